@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The options of one run of the app. Host, port and CA apply to this process only and are never
+// written to the learner's settings. Each can also come from the environment (for tests):
+// VELMORA_HOST, VELMORA_PORT, VELMORA_CA_FILE; the command line wins.
+struct ProcessOptions {
+    std::optional<QString> host;
+    std::optional<int> port;
+    std::optional<QString> caFile;
+    // Render the first screen, save it to this file and quit.
+    std::optional<QString> screenshot;
+
+    // Parses the arguments (the first is the program). On a bad value returns nothing and sets the
+    // message.
+    static std::optional<ProcessOptions> parse(const QStringList &arguments,
+                                               const QProcessEnvironment &environment, QString *errorMessage);
+
+    // Points AppState at the host and port and trusts the CA. Returns false with a message when the CA
+    // file cannot be used.
+    bool apply(QString *errorMessage) const;
+};

@@ -1,0 +1,56 @@
+#include "app/ProcessOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("velmora"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("velmora.app"));
+
+    QString error;
+    const auto options =
+        ProcessOptions::parse(QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment(), &error);
+    if (!options) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(error));
+        return 2;
+    }
+    if (!options->apply(&error)) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(error));
+        return 2;
+    }
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+
+    if (options->screenshot) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        const QString path = QFileInfo(*options->screenshot).absoluteFilePath();
+        QTimer::singleShot(500, &app, [window, path] {
+            const bool saved = window && window->grabWindow().save(path);
+            std::fprintf(saved ? stdout : stderr,
+                         saved ? "Saved the first screen to %s\n" : "Could not save %s\n",
+                         qPrintable(QDir::toNativeSeparators(path)));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,86 @@
+#include "app/AppState.h"
+#include "app/ProcessOptions.h"
+
+#include <QtTest>
+
+class TestProcessOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parsesOptionsAndEnvironment_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << QString() << -1;
+        QTest::newRow("options") << QStringList{"--host", "localhost", "--port", "8443"} << QStringList{}
+                                 << "localhost" << 8443;
+        QTest::newRow("environment") << QStringList{}
+                                     << QStringList{"VELMORA_HOST=127.0.0.1", "VELMORA_PORT=9000"}
+                                     << "127.0.0.1" << 9000;
+        QTest::newRow("option wins over environment")
+            << QStringList{"--port", "7000"} << QStringList{"VELMORA_PORT=9000"} << QString() << 7000;
+    }
+
+    void parsesOptionsAndEnvironment()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+
+        QProcessEnvironment env;
+        for (const QString &pair : environment)
+            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        QString error;
+        const auto options = ProcessOptions::parse(QStringList{"velmora"} + arguments, env, &error);
+        QVERIFY2(options, qPrintable(error));
+        QCOMPARE(options->host.value_or(QString()), host);
+        QCOMPARE(options->port.value_or(-1), port);
+    }
+
+    void refusesABadPort_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::newRow("text") << "http";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("too large") << "70000";
+    }
+
+    void refusesABadPort()
+    {
+        QFETCH(QString, port);
+        QString error;
+        QVERIFY(!ProcessOptions::parse({"velmora", "--port", port}, {}, &error));
+        QVERIFY(error.contains(port));
+    }
+
+    void applyPointsAppStateAtTheHostForThisProcessOnly()
+    {
+        ProcessOptions options;
+        options.host = QStringLiteral("localhost");
+        options.port = 8443;
+        QString error;
+        QVERIFY(options.apply(&error));
+        QCOMPARE(AppState::shared().baseURL(), QStringLiteral("localhost"));
+        QCOMPARE(AppState::shared().apiPort(), std::optional<int>(8443));
+    }
+
+    void applyRefusesACaFileWithoutCertificates()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("not a certificate");
+        file.close();
+        ProcessOptions options;
+        options.caFile = file.fileName();
+        QString error;
+        QVERIFY(!options.apply(&error));
+        QVERIFY(error.contains(QStringLiteral("no PEM certificate")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcessOptions)
+#include "tst_ProcessOptions.moc"
