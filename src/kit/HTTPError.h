@@ -182,7 +182,7 @@ private:
 // A failure of request adaptation, wrapping the adapter's error.
 class AdaptError : public ErrorValue {
 public:
-    explicit AdaptError(AnyError error) : error(std::move(error)) {}
+    explicit AdaptError(AnyError wrapped) : error(std::move(wrapped)) {}
     AnyError error;
     QString localizedDescription() const override;
 };
