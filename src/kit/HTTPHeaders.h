@@ -48,8 +48,14 @@ public:
     HTTPHeaders() = default;
     HTTPHeaders(std::initializer_list<HTTPHeader> headers);
     explicit HTTPHeaders(const QList<HTTPHeader> &headers);
-    // Pairs applied in the order given (a name-to-value literal).
-    HTTPHeaders(std::initializer_list<std::pair<QString, QString>> pairs);
+    // Pairs applied in the order given (a name-to-value literal). A template, so that a braced literal
+    // such as {{"Accept", "text/html"}} is not ambiguous: it takes the header-list form, which has the
+    // same effect.
+    template <class Name, class Value> HTTPHeaders(std::initializer_list<std::pair<Name, Value>> pairs)
+    {
+        for (const auto &pair : pairs)
+            update(QString(pair.first), QString(pair.second));
+    }
     // A name-to-value map, applied in the map's own order.
     static HTTPHeaders fromDictionary(const QMap<QString, QString> &dictionary);
 
@@ -107,3 +113,6 @@ struct UserAgentSources {
     static UserAgentSources current();
 };
 QString makeUserAgent(const UserAgentSources &sources);
+
+// The Accept-Language value for a preferred-language list: the first six, quality-weighted.
+QString makeAcceptLanguage(const QStringList &preferredLanguages);
