@@ -25,7 +25,7 @@ private slots:
     void validText_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("https") << QStringLiteral("https://mobile.brantholm.com/api/mobile/courses?page=2");
+        QTest::newRow("https") << QStringLiteral("https://api.example.com/api/mobile/courses?page=2");
         QTest::newRow("encoded query") << QStringLiteral("https://example.com/a%20b?q=%2B1");
         QTest::newRow("relative path") << QStringLiteral("courses/12");
     }
