@@ -135,7 +135,8 @@ void Responder::drop() const
 {
     if (!m_connection || !m_connection->socket)
         return;
-    m_connection->socket->abort();
+    // A graceful close without an answer: the client sees the connection end before any reply.
+    m_connection->socket->disconnectFromHost();
 }
 
 bool Responder::isValid() const

@@ -59,7 +59,9 @@ private slots:
 
         QNetworkAccessManager manager;
         std::unique_ptr<QNetworkReply> dropped(get(manager, QUrl(server.baseUrl() + "/drop")));
+        QVERIFY(dropped->isFinished());
         QCOMPARE(dropped->error(), QNetworkReply::RemoteHostClosedError);
+        QVERIFY(!dropped->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
 
         QNetworkReply *later = manager.get(QNetworkRequest(QUrl(server.baseUrl() + "/hold")));
         QSignalSpy finished(later, &QNetworkReply::finished);
