@@ -75,6 +75,10 @@ public:
     static std::optional<URLComponents> fromURL(const QUrl &url);
 
     std::optional<QString> scheme;
+    // Percent-encoded user information, kept so that a URL split into parts forms the same URL again.
+    std::optional<QString> percentEncodedUser;
+    std::optional<QString> percentEncodedPassword;
+    // The host as plain text (an IPv6 address without its brackets).
     std::optional<QString> host;
     std::optional<int> port;
     // Percent-encoded path.
