@@ -106,7 +106,11 @@ void URLComponents::appendQueryItem(const URLQueryItem &item)
     QString text = URLEncoding::escape(item.name);
     if (item.value)
         text += QLatin1Char('=') + URLEncoding::escape(*item.value);
-    percentEncodedQuery = percentEncodedQuery ? *percentEncodedQuery + QLatin1Char('&') + text : text;
+    // An empty query holds no items, so the first item needs no separator.
+    if (percentEncodedQuery && !percentEncodedQuery->isEmpty())
+        percentEncodedQuery = *percentEncodedQuery + QLatin1Char('&') + text;
+    else
+        percentEncodedQuery = text;
 }
 
 void URLComponents::setQueryItems(const QList<URLQueryItem> &items)
