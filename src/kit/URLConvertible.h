@@ -87,11 +87,13 @@ public:
     std::optional<QString> percentEncodedQuery;
     std::optional<QString> percentEncodedFragment;
 
-    // Sets the path from plain text, percent-encoding what a path may not hold.
+    // Sets the path from plain text, percent-encoding what a path may not hold. Escapes already in the
+    // text ("%2F" in a segment encoded by its caller) are kept.
     void setPath(const QString &path);
     QString path() const;
     // Appends one query item, escaping its name and value with the kit's query escape set.
     void appendQueryItem(const URLQueryItem &item);
+    // An empty list leaves an empty query (the URL ends in "?").
     void setQueryItems(const QList<URLQueryItem> &items);
 
     // The URL these parts form, or nothing (for instance a relative path beside a host).
