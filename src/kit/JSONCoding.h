@@ -34,11 +34,11 @@
 #include "kit/AnyError.h"
 #include "kit/Result.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QAnyStringView>
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
