@@ -286,6 +286,9 @@ Result<Unit, AnyError> MultipartFormData::encodeParts(const Sink &sink)
     m_bodyParts.first()->hasInitialBoundary = true;
     m_bodyParts.last()->hasFinalBoundary = true;
 
+    // Marks are never cleared, so a part that was last in an earlier encoding still carries the final
+    // mark after more parts were appended; the closing delimiter goes after the part that is last now.
+    const auto &lastPart = m_bodyParts.last();
     using Type = BoundaryGenerator::BoundaryType;
     for (const auto &part : std::as_const(m_bodyParts)) {
         const Type type = part->hasInitialBoundary ? Type::initial : Type::encapsulated;
@@ -294,7 +297,7 @@ Result<Unit, AnyError> MultipartFormData::encodeParts(const Sink &sink)
             result = sink(headerBlock(part->headers));
         if (result.isSuccess())
             result = readBodyStream(*part, sink);
-        if (result.isSuccess() && part->hasFinalBoundary)
+        if (result.isSuccess() && part == lastPart)
             result = sink(BoundaryGenerator::boundaryData(Type::final, m_boundary));
         if (result.isFailure())
             return result;

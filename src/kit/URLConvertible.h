@@ -75,6 +75,10 @@ public:
     static std::optional<URLComponents> fromURL(const QUrl &url);
 
     std::optional<QString> scheme;
+    // Percent-encoded user information, kept so that a URL split into parts forms the same URL again.
+    std::optional<QString> percentEncodedUser;
+    std::optional<QString> percentEncodedPassword;
+    // The host as plain text (an IPv6 address without its brackets).
     std::optional<QString> host;
     std::optional<int> port;
     // Percent-encoded path.
@@ -83,11 +87,13 @@ public:
     std::optional<QString> percentEncodedQuery;
     std::optional<QString> percentEncodedFragment;
 
-    // Sets the path from plain text, percent-encoding what a path may not hold.
+    // Sets the path from plain text, percent-encoding what a path may not hold. Escapes already in the
+    // text ("%2F" in a segment encoded by its caller) are kept.
     void setPath(const QString &path);
     QString path() const;
     // Appends one query item, escaping its name and value with the kit's query escape set.
     void appendQueryItem(const URLQueryItem &item);
+    // An empty list leaves an empty query (the URL ends in "?").
     void setQueryItems(const QList<URLQueryItem> &items);
 
     // The URL these parts form, or nothing (for instance a relative path beside a host).

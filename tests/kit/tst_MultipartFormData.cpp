@@ -144,6 +144,25 @@ private slots:
         QVERIFY(form.bodyParts().first()->hasFinalBoundary);
     }
 
+    void partAppendedAfterAnEncodingComesBeforeTheClosingDelimiter()
+    {
+        MultipartFormData form;
+        form.append(QByteArray("1"), "a");
+        QVERIFY(form.encode().isSuccess());
+        form.append(QByteArray("2"), "b");
+
+        const QByteArray b = form.boundary().toUtf8();
+        const QByteArray expected = "--" + b + "\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1" +
+                                    "\r\n--" + b + "\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\n2" +
+                                    "\r\n--" + b + "--\r\n";
+        QCOMPARE(form.encode().value(), expected);
+
+        QTemporaryDir dir;
+        const QString target = dir.filePath("body");
+        QVERIFY(form.writeEncodedData(QUrl::fromLocalFile(target)).isSuccess());
+        QCOMPARE(fileContents(target), expected);
+    }
+
     void emptyForm()
     {
         MultipartFormData form;

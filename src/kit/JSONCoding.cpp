@@ -1,0 +1,636 @@
+#include "kit/JSONCoding.h"
+
+#include <QCborValue>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+
+namespace {
+
+const QString readFailureText =
+    QStringLiteral("The data couldn’t be read because it isn’t in the correct format.");
+const QString missingText = QStringLiteral("The data couldn’t be read because it is missing.");
+const QString writeFailureText =
+    QStringLiteral("The data couldn’t be written because it isn’t in the correct format.");
+
+// The camel-case form of a snake-case key, written into `out`; false when the key stays as it is
+// (empty, only underscores, or no underscore between the leading and trailing runs).
+template <class Buffer> bool convertFromSnakeCaseInto(QStringView key, Buffer &out)
+{
+    qsizetype begin = 0;
+    qsizetype end = key.size();
+    while (begin < end && key[begin] == u'_')
+        ++begin;
+    if (begin == end)
+        return false;
+    while (key[end - 1] == u'_')
+        --end;
+    const QStringView middle = key.sliced(begin, end - begin);
+    if (!middle.contains(u'_'))
+        return false;
+
+    out.clear();
+    out.append(key.data(), begin);
+    bool firstPiece = true;
+    bool pieceStart = true;
+    for (const QChar c : middle) {
+        if (c == u'_') {
+            pieceStart = true;
+            continue;
+        }
+        if (pieceStart && !firstPiece) {
+            out.append(c.toUpper());
+        } else {
+            out.append(c.toLower());
+        }
+        if (pieceStart)
+            firstPiece = false;
+        pieceStart = false;
+    }
+    out.append(key.data() + end, key.size() - end);
+    return true;
+}
+
+QString typeDescription(const JSONValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return QStringLiteral("bool");
+    case QJsonValue::Double:
+        return QStringLiteral("a number");
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("a dictionary");
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("null");
+}
+
+[[noreturn]] void raise(DecodingError error)
+{
+    throw JSONCodingDetail::DecodingFailure{std::move(error)};
+}
+
+QString parseErrorDetail(const QJsonParseError &error, qsizetype offsetShift)
+{
+    return QStringLiteral("%1 at offset %2.")
+        .arg(error.errorString())
+        .arg(qMax<qsizetype>(0, error.offset - offsetShift));
+}
+
+bool isJSONSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+QString codingPathText(const QList<CodingKey> &path)
+{
+    QStringList keys;
+    for (const CodingKey &key : path)
+        keys << key.description();
+    return u'[' + keys.join(QStringLiteral(", ")) + u']';
+}
+
+QString contextText(const CodingErrorContext &context)
+{
+    return QStringLiteral("Context(codingPath: %1, debugDescription: \"%2\", underlyingError: %3)")
+        .arg(codingPathText(context.codingPath), context.debugDescription,
+             context.underlyingError
+                 ? QStringLiteral("Optional(%1)").arg(context.underlyingError.description())
+                 : QStringLiteral("nil"));
+}
+
+// Text of a string inside a collection's description: bare when it is a plain word, else quoted with
+// the old property-list escapes.
+QString describedString(const QString &text)
+{
+    static const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"_$+/:.-").contains(c);
+    };
+    if (!text.isEmpty() && std::all_of(text.begin(), text.end(), plain))
+        return text;
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c == u'\n') {
+            out += QStringLiteral("\\n");
+        } else if (c == u'\t') {
+            out += QStringLiteral("\\t");
+        } else if (c.unicode() < 0x20 || c.unicode() > 0x7e) {
+            out += QStringLiteral("\\U%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out + u'"';
+}
+
+QString numberText(const JSONValue &value)
+{
+    const QCborValue number = QCborValue::fromJsonValue(value);
+    if (number.isInteger())
+        return QString::number(number.toInteger());
+    return jsonNumberText(value.toDouble());
+}
+
+QString describe(const JSONValue &value, int level)
+{
+    const QString indent(4 * level, u' ');
+    const QString inner(4 * (level + 1), u' ');
+    switch (value.type()) {
+    case QJsonValue::String:
+        return describedString(value.toString());
+    case QJsonValue::Double:
+        return numberText(value);
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QJsonValue::Array: {
+        QStringList items;
+        for (const QJsonValue item : value.toArray())
+            items << inner + describe(item, level + 1);
+        if (items.isEmpty())
+            return QStringLiteral("(\n") + indent + u')';
+        return QStringLiteral("(\n") + items.join(QStringLiteral(",\n")) + u'\n' + indent + u')';
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        QString out = QStringLiteral("{\n");
+        for (auto it = object.begin(); it != object.end(); ++it)
+            out += inner + describedString(it.key()) + QStringLiteral(" = ") +
+                   describe(it.value(), level + 1) + QStringLiteral(";\n");
+        return out + indent + u'}';
+    }
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("<null>");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Key conversion
+
+QString convertToSnakeCase(const QString &key)
+{
+    QString out;
+    out.reserve(key.size() + 4);
+    for (const QChar c : key) {
+        if (c.isUpper()) {
+            if (!out.isEmpty())
+                out += u'_';
+            out += c.toLower();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString convertFromSnakeCase(const QString &key)
+{
+    QString out;
+    if (!convertFromSnakeCaseInto(key, out))
+        return key;
+    return out;
+}
+
+void JSONCodingDetail::matchKeys(const QJsonObject &object, const QLatin1StringView *keys, qsizetype count,
+                                 qsizetype *positions, KeyDecodingStrategy strategy)
+{
+    std::fill(positions, positions + count, qsizetype(-1));
+    if (count == 0 || object.isEmpty())
+        return;
+    const auto begin = object.constBegin();
+    const auto end = object.constEnd();
+    if (strategy == KeyDecodingStrategy::useDefaultKeys) {
+        for (qsizetype i = 0; i < count; ++i) {
+            const auto found = object.constFind(keys[i]);
+            if (found != end)
+                positions[i] = found - begin;
+        }
+        return;
+    }
+
+    QVarLengthArray<QChar, 64> converted;
+    qsizetype position = 0;
+    for (auto it = begin; it != end; ++it, ++position) {
+        const QString key = it.key();
+        QStringView name = key;
+        if (key.contains(u'_') && convertFromSnakeCaseInto(key, converted))
+            name = QStringView(converted.data(), converted.size());
+        for (qsizetype i = 0; i < count; ++i) {
+            if (keys[i].size() == name.size() && positions[i] < 0 && name == keys[i]) {
+                positions[i] = position;
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+QString CodingKey::description() const
+{
+    if (intValue)
+        return QStringLiteral("_JSONKey(stringValue: \"%1\", intValue: %2)").arg(stringValue).arg(*intValue);
+    return QStringLiteral("CodingKeys(stringValue: \"%1\", intValue: nil)").arg(stringValue);
+}
+
+DecodingError DecodingError::typeMismatch(QString type, CodingErrorContext context)
+{
+    return DecodingError(Kind::typeMismatch, std::move(type), std::nullopt, std::move(context));
+}
+
+DecodingError DecodingError::valueNotFound(QString type, CodingErrorContext context)
+{
+    return DecodingError(Kind::valueNotFound, std::move(type), std::nullopt, std::move(context));
+}
+
+DecodingError DecodingError::keyNotFound(CodingKey key, CodingErrorContext context)
+{
+    return DecodingError(Kind::keyNotFound, QString(), std::move(key), std::move(context));
+}
+
+DecodingError DecodingError::dataCorrupted(CodingErrorContext context)
+{
+    return DecodingError(Kind::dataCorrupted, QString(), std::nullopt, std::move(context));
+}
+
+QString DecodingError::codingPathDescription() const
+{
+    QString out;
+    for (const CodingKey &key : m_context.codingPath) {
+        if (key.intValue) {
+            out += QStringLiteral("[%1]").arg(*key.intValue);
+        } else {
+            if (!out.isEmpty())
+                out += u'.';
+            out += key.stringValue;
+        }
+    }
+    return out;
+}
+
+QString DecodingError::contextDescription() const
+{
+    const QString path = codingPathDescription();
+    if (path.isEmpty())
+        return m_context.debugDescription;
+    return path + QStringLiteral(": ") + m_context.debugDescription;
+}
+
+QStringList DecodingError::consoleLines() const
+{
+    if (m_kind == Kind::dataCorrupted)
+        return {localizedDescription()};
+    QStringList lines{QStringLiteral("Decoding Error:-")};
+    for (const CodingKey &key : m_context.codingPath)
+        lines << QStringLiteral("\tKey:\t\t\"%1\"").arg(key.stringValue);
+    lines << QStringLiteral("\tDescription: ") + m_context.debugDescription;
+    return lines;
+}
+
+QString DecodingError::localizedDescription() const
+{
+    switch (m_kind) {
+    case Kind::keyNotFound:
+    case Kind::valueNotFound:
+        return missingText;
+    case Kind::typeMismatch:
+    case Kind::dataCorrupted:
+        break;
+    }
+    return readFailureText;
+}
+
+QString DecodingError::description() const
+{
+    switch (m_kind) {
+    case Kind::typeMismatch:
+        return QStringLiteral("typeMismatch(%1, %2)").arg(m_type, contextText(m_context));
+    case Kind::valueNotFound:
+        return QStringLiteral("valueNotFound(%1, %2)").arg(m_type, contextText(m_context));
+    case Kind::keyNotFound:
+        return QStringLiteral("keyNotFound(%1, %2)").arg(m_key->description(), contextText(m_context));
+    case Kind::dataCorrupted:
+        break;
+    }
+    return QStringLiteral("dataCorrupted(%1)").arg(contextText(m_context));
+}
+
+EncodingError EncodingError::invalidValue(QString value, CodingErrorContext context)
+{
+    return EncodingError(std::move(value), std::move(context));
+}
+
+QString EncodingError::localizedDescription() const
+{
+    return writeFailureText;
+}
+
+QString EncodingError::description() const
+{
+    return QStringLiteral("invalidValue(%1, %2)").arg(m_value, contextText(m_context));
+}
+
+QString JSONError::localizedDescription() const
+{
+    return m_operation == Operation::reading ? readFailureText : writeFailureText;
+}
+
+QString JSONError::description() const
+{
+    return QStringLiteral("Error Domain=NSCocoaErrorDomain Code=3840 \"%1\" UserInfo={NSDebugDescription=%2}")
+        .arg(localizedDescription(), m_detail);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decoding
+
+QList<CodingKey> JSONCodingDetail::codingPath(const Path &path)
+{
+    QList<CodingKey> keys;
+    keys.reserve(path.size());
+    for (const PathStep &step : path)
+        keys << (step.index >= 0 ? CodingKey::index(int(step.index)) : CodingKey::key(QString(step.key)));
+    return keys;
+}
+
+void JSONDecodingContext::failExpected(const char *type, const JSONValue &found) const
+{
+    const QString typeName = QString::fromLatin1(type);
+    if (found.isNull() || found.isUndefined())
+        raise(DecodingError::valueNotFound(
+            typeName,
+            {codingPath(), QStringLiteral("Expected %1 value but found null instead.").arg(typeName), {}}));
+    raise(DecodingError::typeMismatch(
+        typeName,
+        {codingPath(),
+         QStringLiteral("Expected to decode %1 but found %2 instead.").arg(typeName, typeDescription(found)),
+         {}}));
+}
+
+void JSONDecodingContext::failExpectedContainer(bool keyed, const JSONValue &found) const
+{
+    const QString typeName = keyed ? QStringLiteral("Dictionary<String, Any>") : QStringLiteral("Array<Any>");
+    if (found.isNull() || found.isUndefined())
+        raise(DecodingError::valueNotFound(
+            typeName, {codingPath(),
+                       QStringLiteral("Cannot get %1 decoding container -- found null value instead.")
+                           .arg(keyed ? QStringLiteral("keyed") : QStringLiteral("unkeyed")),
+                       {}}));
+    raise(DecodingError::typeMismatch(
+        typeName,
+        {codingPath(),
+         QStringLiteral("Expected to decode %1 but found %2 instead.").arg(typeName, typeDescription(found)),
+         {}}));
+}
+
+void JSONDecodingContext::failKeyNotFound(QLatin1StringView key) const
+{
+    const CodingKey codingKey = CodingKey::key(QString(key));
+    QString keyText = QStringLiteral("%1 (\"%2\")").arg(codingKey.description(), codingKey.stringValue);
+    if (m_strategy == KeyDecodingStrategy::convertFromSnakeCase) {
+        // Says which reply key would have matched, as the platform's decoder does.
+        const QString converted = convertToSnakeCase(codingKey.stringValue);
+        const QString roundTrip = convertFromSnakeCase(converted);
+        if (converted != codingKey.stringValue) {
+            if (roundTrip == codingKey.stringValue)
+                keyText += QStringLiteral(", converted to %1").arg(converted);
+            else
+                keyText += QStringLiteral(", with divergent representation %1, converted to %2")
+                               .arg(roundTrip, converted);
+        }
+    }
+    raise(DecodingError::keyNotFound(
+        codingKey, {codingPath(), QStringLiteral("No value associated with key %1.").arg(keyText), {}}));
+}
+
+void JSONDecodingContext::failDataCorrupted(const QString &debugDescription) const
+{
+    raise(DecodingError::dataCorrupted({codingPath(), debugDescription, {}}));
+}
+
+void JSONCodingDetail::failNumberDoesNotFit(const JSONDecodingContext &context, const JSONValue &number,
+                                            const char *type)
+{
+    context.failDataCorrupted(QStringLiteral("Parsed JSON number <%1> does not fit in %2.")
+                                  .arg(numberText(number), QLatin1StringView(type)));
+}
+
+QString JSONCodingDetail::unqualifiedTypeName(const char *prettyFunction)
+{
+    // "... typeName() [with T = Ns::CourseStatus; ...]" (GCC) or "... [T = Ns::CourseStatus]" (Clang).
+    const QString text = QString::fromLatin1(prettyFunction);
+    qsizetype start = text.indexOf(QLatin1StringView("T = "));
+    if (start < 0)
+        return text;
+    start += 4;
+    qsizetype end = start;
+    int depth = 0;
+    while (end < text.size()) {
+        const QChar c = text[end];
+        if (c == u'<')
+            ++depth;
+        else if (c == u'>')
+            --depth;
+        else if (depth == 0 && (c == u';' || c == u']'))
+            break;
+        ++end;
+    }
+    QString name = text.mid(start, end - start);
+    const qsizetype templateStart = name.indexOf(u'<');
+    const qsizetype lastScope =
+        name.lastIndexOf(QLatin1StringView("::"), templateStart < 0 ? -1 : templateStart);
+    if (lastScope >= 0)
+        name = name.mid(lastScope + 2);
+    return name;
+}
+
+void JSONCoding<QUrl>::decode(const JSONValue &value, QUrl &out, JSONDecodingContext &context)
+{
+    if (!value.isString())
+        context.failExpected("String", value);
+    const QString text = value.toString();
+    QUrl url(text);
+    if (text.isEmpty() || !url.isValid())
+        context.failDataCorrupted(QStringLiteral("Invalid URL string."));
+    out = std::move(url);
+}
+
+KeyedDecodingContainer::KeyedDecodingContainer(const JSONValue &value, JSONDecodingContext &context)
+    : m_context(context)
+{
+    if (!value.isObject())
+        context.failExpectedContainer(true, value);
+    m_object = value.toObject();
+}
+
+std::optional<JSONValue> KeyedDecodingContainer::find(QLatin1StringView key) const
+{
+    qsizetype position = -1;
+    JSONCodingDetail::matchKeys(m_object, &key, 1, &position, m_context.keyDecodingStrategy());
+    if (position < 0)
+        return std::nullopt;
+    return JSONValue((m_object.constBegin() + position).value());
+}
+
+Result<JSONValue, AnyError> JSONCodingDetail::readForDecoding(const QByteArray &data)
+{
+    Result<JSONValue, AnyError> read =
+        JSONSerialization::jsonObject(data, JSONSerialization::fragmentsAllowed);
+    if (read.isFailure())
+        return Result<JSONValue, AnyError>::failure(DecodingError::dataCorrupted(
+            {{}, QStringLiteral("The given data was not valid JSON."), read.error()}));
+    return read;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Encoding
+
+QString JSONEncodingContext::key(QLatin1StringView key) const
+{
+    return m_strategy == KeyEncodingStrategy::convertToSnakeCase ? convertToSnakeCase(QString(key))
+                                                                 : QString(key);
+}
+
+void JSONEncodingContext::failInvalidValue(const QString &value, const QString &debugDescription) const
+{
+    throw JSONCodingDetail::EncodingFailure{
+        EncodingError::invalidValue(value, {JSONCodingDetail::codingPath(m_path), debugDescription, {}})};
+}
+
+Result<JSONValue, AnyError> Encodable::toJSON(KeyEncodingStrategy strategy) const
+{
+    if (!m_encode)
+        return Result<JSONValue, AnyError>::failure(EncodingError::invalidValue(
+            QStringLiteral("nil"), {{}, QStringLiteral("No value to encode."), {}}));
+    return m_encode(strategy);
+}
+
+Result<QByteArray, AnyError> JSONEncoder::encode(const Encodable &value) const
+{
+    const Result<JSONValue, AnyError> json = value.toJSON(keyEncodingStrategy);
+    if (json.isFailure())
+        return Result<QByteArray, AnyError>::failure(json.error());
+    return JSONSerialization::data(json.value(),
+                                   outputFormatting | JSONSerialization::fragmentsAllowedWriting);
+}
+
+Result<JSONValue, AnyError> jsonObject(const Encodable &value, const AnyEncoder &encoder)
+{
+    const Result<QByteArray, AnyError> bytes = encoder.encode(value);
+    if (bytes.isFailure())
+        return Result<JSONValue, AnyError>::failure(bytes.error());
+    return JSONSerialization::jsonObject(bytes.value(), JSONSerialization::mutableLeaves);
+}
+
+Result<QByteArray, AnyError> encoded(const Encodable &value, const AnyEncoder &encoder)
+{
+    return encoder.encode(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and text forms
+
+Result<JSONValue, AnyError> JSONSerialization::jsonObject(const QByteArray &data, int readingOptions)
+{
+    using R = Result<JSONValue, AnyError>;
+    if (data.isEmpty())
+        return R::failure(JSONError(QStringLiteral("Unable to parse empty data.")));
+    qsizetype first = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype textStart = first;
+    while (first < data.size() && isJSONSpace(data[first]))
+        ++first;
+
+    QJsonParseError error;
+    if (first < data.size() && (data[first] == '{' || data[first] == '[')) {
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+        if (error.error != QJsonParseError::NoError)
+            return R::failure(JSONError(parseErrorDetail(error, 0)));
+        if (document.isObject())
+            return R::success(document.object());
+        return R::success(document.array());
+    }
+
+    // A bare scalar: the document reader only takes containers, so read it as the one element of an
+    // array (whitespace alone or a second value leaves no single element).
+    QByteArray wrapped;
+    wrapped.reserve(data.size() - textStart + 2);
+    wrapped.append('[').append(QByteArrayView(data).sliced(textStart)).append(']');
+    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
+    if (error.error != QJsonParseError::NoError)
+        return R::failure(JSONError(parseErrorDetail(error, 1 - textStart)));
+    const QJsonArray array = document.array();
+    if (array.size() != 1)
+        return R::failure(
+            JSONError(array.isEmpty() ? QStringLiteral("No value.") : QStringLiteral("Garbage at end.")));
+    if (!(readingOptions & fragmentsAllowed))
+        return R::failure(JSONError(QStringLiteral(
+            "JSON text did not start with array or object and option to allow fragments not set.")));
+    return R::success(array.at(0));
+}
+
+QString prettyPrintedString(const QByteArray &data)
+{
+    const Result<JSONValue, AnyError> value =
+        JSONSerialization::jsonObject(data, JSONSerialization::mutableLeaves);
+    if (value.isSuccess()) {
+        const Result<QByteArray, AnyError> written =
+            JSONSerialization::data(value.value(), JSONSerialization::prettyPrinted);
+        if (written.isSuccess())
+            return QString::fromUtf8(written.value());
+    }
+    return QString::fromUtf8(data);
+}
+
+QString jsonTextForm(const JSONValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    return describe(value, 0);
+}
+
+QString jsonNumberText(double number)
+{
+    if (std::isnan(number))
+        return QStringLiteral("nan");
+    if (std::isinf(number))
+        return number < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    if (number == 0)
+        return std::signbit(number) ? QStringLiteral("-0") : QStringLiteral("0");
+
+    // Shortest round-trip digits, then laid out as the platform prints doubles: plain decimals for
+    // exponents -4 to 15, scientific notation beyond.
+    const QString scientific = QString::number(number, 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = scientific.indexOf(u'e');
+    const bool negative = scientific.startsWith(u'-');
+    QString digits = scientific.left(e).remove(u'-').remove(u'.');
+    const int exponent = scientific.mid(e + 1).toInt();
+    QString out = negative ? QStringLiteral("-") : QString();
+    if (exponent < -4 || exponent >= 16) {
+        out += digits.left(1);
+        if (digits.size() > 1)
+            out += u'.' + digits.mid(1);
+        out += exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");
+        out += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+        return out;
+    }
+    if (exponent < 0)
+        return out + QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
+    if (digits.size() <= exponent + 1)
+        return out + digits + QString(exponent + 1 - digits.size(), u'0');
+    return out + digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
+}

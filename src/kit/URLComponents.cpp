@@ -1,0 +1,181 @@
+#include "kit/HTTPError.h"
+#include "kit/URLConvertible.h"
+#include "kit/URLEncoding.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The characters a path may hold as they are (RFC 3986 pchar and "/"), beside the unreserved ones.
+const QByteArray pathAllowed = QByteArrayLiteral("!$&'()*+,;=:@/");
+// Characters a registered host name may hold, beside the unreserved ones.
+const QByteArray hostAllowed = QByteArrayLiteral("!$&'()*+,;=");
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Percent-encodes what a path may not hold. An escape that is already there ("%2F" of a segment that
+// must keep its slash) is kept, so a path can be built from segments encoded one by one.
+QString encodePath(const QString &path)
+{
+    const QByteArray utf8 = path.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8.at(i);
+        if (c == '%' && i + 2 < utf8.size() && isHexDigit(utf8.at(i + 1)) && isHexDigit(utf8.at(i + 2))) {
+            out.append(c);
+            continue;
+        }
+        out.append(QByteArray(1, c).toPercentEncoding(pathAllowed));
+    }
+    return QString::fromLatin1(out);
+}
+
+QString optionalText(const std::optional<QString> &text)
+{
+    return text ? *text : QStringLiteral("(null)");
+}
+
+} // namespace
+
+std::optional<URLComponents> URLComponents::fromURL(const QUrl &url)
+{
+    if (!url.isValid())
+        return std::nullopt;
+    // The generic syntax of RFC 3986, appendix B, applied to the encoded form keeps every part byte
+    // for byte, an empty query ("?") included.
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:([^:/?#]+):)?(?://([^/?#]*))?([^?#]*)(?:\\?([^#]*))?(?:#(.*))?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString encoded = QString::fromLatin1(url.toEncoded());
+    const auto match = pattern.match(encoded);
+    if (!match.hasMatch())
+        return std::nullopt;
+
+    URLComponents components;
+    if (match.capturedStart(1) >= 0)
+        components.scheme = match.captured(1);
+    if (match.capturedStart(2) >= 0) {
+        QString authority = match.captured(2);
+        const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
+        if (at >= 0) {
+            const QString userInfo = authority.left(at);
+            authority = authority.mid(at + 1);
+            const qsizetype colon = userInfo.indexOf(QLatin1Char(':'));
+            components.percentEncodedUser = colon >= 0 ? userInfo.left(colon) : userInfo;
+            if (colon >= 0)
+                components.percentEncodedPassword = userInfo.mid(colon + 1);
+        }
+        QString hostText = authority;
+        const qsizetype closing = authority.lastIndexOf(QLatin1Char(']'));
+        const qsizetype colon = authority.lastIndexOf(QLatin1Char(':'));
+        if (colon >= 0 && colon > closing) {
+            hostText = authority.left(colon);
+            bool ok = false;
+            const int port = authority.mid(colon + 1).toInt(&ok);
+            if (ok)
+                components.port = port;
+        }
+        if (hostText.startsWith(QLatin1Char('[')) && hostText.endsWith(QLatin1Char(']')))
+            hostText = hostText.mid(1, hostText.size() - 2);
+        components.host = QUrl::fromPercentEncoding(hostText.toLatin1());
+    }
+    components.percentEncodedPath = match.captured(3);
+    if (match.capturedStart(4) >= 0)
+        components.percentEncodedQuery = match.captured(4);
+    if (match.capturedStart(5) >= 0)
+        components.percentEncodedFragment = match.captured(5);
+    return components;
+}
+
+void URLComponents::setPath(const QString &path)
+{
+    percentEncodedPath = encodePath(path);
+}
+
+QString URLComponents::path() const
+{
+    return QUrl::fromPercentEncoding(percentEncodedPath.toLatin1());
+}
+
+void URLComponents::appendQueryItem(const URLQueryItem &item)
+{
+    QString text = URLEncoding::escape(item.name);
+    if (item.value)
+        text += QLatin1Char('=') + URLEncoding::escape(*item.value);
+    // An empty query holds no items, so the first item needs no separator.
+    if (percentEncodedQuery && !percentEncodedQuery->isEmpty())
+        percentEncodedQuery = *percentEncodedQuery + QLatin1Char('&') + text;
+    else
+        percentEncodedQuery = text;
+}
+
+void URLComponents::setQueryItems(const QList<URLQueryItem> &items)
+{
+    percentEncodedQuery.reset();
+    for (const URLQueryItem &item : items)
+        appendQueryItem(item);
+    // An empty list still gives a query part, like an empty list of items does on the platform.
+    if (!percentEncodedQuery)
+        percentEncodedQuery = QString();
+}
+
+std::optional<QUrl> URLComponents::url() const
+{
+    const bool hasAuthority = host || port || percentEncodedUser || percentEncodedPassword;
+    if (hasAuthority && !percentEncodedPath.isEmpty() && !percentEncodedPath.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    // Without an authority a path starting "//" would be read back as one.
+    if (!hasAuthority && percentEncodedPath.startsWith(QLatin1String("//")))
+        return std::nullopt;
+
+    QString text;
+    if (scheme)
+        text += *scheme + QLatin1Char(':');
+    if (hasAuthority) {
+        text += QLatin1String("//");
+        if (percentEncodedUser || percentEncodedPassword) {
+            text += percentEncodedUser.value_or(QString());
+            if (percentEncodedPassword)
+                text += QLatin1Char(':') + *percentEncodedPassword;
+            text += QLatin1Char('@');
+        }
+        const QString hostText = host.value_or(QString());
+        if (hostText.contains(QLatin1Char(':')))
+            text += QLatin1Char('[') + hostText + QLatin1Char(']');
+        else
+            text += QString::fromLatin1(hostText.toUtf8().toPercentEncoding(hostAllowed));
+        if (port)
+            text += QLatin1Char(':') + QString::number(*port);
+    }
+    text += percentEncodedPath;
+    if (percentEncodedQuery)
+        text += QLatin1Char('?') + *percentEncodedQuery;
+    if (percentEncodedFragment)
+        text += QLatin1Char('#') + *percentEncodedFragment;
+
+    const QUrl url = QUrl::fromEncoded(text.toUtf8(), QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
+Result<QUrl, AnyError> URLComponents::asURL() const
+{
+    if (const auto formed = url())
+        return Result<QUrl, AnyError>::success(*formed);
+    return Result<QUrl, AnyError>::failure(HTTPError::invalidURL(clone()));
+}
+
+QString URLComponents::description() const
+{
+    return QStringLiteral(
+               "{scheme = %1, user = %2, password = %3, host = %4, port = %5, path = %6, query = %7, "
+               "fragment = %8}")
+        .arg(optionalText(scheme), optionalText(percentEncodedUser), optionalText(percentEncodedPassword),
+             optionalText(host), port ? QString::number(*port) : QStringLiteral("(null)"), percentEncodedPath,
+             optionalText(percentEncodedQuery), optionalText(percentEncodedFragment));
+}
