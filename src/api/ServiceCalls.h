@@ -1,0 +1,169 @@
+#pragma once
+
+// The API client layer's calls on the request service: every server call ends here in exactly one
+// answer, a Result<T, ServiceError> with the HTTP status.
+
+#include "api/ReplyEnvelopes.h"
+#include "api/ServiceError.h"
+#include "kit/Console.h"
+#include "kit/JSONCoding.h"
+#include "kit/Service.h"
+
+#include <optional>
+#include <type_traits>
+
+namespace ReplyStep {
+
+// The server messages that map to a fixed failure and status.
+struct MappedMessage {
+    QString message;
+    int status = 0;
+};
+std::optional<MappedMessage> mappedMessage(const std::optional<QString> &serverMessage);
+
+// The HTTP status of a delivery: absent without an HTTP response.
+std::optional<int> statusOf(const Delivery &delivery);
+
+// The answer to a delivery that carries an error (a transport, validation or reading failure, or a
+// request that could not be built).
+ServiceError errorOf(const Delivery &delivery, std::optional<int> *status);
+
+// The failure a body that did not decode as the expected reply ends in: its FailureResponse message
+// when "success" is false, else the first decoding error, or the second when the body is no
+// FailureResponse either.
+ServiceError failureBody(const Delivery &delivery, const AnyError &firstError, bool log);
+
+// Console diagnostics of an envelope that did not decode.
+void printEnvelopeDiagnostics(const AnyError &error, bool includeOtherErrors);
+
+ServiceError noDataFound();
+
+template <class T> Result<SuccessResponse<T>, AnyError> decodeEnvelope(const Delivery &delivery)
+{
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    if (delivery.json)
+        return decoder.decode<SuccessResponse<T>>(*delivery.json);
+    return decoder.decode<SuccessResponse<T>>(delivery.data.value_or(QByteArray()));
+}
+
+// The reply step of the typed calls: a transport or validation error first; then the fixed
+// messages; then the payload ("result", else "data"); then the envelope without payload.
+template <class T>
+void typedCall(const Delivery &delivery, bool log, ReplyKind kind,
+               const Service::ServiceCompletion<T> &completion)
+{
+    if (!completion)
+        return;
+    const std::optional<int> status = statusOf(delivery);
+    if (delivery.error) {
+        std::optional<int> errorStatus;
+        ServiceError error = errorOf(delivery, &errorStatus);
+        completion(Result<T, ServiceError>::failure(std::move(error)), errorStatus);
+        return;
+    }
+    const bool emptyBody = !delivery.data || delivery.data->isEmpty();
+    if (emptyBody) {
+        if (kind == ReplyKind::acknowledgement)
+            completion(Result<T, ServiceError>::success(T{}), status);
+        else
+            completion(Result<T, ServiceError>::failure(noDataFound()), 402);
+        return;
+    }
+    Result<SuccessResponse<T>, AnyError> envelope = decodeEnvelope<T>(delivery);
+    if (envelope.isFailure()) {
+        printEnvelopeDiagnostics(envelope.error(), true);
+        std::optional<int> failureStatus = status;
+        completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)),
+                   failureStatus);
+        return;
+    }
+    SuccessResponse<T> &reply = envelope.value();
+    if (const auto mapped = mappedMessage(reply.message)) {
+        completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), mapped->message)),
+                   mapped->status);
+        return;
+    }
+    if (reply.result || reply.data) {
+        if (reply.result && reply.data)
+            Console::print(QStringLiteral("Reply carries both \"result\" and \"data\"; \"data\" is ignored"));
+        if (reply.success == false)
+            Console::print(QStringLiteral("Reply with a payload says \"success\": false"));
+        completion(Result<T, ServiceError>::success(reply.result ? std::move(*reply.result)
+                                                                 : std::move(*reply.data)),
+                   status);
+        return;
+    }
+    if (kind == ReplyKind::acknowledgement) {
+        if (reply.success == false)
+            completion(Result<T, ServiceError>::failure(
+                           ServiceError::serverError(AnyError(), reply.message.value_or(QString()))),
+                       status);
+        else
+            completion(Result<T, ServiceError>::success(T{}), status);
+        return;
+    }
+    if (status == 404 || status == 400) {
+        completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), QString())),
+                   status);
+        return;
+    }
+    completion(Result<T, ServiceError>::failure(noDataFound()), 402);
+}
+
+// The reply step of the hand-built list calls: no message mapping; an envelope without payload is
+// always "no data"; a body that does not decode goes to the failure-body step.
+template <class T>
+void listCall(const Delivery &delivery, bool log, const Service::ServiceCompletion<T> &completion)
+{
+    if (!completion)
+        return;
+    const std::optional<int> status = statusOf(delivery);
+    if (delivery.error) {
+        std::optional<int> errorStatus;
+        ServiceError error = errorOf(delivery, &errorStatus);
+        completion(Result<T, ServiceError>::failure(std::move(error)), errorStatus);
+        return;
+    }
+    if (!delivery.data || delivery.data->isEmpty()) {
+        completion(Result<T, ServiceError>::failure(noDataFound()), 402);
+        return;
+    }
+    Result<SuccessResponse<T>, AnyError> envelope = decodeEnvelope<T>(delivery);
+    if (envelope.isFailure()) {
+        printEnvelopeDiagnostics(envelope.error(), false);
+        completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)), status);
+        return;
+    }
+    SuccessResponse<T> &reply = envelope.value();
+    if (reply.result || reply.data) {
+        if (reply.result && reply.data)
+            Console::print(QStringLiteral("Reply carries both \"result\" and \"data\"; \"data\" is ignored"));
+        completion(Result<T, ServiceError>::success(reply.result ? std::move(*reply.result)
+                                                                 : std::move(*reply.data)),
+                   status);
+        return;
+    }
+    completion(Result<T, ServiceError>::failure(noDataFound()), 402);
+}
+
+} // namespace ReplyStep
+
+template <class T, class RouteType>
+void Service::urlResult(const RouteType &route, bool log, ServiceCompletion<T> completion, ReplyKind kind)
+{
+    Zv().dataTask(route, log, route.applyValidation(),
+                  [log, kind, completion = std::move(completion)](const Delivery &delivery) {
+                      ReplyStep::typedCall<T>(delivery, log, kind, completion);
+                  });
+}
+
+template <class T>
+void Service::urlResultWithQueriesAsArray(const URLRequest &request, bool log,
+                                          ServiceCompletion<T> completion)
+{
+    Zv().dataTaskQueriesAsArray(request, log,
+                                [log, completion = std::move(completion)](const Delivery &delivery) {
+                                    ReplyStep::listCall<T>(delivery, log, completion);
+                                });
+}

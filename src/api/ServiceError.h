@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/AnyError.h"
+
+#include <QString>
+
+#include <optional>
+
+// The one error of every server call. Its text is what screens show for a failure.
+class ServiceError : public ErrorValue {
+public:
+    enum class Kind { serverError, noInternetConnection };
+
+    // A refusal that came with an HTTP response, a server message mapped to a fixed status, a reply
+    // without payload, or a failure body's message.
+    static ServiceError serverError(AnyError error, QString message);
+    // A transport failure without any HTTP response (no connection, time-out, a request that could
+    // not be built).
+    static ServiceError noInternetConnection(AnyError error, QString message);
+
+    Kind kind() const { return m_kind; }
+    const AnyError &error() const { return m_error; }
+    const QString &message() const { return m_message; }
+
+    // noInternetConnection: the localised "noNetwork" text; serverError with an error: that error's
+    // description; otherwise the message.
+    std::optional<QString> errorDescription() const;
+    QString localizedDescription() const override;
+
+private:
+    ServiceError(Kind kind, AnyError error, QString message)
+        : m_kind(kind), m_error(std::move(error)), m_message(std::move(message))
+    {
+    }
+
+    Kind m_kind;
+    AnyError m_error;
+    QString m_message;
+};

@@ -1,0 +1,276 @@
+#include "kit/HTTPClient.h"
+
+#include "kit/HTTPError.h"
+#include "kit/NetworkError.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
+
+std::optional<QString> HTTPURLResponse::mimeType() const
+{
+    const std::optional<QString> contentType = headers.value(QStringLiteral("Content-Type"));
+    if (!contentType)
+        return std::nullopt;
+    const QString type = contentType->section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    if (type.isEmpty())
+        return std::nullopt;
+    return type;
+}
+
+namespace {
+
+bool isStatusDerived(QNetworkReply::NetworkError code)
+{
+    // QNetworkReply reports 4xx and 5xx replies as errors of these ranges; they are answers, not
+    // transport failures.
+    const int value = int(code);
+    return code == QNetworkReply::NoError || (value >= 201 && value <= 299) || (value >= 401 && value <= 499);
+}
+
+QStringList acceptableContentTypes(const URLRequest &request)
+{
+    const std::optional<QString> accept = request.headers.value(QStringLiteral("Accept"));
+    if (!accept)
+        return {QStringLiteral("*/*")};
+    QStringList types;
+    for (const QString &item : accept->split(QLatin1Char(','))) {
+        const QString type = item.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+        if (!type.isEmpty())
+            types.append(type);
+    }
+    return types;
+}
+
+bool mediaTypeMatches(const QString &acceptable, const QString &actual)
+{
+    if (acceptable == QLatin1String("*/*") || acceptable == QLatin1String("*"))
+        return true;
+    const QString acceptableType = acceptable.section(QLatin1Char('/'), 0, 0);
+    const QString acceptableSubtype = acceptable.section(QLatin1Char('/'), 1);
+    const QString actualType = actual.section(QLatin1Char('/'), 0, 0);
+    const QString actualSubtype = actual.section(QLatin1Char('/'), 1);
+    if (acceptableType != actualType)
+        return false;
+    return acceptableSubtype == QLatin1String("*") || acceptableSubtype == actualSubtype;
+}
+
+HTTPURLResponse responseOf(QNetworkReply *reply, int status)
+{
+    HTTPURLResponse response;
+    response.url = reply->url();
+    response.statusCode = status;
+    for (const auto &pair : reply->rawHeaderPairs())
+        response.headers.add(QString::fromLatin1(pair.first), QString::fromLatin1(pair.second));
+    return response;
+}
+
+} // namespace
+
+// One request from first attempt to delivery.
+class HTTPClient::Task : public QObject {
+public:
+    Task(HTTPClient *client, URLRequest request, HTTPClient::Options options,
+         std::function<void(const Delivery &)> completion)
+        : QObject(client), m_client(client), m_original(std::move(request)), m_options(std::move(options)),
+          m_completion(std::move(completion))
+    {
+    }
+
+    void start()
+    {
+        if (!m_options.interceptor) {
+            perform(m_original);
+            return;
+        }
+        QPointer<Task> self(this);
+        m_options.interceptor->adapt(m_original, [self](Result<URLRequest, AnyError> adapted) {
+            if (!self)
+                return;
+            if (adapted.isFailure()) {
+                self->deliver(Delivery{std::nullopt, std::nullopt, AnyError(AdaptError(adapted.error())),
+                                       std::nullopt});
+                return;
+            }
+            self->perform(adapted.value());
+        });
+    }
+
+private:
+    void perform(const URLRequest &request)
+    {
+        m_current = request;
+        if (!request.url || !request.url->isValid()) {
+            deliver(Delivery{std::nullopt, std::nullopt,
+                             AnyError(HTTPError::invalidURL(std::make_shared<URLString>(
+                                 request.url ? request.url->toString() : QString()))),
+                             std::nullopt});
+            return;
+        }
+        QNetworkRequest networkRequest(*request.url);
+        for (const HTTPHeader &header : request.headers)
+            networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
+        networkRequest.setTransferTimeout(int(request.timeoutInterval * 1000));
+        // Credentials never follow a redirect to another host.
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                    QNetworkRequest::SameOriginRedirectPolicy);
+        switch (request.cachePolicy) {
+        case URLRequestCachePolicy::useProtocolCachePolicy:
+            break;
+        case URLRequestCachePolicy::reloadIgnoringLocalCacheData:
+            networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                        QNetworkRequest::AlwaysNetwork);
+            break;
+        case URLRequestCachePolicy::returnCacheDataElseLoad:
+            networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                        QNetworkRequest::PreferCache);
+            break;
+        case URLRequestCachePolicy::returnCacheDataDontLoad:
+            networkRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                        QNetworkRequest::AlwaysCache);
+            break;
+        }
+        QNetworkAccessManager &manager = m_client->m_manager;
+        QNetworkReply *reply = nullptr;
+        const QByteArray method = request.method().toLatin1();
+        if (method == "HEAD")
+            reply = manager.head(networkRequest);
+        else
+            reply =
+                manager.sendCustomRequest(networkRequest, method, request.httpBody.value_or(QByteArray()));
+        connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
+    }
+
+    void finished(QNetworkReply *reply)
+    {
+        reply->deleteLater();
+        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+        std::optional<HTTPURLResponse> response;
+        if (status > 0)
+            response = responseOf(reply, status);
+        const QByteArray bytes = reply->readAll();
+        std::optional<QByteArray> data;
+        if (!bytes.isEmpty() || response)
+            data = bytes;
+
+        AnyError error;
+        if (!response || !isStatusDerived(reply->error()))
+            error = NetworkError(reply->error(), reply->errorString());
+        else if (m_options.validate)
+            error = HTTPClient::validate(m_current, *response, bytes);
+
+        if (error && m_options.interceptor) {
+            QPointer<Task> self(this);
+            const RequestAttempt attempt{m_current, m_retryCount, response};
+            m_options.interceptor->retry(attempt, error, [self, data, response, error](RetryResult decision) {
+                if (!self)
+                    return;
+                if (decision == RetryResult::retry) {
+                    ++self->m_retryCount;
+                    self->start();
+                    return;
+                }
+                self->deliver(Delivery{data, response, error, std::nullopt});
+            });
+            return;
+        }
+        if (error) {
+            deliver(Delivery{data, response, error, std::nullopt});
+            return;
+        }
+        Result<JSONValue, AnyError> json = HTTPClient::readJSON(m_current, response, bytes);
+        if (json.isFailure())
+            deliver(Delivery{data, response, json.error(), std::nullopt});
+        else
+            deliver(Delivery{data, response, AnyError(), json.value()});
+    }
+
+    void deliver(Delivery delivery)
+    {
+        if (m_delivered)
+            return;
+        m_delivered = true;
+        // Always a separate turn of the event loop, never inside the caller's stack.
+        QMetaObject::invokeMethod(
+            m_client,
+            [completion = std::move(m_completion), delivery = std::move(delivery)] {
+                if (completion)
+                    completion(delivery);
+            },
+            Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    HTTPClient *m_client;
+    URLRequest m_original;
+    URLRequest m_current;
+    HTTPClient::Options m_options;
+    std::function<void(const Delivery &)> m_completion;
+    int m_retryCount = 0;
+    bool m_delivered = false;
+};
+
+HTTPClient &HTTPClient::shared()
+{
+    static HTTPClient *client = new HTTPClient;
+    return *client;
+}
+
+HTTPClient::HTTPClient(QObject *parent) : QObject(parent)
+{
+    m_manager.setAutoDeleteReplies(false);
+}
+
+void HTTPClient::send(const URLRequest &request, const Options &options,
+                      std::function<void(const Delivery &)> completion)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    auto *task = new Task(this, request, options, std::move(completion));
+    task->start();
+}
+
+AnyError HTTPClient::validate(const URLRequest &request, const HTTPURLResponse &response,
+                              const QByteArray &data)
+{
+    if (response.statusCode < 200 || response.statusCode > 299)
+        return HTTPError::responseValidationFailed(
+            HTTPError::ResponseValidationFailureReason::unacceptableStatusCode(response.statusCode));
+    if (data.isEmpty())
+        return {};
+    const QStringList acceptable = acceptableContentTypes(request);
+    const std::optional<QString> actual = response.mimeType();
+    if (!actual) {
+        if (acceptable.contains(QStringLiteral("*/*")))
+            return {};
+        return HTTPError::responseValidationFailed(
+            HTTPError::ResponseValidationFailureReason::missingContentType(acceptable));
+    }
+    for (const QString &type : acceptable) {
+        if (mediaTypeMatches(type, *actual))
+            return {};
+    }
+    return HTTPError::responseValidationFailed(
+        HTTPError::ResponseValidationFailureReason::unacceptableContentType(acceptable, *actual));
+}
+
+Result<JSONValue, AnyError> HTTPClient::readJSON(const URLRequest &request,
+                                                 const std::optional<HTTPURLResponse> &response,
+                                                 const QByteArray &data)
+{
+    if (data.isEmpty()) {
+        const bool emptyAllowed = request.method() == QLatin1String("HEAD") ||
+                                  (response && (response->statusCode == 204 || response->statusCode == 205));
+        if (emptyAllowed)
+            return Result<JSONValue, AnyError>::success(JSONValue(QJsonValue::Null));
+        return Result<JSONValue, AnyError>::failure(HTTPError::responseSerializationFailed(
+            HTTPError::ResponseSerializationFailureReason::inputDataNilOrZeroLength()));
+    }
+    Result<JSONValue, AnyError> value = JSONSerialization::jsonObject(
+        data, JSONSerialization::fragmentsAllowed | JSONSerialization::mutableLeaves);
+    if (value.isFailure())
+        return Result<JSONValue, AnyError>::failure(HTTPError::responseSerializationFailed(
+            HTTPError::ResponseSerializationFailureReason::jsonSerializationFailed(value.error())));
+    return value;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "kit/AnyError.h"
+#include "kit/HTTPURLResponse.h"
+#include "kit/JSONCoding.h"
+#include "kit/RequestInterceptor.h"
+#include "kit/URLRequest.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What one request delivers, once: the reply bytes (whenever any arrived, also beside an error), the
+// HTTP response (whenever one arrived), the error of the last attempt, and the JSON value read from
+// the bytes when reading succeeded.
+struct Delivery {
+    std::optional<QByteArray> data;
+    std::optional<HTTPURLResponse> response;
+    AnyError error;
+    std::optional<JSONValue> json;
+};
+
+// The HTTP client under the request service, over QNetworkAccessManager: an optional interceptor
+// adapts every attempt and decides on retries, optional validation refuses statuses outside
+// 200-299 and content types the request's "Accept" does not take, and the reply is read as JSON
+// (fragments allowed; an empty body only for 204, 205 or HEAD). Deliveries arrive on the event loop
+// of the client's thread, asynchronously, exactly once per request.
+class HTTPClient : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        std::shared_ptr<RequestInterceptor> interceptor;
+        bool validate = false;
+    };
+
+    static HTTPClient &shared();
+    explicit HTTPClient(QObject *parent = nullptr);
+
+    void send(const URLRequest &request, const Options &options,
+              std::function<void(const Delivery &)> completion);
+
+    QNetworkAccessManager &networkAccessManager() { return m_manager; }
+
+    // The standard validation, on its own: a validation error or nothing.
+    static AnyError validate(const URLRequest &request, const HTTPURLResponse &response,
+                             const QByteArray &data);
+    // JSON reading of a reply: the value, or the reading error.
+    static Result<JSONValue, AnyError> readJSON(const URLRequest &request,
+                                                const std::optional<HTTPURLResponse> &response,
+                                                const QByteArray &data);
+
+private:
+    class Task;
+    friend class Task;
+
+    QNetworkAccessManager m_manager;
+};

@@ -1,0 +1,362 @@
+#include "TestHttpsServer.h"
+
+#include "api/ServiceCalls.h"
+#include "app/AppState.h"
+#include "kit/Console.h"
+#include "kit/HTTPError.h"
+#include "kit/NetworkError.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Item {
+    qint64 id = 0;
+    QString name;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Item::id), JSONField("name", &Item::name)};
+    }
+};
+
+// A route that goes to the test server with the validation the test asks for.
+struct TestRoute : URLRequestConvertible {
+    QUrl url;
+    bool validated = true;
+    Result<URLRequest, AnyError> asURLRequest() const override
+    {
+        URLRequest request(url);
+        request.httpMethod = QStringLiteral("GET");
+        return Result<URLRequest, AnyError>::success(request);
+    }
+    bool applyValidation() const { return validated; }
+};
+
+QString render(const Item &item)
+{
+    return QStringLiteral("Item(%1,%2)").arg(item.id).arg(item.name);
+}
+QString render(int value)
+{
+    return QString::number(value);
+}
+QString render(const QList<Item> &items)
+{
+    QStringList parts;
+    for (const Item &item : items)
+        parts.append(render(item));
+    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+QString render(const std::optional<bool> &flag)
+{
+    return flag ? (*flag ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("none");
+}
+
+// One completion as the caller saw it.
+struct Outcome {
+    bool success = false;
+    QString value;
+    ServiceError::Kind kind = ServiceError::Kind::serverError;
+    QString message;
+    QString errorText;
+    bool hasError = false;
+    std::optional<int> status;
+};
+
+template <class T> Outcome outcomeOf(const Result<T, ServiceError> &result, std::optional<int> status)
+{
+    Outcome outcome;
+    outcome.status = status;
+    outcome.success = result.isSuccess();
+    if (result.isSuccess()) {
+        outcome.value = render(result.value());
+    } else {
+        outcome.kind = result.error().kind();
+        outcome.message = result.error().message();
+        outcome.hasError = bool(result.error().error());
+        outcome.errorText = result.error().error().localizedDescription();
+    }
+    return outcome;
+}
+
+} // namespace
+
+class TestReplyContract : public QObject {
+    Q_OBJECT
+
+    TestHttpsServer m_server;
+    QStringList m_console;
+    TestResponse m_next;
+
+    // Waits for the first completion, then a little longer to catch a second one.
+    template <class T> QList<Outcome> typedCall(bool validated, ReplyKind kind)
+    {
+        QList<Outcome> outcomes;
+        TestRoute route;
+        route.url = QUrl(m_server.baseUrl() + QStringLiteral("/api/mobile/typed"));
+        route.validated = validated;
+        Service::urlResult<T>(
+            route, true,
+            [&outcomes](Result<T, ServiceError> result, std::optional<int> status) {
+                outcomes.append(outcomeOf(result, status));
+            },
+            kind);
+        if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000))
+            qWarning("no answer");
+        QTest::qWait(30);
+        return outcomes;
+    }
+
+    template <class T> QList<Outcome> listCall()
+    {
+        QList<Outcome> outcomes;
+        URLRequest request(QUrl(m_server.baseUrl() + QStringLiteral("/api/mobile/list")));
+        Service::urlResultWithQueriesAsArray<T>(
+            request, false, [&outcomes](Result<T, ServiceError> result, std::optional<int> status) {
+                outcomes.append(outcomeOf(result, status));
+            });
+        if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000))
+            qWarning("no answer");
+        QTest::qWait(30);
+        return outcomes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(TestHttpsServer::trustTestCa(&error), qPrintable(error));
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        m_server.setResponder([this](const RecordedRequest &) { return m_next; });
+        Console::setSink([this](const QString &line) { m_console.append(line); });
+    }
+
+    void init() { m_console.clear(); }
+
+    void typedCallsAnswerOnce_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("validated");
+        QTest::addColumn<bool>("acknowledgement");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("valueOrMessage");
+        QTest::addColumn<int>("status");
+
+        const bool ack = true;
+        const bool payload = false;
+        QTest::newRow("data payload")
+            << "item" << 200 << QByteArray(R"({"success":true,"data":{"id":1,"name":"a"}})") << true
+            << payload << true << "Item(1,a)" << 200;
+        QTest::newRow("result wins over data, once")
+            << "item" << 200 << QByteArray(R"({"result":{"id":1,"name":"r"},"data":{"id":2,"name":"d"}})")
+            << true << payload << true << "Item(1,r)" << 200;
+        QTest::newRow("success false beside a payload is still the payload")
+            << "item" << 200 << QByteArray(R"({"success":false,"result":{"id":3,"name":"c"}})") << true
+            << payload << true << "Item(3,c)" << 200;
+        QTest::newRow("INACTIVE") << "item" << 200 << QByteArray(R"({"success":false,"message":"INACTIVE"})")
+                                  << true << payload << false << "Inactive user" << 403;
+        QTest::newRow("fixed message beside a payload is only the failure")
+            << "item" << 200 << QByteArray(R"({"result":{"id":1,"name":"a"},"message":"INVALID"})") << true
+            << payload << false << "Invalid or expired code" << 405;
+        QTest::newRow("invalid credentials with full stop")
+            << "item" << 401 << QByteArray(R"({"message":"Invalid email or password."})") << false << payload
+            << false << "Invalid email or password" << 401;
+        QTest::newRow("fixed messages match case-sensitively")
+            << "item" << 200 << QByteArray(R"({"message":"inactive"})") << true << payload << false
+            << "No Data Found" << 402;
+        QTest::newRow("no payload is no data")
+            << "item" << 200 << QByteArray(R"({"success":true,"message":"Done"})") << true << payload << false
+            << "No Data Found" << 402;
+        QTest::newRow("unvalidated 404 keeps its status")
+            << "item" << 404 << QByteArray(R"({"success":false,"message":"gone"})") << false << payload
+            << false << "" << 404;
+        QTest::newRow("unvalidated 400 keeps its status")
+            << "item" << 400 << QByteArray(R"({"success":false})") << false << payload << false << "" << 400;
+        QTest::newRow("204 is no data")
+            << "item" << 204 << QByteArray() << true << payload << false << "No Data Found" << 402;
+        QTest::newRow("empty list is a success")
+            << "list" << 200 << QByteArray(R"({"result":[]})") << true << payload << true << "[]" << 200;
+        QTest::newRow("integer") << "int" << 200 << QByteArray(R"({"result":12})") << true << payload << true
+                                 << "12" << 200;
+        QTest::newRow("acknowledged without payload")
+            << "flag" << 200 << QByteArray(R"({"success":true,"message":"Enrolled"})") << true << ack << true
+            << "none" << 200;
+        QTest::newRow("acknowledgement refused")
+            << "flag" << 200 << QByteArray(R"({"success":false,"message":"Not allowed"})") << true << ack
+            << false << "Not allowed" << 200;
+        QTest::newRow("acknowledged by 204")
+            << "flag" << 204 << QByteArray() << true << ack << true << "none" << 204;
+        QTest::newRow("acknowledgement with null result")
+            << "flag" << 200 << QByteArray(R"({"result":null})") << true << ack << true << "none" << 200;
+        QTest::newRow("optional flag payload")
+            << "flag" << 200 << QByteArray(R"({"result":true})") << true << ack << true << "true" << 200;
+        QTest::newRow("optional flag null without acknowledgement")
+            << "flag" << 200 << QByteArray(R"({"result":null})") << true << payload << false
+            << "No Data Found" << 402;
+        QTest::newRow("undecodable body with a failure message")
+            << "int" << 200 << QByteArray(R"({"success":false,"message":"Course gone","result":"x"})") << true
+            << payload << false << "Course gone" << 200;
+    }
+
+    void typedCallsAnswerOnce()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, validated);
+        QFETCH(bool, acknowledgement);
+        QFETCH(bool, success);
+        QFETCH(QString, valueOrMessage);
+        QFETCH(int, status);
+
+        m_next = body.isEmpty() ? TestResponse::empty(httpStatus) : TestResponse::json(httpStatus, body);
+        const ReplyKind kind = acknowledgement ? ReplyKind::acknowledgement : ReplyKind::payload;
+        QList<Outcome> outcomes;
+        if (type == QLatin1String("item"))
+            outcomes = typedCall<Item>(validated, kind);
+        else if (type == QLatin1String("list"))
+            outcomes = typedCall<QList<Item>>(validated, kind);
+        else if (type == QLatin1String("int"))
+            outcomes = typedCall<int>(validated, kind);
+        else
+            outcomes = typedCall<std::optional<bool>>(validated, kind);
+
+        QCOMPARE(outcomes.size(), 1);
+        const Outcome &outcome = outcomes.constFirst();
+        QCOMPARE(outcome.success, success);
+        QCOMPARE(outcome.success ? outcome.value : outcome.message, valueOrMessage);
+        QCOMPARE(outcome.status, std::optional<int>(status));
+        if (!success)
+            QCOMPARE(outcome.kind, ServiceError::Kind::serverError);
+    }
+
+    void refusalsAndUnreadableRepliesCarryTheClientsError()
+    {
+        m_next = TestResponse::json(404, R"({"success":false,"message":"gone"})");
+        QList<Outcome> outcomes = typedCall<Item>(true, ReplyKind::payload);
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(404));
+        QCOMPARE(outcomes.constFirst().errorText,
+                 QStringLiteral("Response status code was unacceptable: 404."));
+
+        m_next = TestResponse::text(200, "<html>maintenance</html>", "text/html");
+        outcomes = typedCall<Item>(false, ReplyKind::payload);
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(200));
+        QVERIFY(outcomes.constFirst().hasError);
+        QVERIFY(outcomes.constFirst().errorText.startsWith(QStringLiteral("JSON could not be serialized")));
+    }
+
+    void anEnvelopeThatDoesNotDecodeIsReportedAndDiagnosed()
+    {
+        // Neither the record nor a failure envelope: the failure carries the second decoding error.
+        m_next = TestResponse::json(200, R"({"result":{"id":"7","name":"a"}})");
+        QList<Outcome> outcomes = typedCall<Item>(true, ReplyKind::payload);
+        QCOMPARE(outcomes.size(), 1);
+        QVERIFY(!outcomes.constFirst().success);
+        QVERIFY(outcomes.constFirst().hasError);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(200));
+        const QString console = m_console.join(QLatin1Char('\n'));
+        QVERIFY2(console.contains(QStringLiteral("Type 'Int' mismatch:")), qPrintable(console));
+        QVERIFY2(console.contains(QStringLiteral("codingPath:")), qPrintable(console));
+
+        // A failure envelope that says success: the first decoding error, logged with "Error:".
+        m_console.clear();
+        m_next = TestResponse::json(200, R"({"success":true,"message":"ok","result":"x"})");
+        outcomes = typedCall<int>(true, ReplyKind::payload);
+        QCOMPARE(outcomes.size(), 1);
+        QVERIFY(outcomes.constFirst().hasError);
+        QVERIFY(m_console.join(QLatin1Char('\n')).contains(QStringLiteral("Error:")));
+    }
+
+    void transportFailuresAreNoInternetConnectionWithStatusZero()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        QList<Outcome> outcomes;
+        TestRoute route;
+        route.url = QUrl(QStringLiteral("https://localhost:%1/api/mobile/x").arg(port));
+        Service::urlResult<Item>(route, false,
+                                 [&](Result<Item, ServiceError> result, std::optional<int> status) {
+                                     outcomes.append(outcomeOf(result, status));
+                                 });
+        QTRY_COMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes.constFirst().kind, ServiceError::Kind::noInternetConnection);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(0));
+    }
+
+    void listCallsMapNoMessages_data()
+    {
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("valueOrMessage");
+        QTest::addColumn<int>("status");
+
+        QTest::newRow("page") << 200 << QByteArray(R"({"data":[{"id":1,"name":"a"}]})") << true
+                              << "[Item(1,a)]" << 200;
+        QTest::newRow("both payloads, one answer")
+            << 200 << QByteArray(R"({"result":[{"id":1,"name":"r"}],"data":[{"id":2,"name":"d"}]})") << true
+            << "[Item(1,r)]" << 200;
+        QTest::newRow("INACTIVE is no data here")
+            << 200 << QByteArray(R"({"success":false,"message":"INACTIVE"})") << false << "No Data Found"
+            << 402;
+        QTest::newRow("undecodable with failure message")
+            << 200 << QByteArray(R"({"success":false,"message":"Filter unknown","data":"x"})") << false
+            << "Filter unknown" << 200;
+        QTest::newRow("no body") << 204 << QByteArray() << false << "No Data Found" << 402;
+    }
+
+    void listCallsMapNoMessages()
+    {
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, success);
+        QFETCH(QString, valueOrMessage);
+        QFETCH(int, status);
+
+        m_next = body.isEmpty() ? TestResponse::empty(httpStatus) : TestResponse::json(httpStatus, body);
+        const QList<Outcome> outcomes = listCall<QList<Item>>();
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes.constFirst().success, success);
+        QCOMPARE(success ? outcomes.constFirst().value : outcomes.constFirst().message, valueOrMessage);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(status));
+    }
+
+    void listCallsOutsideTheStandaloneEditionAreNotValidated()
+    {
+        AppState::shared().setIsBrantholmStandalone(false);
+        m_next = TestResponse::json(404, R"({"success":true})");
+        const QList<Outcome> outcomes = listCall<QList<Item>>();
+        AppState::shared().setIsBrantholmStandalone(true);
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes.constFirst().message, QStringLiteral("No Data Found"));
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(402));
+    }
+
+    void serviceErrorTexts()
+    {
+        QCOMPARE(
+            ServiceError::noInternetConnection(
+                NetworkError(QNetworkReply::HostNotFoundError, "lookup failed"), QStringLiteral("ignored"))
+                .localizedDescription(),
+            QStringLiteral("noNetwork"));
+        QCOMPARE(ServiceError::serverError(
+                     HTTPError::responseValidationFailed(
+                         HTTPError::ResponseValidationFailureReason::unacceptableStatusCode(500)),
+                     QStringLiteral("ignored"))
+                     .localizedDescription(),
+                 QStringLiteral("Response status code was unacceptable: 500."));
+        QCOMPARE(ServiceError::serverError(AnyError(), QString()).localizedDescription(), QString());
+        QCOMPARE(
+            ServiceError::serverError(AnyError(), QStringLiteral("No Data Found")).localizedDescription(),
+            QStringLiteral("No Data Found"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReplyContract)
+#include "tst_ReplyContract.moc"

@@ -1,0 +1,314 @@
+#include "TestHttpsServer.h"
+
+#include "app/AppState.h"
+#include "kit/Console.h"
+#include "kit/HTTPError.h"
+#include "kit/NetworkError.h"
+#include "kit/Service.h"
+
+#include <QtTest>
+
+namespace {
+
+// Records the attempts it sees; adds a header before each attempt and retries 401 up to a limit.
+class CountingInterceptor : public RequestInterceptor {
+public:
+    int adaptCalls = 0;
+    QList<int> retryCounts;
+    int retryLimit = 0;
+
+    void adapt(const URLRequest &request, AdaptCompletion completion) override
+    {
+        ++adaptCalls;
+        URLRequest adapted = request;
+        adapted.headers.update(QStringLiteral("X-Attempt"), QString::number(adaptCalls));
+        completion(Result<URLRequest, AnyError>::success(adapted));
+    }
+    void retry(const RequestAttempt &attempt, const AnyError &, RetryCompletion completion) override
+    {
+        retryCounts.append(attempt.retryCount);
+        const bool again =
+            attempt.response && attempt.response->statusCode == 401 && attempt.retryCount < retryLimit;
+        completion(again ? RetryResult::retry : RetryResult::doNotRetry);
+    }
+};
+
+struct Captured {
+    bool called = false;
+    int calls = 0;
+    Delivery delivery;
+};
+
+} // namespace
+
+class TestService : public QObject {
+    Q_OBJECT
+
+    TestHttpsServer m_server;
+    QStringList m_console;
+
+    URLRequest request(const QString &path, const QString &method = QStringLiteral("GET")) const
+    {
+        URLRequest r(QUrl(m_server.baseUrl() + path));
+        r.httpMethod = method;
+        return r;
+    }
+
+    Delivery run(Service &service, const URLRequest &r, bool validate)
+    {
+        Captured captured;
+        service.dataTask(r, false, validate, [&captured](const Delivery &delivery) {
+            ++captured.calls;
+            captured.delivery = delivery;
+        });
+        if (!QTest::qWaitFor([&] { return captured.calls > 0; }, 10000))
+            qWarning("no delivery");
+        QTest::qWait(20);
+        if (captured.calls != 1)
+            qWarning("delivered %d times", captured.calls);
+        return captured.delivery;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(TestHttpsServer::trustTestCa(&error), qPrintable(error));
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        Console::setSink([this](const QString &line) { m_console.append(line); });
+    }
+
+    void init()
+    {
+        m_console.clear();
+        m_server.clearRequests();
+    }
+
+    void repliesAreReadAsJson_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("validate");
+        QTest::addColumn<QString>("expectedError");
+
+        QTest::newRow("json object") << 200 << QByteArray(R"({"a":1})") << QByteArray("application/json")
+                                     << true << QString();
+        QTest::newRow("top-level string")
+            << 200 << QByteArray(R"("text")") << QByteArray("application/json") << true << QString();
+        QTest::newRow("top-level number")
+            << 200 << QByteArray("42") << QByteArray("application/json") << false << QString();
+        QTest::newRow("500 without validation") << 500 << QByteArray(R"({"message":"x"})")
+                                                << QByteArray("application/json") << false << QString();
+        QTest::newRow("404 with validation")
+            << 404 << QByteArray(R"({"message":"x"})") << QByteArray("application/json") << true
+            << "Response status code was unacceptable: 404.";
+        QTest::newRow("empty 200") << 200 << QByteArray() << QByteArray("application/json") << false
+                                   << "Response could not be serialized, input data was nil or zero length.";
+        QTest::newRow("empty 204") << 204 << QByteArray() << QByteArray() << true << QString();
+        QTest::newRow("html without validation")
+            << 200 << QByteArray("<html>no</html>") << QByteArray("text/html") << false
+            << "JSON could not be serialized because of error:";
+    }
+
+    void repliesAreReadAsJson()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(bool, validate);
+        QFETCH(QString, expectedError);
+
+        m_server.setResponder([&](const RecordedRequest &) {
+            TestResponse response = contentType.isEmpty() ? TestResponse::empty(status)
+                                                          : TestResponse::text(status, body, contentType);
+            response.body = body;
+            return response;
+        });
+        Service service;
+        const Delivery delivery = run(service, request(QStringLiteral("/api/mobile/x")), validate);
+        QVERIFY(delivery.response);
+        QCOMPARE(delivery.response->statusCode, status);
+        QCOMPARE(delivery.data.value_or(QByteArray()), body);
+        if (expectedError.isEmpty()) {
+            QVERIFY2(!delivery.error, qPrintable(delivery.error.localizedDescription()));
+            QVERIFY(delivery.json);
+        } else {
+            QVERIFY(delivery.error);
+            QVERIFY2(delivery.error.localizedDescription().startsWith(expectedError),
+                     qPrintable(delivery.error.localizedDescription()));
+            QVERIFY(!delivery.json);
+        }
+    }
+
+    void validationRefusesAContentTypeTheRequestDoesNotAccept()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::text(200, "{}", "text/html"); });
+        URLRequest r = request(QStringLiteral("/typed"));
+        r.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        Service service;
+        const Delivery delivery = run(service, r, true);
+        const HTTPError *error = delivery.error.as<HTTPError>();
+        QVERIFY(error);
+        QCOMPARE(error->localizedDescription(),
+                 QStringLiteral("Response Content-Type \"text/html\" does not match any acceptable types: "
+                                "application/json."));
+    }
+
+    void aRequestThatCannotBeBuiltIsAnsweredAtOnce()
+    {
+        URLComponents components;
+        components.scheme = QStringLiteral("https");
+        components.host = QStringLiteral("localhost");
+        components.percentEncodedPath = QStringLiteral("relative");
+        Service::RequestConvertible broken;
+        broken.url = components.clone();
+        Service service;
+        for (bool log : {false, true}) {
+            m_console.clear();
+            int calls = 0;
+            Delivery delivery;
+            service.dataTask(broken, log, true, [&](const Delivery &d) {
+                ++calls;
+                delivery = d;
+            });
+            QCOMPARE(calls, 1); // before dataTask returned
+            QVERIFY(!delivery.response && !delivery.data);
+            QVERIFY(delivery.error.as<HTTPError>() && delivery.error.as<HTTPError>()->isInvalidURLError());
+            QCOMPARE(m_console.size(), 1);
+            QVERIFY(m_console.constFirst().startsWith(QStringLiteral("Error:\t\tInvalid url: ")));
+        }
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void aSentRequestIsNeverAnsweredInsideTheCall()
+    {
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        Service service;
+        int calls = 0;
+        service.dataTask(request(QStringLiteral("/later")), false, false, [&](const Delivery &) { ++calls; });
+        QCOMPARE(calls, 0);
+        QTRY_COMPARE(calls, 1);
+    }
+
+    void transportFailuresComeWithoutResponse()
+    {
+        // A port nothing listens on.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        URLRequest r(QUrl(QStringLiteral("https://localhost:%1/x").arg(port)));
+        Service service;
+        const Delivery delivery = run(service, r, true);
+        QVERIFY(!delivery.response);
+        QVERIFY(delivery.error.as<NetworkError>());
+    }
+
+    void aStalledReplyTimesOut()
+    {
+        QList<Responder> held;
+        m_server.setHandler(
+            [&](const RecordedRequest &, const Responder &responder) { held.append(responder); });
+        URLRequest r = request(QStringLiteral("/slow"));
+        r.timeoutInterval = 0.3;
+        Service service;
+        const Delivery delivery = run(service, r, false);
+        QVERIFY(!delivery.response);
+        const NetworkError *error = delivery.error.as<NetworkError>();
+        QVERIFY(error);
+        QVERIFY(error->isTimeout());
+    }
+
+    void theInterceptorAdaptsEveryAttemptAndRetries401()
+    {
+        int served = 0;
+        m_server.setResponder([&](const RecordedRequest &) {
+            ++served;
+            return served < 3 ? TestResponse::json(401, R"({"message":"Unauthenticated."})")
+                              : TestResponse::json(200, R"({"ok":true})");
+        });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        interceptor->retryLimit = 2;
+        Service service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        const Delivery delivery = run(service, request(QStringLiteral("/retry")), true);
+        QVERIFY2(!delivery.error, qPrintable(delivery.error.localizedDescription()));
+        QCOMPARE(delivery.response->statusCode, 200);
+        QCOMPARE(interceptor->adaptCalls, 3);
+        QCOMPARE(interceptor->retryCounts, (QList<int>{0, 1}));
+        QCOMPARE(m_server.requests().size(), 3);
+        QCOMPARE(m_server.requests().at(2).header("X-Attempt"), QByteArray("3"));
+    }
+
+    void theLastAttemptIsWhatTheCompletionSees()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(401, R"({"message":"no"})"); });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        interceptor->retryLimit = 1;
+        Service service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        const Delivery delivery = run(service, request(QStringLiteral("/refused")), true);
+        QCOMPARE(delivery.response->statusCode, 401);
+        QCOMPARE(delivery.error.as<HTTPError>()->responseCode(), std::optional<int>(401));
+        QCOMPARE(m_server.requests().size(), 2);
+    }
+
+    void listRequestsUseTheInterceptorOnlyInTheStandaloneEdition()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(404, R"({"message":"x"})"); });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        Service service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        for (bool standalone : {true, false}) {
+            AppState::shared().setIsBrantholmStandalone(standalone);
+            Captured captured;
+            service.dataTaskQueriesAsArray(request(QStringLiteral("/list")), false, [&](const Delivery &d) {
+                ++captured.calls;
+                captured.delivery = d;
+            });
+            QTRY_COMPARE(captured.calls, 1);
+            QCOMPARE(bool(captured.delivery.error), standalone);
+        }
+        QCOMPARE(interceptor->adaptCalls, 1);
+        AppState::shared().setIsBrantholmStandalone(true);
+    }
+
+    void theLogKeepsSecretsOut()
+    {
+        Service service;
+        URLRequest r = request(QStringLiteral("/login"), QStringLiteral("POST"));
+        r.headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer very-secret-token"));
+        r.httpBody = QByteArray("email=a%40b.c&password=hunter2");
+        HTTPURLResponse ok;
+        ok.statusCode = 200;
+        service.logSession(false, r, ok, AnyError(), QByteArray(R"({"result":{"token":"abc"}})"));
+        QVERIFY(m_console.isEmpty());
+
+        HTTPURLResponse notFound;
+        notFound.statusCode = 404;
+        service.logSession(false, r, notFound, AnyError(), QByteArray(R"({"result":{"token":"abc"}})"));
+        const QString all = m_console.join(QLatin1Char('\n'));
+        QVERIFY(all.contains(QStringLiteral("Status Code: \t404")));
+        QVERIFY(all.contains(QStringLiteral("POST:\t\t")));
+        QVERIFY(!all.contains(QStringLiteral("very-secret-token")));
+        QVERIFY(!all.contains(QStringLiteral("hunter2")));
+        QVERIFY(!all.contains(QStringLiteral("abc")));
+
+        m_console.clear();
+        Service::setLogsBodies(true);
+        service.logSession(true, r, notFound, AnyError(),
+                           QByteArray(R"({"result":{"token":"abc","name":"Ann"}})"));
+        Service::setLogsBodies(false);
+        const QString verbose = m_console.join(QLatin1Char('\n'));
+        QVERIFY(verbose.contains(QStringLiteral("Ann")));
+        QVERIFY(!verbose.contains(QStringLiteral("hunter2")));
+        QVERIFY(!verbose.contains(QStringLiteral("\"abc\"")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestService)
+#include "tst_Service.moc"
