@@ -2,13 +2,30 @@
 
 #include "kit/URLEncoding.h"
 
-Result<QUrl, AnyError> URLComponent::asURL() const
+URLComponents URLComponent::baseComponents() const
 {
     URLComponents components;
     components.scheme = scheme().rawValue;
     components.host = host();
     components.port = port();
     components.setPath(path());
+    return components;
+}
+
+QString URLComponent::description() const
+{
+    const Result<QUrl, AnyError> url = asURL();
+    return url.isSuccess() ? QString::fromUtf8(url.value().toEncoded()) : baseComponents().description();
+}
+
+std::shared_ptr<const URLConvertible> URLComponent::clone() const
+{
+    return std::make_shared<URLComponents>(baseComponents());
+}
+
+Result<QUrl, AnyError> URLComponent::asURL() const
+{
+    URLComponents components = baseComponents();
 
     if (const auto values = queries(); values && !values->isNull()) {
         const auto value = jsonObject(*values, JSONEncoder());

@@ -26,6 +26,13 @@ public:
     // The URL of scheme, host, port, path and query items. The queries are encoded with a default JSON
     // encoder, never the route's own, so their keys are sent as declared.
     Result<QUrl, AnyError> asURL() const override;
+    // The URL's text, or the parts when they form no URL.
+    QString description() const override;
+    // A snapshot of where the call goes, as URL components.
+    std::shared_ptr<const URLConvertible> clone() const override;
+
+private:
+    URLComponents baseComponents() const;
 };
 
 // How a call is sent.

@@ -33,6 +33,30 @@ public:
     }
 };
 
+struct Course {
+    qint64 id = 0;
+    QString title;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Course::id), JSONField("title", &Course::title)};
+    }
+};
+
+struct CourseReply {
+    QList<Course> courses;
+    static constexpr auto jsonFields() { return std::tuple{JSONField("courses", &CourseReply::courses)}; }
+};
+
+// A route to the test server.
+class TestRoute : public Route {
+public:
+    quint16 serverPort = 0;
+    QString routePath;
+    QString host() const override { return QStringLiteral("localhost"); }
+    std::optional<int> port() const override { return serverPort; }
+    QString path() const override { return routePath; }
+};
+
 struct Captured {
     bool called = false;
     int calls = 0;
@@ -275,6 +299,45 @@ private slots:
         }
         QCOMPARE(interceptor->adaptCalls, 1);
         AppState::shared().setIsBrantholmStandalone(true);
+    }
+
+    void typedResultsDecodeAndDiagnoseTheirReply()
+    {
+        TestRoute route;
+        route.serverPort = m_server.port();
+        route.routePath = QStringLiteral("/courses");
+        Service service;
+
+        m_server.setResponder([](const RecordedRequest &) {
+            return TestResponse::json(200, R"({"courses":[{"id":1,"title":"Safety"}]})");
+        });
+        std::optional<Result<CourseReply, AnyError>> ok;
+        service.result<CourseReply>(route, false,
+                                    [&](Result<CourseReply, AnyError> r) { ok = std::move(r); });
+        QTRY_VERIFY(ok.has_value());
+        QVERIFY(ok->isSuccess());
+        QCOMPARE(ok->value().courses.constFirst().title, QStringLiteral("Safety"));
+
+        m_console.clear();
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(200, R"({"courses":[{"id":1}]})"); });
+        std::optional<Result<CourseReply, AnyError>> missing;
+        service.result<CourseReply>(route, false,
+                                    [&](Result<CourseReply, AnyError> r) { missing = std::move(r); });
+        QTRY_VERIFY(missing.has_value());
+        QVERIFY(missing->isFailure());
+        QVERIFY(missing->error().as<DecodingError>());
+        QCOMPARE(m_console.value(0), QStringLiteral("Decoding Error:-"));
+        QCOMPARE(m_console.value(1), QStringLiteral("\tKey:\t\t\"courses\""));
+        QVERIFY(m_console.last().startsWith(QStringLiteral("\tDescription: ")));
+
+        // A refused status reaches the typed result as its error.
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(500, "{}"); });
+        std::optional<Result<CourseReply, AnyError>> refused;
+        service.result<CourseReply>(route, false,
+                                    [&](Result<CourseReply, AnyError> r) { refused = std::move(r); });
+        QTRY_VERIFY(refused.has_value());
+        QCOMPARE(refused->error().as<HTTPError>()->responseCode(), std::optional<int>(500));
     }
 
     void theLogKeepsSecretsOut()
