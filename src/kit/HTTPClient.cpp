@@ -109,6 +109,10 @@ private:
             return;
         }
         QNetworkRequest networkRequest(*request.url);
+        for (const HTTPHeader &header : m_client->configuration.headers()) {
+            if (!request.headers.value(header.name))
+                networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
+        }
         for (const HTTPHeader &header : request.headers)
             networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
         networkRequest.setTransferTimeout(int(request.timeoutInterval * 1000));

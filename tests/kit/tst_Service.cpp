@@ -340,6 +340,28 @@ private slots:
         QCOMPARE(refused->error().as<HTTPError>()->responseCode(), std::optional<int>(500));
     }
 
+    void sessionHeadersGoOnRequestsThatLackThem()
+    {
+        HTTPClient client;
+        HTTPHeaders shared{{QStringLiteral("User-Agent"), QStringLiteral("Velmora-test")},
+                           {QStringLiteral("Accept"), QStringLiteral("*/*")}};
+        client.configuration.setHeaders(shared);
+        QCOMPARE(client.configuration.headers().value(QStringLiteral("user-agent")),
+                 std::optional<QString>(QStringLiteral("Velmora-test")));
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        Service service(client);
+        URLRequest r = request(QStringLiteral("/session"));
+        r.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        run(service, r, false);
+        const RecordedRequest &sent = m_server.requests().constLast();
+        QCOMPARE(sent.header("User-Agent"), QByteArray("Velmora-test"));
+        QCOMPARE(sent.header("Accept"), QByteArray("application/json"));
+
+        URLSessionConfiguration mixed;
+        mixed.httpAdditionalHeaders.insert(QStringLiteral("X-Count"), 3);
+        QVERIFY(mixed.headers().isEmpty());
+    }
+
     void theLogKeepsSecretsOut()
     {
         Service service;
