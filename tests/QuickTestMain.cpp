@@ -1,4 +1,10 @@
+#include <QEventLoop>
+#include <QImage>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -7,11 +13,50 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 #define VELMORA_STRINGIFY2(x) #x
 #define VELMORA_STRINGIFY(x) VELMORA_STRINGIFY2(x)
 
+// Renders an item on its own and reads its pixels. (TestCase.grabImage reads the window, which the
+// offscreen software renderer leaves blank; an item grab draws the item itself.)
+class ItemGrabber : public QObject {
+    Q_OBJECT
+public:
+    // The item as drawn now, at its own size; a null image after 5 s without a frame.
+    Q_INVOKABLE QImage grab(QQuickItem *item) const
+    {
+        if (!item)
+            return {};
+        const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+        if (!result)
+            return {};
+        QEventLoop loop;
+        QImage image;
+        connect(result.data(), &QQuickItemGrabResult::ready, &loop, [&] {
+            image = result->image();
+            loop.quit();
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+    Q_INVOKABLE QColor pixel(const QImage &image, int x, int y) const
+    {
+        return image.valid(x, y) ? image.pixelColor(x, y) : QColor();
+    }
+    Q_INVOKABLE int width(const QImage &image) const { return image.width(); }
+    Q_INVOKABLE int height(const QImage &image) const { return image.height(); }
+    Q_INVOKABLE bool save(const QImage &image, const QString &path) const { return image.save(path); }
+};
+
 // Makes the statically linked "Velmora" module visible to the QML tests.
 class QuickTestSetup : public QObject {
     Q_OBJECT
 public slots:
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("ItemGrabber"), &m_grabber);
+    }
+
+private:
+    ItemGrabber m_grabber;
 };
 
 int main(int argc, char **argv)

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Shapes
+import Velmora
+
+// A picture of the application by its asset name, drawn at its own size unless the screen sizes it.
+// As a template every layer takes the tint colour. An unknown name draws nothing.
+Item {
+    id: root
+
+    property string name
+    property bool template: false
+    property color tint: Theme.neutralsBase1
+    // Image.Stretch fills the frame; Image.PreserveAspectFit keeps the proportions inside it.
+    property int fillMode: Image.Stretch
+
+    readonly property var art: ArtBook.art(name)
+    readonly property bool known: art.width > 0
+
+    implicitWidth: art.width
+    implicitHeight: art.height
+
+    Item {
+        id: canvas
+        readonly property real xScale: root.known ? root.width / root.art.width : 1
+        readonly property real yScale: root.known ? root.height / root.art.height : 1
+        readonly property real fitScale: Math.min(xScale, yScale)
+        readonly property bool fit: root.fillMode === Image.PreserveAspectFit
+        width: root.art.width
+        height: root.art.height
+        x: fit ? (root.width - width * fitScale) / 2 : 0
+        y: fit ? (root.height - height * fitScale) / 2 : 0
+        transform: Scale {
+            xScale: canvas.fit ? canvas.fitScale : canvas.xScale
+            yScale: canvas.fit ? canvas.fitScale : canvas.yScale
+        }
+
+        Repeater {
+            model: root.art.layers
+            Shape {
+                required property var modelData
+                anchors.fill: parent
+                ShapePath {
+                    fillColor: modelData.fill === "" ? "transparent"
+                                                      : (root.template ? root.tint : Theme[modelData.fill])
+                    strokeColor: modelData.stroke === "" ? "transparent"
+                                                          : (root.template ? root.tint : Theme[modelData.stroke])
+                    strokeWidth: modelData.stroke === "" ? 0 : modelData.strokeWidth
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    PathSvg { path: modelData.path }
+                }
+            }
+        }
+    }
+}

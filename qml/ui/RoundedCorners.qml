@@ -1,0 +1,5 @@
+import QtQuick
+
+// The same shape as RoundedCorner under its other name.
+RoundedCorner {
+}

@@ -1,0 +1,135 @@
+#include "ui/ArtBook.h"
+
+#include <QHash>
+#include <QVariantList>
+
+namespace {
+
+ArtLayer fill(const char *path, const char *color)
+{
+    return {QString::fromLatin1(path), QString::fromLatin1(color), {}, 0};
+}
+
+ArtLayer stroke(const char *path, const char *color, qreal width)
+{
+    return {QString::fromLatin1(path), {}, QString::fromLatin1(color), width};
+}
+
+ArtLayer both(const char *path, const char *fillColor, const char *strokeColor, qreal width)
+{
+    return {QString::fromLatin1(path), QString::fromLatin1(fillColor), QString::fromLatin1(strokeColor),
+            width};
+}
+
+QHash<QString, Art> makeBook()
+{
+    QHash<QString, Art> book;
+    // Icons (usually drawn as templates in one colour).
+    book.insert(QStringLiteral("refreshBtn"),
+                {{13, 13},
+                 {stroke("M 11.2 6.5 A 4.7 4.7 0 1 1 9.6 3", "neutralsBase0", 1.6),
+                  fill("M 8.4 0.6 L 12.4 2.6 L 9 5.4 Z", "neutralsBase0")}});
+    book.insert(QStringLiteral("checkCompleted"),
+                {{20, 20},
+                 {stroke("M 10 1.5 A 8.5 8.5 0 1 1 9.99 1.5 Z", "neutralsBase0", 1.8),
+                  stroke("M 5.8 10.3 L 8.7 13.1 L 14.3 7.2", "neutralsBase0", 2)}});
+    book.insert(QStringLiteral("forward_arrow-bold"),
+                {{20, 20},
+                 {stroke("M 3 10 L 16 10", "primary", 2.4),
+                  stroke("M 10.5 4.5 L 16 10 L 10.5 15.5", "primary", 2.4)}});
+    // Pictures of the error and content-unavailable pages.
+    book.insert(QStringLiteral("retry"), {{80, 80},
+                                          {both("M 40 4 A 36 36 0 1 1 39.99 4 Z", "primary100", "primary", 4),
+                                           stroke("M 56 40 A 16 16 0 1 1 51.3 28.7", "neutrals700", 5),
+                                           fill("M 47 20 L 58 25 L 50 34 Z", "neutrals700")}});
+    book.insert(QStringLiteral("archieved"),
+                {{80, 80},
+                 {both("M 10 16 L 70 16 L 70 30 L 10 30 Z", "primary300", "primary700", 2),
+                  both("M 14 30 L 66 30 L 66 68 L 14 68 Z", "primary100", "primary700", 2),
+                  stroke("M 31 41 L 49 41", "primary700", 4)}});
+    book.insert(QStringLiteral("deletedinfo"),
+                {{80, 80},
+                 {both("M 18 6 L 48 6 L 62 20 L 62 74 L 18 74 Z", "neutrals100", "neutrals500", 2),
+                  stroke("M 48 6 L 48 20 L 62 20", "neutrals500", 2),
+                  stroke("M 27 32 L 52 32 M 27 42 L 52 42 M 27 52 L 42 52", "neutrals400", 2.5),
+                  fill("M 60 48 A 13 13 0 1 1 59.99 48 Z", "error"),
+                  stroke("M 55 56 L 65 66 M 65 56 L 55 66", "neutralsBase0", 3)}});
+    book.insert(QStringLiteral("deletedEvent"),
+                {{80, 80},
+                 {both("M 12 18 L 68 18 L 68 70 L 12 70 Z", "neutrals100", "neutrals500", 2),
+                  fill("M 12 18 L 68 18 L 68 30 L 12 30 Z", "primary"),
+                  stroke("M 26 11 L 26 23 M 54 11 L 54 23", "neutrals700", 3),
+                  stroke("M 32 40 L 48 58 M 48 40 L 32 58", "error", 4)}});
+    book.insert(QStringLiteral("delete"), {{80, 80},
+                                           {stroke("M 16 20 L 64 20", "error", 4),
+                                            stroke("M 32 19 L 32 12 L 48 12 L 48 19", "error", 3),
+                                            both("M 22 24 L 58 24 L 54 70 L 26 70 Z", "error100", "error", 3),
+                                            stroke("M 34 33 L 34 61 M 46 33 L 46 61", "error", 3)}});
+    book.insert(QStringLiteral("emptyCourse"),
+                {{250, 200},
+                 {fill("M 35 182 A 90 10 0 1 0 215 182 A 90 10 0 1 0 35 182 Z", "neutrals100"),
+                  both("M 100 38 L 150 38 L 150 92 L 100 92 Z", "secondary300", "secondary600", 2),
+                  stroke("M 110 52 L 140 52 M 110 62 L 134 62", "secondary600", 2),
+                  both("M 65 90 L 185 90 L 185 172 L 65 172 Z", "primary100", "primary500", 3),
+                  both("M 65 90 L 42 60 L 112 60 L 125 90 Z", "primary200", "primary500", 3),
+                  both("M 185 90 L 208 60 L 138 60 L 125 90 Z", "primary200", "primary500", 3)}});
+    // Placeholders of the remote image views.
+    book.insert(QStringLiteral("avatar.jpg"),
+                {{44, 44},
+                 {fill("M 22 0 A 22 22 0 1 1 21.99 0 Z", "neutrals200"),
+                  fill("M 22 9 A 8 8 0 1 1 21.99 9 Z", "neutrals500"),
+                  fill("M 8 37 C 10 27 34 27 36 37 A 20 20 0 0 1 8 37 Z", "neutrals500")}});
+    book.insert(QStringLiteral("courseItem"),
+                {{300, 150},
+                 {fill("M 0 0 L 300 0 L 300 150 L 0 150 Z", "primary100"),
+                  fill("M 240 22 A 18 18 0 1 1 239.99 22 Z", "warning200"),
+                  fill("M 0 150 L 90 70 L 150 120 L 210 60 L 300 150 Z", "primary300")}});
+    return book;
+}
+
+const QHash<QString, Art> &book()
+{
+    static const QHash<QString, Art> table = makeBook();
+    return table;
+}
+
+} // namespace
+
+ArtBook::ArtBook(QObject *parent) : QObject(parent) {}
+
+std::optional<Art> ArtBook::find(const QString &name)
+{
+    const auto found = book().constFind(name);
+    if (found == book().constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+QStringList ArtBook::names()
+{
+    QStringList all = book().keys();
+    all.sort();
+    return all;
+}
+
+QVariantMap ArtBook::art(const QString &name) const
+{
+    const std::optional<Art> found = find(name);
+    QVariantList layers;
+    if (found) {
+        for (const ArtLayer &layer : found->layers) {
+            layers.append(QVariantMap{{QStringLiteral("path"), layer.path},
+                                      {QStringLiteral("fill"), layer.fill},
+                                      {QStringLiteral("stroke"), layer.stroke},
+                                      {QStringLiteral("strokeWidth"), layer.strokeWidth}});
+        }
+    }
+    return {{QStringLiteral("width"), found ? found->size.width() : 0.0},
+            {QStringLiteral("height"), found ? found->size.height() : 0.0},
+            {QStringLiteral("layers"), layers}};
+}
+
+bool ArtBook::has(const QString &name) const
+{
+    return book().contains(name);
+}
