@@ -31,8 +31,8 @@ QHash<QString, Art> makeBook()
                   fill("M 8.4 0.6 L 12.4 2.6 L 9 5.4 Z", "neutralsBase0")}});
     book.insert(QStringLiteral("checkCompleted"),
                 {{20, 20},
-                 {stroke("M 10 1.5 A 8.5 8.5 0 1 1 9.99 1.5 Z", "neutralsBase0", 1.8),
-                  stroke("M 5.8 10.3 L 8.7 13.1 L 14.3 7.2", "neutralsBase0", 2)}});
+                 {stroke("M 10 1.5 A 8.5 8.5 0 1 1 9.99 1.5 Z", "success", 1.8),
+                  stroke("M 5.8 10.3 L 8.7 13.1 L 14.3 7.2", "success", 2)}});
     book.insert(QStringLiteral("forward_arrow-bold"),
                 {{20, 20},
                  {stroke("M 3 10 L 16 10", "primary", 2.4),

@@ -179,6 +179,13 @@ QFont FontBook::named(const QString &fontName, qreal size) const
     return font(fontName, size);
 }
 
+QFont FontBook::system(qreal size, bool bold) const
+{
+    QFont result = font(QString(), size);
+    result.setBold(bold);
+    return result;
+}
+
 QString FontBook::latoName(const QString &weight) const
 {
     const std::optional<LatoFontWeight> known = latoFontWeight(weight);

@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE QFont lato(const QString &weight, qreal size) const;
     Q_INVOKABLE QFont poppins(const QString &weight, qreal size) const;
     Q_INVOKABLE QFont named(const QString &fontName, qreal size) const;
+    // The desktop's own font at that size.
+    Q_INVOKABLE QFont system(qreal size, bool bold) const;
     Q_INVOKABLE QString latoName(const QString &weight) const;
     Q_INVOKABLE QString poppinsName(const QString &weight) const;
 };

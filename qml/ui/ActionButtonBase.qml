@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+
+// What the action buttons share: 54 points high, as wide as the parent offers, content centred on a
+// rounded background; the content dims while pressed, as the desktop's default button does.
+Item {
+    id: root
+
+    default property alias content: contentBox.data
+    property alias background: backgroundBox.data
+    property real cornerRadius: 12
+    readonly property bool pressed: area.pressed
+
+    signal action()
+
+    // As wide as the parent offers.
+    implicitWidth: parent ? parent.width : contentBox.childrenRect.width + 40
+    implicitHeight: 54
+    Layout.fillWidth: true
+    Layout.preferredHeight: 54
+
+    Item {
+        id: backgroundBox
+        anchors.fill: parent
+    }
+    Item {
+        id: contentBox
+        objectName: "buttonContent"
+        anchors.centerIn: parent
+        width: childrenRect.width
+        height: childrenRect.height
+        opacity: root.pressed ? 0.5 : 1
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: root.action()
+    }
+}

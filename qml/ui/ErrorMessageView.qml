@@ -1,0 +1,20 @@
+import QtQuick
+import Velmora
+
+// One centred message for a screen with nothing to show; no background of its own.
+Item {
+    id: root
+
+    property string message: qsTrId("noCoursesFound")
+
+    Text {
+        objectName: "message"
+        anchors.centerIn: parent
+        width: parent.width
+        text: root.message
+        font: TextStyle.contentRegular16
+        color: Theme.neutrals700
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
