@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PushService.h"
+#include "app/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ struct Credential {
     QString device_platform;
 
     Credential(QString email_ = {}, QString password_ = {},
-               QString device_token_ = PushService::currentToken(),
+               QString device_token_ = PushTokenSource::shared().currentToken(),
                QString device_platform_ = QStringLiteral("ios"))
         : email(std::move(email_)), password(std::move(password_)), device_token(std::move(device_token_)),
           device_platform(std::move(device_platform_))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PushService.h"
+#include "app/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
@@ -11,7 +11,8 @@ struct ForgotPasswordCredential {
     QString device_token;
     QString device_platform;
 
-    ForgotPasswordCredential(QString email_ = {}, QString device_token_ = PushService::currentToken(),
+    ForgotPasswordCredential(QString email_ = {},
+                             QString device_token_ = PushTokenSource::shared().currentToken(),
                              QString device_platform_ = QStringLiteral("ios"))
         : email(std::move(email_)), device_token(std::move(device_token_)),
           device_platform(std::move(device_platform_))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PushService.h"
+#include "app/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
@@ -11,7 +11,7 @@ struct OTPCredential {
     QString device = QStringLiteral("ios");
     QString device_token;
 
-    OTPCredential(QString email_ = {}, QString device_token_ = PushService::currentToken())
+    OTPCredential(QString email_ = {}, QString device_token_ = PushTokenSource::shared().currentToken())
         : email(std::move(email_)), device_token(std::move(device_token_))
     {
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PushService.h"
+#include "app/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
@@ -13,7 +13,7 @@ struct VerifyOTPCredential {
     QString device_platform;
 
     VerifyOTPCredential(QString email_ = {}, QString code_ = {},
-                        QString device_token_ = PushService::currentToken(),
+                        QString device_token_ = PushTokenSource::shared().currentToken(),
                         QString device_platform_ = QStringLiteral("ios"))
         : email(std::move(email_)), code(std::move(code_)), device_token(std::move(device_token_)),
           device_platform(std::move(device_platform_))

@@ -1,4 +1,4 @@
-#include "app/PushService.h"
+#include "app/PushTokenSource.h"
 #include "auth/Credential.h"
 #include "auth/ForgotPassword.h"
 #include "auth/ForgotPasswordCredential.h"
@@ -14,6 +14,13 @@
 
 namespace {
 
+// The push layer as the records see it, with a token the test sets.
+class SettableTokenSource : public PushTokenSource {
+public:
+    QString token;
+    QString currentToken() const override { return token; }
+};
+
 QJsonDocument encodedJSON(const Encodable &value,
                           KeyEncodingStrategy keys = KeyEncodingStrategy::useDefaultKeys)
 {
@@ -28,8 +35,12 @@ QJsonDocument encodedJSON(const Encodable &value,
 class TestSignInRecords : public QObject {
     Q_OBJECT
 
+    SettableTokenSource m_push;
+
 private slots:
-    void cleanup() { PushService::setCurrentToken(QString()); }
+    void initTestCase() { PushTokenSource::setShared(&m_push); }
+    void cleanupTestCase() { PushTokenSource::setShared(nullptr); }
+    void cleanup() { m_push.token.clear(); }
 
     // Records created without arguments take the push token of that moment; without one the key is
     // still sent, empty.
@@ -66,16 +77,16 @@ private slots:
         QFETCH(QString, pushToken);
         QFETCH(std::function<Encodable()>, make);
         QFETCH(QByteArray, expected);
-        PushService::setCurrentToken(pushToken);
+        m_push.token = pushToken;
         QCOMPARE(encodedJSON(make()), QJsonDocument::fromJson(expected));
     }
 
     void pushTokenIsReadWhenTheRecordIsMade()
     {
-        PushService::setCurrentToken(QStringLiteral("first"));
+        m_push.token = QStringLiteral("first");
         const Credential credential;
         const OTPCredential otp(QStringLiteral("a@b.co"));
-        PushService::setCurrentToken(QStringLiteral("second"));
+        m_push.token = QStringLiteral("second");
         QCOMPARE(credential.device_token, QStringLiteral("first"));
         QCOMPARE(otp.device_token, QStringLiteral("first"));
         QCOMPARE(otp.device, QStringLiteral("ios"));
