@@ -1,4 +1,5 @@
 #include "app/ProcessOptions.h"
+#include "ui/LocalizationManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +33,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // The stored language's catalogue is in place before the first screen is built; a later switch
+    // makes every shown screen look its texts up again.
+    LocalizationManager &localization = LocalizationManager::shared();
     QQmlApplicationEngine engine;
+    QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
