@@ -1,4 +1,6 @@
 #include "app/ProcessOptions.h"
+#include "app/TourRegistry.h"
+#include "app/TourRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +16,11 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 int main(int argc, char *argv[])
 {
+    if (ProcessOptions::asksForTour(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
@@ -31,6 +38,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmora: %s\n", qPrintable(error));
         return 2;
     }
+
+    if (options->tour)
+        return TourRunner::run(TourRegistry::standard().steps(), *options->tour);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
