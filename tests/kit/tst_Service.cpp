@@ -57,7 +57,7 @@ class TestRoute : public Route {
 public:
     quint16 serverPort = 0;
     QString routePath;
-    QString host() const override { return QStringLiteral("localhost"); }
+    QString host() const override { return QStringLiteral("127.0.0.1"); }
     std::optional<int> port() const override { return serverPort; }
     QString path() const override { return routePath; }
 };
@@ -189,7 +189,7 @@ private slots:
     {
         URLComponents components;
         components.scheme = QStringLiteral("https");
-        components.host = QStringLiteral("localhost");
+        components.host = QStringLiteral("127.0.0.1");
         components.percentEncodedPath = QStringLiteral("relative");
         Service::RequestConvertible broken;
         broken.url = components.clone();
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
         closed.close();
-        URLRequest r(QUrl(QStringLiteral("https://localhost:%1/x").arg(port)));
+        URLRequest r(QUrl(QStringLiteral("https://127.0.0.1:%1/x").arg(port)));
         Service service;
         const Delivery delivery = run(service, r, true);
         QVERIFY(!delivery.response);
