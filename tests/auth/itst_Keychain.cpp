@@ -105,6 +105,26 @@ private slots:
         QCOMPARE(afterDeletion.value("vimeoToken"), std::nullopt);
     }
 
+    void writeDuringLoadIsNotUndoneByTheLoad()
+    {
+        if (!withKeyring())
+            QSKIP("needs a secret service");
+        {
+            KeychainSecureStore store;
+            store.setValue("token", "old");
+            QCOMPARE(readBack(store, "token").data, QByteArray("old"));
+        }
+        KeychainSecureStore restarted;
+        restarted.load();
+        // A sign-in that lands before the keyring has answered.
+        restarted.setValue("token", "new");
+        QVERIFY(restarted.waitForLoaded(20000));
+        QCOMPARE(restarted.value("token"), QStringLiteral("new"));
+        QCOMPARE(readBack(restarted, "token").data, QByteArray("new"));
+        restarted.remove("token");
+        QCOMPARE(readBack(restarted, "token").status, SecureStore::ItemResult::Status::notFound);
+    }
+
     void storedUserKeepsItsTokenInTheKeyring()
     {
         if (!withKeyring())
