@@ -198,7 +198,7 @@ quint16 TestHttpsServer::port() const
 
 QString TestHttpsServer::baseUrl() const
 {
-    return QStringLiteral("https://localhost:%1").arg(port());
+    return QStringLiteral("https://%1:%2").arg(host()).arg(port());
 }
 
 void TestHttpsServer::setResponder(std::function<TestResponse(const RecordedRequest &)> answer)

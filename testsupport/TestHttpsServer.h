@@ -68,8 +68,9 @@ public:
     // Listens on a free port. Returns false with a reason when the certificates are missing.
     bool start(QString *errorMessage = nullptr);
     quint16 port() const;
-    QString host() const { return QStringLiteral("localhost"); }
-    // "https://localhost:<port>"
+    // The loopback address itself: "localhost" may also resolve to ::1, where nothing listens.
+    QString host() const { return QStringLiteral("127.0.0.1"); }
+    // "https://127.0.0.1:<port>"
     QString baseUrl() const;
 
     // Every request goes to the handler; without one, requests get 404.

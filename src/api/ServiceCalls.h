@@ -47,11 +47,33 @@ template <class T> Result<SuccessResponse<T>, AnyError> decodeEnvelope(const Del
     return decoder.decode<SuccessResponse<T>>(delivery.data.value_or(QByteArray()));
 }
 
-// The reply step of the typed calls: a transport or validation error first; then the fixed
-// messages; then the payload ("result", else "data"); then the envelope without payload.
+// What sets the reply steps of the typed calls and of the hand-built list calls apart.
+struct ReplyRules {
+    ReplyKind kind = ReplyKind::payload;
+    // The fixed server messages become their failures (typed calls only).
+    bool mapsMessages = true;
+    // An envelope without payload keeps a 404 or 400 status (typed calls only; only unvalidated
+    // routes can see one).
+    bool keepsNotFoundStatus = true;
+    // Diagnostics for a decoding failure that is none of the four decoding-error kinds.
+    bool diagnosesOtherErrors = true;
+};
+
+inline constexpr ReplyRules typedCallRules(ReplyKind kind)
+{
+    return ReplyRules{kind, true, true, true};
+}
+inline constexpr ReplyRules listCallRules()
+{
+    return ReplyRules{ReplyKind::payload, false, false, false};
+}
+
+// The one reply step: a transport, validation or reading error first; then the fixed messages; then
+// the payload ("result", else "data"); then the envelope without payload. Every delivery ends in
+// exactly one completion.
 template <class T>
-void typedCall(const Delivery &delivery, bool log, ReplyKind kind,
-               const Service::ServiceCompletion<T> &completion)
+void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
+            const Service::ServiceCompletion<T> &completion)
 {
     if (!completion)
         return;
@@ -62,9 +84,9 @@ void typedCall(const Delivery &delivery, bool log, ReplyKind kind,
         completion(Result<T, ServiceError>::failure(std::move(error)), errorStatus);
         return;
     }
-    const bool emptyBody = !delivery.data || delivery.data->isEmpty();
-    if (emptyBody) {
-        if (kind == ReplyKind::acknowledgement)
+    if (!delivery.data || delivery.data->isEmpty()) {
+        // 204 or 205 without a body.
+        if (rules.kind == ReplyKind::acknowledgement)
             completion(Result<T, ServiceError>::success(T{}), status);
         else
             completion(Result<T, ServiceError>::failure(noDataFound()), 402);
@@ -72,17 +94,18 @@ void typedCall(const Delivery &delivery, bool log, ReplyKind kind,
     }
     Result<SuccessResponse<T>, AnyError> envelope = decodeEnvelope<T>(delivery);
     if (envelope.isFailure()) {
-        printEnvelopeDiagnostics(envelope.error(), true);
-        std::optional<int> failureStatus = status;
-        completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)),
-                   failureStatus);
+        printEnvelopeDiagnostics(envelope.error(), rules.diagnosesOtherErrors);
+        completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)), status);
         return;
     }
     SuccessResponse<T> &reply = envelope.value();
-    if (const auto mapped = mappedMessage(reply.message)) {
-        completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), mapped->message)),
-                   mapped->status);
-        return;
+    if (rules.mapsMessages) {
+        if (const auto mapped = mappedMessage(reply.message)) {
+            completion(
+                Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), mapped->message)),
+                mapped->status);
+            return;
+        }
     }
     if (reply.result || reply.data) {
         if (reply.result && reply.data)
@@ -94,7 +117,7 @@ void typedCall(const Delivery &delivery, bool log, ReplyKind kind,
                    status);
         return;
     }
-    if (kind == ReplyKind::acknowledgement) {
+    if (rules.kind == ReplyKind::acknowledgement) {
         if (reply.success == false)
             completion(Result<T, ServiceError>::failure(
                            ServiceError::serverError(AnyError(), reply.message.value_or(QString()))),
@@ -103,7 +126,7 @@ void typedCall(const Delivery &delivery, bool log, ReplyKind kind,
             completion(Result<T, ServiceError>::success(T{}), status);
         return;
     }
-    if (status == 404 || status == 400) {
+    if (rules.keepsNotFoundStatus && (status == 404 || status == 400)) {
         completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), QString())),
                    status);
         return;
@@ -111,10 +134,11 @@ void typedCall(const Delivery &delivery, bool log, ReplyKind kind,
     completion(Result<T, ServiceError>::failure(noDataFound()), 402);
 }
 
-// The reply step of the hand-built list calls: no message mapping; an envelope without payload is
-// always "no data"; a body that does not decode goes to the failure-body step.
+// The reply step of the calls whose reply is a record of its own: the body decoded as T itself,
+// falling back to the failure-body step.
 template <class T>
-void listCall(const Delivery &delivery, bool log, const Service::ServiceCompletion<T> &completion)
+void answerWithoutEnvelope(const Delivery &delivery, bool log,
+                           const Service::ServiceCompletion<T> &completion)
 {
     if (!completion)
         return;
@@ -129,22 +153,15 @@ void listCall(const Delivery &delivery, bool log, const Service::ServiceCompleti
         completion(Result<T, ServiceError>::failure(noDataFound()), 402);
         return;
     }
-    Result<SuccessResponse<T>, AnyError> envelope = decodeEnvelope<T>(delivery);
-    if (envelope.isFailure()) {
-        printEnvelopeDiagnostics(envelope.error(), false);
-        completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)), status);
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    Result<T, AnyError> value = delivery.json ? decoder.decode<T>(*delivery.json)
+                                              : decoder.decode<T>(delivery.data.value_or(QByteArray()));
+    if (value.isFailure()) {
+        completion(Result<T, ServiceError>::failure(failureBody(delivery, value.error(), log)), status);
         return;
     }
-    SuccessResponse<T> &reply = envelope.value();
-    if (reply.result || reply.data) {
-        if (reply.result && reply.data)
-            Console::print(QStringLiteral("Reply carries both \"result\" and \"data\"; \"data\" is ignored"));
-        completion(Result<T, ServiceError>::success(reply.result ? std::move(*reply.result)
-                                                                 : std::move(*reply.data)),
-                   status);
-        return;
-    }
-    completion(Result<T, ServiceError>::failure(noDataFound()), 402);
+    completion(Result<T, ServiceError>::success(std::move(value).value()), status);
 }
 
 } // namespace ReplyStep
@@ -154,7 +171,7 @@ void Service::urlResult(const RouteType &route, bool log, ServiceCompletion<T> c
 {
     Zv().dataTask(route, log, route.applyValidation(),
                   [log, kind, completion = std::move(completion)](const Delivery &delivery) {
-                      ReplyStep::typedCall<T>(delivery, log, kind, completion);
+                      ReplyStep::answer<T>(delivery, log, ReplyStep::typedCallRules(kind), completion);
                   });
 }
 
@@ -162,8 +179,37 @@ template <class T>
 void Service::urlResultWithQueriesAsArray(const URLRequest &request, bool log,
                                           ServiceCompletion<T> completion)
 {
-    Zv().dataTaskQueriesAsArray(request, log,
-                                [log, completion = std::move(completion)](const Delivery &delivery) {
-                                    ReplyStep::listCall<T>(delivery, log, completion);
-                                });
+    Zv().dataTaskQueriesAsArray(
+        request, log, [log, completion = std::move(completion)](const Delivery &delivery) {
+            ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(), completion);
+        });
+}
+
+template <class T, class RouteType>
+void Service::urlResultForgotPassword(const RouteType &route, bool log, ServiceCompletion<T> completion)
+{
+    Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
+        ReplyStep::answerWithoutEnvelope<T>(delivery, log, completion);
+    });
+}
+
+template <class T, class RouteType>
+void Service::SessionAttendence(const RouteType &route, bool log, ServiceCompletion<T> completion)
+{
+    urlResultForgotPassword<T>(route, log, std::move(completion));
+}
+
+template <class T, class RouteType>
+void Service::envelopeResult(const RouteType &route, bool log,
+                     std::function<void(Result<T, ServiceError>)> completion)
+{
+    Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
+        if (!completion)
+            return;
+        // The same mapping as the typed calls, without the status.
+        ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(),
+                             [&completion](Result<T, ServiceError> outcome, std::optional<int>) {
+                                 completion(std::move(outcome));
+                             });
+    });
 }

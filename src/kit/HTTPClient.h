@@ -5,6 +5,7 @@
 #include "kit/JSONCoding.h"
 #include "kit/RequestInterceptor.h"
 #include "kit/URLRequest.h"
+#include "kit/URLSessionConfiguration.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -44,6 +45,9 @@ public:
               std::function<void(const Delivery &)> completion);
 
     QNetworkAccessManager &networkAccessManager() { return m_manager; }
+    // Header fields every request gets unless it carries them itself. Empty by default: the network
+    // stack negotiates compression itself, and no other field belongs on every request.
+    URLSessionConfiguration configuration;
 
     // The standard validation, on its own: a validation error or nothing.
     static AnyError validate(const URLRequest &request, const HTTPURLResponse &response,

@@ -14,6 +14,28 @@ const QString missingText = QStringLiteral("The data couldn’t be read because 
 const QString writeFailureText =
     QStringLiteral("The data couldn’t be written because it isn’t in the correct format.");
 
+quint32 keyHash(QStringView key)
+{
+    quint32 hash = 2166136261u;
+    for (const QChar c : key)
+        hash = (hash ^ c.unicode()) * 16777619u;
+    return hash;
+}
+
+QChar asciiOrUnicodeLower(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
+}
+
+QChar asciiOrUnicodeUpper(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
+    return c.toUpper();
+}
+
 // The camel-case form of a snake-case key, written into `out`; false when the key stays as it is
 // (empty, only underscores, or no underscore between the leading and trailing runs).
 template <class Buffer> bool convertFromSnakeCaseInto(QStringView key, Buffer &out)
@@ -27,7 +49,7 @@ template <class Buffer> bool convertFromSnakeCaseInto(QStringView key, Buffer &o
     while (key[end - 1] == u'_')
         --end;
     const QStringView middle = key.sliced(begin, end - begin);
-    if (!middle.contains(u'_'))
+    if (std::find(middle.begin(), middle.end(), u'_') == middle.end())
         return false;
 
     out.clear();
@@ -39,11 +61,10 @@ template <class Buffer> bool convertFromSnakeCaseInto(QStringView key, Buffer &o
             pieceStart = true;
             continue;
         }
-        if (pieceStart && !firstPiece) {
-            out.append(c.toUpper());
-        } else {
-            out.append(c.toLower());
-        }
+        if (pieceStart && !firstPiece)
+            out.append(asciiOrUnicodeUpper(c));
+        else
+            out.append(asciiOrUnicodeLower(c));
         if (pieceStart)
             firstPiece = false;
         pieceStart = false;
@@ -205,32 +226,32 @@ QString convertFromSnakeCase(const QString &key)
     return out;
 }
 
-void JSONCodingDetail::matchKeys(const QJsonObject &object, const QLatin1StringView *keys, qsizetype count,
-                                 qsizetype *positions, KeyDecodingStrategy strategy)
+JSONCodingDetail::KeyTable::KeyTable(const QLatin1StringView *keys, qsizetype count)
+    : m_keys(keys), m_count(count)
 {
-    std::fill(positions, positions + count, qsizetype(-1));
-    if (count == 0 || object.isEmpty())
-        return;
-    const auto begin = object.constBegin();
-    const auto end = object.constEnd();
-    if (strategy == KeyDecodingStrategy::useDefaultKeys) {
-        for (qsizetype i = 0; i < count; ++i) {
-            const auto found = object.constFind(keys[i]);
-            if (found != end)
-                positions[i] = found - begin;
-        }
-        return;
-    }
+    m_hashes.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        m_hashes << keyHash(QString(keys[i]));
+}
 
+void JSONCodingDetail::KeyTable::match(const QJsonObject &object, qsizetype *positions,
+                                       KeyDecodingStrategy strategy) const
+{
+    std::fill(positions, positions + m_count, qsizetype(-1));
+    if (m_count == 0)
+        return;
+    // One pass over the object: a keyed lookup per field costs more than reading every key once.
+    const bool convert = strategy == KeyDecodingStrategy::convertFromSnakeCase;
     QVarLengthArray<QChar, 64> converted;
     qsizetype position = 0;
-    for (auto it = begin; it != end; ++it, ++position) {
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it, ++position) {
         const QString key = it.key();
         QStringView name = key;
-        if (key.contains(u'_') && convertFromSnakeCaseInto(key, converted))
+        if (convert && convertFromSnakeCaseInto(name, converted))
             name = QStringView(converted.data(), converted.size());
-        for (qsizetype i = 0; i < count; ++i) {
-            if (keys[i].size() == name.size() && positions[i] < 0 && name == keys[i]) {
+        const quint32 hash = keyHash(name);
+        for (qsizetype i = 0; i < m_count; ++i) {
+            if (m_hashes[i] == hash && positions[i] < 0 && name == m_keys[i]) {
                 positions[i] = position;
                 break;
             }
@@ -481,7 +502,7 @@ KeyedDecodingContainer::KeyedDecodingContainer(const JSONValue &value, JSONDecod
 std::optional<JSONValue> KeyedDecodingContainer::find(QLatin1StringView key) const
 {
     qsizetype position = -1;
-    JSONCodingDetail::matchKeys(m_object, &key, 1, &position, m_context.keyDecodingStrategy());
+    JSONCodingDetail::KeyTable(&key, 1).match(m_object, &position, m_context.keyDecodingStrategy());
     if (position < 0)
         return std::nullopt;
     return JSONValue((m_object.constBegin() + position).value());

@@ -24,11 +24,21 @@ struct EncodingFailure {
     AnyError error;
 };
 
-// For each key, the position of the object's entry that matches it under the strategy, or -1.
-// Under convertFromSnakeCase each object key is converted before the comparison; the first entry
-// in the object's order wins when two convert alike.
-void matchKeys(const QJsonObject &object, const QLatin1StringView *keys, qsizetype count,
-               qsizetype *positions, KeyDecodingStrategy strategy);
+// The keys of one record, prepared for matching the keys of reply objects: each object key is read
+// once, converted under the strategy and compared by hash before it is compared by text. Where two
+// keys of an object convert alike, the first in the object's order wins.
+class KeyTable {
+public:
+    KeyTable(const QLatin1StringView *keys, qsizetype count);
+
+    // For each key, the position of the object's entry that matches it under the strategy, or -1.
+    void match(const QJsonObject &object, qsizetype *positions, KeyDecodingStrategy strategy) const;
+
+private:
+    const QLatin1StringView *m_keys;
+    qsizetype m_count;
+    QList<quint32> m_hashes;
+};
 
 // The bytes read for decoding (fragments allowed); not JSON: dataCorrupted.
 Result<JSONValue, AnyError> readForDecoding(const QByteArray &data);
@@ -318,9 +328,9 @@ template <JSONRecordType T> struct JSONCoding<T> {
         if (!value.isObject())
             context.failExpectedContainer(true, value);
         const QJsonObject object = value.toObject();
+        static const JSONCodingDetail::KeyTable table(keys.data(), qsizetype(count));
         std::array<qsizetype, count> positions;
-        JSONCodingDetail::matchKeys(object, keys.data(), qsizetype(count), positions.data(),
-                                    context.keyDecodingStrategy());
+        table.match(object, positions.data(), context.keyDecodingStrategy());
         // Declaration order, so the first failing field is the one reported.
         [&]<std::size_t... I>(std::index_sequence<I...>)
         {

@@ -279,7 +279,7 @@ private slots:
         closed.close();
         QList<Outcome> outcomes;
         TestRoute route;
-        route.url = QUrl(QStringLiteral("https://localhost:%1/api/mobile/x").arg(port));
+        route.url = QUrl(QStringLiteral("https://127.0.0.1:%1/api/mobile/x").arg(port));
         Service::urlResult<Item>(route, false,
                                  [&](Result<Item, ServiceError> result, std::optional<int> status) {
                                      outcomes.append(outcomeOf(result, status));

@@ -112,6 +112,7 @@ struct Range {
     int low = 0;
     int high = 0;
 };
+int rangeDefaultsMade = 0;
 
 } // namespace
 
@@ -123,7 +124,10 @@ template <> struct JSONCoding<Range> {
     static void decode(const JSONValue &value, Range &out, JSONDecodingContext &context)
     {
         const KeyedDecodingContainer container(value, context);
-        out.low = container.decode<int>(QLatin1StringView("lowValue"), 0);
+        out.low = container.decode<int>(QLatin1StringView("lowValue"), [] {
+            ++rangeDefaultsMade;
+            return -1;
+        });
         out.high = container.decode<int>(QLatin1StringView("highValue"));
     }
     static JSONValue encode(const Range &value, JSONEncodingContext &context)
@@ -418,12 +422,16 @@ private slots:
 
     void keyedContainerForHandWrittenCodings()
     {
-        const auto decoded = snakeDecoder().decode<QList<Range>>(
-            QByteArray(R"([{"low_value": 2, "high_value": 9}, {"low_value": null, "high_value": 1}])"));
+        rangeDefaultsMade = 0;
+        const auto decoded = snakeDecoder().decode<QList<Range>>(QByteArray(
+            R"([{"low_value": 2, "high_value": 9}, {"low_value": null, "high_value": 1}, {"high_value": 3}])"));
         QVERIFY(decoded.isSuccess());
         QCOMPARE(decoded.value().at(0).low, 2);
         QCOMPARE(decoded.value().at(0).high, 9);
-        QCOMPARE(decoded.value().at(1).low, 0);
+        QCOMPARE(decoded.value().at(1).low, -1);
+        QCOMPARE(decoded.value().at(2).low, -1);
+        // The default is made only where it stands in.
+        QCOMPARE(rangeDefaultsMade, 2);
 
         const auto wrongType =
             snakeDecoder().decode<Range>(QByteArray(R"({"low_value": "2", "high_value": 9})"));

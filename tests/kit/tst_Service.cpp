@@ -16,6 +16,7 @@ public:
     int adaptCalls = 0;
     QList<int> retryCounts;
     int retryLimit = 0;
+    std::optional<AnyError> replacement;
 
     void adapt(const URLRequest &request, AdaptCompletion completion) override
     {
@@ -29,7 +30,11 @@ public:
         retryCounts.append(attempt.retryCount);
         const bool again =
             attempt.response && attempt.response->statusCode == 401 && attempt.retryCount < retryLimit;
-        completion(again ? RetryResult::retry : RetryResult::doNotRetry);
+        if (replacement && !again) {
+            completion(RetryResult::doNotRetryWithError(*replacement));
+            return;
+        }
+        completion(again ? RetryResult::retry() : RetryResult::doNotRetry());
     }
 };
 
@@ -52,7 +57,7 @@ class TestRoute : public Route {
 public:
     quint16 serverPort = 0;
     QString routePath;
-    QString host() const override { return QStringLiteral("localhost"); }
+    QString host() const override { return QStringLiteral("127.0.0.1"); }
     std::optional<int> port() const override { return serverPort; }
     QString path() const override { return routePath; }
 };
@@ -184,7 +189,7 @@ private slots:
     {
         URLComponents components;
         components.scheme = QStringLiteral("https");
-        components.host = QStringLiteral("localhost");
+        components.host = QStringLiteral("127.0.0.1");
         components.percentEncodedPath = QStringLiteral("relative");
         Service::RequestConvertible broken;
         broken.url = components.clone();
@@ -223,7 +228,7 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
         closed.close();
-        URLRequest r(QUrl(QStringLiteral("https://localhost:%1/x").arg(port)));
+        URLRequest r(QUrl(QStringLiteral("https://127.0.0.1:%1/x").arg(port)));
         Service service;
         const Delivery delivery = run(service, r, true);
         QVERIFY(!delivery.response);
@@ -278,6 +283,21 @@ private slots:
         QCOMPARE(delivery.response->statusCode, 401);
         QCOMPARE(delivery.error.as<HTTPError>()->responseCode(), std::optional<int>(401));
         QCOMPARE(m_server.requests().size(), 2);
+    }
+
+    void theRetryStepCanEndARequestWithAnotherError()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(401, R"({"message":"no"})"); });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        interceptor->replacement =
+            AnyError(NetworkError(QNetworkReply::TimeoutError, QStringLiteral("timed out")));
+        Service service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        const Delivery delivery = run(service, request(QStringLiteral("/replaced")), true);
+        QVERIFY(!delivery.response);
+        QVERIFY(!delivery.data);
+        QVERIFY(delivery.error.as<NetworkError>());
     }
 
     void listRequestsUseTheInterceptorOnlyInTheStandaloneEdition()
@@ -338,6 +358,28 @@ private slots:
                                     [&](Result<CourseReply, AnyError> r) { refused = std::move(r); });
         QTRY_VERIFY(refused.has_value());
         QCOMPARE(refused->error().as<HTTPError>()->responseCode(), std::optional<int>(500));
+    }
+
+    void sessionHeadersGoOnRequestsThatLackThem()
+    {
+        HTTPClient client;
+        HTTPHeaders shared{{QStringLiteral("User-Agent"), QStringLiteral("Velmora-test")},
+                           {QStringLiteral("Accept"), QStringLiteral("*/*")}};
+        client.configuration.setHeaders(shared);
+        QCOMPARE(client.configuration.headers().value(QStringLiteral("user-agent")),
+                 std::optional<QString>(QStringLiteral("Velmora-test")));
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        Service service(client);
+        URLRequest r = request(QStringLiteral("/session"));
+        r.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        run(service, r, false);
+        const RecordedRequest &sent = m_server.requests().constLast();
+        QCOMPARE(sent.header("User-Agent"), QByteArray("Velmora-test"));
+        QCOMPARE(sent.header("Accept"), QByteArray("application/json"));
+
+        URLSessionConfiguration mixed;
+        mixed.httpAdditionalHeaders.insert(QStringLiteral("X-Count"), 3);
+        QVERIFY(mixed.headers().isEmpty());
     }
 
     void theLogKeepsSecretsOut()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kit/JSONCoding.h"
+
+#include <QString>
+
+// The message object inside the sign-out reply.
+struct Messages {
+    QString message;
+
+    static constexpr auto jsonFields() { return std::tuple{JSONField("message", &Messages::message)}; }
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "kit/JSONCoding.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+// The LinkedIn application credentials the server sends with each sign-in, for sharing certificates.
+struct LinkedCredentials {
+    QString redirectUri;
+    QString clientId;
+    QString clientSecret;
+    std::optional<bool> isEnabled;
+
+    bool operator==(const LinkedCredentials &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("redirectUri", &LinkedCredentials::redirectUri),
+                          JSONField("clientId", &LinkedCredentials::clientId),
+                          JSONField("clientSecret", &LinkedCredentials::clientSecret),
+                          JSONField("isEnabled", &LinkedCredentials::isEnabled)};
+    }
+};
+
+// The signed-in user as every sign-in reply carries it (snake-case keys, converted by the reply
+// decoder) and as the app keeps it (the field names as keys, no conversion). Kept by Auth::user().
+struct User {
+    QString firstName;
+    QString lastName;
+    QString email;
+    // The bearer token of every later request.
+    std::optional<QString> token;
+    // The profile picture. Optional, like the LinkedIn credentials: some accounts have neither, and
+    // they must still be able to sign in.
+    std::optional<QUrl> image;
+    // Permission codes such as "browse_courses_all".
+    std::optional<QStringList> permissions;
+    std::optional<LinkedCredentials> linkedinCredentials;
+    // The version of the home feed ("v2").
+    std::optional<QString> learningHome;
+    std::optional<QString> webUrl;
+    std::optional<QString> language;
+    std::optional<bool> courseTimeTrackingEnabled;
+
+    bool operator==(const User &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("firstName", &User::firstName),
+                          JSONField("lastName", &User::lastName),
+                          JSONField("email", &User::email),
+                          JSONField("token", &User::token),
+                          JSONField("image", &User::image),
+                          JSONField("permissions", &User::permissions),
+                          JSONField("linkedinCredentials", &User::linkedinCredentials),
+                          JSONField("learningHome", &User::learningHome),
+                          JSONField("webUrl", &User::webUrl),
+                          JSONField("language", &User::language),
+                          JSONField("courseTimeTrackingEnabled", &User::courseTimeTrackingEnabled)};
+    }
+};

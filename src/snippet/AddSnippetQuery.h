@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kit/JSONCoding.h"
+
+#include <QList>
+#include <QString>
+
+// A new snippet.
+struct AddSnippetQuery {
+    QString description;
+    QList<qint64> tags;
+    QList<qint64> restricted_group;
+    QString content_video_url;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("description", &AddSnippetQuery::description),
+                          JSONField("tags", &AddSnippetQuery::tags),
+                          JSONField("restricted_group", &AddSnippetQuery::restricted_group),
+                          JSONField("content_video_url", &AddSnippetQuery::content_video_url)};
+    }
+};

@@ -1,0 +1,236 @@
+// Runs against the desktop's real secret service (testsupport/with-keyring.sh gives it a private one),
+// or with none at all; VELMORA_SECRET_SERVICE says which.
+
+#include "auth/Auth.h"
+#include "auth/KeychainSecureStore.h"
+#include "auth/PartnerAccountItem.h"
+#include "ui/SettingsStore.h"
+
+#include <QtTest>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+bool withKeyring()
+{
+    return qEnvironmentVariable("VELMORA_SECRET_SERVICE") == QLatin1String("keyring");
+}
+
+// Runs a shared-item operation to its end. The store runs operations in order, so this also waits
+// for every write asked for before it.
+SecureStore::ItemResult await(const std::function<void(SecureStore::ItemCompletion)> &operation)
+{
+    std::optional<SecureStore::ItemResult> answer;
+    operation([&](const SecureStore::ItemResult &result) { answer = result; });
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 20000))
+        return {};
+    return *answer;
+}
+
+SecureStore::ItemResult readBack(SecureStore &store, const QString &account)
+{
+    return await([&](SecureStore::ItemCompletion done) {
+        store.readItem(SecureStore::serviceName(), account, std::move(done));
+    });
+}
+
+User sampleUser()
+{
+    User user;
+    user.firstName = "Priya";
+    user.lastName = "Raman";
+    user.email = "priya.raman@example.com";
+    user.token = "bearer-integration-5d1e";
+    user.learningHome = "v2";
+    return user;
+}
+
+} // namespace
+
+class itst_Keychain : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        SettingsStore::standard().setFolder(m_dir->path());
+    }
+
+    void cleanup() { SecureStore::setShared(nullptr); }
+
+    void tokenSurvivesARestartAndCanBeDeleted()
+    {
+        if (!withKeyring())
+            QSKIP("needs a secret service");
+        {
+            KeychainSecureStore store;
+            QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
+            store.load();
+            QVERIFY(store.waitForLoaded(20000));
+            QCOMPARE(store.value("token"), std::nullopt);
+            store.setValue("token", "first");
+            store.setValue("token", "second");
+            store.setValue("vimeoToken", "v");
+            QCOMPARE(store.value("token"), QStringLiteral("second"));
+            const SecureStore::ItemResult stored = readBack(store, "token");
+            QCOMPARE(stored.status, SecureStore::ItemResult::Status::ok);
+            QCOMPARE(stored.data, QByteArray("second"));
+            QCOMPARE(notPersisted.count(), 0);
+            QVERIFY(!store.isMemoryOnly());
+        }
+        {
+            KeychainSecureStore restarted;
+            restarted.load();
+            QVERIFY(restarted.waitForLoaded(20000));
+            QCOMPARE(restarted.value("token"), QStringLiteral("second"));
+            QCOMPARE(restarted.value("vimeoToken"), QStringLiteral("v"));
+            restarted.removeOwnSecrets();
+            QCOMPARE(restarted.value("token"), std::nullopt);
+            QCOMPARE(readBack(restarted, "token").status, SecureStore::ItemResult::Status::notFound);
+            QVERIFY(!restarted.isMemoryOnly());
+        }
+        KeychainSecureStore afterDeletion;
+        afterDeletion.load();
+        QVERIFY(afterDeletion.waitForLoaded(20000));
+        QCOMPARE(afterDeletion.value("token"), std::nullopt);
+        QCOMPARE(afterDeletion.value("vimeoToken"), std::nullopt);
+    }
+
+    void writeDuringLoadIsNotUndoneByTheLoad()
+    {
+        if (!withKeyring())
+            QSKIP("needs a secret service");
+        {
+            KeychainSecureStore store;
+            store.setValue("token", "old");
+            QCOMPARE(readBack(store, "token").data, QByteArray("old"));
+        }
+        KeychainSecureStore restarted;
+        restarted.load();
+        // A sign-in that lands before the keyring has answered.
+        restarted.setValue("token", "new");
+        QVERIFY(restarted.waitForLoaded(20000));
+        QCOMPARE(restarted.value("token"), QStringLiteral("new"));
+        QCOMPARE(readBack(restarted, "token").data, QByteArray("new"));
+        restarted.remove("token");
+        QCOMPARE(readBack(restarted, "token").status, SecureStore::ItemResult::Status::notFound);
+    }
+
+    void storedUserKeepsItsTokenInTheKeyring()
+    {
+        if (!withKeyring())
+            QSKIP("needs a secret service");
+        {
+            KeychainSecureStore store;
+            SecureStore::setShared(&store);
+            store.load();
+            QVERIFY(store.waitForLoaded(20000));
+            Auth::setUser(sampleUser());
+            QCOMPARE(Auth::user(), sampleUser());
+            QCOMPARE(readBack(store, "token").data, QByteArray("bearer-integration-5d1e"));
+            SecureStore::setShared(nullptr);
+        }
+        QFile file(SettingsStore::standard().filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray settings = file.readAll();
+        QVERIFY(settings.contains("\"user\""));
+        QVERIFY(!settings.contains("bearer-integration-5d1e"));
+        QVERIFY(!SettingsStore::standard().value("user").toByteArray().contains("bearer-integration-5d1e"));
+
+        SettingsStore::standard().reload();
+        KeychainSecureStore restarted;
+        SecureStore::setShared(&restarted);
+        restarted.load();
+        QVERIFY(restarted.waitForLoaded(20000));
+        QCOMPARE(Auth::user(), sampleUser());
+        Auth::setUser(std::nullopt);
+        QCOMPARE(readBack(restarted, "token").status, SecureStore::ItemResult::Status::notFound);
+    }
+
+    void partnerItemIsWrittenAndReadFromTheKeyring()
+    {
+        if (!withKeyring())
+            QSKIP("needs a secret service");
+        KeychainSecureStore store;
+        const QString accounts = QStringLiteral(R"({"mobile.example.com": [{"email": "a@example.com"}]})");
+        const auto written = await([&](SecureStore::ItemCompletion done) {
+            PartnerAccountItem::write(accounts, std::move(done), &store);
+        });
+        QCOMPARE(written.status, SecureStore::ItemResult::Status::ok);
+        const auto read = await([&](SecureStore::ItemCompletion done) {
+            store.readItem(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName(),
+                           std::move(done));
+        });
+        QCOMPARE(read.status, SecureStore::ItemResult::Status::ok);
+        QCOMPARE(QString::fromUtf8(read.data), accounts);
+        // Not one of the app's own secrets: load() leaves it in the keyring.
+        store.load();
+        QVERIFY(store.waitForLoaded(20000));
+        QCOMPARE(store.value(PartnerAccountItem::accountName()), std::nullopt);
+        const auto removed = await([&](SecureStore::ItemCompletion done) {
+            store.removeItem(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName(),
+                             std::move(done));
+        });
+        QCOMPARE(removed.status, SecureStore::ItemResult::Status::ok);
+    }
+
+    void withoutASecretServiceSecretsStayInMemory()
+    {
+        if (withKeyring())
+            QSKIP("needs a desktop without a secret service");
+        {
+            KeychainSecureStore store;
+            SecureStore::setShared(&store);
+            QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
+            store.load();
+            QVERIFY(store.waitForLoaded(30000));
+            QCOMPARE(notPersisted.count(), 1);
+            QVERIFY(store.isMemoryOnly());
+
+            Auth::setUser(sampleUser());
+            store.setValue("vimeoToken", "v");
+            QCOMPARE(Auth::user(), sampleUser());
+            QCOMPARE(store.value("vimeoToken"), QStringLiteral("v"));
+            QTest::qWait(50);
+            QCOMPARE(notPersisted.count(), 1);
+
+            const auto read = await([&](SecureStore::ItemCompletion done) {
+                store.readItem(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName(),
+                               std::move(done));
+            });
+            QCOMPARE(read.status, SecureStore::ItemResult::Status::failed);
+            SecureStore::setShared(nullptr);
+        }
+        QFile file(SettingsStore::standard().filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("bearer-integration-5d1e"));
+        // Nothing secret went to a file anywhere in the throw-away home.
+        QDirIterator files(qEnvironmentVariable("HOME"), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile candidate(files.next());
+            QVERIFY(candidate.open(QIODevice::ReadOnly));
+            QVERIFY2(!candidate.readAll().contains("bearer-integration-5d1e"),
+                     qPrintable(candidate.fileName()));
+        }
+
+        KeychainSecureStore restarted;
+        QSignalSpy notPersisted(&restarted, &SecureStore::secretsNotPersisted);
+        restarted.load();
+        QVERIFY(restarted.waitForLoaded(30000));
+        QCOMPARE(notPersisted.count(), 1);
+        QCOMPARE(restarted.value("token"), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(itst_Keychain)
+#include "itst_Keychain.moc"
