@@ -8,6 +8,9 @@
 #include "auth/Auth.h"
 #include "auth/MemorySecureStore.h"
 #include "kit/Console.h"
+#include "ui/SettingsStore.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -42,6 +45,7 @@ struct Answer {
 class TestTokenRefresh : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_settings;
     TestHttpsServer m_server;
     MemorySecureStore m_secrets;
     // The token the server accepts; empty accepts none.
@@ -163,6 +167,7 @@ private slots:
             for (const Responder &responder : held)
                 responder.respond(TestResponse::json(401, R"({"message":"Unauthenticated."})"));
         });
+        SettingsStore::standard().setFolder(m_settings.path());
         AppState::shared().setBaseURL(m_server.host());
         AppState::shared().setApiPort(m_server.port());
         SecureStore::setShared(&m_secrets);
