@@ -1,4 +1,6 @@
+#include "api/RequestInterceptorService.h"
 #include "app/ProcessOptions.h"
+#include "kit/Service.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +33,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmora: %s\n", qPrintable(error));
         return 2;
     }
+
+    // Every validated request carries the signed-in account's token and refreshes it once on a 401.
+    RequestInterceptorService::install(Zv());
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
