@@ -52,7 +52,7 @@ void RequestInterceptorService::install(Service &service)
 void RequestInterceptorService::adapt(const URLRequest &request, AdaptCompletion completion)
 {
     const std::optional<QString> token = storedToken();
-    if (!token || !request.url || !isAPIHost(*request.url)) {
+    if (!token || !request.url || !isAPIHost(*request.url) || request.keepsAuthorization) {
         Console::print(QStringLiteral("interceptor All guarded"));
         completion(Result<URLRequest, AnyError>::success(request));
         return;
@@ -74,7 +74,7 @@ void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyEr
     }
     const int status = attempt.response->statusCode;
     Console::print(QStringLiteral("retry statusCode....%1").arg(status));
-    if (status != 401) {
+    if (status != 401 || attempt.request.keepsAuthorization) {
         completion(RetryResult::doNotRetry());
         return;
     }

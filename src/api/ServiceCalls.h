@@ -201,7 +201,7 @@ void Service::SessionAttendence(const RouteType &route, bool log, ServiceComplet
 
 template <class T, class RouteType>
 void Service::envelopeResult(const RouteType &route, bool log,
-                     std::function<void(Result<T, ServiceError>)> completion)
+                             std::function<void(Result<T, ServiceError>)> completion)
 {
     Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
         if (!completion)

@@ -1,6 +1,8 @@
+#include "api/RequestInterceptorService.h"
 #include "app/ProcessOptions.h"
 #include "app/TourRegistry.h"
 #include "app/TourRunner.h"
+#include "kit/Service.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "velmora: %s\n", qPrintable(error));
         return 2;
     }
+
+    // Every validated request carries the signed-in account's token and refreshes it once on a 401.
+    RequestInterceptorService::install(Zv());
 
     if (options->tour)
         return TourRunner::run(TourRegistry::standard().steps(), *options->tour);

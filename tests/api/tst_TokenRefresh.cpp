@@ -1,5 +1,6 @@
 #include "TestHttpsServer.h"
 
+#include "api/API.h"
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "api/TokenManager.h"
@@ -7,6 +8,9 @@
 #include "auth/Auth.h"
 #include "auth/MemorySecureStore.h"
 #include "kit/Console.h"
+#include "ui/SettingsStore.h"
+
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -41,6 +45,7 @@ struct Answer {
 class TestTokenRefresh : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_settings;
     TestHttpsServer m_server;
     MemorySecureStore m_secrets;
     // The token the server accepts; empty accepts none.
@@ -162,6 +167,7 @@ private slots:
             for (const Responder &responder : held)
                 responder.respond(TestResponse::json(401, R"({"message":"Unauthenticated."})"));
         });
+        SettingsStore::standard().setFolder(m_settings.path());
         AppState::shared().setBaseURL(m_server.host());
         AppState::shared().setApiPort(m_server.port());
         SecureStore::setShared(&m_secrets);
@@ -306,6 +312,34 @@ private slots:
         if (carriesToken)
             QCOMPARE(*adapted->headers.value(QStringLiteral("Authorization")),
                      QStringLiteral("Bearer expired"));
+    }
+
+    void thePartnerHandOffKeepsItsOwnToken()
+    {
+        RequestInterceptorService interceptor;
+        URLRequest request(
+            QUrl(m_server.baseUrl() + QStringLiteral("/brantholm/brantholmapi/api/mobile/validate-token")));
+        request.headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer partner-token"));
+        request.keepsAuthorization = true;
+        std::optional<URLRequest> adapted;
+        interceptor.adapt(request,
+                          [&adapted](Result<URLRequest, AnyError> result) { adapted = result.value(); });
+        QCOMPARE(adapted->headers.value(QStringLiteral("Authorization")),
+                 std::optional<QString>(QStringLiteral("Bearer partner-token")));
+
+        // Its refusal refreshes nothing: the partner token is not the signed-in account's.
+        HTTPURLResponse refused;
+        refused.statusCode = 401;
+        std::optional<RetryResult> decision;
+        interceptor.retry(RequestAttempt{request, 0, refused}, AnyError(),
+                          [&decision](const RetryResult &result) { decision = result; });
+        QVERIFY(decision);
+        QCOMPARE(decision->kind, RetryResult::Kind::doNotRetry);
+        QVERIFY(!TokenManager::shared().isRefreshing());
+
+        // Only the partner hand-off of the route table is such a request.
+        QVERIFY(API::quorvexLogin(PushQuery{}).asURLRequest().value().keepsAuthorization);
+        QVERIFY(!API::permissions().asURLRequest().value().keepsAuthorization);
     }
 
     void withoutAStoredUserNothingIsAdded()
