@@ -714,3 +714,11 @@ API API::getRecentAchievements()
 {
     return API(Case::getRecentAchievements);
 }
+
+Result<URLRequest, AnyError> API::asURLRequest() const
+{
+    Result<URLRequest, AnyError> request = Route::asURLRequest();
+    if (request.isSuccess() && case_() == Case::quorvexLogin)
+        request.value().keepsAuthorization = true;
+    return request;
+}

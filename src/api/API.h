@@ -262,6 +262,8 @@ public:
     // Refuses a topic name that is a dot segment: no escape keeps "." or ".." one segment, and the
     // request would reach another path.
     Result<QUrl, AnyError> asURL() const override;
+    // The partner hand-off keeps the chosen account's partner token: no interceptor replaces it.
+    Result<URLRequest, AnyError> asURLRequest() const override;
     QString host() const override;
     std::optional<int> port() const override;
     QString path() const override;

@@ -1,5 +1,14 @@
 #include "api/ServiceCalls.h"
 
+#include "api/RequestInterceptorService.h"
+#include "app/AppState.h"
+#include "auth/Auth.h"
+#include "kit/MultipartFormData.h"
+#include "snippet/AddSnippetQuery.h"
+
+#include <QBuffer>
+#include <QImage>
+
 namespace ReplyStep {
 
 std::optional<MappedMessage> mappedMessage(const std::optional<QString> &serverMessage)
@@ -91,3 +100,90 @@ void printEnvelopeDiagnostics(const AnyError &error, bool includeOtherErrors)
 }
 
 } // namespace ReplyStep
+
+namespace {
+
+std::optional<QString> storedToken()
+{
+    const std::optional<User> user = Auth::user();
+    if (!user || !user->token || user->token->isEmpty())
+        return std::nullopt;
+    return user->token;
+}
+
+std::optional<URLRequest> requestTo(const QString &path, const QList<URLQueryItem> &queryItems,
+                                    const QString &method)
+{
+    URLComponents components;
+    components.scheme = QStringLiteral("https");
+    components.host = RequestInterceptorService::apiHost();
+    components.port = AppState::shared().apiPort();
+    components.setPath(path);
+    for (const URLQueryItem &item : queryItems)
+        components.appendQueryItem(item);
+    const std::optional<QUrl> url = components.url();
+    if (!url)
+        return std::nullopt;
+    URLRequest request(*url);
+    request.httpMethod = method;
+    return request;
+}
+
+} // namespace
+
+std::optional<URLRequest> Service::makeURLRequest(const QString &path, const QList<URLQueryItem> &queryItems,
+                                                  const HTTPMethod &method)
+{
+    std::optional<URLRequest> request = requestTo(path, queryItems, method.rawValue);
+    if (!request)
+        return std::nullopt;
+    if (const std::optional<QString> token = storedToken()) {
+        Console::print(QStringLiteral("interceptor 401 refreshing header"));
+        request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
+        request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        request->headers.update(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+    }
+    return request;
+}
+
+std::optional<URLRequest> Service::makeFormURLRequest(const QString &path, const AddSnippetQuery &query,
+                                                      const HTTPMethod &method, const QList<QImage> &image)
+{
+    Q_UNUSED(method); // a snippet is always posted
+    std::optional<URLRequest> request = requestTo(path, {}, QStringLiteral("POST"));
+    if (!request)
+        return std::nullopt;
+
+    MultipartFormData form;
+    for (qsizetype i = 0; i < image.size(); ++i) {
+        const QImage &picture = image.at(i);
+        if (picture.width() == 0 || picture.height() == 0)
+            continue; // a skipped picture keeps its index
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", 80);
+        form.append(jpeg, QStringLiteral("content_image_file[%1][file]").arg(i),
+                    QStringLiteral("image%1.jpg").arg(i), QStringLiteral("image/jpeg"));
+        form.append(QByteArray::number(i + 1), QStringLiteral("content_image_file[%1][order]").arg(i));
+    }
+    form.append(query.description.toUtf8(), QStringLiteral("description"));
+    for (const auto &tag : query.tags)
+        form.append(jsonTextForm(JSONValue(tag)).toUtf8(), QStringLiteral("tags[]"));
+    for (const qint64 group : query.restricted_group)
+        form.append(QByteArray::number(group), QStringLiteral("restricted_group[]"));
+    if (!query.content_video_url.isEmpty())
+        form.append(query.content_video_url.toUtf8(), QStringLiteral("content_video_url"));
+
+    const Result<QByteArray, AnyError> body = form.encode();
+    if (body.isFailure())
+        return std::nullopt;
+    request->httpBody = body.value();
+    request->headers.update(QStringLiteral("Content-Type"), form.contentType());
+    if (const std::optional<QString> token = storedToken()) {
+        Console::print(QStringLiteral("interceptor 401 refreshing header"));
+        request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
+        request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
+    }
+    return request;
+}

@@ -134,6 +134,36 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
     completion(Result<T, ServiceError>::failure(noDataFound()), 402);
 }
 
+// The reply step of the calls whose reply is a record of its own: the body decoded as T itself,
+// falling back to the failure-body step.
+template <class T>
+void answerWithoutEnvelope(const Delivery &delivery, bool log,
+                           const Service::ServiceCompletion<T> &completion)
+{
+    if (!completion)
+        return;
+    const std::optional<int> status = statusOf(delivery);
+    if (delivery.error) {
+        std::optional<int> errorStatus;
+        ServiceError error = errorOf(delivery, &errorStatus);
+        completion(Result<T, ServiceError>::failure(std::move(error)), errorStatus);
+        return;
+    }
+    if (!delivery.data || delivery.data->isEmpty()) {
+        completion(Result<T, ServiceError>::failure(noDataFound()), 402);
+        return;
+    }
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    Result<T, AnyError> value = delivery.json ? decoder.decode<T>(*delivery.json)
+                                              : decoder.decode<T>(delivery.data.value_or(QByteArray()));
+    if (value.isFailure()) {
+        completion(Result<T, ServiceError>::failure(failureBody(delivery, value.error(), log)), status);
+        return;
+    }
+    completion(Result<T, ServiceError>::success(std::move(value).value()), status);
+}
+
 } // namespace ReplyStep
 
 template <class T, class RouteType>
@@ -153,4 +183,33 @@ void Service::urlResultWithQueriesAsArray(const URLRequest &request, bool log,
         request, log, [log, completion = std::move(completion)](const Delivery &delivery) {
             ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(), completion);
         });
+}
+
+template <class T, class RouteType>
+void Service::urlResultForgotPassword(const RouteType &route, bool log, ServiceCompletion<T> completion)
+{
+    Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
+        ReplyStep::answerWithoutEnvelope<T>(delivery, log, completion);
+    });
+}
+
+template <class T, class RouteType>
+void Service::SessionAttendence(const RouteType &route, bool log, ServiceCompletion<T> completion)
+{
+    urlResultForgotPassword<T>(route, log, std::move(completion));
+}
+
+template <class T, class RouteType>
+void Service::envelopeResult(const RouteType &route, bool log,
+                             std::function<void(Result<T, ServiceError>)> completion)
+{
+    Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
+        if (!completion)
+            return;
+        // The same mapping as the typed calls, without the status.
+        ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(),
+                             [&completion](Result<T, ServiceError> outcome, std::optional<int>) {
+                                 completion(std::move(outcome));
+                             });
+    });
 }

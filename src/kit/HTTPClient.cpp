@@ -168,16 +168,24 @@ private:
         if (error && m_options.interceptor) {
             QPointer<Task> self(this);
             const RequestAttempt attempt{m_current, m_retryCount, response};
-            m_options.interceptor->retry(attempt, error, [self, data, response, error](RetryResult decision) {
-                if (!self)
-                    return;
-                if (decision == RetryResult::retry) {
-                    ++self->m_retryCount;
-                    self->start();
-                    return;
-                }
-                self->deliver(Delivery{data, response, error, std::nullopt});
-            });
+            m_options.interceptor->retry(attempt, error,
+                                         [self, data, response, error](const RetryResult &decision) {
+                                             if (!self)
+                                                 return;
+                                             switch (decision.kind) {
+                                             case RetryResult::Kind::retry:
+                                                 ++self->m_retryCount;
+                                                 self->start();
+                                                 return;
+                                             case RetryResult::Kind::doNotRetry:
+                                                 self->deliver(Delivery{data, response, error, std::nullopt});
+                                                 return;
+                                             case RetryResult::Kind::doNotRetryWithError:
+                                                 self->deliver(Delivery{std::nullopt, decision.response,
+                                                                        decision.error, std::nullopt});
+                                                 return;
+                                             }
+                                         });
             return;
         }
         if (error) {

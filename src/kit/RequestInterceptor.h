@@ -16,7 +16,23 @@ struct RequestAttempt {
     std::optional<HTTPURLResponse> response;
 };
 
-enum class RetryResult { doNotRetry, retry };
+// What the retry step decided: send the request again at once, give up with the attempt's own
+// outcome, or give up with another error in its place (and the response that error came with, if
+// any; without one the request ends as a failure without a response).
+struct RetryResult {
+    enum class Kind { retry, doNotRetry, doNotRetryWithError };
+    Kind kind = Kind::doNotRetry;
+    AnyError error;
+    std::optional<HTTPURLResponse> response;
+
+    static RetryResult retry() { return RetryResult{Kind::retry, {}, std::nullopt}; }
+    static RetryResult doNotRetry() { return RetryResult{Kind::doNotRetry, {}, std::nullopt}; }
+    static RetryResult doNotRetryWithError(AnyError error,
+                                           std::optional<HTTPURLResponse> response = std::nullopt)
+    {
+        return RetryResult{Kind::doNotRetryWithError, std::move(error), std::move(response)};
+    }
+};
 
 // Adapts each attempt of a request before it is sent and decides, after a failed attempt, whether it
 // is sent again. The default does neither.
@@ -35,6 +51,6 @@ public:
     {
         Q_UNUSED(attempt);
         Q_UNUSED(error);
-        completion(RetryResult::doNotRetry);
+        completion(RetryResult::doNotRetry());
     }
 };

@@ -22,6 +22,8 @@
 // "No Data Found".
 enum class ReplyKind { payload, acknowledgement };
 class ServiceError;
+struct AddSnippetQuery;
+class QImage;
 
 // The request service: turns a route or a ready request into an HTTP request, has the HTTP client
 // send it (with or without the validated-request interceptor and status validation), reads the reply
@@ -101,6 +103,26 @@ public:
     template <class T>
     static void urlResultWithQueriesAsArray(const URLRequest &request, bool log,
                                             ServiceCompletion<T> completion);
+    // Calls whose reply is a record of its own, without the envelope; always validated.
+    template <class T, class RouteType>
+    static void urlResultForgotPassword(const RouteType &route, bool log, ServiceCompletion<T> completion);
+    template <class T, class RouteType>
+    static void SessionAttendence(const RouteType &route, bool log, ServiceCompletion<T> completion);
+    // The envelope mapping without a status (the API layer's `result`; named apart from the kit's
+    // typed `result`, which C++ cannot overload with it).
+    template <class T, class RouteType>
+    static void envelopeResult(const RouteType &route, bool log,
+                               std::function<void(Result<T, ServiceError>)> completion);
+
+    // A ready request for calls whose query items the route table cannot express (repeated or
+    // bracketed names), kept in the caller's order; nothing when no URL can be formed.
+    static std::optional<URLRequest> makeURLRequest(const QString &path,
+                                                    const QList<URLQueryItem> &queryItems,
+                                                    const HTTPMethod &method = HTTPMethod::get());
+    // The multipart request that posts a learning snippet.
+    static std::optional<URLRequest> makeFormURLRequest(const QString &path, const AddSnippetQuery &query,
+                                                        const HTTPMethod &method = HTTPMethod::post(),
+                                                        const QList<QImage> &image = {});
 
 private:
     void send(const URLRequest &request, bool validated, RawCompletion completion);

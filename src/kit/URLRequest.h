@@ -56,6 +56,10 @@ public:
     HTTPHeaders headers;
     double timeoutInterval = 60.0;
     URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::useProtocolCachePolicy;
+    // The request carries another account's credentials (the partner hand-off): an interceptor
+    // neither replaces its Authorization nor refreshes the signed-in account's token when it is
+    // refused.
+    bool keepsAuthorization = false;
 
     QString method() const { return httpMethod.value_or(QStringLiteral("GET")); }
 

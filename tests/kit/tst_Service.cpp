@@ -16,6 +16,7 @@ public:
     int adaptCalls = 0;
     QList<int> retryCounts;
     int retryLimit = 0;
+    std::optional<AnyError> replacement;
 
     void adapt(const URLRequest &request, AdaptCompletion completion) override
     {
@@ -29,7 +30,11 @@ public:
         retryCounts.append(attempt.retryCount);
         const bool again =
             attempt.response && attempt.response->statusCode == 401 && attempt.retryCount < retryLimit;
-        completion(again ? RetryResult::retry : RetryResult::doNotRetry);
+        if (replacement && !again) {
+            completion(RetryResult::doNotRetryWithError(*replacement));
+            return;
+        }
+        completion(again ? RetryResult::retry() : RetryResult::doNotRetry());
     }
 };
 
@@ -278,6 +283,21 @@ private slots:
         QCOMPARE(delivery.response->statusCode, 401);
         QCOMPARE(delivery.error.as<HTTPError>()->responseCode(), std::optional<int>(401));
         QCOMPARE(m_server.requests().size(), 2);
+    }
+
+    void theRetryStepCanEndARequestWithAnotherError()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(401, R"({"message":"no"})"); });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        interceptor->replacement =
+            AnyError(NetworkError(QNetworkReply::TimeoutError, QStringLiteral("timed out")));
+        Service service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        const Delivery delivery = run(service, request(QStringLiteral("/replaced")), true);
+        QVERIFY(!delivery.response);
+        QVERIFY(!delivery.data);
+        QVERIFY(delivery.error.as<NetworkError>());
     }
 
     void listRequestsUseTheInterceptorOnlyInTheStandaloneEdition()

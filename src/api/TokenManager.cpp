@@ -1,0 +1,141 @@
+#include "api/TokenManager.h"
+
+#include "api/AppSettings.h"
+#include "api/RefreshTokenModel.h"
+#include "app/AppState.h"
+#include "auth/Auth.h"
+#include "kit/Console.h"
+#include "kit/HTTPError.h"
+#include "kit/URLConvertible.h"
+
+namespace {
+
+std::optional<QString> storedToken()
+{
+    const std::optional<User> user = Auth::user();
+    if (!user || !user->token || user->token->isEmpty())
+        return std::nullopt;
+    return user->token;
+}
+
+} // namespace
+
+TokenManager &TokenManager::shared()
+{
+    static TokenManager *manager = new TokenManager(HTTPClient::shared());
+    return *manager;
+}
+
+TokenManager::TokenManager(HTTPClient &client) : m_client(client) {}
+
+bool TokenManager::isRefreshing() const
+{
+    QMutexLocker locker(&lock);
+    return m_isRefreshing;
+}
+
+void TokenManager::refreshToken(Completion completion)
+{
+    QMutexLocker locker(&lock);
+    m_pendingCompletions.append(std::move(completion));
+    if (m_isRefreshing)
+        return;
+    m_isRefreshing = true;
+    Console::print(QStringLiteral("🔄 Starting refresh token request"));
+
+    const bool standalone = AppState::shared().isBrantholmStandalone();
+    URLComponents components;
+    components.scheme = QStringLiteral("https");
+    components.host = standalone ? AppState::shared().baseURL() : AppSettings::shared().getHost();
+    components.port = AppState::shared().apiPort();
+    components.setPath(standalone ? QStringLiteral("/api/mobile/refresh-token")
+                                  : QStringLiteral("/brantholm/brantholmapi/api/mobile/refresh-token"));
+    const std::optional<QUrl> url = components.url();
+    if (!url) {
+        locker.unlock();
+        finishAll(Outcome{Outcome::Kind::failed, AnyError(HTTPError::invalidURL(components.clone())),
+                          std::nullopt});
+        return;
+    }
+
+    URLRequest request(*url);
+    request.httpMethod = QStringLiteral("POST");
+    request.timeoutInterval = m_timeoutInterval;
+    if (const std::optional<QString> token = storedToken()) {
+        const Result<QByteArray, AnyError> body = JSONEncoder().encode(RefreshTokenModel{token});
+        if (body.isFailure()) {
+            locker.unlock();
+            finishAll(Outcome{Outcome::Kind::failed, body.error(), std::nullopt});
+            return;
+        }
+        request.httpBody = body.value();
+        request.headers.update(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+    }
+    locker.unlock();
+
+    // Sent bare: no interceptor (no bearer header of its own) and no validation; the reply decides.
+    m_client.send(request, HTTPClient::Options{},
+                  [this](const Delivery &delivery) { handleReply(delivery); });
+}
+
+void TokenManager::handleReply(const Delivery &delivery)
+{
+    if (!delivery.response) {
+        Console::print(QStringLiteral("❌ Refresh failed: ") + delivery.error.localizedDescription());
+        finishAll(Outcome{Outcome::Kind::failed, delivery.error, std::nullopt});
+        return;
+    }
+    const int status = delivery.response->statusCode;
+    if (status >= 400 && status <= 499) {
+        Console::print(QStringLiteral("❌ Refresh refused with status %1").arg(status));
+        Auth::setUser(std::nullopt);
+        finishAll(Outcome{Outcome::Kind::refused, delivery.error, delivery.response});
+        return;
+    }
+    if (status < 200 || status > 299) {
+        Console::print(QStringLiteral("❌ Refresh failed with status %1").arg(status));
+        finishAll(Outcome{Outcome::Kind::failed,
+                          AnyError(HTTPError::responseValidationFailed(
+                              HTTPError::ResponseValidationFailureReason::unacceptableStatusCode(status))),
+                          delivery.response});
+        return;
+    }
+    if (delivery.error || !delivery.json) {
+        Console::print(QStringLiteral("❌ Refresh failed: ") + delivery.error.localizedDescription());
+        finishAll(Outcome{Outcome::Kind::failed, delivery.error, delivery.response});
+        return;
+    }
+    const Result<RefreshTokenResponse, AnyError> reply =
+        JSONDecoder().decode<RefreshTokenResponse>(*delivery.json);
+    if (reply.isFailure()) {
+        Console::print(QStringLiteral("❌ Refresh failed: ") + reply.error().localizedDescription());
+        finishAll(Outcome{Outcome::Kind::failed, reply.error(), delivery.response});
+        return;
+    }
+    const std::optional<QString> token = reply.value().result ? reply.value().result->token : std::nullopt;
+    if (!token || token->isEmpty()) {
+        Console::print(QStringLiteral("❌ Refresh response missing token"));
+        Auth::setUser(std::nullopt);
+        finishAll(Outcome{Outcome::Kind::refused, AnyError(), delivery.response});
+        return;
+    }
+    Console::print(QStringLiteral("✅ Refresh token success"));
+    if (std::optional<User> user = Auth::user()) {
+        user->token = *token;
+        Auth::setUser(user);
+    }
+    finishAll(Outcome{Outcome::Kind::refreshed, AnyError(), delivery.response});
+}
+
+void TokenManager::finishAll(const Outcome &outcome)
+{
+    QList<Completion> completions;
+    {
+        QMutexLocker locker(&lock);
+        completions.swap(m_pendingCompletions);
+        m_isRefreshing = false;
+    }
+    // Outside the lock: a waiter may start the next refresh at once.
+    for (const Completion &completion : completions)
+        completion(outcome);
+}

@@ -1,0 +1,357 @@
+#include "TestHttpsServer.h"
+
+#include "api/API.h"
+#include "api/RequestInterceptorService.h"
+#include "api/ServiceCalls.h"
+#include "api/TokenManager.h"
+#include "app/AppState.h"
+#include "auth/Auth.h"
+#include "auth/MemorySecureStore.h"
+#include "kit/Console.h"
+#include "ui/SettingsStore.h"
+
+#include <QTemporaryDir>
+
+#include <QtTest>
+
+namespace {
+
+struct Pong {
+    int n = 0;
+    static constexpr auto jsonFields() { return std::tuple{JSONField("n", &Pong::n)}; }
+};
+
+// A validated call to the test server's API path.
+struct PingRoute : URLRequestConvertible {
+    QUrl url;
+    Result<URLRequest, AnyError> asURLRequest() const override
+    {
+        URLRequest request(url);
+        request.httpMethod = QStringLiteral("GET");
+        return Result<URLRequest, AnyError>::success(request);
+    }
+    bool applyValidation() const { return true; }
+};
+
+struct Answer {
+    int calls = 0;
+    bool success = false;
+    ServiceError::Kind kind = ServiceError::Kind::serverError;
+    std::optional<int> status;
+};
+
+} // namespace
+
+class TestTokenRefresh : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    TestHttpsServer m_server;
+    MemorySecureStore m_secrets;
+    // The token the server accepts; empty accepts none.
+    QString m_validToken;
+    // What the refresh route does.
+    QString m_refreshMode = QStringLiteral("ok");
+    // Refresh requests that reached the server (the network stack resends a request whose connection
+    // closed before any answer) and refreshes the client started.
+    int m_refreshes = 0;
+    int m_refreshesStarted = 0;
+    int m_issued = 0;
+    int m_apiStatus = 200;
+    // Refusals are held until no request has arrived for a quiet moment, so that a whole wave of
+    // requests is refused together.
+    bool m_holdRefusals = false;
+    QList<Responder> m_held;
+    QTimer m_quiet;
+
+    QList<Answer> callAll(int count)
+    {
+        QList<Answer> answers(count);
+        PingRoute route;
+        route.url = QUrl(m_server.baseUrl() + QStringLiteral("/api/mobile/ping"));
+        for (int i = 0; i < count; ++i) {
+            Service::urlResult<Pong>(
+                route, false, [&answers, i](Result<Pong, ServiceError> result, std::optional<int> status) {
+                    Answer &answer = answers[i];
+                    ++answer.calls;
+                    answer.success = result.isSuccess();
+                    if (result.isFailure())
+                        answer.kind = result.error().kind();
+                    answer.status = status;
+                });
+        }
+        const bool done = QTest::qWaitFor(
+            [&] {
+                return std::all_of(answers.cbegin(), answers.cend(),
+                                   [](const Answer &a) { return a.calls > 0; });
+            },
+            20000);
+        if (!done)
+            qWarning("not every call was answered");
+        QTest::qWait(50);
+        return answers;
+    }
+
+    void signIn(const QString &token)
+    {
+        User user;
+        user.firstName = QStringLiteral("Ada");
+        user.lastName = QStringLiteral("Lovelace");
+        user.email = QStringLiteral("ada@example.com");
+        user.token = token;
+        Auth::setUser(user);
+    }
+
+    void handle(const RecordedRequest &request, const Responder &responder)
+    {
+        if (request.path() == "/api/mobile/refresh-token") {
+            ++m_refreshes;
+            if (m_refreshMode == QLatin1String("ok")) {
+                m_validToken = QStringLiteral("fresh-%1").arg(++m_issued);
+                responder.respond(
+                    TestResponse::json(200, QStringLiteral(R"({"success":true,"result":{"token":"%1"}})")
+                                                .arg(m_validToken)
+                                                .toUtf8()));
+            } else if (m_refreshMode == QLatin1String("rotate")) {
+                // Issues a new token that the API then refuses all the same.
+                responder.respond(TestResponse::json(
+                    200, QStringLiteral(R"({"success":true,"result":{"token":"never-%1"}})")
+                             .arg(++m_issued)
+                             .toUtf8()));
+            } else if (m_refreshMode == QLatin1String("drop")) {
+                responder.drop();
+            } else if (m_refreshMode == QLatin1String("stall")) {
+                // never answered
+            } else if (m_refreshMode == QLatin1String("500")) {
+                responder.respond(TestResponse::empty(500));
+            } else if (m_refreshMode == QLatin1String("html")) {
+                responder.respond(TestResponse::text(200, "<html>maintenance</html>", "text/html"));
+            } else if (m_refreshMode == QLatin1String("401")) {
+                responder.respond(
+                    TestResponse::json(401, R"({"success":false,"message":"Unauthenticated."})"));
+            } else if (m_refreshMode == QLatin1String("no token")) {
+                responder.respond(TestResponse::json(200, R"({"success":false,"message":"Session ended"})"));
+            }
+            return;
+        }
+        if (m_apiStatus != 200) {
+            responder.respond(TestResponse::json(m_apiStatus, R"({"success":false})"));
+            return;
+        }
+        const QByteArray authorization = request.header("Authorization");
+        if (!m_validToken.isEmpty() && authorization == "Bearer " + m_validToken.toUtf8()) {
+            responder.respond(TestResponse::json(200, R"({"success":true,"data":{"n":1}})"));
+            return;
+        }
+        if (m_holdRefusals) {
+            m_held.append(responder);
+            m_quiet.start();
+            return;
+        }
+        responder.respond(TestResponse::json(401, R"({"message":"Unauthenticated."})"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(TestHttpsServer::trustTestCa(&error), qPrintable(error));
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        m_server.setHandler(
+            [this](const RecordedRequest &r, const Responder &responder) { handle(r, responder); });
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(250);
+        connect(&m_quiet, &QTimer::timeout, this, [this] {
+            m_holdRefusals = false;
+            const QList<Responder> held = std::exchange(m_held, {});
+            for (const Responder &responder : held)
+                responder.respond(TestResponse::json(401, R"({"message":"Unauthenticated."})"));
+        });
+        SettingsStore::standard().setFolder(m_settings.path());
+        AppState::shared().setBaseURL(m_server.host());
+        AppState::shared().setApiPort(m_server.port());
+        SecureStore::setShared(&m_secrets);
+        m_secrets.load();
+        RequestInterceptorService::install(Zv());
+        Console::setSink([this](const QString &line) {
+            if (line.startsWith(QStringLiteral("🔄 Starting refresh token request")))
+                ++m_refreshesStarted;
+        });
+    }
+
+    void init()
+    {
+        m_server.clearRequests();
+        m_validToken.clear();
+        m_refreshMode = QStringLiteral("ok");
+        m_refreshes = 0;
+        m_refreshesStarted = 0;
+        m_apiStatus = 200;
+        m_holdRefusals = false;
+        TokenManager::shared().setTimeoutInterval(60);
+        signIn(QStringLiteral("expired"));
+    }
+
+    void fiftyRefusedCallsShareOneRefresh()
+    {
+        m_holdRefusals = true;
+        const QList<Answer> answers = callAll(50);
+        for (const Answer &answer : answers) {
+            QCOMPARE(answer.calls, 1);
+            QVERIFY(answer.success);
+            QCOMPARE(answer.status, std::optional<int>(200));
+        }
+        QCOMPARE(m_refreshes, 1);
+        QCOMPARE(Auth::user()->token, std::optional<QString>(QStringLiteral("fresh-1")));
+        // Every call reached the server again with the new token.
+        int accepted = 0;
+        for (const RecordedRequest &request : m_server.requests())
+            accepted += request.header("Authorization") == "Bearer fresh-1" ? 1 : 0;
+        QCOMPARE(accepted, 50);
+    }
+
+    void aRefusalAfterARefreshStartsAnother()
+    {
+        QVERIFY(callAll(1).constFirst().success);
+        m_validToken = QStringLiteral("rotated-by-server");
+        QVERIFY(callAll(1).constFirst().success);
+        QCOMPARE(m_refreshes, 2);
+    }
+
+    void refreshOutcomes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("userKept");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+
+        const int server = int(ServiceError::Kind::serverError);
+        const int offline = int(ServiceError::Kind::noInternetConnection);
+        QTest::newRow("transport error keeps the learner") << "drop" << true << offline << 0;
+        QTest::newRow("time-out keeps the learner") << "stall" << true << offline << 0;
+        QTest::newRow("5xx keeps the learner") << "500" << true << server << 500;
+        QTest::newRow("2xx that is not JSON keeps the learner") << "html" << true << server << 200;
+        QTest::newRow("4xx signs out") << "401" << false << server << 401;
+        QTest::newRow("2xx without a token signs out") << "no token" << false << server << 401;
+    }
+
+    void refreshOutcomes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, userKept);
+        QFETCH(int, kind);
+        QFETCH(int, status);
+
+        m_refreshMode = mode;
+        TokenManager::shared().setTimeoutInterval(0.5);
+        m_holdRefusals = true;
+        const QList<Answer> answers = callAll(5);
+        for (const Answer &answer : answers) {
+            QCOMPARE(answer.calls, 1);
+            QVERIFY(!answer.success);
+            QCOMPARE(int(answer.kind), kind);
+            QCOMPARE(answer.status, std::optional<int>(status));
+        }
+        QCOMPARE(m_refreshesStarted, 1);
+        QCOMPARE(Auth::user().has_value(), userKept);
+        if (userKept)
+            QCOMPARE(Auth::user()->token, std::optional<QString>(QStringLiteral("expired")));
+    }
+
+    void aServerThatRefusesEveryTokenEndsIn401AfterThreeRefreshes()
+    {
+        m_refreshMode = QStringLiteral("rotate");
+        const QList<Answer> answers = callAll(1);
+        QCOMPARE(answers.constFirst().status, std::optional<int>(401));
+        QCOMPARE(m_refreshes, 3);
+        int pings = 0;
+        for (const RecordedRequest &request : m_server.requests())
+            pings += request.path() == "/api/mobile/ping" ? 1 : 0;
+        QCOMPARE(pings, 4);
+    }
+
+    void otherRefusalsAreNeitherRefreshedNorRetried_data()
+    {
+        QTest::addColumn<int>("apiStatus");
+        QTest::newRow("403") << 403;
+        QTest::newRow("404") << 404;
+    }
+
+    void otherRefusalsAreNeitherRefreshedNorRetried()
+    {
+        QFETCH(int, apiStatus);
+        m_apiStatus = apiStatus;
+        const QList<Answer> answers = callAll(1);
+        QCOMPARE(answers.constFirst().status, std::optional<int>(apiStatus));
+        QCOMPARE(m_refreshes, 0);
+        QCOMPARE(m_server.requests().size(), 1);
+    }
+
+    void theBearerTokenGoesOnlyToTheApiHost_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("carriesToken");
+        const QString port = QString::number(m_server.port());
+        QTest::newRow("API host and port") << "https://127.0.0.1:" + port + "/api/mobile/x" << true;
+        QTest::newRow("another host") << "https://images.example.com/a.png" << false;
+        QTest::newRow("another port") << "https://127.0.0.1:1/api/mobile/x" << false;
+        QTest::newRow("plain http") << "http://127.0.0.1:" + port + "/api/mobile/x" << false;
+    }
+
+    void theBearerTokenGoesOnlyToTheApiHost()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, carriesToken);
+        RequestInterceptorService interceptor;
+        std::optional<URLRequest> adapted;
+        interceptor.adapt(URLRequest(QUrl(url)),
+                          [&adapted](Result<URLRequest, AnyError> result) { adapted = result.value(); });
+        QVERIFY(adapted);
+        QCOMPARE(adapted->headers.value(QStringLiteral("Authorization")).has_value(), carriesToken);
+        QCOMPARE(adapted->headers.value(QStringLiteral("Accept")).has_value(), carriesToken);
+        if (carriesToken)
+            QCOMPARE(*adapted->headers.value(QStringLiteral("Authorization")),
+                     QStringLiteral("Bearer expired"));
+    }
+
+    void thePartnerHandOffKeepsItsOwnToken()
+    {
+        RequestInterceptorService interceptor;
+        URLRequest request(
+            QUrl(m_server.baseUrl() + QStringLiteral("/brantholm/brantholmapi/api/mobile/validate-token")));
+        request.headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer partner-token"));
+        request.keepsAuthorization = true;
+        std::optional<URLRequest> adapted;
+        interceptor.adapt(request,
+                          [&adapted](Result<URLRequest, AnyError> result) { adapted = result.value(); });
+        QCOMPARE(adapted->headers.value(QStringLiteral("Authorization")),
+                 std::optional<QString>(QStringLiteral("Bearer partner-token")));
+
+        // Its refusal refreshes nothing: the partner token is not the signed-in account's.
+        HTTPURLResponse refused;
+        refused.statusCode = 401;
+        std::optional<RetryResult> decision;
+        interceptor.retry(RequestAttempt{request, 0, refused}, AnyError(),
+                          [&decision](const RetryResult &result) { decision = result; });
+        QVERIFY(decision);
+        QCOMPARE(decision->kind, RetryResult::Kind::doNotRetry);
+        QVERIFY(!TokenManager::shared().isRefreshing());
+
+        // Only the partner hand-off of the route table is such a request.
+        QVERIFY(API::quorvexLogin(PushQuery{}).asURLRequest().value().keepsAuthorization);
+        QVERIFY(!API::permissions().asURLRequest().value().keepsAuthorization);
+    }
+
+    void withoutAStoredUserNothingIsAdded()
+    {
+        Auth::setUser(std::nullopt);
+        RequestInterceptorService interceptor;
+        std::optional<URLRequest> adapted;
+        interceptor.adapt(URLRequest(QUrl(m_server.baseUrl() + QStringLiteral("/api/mobile/x"))),
+                          [&adapted](Result<URLRequest, AnyError> result) { adapted = result.value(); });
+        QVERIFY(adapted->headers.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTokenRefresh)
+#include "tst_TokenRefresh.moc"
