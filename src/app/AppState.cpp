@@ -36,3 +36,51 @@ void AppState::setIsBrantholmStandalone(bool standalone)
     m_isBrantholmStandalone = standalone;
     emit isBrantholmStandaloneChanged();
 }
+
+void AppState::setCourse(const std::optional<Course> &course)
+{
+    if (course == m_course)
+        return;
+    m_course = course;
+    emit courseChanged();
+}
+
+void AppState::setFromPush(const std::optional<QString> &kind)
+{
+    if (kind == m_fromPush)
+        return;
+    m_fromPush = kind;
+    emit fromPushChanged();
+}
+
+void AppState::setFromCopyLink(bool fromCopyLink)
+{
+    if (fromCopyLink == m_fromCopyLink)
+        return;
+    m_fromCopyLink = fromCopyLink;
+    emit fromCopyLinkChanged();
+}
+
+void AppState::setSelectedTab(const std::optional<MainTabBarItem> &tab)
+{
+    if (tab == m_selectedTab)
+        return;
+    m_selectedTab = tab;
+    emit selectedTabChanged();
+}
+
+void AppState::setSelectedBrowseTab(const std::optional<BrowseCourseCategory> &category)
+{
+    if (category == m_selectedBrowseTab)
+        return;
+    m_selectedBrowseTab = category;
+    emit selectedBrowseTabChanged();
+}
+
+void AppState::setSelectedAnnouncement(const std::optional<AnnouncementsCatagories> &tab)
+{
+    if (tab == m_selectedAnnouncement)
+        return;
+    m_selectedAnnouncement = tab;
+    emit selectedAnnouncementChanged();
+}

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "announcement/AnnouncementsCatagories.h"
+#include "app/MainTabBarItem.h"
+#include "browse/BrowseCourseCategory.h"
+#include "course/Course.h"
+
 #include <QObject>
 #include <QString>
 
 #include <optional>
 
-// Process-wide navigation and edition state. This holds what the request road needs: the API host,
-// its port, and whether paths take the bare standalone form.
+// Process-wide navigation and edition state: what the request road needs (the API host, its port,
+// and whether paths take the bare standalone form), and where a screen opened from a push or a copied
+// link leads, which a freshly built root reads.
 class AppState : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString baseURL READ baseURL WRITE setBaseURL NOTIFY baseURLChanged)
     Q_PROPERTY(bool isBrantholmStandalone READ isBrantholmStandalone WRITE setIsBrantholmStandalone NOTIFY
                    isBrantholmStandaloneChanged)
+    Q_PROPERTY(bool fromCopyLink READ fromCopyLink WRITE setFromCopyLink NOTIFY fromCopyLinkChanged)
 
 public:
     static AppState &shared();
@@ -32,13 +39,47 @@ public:
     // The edition's default API host.
     static QString defaultHost();
 
+    // The course target of a pending push or link.
+    const std::optional<Course> &course() const { return m_course; }
+    void setCourse(const std::optional<Course> &course);
+    // The kind of the pending push ("course_assigned").
+    const std::optional<QString> &fromPush() const { return m_fromPush; }
+    void setFromPush(const std::optional<QString> &kind);
+    // The current screen was opened from a copied link.
+    bool fromCopyLink() const { return m_fromCopyLink; }
+    void setFromCopyLink(bool fromCopyLink);
+    // The tab a freshly built root opens on.
+    const std::optional<MainTabBarItem> &selectedTab() const { return m_selectedTab; }
+    void setSelectedTab(const std::optional<MainTabBarItem> &tab);
+    // The category the Browse tab shows.
+    const std::optional<BrowseCourseCategory> &selectedBrowseTab() const { return m_selectedBrowseTab; }
+    void setSelectedBrowseTab(const std::optional<BrowseCourseCategory> &category);
+    // The tab the announcement screen opens on.
+    const std::optional<AnnouncementsCatagories> &selectedAnnouncement() const
+    {
+        return m_selectedAnnouncement;
+    }
+    void setSelectedAnnouncement(const std::optional<AnnouncementsCatagories> &tab);
+
 signals:
     void baseURLChanged();
     void apiPortChanged();
     void isBrantholmStandaloneChanged();
+    void courseChanged();
+    void fromPushChanged();
+    void fromCopyLinkChanged();
+    void selectedTabChanged();
+    void selectedBrowseTabChanged();
+    void selectedAnnouncementChanged();
 
 private:
     QString m_baseURL;
     std::optional<int> m_apiPort;
     bool m_isBrantholmStandalone = true;
+    std::optional<Course> m_course;
+    std::optional<QString> m_fromPush;
+    bool m_fromCopyLink = false;
+    std::optional<MainTabBarItem> m_selectedTab;
+    std::optional<BrowseCourseCategory> m_selectedBrowseTab;
+    std::optional<AnnouncementsCatagories> m_selectedAnnouncement;
 };

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// An archived book.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorArchievedBook
+}

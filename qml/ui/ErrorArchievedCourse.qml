@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// An archived course.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorArchievedCourse
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// An archived learning path.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorArchievedLearningPath
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// A deleted book.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorDeletedBook
+}

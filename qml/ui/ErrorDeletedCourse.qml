@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// A deleted course.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorDeletedCourse
+}

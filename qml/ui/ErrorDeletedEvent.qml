@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// A deleted event.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorDeletedEvent
+}

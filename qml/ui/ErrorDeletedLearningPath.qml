@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// A deleted learning path.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorDeletedLearningPath
+}

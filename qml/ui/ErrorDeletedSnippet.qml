@@ -1,0 +1,7 @@
+import QtQuick
+import Velmora
+
+// A deleted snippet.
+ContentUnavailableView {
+    kind: ContentUnavailablePage.ErrorDeletedSnippet
+}
