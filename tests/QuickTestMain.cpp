@@ -1,3 +1,5 @@
+#include "ui/SettingsStore.h"
+
 #include <QEventLoop>
 #include <QImage>
 #include <QQmlContext>
@@ -45,6 +47,18 @@ public:
     Q_INVOKABLE bool save(const QImage &image, const QString &path) const { return image.save(path); }
 };
 
+// Writes the learner's settings the way the app's other parts would (the tests run with their own
+// configuration folder).
+class StoredDefaults : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void setBool(const QString &key, bool value) const
+    {
+        SettingsStore::standard().setValue(key, value);
+    }
+    Q_INVOKABLE void remove(const QString &key) const { SettingsStore::standard().remove(key); }
+};
+
 // Makes the statically linked "Velmora" module visible to the QML tests.
 class QuickTestSetup : public QObject {
     Q_OBJECT
@@ -53,10 +67,12 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("ItemGrabber"), &m_grabber);
+        engine->rootContext()->setContextProperty(QStringLiteral("StoredDefaults"), &m_defaults);
     }
 
 private:
     ItemGrabber m_grabber;
+    StoredDefaults m_defaults;
 };
 
 int main(int argc, char **argv)

@@ -1,0 +1,13 @@
+import QtQuick
+import Velmora
+
+// The one-line label of to-do cards (two lines for announcements); it cannot be selected.
+RichTextLabelBase {
+    id: root
+
+    property bool isAnnouncement: false
+
+    maxLines: isAnnouncement ? 2 : 1
+    styledText: RichTextStyler.attributedLabelForTodo(attributedText, Theme.neutrals800, Theme.link(linkColorName))
+    Component.onCompleted: disableCopy = true
+}

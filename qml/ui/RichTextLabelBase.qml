@@ -1,0 +1,50 @@
+import QtQuick
+import Velmora
+
+// What the rich-text labels share: server text restyled in C++ (nothing outside it is loaded), shown
+// read-only on the surface colour with tappable web and mail links, and its height reported to the
+// host after each update. With copy prevention stored when the label is made, nothing can be selected.
+Rectangle {
+    id: root
+
+    // The HTML of a HTMLViewModel.
+    property string attributedText
+    // The height the text needs, written after every update.
+    property real dynamicHeight
+    property string linkColorName: "linkColor"
+    // The restyled HTML; each label sets how it is made.
+    property string styledText
+    // Lines shown at most; 0 for no limit.
+    property int maxLines: 0
+    property bool reportsHeight: true
+    property bool disableCopy: false
+    readonly property alias textItem: label
+    readonly property real lineHeight: label.lineCount > 0 ? label.contentHeight / label.lineCount : 0
+
+    function reportHeight() {
+        if (reportsHeight)
+            dynamicHeight = height
+    }
+
+    color: Theme.base0
+    implicitWidth: label.implicitWidth
+    implicitHeight: maxLines > 0 && label.lineCount > maxLines ? lineHeight * maxLines : label.contentHeight
+    clip: true
+    Component.onCompleted: disableCopy = RichTextStyler.copyPrevented()
+    onStyledTextChanged: Qt.callLater(reportHeight)
+    onHeightChanged: Qt.callLater(reportHeight)
+
+    TextEdit {
+        id: label
+        objectName: "label"
+        width: root.width
+        readOnly: true
+        textFormat: TextEdit.RichText
+        wrapMode: TextEdit.Wrap
+        selectByMouse: !root.disableCopy
+        selectByKeyboard: !root.disableCopy
+        activeFocusOnPress: !root.disableCopy
+        text: root.styledText
+        onLinkActivated: link => RichTextStyler.openLink(link)
+    }
+}

@@ -1,0 +1,221 @@
+#include "ui/RichTextLabels.h"
+
+#include "ui/FontBook.h"
+#include "ui/SafeTextDocument.h"
+#include "ui/ZvUserDefault.h"
+
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace RichTextLabels {
+
+namespace {
+
+std::function<void(const QUrl &)> &linkOpener()
+{
+    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+QFont systemFont(int size)
+{
+    QFont font;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(size);
+    return font;
+}
+
+// Lato regular at 16, or the system font at `fallbackSize` when no Lato is installed.
+QFont regularFont(int fallbackSize)
+{
+    const QFont lato = FontBook::font(QStringLiteral("Lato-Regular"), 16);
+    if (QFontDatabase::hasFamily(QStringLiteral("Lato")))
+        return lato;
+    return systemFont(fallbackSize);
+}
+
+// Every run takes the one font and colour; headings lose their own size and weight. Links keep
+// their target.
+void applyToWhole(QTextDocument &document, const QFont &font, const QColor &textColor)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            format.setFont(font, QTextCharFormat::FontPropertiesAll);
+            format.setFontWeight(QFont::Normal);
+            format.setFontItalic(false);
+            format.setForeground(textColor);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+}
+
+void applyBlocks(QTextDocument &document, const std::function<void(QTextBlockFormat &)> &change)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setHeadingLevel(0);
+        change(format);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
+
+void colourLinks(QTextDocument &document, const QColor &linkColor)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            QTextCharFormat format;
+            format.setForeground(linkColor);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(format);
+        }
+    }
+}
+
+} // namespace
+
+QString attributedLabel(const QString &html, const QColor &textColor, const QColor &linkColor)
+{
+    SafeTextDocument document;
+    document.importHtml(html);
+    applyToWhole(document, regularFont(14), textColor);
+    applyBlocks(document, [](QTextBlockFormat &format) {
+        format.setLineHeight(23, QTextBlockFormat::FixedHeight);
+        format.setAlignment(Qt::AlignLeft);
+    });
+    colourLinks(document, linkColor);
+    return document.toHtml();
+}
+
+QString attributedLabelGlobal(const QString &html, const QString &searchText, const QColor &textColor,
+                              const QColor &linkColor)
+{
+    SafeTextDocument document;
+    document.importHtml(html);
+    applyToWhole(document, regularFont(16), textColor);
+    applyBlocks(document, [](QTextBlockFormat &format) {
+        format.setLineHeight(5, QTextBlockFormat::LineDistanceHeight);
+    });
+    boldSearchWords(document, searchText);
+    colourLinks(document, linkColor);
+    return document.toHtml();
+}
+
+QString attributedLabelForTodo(const QString &html, const QColor &textColor, const QColor &linkColor)
+{
+    SafeTextDocument document;
+    document.importHtml(html);
+    applyToWhole(document, systemFont(16), textColor);
+    colourLinks(document, linkColor);
+    return document.toHtml();
+}
+
+QList<QPair<int, int>> searchWordRanges(const QString &text, const QString &searchText)
+{
+    QList<QPair<int, int>> ranges;
+    const QStringList words =
+        searchText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // Lower-cased character by character, so that positions stay those of the text.
+    const auto lowered = [](const QString &source) {
+        QString result = source;
+        for (QChar &character : result)
+            character = character.toLower();
+        return result;
+    };
+    const QString lowerText = lowered(text);
+    for (const QString &word : words) {
+        const QString lowerWord = lowered(word);
+        for (int position = 0; position < lowerText.size(); ++position) {
+            if (lowerText.at(position) != lowerWord.at(0))
+                continue;
+            int matched = 0;
+            while (matched < lowerWord.size() && position + matched < lowerText.size() &&
+                   lowerText.at(position + matched) == lowerWord.at(matched))
+                ++matched;
+            if (matched == lowerWord.size())
+                ranges.append({position, int(word.size())});
+        }
+    }
+    return ranges;
+}
+
+void boldSearchWords(QTextDocument &document, const QString &searchText)
+{
+    // Positions of the document's plain text, paragraph breaks included, are cursor positions.
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        text += block.text();
+        if (block.next().isValid())
+            text += QChar::ParagraphSeparator;
+    }
+    QTextCursor cursor(&document);
+    for (const auto &[position, length] : searchWordRanges(text, searchText)) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.mergeCharFormat(bold);
+    }
+}
+
+bool openLink(const QUrl &url)
+{
+    if (!SafeTextDocument::isAllowedLink(url))
+        return false;
+    linkOpener()(url);
+    return true;
+}
+
+void setLinkOpener(std::function<void(const QUrl &)> opener)
+{
+    linkOpener() = opener ? std::move(opener) : [](const QUrl &url) { QDesktopServices::openUrl(url); };
+}
+
+} // namespace RichTextLabels
+
+RichTextStyler::RichTextStyler(QObject *parent) : QObject(parent) {}
+
+QString RichTextStyler::attributedLabel(const QString &html, const QColor &textColor,
+                                        const QColor &linkColor) const
+{
+    return RichTextLabels::attributedLabel(html, textColor, linkColor);
+}
+
+QString RichTextStyler::attributedLabelGlobal(const QString &html, const QString &searchText,
+                                              const QColor &textColor, const QColor &linkColor) const
+{
+    return RichTextLabels::attributedLabelGlobal(html, searchText, textColor, linkColor);
+}
+
+QString RichTextStyler::attributedLabelForTodo(const QString &html, const QColor &textColor,
+                                               const QColor &linkColor) const
+{
+    return RichTextLabels::attributedLabelForTodo(html, textColor, linkColor);
+}
+
+bool RichTextStyler::openLink(const QString &url) const
+{
+    return RichTextLabels::openLink(QUrl(url));
+}
+
+bool RichTextStyler::copyPrevented() const
+{
+    return ZvUserDefault<bool>(false, QStringLiteral("preventCopyPaste")).wrappedValue();
+}

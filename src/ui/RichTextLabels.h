@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+
+class QTextDocument;
+
+// How the rich-text labels restyle server text before they show it. The input is the HTML of a
+// HTMLViewModel; it is imported again without loading anything, keeping only web and mail links, and
+// comes back as HTML that refers to nothing outside itself.
+namespace RichTextLabels {
+
+// The general label: Lato regular 16 (the system font at 14 when Lato is missing), one colour, lines
+// 23 points high, left aligned; links in the link colour.
+QString attributedLabel(const QString &html, const QColor &textColor, const QColor &linkColor);
+// The search-result label: Lato regular 16, 5 points between lines, the words of the search text bold.
+QString attributedLabelGlobal(const QString &html, const QString &searchText, const QColor &textColor,
+                              const QColor &linkColor);
+// The to-do label: one colour, every run in the system font at 16 points.
+QString attributedLabelForTodo(const QString &html, const QColor &textColor, const QColor &linkColor);
+
+// Where the words of the search text occur: each word (split at white space) at every position where
+// all its characters match, compared lower-cased; also inside longer words and overlapping. Positions
+// and lengths are in UTF-16 units.
+QList<QPair<int, int>> searchWordRanges(const QString &text, const QString &searchText);
+// Bolds those ranges in the document, keeping every other attribute.
+void boldSearchWords(QTextDocument &document, const QString &searchText);
+
+// Opens a link tapped in a label, when it is http, https or mailto; any other link does nothing.
+// Returns whether it was opened.
+bool openLink(const QUrl &url);
+// Where links go (the desktop's browser or mail program unless a test puts its own).
+void setLinkOpener(std::function<void(const QUrl &)> opener);
+
+} // namespace RichTextLabels
+
+// The labels' rules for QML.
+class RichTextStyler : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit RichTextStyler(QObject *parent = nullptr);
+
+    Q_INVOKABLE QString attributedLabel(const QString &html, const QColor &textColor,
+                                        const QColor &linkColor) const;
+    Q_INVOKABLE QString attributedLabelGlobal(const QString &html, const QString &searchText,
+                                              const QColor &textColor, const QColor &linkColor) const;
+    Q_INVOKABLE QString attributedLabelForTodo(const QString &html, const QColor &textColor,
+                                               const QColor &linkColor) const;
+    Q_INVOKABLE bool openLink(const QString &url) const;
+    // The stored "preventCopyPaste" (false when absent); labels read it once, when they are made.
+    Q_INVOKABLE bool copyPrevented() const;
+};
