@@ -10,7 +10,8 @@ Item {
     property string name
     property bool template: false
     property color tint: Theme.neutralsBase1
-    // Image.Stretch fills the frame; Image.PreserveAspectFit keeps the proportions inside it.
+    // Image.Stretch fills the frame; Image.PreserveAspectFit keeps the proportions inside it;
+    // Image.PreserveAspectCrop keeps them and fills the frame, cutting what reaches past it.
     property int fillMode: Image.Stretch
 
     readonly property var art: ArtBook.art(name)
@@ -18,13 +19,15 @@ Item {
 
     implicitWidth: art.width
     implicitHeight: art.height
+    clip: fillMode === Image.PreserveAspectCrop
 
     Item {
         id: canvas
         readonly property real xScale: root.known ? root.width / root.art.width : 1
         readonly property real yScale: root.known ? root.height / root.art.height : 1
-        readonly property real fitScale: Math.min(xScale, yScale)
-        readonly property bool fit: root.fillMode === Image.PreserveAspectFit
+        readonly property bool crop: root.fillMode === Image.PreserveAspectCrop
+        readonly property real fitScale: crop ? Math.max(xScale, yScale) : Math.min(xScale, yScale)
+        readonly property bool fit: root.fillMode === Image.PreserveAspectFit || crop
         width: root.art.width
         height: root.art.height
         x: fit ? (root.width - width * fitScale) / 2 : 0

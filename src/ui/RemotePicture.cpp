@@ -1,0 +1,78 @@
+#include "ui/RemotePicture.h"
+
+#include "auth/Auth.h"
+#include "ui/ImageLoader.h"
+#include "ui/ImageLoaderAndCache.h"
+#include "ui/PictureSession.h"
+
+#include <QPointer>
+
+RemotePicture::RemotePicture(QObject *parent) : QObject(parent), m_loader(std::make_unique<ImageLoader>()) {}
+
+RemotePicture::~RemotePicture() = default;
+
+void RemotePicture::setUrl(const QUrl &url)
+{
+    if (url == m_url)
+        return;
+    m_url = url;
+    emit urlChanged();
+}
+
+void RemotePicture::setStoredUserPicture(bool stored)
+{
+    if (stored == m_storedUserPicture)
+        return;
+    m_storedUserPicture = stored;
+    emit urlChanged();
+}
+
+QImage RemotePicture::image() const
+{
+    return m_loaded ? m_loader->image() : QImage();
+}
+
+void RemotePicture::load()
+{
+    QUrl address = m_url;
+    if (m_storedUserPicture) {
+        const std::optional<User> user = Auth::user();
+        address = user && user->image ? *user->image : QUrl();
+    }
+    if (!PictureSession::isFetchable(address))
+        address = QUrl();
+    if (address != m_address) {
+        m_address = address;
+        emit addressChanged();
+    }
+    if (m_address.isEmpty())
+        return;
+    const QPointer<RemotePicture> self(this);
+    const QUrl requested = m_address;
+    m_loader->load(m_address, [self, requested](const Result<QImage, AnyError> &result) {
+        if (!self || self->m_address != requested || !result.isSuccess())
+            return;
+        self->m_loaded = true;
+        emit self->imageChanged();
+    });
+}
+
+PictureBytes::PictureBytes(QObject *parent) : QObject(parent) {}
+
+PictureBytes::~PictureBytes() = default;
+
+void PictureBytes::setAddress(const QString &address)
+{
+    if (address == m_address && m_loader)
+        return;
+    m_address = address;
+    m_loader = std::make_unique<ImageLoaderAndCache>(address);
+    connect(m_loader.get(), &ImageLoaderAndCache::imageDataChanged, this, &PictureBytes::imageDataChanged);
+    emit addressChanged();
+    emit imageDataChanged();
+}
+
+QByteArray PictureBytes::imageData() const
+{
+    return m_loader ? m_loader->imageData() : QByteArray();
+}

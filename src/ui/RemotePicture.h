@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <memory>
+
+class ImageLoader;
+class ImageLoaderAndCache;
+
+// A picture of a remote image view: fetched with an ImageLoader of its own (no header of ours, only
+// http and https, only a 2xx reply that decodes), and whether the picture, rather than the
+// placeholder, is to be shown. A failure keeps the placeholder; nothing is retried.
+class RemotePicture : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
+    // The signed-in user's picture, as the stored user names it when load() runs; `url` is not used.
+    Q_PROPERTY(bool storedUserPicture READ storedUserPicture WRITE setStoredUserPicture NOTIFY urlChanged)
+    // What load() fetched; empty when there was nothing to fetch.
+    Q_PROPERTY(QUrl address READ address NOTIFY addressChanged)
+    Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY imageChanged)
+
+public:
+    explicit RemotePicture(QObject *parent = nullptr);
+    ~RemotePicture() override;
+
+    QUrl url() const { return m_url; }
+    void setUrl(const QUrl &url);
+    bool storedUserPicture() const { return m_storedUserPicture; }
+    void setStoredUserPicture(bool stored);
+    QUrl address() const { return m_address; }
+    QImage image() const;
+    bool loaded() const { return m_loaded; }
+
+    // Reads the address and fetches it.
+    Q_INVOKABLE void load();
+
+signals:
+    void urlChanged();
+    void addressChanged();
+    void imageChanged();
+
+private:
+    QUrl m_url;
+    bool m_storedUserPicture = false;
+    QUrl m_address;
+    bool m_loaded = false;
+    std::unique_ptr<ImageLoader> m_loader;
+};
+
+// The bytes of a picture through the response cache: a new ImageLoaderAndCache for every address, as
+// the view that holds one makes a new loader each time it is made.
+class PictureBytes : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
+    // Empty until the bytes are there.
+    Q_PROPERTY(QByteArray imageData READ imageData NOTIFY imageDataChanged)
+
+public:
+    explicit PictureBytes(QObject *parent = nullptr);
+    ~PictureBytes() override;
+
+    QString address() const { return m_address; }
+    void setAddress(const QString &address);
+    QByteArray imageData() const;
+
+signals:
+    void addressChanged();
+    void imageDataChanged();
+
+private:
+    QString m_address;
+    std::unique_ptr<ImageLoaderAndCache> m_loader;
+};

@@ -1,0 +1,127 @@
+#include "TestHttpsServer.h"
+#include "auth/Auth.h"
+#include "auth/MemorySecureStore.h"
+#include "ui/RemotePicture.h"
+#include "ui/SettingsStore.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray pngBytes(const QColor &color)
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TestRemotePicture : public QObject {
+    Q_OBJECT
+
+    TestHttpsServer m_server;
+    QTemporaryDir m_dir;
+    MemorySecureStore m_secrets;
+
+    QUrl url(const QString &path) const { return QUrl(m_server.baseUrl() + path); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestHttpsServer::trustTestCa());
+        QVERIFY(m_server.start());
+        SettingsStore::standard().setFolder(m_dir.path());
+        SecureStore::setShared(&m_secrets);
+        m_server.setHandler([](const RecordedRequest &request, const Responder &responder) {
+            if (request.path() == "/user.png")
+                responder.respond(TestResponse::text(200, pngBytes(Qt::red), "image/png"));
+            else if (request.path() == "/banner.png")
+                responder.respond(TestResponse::text(200, pngBytes(Qt::blue), "image/png"));
+            else
+                responder.respond(TestResponse::text(404, "<html>Not found</html>", "text/html"));
+        });
+    }
+    void cleanupTestCase() { SecureStore::setShared(nullptr); }
+    void init()
+    {
+        m_server.clearRequests();
+        Auth::setUser(std::nullopt);
+    }
+
+    void withoutAStoredUserTheAvatarStays()
+    {
+        RemotePicture picture;
+        picture.setStoredUserPicture(true);
+        picture.setUrl(url(QStringLiteral("/banner.png")));
+        picture.load();
+        QVERIFY(picture.address().isEmpty());
+        QTest::qWait(100);
+        QVERIFY(!picture.loaded());
+        QCOMPARE(m_server.requests().size(), 0);
+    }
+
+    void theStoredUsersPictureLoads()
+    {
+        User user;
+        user.email = QStringLiteral("ada@example.com");
+        user.token = QStringLiteral("secret-token");
+        user.image = url(QStringLiteral("/user.png"));
+        Auth::setUser(user);
+        RemotePicture picture;
+        picture.setStoredUserPicture(true);
+        picture.setUrl(url(QStringLiteral("/banner.png"))); // not used
+        QSignalSpy loaded(&picture, &RemotePicture::imageChanged);
+        picture.load();
+        QCOMPARE(picture.address(), url(QStringLiteral("/user.png")));
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(picture.loaded());
+        QCOMPARE(picture.image().pixelColor(0, 0), QColor(Qt::red));
+        // A picture request never carries the bearer token.
+        QCOMPARE(m_server.requests().size(), 1);
+        QVERIFY(m_server.requests().first().header("authorization").isEmpty());
+    }
+
+    void aPictureByAddress()
+    {
+        RemotePicture picture;
+        picture.setUrl(url(QStringLiteral("/banner.png")));
+        QSignalSpy loaded(&picture, &RemotePicture::imageChanged);
+        picture.load();
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(picture.image().pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    void failuresKeepThePlaceholder_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("an error page") << QStringLiteral("/missing.png") << 1;
+        QTest::newRow("a local file") << QStringLiteral("file:///etc/hostname") << 0;
+        QTest::newRow("no address") << QString() << 0;
+    }
+
+    void failuresKeepThePlaceholder()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, requests);
+        RemotePicture picture;
+        picture.setUrl(address.startsWith(QLatin1Char('/')) ? url(address) : QUrl(address));
+        picture.load();
+        QTest::qWait(300);
+        QTRY_COMPARE(m_server.requests().size(), requests);
+        QTest::qWait(100);
+        QVERIFY(!picture.loaded());
+        QVERIFY(picture.image().isNull());
+    }
+};
+
+QTEST_MAIN(TestRemotePicture)
+#include "tst_RemotePicture.moc"
