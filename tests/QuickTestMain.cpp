@@ -56,6 +56,10 @@ public:
     {
         SettingsStore::standard().setValue(key, value);
     }
+    Q_INVOKABLE void setText(const QString &key, const QString &value) const
+    {
+        SettingsStore::standard().setValue(key, value);
+    }
     Q_INVOKABLE void remove(const QString &key) const { SettingsStore::standard().remove(key); }
 };
 
