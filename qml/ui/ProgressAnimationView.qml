@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.lottieqt
 
 // A celebration chosen by progress, filling its space and played once; `animationCompleted` follows
 // when it has played to its end (not when it is taken away before). The animation is chosen when the
@@ -11,21 +10,18 @@ Item {
     // The file name for a progress; set by the unit and content views.
     property var animationFor: function(progress) { return "" }
     property string animationName
-    readonly property alias player: player
+    readonly property alias player: frame.player
 
     signal animationCompleted()
 
     Component.onCompleted: {
         animationName = animationFor(progress)
-        player.source = Qt.resolvedUrl("animations/" + animationName + ".json")
+        frame.source = Qt.resolvedUrl("animations/" + animationName + ".json")
     }
 
-    LottieAnimation {
-        id: player
-        objectName: "player"
+    LottieFrame {
+        id: frame
         anchors.fill: parent
-        loops: 1
-        autoPlay: true
         onFinished: root.animationCompleted()
     }
 }

@@ -9,8 +9,10 @@ Item {
     property int count: 5
     property real radius: 32
     property color color: Theme.accent
+    // Turning; a stopped spinner stands still where it is.
+    property bool running: true
 
-    implicitWidth: 2 * radius + 2 * 8 + 16
+    implicitWidth: 2 * radius + 2 * 16 + 16
     implicitHeight: implicitWidth
 
     Item {
@@ -40,7 +42,7 @@ Item {
             to: 360
             duration: 1000
             loops: Animation.Infinite
-            running: root.visible
+            running: root.running && root.visible
         }
     }
 }

@@ -36,6 +36,7 @@ Item {
         contentWidth: width
         contentHeight: scrolled.height
         boundsBehavior: Flickable.DragOverBounds
+        clip: true
         onContentYChanged: root.reportPositions()
         ScrollIndicator.vertical: ScrollIndicator { active: true }
 
@@ -60,9 +61,10 @@ Item {
                 y: controller.bandOffset
                 Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
 
-                BusyIndicator {
+                SystemLoadingAnimationView {
                     objectName: "spinner"
                     anchors.centerIn: parent
+                    radius: 14
                     running: controller.isAnimating
                     visible: controller.isAnimating || !controller.hidesWhenStopped
                 }

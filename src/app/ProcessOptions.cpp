@@ -38,7 +38,12 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("tour"),
         QStringLiteral("Take the tour offscreen: save a PNG of every screen in this folder and quit."),
         QStringLiteral("folder"));
-    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption});
+    const QCommandLineOption galleryOption(
+        QStringLiteral("gallery"),
+        QStringLiteral("Take the UI-kit gallery offscreen: save a PNG of every component page in English, "
+                       "Spanish and Hindi in this folder and quit."),
+        QStringLiteral("folder"));
+    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption, galleryOption});
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         if (errorMessage)
@@ -61,6 +66,8 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         options.screenshot = parser.value(screenshotOption);
     if (parser.isSet(tourOption))
         options.tour = parser.value(tourOption);
+    if (parser.isSet(galleryOption))
+        options.gallery = parser.value(galleryOption);
     if (const auto portText = pick(portOption, "VELMORA_PORT")) {
         bool ok = false;
         options.port = parsePort(*portText, &ok);
@@ -77,7 +84,8 @@ bool ProcessOptions::asksForTour(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument == "--tour" || argument.startsWith("--tour="))
+        if (argument == "--tour" || argument.startsWith("--tour=") || argument == "--gallery" ||
+            argument.startsWith("--gallery="))
             return true;
     }
     return false;

@@ -17,9 +17,11 @@ struct ProcessOptions {
     std::optional<QString> screenshot;
     // Take the tour offscreen: a PNG per registered screen in this folder, then quit.
     std::optional<QString> tour;
+    // The same for the UI-kit gallery: a PNG per page of components and language.
+    std::optional<QString> gallery;
 
-    // Whether the arguments ask for the tour, read before the application exists (the tour needs the
-    // offscreen platform chosen first).
+    // Whether the arguments ask for the tour or the gallery, read before the application exists (the tour
+    // needs the offscreen platform chosen first).
     static bool asksForTour(int argc, char **argv);
 
     // Parses the arguments (the first is the program). On a bad value returns nothing and sets the

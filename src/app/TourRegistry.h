@@ -57,3 +57,5 @@ private:
 
 // The steps of the app area.
 void addAppTourSteps(TourRegistry &registry);
+// The UI-kit gallery.
+void addUiTourSteps(TourRegistry &registry);

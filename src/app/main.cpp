@@ -51,6 +51,14 @@ int main(int argc, char *argv[])
 
     if (options->tour)
         return TourRunner::run(TourRegistry::standard().steps(), *options->tour);
+    if (options->gallery) {
+        // The gallery switches languages page by page; the learner's own choice comes back after it.
+        const SelectedLanguage chosen = localization.language();
+        const int result =
+            TourRunner::run(TourRegistry::standard().steps(QStringLiteral("components")), *options->gallery);
+        localization.setLanguage(chosen);
+        return result;
+    }
 
     QQmlApplicationEngine engine;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);

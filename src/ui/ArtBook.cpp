@@ -39,7 +39,7 @@ QHash<QString, Art> makeBook()
                   stroke("M 10.5 4.5 L 16 10 L 10.5 15.5", "primary", 2.4)}});
     // Pictures of the error and content-unavailable pages.
     book.insert(QStringLiteral("retry"), {{80, 80},
-                                          {both("M 40 4 A 36 36 0 1 1 39.99 4 Z", "primary100", "primary", 4),
+                                          {stroke("M 40 4 A 36 36 0 1 1 39.99 4 Z", "primary", 4),
                                            stroke("M 56 40 A 16 16 0 1 1 51.3 28.7", "neutrals700", 5),
                                            fill("M 47 20 L 58 25 L 50 34 Z", "neutrals700")}});
     book.insert(QStringLiteral("archieved"),
