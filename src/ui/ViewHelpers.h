@@ -20,6 +20,9 @@ using ViewHelpers::ModalAnimationStyle;
 // The full-screen overlay's placement: slid just below the visible area (safe areas included) while
 // a sliding overlay is not presented, transparent while a fading one is not.
 struct FullModal {
+    // What a presentation uses unless it says otherwise.
+    static constexpr ModalAnimationStyle defaultStyle = ModalAnimationStyle::slide;
+
     static qreal offset(ModalAnimationStyle style, bool isPresented, qreal height, qreal topInset,
                         qreal bottomInset);
     static qreal opacity(ModalAnimationStyle style, bool isPresented);

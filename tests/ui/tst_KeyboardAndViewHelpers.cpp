@@ -122,6 +122,7 @@ private slots:
 
     void hiding()
     {
+        QCOMPARE(FullModal::defaultStyle, ModalAnimationStyle::slide);
         QCOMPARE(isHidden(true), (HiddenLayout{false, true}));
         QCOMPARE(isHidden(true, true), (HiddenLayout{false, false}));
         QCOMPARE(isHidden(false, true), (HiddenLayout{true, true}));
