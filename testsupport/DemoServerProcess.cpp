@@ -206,7 +206,7 @@ bool DemoServerProcess::isRunning() const
 
 QString DemoServerProcess::baseUrl() const
 {
-    return QStringLiteral("https://localhost:%1").arg(m_port);
+    return QStringLiteral("https://%1:%2").arg(host()).arg(m_port);
 }
 
 QString DemoServerProcess::dataFolder() const

@@ -79,7 +79,9 @@ public:
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
-    QString host() const { return QStringLiteral("localhost"); }
+    // The loopback address itself. Where "localhost" also names ::1, Qt's network stack may leave a
+    // request whose connection was dropped twice hanging until its time-out; tests avoid that.
+    QString host() const { return QStringLiteral("127.0.0.1"); }
     QString baseUrl() const;
     QString dataFolder() const;
     QString caFile() const;
