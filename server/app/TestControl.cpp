@@ -84,7 +84,8 @@ ServerReply TestControl::handle(ServerRequest &request)
     }
 
     if (what == QLatin1String("login-code") && method == "GET") {
-        const QString code = m_loginCode(request.query.queryItemValue(QStringLiteral("email")));
+        const QString code =
+            m_loginCode(request.query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded));
         if (code.isEmpty())
             return Envelope::notFound();
         return Envelope::ok(QJsonObject{{QStringLiteral("code"), code}});
