@@ -38,9 +38,10 @@ bool installCatalogue(const QString &code)
         current.code.clear();
     }
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("velmora_%1.qm").arg(code), current.folder))
+    // Installing needs the application object; without it the catalogue counts as missing.
+    if (!translator->load(QStringLiteral("velmora_%1.qm").arg(code), current.folder) ||
+        !QCoreApplication::installTranslator(translator.get()))
         return hadOne;
-    QCoreApplication::installTranslator(translator.get());
     current.translator = std::move(translator);
     current.code = code;
     return true;
