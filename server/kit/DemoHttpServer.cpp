@@ -2,6 +2,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -66,8 +67,17 @@ quint16 DemoHttpServer::listenOnLoopback(const QSslConfiguration &tls, quint16 p
 {
     sslSetup(tls);
     const quint16 listening = listen(QHostAddress::LocalHost, port);
-    if (listening == 0 && error)
-        *error = QStringLiteral("cannot listen on 127.0.0.1 port %1").arg(port);
+    if (listening == 0) {
+        if (error)
+            *error = QStringLiteral("cannot listen on 127.0.0.1 port %1").arg(port);
+        return 0;
+    }
+    // "localhost" may resolve to ::1 first; the same port there too, where the machine has IPv6.
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHostIPv6, listening)) {
+        probe.close();
+        listen(QHostAddress::LocalHostIPv6, listening);
+    }
     return listening;
 }
 

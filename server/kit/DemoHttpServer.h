@@ -31,7 +31,8 @@ public:
     explicit DemoHttpServer(Router &router, QObject *parent = nullptr);
     ~DemoHttpServer() override;
 
-    // Listens on 127.0.0.1 with TLS; returns the port, or 0 with a reason.
+    // Listens with TLS on 127.0.0.1, and on ::1 with the same port where it can; returns the port, or 0
+    // with a reason.
     quint16 listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error);
 
     // Requests under "/__test/" go here, and only from a loopback address; without a handler they are

@@ -2,29 +2,45 @@
 #include "DemoServerProcess.h"
 #include "ServiceCallProbe.h"
 
+#include "api/API.h"
+#include "api/RefreshTokenModel.h"
+#include "app/Permissions.h"
+#include "auth/User.h"
+#include "auth/UserLogout.h"
 #include "kit/Console.h"
 
 #include <QtTest>
 
 namespace {
 
-QList<QPair<QString, QString>> credentials(const QString &email, const QString &password)
-{
-    return {{"device_platform", "ios"}, {"device_token", ""}, {"email", email}, {"password", password}};
-}
-
-ProbeRoute loginRoute(const QString &email, const QString &password)
-{
-    ProbeRoute route = ProbeRoute::form("POST", "/login", credentials(email, password));
-    route.validated = false;
-    return route;
-}
-
 ProbeRoute refreshRoute(const QString &token)
 {
     ProbeRoute route = ProbeRoute::json("POST", "/refresh-token", QJsonObject{{"token", token}});
     route.validated = false;
     return route;
+}
+
+// The route table's own sign-in, form body and all.
+QList<ProbeOutcome<User>> signInCall(const QString &email, const QString &password)
+{
+    QList<ProbeOutcome<User>> outcomes;
+    QElapsedTimer clock;
+    clock.start();
+    Service::urlResult<User>(API::login(Credential(email, password)), false,
+                             [&](Result<User, ServiceError> result, std::optional<int> status) {
+                                 ProbeOutcome<User> outcome;
+                                 outcome.status = status;
+                                 outcome.elapsedMs = clock.elapsed();
+                                 if (result.isSuccess())
+                                     outcome.value = result.value();
+                                 else
+                                     outcome.error = result.error();
+                                 outcomes.append(outcome);
+                             });
+    if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 15000))
+        qWarning("no answer to the sign-in");
+    QTest::qWait(50);
+    return outcomes;
 }
 
 template <class T> QString describe(const QList<ProbeOutcome<T>> &outcomes)
@@ -48,8 +64,7 @@ class TestDemoServerSession : public QObject {
 
     QString signIn()
     {
-        const auto outcomes = ServiceCallProbe<DemoUser>::call(
-            loginRoute(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        const auto outcomes = signInCall(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword());
         if (outcomes.size() != 1 || !outcomes.first().isSuccess())
             return QString();
         return outcomes.first().value->token.value_or(QString());
@@ -58,7 +73,7 @@ class TestDemoServerSession : public QObject {
     std::optional<int> permissionsStatus(const QString &token)
     {
         const auto outcomes =
-            ServiceCallProbe<DemoPermissions>::call(ProbeRoute::get("/user-profile/permissions", token));
+            ServiceCallProbe<Permissions>::call(ProbeRoute::get("/user-profile/permissions", token));
         if (outcomes.size() != 1)
             return std::nullopt;
         return outcomes.first().status;
@@ -86,24 +101,25 @@ private slots:
 
     void signInGivesTheUserRecordTheClientReads()
     {
-        const auto outcomes = ServiceCallProbe<DemoUser>::call(loginRoute(
-            QStringLiteral("  Ana.Lindqvist@Fjordline.Example "), DemoServerProcess::demoPassword()));
+        const auto outcomes = signInCall(QStringLiteral("  Ana.Lindqvist@Fjordline.Example "),
+                                         DemoServerProcess::demoPassword());
         QVERIFY2(outcomes.size() == 1 && outcomes.first().isSuccess(), qPrintable(describe(outcomes)));
         QCOMPARE(outcomes.first().status, std::optional<int>(200));
-        const DemoUser &user = *outcomes.first().value;
+        const User &user = *outcomes.first().value;
         QCOMPARE(user.firstName, QStringLiteral("Ana"));
         QCOMPARE(user.lastName, QStringLiteral("Lindqvist"));
         QCOMPARE(user.email, DemoServerProcess::demoEmail());
         QVERIFY(user.token && user.token->size() >= 40);
-        QCOMPARE(user.image.host(), QStringLiteral("localhost"));
-        QCOMPARE(user.image.port(), int(m_server.port()));
+        QVERIFY(user.image);
+        QCOMPARE(user.image->host(), QStringLiteral("localhost"));
+        QCOMPARE(user.image->port(), int(m_server.port()));
         QVERIFY(user.permissions && user.permissions->contains(QStringLiteral("browse_courses_all")));
-        QVERIFY(!user.linkedinCredentials.clientId.isEmpty());
+        QVERIFY(user.linkedinCredentials && !user.linkedinCredentials->clientId.isEmpty());
         QCOMPARE(user.language, std::optional<QString>(QStringLiteral("en")));
         QCOMPARE(user.learningHome, std::optional<QString>(QStringLiteral("v2")));
 
         // Its picture is served too.
-        const auto picture = m_server.send("GET", user.image.path());
+        const auto picture = m_server.send("GET", user.image->path());
         QCOMPARE(picture.status, 200);
         QVERIFY(picture.body.startsWith("\x89PNG"));
     }
@@ -132,7 +148,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const auto outcomes = ServiceCallProbe<DemoUser>::call(loginRoute(email, password));
+        const auto outcomes = signInCall(email, password);
         QVERIFY2(outcomes.size() == 1 && !outcomes.first().isSuccess(), qPrintable(describe(outcomes)));
         QCOMPARE(outcomes.first().status, std::optional<int>(status));
         QCOMPARE(outcomes.first().message(), message);
@@ -146,12 +162,12 @@ private slots:
         const QString token = signIn();
         QVERIFY(!token.isEmpty());
         const auto outcomes =
-            ServiceCallProbe<DemoPermissions>::call(ProbeRoute::get("/user-profile/permissions", token));
+            ServiceCallProbe<Permissions>::call(ProbeRoute::get("/user-profile/permissions", token));
         QVERIFY2(outcomes.size() == 1 && outcomes.first().isSuccess(), qPrintable(describe(outcomes)));
-        const DemoPermissions &permissions = *outcomes.first().value;
+        const Permissions &permissions = *outcomes.first().value;
         QVERIFY(permissions.permissions &&
                 permissions.permissions->contains(QStringLiteral("view_snippets")));
-        QCOMPARE(permissions.menuPermissions, std::optional<QList<QString>>(QList<QString>()));
+        QCOMPARE(permissions.menuPermissions, std::optional<QStringList>(QStringList()));
         QCOMPARE(permissions.courseTimeTrackingEnabled, std::optional<bool>(true));
         QVERIFY(permissions.contentProtection);
         QCOMPARE(permissions.contentProtection->preventCopyPaste, std::optional<bool>(false));
@@ -165,7 +181,7 @@ private slots:
         QCOMPARE(m_server.expireTokens(DemoServerProcess::demoEmail()), 1);
         QCOMPARE(permissionsStatus(token), std::optional<int>(401));
 
-        const auto refreshed = ServiceCallProbe<DemoTokenResult>::call(refreshRoute(token));
+        const auto refreshed = ServiceCallProbe<TokenResult>::call(refreshRoute(token));
         QVERIFY2(refreshed.size() == 1 && refreshed.first().isSuccess(), qPrintable(describe(refreshed)));
         const QString fresh = refreshed.first().value->token.value_or(QString());
         QVERIFY(!fresh.isEmpty() && fresh != token);
@@ -186,7 +202,7 @@ private slots:
         logout.method = QStringLiteral("POST");
         logout.path = QStringLiteral("/logout");
         logout.bearerToken = token;
-        const auto outcomes = ServiceCallProbe<DemoUserLogout>::call(logout, ReplyKind::acknowledgement);
+        const auto outcomes = ServiceCallProbe<UserLogout>::call(logout, ReplyKind::acknowledgement);
         QVERIFY2(outcomes.size() == 1 && outcomes.first().isSuccess(), qPrintable(describe(outcomes)));
         QCOMPARE(outcomes.first().value->success, std::optional<bool>(true));
 
@@ -207,8 +223,7 @@ private slots:
         const auto changed = ServiceCallProbe<QString>::call(
             ProbeRoute::form("PATCH", "/user/update-current-language", {{"language", "es"}}, token));
         QVERIFY2(changed.size() == 1 && changed.first().isSuccess(), qPrintable(describe(changed)));
-        const auto user = ServiceCallProbe<DemoUser>::call(
-            loginRoute(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        const auto user = signInCall(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword());
         QVERIFY(user.size() == 1 && user.first().isSuccess());
         QCOMPARE(user.first().value->language, std::optional<QString>(QStringLiteral("es")));
 

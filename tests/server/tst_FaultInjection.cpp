@@ -2,6 +2,8 @@
 #include "DemoServerProcess.h"
 #include "ServiceCallProbe.h"
 
+#include "api/RefreshTokenModel.h"
+#include "app/Permissions.h"
 #include "kit/Console.h"
 
 #include <QtTest>
@@ -89,7 +91,7 @@ private slots:
         DemoFault fault = DemoFault::forcedStatus(QStringLiteral("getLanguageList"), 503);
         fault.times = 1;
         addFault(fault);
-        const auto permissions = ServiceCallProbe<DemoPermissions>::call(
+        const auto permissions = ServiceCallProbe<Permissions>::call(
             ProbeRoute::get(QStringLiteral("/user-profile/permissions"), m_token));
         QCOMPARE(permissions.size(), 1);
         QVERIFY(permissions.first().isSuccess());
@@ -162,7 +164,7 @@ private slots:
 
         ProbeRoute refresh = ProbeRoute::json("POST", "/refresh-token", QJsonObject{{"token", token}});
         refresh.validated = false;
-        const auto refreshed = ServiceCallProbe<DemoTokenResult>::call(refresh);
+        const auto refreshed = ServiceCallProbe<TokenResult>::call(refresh);
         QVERIFY(refreshed.size() == 1 && refreshed.first().isSuccess());
         const auto retried = ServiceCallProbe<Languages>::call(
             ProbeRoute::get(QStringLiteral("/languages"), *refreshed.first().value->token));
