@@ -10,6 +10,7 @@
 #include "app/RootRebuilder.h"
 #include "auth/Auth.h"
 #include "auth/ForgotPassword.h"
+#include "auth/KeychainViewModel.h"
 #include "auth/PushQuery.h"
 #include "auth/SecureStore.h"
 #include "auth/UserLogout.h"
@@ -108,6 +109,7 @@ AppState &AuthViewModel::appState() const
 
 void AuthViewModel::raiseSessionAlert(ActiveAlert alert)
 {
+    KeychainViewModel::sharedInstance().raiseAlert(alert);
     emit sessionAlert(alert);
 }
 

@@ -197,7 +197,7 @@ signals:
     void didLogin(bool value);
     void changedLanguage(bool value);
     void didReload(bool value);
-    // The session alert of the root: the holder of the root's alert presents it.
+    // The session alert, raised on the root's alert holder (KeychainViewModel) and told here too.
     void sessionAlert(ActiveAlert alert);
 
 private:

@@ -8,6 +8,7 @@
 #include "app/RootRebuilder.h"
 #include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
 #include "auth/MemorySecureStore.h"
 #include "auth/PartnerAccountItem.h"
 #include "kit/Console.h"
@@ -93,6 +94,7 @@ private slots:
         AppSettings::shared().setToken(QString());
         m_rebuilder.rebuilds = 0;
         m_analytics.clear();
+        KeychainViewModel::sharedInstance().setShowAlert(false);
     }
 
     void cleanup() { SecureStore::setShared(nullptr); }
@@ -140,6 +142,10 @@ private slots:
         for (const auto &arguments : alertSpy)
             raised.append(arguments.at(0).value<ActiveAlert>());
         QCOMPARE(raised, alerts);
+        if (!alerts.isEmpty()) {
+            QVERIFY(KeychainViewModel::sharedInstance().showAlert());
+            QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), alerts.last());
+        }
         if (signedIn) {
             QCOMPARE(didLogin.count(), 1);
             QCOMPARE(AppState::shared().loginChanged(), !loginChanged);
