@@ -263,6 +263,84 @@ private slots:
         QCOMPARE(alertSpy.first().at(0).value<ActiveAlert>(), ActiveAlert::forgotPassword);
     }
 
+    void partnerHandOffStatusTable_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("failureCalled");
+        QTest::addColumn<bool>("loggedInAfter");
+        QTest::addColumn<QList<ActiveAlert>>("alerts");
+
+        QTest::newRow("403") << 403 << false << false << QList<ActiveAlert>{ActiveAlert::loginFailed};
+        QTest::newRow("404") << 404 << false << false << QList<ActiveAlert>{ActiveAlert::loginFailed};
+        QTest::newRow("500") << 500 << true << false
+                             << QList<ActiveAlert>{ActiveAlert::loginFailed, ActiveAlert::loginFailed};
+        QTest::newRow("503") << 503 << true << false
+                             << QList<ActiveAlert>{ActiveAlert::loginFailed, ActiveAlert::loginFailed};
+    }
+
+    void partnerHandOffStatusTable()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, failureCalled);
+        QFETCH(bool, loggedInAfter);
+        QFETCH(QList<ActiveAlert>, alerts);
+
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        AppSettings::shared().setToken(m_server.signIn());
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("quorvexLogin"), status)));
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        QSignalSpy reloads(model.get(), &AuthViewModel::didReload);
+        int failures = 0;
+        model->quorvexLogin([] {}, [&] { ++failures; });
+        QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 15000);
+        QCOMPARE(failures, failureCalled ? 1 : 0);
+        QCOMPARE(model->isUserLoggedIn(), loggedInAfter);
+        QVERIFY(!model->loadedForProfile());
+        QVERIFY(model->isLoginAlertPresented());
+        QVERIFY(!Auth::user());
+        QList<ActiveAlert> raised;
+        for (const auto &arguments : alertSpy)
+            raised.append(arguments.at(0).value<ActiveAlert>());
+        QCOMPARE(raised, alerts);
+    }
+
+    void forgotPasswordFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("userKept");
+        QTest::addColumn<bool>("failureShown");
+        QTest::addColumn<ActiveAlert>("alert");
+
+        QTest::newRow("402") << 402 << false << false << ActiveAlert::userNotAuthorized;
+        QTest::newRow("401") << 401 << false << true << ActiveAlert::forgotPassword;
+        QTest::newRow("500") << 500 << true << true << ActiveAlert::forgotPassword;
+    }
+
+    void forgotPasswordFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, userKept);
+        QFETCH(bool, failureShown);
+        QFETCH(ActiveAlert, alert);
+
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        // The refresh after a 401 is refused too, so the 401 reaches the view model.
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("refreshToken"), 401)));
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("forgotPassword"), status)));
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        model->forgotPasswordCredential().email = DemoServerProcess::demoEmail();
+        model->forgotPassword();
+        QTRY_COMPARE_WITH_TIMEOUT(alertSpy.count(), 1, 15000);
+        QCOMPARE(alertSpy.first().at(0).value<ActiveAlert>(), alert);
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QCOMPARE(Auth::user().has_value(), userKept);
+        QCOMPARE(model->forgetPasswordAPIFailed(), failureShown);
+        QCOMPARE(model->isForgotPasswordAlertPresented(), failureShown);
+        QCOMPARE(model->forgotPasswordFailureMessage().isEmpty(), !failureShown);
+    }
+
     void signOutLeavesNoTokenAndThePartnerItemAsItWas()
     {
         const QString partnerText = QStringLiteral(R"({"SharedData_localhost":[]})");
