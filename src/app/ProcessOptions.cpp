@@ -34,7 +34,11 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"), QStringLiteral("Save the first screen to this PNG file and quit."),
         QStringLiteral("file"));
-    parser.addOptions({hostOption, portOption, caOption, screenshotOption});
+    const QCommandLineOption tourOption(
+        QStringLiteral("tour"),
+        QStringLiteral("Take the tour offscreen: save a PNG of every screen in this folder and quit."),
+        QStringLiteral("folder"));
+    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption});
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         if (errorMessage)
@@ -55,6 +59,8 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
     options.caFile = pick(caOption, "VELMORA_CA_FILE");
     if (parser.isSet(screenshotOption))
         options.screenshot = parser.value(screenshotOption);
+    if (parser.isSet(tourOption))
+        options.tour = parser.value(tourOption);
     if (const auto portText = pick(portOption, "VELMORA_PORT")) {
         bool ok = false;
         options.port = parsePort(*portText, &ok);
@@ -65,6 +71,16 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         }
     }
     return options;
+}
+
+bool ProcessOptions::asksForTour(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--tour" || argument.startsWith("--tour="))
+            return true;
+    }
+    return false;
 }
 
 bool ProcessOptions::apply(QString *errorMessage) const

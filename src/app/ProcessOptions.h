@@ -15,6 +15,12 @@ struct ProcessOptions {
     std::optional<QString> caFile;
     // Render the first screen, save it to this file and quit.
     std::optional<QString> screenshot;
+    // Take the tour offscreen: a PNG per registered screen in this folder, then quit.
+    std::optional<QString> tour;
+
+    // Whether the arguments ask for the tour, read before the application exists (the tour needs the
+    // offscreen platform chosen first).
+    static bool asksForTour(int argc, char **argv);
 
     // Parses the arguments (the first is the program). On a bad value returns nothing and sets the
     // message.

@@ -1,5 +1,7 @@
 #include "api/RequestInterceptorService.h"
 #include "app/ProcessOptions.h"
+#include "app/TourRegistry.h"
+#include "app/TourRunner.h"
 #include "kit/Service.h"
 #include "ui/LocalizationManager.h"
 
@@ -17,6 +19,11 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 int main(int argc, char *argv[])
 {
+    if (ProcessOptions::asksForTour(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
@@ -41,6 +48,10 @@ int main(int argc, char *argv[])
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.
     LocalizationManager &localization = LocalizationManager::shared();
+
+    if (options->tour)
+        return TourRunner::run(TourRegistry::standard().steps(), *options->tour);
+
     QQmlApplicationEngine engine;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -41,6 +41,21 @@ private slots:
         QCOMPARE(options->port.value_or(-1), port);
     }
 
+    void recognisesTheTour()
+    {
+        QString error;
+        const auto options = ProcessOptions::parse({"velmora", "--tour", "/tmp/pictures"}, {}, &error);
+        QVERIFY2(options, qPrintable(error));
+        QCOMPARE(options->tour, std::optional<QString>(QStringLiteral("/tmp/pictures")));
+
+        // Read before the application exists, so that the tour can choose the offscreen platform.
+        QByteArray program("velmora"), tour("--tour=/tmp/pictures"), port("--port"), number("8443");
+        char *withTour[] = {program.data(), port.data(), number.data(), tour.data()};
+        char *withoutTour[] = {program.data(), port.data(), number.data()};
+        QVERIFY(ProcessOptions::asksForTour(4, withTour));
+        QVERIFY(!ProcessOptions::asksForTour(3, withoutTour));
+    }
+
     void refusesABadPort_data()
     {
         QTest::addColumn<QString>("port");

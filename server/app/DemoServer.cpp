@@ -1,0 +1,139 @@
+#include "server/app/DemoServer.h"
+
+#include "server/app/AppArea.h"
+#include "server/app/Certificates.h"
+#include "server/app/TestControl.h"
+#include "server/auth/AuthArea.h"
+#include "server/localisation/LocalisationArea.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+DemoServer::DemoServer(ServerOptions options)
+    : m_options(std::move(options)), m_sessions(m_database, m_options.tokenLifetimeSeconds), m_http(m_router)
+{
+    // Seeded in this order: later areas may refer to the rows of earlier ones.
+    auto auth = std::make_unique<AuthArea>(m_database, m_sessions);
+    AuthArea *authArea = auth.get();
+    m_areas.push_back(std::move(auth));
+    m_areas.push_back(std::make_unique<AppArea>(m_database));
+    m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
+    for (const auto &area : m_areas)
+        area->addRoutes(m_router);
+    m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });
+    m_http.setTokenExpirer([this](const QByteArray &token) { m_sessions.expire(token); });
+    m_http.setAccessLog(!m_options.quiet);
+    if (m_options.testControl) {
+        m_testControl = std::make_unique<TestControl>(
+            m_http, m_sessions, [this](QString *error) { return rebuildDatabase(error); },
+            [authArea](const QString &email) { return authArea->pendingLoginCode(email); });
+        m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
+    }
+}
+
+DemoServer::~DemoServer() = default;
+
+QString DemoServer::caFile() const
+{
+    return QDir(m_options.dataFolder).filePath(QStringLiteral("ca.crt"));
+}
+
+QByteArray DemoServer::seedFile(const QString &area)
+{
+    QFile file(QStringLiteral(":/seed/%1.json").arg(area));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray DemoServer::fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto &area : m_areas) {
+        hash.addData(area->name().toUtf8());
+        for (const QString &statement : area->schema())
+            hash.addData(statement.toUtf8());
+        hash.addData(seedFile(area->name()));
+    }
+    return hash.result().toHex();
+}
+
+bool DemoServer::start(QString *error)
+{
+    QSslConfiguration tls;
+    if (!Certificates::ensure(m_options.dataFolder, error) ||
+        !Certificates::serverConfiguration(m_options.dataFolder, &tls, error))
+        return false;
+    if (!prepareDatabase(m_options.resetData, error))
+        return false;
+    m_port = m_http.listenOnLoopback(tls, m_options.port, error);
+    return m_port != 0;
+}
+
+bool DemoServer::rebuildDatabase(QString *error)
+{
+    return prepareDatabase(true, error);
+}
+
+bool DemoServer::prepareDatabase(bool rebuild, QString *error)
+{
+    const QString file = QDir(m_options.dataFolder).filePath(QStringLiteral("demo.sqlite"));
+    const QByteArray expected = fingerprint();
+    if (!m_database.open(file, error))
+        return false;
+    // A database from another build of the seed files or tables is made again from scratch.
+    const bool hasMeta =
+        m_database
+            .scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'meta'"))
+            .isValid();
+    if (!rebuild && hasMeta &&
+        m_database.scalar(QStringLiteral("SELECT value FROM meta WHERE key = 'fingerprint'")).toByteArray() ==
+            expected)
+        return true;
+
+    m_database.close();
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(file + QLatin1String(suffix));
+    if (!m_database.open(file, error))
+        return false;
+    m_database.transaction();
+    bool ok = bool(
+        m_database.run(QStringLiteral("CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT)"), {}, error));
+    for (const auto &area : m_areas) {
+        for (const QString &statement : area->schema()) {
+            if (ok)
+                ok = bool(m_database.run(statement, {}, error));
+        }
+    }
+    for (const auto &area : m_areas) {
+        if (!ok)
+            break;
+        const QByteArray bytes = seedFile(area->name());
+        QJsonObject seed;
+        if (!bytes.isEmpty()) {
+            QJsonParseError parseError;
+            const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+            if (!document.isObject()) {
+                *error = QStringLiteral("seed/%1.json: %2").arg(area->name(), parseError.errorString());
+                ok = false;
+                break;
+            }
+            seed = document.object();
+        }
+        QString reason;
+        ok = area->seed(m_database, seed, &reason);
+        if (!ok)
+            *error = QStringLiteral("seed/%1.json: %2").arg(area->name(), reason);
+    }
+    if (ok)
+        ok = bool(m_database.run(QStringLiteral("INSERT INTO meta (key, value) VALUES ('fingerprint', ?)"),
+                                 {QString::fromLatin1(expected)}, error));
+    if (!ok) {
+        m_database.rollback();
+        return false;
+    }
+    return m_database.commit();
+}

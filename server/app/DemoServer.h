@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/app/Area.h"
+#include "server/app/Database.h"
+#include "server/app/ServerOptions.h"
+#include "server/auth/Sessions.h"
+#include "server/kit/DemoHttpServer.h"
+#include "server/kit/Router.h"
+
+#include <memory>
+#include <vector>
+
+class TestControl;
+
+// The demo platform server: options, certificates, the seeded database, the areas' routes and the
+// HTTPS front, wired together.
+class DemoServer {
+public:
+    explicit DemoServer(ServerOptions options);
+    ~DemoServer();
+
+    // Makes what is missing in the data folder, opens the database and listens; false with a reason.
+    bool start(QString *error);
+    quint16 port() const { return m_port; }
+    QString caFile() const;
+
+    // Throws the database away and builds it again from the seed files (sessions included).
+    bool rebuildDatabase(QString *error);
+
+private:
+    bool prepareDatabase(bool rebuild, QString *error);
+    QByteArray fingerprint() const;
+    static QByteArray seedFile(const QString &area);
+
+    ServerOptions m_options;
+    Database m_database;
+    Sessions m_sessions;
+    Router m_router;
+    std::vector<std::unique_ptr<Area>> m_areas;
+    DemoHttpServer m_http;
+    std::unique_ptr<TestControl> m_testControl;
+    quint16 m_port = 0;
+};

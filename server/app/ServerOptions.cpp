@@ -1,0 +1,90 @@
+#include "server/app/ServerOptions.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+QString ServerOptions::defaultDataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(base.isEmpty() ? QDir::homePath() : base).filePath(QStringLiteral("velmora-demo-server"));
+}
+
+ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, ServerOptions *options)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The demo Brantholm platform server for Velmora: the platform's REST API over HTTPS on "
+        "127.0.0.1, from a seeded SQLite database."));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        QStringLiteral("Port to listen on; 0 (the default) picks a free one. The "
+                       "server prints \"velmora-demo-server listening on "
+                       "https://localhost:PORT\" once it is ready."),
+        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data"),
+        QStringLiteral("Data folder: the local CA (ca.crt), the server certificate and the database, made on "
+                       "first run. Default: %1.")
+            .arg(defaultDataFolder()),
+        QStringLiteral("dir"));
+    const QCommandLineOption lifetimeOption(
+        QStringLiteral("token-lifetime"),
+        QStringLiteral("Seconds a bearer token stays valid; an expired token of a live session can still be "
+                       "refreshed. Default: 3600."),
+        QStringLiteral("seconds"), QStringLiteral("3600"));
+    const QCommandLineOption testControlOption(
+        QStringLiteral("test-control"),
+        QStringLiteral(
+            "Serve the test endpoints under /__test/ (faults, request log, token expiry, reset) to "
+            "loopback clients."));
+    const QCommandLineOption resetOption(QStringLiteral("reset"),
+                                         QStringLiteral("Rebuild the database from the seed files."));
+    const QCommandLineOption quietOption(QStringLiteral("quiet"),
+                                         QStringLiteral("Do not print a line per request."));
+    const QCommandLineOption hashOption(
+        QStringLiteral("hash-password"),
+        QStringLiteral("Read a password from standard input, print its stored (PBKDF2) form for a seed file, "
+                       "and exit."));
+    parser.addOptions(
+        {portOption, dataOption, lifetimeOption, testControlOption, resetOption, quietOption, hashOption});
+    const QCommandLineOption helpOption = parser.addHelpOption();
+
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "velmora-demo-server: %s\n", qPrintable(parser.errorText()));
+        return Outcome::exitFailure;
+    }
+    if (parser.isSet(helpOption)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return Outcome::exitSuccess;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "velmora-demo-server: unexpected argument \"%s\"\n",
+                     qPrintable(parser.positionalArguments().constFirst()));
+        return Outcome::exitFailure;
+    }
+
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535) {
+        std::fprintf(stderr, "velmora-demo-server: invalid port \"%s\"\n",
+                     qPrintable(parser.value(portOption)));
+        return Outcome::exitFailure;
+    }
+    const qint64 lifetime = parser.value(lifetimeOption).toLongLong(&ok);
+    if (!ok || lifetime < 1 || lifetime > 365LL * 24 * 3600) {
+        std::fprintf(stderr, "velmora-demo-server: invalid token lifetime \"%s\"\n",
+                     qPrintable(parser.value(lifetimeOption)));
+        return Outcome::exitFailure;
+    }
+    options->port = quint16(port);
+    options->tokenLifetimeSeconds = lifetime;
+    options->dataFolder = parser.isSet(dataOption) ? parser.value(dataOption) : defaultDataFolder();
+    options->testControl = parser.isSet(testControlOption);
+    options->resetData = parser.isSet(resetOption);
+    options->quiet = parser.isSet(quietOption);
+    options->hashPassword = parser.isSet(hashOption);
+    return Outcome::run;
+}

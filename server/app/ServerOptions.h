@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command line of velmora-demo-server.
+struct ServerOptions {
+    // 0: a free port, printed on start.
+    quint16 port = 0;
+    // Certificates and the database; made on first run.
+    QString dataFolder;
+    qint64 tokenLifetimeSeconds = 3600;
+    // The fault-injection and request-log endpoints under "/__test/".
+    bool testControl = false;
+    // Rebuild the database from the seed files before starting.
+    bool resetData = false;
+    bool quiet = false;
+    // Print the stored form of a password read from standard input, and exit.
+    bool hashPassword = false;
+
+    enum class Outcome { run, exitSuccess, exitFailure };
+    // Parses the arguments (the first is the program); help and errors are printed here.
+    static Outcome parse(const QStringList &arguments, ServerOptions *options);
+
+    static QString defaultDataFolder();
+};

@@ -1,0 +1,104 @@
+#include "server/app/TestControl.h"
+
+#include "server/auth/Sessions.h"
+#include "server/kit/DemoHttpServer.h"
+#include "server/kit/Faults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+std::optional<QJsonObject> jsonBody(const ServerRequest &request)
+{
+    if (request.body.trimmed().isEmpty())
+        return QJsonObject();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(request.body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+} // namespace
+
+TestControl::TestControl(DemoHttpServer &http, Sessions &sessions, Rebuild rebuild, LoginCode loginCode)
+    : m_http(http), m_sessions(sessions), m_rebuild(std::move(rebuild)), m_loginCode(std::move(loginCode))
+{
+}
+
+ServerReply TestControl::handle(ServerRequest &request)
+{
+    const QString what = request.segments.mid(1).join(QLatin1Char('/'));
+    const QByteArray &method = request.method;
+    const std::optional<QJsonObject> body = jsonBody(request);
+    if (!body)
+        return Envelope::failed(400, QStringLiteral("The body must be a JSON object."));
+
+    if (what == QLatin1String("health") && method == "GET")
+        return Envelope::ok(true);
+
+    if (what == QLatin1String("faults")) {
+        if (method == "GET") {
+            QJsonArray list;
+            for (const Fault &fault : m_http.faults().faults())
+                list.append(fault.toJson());
+            return Envelope::ok(list);
+        }
+        if (method == "POST") {
+            QString error;
+            const std::optional<Fault> fault = Fault::fromJson(*body, &error);
+            if (!fault)
+                return Envelope::failed(400, error);
+            const int id = m_http.faults().add(*fault);
+            return Envelope::ok(QJsonObject{{QStringLiteral("id"), id}});
+        }
+        if (method == "DELETE") {
+            m_http.clearFaults();
+            return Envelope::ok(true);
+        }
+    }
+
+    if (what == QLatin1String("held") && method == "GET")
+        return Envelope::ok(m_http.heldReplies());
+
+    if (what == QLatin1String("requests")) {
+        if (method == "GET") {
+            const qint64 after = request.query.queryItemValue(QStringLiteral("after")).toLongLong();
+            QJsonArray list;
+            for (const QJsonValue &entry : m_http.requestLog().entries()) {
+                if (entry.toObject().value(QLatin1String("sequence")).toInteger() > after)
+                    list.append(entry);
+            }
+            return Envelope::ok(list);
+        }
+        if (method == "DELETE") {
+            m_http.requestLog().clear();
+            return Envelope::ok(true);
+        }
+    }
+
+    if (what == QLatin1String("expire-tokens") && method == "POST") {
+        const int expired = m_sessions.expireAll(body->value(QLatin1String("email")).toString());
+        return Envelope::ok(QJsonObject{{QStringLiteral("expired"), expired}});
+    }
+
+    if (what == QLatin1String("login-code") && method == "GET") {
+        const QString code =
+            m_loginCode(request.query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded));
+        if (code.isEmpty())
+            return Envelope::notFound();
+        return Envelope::ok(QJsonObject{{QStringLiteral("code"), code}});
+    }
+
+    if (what == QLatin1String("reset") && method == "POST") {
+        m_http.clearFaults();
+        m_http.requestLog().clear();
+        QString error;
+        if (!m_rebuild(&error))
+            return Envelope::failed(500, error);
+        return Envelope::ok(true);
+    }
+
+    return Envelope::notFound();
+}

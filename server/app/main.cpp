@@ -1,0 +1,47 @@
+#include "server/app/DemoServer.h"
+#include "server/app/ServerOptions.h"
+#include "server/auth/Passwords.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-demo-server"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+
+    ServerOptions options;
+    switch (ServerOptions::parse(QCoreApplication::arguments(), &options)) {
+    case ServerOptions::Outcome::exitSuccess:
+        return 0;
+    case ServerOptions::Outcome::exitFailure:
+        return 2;
+    case ServerOptions::Outcome::run:
+        break;
+    }
+
+    if (options.hashPassword) {
+        // Read from standard input so that the password stays out of the process list and history.
+        const QString password = QTextStream(stdin).readLine();
+        if (password.isEmpty()) {
+            std::fputs("velmora-demo-server: no password on standard input\n", stderr);
+            return 2;
+        }
+        std::printf("%s\n", qPrintable(Passwords::hash(password)));
+        return 0;
+    }
+
+    DemoServer server(options);
+    QString error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "velmora-demo-server: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("velmora-demo-server listening on https://localhost:%u\n", unsigned(server.port()));
+    std::printf("velmora-demo-server CA certificate: %s\n", qPrintable(server.caFile()));
+    std::fflush(stdout);
+    return app.exec();
+}

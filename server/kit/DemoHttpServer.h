@@ -1,0 +1,87 @@
+#pragma once
+
+#include "server/kit/Exchange.h"
+#include "server/kit/Faults.h"
+#include "server/kit/RequestLog.h"
+#include "server/kit/Router.h"
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QPointer>
+#include <QSslConfiguration>
+
+#include <functional>
+#include <memory>
+
+class QHttpServerResponder;
+class QTcpSocket;
+class QTimer;
+
+// The HTTPS front of the demo server, on Qt HttpServer. It takes every path itself (so it can answer
+// 405, keep routes outside "/api/mobile" and see unknown paths in the request log) and writes its
+// replies straight to the connection, which is what lets a reply wait for a timer or for other
+// requests, carry any status, or never come at all (a dropped connection).
+class DemoHttpServer : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    using ControlHandler = std::function<ServerReply(ServerRequest &request)>;
+    using TokenExpirer = std::function<void(const QByteArray &token)>;
+
+    explicit DemoHttpServer(Router &router, QObject *parent = nullptr);
+    ~DemoHttpServer() override;
+
+    // Listens with TLS on 127.0.0.1, and on ::1 with the same port where it can; returns the port, or 0
+    // with a reason.
+    quint16 listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error);
+
+    // Requests under "/__test/" go here, and only from a loopback address; without a handler they are
+    // unknown paths like any other.
+    void setControlHandler(ControlHandler handler) { m_controlHandler = std::move(handler); }
+    // How an "expire_token" fault expires the token a request carries.
+    void setTokenExpirer(TokenExpirer expirer) { m_tokenExpirer = std::move(expirer); }
+    // One line per request on standard error: method, path, status.
+    void setAccessLog(bool on) { m_accessLog = on; }
+
+    FaultSet &faults() { return m_faults; }
+    RequestLog &requestLog() { return m_requestLog; }
+    // Clears the faults and sends every held reply now.
+    void clearFaults();
+    int heldReplies() const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Outgoing {
+        QPointer<QTcpSocket> socket;
+        std::shared_ptr<QHttpServerResponder> responder;
+        ServerRequest request;
+        ServerReply reply;
+        bool drop = false;
+        int delayMs = 0;
+    };
+    struct HoldGroup {
+        QList<Outgoing> waiting;
+        int count = 0;
+        QTimer *quietTimer = nullptr;
+        QTimer *limitTimer = nullptr;
+    };
+
+    ServerRequest copyRequest(const QHttpServerRequest &request) const;
+    ServerReply applyBodyFault(const Fault &fault, ServerReply reply) const;
+    void hold(const Fault &fault, Outgoing outgoing);
+    void release(int faultId);
+    void send(Outgoing outgoing);
+    void write(const Outgoing &outgoing);
+
+    Router &m_router;
+    FaultSet m_faults;
+    RequestLog m_requestLog;
+    ControlHandler m_controlHandler;
+    TokenExpirer m_tokenExpirer;
+    QHash<int, HoldGroup> m_holds;
+    qint64 m_sequence = 0;
+    bool m_accessLog = true;
+};

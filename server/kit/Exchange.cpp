@@ -1,0 +1,175 @@
+#include "server/kit/Exchange.h"
+
+#include <QJsonDocument>
+
+namespace {
+const QString platformPrefix = QStringLiteral("/brantholm/brantholmapi");
+}
+
+QByteArray ServerRequest::header(const QByteArray &name) const
+{
+    for (const auto &field : headers) {
+        if (field.first.compare(name, Qt::CaseInsensitive) == 0)
+            return field.second;
+    }
+    return {};
+}
+
+bool ServerRequest::hasHeader(const QByteArray &name) const
+{
+    for (const auto &field : headers) {
+        if (field.first.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QByteArray ServerRequest::bearerToken() const
+{
+    const QByteArray value = header("Authorization").trimmed();
+    if (value.size() <= 7 || value.left(7).compare("Bearer ", Qt::CaseInsensitive) != 0)
+        return {};
+    return value.mid(7).trimmed();
+}
+
+QString ServerRequest::path() const
+{
+    if (encodedPath == platformPrefix || encodedPath.startsWith(platformPrefix + QLatin1Char('/')))
+        return encodedPath.mid(platformPrefix.size());
+    return encodedPath;
+}
+
+QString ServerRequest::origin() const
+{
+    return QStringLiteral("https://") + QString::fromLatin1(header("Host"));
+}
+
+std::optional<qint64> ServerRequest::integerParameter(const QString &name) const
+{
+    bool ok = false;
+    const qint64 value = parameters.value(name).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+ServerReply ServerReply::json(int status, const QJsonObject &object)
+{
+    return bytes(status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json");
+}
+
+ServerReply ServerReply::json(int status, const QJsonArray &array)
+{
+    return bytes(status, QJsonDocument(array).toJson(QJsonDocument::Compact), "application/json");
+}
+
+ServerReply ServerReply::bytes(int status, QByteArray body, QByteArray contentType)
+{
+    ServerReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
+ServerReply ServerReply::empty(int status)
+{
+    ServerReply reply;
+    reply.status = status;
+    reply.contentType.clear();
+    return reply;
+}
+
+namespace Envelope {
+
+QJsonObject success(const QJsonValue &result, const QString &message)
+{
+    QJsonObject object{{QStringLiteral("success"), true}, {QStringLiteral("result"), result}};
+    if (!message.isEmpty())
+        object.insert(QStringLiteral("message"), message);
+    return object;
+}
+
+QJsonObject failure(const QString &message)
+{
+    return QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("message"), message}};
+}
+
+ServerReply ok(const QJsonValue &result, const QString &message)
+{
+    return ServerReply::json(200, success(result, message));
+}
+
+ServerReply failed(int status, const QString &message)
+{
+    return ServerReply::json(status, failure(message));
+}
+
+ServerReply unauthenticated()
+{
+    return failed(401, QStringLiteral("Unauthenticated."));
+}
+
+ServerReply notFound()
+{
+    return failed(404, QStringLiteral("Not found"));
+}
+
+ServerReply validation(const QString &message)
+{
+    return failed(422, message);
+}
+
+} // namespace Envelope
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 202:
+        return "Accepted";
+    case 204:
+        return "No Content";
+    case 205:
+        return "Reset Content";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 402:
+        return "Payment Required";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 413:
+        return "Payload Too Large";
+    case 415:
+        return "Unsupported Media Type";
+    case 422:
+        return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "Status";
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "server/kit/Exchange.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The route table of the demo server. A route has a name (the client's name for the call, so tests
+// and faults can refer to it), a method and a path pattern with "{name}" placeholders, one segment
+// each. Every path may also carry the platform prefix "/brantholm/brantholmapi"; paths outside
+// "/api/mobile" (such as "/api/tags/{tag}/landing-events" or "/storage/…") are routes like any other.
+class Router {
+public:
+    using Handler = std::function<ServerReply(const ServerRequest &request)>;
+
+    enum class Access {
+        // Anyone may call it.
+        open,
+        // It needs a valid bearer token; the handler sees the signed-in user.
+        signedIn,
+    };
+
+    struct Route {
+        QString name;
+        QByteArray method;
+        QString pattern;
+        Access access = Access::signedIn;
+        Handler handler;
+    };
+
+    // Who a bearer token belongs to; nothing for an unknown, expired or ended token.
+    struct Identity {
+        qint64 userId = 0;
+        qint64 sessionId = 0;
+    };
+    using Authenticator = std::function<std::optional<Identity>(const QByteArray &token)>;
+
+    // The mobile API's paths start with this.
+    static QString mobile(const QString &path) { return QStringLiteral("/api/mobile") + path; }
+
+    void add(Route route);
+    void setAuthenticator(Authenticator authenticator) { m_authenticator = std::move(authenticator); }
+
+    struct Match {
+        const Route *route = nullptr;
+        QHash<QString, QString> parameters;
+        // The path is known, but not with this method.
+        bool wrongMethod = false;
+    };
+    Match match(const QByteArray &method, const QStringList &segments) const;
+
+    // Names the request after its route and fills its path parameters; answers 404 or 405 itself
+    // when no route takes it.
+    Match resolve(ServerRequest &request) const;
+    // Checks access and runs the handler.
+    ServerReply dispatch(const Match &match, ServerRequest &request) const;
+
+    const QList<Route> &routes() const { return m_routes; }
+
+    // The decoded segments of an encoded path, without the platform prefix.
+    static QStringList segmentsOf(const QString &encodedPath);
+
+private:
+    QList<Route> m_routes;
+    Authenticator m_authenticator;
+};

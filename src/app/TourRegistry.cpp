@@ -1,0 +1,49 @@
+#include "app/TourRegistry.h"
+
+const TourRegistry &TourRegistry::standard()
+{
+    static const TourRegistry registry = [] {
+        TourRegistry built;
+        addAppTourSteps(built);
+        return built;
+    }();
+    return registry;
+}
+
+void TourRegistry::add(TourStep step)
+{
+    m_steps.append(std::move(step));
+}
+
+QList<TourStep> TourRegistry::steps(const QString &group) const
+{
+    QList<TourStep> found;
+    for (const TourStep &step : m_steps) {
+        if (step.group == group)
+            found.append(step);
+    }
+    return found;
+}
+
+bool TourRegistry::isBlank(const QImage &image)
+{
+    if (image.isNull())
+        return true;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (line[x] != first)
+                return false;
+        }
+    }
+    return true;
+}
+
+void addAppTourSteps(TourRegistry &registry)
+{
+    registry.add({QStringLiteral("start-screen.png"), QStringLiteral("StartScreen"),
+                  QStringLiteral("The first screen"), QStringLiteral("screens"),
+                  [](TourScene &, std::function<void(const QString &)> ready) { ready(QString()); }});
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// A misbehaviour to ask of the demo server for one route (its client name, such as "permissions")
+// or for every route ("*"). Mirrors the server's fault record.
+struct DemoFault {
+    QString route;
+    int delayMs = 0;
+    std::optional<int> status;
+    // "normal", "empty", "malformed", "html" or "custom".
+    QString body = QStringLiteral("normal");
+    QByteArray customBody;
+    QByteArray contentType;
+    bool drop = false;
+    bool expireToken = false;
+    int holdCount = 0;
+    int holdQuietMs = 0;
+    // How many requests it applies to; -1 until cleared.
+    int times = -1;
+
+    static DemoFault delay(const QString &route, int milliseconds);
+    static DemoFault forcedStatus(const QString &route, int status);
+    static DemoFault brokenBody(const QString &route, const QString &kind);
+    static DemoFault droppedConnection(const QString &route);
+    static DemoFault expiredToken(const QString &route);
+    static DemoFault holdUntilCount(const QString &route, int requests);
+    static DemoFault holdUntilQuiet(const QString &route, int milliseconds);
+
+    QJsonObject toJson() const;
+};
+
+// One entry of the server's request log, secrets already replaced by the server.
+struct LoggedRequest {
+    qint64 sequence = 0;
+    QString method;
+    QString path;
+    QString query;
+    QString body;
+    QString route;
+    QList<QPair<QString, QString>> headers;
+
+    QString header(const QString &name) const;
+    bool hasHeader(const QString &name) const;
+};
+
+// The real velmora-demo-server as a child process for end-to-end tests: a fresh data folder (with
+// the test fixture's certificates when there are any, so no keys are made), a free port and the
+// test endpoints; it is stopped when the object goes.
+class DemoServerProcess : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        qint64 tokenLifetimeSeconds = 3600;
+        bool testControl = true;
+        QStringList extraArguments;
+    };
+
+    explicit DemoServerProcess(QObject *parent = nullptr);
+    ~DemoServerProcess() override;
+
+    // Starts the server and waits for its "listening" line; false with a reason.
+    bool start(QString *error = nullptr);
+    bool start(const Options &options, QString *error = nullptr);
+    void stop();
+    bool isRunning() const;
+
+    quint16 port() const { return m_port; }
+    QString host() const { return QStringLiteral("localhost"); }
+    QString baseUrl() const;
+    QString dataFolder() const;
+    QString caFile() const;
+
+    // Points AppState at the server (host, port, bare paths) and trusts its CA in this process.
+    bool useForApp(QString *error = nullptr) const;
+
+    // The test endpoints; each call waits for the server's answer.
+    std::optional<int> addFault(const DemoFault &fault, QString *error = nullptr);
+    bool clearFaults(QString *error = nullptr);
+    int heldReplies();
+    QList<LoggedRequest> requests(QString *error = nullptr);
+    // The raw JSON text of the request log, to check that no secret is in it.
+    QByteArray requestLogText();
+    bool clearRequests(QString *error = nullptr);
+    // Expires every live token, or those of one user; returns how many.
+    int expireTokens(const QString &email = QString());
+    bool reset(QString *error = nullptr);
+    // The e-mail sign-in code the server is waiting for from this address; empty when none.
+    QString loginCode(const QString &email);
+
+    struct Reply {
+        int status = 0;
+        QByteArray body;
+        QString errorString;
+        QJsonObject json() const;
+    };
+    // A plain HTTPS exchange with the server (its CA trusted for this call only).
+    Reply send(const QByteArray &method, const QString &path, const QByteArray &body = QByteArray(),
+               const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 15000);
+    // Signs in with a form body, as the app does; the bearer token, or empty.
+    QString signIn(const QString &email = demoEmail(), const QString &password = demoPassword());
+
+    static QString demoEmail() { return QStringLiteral("ana.lindqvist@fjordline.example"); }
+    static QString demoPassword() { return QStringLiteral("velmora-demo"); }
+    static QString inactiveEmail() { return QStringLiteral("tomasz.nowak@fjordline.example"); }
+    // The server program: VELMORA_DEMO_SERVER, else the one built with the tests.
+    static QString program();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QProcess m_process;
+    QNetworkAccessManager m_network;
+    quint16 m_port = 0;
+};
