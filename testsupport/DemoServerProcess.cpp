@@ -350,6 +350,15 @@ bool DemoServerProcess::reset(QString *error)
     return succeeded(send("POST", QStringLiteral("/__test/reset")), error);
 }
 
+QString DemoServerProcess::loginCode(const QString &email)
+{
+    const Reply reply = send("GET", QStringLiteral("/__test/login-code?email=%1")
+                                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(email))));
+    if (!succeeded(reply, nullptr))
+        return QString();
+    return reply.json().value(QLatin1String("result")).toObject().value(QLatin1String("code")).toString();
+}
+
 QString DemoServerProcess::signIn(const QString &email, const QString &password)
 {
     QUrlQuery form;

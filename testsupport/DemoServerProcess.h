@@ -100,6 +100,8 @@ public:
     // Expires every live token, or those of one user; returns how many.
     int expireTokens(const QString &email = QString());
     bool reset(QString *error = nullptr);
+    // The e-mail sign-in code the server is waiting for from this address; empty when none.
+    QString loginCode(const QString &email);
 
     struct Reply {
         int status = 0;

@@ -1,6 +1,6 @@
 #include "api/ServiceError.h"
 
-#include <QCoreApplication>
+#include "ui/LocalizationManager.h"
 
 ServiceError ServiceError::serverError(AnyError error, QString message)
 {
@@ -15,7 +15,7 @@ ServiceError ServiceError::noInternetConnection(AnyError error, QString message)
 std::optional<QString> ServiceError::errorDescription() const
 {
     if (m_kind == Kind::noInternetConnection)
-        return qtTrId("noNetwork");
+        return localized(QStringLiteral("noNetwork"));
     if (m_error)
         return m_error.localizedDescription();
     return m_message;

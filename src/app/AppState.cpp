@@ -36,3 +36,11 @@ void AppState::setIsBrantholmStandalone(bool standalone)
     m_isBrantholmStandalone = standalone;
     emit isBrantholmStandaloneChanged();
 }
+
+void AppState::setLoginChanged(bool changed)
+{
+    if (changed == m_loginChanged)
+        return;
+    m_loginChanged = changed;
+    emit loginChangedChanged();
+}

@@ -12,6 +12,7 @@ class AppState : public QObject {
     Q_PROPERTY(QString baseURL READ baseURL WRITE setBaseURL NOTIFY baseURLChanged)
     Q_PROPERTY(bool isBrantholmStandalone READ isBrantholmStandalone WRITE setIsBrantholmStandalone NOTIFY
                    isBrantholmStandaloneChanged)
+    Q_PROPERTY(bool loginChanged READ loginChanged WRITE setLoginChanged NOTIFY loginChangedChanged)
 
 public:
     static AppState &shared();
@@ -29,6 +30,11 @@ public:
     bool isBrantholmStandalone() const { return m_isBrantholmStandalone; }
     void setIsBrantholmStandalone(bool standalone);
 
+    // Inverted by every sign-in and sign-out, so that screens watching it reload.
+    bool loginChanged() const { return m_loginChanged; }
+    void setLoginChanged(bool changed);
+    void toggleLoginChanged() { setLoginChanged(!m_loginChanged); }
+
     // The edition's default API host.
     static QString defaultHost();
 
@@ -36,9 +42,11 @@ signals:
     void baseURLChanged();
     void apiPortChanged();
     void isBrantholmStandaloneChanged();
+    void loginChangedChanged();
 
 private:
     QString m_baseURL;
     std::optional<int> m_apiPort;
     bool m_isBrantholmStandalone = true;
+    bool m_loginChanged = false;
 };

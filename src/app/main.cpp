@@ -3,6 +3,7 @@
 #include "app/TourRegistry.h"
 #include "app/TourRunner.h"
 #include "kit/Service.h"
+#include "ui/LocalizationManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,10 +45,15 @@ int main(int argc, char *argv[])
     // Every validated request carries the signed-in account's token and refreshes it once on a 401.
     RequestInterceptorService::install(Zv());
 
+    // The stored language's catalogue is in place before the first screen is built; a later switch
+    // makes every shown screen look its texts up again.
+    LocalizationManager &localization = LocalizationManager::shared();
+
     if (options->tour)
         return TourRunner::run(TourRegistry::standard().steps(), *options->tour);
 
     QQmlApplicationEngine engine;
+    QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

@@ -5,6 +5,7 @@
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
 #include "kit/NetworkError.h"
+#include "ui/LocalizationManager.h"
 
 #include <QtTest>
 
@@ -344,7 +345,8 @@ private slots:
             ServiceError::noInternetConnection(
                 NetworkError(QNetworkReply::HostNotFoundError, "lookup failed"), QStringLiteral("ignored"))
                 .localizedDescription(),
-            QStringLiteral("noNetwork"));
+            localized(QStringLiteral("noNetwork")));
+        QVERIFY(localized(QStringLiteral("noNetwork")) != QStringLiteral("noNetwork"));
         QCOMPARE(ServiceError::serverError(
                      HTTPError::responseValidationFailed(
                          HTTPError::ResponseValidationFailureReason::unacceptableStatusCode(500)),

@@ -1,0 +1,459 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="noNetwork">
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>No internet connection. Check your connection and try again.</translation>
+    </message>
+    <message id="okayy">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="somethingWentWrong">
+        <source>Something went wrong</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message id="retyLater">
+        <source>Please try again later.</source>
+        <translation>Please try again later.</translation>
+    </message>
+    <message id="noCoursesFound">
+        <source>No courses found</source>
+        <translation>No courses found</translation>
+    </message>
+    <message id="noSnippetFound">
+        <source>No snippets found</source>
+        <translation>No snippets found</translation>
+    </message>
+    <message id="noEventFound">
+        <source>No events found</source>
+        <translation>No events found</translation>
+    </message>
+    <message id="noDataaFound">
+        <source>No data found</source>
+        <translation>No data found</translation>
+    </message>
+    <message id="noPermissionMessage">
+        <source>You don&apos;t have permission to do this.</source>
+        <translation>You don&apos;t have permission to do this.</translation>
+    </message>
+    <message id="linkedInShareSuccessMessage">
+        <source>Shared on LinkedIn.</source>
+        <translation>Shared on LinkedIn.</translation>
+    </message>
+    <message id="linkedInShareFailureMessage">
+        <source>Could not share on LinkedIn. Please try again.</source>
+        <translation>Could not share on LinkedIn. Please try again.</translation>
+    </message>
+    <message id="instagramShareMessage">
+        <source>Your achievement is ready to share on Instagram.</source>
+        <translation>Your achievement is ready to share on Instagram.</translation>
+    </message>
+    <message id="archivedMsg">
+        <source>This course has been archived.</source>
+        <translation>This course has been archived.</translation>
+    </message>
+    <message id="archivedLearningPathMsg">
+        <source>This learning path has been archived.</source>
+        <translation>This learning path has been archived.</translation>
+    </message>
+    <message id="deleteMsg">
+        <source>This course has been deleted.</source>
+        <translation>This course has been deleted.</translation>
+    </message>
+    <message id="learningPathDeletedMsg">
+        <source>This learning path has been deleted.</source>
+        <translation>This learning path has been deleted.</translation>
+    </message>
+    <message id="bookDeletedMsg">
+        <source>This book has been deleted.</source>
+        <translation>This book has been deleted.</translation>
+    </message>
+    <message id="snippetDeletedMsg">
+        <source>This snippet has been deleted.</source>
+        <translation>This snippet has been deleted.</translation>
+    </message>
+    <message id="eventDeletedMsg">
+        <source>This event has been deleted.</source>
+        <translation>This event has been deleted.</translation>
+    </message>
+    <message id="deletedAnnouncement">
+        <source>This announcement has been deleted.</source>
+        <translation>This announcement has been deleted.</translation>
+    </message>
+    <message id="restrictedCourseMsg">
+        <source>You don&apos;t have access to this course.</source>
+        <translation>You don&apos;t have access to this course.</translation>
+    </message>
+    <message id="restrictedLearningPathMsg">
+        <source>You don&apos;t have access to this content.</source>
+        <translation>You don&apos;t have access to this content.</translation>
+    </message>
+    <message id="iltcourseCompleted">
+        <source>This instructor-led course has ended.</source>
+        <translation>This instructor-led course has ended.</translation>
+    </message>
+    <message id="browseCourses">
+        <source>Browse courses</source>
+        <translation>Browse courses</translation>
+    </message>
+    <message id="browseLp">
+        <source>Browse learning paths</source>
+        <translation>Browse learning paths</translation>
+    </message>
+    <message id="browsebookses">
+        <source>Browse books</source>
+        <translation>Browse books</translation>
+    </message>
+    <message id="browseSnippets">
+        <source>Browse snippets</source>
+        <translation>Browse snippets</translation>
+    </message>
+    <message id="browseEvents">
+        <source>Browse events</source>
+        <translation>Browse events</translation>
+    </message>
+    <message id="viewAnnouncements">
+        <source>View announcements</source>
+        <translation>View announcements</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to home</source>
+        <translation>Back to home</translation>
+    </message>
+    <message id="archivedMessage">
+        <source>This course is archived.</source>
+        <translation>This course is archived.</translation>
+    </message>
+    <message id="thisCourseIsCompletedd">
+        <source>You have already completed this course.</source>
+        <translation>You have already completed this course.</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select language</source>
+        <translation>Select language</translation>
+    </message>
+    <message id="profileInfo">
+        <source>Profile info</source>
+        <translation>Profile info</translation>
+    </message>
+    <message id="achievements">
+        <source>Achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="myAccount">
+        <source>My account</source>
+        <translation>My account</translation>
+    </message>
+    <message id="switchAccount">
+        <source>Switch account</source>
+        <translation>Switch account</translation>
+    </message>
+    <message id="viewProfile">
+        <source>View profile</source>
+        <translation>View profile</translation>
+    </message>
+    <message id="version">
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message id="Login">
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message id="welcomeBadge">
+        <source>Welcome back! Sign in to keep learning.</source>
+        <translation>Welcome back! Sign in to keep learning.</translation>
+    </message>
+    <message id="emailVerification">
+        <source>Enter your email and we&apos;ll send you a sign-in code.</source>
+        <translation>Enter your email and we&apos;ll send you a sign-in code.</translation>
+    </message>
+    <message id="forgotPassword">
+        <source>Forgot password?</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message id="forgotMessage">
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>Enter your email and we&apos;ll send you a link to reset your password.</translation>
+    </message>
+    <message id="verification">
+        <source>Verification</source>
+        <translation>Verification</translation>
+    </message>
+    <message id="verificationMessage">
+        <source>Enter the code we sent to your email.</source>
+        <translation>Enter the code we sent to your email.</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="EmailPlaceHolder">
+        <source>Enter your email</source>
+        <translation>Enter your email</translation>
+    </message>
+    <message id="passwordHolder">
+        <source>Enter your password</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message id="emailFieldPlaceholder">
+        <source>Email address</source>
+        <translation>Email address</translation>
+    </message>
+    <message id="ContinueWithGoogle">
+        <source>Continue with Google</source>
+        <translation>Continue with Google</translation>
+    </message>
+    <message id="or">
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message id="SignIN">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="ReturnTo">
+        <source>Return to</source>
+        <translation>Return to</translation>
+    </message>
+    <message id="forgotlogin">
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="emailCode">
+        <source>Enter the code sent to your email</source>
+        <translation>Enter the code sent to your email</translation>
+    </message>
+    <message id="codeError">
+        <source>That code is not right. Please try again.</source>
+        <translation>That code is not right. Please try again.</translation>
+    </message>
+    <message id="newCodeSentToast">
+        <source>A new code has been sent to</source>
+        <translation>A new code has been sent to</translation>
+    </message>
+    <message id="resendCodeMessage">
+        <source>Didn&apos;t get the code?</source>
+        <translation>Didn&apos;t get the code?</translation>
+    </message>
+    <message id="resendCode">
+        <source>Resend code</source>
+        <translation>Resend code</translation>
+    </message>
+    <message id="tryAgainCode">
+        <source>You can ask for a new code in</source>
+        <translation>You can ask for a new code in</translation>
+    </message>
+    <message id="sec">
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message id="sendCode">
+        <source>Send code</source>
+        <translation>Send code</translation>
+    </message>
+    <message id="verifyCode">
+        <source>Verify code</source>
+        <translation>Verify code</translation>
+    </message>
+    <message id="deactivatedAccount">
+        <source>Account deactivated</source>
+        <translation>Account deactivated</translation>
+    </message>
+    <message id="deactivatedMsg">
+        <source>Your account has been deactivated. Please contact your administrator.</source>
+        <translation>Your account has been deactivated. Please contact your administrator.</translation>
+    </message>
+    <message id="invalidEmailOrPassword">
+        <source>Invalid email or password</source>
+        <translation>Invalid email or password</translation>
+    </message>
+    <message id="noAccountsDetected">
+        <source>No accounts found</source>
+        <translation>No accounts found</translation>
+    </message>
+    <message id="noAccountsDetectedMessage">
+        <source>No signed-in accounts were found. The app will close.</source>
+        <translation>No signed-in accounts were found. The app will close.</translation>
+    </message>
+    <message id="unauthorizedAccess">
+        <source>Unauthorised access</source>
+        <translation>Unauthorised access</translation>
+    </message>
+    <message id="velmoraUnauthorizedMessage">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>Your session has ended. Please sign in again.</translation>
+    </message>
+    <message id="loginFailed">
+        <source>Sign-in failed</source>
+        <translation>Sign-in failed</translation>
+    </message>
+    <message id="loginFailedMessage">
+        <source>We couldn&apos;t sign you in. Please try again.</source>
+        <translation>We couldn&apos;t sign you in. Please try again.</translation>
+    </message>
+    <message id="closingVelmora">
+        <source>Closing Velmora…</source>
+        <translation>Closing Velmora…</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="securityWarning">
+        <source>Security warning</source>
+        <translation>Security warning</translation>
+    </message>
+    <message id="screenShotBlockedMessage">
+        <source>Screenshots of this content are not allowed.</source>
+        <translation>Screenshots of this content are not allowed.</translation>
+    </message>
+    <message id="screenRecordBlockedMessage">
+        <source>Recording the screen is not allowed for this content.</source>
+        <translation>Recording the screen is not allowed for this content.</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="cancelBtn">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
+    <message id="Linkcopy">
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message id="AssignAsToodoo">
+        <source>Assign as to-do</source>
+        <translation>Assign as to-do</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="shareOn">
+        <source>Share on</source>
+        <translation>Share on</translation>
+    </message>
+    <message id="instagram">
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message id="linkedIn">
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message id="reoprt">
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message id="messageRepo">
+        <source>Why are you reporting this post?</source>
+        <translation>Why are you reporting this post?</translation>
+    </message>
+    <message id="reportIrrelevent">
+        <source>Irrelevant or spam</source>
+        <translation>Irrelevant or spam</translation>
+    </message>
+    <message id="brokenLink">
+        <source>Broken link</source>
+        <translation>Broken link</translation>
+    </message>
+    <message id="reportother">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="reportHint">
+        <source>Tell us more</source>
+        <translation>Tell us more</translation>
+    </message>
+    <message id="selectAnOption">
+        <source>Please choose an option</source>
+        <translation>Please choose an option</translation>
+    </message>
+    <message id="requiredField">
+        <source>This field is required</source>
+        <translation>This field is required</translation>
+    </message>
+    <message id="limitReached">
+        <source>Character limit reached</source>
+        <translation>Character limit reached</translation>
+    </message>
+    <message id="reportCharCount">
+        <source>/50 characters</source>
+        <translation>/50 characters</translation>
+    </message>
+    <message id="reportCharCountWithZero">
+        <source>0/50 characters</source>
+        <translation>0/50 characters</translation>
+    </message>
+    <message id="addActivityDescriptionPlaceholder">
+        <source>Add a description</source>
+        <translation>Add a description</translation>
+    </message>
+    <message id="addActivityrelatedKnowledgeAreasPlaceholder">
+        <source>Add related knowledge areas</source>
+        <translation>Add related knowledge areas</translation>
+    </message>
+    <message id="addNote">
+        <source>Add a note</source>
+        <translation>Add a note</translation>
+    </message>
+    <message id="addSnippetRecommentationPlaceholder">
+        <source>Share a recommendation with your team</source>
+        <translation>Share a recommendation with your team</translation>
+    </message>
+    <message id="addVideoUrl">
+        <source>Add a video link</source>
+        <translation>Add a video link</translation>
+    </message>
+    <message id="selectUsers">
+        <source>Select users</source>
+        <translation>Select users</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="offline">
+        <source>In person</source>
+        <translation>In person</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,459 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name></name>
+    <message id="noNetwork">
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>No hay conexión a internet. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="okayy">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="somethingWentWrong">
+        <source>Something went wrong</source>
+        <translation>Algo salió mal</translation>
+    </message>
+    <message id="retyLater">
+        <source>Please try again later.</source>
+        <translation>Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message id="noCoursesFound">
+        <source>No courses found</source>
+        <translation>No se encontraron cursos</translation>
+    </message>
+    <message id="noSnippetFound">
+        <source>No snippets found</source>
+        <translation>No se encontraron publicaciones</translation>
+    </message>
+    <message id="noEventFound">
+        <source>No events found</source>
+        <translation>No se encontraron eventos</translation>
+    </message>
+    <message id="noDataaFound">
+        <source>No data found</source>
+        <translation>No se encontraron datos</translation>
+    </message>
+    <message id="noPermissionMessage">
+        <source>You don&apos;t have permission to do this.</source>
+        <translation>No tienes permiso para hacer esto.</translation>
+    </message>
+    <message id="linkedInShareSuccessMessage">
+        <source>Shared on LinkedIn.</source>
+        <translation>Compartido en LinkedIn.</translation>
+    </message>
+    <message id="linkedInShareFailureMessage">
+        <source>Could not share on LinkedIn. Please try again.</source>
+        <translation>No se pudo compartir en LinkedIn. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="instagramShareMessage">
+        <source>Your achievement is ready to share on Instagram.</source>
+        <translation>Tu logro está listo para compartirlo en Instagram.</translation>
+    </message>
+    <message id="archivedMsg">
+        <source>This course has been archived.</source>
+        <translation>Este curso se ha archivado.</translation>
+    </message>
+    <message id="archivedLearningPathMsg">
+        <source>This learning path has been archived.</source>
+        <translation>Esta ruta de aprendizaje se ha archivado.</translation>
+    </message>
+    <message id="deleteMsg">
+        <source>This course has been deleted.</source>
+        <translation>Este curso se ha eliminado.</translation>
+    </message>
+    <message id="learningPathDeletedMsg">
+        <source>This learning path has been deleted.</source>
+        <translation>Esta ruta de aprendizaje se ha eliminado.</translation>
+    </message>
+    <message id="bookDeletedMsg">
+        <source>This book has been deleted.</source>
+        <translation>Este libro se ha eliminado.</translation>
+    </message>
+    <message id="snippetDeletedMsg">
+        <source>This snippet has been deleted.</source>
+        <translation>Esta publicación se ha eliminado.</translation>
+    </message>
+    <message id="eventDeletedMsg">
+        <source>This event has been deleted.</source>
+        <translation>Este evento se ha eliminado.</translation>
+    </message>
+    <message id="deletedAnnouncement">
+        <source>This announcement has been deleted.</source>
+        <translation>Este anuncio se ha eliminado.</translation>
+    </message>
+    <message id="restrictedCourseMsg">
+        <source>You don&apos;t have access to this course.</source>
+        <translation>No tienes acceso a este curso.</translation>
+    </message>
+    <message id="restrictedLearningPathMsg">
+        <source>You don&apos;t have access to this content.</source>
+        <translation>No tienes acceso a este contenido.</translation>
+    </message>
+    <message id="iltcourseCompleted">
+        <source>This instructor-led course has ended.</source>
+        <translation>Este curso con instructor ha finalizado.</translation>
+    </message>
+    <message id="browseCourses">
+        <source>Browse courses</source>
+        <translation>Explorar cursos</translation>
+    </message>
+    <message id="browseLp">
+        <source>Browse learning paths</source>
+        <translation>Explorar rutas de aprendizaje</translation>
+    </message>
+    <message id="browsebookses">
+        <source>Browse books</source>
+        <translation>Explorar libros</translation>
+    </message>
+    <message id="browseSnippets">
+        <source>Browse snippets</source>
+        <translation>Explorar publicaciones</translation>
+    </message>
+    <message id="browseEvents">
+        <source>Browse events</source>
+        <translation>Explorar eventos</translation>
+    </message>
+    <message id="viewAnnouncements">
+        <source>View announcements</source>
+        <translation>Ver anuncios</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to home</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message id="archivedMessage">
+        <source>This course is archived.</source>
+        <translation>Este curso está archivado.</translation>
+    </message>
+    <message id="thisCourseIsCompletedd">
+        <source>You have already completed this course.</source>
+        <translation>Ya has completado este curso.</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select language</source>
+        <translation>Selecciona un idioma</translation>
+    </message>
+    <message id="profileInfo">
+        <source>Profile info</source>
+        <translation>Información del perfil</translation>
+    </message>
+    <message id="achievements">
+        <source>Achievements</source>
+        <translation>Logros</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message id="myAccount">
+        <source>My account</source>
+        <translation>Mi cuenta</translation>
+    </message>
+    <message id="switchAccount">
+        <source>Switch account</source>
+        <translation>Cambiar de cuenta</translation>
+    </message>
+    <message id="viewProfile">
+        <source>View profile</source>
+        <translation>Ver perfil</translation>
+    </message>
+    <message id="version">
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message id="Login">
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="welcomeBadge">
+        <source>Welcome back! Sign in to keep learning.</source>
+        <translation>¡Te damos la bienvenida de nuevo! Inicia sesión para seguir aprendiendo.</translation>
+    </message>
+    <message id="emailVerification">
+        <source>Enter your email and we&apos;ll send you a sign-in code.</source>
+        <translation>Introduce tu correo electrónico y te enviaremos un código de acceso.</translation>
+    </message>
+    <message id="forgotPassword">
+        <source>Forgot password?</source>
+        <translation>¿Has olvidado tu contraseña?</translation>
+    </message>
+    <message id="forgotMessage">
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>Introduce tu correo electrónico y te enviaremos un enlace para restablecer tu contraseña.</translation>
+    </message>
+    <message id="verification">
+        <source>Verification</source>
+        <translation>Verificación</translation>
+    </message>
+    <message id="verificationMessage">
+        <source>Enter the code we sent to your email.</source>
+        <translation>Introduce el código que te hemos enviado por correo electrónico.</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="EmailPlaceHolder">
+        <source>Enter your email</source>
+        <translation>Introduce tu correo electrónico</translation>
+    </message>
+    <message id="passwordHolder">
+        <source>Enter your password</source>
+        <translation>Introduce tu contraseña</translation>
+    </message>
+    <message id="emailFieldPlaceholder">
+        <source>Email address</source>
+        <translation>Dirección de correo electrónico</translation>
+    </message>
+    <message id="ContinueWithGoogle">
+        <source>Continue with Google</source>
+        <translation>Continuar con Google</translation>
+    </message>
+    <message id="or">
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message id="SignIN">
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="ReturnTo">
+        <source>Return to</source>
+        <translation>Volver a</translation>
+    </message>
+    <message id="forgotlogin">
+        <source>login</source>
+        <translation>iniciar sesión</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="emailCode">
+        <source>Enter the code sent to your email</source>
+        <translation>Introduce el código enviado a tu correo electrónico</translation>
+    </message>
+    <message id="codeError">
+        <source>That code is not right. Please try again.</source>
+        <translation>El código no es correcto. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="newCodeSentToast">
+        <source>A new code has been sent to</source>
+        <translation>Hemos enviado un código nuevo a</translation>
+    </message>
+    <message id="resendCodeMessage">
+        <source>Didn&apos;t get the code?</source>
+        <translation>¿No has recibido el código?</translation>
+    </message>
+    <message id="resendCode">
+        <source>Resend code</source>
+        <translation>Reenviar código</translation>
+    </message>
+    <message id="tryAgainCode">
+        <source>You can ask for a new code in</source>
+        <translation>Podrás pedir un código nuevo en</translation>
+    </message>
+    <message id="sec">
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message id="sendCode">
+        <source>Send code</source>
+        <translation>Enviar código</translation>
+    </message>
+    <message id="verifyCode">
+        <source>Verify code</source>
+        <translation>Verificar código</translation>
+    </message>
+    <message id="deactivatedAccount">
+        <source>Account deactivated</source>
+        <translation>Cuenta desactivada</translation>
+    </message>
+    <message id="deactivatedMsg">
+        <source>Your account has been deactivated. Please contact your administrator.</source>
+        <translation>Tu cuenta se ha desactivado. Ponte en contacto con tu administrador.</translation>
+    </message>
+    <message id="invalidEmailOrPassword">
+        <source>Invalid email or password</source>
+        <translation>El correo electrónico o la contraseña no son válidos</translation>
+    </message>
+    <message id="noAccountsDetected">
+        <source>No accounts found</source>
+        <translation>No se encontraron cuentas</translation>
+    </message>
+    <message id="noAccountsDetectedMessage">
+        <source>No signed-in accounts were found. The app will close.</source>
+        <translation>No se encontró ninguna cuenta con sesión iniciada. La aplicación se cerrará.</translation>
+    </message>
+    <message id="unauthorizedAccess">
+        <source>Unauthorised access</source>
+        <translation>Acceso no autorizado</translation>
+    </message>
+    <message id="velmoraUnauthorizedMessage">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>Tu sesión ha finalizado. Vuelve a iniciar sesión.</translation>
+    </message>
+    <message id="loginFailed">
+        <source>Sign-in failed</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message id="loginFailedMessage">
+        <source>We couldn&apos;t sign you in. Please try again.</source>
+        <translation>No hemos podido iniciar tu sesión. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="closingVelmora">
+        <source>Closing Velmora…</source>
+        <translation>Cerrando Velmora…</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="securityWarning">
+        <source>Security warning</source>
+        <translation>Advertencia de seguridad</translation>
+    </message>
+    <message id="screenShotBlockedMessage">
+        <source>Screenshots of this content are not allowed.</source>
+        <translation>No se permiten capturas de pantalla de este contenido.</translation>
+    </message>
+    <message id="screenRecordBlockedMessage">
+        <source>Recording the screen is not allowed for this content.</source>
+        <translation>No se permite grabar la pantalla con este contenido.</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="cancelBtn">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message id="Linkcopy">
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message id="AssignAsToodoo">
+        <source>Assign as to-do</source>
+        <translation>Asignar como tarea</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message id="shareOn">
+        <source>Share on</source>
+        <translation>Compartir en</translation>
+    </message>
+    <message id="instagram">
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message id="linkedIn">
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message id="reoprt">
+        <source>Report</source>
+        <translation>Denunciar</translation>
+    </message>
+    <message id="messageRepo">
+        <source>Why are you reporting this post?</source>
+        <translation>¿Por qué denuncias esta publicación?</translation>
+    </message>
+    <message id="reportIrrelevent">
+        <source>Irrelevant or spam</source>
+        <translation>Irrelevante o spam</translation>
+    </message>
+    <message id="brokenLink">
+        <source>Broken link</source>
+        <translation>Enlace roto</translation>
+    </message>
+    <message id="reportother">
+        <source>Other</source>
+        <translation>Otro motivo</translation>
+    </message>
+    <message id="reportHint">
+        <source>Tell us more</source>
+        <translation>Cuéntanos más</translation>
+    </message>
+    <message id="selectAnOption">
+        <source>Please choose an option</source>
+        <translation>Elige una opción</translation>
+    </message>
+    <message id="requiredField">
+        <source>This field is required</source>
+        <translation>Este campo es obligatorio</translation>
+    </message>
+    <message id="limitReached">
+        <source>Character limit reached</source>
+        <translation>Has alcanzado el límite de caracteres</translation>
+    </message>
+    <message id="reportCharCount">
+        <source>/50 characters</source>
+        <translation>/50 caracteres</translation>
+    </message>
+    <message id="reportCharCountWithZero">
+        <source>0/50 characters</source>
+        <translation>0/50 caracteres</translation>
+    </message>
+    <message id="addActivityDescriptionPlaceholder">
+        <source>Add a description</source>
+        <translation>Añade una descripción</translation>
+    </message>
+    <message id="addActivityrelatedKnowledgeAreasPlaceholder">
+        <source>Add related knowledge areas</source>
+        <translation>Añade áreas de conocimiento relacionadas</translation>
+    </message>
+    <message id="addNote">
+        <source>Add a note</source>
+        <translation>Añade una nota</translation>
+    </message>
+    <message id="addSnippetRecommentationPlaceholder">
+        <source>Share a recommendation with your team</source>
+        <translation>Comparte una recomendación con tu equipo</translation>
+    </message>
+    <message id="addVideoUrl">
+        <source>Add a video link</source>
+        <translation>Añade un enlace de vídeo</translation>
+    </message>
+    <message id="selectUsers">
+        <source>Select users</source>
+        <translation>Seleccionar usuarios</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message id="offline">
+        <source>In person</source>
+        <translation>Presencial</translation>
+    </message>
+</context>
+</TS>

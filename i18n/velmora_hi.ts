@@ -1,0 +1,459 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name></name>
+    <message id="noNetwork">
+        <source>No internet connection. Check your connection and try again.</source>
+        <translation>इंटरनेट कनेक्शन नहीं है। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="okayy">
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message id="error">
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message id="refresh">
+        <source>Refresh</source>
+        <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message id="somethingWentWrong">
+        <source>Something went wrong</source>
+        <translation>कुछ गलत हो गया</translation>
+    </message>
+    <message id="retyLater">
+        <source>Please try again later.</source>
+        <translation>कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="noCoursesFound">
+        <source>No courses found</source>
+        <translation>कोई कोर्स नहीं मिला</translation>
+    </message>
+    <message id="noSnippetFound">
+        <source>No snippets found</source>
+        <translation>कोई स्निपेट नहीं मिला</translation>
+    </message>
+    <message id="noEventFound">
+        <source>No events found</source>
+        <translation>कोई इवेंट नहीं मिला</translation>
+    </message>
+    <message id="noDataaFound">
+        <source>No data found</source>
+        <translation>कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noPermissionMessage">
+        <source>You don&apos;t have permission to do this.</source>
+        <translation>आपको यह करने की अनुमति नहीं है।</translation>
+    </message>
+    <message id="linkedInShareSuccessMessage">
+        <source>Shared on LinkedIn.</source>
+        <translation>लिंक्डइन पर साझा किया गया।</translation>
+    </message>
+    <message id="linkedInShareFailureMessage">
+        <source>Could not share on LinkedIn. Please try again.</source>
+        <translation>लिंक्डइन पर साझा नहीं किया जा सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="instagramShareMessage">
+        <source>Your achievement is ready to share on Instagram.</source>
+        <translation>आपकी उपलब्धि इंस्टाग्राम पर साझा करने के लिए तैयार है।</translation>
+    </message>
+    <message id="archivedMsg">
+        <source>This course has been archived.</source>
+        <translation>यह कोर्स संग्रहीत कर दिया गया है।</translation>
+    </message>
+    <message id="archivedLearningPathMsg">
+        <source>This learning path has been archived.</source>
+        <translation>यह लर्निंग पाथ संग्रहीत कर दिया गया है।</translation>
+    </message>
+    <message id="deleteMsg">
+        <source>This course has been deleted.</source>
+        <translation>यह कोर्स हटा दिया गया है।</translation>
+    </message>
+    <message id="learningPathDeletedMsg">
+        <source>This learning path has been deleted.</source>
+        <translation>यह लर्निंग पाथ हटा दिया गया है।</translation>
+    </message>
+    <message id="bookDeletedMsg">
+        <source>This book has been deleted.</source>
+        <translation>यह पुस्तक हटा दी गई है।</translation>
+    </message>
+    <message id="snippetDeletedMsg">
+        <source>This snippet has been deleted.</source>
+        <translation>यह स्निपेट हटा दिया गया है।</translation>
+    </message>
+    <message id="eventDeletedMsg">
+        <source>This event has been deleted.</source>
+        <translation>यह इवेंट हटा दिया गया है।</translation>
+    </message>
+    <message id="deletedAnnouncement">
+        <source>This announcement has been deleted.</source>
+        <translation>यह घोषणा हटा दी गई है।</translation>
+    </message>
+    <message id="restrictedCourseMsg">
+        <source>You don&apos;t have access to this course.</source>
+        <translation>आपके पास इस कोर्स की पहुँच नहीं है।</translation>
+    </message>
+    <message id="restrictedLearningPathMsg">
+        <source>You don&apos;t have access to this content.</source>
+        <translation>आपके पास इस सामग्री की पहुँच नहीं है।</translation>
+    </message>
+    <message id="iltcourseCompleted">
+        <source>This instructor-led course has ended.</source>
+        <translation>यह प्रशिक्षक के नेतृत्व वाला कोर्स समाप्त हो चुका है।</translation>
+    </message>
+    <message id="browseCourses">
+        <source>Browse courses</source>
+        <translation>कोर्स देखें</translation>
+    </message>
+    <message id="browseLp">
+        <source>Browse learning paths</source>
+        <translation>लर्निंग पाथ देखें</translation>
+    </message>
+    <message id="browsebookses">
+        <source>Browse books</source>
+        <translation>पुस्तकें देखें</translation>
+    </message>
+    <message id="browseSnippets">
+        <source>Browse snippets</source>
+        <translation>स्निपेट देखें</translation>
+    </message>
+    <message id="browseEvents">
+        <source>Browse events</source>
+        <translation>इवेंट देखें</translation>
+    </message>
+    <message id="viewAnnouncements">
+        <source>View announcements</source>
+        <translation>घोषणाएँ देखें</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to home</source>
+        <translation>होम पर वापस जाएँ</translation>
+    </message>
+    <message id="archivedMessage">
+        <source>This course is archived.</source>
+        <translation>यह कोर्स संग्रहीत है।</translation>
+    </message>
+    <message id="thisCourseIsCompletedd">
+        <source>You have already completed this course.</source>
+        <translation>आप यह कोर्स पहले ही पूरा कर चुके हैं।</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select language</source>
+        <translation>भाषा चुनें</translation>
+    </message>
+    <message id="profileInfo">
+        <source>Profile info</source>
+        <translation>प्रोफ़ाइल जानकारी</translation>
+    </message>
+    <message id="achievements">
+        <source>Achievements</source>
+        <translation>उपलब्धियाँ</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message id="profile">
+        <source>Profile</source>
+        <translation>प्रोफ़ाइल</translation>
+    </message>
+    <message id="myAccount">
+        <source>My account</source>
+        <translation>मेरा खाता</translation>
+    </message>
+    <message id="switchAccount">
+        <source>Switch account</source>
+        <translation>खाता बदलें</translation>
+    </message>
+    <message id="viewProfile">
+        <source>View profile</source>
+        <translation>प्रोफ़ाइल देखें</translation>
+    </message>
+    <message id="version">
+        <source>Version </source>
+        <translation>संस्करण </translation>
+    </message>
+    <message id="Login">
+        <source>Login</source>
+        <translation>लॉग इन</translation>
+    </message>
+    <message id="welcomeBadge">
+        <source>Welcome back! Sign in to keep learning.</source>
+        <translation>फिर से स्वागत है! सीखना जारी रखने के लिए साइन इन करें।</translation>
+    </message>
+    <message id="emailVerification">
+        <source>Enter your email and we&apos;ll send you a sign-in code.</source>
+        <translation>अपना ईमेल दर्ज करें, हम आपको साइन-इन कोड भेजेंगे।</translation>
+    </message>
+    <message id="forgotPassword">
+        <source>Forgot password?</source>
+        <translation>पासवर्ड भूल गए?</translation>
+    </message>
+    <message id="forgotMessage">
+        <source>Enter your email and we&apos;ll send you a link to reset your password.</source>
+        <translation>अपना ईमेल दर्ज करें, हम आपको पासवर्ड रीसेट करने का लिंक भेजेंगे।</translation>
+    </message>
+    <message id="verification">
+        <source>Verification</source>
+        <translation>सत्यापन</translation>
+    </message>
+    <message id="verificationMessage">
+        <source>Enter the code we sent to your email.</source>
+        <translation>हमने आपके ईमेल पर जो कोड भेजा है, उसे दर्ज करें।</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>ईमेल</translation>
+    </message>
+    <message id="password">
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message id="EmailPlaceHolder">
+        <source>Enter your email</source>
+        <translation>अपना ईमेल दर्ज करें</translation>
+    </message>
+    <message id="passwordHolder">
+        <source>Enter your password</source>
+        <translation>अपना पासवर्ड दर्ज करें</translation>
+    </message>
+    <message id="emailFieldPlaceholder">
+        <source>Email address</source>
+        <translation>ईमेल पता</translation>
+    </message>
+    <message id="ContinueWithGoogle">
+        <source>Continue with Google</source>
+        <translation>गूगल के साथ जारी रखें</translation>
+    </message>
+    <message id="or">
+        <source>or</source>
+        <translation>या</translation>
+    </message>
+    <message id="SignIN">
+        <source>Sign in</source>
+        <translation>साइन इन</translation>
+    </message>
+    <message id="ReturnTo">
+        <source>Return to</source>
+        <translation>वापस जाएँ:</translation>
+    </message>
+    <message id="forgotlogin">
+        <source>login</source>
+        <translation>लॉग इन</translation>
+    </message>
+    <message id="Send">
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+    <message id="emailCode">
+        <source>Enter the code sent to your email</source>
+        <translation>अपने ईमेल पर भेजा गया कोड दर्ज करें</translation>
+    </message>
+    <message id="codeError">
+        <source>That code is not right. Please try again.</source>
+        <translation>यह कोड सही नहीं है। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="newCodeSentToast">
+        <source>A new code has been sent to</source>
+        <translation>नया कोड भेजा गया है:</translation>
+    </message>
+    <message id="resendCodeMessage">
+        <source>Didn&apos;t get the code?</source>
+        <translation>कोड नहीं मिला?</translation>
+    </message>
+    <message id="resendCode">
+        <source>Resend code</source>
+        <translation>कोड फिर से भेजें</translation>
+    </message>
+    <message id="tryAgainCode">
+        <source>You can ask for a new code in</source>
+        <translation>नया कोड इतने समय बाद माँग सकते हैं:</translation>
+    </message>
+    <message id="sec">
+        <source>sec</source>
+        <translation>सेकंड</translation>
+    </message>
+    <message id="sendCode">
+        <source>Send code</source>
+        <translation>कोड भेजें</translation>
+    </message>
+    <message id="verifyCode">
+        <source>Verify code</source>
+        <translation>कोड सत्यापित करें</translation>
+    </message>
+    <message id="deactivatedAccount">
+        <source>Account deactivated</source>
+        <translation>खाता निष्क्रिय है</translation>
+    </message>
+    <message id="deactivatedMsg">
+        <source>Your account has been deactivated. Please contact your administrator.</source>
+        <translation>आपका खाता निष्क्रिय कर दिया गया है। कृपया अपने व्यवस्थापक से संपर्क करें।</translation>
+    </message>
+    <message id="invalidEmailOrPassword">
+        <source>Invalid email or password</source>
+        <translation>ईमेल या पासवर्ड अमान्य है</translation>
+    </message>
+    <message id="noAccountsDetected">
+        <source>No accounts found</source>
+        <translation>कोई खाता नहीं मिला</translation>
+    </message>
+    <message id="noAccountsDetectedMessage">
+        <source>No signed-in accounts were found. The app will close.</source>
+        <translation>कोई साइन-इन खाता नहीं मिला। ऐप बंद हो जाएगा।</translation>
+    </message>
+    <message id="unauthorizedAccess">
+        <source>Unauthorised access</source>
+        <translation>अनधिकृत पहुँच</translation>
+    </message>
+    <message id="velmoraUnauthorizedMessage">
+        <source>Your session has ended. Please sign in again.</source>
+        <translation>आपका सत्र समाप्त हो गया है। कृपया फिर से साइन इन करें।</translation>
+    </message>
+    <message id="loginFailed">
+        <source>Sign-in failed</source>
+        <translation>साइन इन विफल रहा</translation>
+    </message>
+    <message id="loginFailedMessage">
+        <source>We couldn&apos;t sign you in. Please try again.</source>
+        <translation>हम आपको साइन इन नहीं कर सके। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="closingVelmora">
+        <source>Closing Velmora…</source>
+        <translation>Velmora बंद हो रहा है…</translation>
+    </message>
+    <message id="OK">
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message id="securityWarning">
+        <source>Security warning</source>
+        <translation>सुरक्षा चेतावनी</translation>
+    </message>
+    <message id="screenShotBlockedMessage">
+        <source>Screenshots of this content are not allowed.</source>
+        <translation>इस सामग्री के स्क्रीनशॉट लेने की अनुमति नहीं है।</translation>
+    </message>
+    <message id="screenRecordBlockedMessage">
+        <source>Recording the screen is not allowed for this content.</source>
+        <translation>इस सामग्री के लिए स्क्रीन रिकॉर्डिंग की अनुमति नहीं है।</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message id="cancelBtn">
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="moreOptions">
+        <source>More options</source>
+        <translation>और विकल्प</translation>
+    </message>
+    <message id="Linkcopy">
+        <source>Copy link</source>
+        <translation>लिंक कॉपी करें</translation>
+    </message>
+    <message id="AssignAsToodoo">
+        <source>Assign as to-do</source>
+        <translation>टू-डू के रूप में असाइन करें</translation>
+    </message>
+    <message id="edit">
+        <source>Edit</source>
+        <translation>संपादित करें</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="shareOn">
+        <source>Share on</source>
+        <translation>यहाँ साझा करें</translation>
+    </message>
+    <message id="instagram">
+        <source>Instagram</source>
+        <translation>इंस्टाग्राम</translation>
+    </message>
+    <message id="linkedIn">
+        <source>LinkedIn</source>
+        <translation>लिंक्डइन</translation>
+    </message>
+    <message id="reoprt">
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+    <message id="messageRepo">
+        <source>Why are you reporting this post?</source>
+        <translation>आप इस पोस्ट की रिपोर्ट क्यों कर रहे हैं?</translation>
+    </message>
+    <message id="reportIrrelevent">
+        <source>Irrelevant or spam</source>
+        <translation>अप्रासंगिक या स्पैम</translation>
+    </message>
+    <message id="brokenLink">
+        <source>Broken link</source>
+        <translation>टूटा हुआ लिंक</translation>
+    </message>
+    <message id="reportother">
+        <source>Other</source>
+        <translation>अन्य</translation>
+    </message>
+    <message id="reportHint">
+        <source>Tell us more</source>
+        <translation>हमें और बताएँ</translation>
+    </message>
+    <message id="selectAnOption">
+        <source>Please choose an option</source>
+        <translation>कृपया एक विकल्प चुनें</translation>
+    </message>
+    <message id="requiredField">
+        <source>This field is required</source>
+        <translation>यह फ़ील्ड आवश्यक है</translation>
+    </message>
+    <message id="limitReached">
+        <source>Character limit reached</source>
+        <translation>अक्षरों की सीमा पूरी हो गई</translation>
+    </message>
+    <message id="reportCharCount">
+        <source>/50 characters</source>
+        <translation>/50 अक्षर</translation>
+    </message>
+    <message id="reportCharCountWithZero">
+        <source>0/50 characters</source>
+        <translation>0/50 अक्षर</translation>
+    </message>
+    <message id="addActivityDescriptionPlaceholder">
+        <source>Add a description</source>
+        <translation>विवरण जोड़ें</translation>
+    </message>
+    <message id="addActivityrelatedKnowledgeAreasPlaceholder">
+        <source>Add related knowledge areas</source>
+        <translation>संबंधित ज्ञान क्षेत्र जोड़ें</translation>
+    </message>
+    <message id="addNote">
+        <source>Add a note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+    <message id="addSnippetRecommentationPlaceholder">
+        <source>Share a recommendation with your team</source>
+        <translation>अपनी टीम के साथ कोई सुझाव साझा करें</translation>
+    </message>
+    <message id="addVideoUrl">
+        <source>Add a video link</source>
+        <translation>वीडियो लिंक जोड़ें</translation>
+    </message>
+    <message id="selectUsers">
+        <source>Select users</source>
+        <translation>उपयोगकर्ता चुनें</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>ऑनलाइन</translation>
+    </message>
+    <message id="offline">
+        <source>In person</source>
+        <translation>ऑफ़लाइन</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// A date pattern in the Unicode (ICU) syntax the screens pass, translated for Qt's date formatting,
+// with what kinds of field it holds.
+struct DatePattern {
+    QString qtFormat;
+    bool hasDate = false;
+    bool hasTime = false;
+    bool hasZone = false;
+
+    static DatePattern fromIcu(const QString &icuPattern);
+};
+
+// The Qt format for an ICU pattern: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" gives
+// "yyyy-MM-dd'T'HH:mm:ss.zzz'Z'", "hh:mm a" gives "hh:mm AP". Quoted literals stay quoted.
+QString qtDateFormat(const QString &icuPattern);
+
+// Date helpers. Text is read and written in the device's locale (QLocale()) and time zone, except
+// where said. Text that does not match its pattern gives the empty text or no date.
+struct Date {
+    // A server value in the device's time zone. A timestamp is read as UTC and shown in local time; a
+    // calendar date (a pattern without time fields, "yyyy-MM-dd") is the same day in every zone.
+    static QString toLocalTime(const QString &string, const QString &from, const QString &to);
+    // Reformats without any zone change: times of day and calendar dates.
+    static QString convert(const QString &string, const QString &from = QStringLiteral("yyyy-MM-dd"),
+                           const QString &to = QStringLiteral("dd-MM-yyyy"));
+    // A calendar date gives local midnight of that day; a time of day gives that time on 1 January 2000.
+    static std::optional<QDateTime> fromString(const QString &string,
+                                               const QString &with = QStringLiteral("yyyy-MM-dd"));
+    static QString string(const QDateTime &date, const QString &with = QStringLiteral("dd MMM yyyy"));
+
+    // What the server is sent: the Gregorian calendar and the POSIX locale, timestamps in UTC.
+    static QString serverString(const QDateTime &date, const QString &pattern);
+    static QString serverString(const QDate &date, const QString &pattern);
+
+    static QDateTime today();
+    // The current instant one calendar day earlier or later, in local time.
+    static QDateTime yesterday();
+    static QDateTime tomorrow();
+    // 1 to 12, in local time.
+    static int month(const QDateTime &date);
+};

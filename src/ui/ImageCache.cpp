@@ -1,0 +1,7 @@
+#include "ui/ImageCache.h"
+
+std::shared_ptr<ImageCache> ImageCacheKey::defaultValue()
+{
+    static const std::shared_ptr<ImageCache> cache = std::make_shared<TemporaryImageCache>();
+    return cache;
+}

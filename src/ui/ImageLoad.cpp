@@ -1,0 +1,73 @@
+#include "ui/ImageLoad.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+ImageLoad::ImageLoad(QUrl url, std::shared_ptr<ImageCache> cache, PictureSession *session, QObject *parent)
+    : QObject(parent), m_url(std::move(url)), m_cache(std::move(cache)),
+      m_session(session ? session : PictureSession::shared())
+{
+}
+
+ImageLoad::~ImageLoad()
+{
+    m_cancellable.cancel();
+}
+
+QThreadPool *ImageLoad::imageProcessingPool()
+{
+    static QThreadPool *const pool = [] {
+        auto *serial = new QThreadPool(QCoreApplication::instance());
+        serial->setObjectName(QStringLiteral("image-processing"));
+        serial->setMaxThreadCount(1);
+        return serial;
+    }();
+    return pool;
+}
+
+void ImageLoad::load()
+{
+    if (m_isLoading)
+        return;
+    if (m_cache) {
+        if (const std::optional<QImage> cached = m_cache->image(m_url)) {
+            setImage(*cached);
+            return;
+        }
+    }
+    m_cancellable.cancel();
+    setLoading(true);
+    m_cancellable = m_session->fetch(
+        m_url, this,
+        [this](Result<Picture, AnyError> result) {
+            setLoading(false);
+            if (result.isFailure()) {
+                setImage(QImage());
+                return;
+            }
+            if (m_cache)
+                m_cache->setImage(m_url, result.value().image);
+            setImage(result.value().image);
+        },
+        imageProcessingPool());
+}
+
+void ImageLoad::cancel()
+{
+    m_cancellable.cancel();
+    setLoading(false);
+}
+
+void ImageLoad::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+void ImageLoad::setImage(const QImage &image)
+{
+    m_image = image;
+    emit imageChanged();
+}

@@ -1,0 +1,96 @@
+#include "ui/KindEnums.h"
+
+#include "ui/TextHelpers.h"
+
+#include <QCoreApplication>
+
+namespace KindEnums {
+
+QString title(ProfileType kind)
+{
+    return camelCaseToSentence(jsonRawValue(kind));
+}
+
+QString title(UserProfileCategory kind)
+{
+    return qtTrId(jsonRawValue(kind).toUtf8().constData());
+}
+
+QString title(UserProfileCategoryNoLogout kind)
+{
+    return camelCaseToSentence(jsonRawValue(kind));
+}
+
+QString title(PageType kind)
+{
+    return camelCaseToSentence(jsonRawValue(kind));
+}
+
+QUuid id(ProfileType)
+{
+    return QUuid::createUuid();
+}
+
+QUuid id(PageType)
+{
+    return QUuid::createUuid();
+}
+
+QString id(UserProfileCategory kind)
+{
+    return jsonRawValue(kind);
+}
+
+QString id(UserProfileCategoryNoLogout kind)
+{
+    return jsonRawValue(kind);
+}
+
+QList<ProfileType> allCases(ProfileType)
+{
+    return {ProfileType::loginUser, ProfileType::switchUser, ProfileType::loggedInUser};
+}
+
+QList<UserProfileCategory> allCases(UserProfileCategory)
+{
+    return UserProfileCategoryCases::allCases();
+}
+
+QList<UserProfileCategoryNoLogout> allCases(UserProfileCategoryNoLogout)
+{
+    return {UserProfileCategoryNoLogout::profileInfo, UserProfileCategoryNoLogout::achievements};
+}
+
+QList<PageType> allCases(PageType)
+{
+    return {PageType::content, PageType::assessment, PageType::assignment, PageType::scorm,
+            PageType::session, PageType::new_,       PageType::ppt};
+}
+
+QList<UserProfileCategory> &UserProfileCategoryCases::allCases()
+{
+    static QList<UserProfileCategory> cases{UserProfileCategory::profileInfo,
+                                            UserProfileCategory::achievements, UserProfileCategory::settings};
+    return cases;
+}
+
+QList<UserProfileCategory> &UserProfileCategoryCases::noLogoutCase()
+{
+    static QList<UserProfileCategory> cases{UserProfileCategory::profileInfo,
+                                            UserProfileCategory::achievements};
+    return cases;
+}
+
+QList<UserProfileCategory> &UserProfileCategoryCases::editCase()
+{
+    static QList<UserProfileCategory> cases{UserProfileCategory::profileInfo};
+    return cases;
+}
+
+QList<UserProfileCategoryNoLogout> &UserProfileCategoryNoLogoutCases::editCase()
+{
+    static QList<UserProfileCategoryNoLogout> cases{UserProfileCategoryNoLogout::profileInfo};
+    return cases;
+}
+
+} // namespace KindEnums

@@ -1,0 +1,243 @@
+#include "ui/LocalizationKeys.h"
+
+#include <QtGlobal>
+
+// Each entry carries its English text for lupdate (the "//%" line), so a key stays in all three
+// catalogues from the day it is named, whether or not a screen shows it yet.
+const QList<const char *> &LocalizationKeys::all()
+{
+    static const QList<const char *> keys = {
+        // Shared alerts, error and empty states
+        //% "OK"
+        QT_TRID_NOOP("okayy"),
+        //% "Error"
+        QT_TRID_NOOP("error"),
+        //% "No internet connection. Check your connection and try again."
+        QT_TRID_NOOP("noNetwork"),
+        //% "Refresh"
+        QT_TRID_NOOP("refresh"),
+        //% "Something went wrong"
+        QT_TRID_NOOP("somethingWentWrong"),
+        //% "Please try again later."
+        QT_TRID_NOOP("retyLater"),
+        //% "No courses found"
+        QT_TRID_NOOP("noCoursesFound"),
+        //% "No snippets found"
+        QT_TRID_NOOP("noSnippetFound"),
+        //% "No events found"
+        QT_TRID_NOOP("noEventFound"),
+        //% "No data found"
+        QT_TRID_NOOP("noDataaFound"),
+        //% "You don't have permission to do this."
+        QT_TRID_NOOP("noPermissionMessage"),
+        //% "Shared on LinkedIn."
+        QT_TRID_NOOP("linkedInShareSuccessMessage"),
+        //% "Could not share on LinkedIn. Please try again."
+        QT_TRID_NOOP("linkedInShareFailureMessage"),
+        //% "Your achievement is ready to share on Instagram."
+        QT_TRID_NOOP("instagramShareMessage"),
+        // Content that is no longer available
+        //% "This course has been archived."
+        QT_TRID_NOOP("archivedMsg"),
+        //% "This learning path has been archived."
+        QT_TRID_NOOP("archivedLearningPathMsg"),
+        //% "This course has been deleted."
+        QT_TRID_NOOP("deleteMsg"),
+        //% "This learning path has been deleted."
+        QT_TRID_NOOP("learningPathDeletedMsg"),
+        //% "This book has been deleted."
+        QT_TRID_NOOP("bookDeletedMsg"),
+        //% "This snippet has been deleted."
+        QT_TRID_NOOP("snippetDeletedMsg"),
+        //% "This event has been deleted."
+        QT_TRID_NOOP("eventDeletedMsg"),
+        //% "This announcement has been deleted."
+        QT_TRID_NOOP("deletedAnnouncement"),
+        //% "You don't have access to this course."
+        QT_TRID_NOOP("restrictedCourseMsg"),
+        //% "You don't have access to this content."
+        QT_TRID_NOOP("restrictedLearningPathMsg"),
+        //% "This instructor-led course has ended."
+        QT_TRID_NOOP("iltcourseCompleted"),
+        //% "Browse courses"
+        QT_TRID_NOOP("browseCourses"),
+        //% "Browse learning paths"
+        QT_TRID_NOOP("browseLp"),
+        //% "Browse books"
+        QT_TRID_NOOP("browsebookses"),
+        //% "Browse snippets"
+        QT_TRID_NOOP("browseSnippets"),
+        //% "Browse events"
+        QT_TRID_NOOP("browseEvents"),
+        //% "View announcements"
+        QT_TRID_NOOP("viewAnnouncements"),
+        //% "Back to home"
+        QT_TRID_NOOP("backToHome"),
+        //% "This course is archived."
+        QT_TRID_NOOP("archivedMessage"),
+        //% "You have already completed this course."
+        QT_TRID_NOOP("thisCourseIsCompletedd"),
+        // Language and profile
+        //% "Select language"
+        QT_TRID_NOOP("selectLanguage"),
+        //% "Profile info"
+        QT_TRID_NOOP("profileInfo"),
+        //% "Achievements"
+        QT_TRID_NOOP("achievements"),
+        //% "Settings"
+        QT_TRID_NOOP("settings"),
+        //% "Profile"
+        QT_TRID_NOOP("profile"),
+        //% "My account"
+        QT_TRID_NOOP("myAccount"),
+        //% "Switch account"
+        QT_TRID_NOOP("switchAccount"),
+        //% "View profile"
+        QT_TRID_NOOP("viewProfile"),
+        //% "Version "
+        QT_TRID_NOOP("version"),
+        // Sign-in
+        //% "Login"
+        QT_TRID_NOOP("Login"),
+        //% "Welcome back! Sign in to keep learning."
+        QT_TRID_NOOP("welcomeBadge"),
+        //% "Enter your email and we'll send you a sign-in code."
+        QT_TRID_NOOP("emailVerification"),
+        //% "Forgot password?"
+        QT_TRID_NOOP("forgotPassword"),
+        //% "Enter your email and we'll send you a link to reset your password."
+        QT_TRID_NOOP("forgotMessage"),
+        //% "Verification"
+        QT_TRID_NOOP("verification"),
+        //% "Enter the code we sent to your email."
+        QT_TRID_NOOP("verificationMessage"),
+        //% "Email"
+        QT_TRID_NOOP("email"),
+        //% "Password"
+        QT_TRID_NOOP("password"),
+        //% "Enter your email"
+        QT_TRID_NOOP("EmailPlaceHolder"),
+        //% "Enter your password"
+        QT_TRID_NOOP("passwordHolder"),
+        //% "Email address"
+        QT_TRID_NOOP("emailFieldPlaceholder"),
+        //% "Continue with Google"
+        QT_TRID_NOOP("ContinueWithGoogle"),
+        //% "or"
+        QT_TRID_NOOP("or"),
+        //% "Sign in"
+        QT_TRID_NOOP("SignIN"),
+        //% "Return to"
+        QT_TRID_NOOP("ReturnTo"),
+        //% "login"
+        QT_TRID_NOOP("forgotlogin"),
+        //% "Send"
+        QT_TRID_NOOP("Send"),
+        //% "Enter the code sent to your email"
+        QT_TRID_NOOP("emailCode"),
+        //% "That code is not right. Please try again."
+        QT_TRID_NOOP("codeError"),
+        //% "A new code has been sent to"
+        QT_TRID_NOOP("newCodeSentToast"),
+        //% "Didn't get the code?"
+        QT_TRID_NOOP("resendCodeMessage"),
+        //% "Resend code"
+        QT_TRID_NOOP("resendCode"),
+        //% "You can ask for a new code in"
+        QT_TRID_NOOP("tryAgainCode"),
+        //% "sec"
+        QT_TRID_NOOP("sec"),
+        //% "Send code"
+        QT_TRID_NOOP("sendCode"),
+        //% "Verify code"
+        QT_TRID_NOOP("verifyCode"),
+        //% "Account deactivated"
+        QT_TRID_NOOP("deactivatedAccount"),
+        //% "Your account has been deactivated. Please contact your administrator."
+        QT_TRID_NOOP("deactivatedMsg"),
+        //% "Invalid email or password"
+        QT_TRID_NOOP("invalidEmailOrPassword"),
+        //% "No accounts found"
+        QT_TRID_NOOP("noAccountsDetected"),
+        //% "No signed-in accounts were found. The app will close."
+        QT_TRID_NOOP("noAccountsDetectedMessage"),
+        //% "Unauthorised access"
+        QT_TRID_NOOP("unauthorizedAccess"),
+        //% "Your session has ended. Please sign in again."
+        QT_TRID_NOOP("velmoraUnauthorizedMessage"),
+        //% "Sign-in failed"
+        QT_TRID_NOOP("loginFailed"),
+        //% "We couldn't sign you in. Please try again."
+        QT_TRID_NOOP("loginFailedMessage"),
+        //% "Closing Velmora…"
+        QT_TRID_NOOP("closingVelmora"),
+        //% "OK"
+        QT_TRID_NOOP("OK"),
+        //% "Security warning"
+        QT_TRID_NOOP("securityWarning"),
+        //% "Screenshots of this content are not allowed."
+        QT_TRID_NOOP("screenShotBlockedMessage"),
+        //% "Recording the screen is not allowed for this content."
+        QT_TRID_NOOP("screenRecordBlockedMessage"),
+        // Keyboard, sheets and forms
+        //% "Done"
+        QT_TRID_NOOP("done"),
+        //% "Cancel"
+        QT_TRID_NOOP("cancelBtn"),
+        //% "More options"
+        QT_TRID_NOOP("moreOptions"),
+        //% "Copy link"
+        QT_TRID_NOOP("Linkcopy"),
+        //% "Assign as to-do"
+        QT_TRID_NOOP("AssignAsToodoo"),
+        //% "Edit"
+        QT_TRID_NOOP("edit"),
+        //% "Delete"
+        QT_TRID_NOOP("delete"),
+        //% "Share on"
+        QT_TRID_NOOP("shareOn"),
+        //% "Instagram"
+        QT_TRID_NOOP("instagram"),
+        //% "LinkedIn"
+        QT_TRID_NOOP("linkedIn"),
+        //% "Report"
+        QT_TRID_NOOP("reoprt"),
+        //% "Why are you reporting this post?"
+        QT_TRID_NOOP("messageRepo"),
+        //% "Irrelevant or spam"
+        QT_TRID_NOOP("reportIrrelevent"),
+        //% "Broken link"
+        QT_TRID_NOOP("brokenLink"),
+        //% "Other"
+        QT_TRID_NOOP("reportother"),
+        //% "Tell us more"
+        QT_TRID_NOOP("reportHint"),
+        //% "Please choose an option"
+        QT_TRID_NOOP("selectAnOption"),
+        //% "This field is required"
+        QT_TRID_NOOP("requiredField"),
+        //% "Character limit reached"
+        QT_TRID_NOOP("limitReached"),
+        //% "/50 characters"
+        QT_TRID_NOOP("reportCharCount"),
+        //% "0/50 characters"
+        QT_TRID_NOOP("reportCharCountWithZero"),
+        //% "Add a description"
+        QT_TRID_NOOP("addActivityDescriptionPlaceholder"),
+        //% "Add related knowledge areas"
+        QT_TRID_NOOP("addActivityrelatedKnowledgeAreasPlaceholder"),
+        //% "Add a note"
+        QT_TRID_NOOP("addNote"),
+        //% "Share a recommendation with your team"
+        QT_TRID_NOOP("addSnippetRecommentationPlaceholder"),
+        //% "Add a video link"
+        QT_TRID_NOOP("addVideoUrl"),
+        //% "Select users"
+        QT_TRID_NOOP("selectUsers"),
+        //% "Online"
+        QT_TRID_NOOP("online"),
+        //% "In person"
+        QT_TRID_NOOP("offline"),
+    };
+    return keys;
+}

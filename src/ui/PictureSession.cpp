@@ -1,0 +1,130 @@
+#include "ui/PictureSession.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QNetworkReply>
+#include <QThreadPool>
+
+QString ImageLoadError::localizedDescription() const
+{
+    switch (m_kind) {
+    case Kind::unsupportedURL:
+        return QStringLiteral("unsupported URL");
+    case Kind::badServerResponse:
+        return QStringLiteral("bad server response");
+    case Kind::transport:
+        break;
+    }
+    return m_detail;
+}
+
+std::optional<QImage> PictureDecoding::decode(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > maximumBytes)
+        return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > maximumSide || size.height() > maximumSide))
+        return std::nullopt;
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+void PictureFetch::cancel()
+{
+    if (!m_state)
+        return;
+    m_state->cancelled = true;
+    if (m_state->reply)
+        m_state->reply->abort();
+}
+
+PictureSession::PictureSession(QObject *parent) : QObject(parent)
+{
+    // Redirects only to an equally safe scheme; no cookies kept between pictures.
+    m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_network.setCookieJar(nullptr);
+}
+
+PictureSession *PictureSession::shared()
+{
+    static PictureSession *const session = new PictureSession(QCoreApplication::instance());
+    return session;
+}
+
+bool PictureSession::isFetchable(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+PictureFetch PictureSession::fetch(const QUrl &url, QObject *context, Completion completion,
+                                   QThreadPool *decodePool)
+{
+    PictureFetch handle;
+    handle.m_state = std::make_shared<PictureFetch::State>();
+    const std::shared_ptr<PictureFetch::State> state = handle.m_state;
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+
+    const auto finish = [state, guard, guarded, completion](Result<Picture, AnyError> result) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [state, guard, guarded, completion, result = std::move(result)]() mutable {
+                if (state->cancelled || (guarded && !guard) || !completion)
+                    return;
+                completion(std::move(result));
+            },
+            Qt::QueuedConnection);
+    };
+
+    if (!isFetchable(url)) {
+        finish(Result<Picture, AnyError>::failure(ImageLoadError(ImageLoadError::Kind::unsupportedURL, url)));
+        return handle;
+    }
+
+    QNetworkRequest request(url);
+    request.setTransferTimeout(60000);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    QNetworkReply *reply = m_network.get(request);
+    state->reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > PictureDecoding::maximumBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, url, finish, decodePool] {
+        reply->deleteLater();
+        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+        if (status == 0) {
+            finish(Result<Picture, AnyError>::failure(
+                ImageLoadError(ImageLoadError::Kind::transport, url, 0, reply->errorString())));
+            return;
+        }
+        if (status < 200 || status > 299 || reply->error() != QNetworkReply::NoError) {
+            finish(Result<Picture, AnyError>::failure(
+                ImageLoadError(ImageLoadError::Kind::badServerResponse, url, status)));
+            return;
+        }
+        const QByteArray bytes = reply->readAll();
+        QThreadPool *pool = decodePool ? decodePool : QThreadPool::globalInstance();
+        pool->start([bytes, url, status, finish] {
+            std::optional<QImage> image = PictureDecoding::decode(bytes);
+            if (!image) {
+                finish(Result<Picture, AnyError>::failure(
+                    ImageLoadError(ImageLoadError::Kind::badServerResponse, url, status)));
+                return;
+            }
+            finish(Result<Picture, AnyError>::success(Picture{bytes, std::move(*image), status}));
+        });
+    });
+    return handle;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// Small pure helpers that turn server values into shown text. None keeps state.
+
+// Words split before every capital (and title-case) letter, each word capitalised: "inProgress"
+// gives "In Progress", "URLPath" gives " U R L Path".
+QString camelCaseToWords(const QString &text);
+// The words as a sentence: "inProgress" gives "In progress"; a text that starts with a capital keeps
+// the leading space ("InProgress" gives " in progress").
+QString camelCaseToSentence(const QString &text);
+// The first character capitalised, the rest unchanged.
+QString capitalizeFirstLetter(const QString &text);
+// Removes tags and character references (removed, not decoded); spacing stays as it is.
+QString removeTags(const QString &text);
+// The last path component of the URL, percent-escapes decoded; "default.mp3" when the text is no URL.
+QString fileName(const QString &text);
+// The last path component without its extension; "Untitled Audio" when the text is no URL.
+QString extractNameFromUrl(const QString &text);
+// "key=value" pairs split at "&"; a pair must split into exactly two non-empty parts at "=", and both
+// must be valid percent-encoding ("+" stays "+"). A later key replaces an earlier one.
+QHash<QString, QString> parseQueryParameters(const QString &text);
+
+// The text as a URL, or none where the platform's parser rejects it (the empty text included).
+bool parsesAsUrl(const QString &text);

@@ -1,0 +1,470 @@
+#include "TestHttpsServer.h"
+#include "kit/Console.h"
+#include "kit/HTTPHeaders.h"
+#include "ui/ImageCache.h"
+#include "ui/ImageLoad.h"
+#include "ui/ImageLoader.h"
+#include "ui/ImageLoaderAndCache.h"
+#include "ui/ImageShimmerViewModel.h"
+#include "ui/PictureSession.h"
+#include "ui/ZvImageLoader.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray pngBytes(QColor colour, QSize size = QSize(4, 4))
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QColor colourOf(const QImage &image)
+{
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
+// The headers the platform itself sends; anything else would be ours.
+const QSet<QByteArray> platformHeaders{"host", "connection", "accept-encoding", "accept-language",
+                                       "user-agent"};
+
+} // namespace
+
+class TestImageLoaders : public QObject {
+    Q_OBJECT
+
+public:
+    TestHttpsServer server;
+    QByteArray red = pngBytes(Qt::red);
+    QByteArray blue = pngBytes(Qt::blue);
+    // Paths that are held until the test answers them.
+    QList<Responder> held;
+    QStringList console;
+    // What /changing.png answers.
+    int changingStatus = 200;
+
+    QUrl url(const QString &path) const { return QUrl(server.baseUrl() + path); }
+    int requestsFor(const QByteArray &path) const
+    {
+        int count = 0;
+        for (const RecordedRequest &request : server.requests())
+            count += request.path() == path;
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestHttpsServer::trustTestCa());
+        QVERIFY(server.start());
+        Console::setSink([this](const QString &line) { console.append(line); });
+        server.setHandler([this](const RecordedRequest &request, const Responder &responder) {
+            const QByteArray path = request.path();
+            if (path.startsWith("/held")) {
+                held.append(responder);
+                return;
+            }
+            if (path.startsWith("/pic") || path.startsWith("/dir"))
+                responder.respond(TestResponse::text(200, red, "image/png"));
+            else if (path == "/blue.png")
+                responder.respond(TestResponse::text(200, blue, "image/png"));
+            else if (path == "/missing.png")
+                responder.respond(
+                    TestResponse::text(404, "<html><body>Not found</body></html>", "text/html"));
+            else if (path == "/error-picture.png")
+                responder.respond(TestResponse::text(404, red, "image/png"));
+            else if (path == "/page.html")
+                responder.respond(TestResponse::text(200, "<html>not a picture</html>", "image/png"));
+            else if (path == "/changing.png")
+                responder.respond(changingStatus == 200
+                                      ? TestResponse::text(200, blue, "image/png")
+                                      : TestResponse::text(changingStatus, "gone", "text/plain"));
+            else
+                responder.respond(TestResponse::empty(404));
+        });
+    }
+    void cleanupTestCase() { Console::setSink({}); }
+    void init()
+    {
+        server.clearRequests();
+        console.clear();
+        held.clear();
+        changingStatus = 200;
+    }
+
+    // A picture request is a plain GET: no token, no Accept, nothing of the API client's own.
+    void picturesCarryNoHeaderOfOurs()
+    {
+        ImageLoader loader;
+        QSignalSpy changed(&loader, &ImageLoader::imageChanged);
+        loader.load(url(QStringLiteral("/pic-headers.png")));
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(server.requests().size(), 1);
+        const RecordedRequest &request = server.requests().first();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QVERIFY(!request.hasHeader("Authorization"));
+        QVERIFY(!request.hasHeader("Accept"));
+        for (const auto &header : request.headers)
+            QVERIFY2(platformHeaders.contains(header.first.toLower()), header.first.constData());
+        QVERIFY(request.header("User-Agent") != HTTPHeader::defaultUserAgent().value.toUtf8());
+    }
+
+    void aLoaderAnswersASecondLoadFromItsCacheLater()
+    {
+        ImageLoader loader;
+        std::optional<Result<QImage, AnyError>> first;
+        loader.load(url(QStringLiteral("/pic-once.png")),
+                    [&](Result<QImage, AnyError> result) { first = result; });
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 10000);
+        QVERIFY(first->isSuccess());
+        QCOMPARE(colourOf(loader.image()), QColor(Qt::red));
+
+        bool delivered = false;
+        loader.load(url(QStringLiteral("/pic-once.png")),
+                    [&](Result<QImage, AnyError>) { delivered = true; });
+        QVERIFY(!delivered);
+        QTRY_VERIFY(delivered);
+        QCOMPARE(requestsFor("/pic-once.png"), 1);
+    }
+
+    void loadersDoNotShareTheirCaches()
+    {
+        ImageLoader first;
+        ImageLoader second;
+        QSignalSpy firstChanged(&first, &ImageLoader::imageChanged);
+        QSignalSpy secondChanged(&second, &ImageLoader::imageChanged);
+        first.load(url(QStringLiteral("/pic-shared.png")));
+        second.load(url(QStringLiteral("/pic-shared.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(firstChanged.size() == 1 && secondChanged.size() == 1, 10000);
+        QCOMPARE(requestsFor("/pic-shared.png"), 2);
+        QVERIFY(first.cache() != second.cache());
+        QVERIFY(!first.cache()->countLimit() && !first.cache()->totalCostLimit());
+    }
+
+    // An error status or a body that is no picture fails, keeps the placeholder and is never cached.
+    void failuresAreNeverCached_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("404 page") << "/missing.png" << int(ImageLoadError::Kind::badServerResponse);
+        QTest::newRow("404 with a picture body")
+            << "/error-picture.png" << int(ImageLoadError::Kind::badServerResponse);
+        QTest::newRow("200 that is no picture")
+            << "/page.html" << int(ImageLoadError::Kind::badServerResponse);
+    }
+    void failuresAreNeverCached()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, kind);
+        const QImage placeholder = QImage::fromData(blue);
+        ImageLoader loader(placeholder);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            std::optional<Result<QImage, AnyError>> outcome;
+            loader.load(url(path), [&](Result<QImage, AnyError> result) { outcome = result; });
+            QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
+            QVERIFY(outcome->isFailure());
+            const ImageLoadError *error = outcome->error().as<ImageLoadError>();
+            QVERIFY(error);
+            QCOMPARE(int(error->kind()), kind);
+            QCOMPARE(error->failingURL(), url(path));
+            QCOMPARE(colourOf(loader.image()), QColor(Qt::blue));
+            QCOMPARE(requestsFor(path.toUtf8()), attempt);
+        }
+        QCOMPARE(console.first(),
+                 QStringLiteral("URL: %1 \nError: bad server response").arg(url(path).toString()));
+    }
+
+    void onlyWebAddressesAreFetched_data()
+    {
+        QTest::addColumn<QUrl>("address");
+        QTest::newRow("file") << QUrl(QStringLiteral("file:///etc/hostname"));
+        QTest::newRow("data") << QUrl(QStringLiteral("data:image/png;base64,AAAA"));
+        QTest::newRow("no host") << QUrl(QStringLiteral("https:///pic.png"));
+    }
+    void onlyWebAddressesAreFetched()
+    {
+        QFETCH(QUrl, address);
+        ImageLoader loader;
+        std::optional<Result<QImage, AnyError>> outcome;
+        loader.load(address, [&](Result<QImage, AnyError> result) { outcome = result; });
+        QVERIFY(!outcome);
+        QTRY_VERIFY(outcome.has_value());
+        QCOMPARE(int(outcome->error().as<ImageLoadError>()->kind()),
+                 int(ImageLoadError::Kind::unsupportedURL));
+        QVERIFY(!loader.cache()->image(address));
+    }
+
+    void decodingChecksSize()
+    {
+        QVERIFY(PictureDecoding::decode(red));
+        QVERIFY(!PictureDecoding::decode(QByteArray("GIF89a but not really")));
+        QVERIFY(!PictureDecoding::decode(QByteArray()));
+        QVERIFY(!PictureDecoding::decode(pngBytes(Qt::red, QSize(PictureDecoding::maximumSide + 1, 1))));
+    }
+
+    void temporaryCacheIsBounded()
+    {
+        TemporaryImageCache cache;
+        QCOMPARE(cache.cache()->countLimit(), std::optional<qsizetype>(100));
+        QCOMPARE(cache.cache()->totalCostLimit(), std::optional<qint64>(104857600));
+        const QImage picture = QImage::fromData(red);
+        for (int i = 0; i <= 100; ++i)
+            cache.setImage(url(QStringLiteral("/pic%1.png").arg(i)), picture);
+        QCOMPARE(cache.cache()->count(), 100);
+        QVERIFY(!cache.image(url(QStringLiteral("/pic0.png"))));
+        QVERIFY(cache.image(url(QStringLiteral("/pic100.png"))));
+        cache.setImage(url(QStringLiteral("/pic100.png")), std::nullopt);
+        QVERIFY(!cache.image(url(QStringLiteral("/pic100.png"))));
+
+        // Copies share one store; the environment default is one cache for the process.
+        TemporaryImageCache copy = cache;
+        QVERIFY(copy.image(url(QStringLiteral("/pic50.png"))));
+        QCOMPARE(ImageCacheKey::defaultValue(), ImageCacheKey::defaultValue());
+    }
+
+    void costLimitEvictsTheLeastRecentlyUsed()
+    {
+        const QImage picture(10, 10, QImage::Format_ARGB32); // 400 bytes
+        ImageMemoryCache cache(std::nullopt, 1000);
+        cache.insert(QStringLiteral("a"), picture);
+        cache.insert(QStringLiteral("b"), picture);
+        QVERIFY(cache.image(QStringLiteral("a"))); // a is now more recent than b
+        cache.insert(QStringLiteral("c"), picture);
+        QVERIFY(cache.totalCost() <= 1000);
+        QVERIFY(cache.image(QStringLiteral("a")));
+        QVERIFY(!cache.image(QStringLiteral("b")));
+        QVERIFY(cache.image(QStringLiteral("c")));
+    }
+
+    void imageLoadLoadsOnceAtATimeAndFillsItsCache()
+    {
+        auto cache = std::make_shared<TemporaryImageCache>();
+        ImageLoad load(url(QStringLiteral("/held-1.png")), cache);
+        load.load();
+        QVERIFY(load.isLoading());
+        load.load();
+        QTRY_COMPARE_WITH_TIMEOUT(held.size(), 1, 10000);
+        QTest::qWait(100);
+        QCOMPARE(held.size(), 1);
+
+        QSignalSpy changed(&load, &ImageLoad::imageChanged);
+        held.first().respond(TestResponse::text(200, red, "image/png"));
+        QVERIFY(changed.wait(10000));
+        QVERIFY(!load.isLoading());
+        QCOMPARE(colourOf(load.image()), QColor(Qt::red));
+        QVERIFY(cache->image(load.url()));
+
+        ImageLoad again(url(QStringLiteral("/held-1.png")), cache);
+        again.load();
+        QCOMPARE(colourOf(again.image()), QColor(Qt::red));
+        QVERIFY(!again.isLoading());
+        QCOMPARE(held.size(), 1);
+    }
+
+    void imageLoadFailureClearsThePicture()
+    {
+        ImageLoad load(url(QStringLiteral("/changing.png")));
+        QSignalSpy changed(&load, &ImageLoad::imageChanged);
+        load.load();
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(colourOf(load.image()), QColor(Qt::blue));
+        changingStatus = 500;
+        load.load();
+        QVERIFY(changed.wait(10000));
+        QVERIFY(load.image().isNull());
+    }
+
+    void imageLoadCancel()
+    {
+        ImageLoad load(url(QStringLiteral("/held-2.png")));
+        QSignalSpy changed(&load, &ImageLoad::imageChanged);
+        load.load();
+        QTRY_COMPARE_WITH_TIMEOUT(held.size(), 1, 10000);
+        load.cancel();
+        QVERIFY(!load.isLoading());
+        held.first().respond(TestResponse::text(200, red, "image/png"));
+        QTest::qWait(200);
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(load.image().isNull());
+    }
+
+    // The response cache keeps only 2xx pictures, by address; a second loader answers from it at once.
+    void responseCache()
+    {
+        QTemporaryDir folder;
+        const auto cache = std::make_shared<ImageResponseCache>(folder.path());
+        const QString address = url(QStringLiteral("/pic-disk.png")).toString();
+        {
+            ImageLoaderAndCache loader(address, PictureSession::shared(), cache);
+            QVERIFY(loader.imageData().isEmpty());
+            QSignalSpy changed(&loader, &ImageLoaderAndCache::imageDataChanged);
+            QVERIFY(changed.wait(10000));
+            QCOMPARE(loader.imageData(), red);
+            QCOMPARE(console, QStringList{"downloaded from internet"});
+        }
+        ImageLoaderAndCache second(address, PictureSession::shared(), cache);
+        QCOMPARE(second.imageData(), red);
+        QCOMPARE(console.last(), QStringLiteral("got image from cache"));
+        QCOMPARE(requestsFor("/pic-disk.png"), 1);
+
+        // Another query is another picture.
+        ImageLoaderAndCache other(address + QStringLiteral("?v=2"), PictureSession::shared(), cache);
+        QVERIFY(other.imageData().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(other.imageData(), red, 10000);
+        QCOMPARE(requestsFor("/pic-disk.png"), 2);
+    }
+
+    void responseCacheRefusesFailures_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("404 page") << "/missing.png" << 1;
+        QTest::newRow("404 picture") << "/error-picture.png" << 1;
+        QTest::newRow("no picture") << "/page.html" << 1;
+        QTest::newRow("file") << "file:///etc/hostname" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("not a URL") << "https://x y/z.png" << 0;
+    }
+    void responseCacheRefusesFailures()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, requests);
+        if (address.startsWith(QLatin1Char('/')))
+            address = url(address).toString();
+        QTemporaryDir folder;
+        const auto cache = std::make_shared<ImageResponseCache>(folder.path());
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            ImageLoaderAndCache loader(address, PictureSession::shared(), cache);
+            QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), requests * attempt, 10000);
+            QTest::qWait(100);
+            QVERIFY(loader.imageData().isEmpty());
+        }
+        QVERIFY(!cache->cachedBody(QUrl(address)));
+    }
+
+    void responseCacheLivesUnderTheCacheFolder()
+    {
+        const QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
+        QVERIFY(!cacheHome.isEmpty());
+        QVERIFY(ImageResponseCache::defaultDirectory().startsWith(cacheHome));
+    }
+
+    void kitLoaderWithoutURL()
+    {
+        ZvImageView view;
+        const QImage placeholder = QImage::fromData(blue);
+        int completions = 0;
+        ZvImageLoader::loadZvImage(&view, ZvURLNSStringConvertible(QString()), placeholder, false,
+                                   [&] { ++completions; });
+        QCOMPARE(completions, 1);
+        QCOMPARE(colourOf(view.image()), QColor(Qt::blue));
+        ZvImageLoader::loadZvImage(&view, std::nullopt, std::nullopt, false, [&] { ++completions; });
+        QCOMPARE(completions, 2);
+        QVERIFY(view.image().isNull());
+        QTest::qWait(100);
+        QVERIFY(server.requests().isEmpty());
+    }
+
+    void kitLoaderCachesByAbsoluteText()
+    {
+        ZvImageView view;
+        int completions = 0;
+        const QUrl picture = url(QStringLiteral("/dir/kit.png"));
+        ZvImageLoader::loadZvImage(&view, picture, std::nullopt, false, [&] { ++completions; });
+        QCOMPARE(completions, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
+        QCOMPARE(colourOf(view.image()), QColor(Qt::red));
+        QVERIFY(ZvImageLoader::cache().image(picture));
+
+        // Cached and not always fetched: set at once, one completion, no request.
+        ZvImageView second;
+        ZvImageLoader::loadZvImage(&second, picture.toString(), std::nullopt, false, [&] { ++completions; });
+        QCOMPARE(completions, 2);
+        QCOMPARE(colourOf(second.image()), QColor(Qt::red));
+        QTest::qWait(100);
+        QCOMPARE(requestsFor("/dir/kit.png"), 1);
+
+        // A trailing slash is another entry.
+        QVERIFY(!ZvImageLoader::cache().image(url(QStringLiteral("/dir/kit.png/"))));
+    }
+
+    // A failed refresh keeps the good picture, in the cache and on screen.
+    void kitLoaderKeepsAGoodPictureWhenARefreshFails()
+    {
+        ZvImageView view;
+        const QUrl picture = url(QStringLiteral("/changing.png"));
+        int completions = 0;
+        ZvImageLoader::loadZvImage(&view, picture, std::nullopt, false, [&] { ++completions; });
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
+
+        changingStatus = 503;
+        const QImage placeholder = QImage::fromData(red);
+        ZvImageLoader::loadZvImage(&view, picture, placeholder, true, [&] { ++completions; });
+        QCOMPARE(completions, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 3, 10000);
+        QCOMPARE(colourOf(view.image()), QColor(Qt::blue));
+        QVERIFY(ZvImageLoader::cache().image(picture));
+    }
+
+    void kitLoaderFailureShowsThePlaceholder_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("404") << "/missing.png";
+        QTest::newRow("file") << "file:///etc/hostname";
+    }
+    void kitLoaderFailureShowsThePlaceholder()
+    {
+        QFETCH(QString, address);
+        if (address.startsWith(QLatin1Char('/')))
+            address = url(address).toString();
+        ZvImageView view;
+        view.setImage(QImage::fromData(red));
+        int completions = 0;
+        ZvImageLoader::loadZvImage(&view, address, QImage::fromData(blue), false, [&] { ++completions; });
+        // The current picture stays while the download runs.
+        QCOMPARE(colourOf(view.image()), QColor(Qt::red));
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
+        QCOMPARE(colourOf(view.image()), QColor(Qt::blue));
+        QVERIFY(!ZvImageLoader::cache().image(QUrl(address)));
+    }
+
+    void kitLoaderOutlivesItsView()
+    {
+        auto view = std::make_unique<ZvImageView>();
+        int completions = 0;
+        const QUrl picture = url(QStringLiteral("/pic-gone.png"));
+        ZvImageLoader::loadZvImage(view.get(), picture, std::nullopt, false, [&] { ++completions; });
+        view.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
+        QVERIFY(ZvImageLoader::cache().image(picture));
+    }
+
+    void shimmer()
+    {
+        ImageShimmerViewModel model;
+        QVERIFY(model.shouldShowShimmer(0));
+        model.initializeShimmer(3);
+        model.markLoaded(0);
+        model.markLoaded(2);
+        model.initializeShimmer(3);
+        QCOMPARE(model.showShimmer(), QList<bool>({false, true, false}));
+        model.markLoaded(3);
+        model.markLoaded(-1);
+        QCOMPARE(model.showShimmer(), QList<bool>({false, true, false}));
+        QVERIFY(model.shouldShowShimmer(-1));
+        QVERIFY(model.shouldShowShimmer(3));
+        QVERIFY(!model.shouldShowShimmer(0));
+        model.initializeShimmer(2);
+        QCOMPARE(model.showShimmer(), QList<bool>({true, true}));
+    }
+};
+
+QTEST_MAIN(TestImageLoaders)
+#include "tst_ImageLoaders.moc"
