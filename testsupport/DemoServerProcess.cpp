@@ -206,7 +206,7 @@ bool DemoServerProcess::isRunning() const
 
 QString DemoServerProcess::baseUrl() const
 {
-    return QStringLiteral("https://localhost:%1").arg(m_port);
+    return QStringLiteral("https://%1:%2").arg(host()).arg(m_port);
 }
 
 QString DemoServerProcess::dataFolder() const
@@ -348,6 +348,15 @@ int DemoServerProcess::expireTokens(const QString &email)
 bool DemoServerProcess::reset(QString *error)
 {
     return succeeded(send("POST", QStringLiteral("/__test/reset")), error);
+}
+
+QString DemoServerProcess::loginCode(const QString &email)
+{
+    const Reply reply = send("GET", QStringLiteral("/__test/login-code?email=%1")
+                                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(email))));
+    if (!succeeded(reply, nullptr))
+        return QString();
+    return reply.json().value(QLatin1String("result")).toObject().value(QLatin1String("code")).toString();
 }
 
 QString DemoServerProcess::signIn(const QString &email, const QString &password)

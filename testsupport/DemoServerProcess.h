@@ -79,7 +79,9 @@ public:
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
-    QString host() const { return QStringLiteral("localhost"); }
+    // The loopback address itself. Where "localhost" also names ::1, Qt's network stack may leave a
+    // request whose connection was dropped twice hanging until its time-out; tests avoid that.
+    QString host() const { return QStringLiteral("127.0.0.1"); }
     QString baseUrl() const;
     QString dataFolder() const;
     QString caFile() const;
@@ -98,6 +100,8 @@ public:
     // Expires every live token, or those of one user; returns how many.
     int expireTokens(const QString &email = QString());
     bool reset(QString *error = nullptr);
+    // The e-mail sign-in code the server is waiting for from this address; empty when none.
+    QString loginCode(const QString &email);
 
     struct Reply {
         int status = 0;

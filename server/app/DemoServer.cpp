@@ -16,7 +16,9 @@ DemoServer::DemoServer(ServerOptions options)
     : m_options(std::move(options)), m_sessions(m_database, m_options.tokenLifetimeSeconds), m_http(m_router)
 {
     // Seeded in this order: later areas may refer to the rows of earlier ones.
-    m_areas.push_back(std::make_unique<AuthArea>(m_database, m_sessions));
+    auto auth = std::make_unique<AuthArea>(m_database, m_sessions);
+    AuthArea *authArea = auth.get();
+    m_areas.push_back(std::move(auth));
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
     for (const auto &area : m_areas)
@@ -26,7 +28,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_http.setAccessLog(!m_options.quiet);
     if (m_options.testControl) {
         m_testControl = std::make_unique<TestControl>(
-            m_http, m_sessions, [this](QString *error) { return rebuildDatabase(error); });
+            m_http, m_sessions, [this](QString *error) { return rebuildDatabase(error); },
+            [authArea](const QString &email) { return authArea->pendingLoginCode(email); });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
 }

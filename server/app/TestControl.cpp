@@ -22,8 +22,8 @@ std::optional<QJsonObject> jsonBody(const ServerRequest &request)
 
 } // namespace
 
-TestControl::TestControl(DemoHttpServer &http, Sessions &sessions, Rebuild rebuild)
-    : m_http(http), m_sessions(sessions), m_rebuild(std::move(rebuild))
+TestControl::TestControl(DemoHttpServer &http, Sessions &sessions, Rebuild rebuild, LoginCode loginCode)
+    : m_http(http), m_sessions(sessions), m_rebuild(std::move(rebuild)), m_loginCode(std::move(loginCode))
 {
 }
 
@@ -81,6 +81,14 @@ ServerReply TestControl::handle(ServerRequest &request)
     if (what == QLatin1String("expire-tokens") && method == "POST") {
         const int expired = m_sessions.expireAll(body->value(QLatin1String("email")).toString());
         return Envelope::ok(QJsonObject{{QStringLiteral("expired"), expired}});
+    }
+
+    if (what == QLatin1String("login-code") && method == "GET") {
+        const QString code =
+            m_loginCode(request.query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded));
+        if (code.isEmpty())
+            return Envelope::notFound();
+        return Envelope::ok(QJsonObject{{QStringLiteral("code"), code}});
     }
 
     if (what == QLatin1String("reset") && method == "POST") {

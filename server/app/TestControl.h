@@ -18,11 +18,13 @@ class Sessions;
 //   DELETE /__test/requests           clear the request log
 //   POST   /__test/expire-tokens      expire every live token, or a user's ({"email": …})
 //   POST   /__test/reset              clear faults and log, rebuild the database from the seed files
+//   GET    /__test/login-code?email=  the e-mail sign-in code waiting for that address
 class TestControl {
 public:
     using Rebuild = std::function<bool(QString *error)>;
+    using LoginCode = std::function<QString(const QString &email)>;
 
-    TestControl(DemoHttpServer &http, Sessions &sessions, Rebuild rebuild);
+    TestControl(DemoHttpServer &http, Sessions &sessions, Rebuild rebuild, LoginCode loginCode);
 
     ServerReply handle(ServerRequest &request);
 
@@ -30,4 +32,5 @@ private:
     DemoHttpServer &m_http;
     Sessions &m_sessions;
     Rebuild m_rebuild;
+    LoginCode m_loginCode;
 };

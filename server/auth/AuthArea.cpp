@@ -7,10 +7,14 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDateTime>
+#include <QRandomGenerator>
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace {
 
@@ -76,6 +80,14 @@ QStringList AuthArea::schema() const
                        " avatar_colour TEXT NOT NULL DEFAULT '#1d3b8b',"
                        " is_active INTEGER NOT NULL DEFAULT 1,"
                        " last_active_at INTEGER)")};
+    statements += QStringLiteral("CREATE TABLE login_codes ("
+                                 " email TEXT PRIMARY KEY COLLATE NOCASE,"
+                                 " code TEXT NOT NULL,"
+                                 " expires_at INTEGER NOT NULL)");
+    statements += QStringLiteral("CREATE TABLE password_resets ("
+                                 " id INTEGER PRIMARY KEY,"
+                                 " user_id INTEGER NOT NULL REFERENCES users(id),"
+                                 " requested_at INTEGER NOT NULL)");
     statements += Sessions::schema();
     return statements;
 }
@@ -164,6 +176,18 @@ void AuthArea::addRoutes(Router &router)
                 [this](const ServerRequest &request) { return refreshToken(request); }});
     router.add({QStringLiteral("logout"), "POST", Router::mobile(QStringLiteral("/logout")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return logout(request); }});
+    router.add({QStringLiteral("getGeneratedCode"), "POST", Router::mobile(QStringLiteral("/generate-code")),
+                Router::Access::open,
+                [this](const ServerRequest &request) { return generateCode(request); }});
+    router.add({QStringLiteral("verifyLoginCode"), "POST", Router::mobile(QStringLiteral("/verify-login")),
+                Router::Access::open, [this](const ServerRequest &request) { return verifyLogin(request); }});
+    router.add({QStringLiteral("forgotPassword"), "POST", Router::mobile(QStringLiteral("/forgot-password")),
+                Router::Access::open,
+                [this](const ServerRequest &request) { return forgotPassword(request); }});
+    // The partner hands over a token of its own session; the route checks it like any bearer token.
+    router.add({QStringLiteral("quorvexLogin"), "POST", Router::mobile(QStringLiteral("/validate-token")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return validateToken(request); }});
     router.add({QStringLiteral("avatar"), "GET", QStringLiteral("/storage/avatars/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return avatar(request); }});
 }
@@ -234,13 +258,113 @@ ServerReply AuthArea::login(const ServerRequest &request)
     if (!query->value(2).toBool())
         return Envelope::failed(403, QStringLiteral("INACTIVE"));
 
-    const auto issued = m_sessions.start(userId, fields.form.value(QStringLiteral("device_token")),
-                                         fields.form.value(QStringLiteral("device_platform")));
+    return signedIn(userId, request, fields.form.value(QStringLiteral("device_token")),
+                    fields.form.value(QStringLiteral("device_platform")));
+}
+
+ServerReply AuthArea::signedIn(qint64 userId, const ServerRequest &request, const QString &deviceToken,
+                               const QString &devicePlatform)
+{
+    const auto issued = m_sessions.start(userId, deviceToken, devicePlatform);
     if (!issued)
         return Envelope::failed(500, QStringLiteral("Server error"));
     QJsonObject user = userRecord(userId, request.origin());
     user.insert(QStringLiteral("token"), QString::fromLatin1(issued->token));
     return Envelope::ok(user, QStringLiteral("Login successful"));
+}
+
+QString AuthArea::pendingLoginCode(const QString &email) const
+{
+    return m_database
+        .scalar(QStringLiteral("SELECT code FROM login_codes WHERE email = ? AND expires_at > ?"),
+                {email.trimmed(), QDateTime::currentSecsSinceEpoch()})
+        .toString();
+}
+
+ServerReply AuthArea::generateCode(const ServerRequest &request)
+{
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    const QString email = fields.form.value(QStringLiteral("email")).trimmed();
+    if (email.isEmpty())
+        return Envelope::validation(QStringLiteral("The email field is required."));
+    auto query = m_database.run(
+        QStringLiteral("SELECT id, email, is_active FROM users WHERE email = ? COLLATE NOCASE"), {email});
+    if (!query)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    if (!query->next())
+        return Envelope::failed(401, QStringLiteral("Invalid email or password"));
+    if (!query->value(2).toBool())
+        return Envelope::failed(403, QStringLiteral("INACTIVE"));
+    const QString address = query->value(1).toString();
+    const QString code =
+        QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    if (!m_database.run(QStringLiteral("INSERT OR REPLACE INTO login_codes (email, code, expires_at) "
+                                       "VALUES (?, ?, ?)"),
+                        {address, code, QDateTime::currentSecsSinceEpoch() + loginCodeLifetimeSeconds}))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    // The demo has no mail: the code goes to the console of whoever runs the server.
+    std::printf("Sign-in code for %s: %s\n", qPrintable(address), qPrintable(code));
+    std::fflush(stdout);
+    return Envelope::ok(QJsonObject{{QStringLiteral("email"), address}},
+                        QStringLiteral("A sign-in code has been sent to your e-mail."));
+}
+
+ServerReply AuthArea::verifyLogin(const ServerRequest &request)
+{
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    const QString email = fields.form.value(QStringLiteral("email")).trimmed();
+    const QString code = fields.form.value(QStringLiteral("code")).trimmed();
+    const QString pending = pendingLoginCode(email);
+    // An unknown address, no pending code, a wrong or an expired code: all the same answer.
+    if (email.isEmpty() || code.isEmpty() || pending.isEmpty() || pending != code)
+        return Envelope::failed(405, QStringLiteral("INVALID"));
+    auto query = m_database.run(
+        QStringLiteral("SELECT id, is_active FROM users WHERE email = ? COLLATE NOCASE"), {email});
+    if (!query || !query->next())
+        return Envelope::failed(405, QStringLiteral("INVALID"));
+    if (!query->value(1).toBool())
+        return Envelope::failed(403, QStringLiteral("INACTIVE"));
+    const qint64 userId = query->value(0).toLongLong();
+    // A code signs in once.
+    m_database.run(QStringLiteral("DELETE FROM login_codes WHERE email = ?"), {email});
+    return signedIn(userId, request, fields.form.value(QStringLiteral("device_token")),
+                    fields.form.value(QStringLiteral("device_platform")));
+}
+
+ServerReply AuthArea::forgotPassword(const ServerRequest &request)
+{
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    const QString email = fields.form.value(QStringLiteral("email")).trimmed();
+    const QVariant userId =
+        m_database.scalar(QStringLiteral("SELECT id FROM users WHERE email = ? COLLATE NOCASE"), {email});
+    // The platform answers a reset request without an envelope: "success" and a text.
+    if (!userId.isValid())
+        return ServerReply::json(
+            200, QJsonObject{{QStringLiteral("success"), false},
+                             {QStringLiteral("message"),
+                              QStringLiteral("We can't find a user with that e-mail address.")}});
+    m_database.run(QStringLiteral("INSERT INTO password_resets (user_id, requested_at) VALUES (?, ?)"),
+                   {userId, QDateTime::currentSecsSinceEpoch()});
+    return ServerReply::json(200,
+                             QJsonObject{{QStringLiteral("success"), true},
+                                         {QStringLiteral("result"),
+                                          QStringLiteral("We have e-mailed your password reset link.")}});
+}
+
+ServerReply AuthArea::validateToken(const ServerRequest &request)
+{
+    // The hand-off keeps the partner's session: the reply carries the token it was validated with.
+    QJsonObject user = userRecord(request.userId.value_or(0), request.origin());
+    if (user.isEmpty())
+        return Envelope::unauthenticated();
+    user.insert(QStringLiteral("token"), QString::fromLatin1(request.bearerToken()));
+    return Envelope::ok(user, QStringLiteral("Token is valid"));
 }
 
 ServerReply AuthArea::refreshToken(const ServerRequest &request)

@@ -8,7 +8,8 @@
 class Database;
 
 // Sign-in and session: the organisation, its departments, roles and users, and the routes login,
-// refresh-token and logout, plus the users' profile pictures.
+// e-mail code sign-in (generate-code, verify-login), forgot-password, validate-token (the partner's
+// hand-off), refresh-token and logout, plus the users' profile pictures.
 class AuthArea : public Area {
 public:
     AuthArea(Database &database, Sessions &sessions);
@@ -21,10 +22,23 @@ public:
     // The user record as sign-in replies carry it (snake-case keys); empty when there is no such user.
     QJsonObject userRecord(qint64 userId, const QString &origin) const;
 
+    // The sign-in code last sent to this address and not yet used; empty when there is none. Tests
+    // read it through the test control, in place of the learner's mailbox.
+    QString pendingLoginCode(const QString &email) const;
+    // How long a sign-in code stays valid.
+    static constexpr qint64 loginCodeLifetimeSeconds = 600;
+
 private:
     ServerReply login(const ServerRequest &request);
     ServerReply refreshToken(const ServerRequest &request);
     ServerReply logout(const ServerRequest &request);
+    ServerReply generateCode(const ServerRequest &request);
+    ServerReply verifyLogin(const ServerRequest &request);
+    ServerReply forgotPassword(const ServerRequest &request);
+    ServerReply validateToken(const ServerRequest &request);
+    // A new session for the user and the signed-in user record carrying its token.
+    ServerReply signedIn(qint64 userId, const ServerRequest &request, const QString &deviceToken,
+                         const QString &devicePlatform);
     ServerReply avatar(const ServerRequest &request) const;
 
     Database &m_database;

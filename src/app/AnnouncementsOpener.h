@@ -8,10 +8,11 @@
 class AnnouncementsOpener {
 public:
     virtual ~AnnouncementsOpener() = default;
-    virtual void openAnnouncements(std::function<void()> closed) = 0;
 
-    // The installed opener, or one that does nothing.
-    static AnnouncementsOpener &instance();
-    // Not owned; nullptr puts the do-nothing one back.
-    static void setInstance(AnnouncementsOpener *opener);
+    virtual void openAnnouncements(std::function<void()> /*closed*/) {}
+
+    // The process-wide instance: the one installed by setShared(), else one that does nothing.
+    static AnnouncementsOpener &shared();
+    // The caller keeps ownership; nullptr goes back to the one that does nothing.
+    static void setShared(AnnouncementsOpener *instance);
 };

@@ -84,3 +84,11 @@ void AppState::setSelectedAnnouncement(const std::optional<AnnouncementsCatagori
     m_selectedAnnouncement = tab;
     emit selectedAnnouncementChanged();
 }
+
+void AppState::setLoginChanged(bool changed)
+{
+    if (changed == m_loginChanged)
+        return;
+    m_loginChanged = changed;
+    emit loginChangedChanged();
+}

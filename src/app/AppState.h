@@ -19,6 +19,7 @@ class AppState : public QObject {
     Q_PROPERTY(bool isBrantholmStandalone READ isBrantholmStandalone WRITE setIsBrantholmStandalone NOTIFY
                    isBrantholmStandaloneChanged)
     Q_PROPERTY(bool fromCopyLink READ fromCopyLink WRITE setFromCopyLink NOTIFY fromCopyLinkChanged)
+    Q_PROPERTY(bool loginChanged READ loginChanged WRITE setLoginChanged NOTIFY loginChangedChanged)
 
 public:
     static AppState &shared();
@@ -35,6 +36,11 @@ public:
 
     bool isBrantholmStandalone() const { return m_isBrantholmStandalone; }
     void setIsBrantholmStandalone(bool standalone);
+
+    // Inverted by every sign-in and sign-out, so that screens watching it reload.
+    bool loginChanged() const { return m_loginChanged; }
+    void setLoginChanged(bool changed);
+    void toggleLoginChanged() { setLoginChanged(!m_loginChanged); }
 
     // The edition's default API host.
     static QString defaultHost();
@@ -71,6 +77,7 @@ signals:
     void selectedTabChanged();
     void selectedBrowseTabChanged();
     void selectedAnnouncementChanged();
+    void loginChangedChanged();
 
 private:
     QString m_baseURL;
@@ -82,4 +89,5 @@ private:
     std::optional<MainTabBarItem> m_selectedTab;
     std::optional<BrowseCourseCategory> m_selectedBrowseTab;
     std::optional<AnnouncementsCatagories> m_selectedAnnouncement;
+    bool m_loginChanged = false;
 };

@@ -1,71 +1,45 @@
 #include "app/AnnouncementsOpener.h"
 #include "app/FeedRefresher.h"
 #include "app/MainTabSelector.h"
-#include "app/RootRebuilder.h"
 
 namespace {
 
-struct NoRootRebuilder final : RootRebuilder {
-    void setContentViewAsRoot() override {}
-};
-struct NoMainTabSelector final : MainTabSelector {
-    void selectMainTab(MainTabBarItem) override {}
-};
-struct NoFeedRefresher final : FeedRefresher {
-    void refresh(std::function<void()>) override {}
-};
-struct NoAnnouncementsOpener final : AnnouncementsOpener {
-    void openAnnouncements(std::function<void()>) override {}
-};
-
 // Installed on the main thread at start-up and by tests; read on the main thread.
-RootRebuilder *installedRootRebuilder = nullptr;
 MainTabSelector *installedMainTabSelector = nullptr;
 FeedRefresher *installedFeedRefresher = nullptr;
 AnnouncementsOpener *installedAnnouncementsOpener = nullptr;
 
 } // namespace
 
-RootRebuilder &RootRebuilder::instance()
+MainTabSelector &MainTabSelector::shared()
 {
-    static NoRootRebuilder none;
-    return installedRootRebuilder ? *installedRootRebuilder : none;
-}
-
-void RootRebuilder::setInstance(RootRebuilder *rebuilder)
-{
-    installedRootRebuilder = rebuilder;
-}
-
-MainTabSelector &MainTabSelector::instance()
-{
-    static NoMainTabSelector none;
+    static MainTabSelector none;
     return installedMainTabSelector ? *installedMainTabSelector : none;
 }
 
-void MainTabSelector::setInstance(MainTabSelector *selector)
+void MainTabSelector::setShared(MainTabSelector *instance)
 {
-    installedMainTabSelector = selector;
+    installedMainTabSelector = instance;
 }
 
-FeedRefresher &FeedRefresher::instance()
+FeedRefresher &FeedRefresher::shared()
 {
-    static NoFeedRefresher none;
+    static FeedRefresher none;
     return installedFeedRefresher ? *installedFeedRefresher : none;
 }
 
-void FeedRefresher::setInstance(FeedRefresher *refresher)
+void FeedRefresher::setShared(FeedRefresher *instance)
 {
-    installedFeedRefresher = refresher;
+    installedFeedRefresher = instance;
 }
 
-AnnouncementsOpener &AnnouncementsOpener::instance()
+AnnouncementsOpener &AnnouncementsOpener::shared()
 {
-    static NoAnnouncementsOpener none;
+    static AnnouncementsOpener none;
     return installedAnnouncementsOpener ? *installedAnnouncementsOpener : none;
 }
 
-void AnnouncementsOpener::setInstance(AnnouncementsOpener *opener)
+void AnnouncementsOpener::setShared(AnnouncementsOpener *instance)
 {
-    installedAnnouncementsOpener = opener;
+    installedAnnouncementsOpener = instance;
 }

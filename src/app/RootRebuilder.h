@@ -1,15 +1,16 @@
 #pragma once
 
-// Rebuilds the window's root: a fresh root screen with fresh app-wide view models, so that every screen
-// starts over from the process-wide state. The start-up screens install the real one; until then
-// nothing happens.
+// Puts a new root into the existing window: new view models for the root, the process-wide singletons
+// kept. The start-up code installs the real one; until then, and in tests that do not install a
+// double, a rebuild does nothing.
 class RootRebuilder {
 public:
     virtual ~RootRebuilder() = default;
-    virtual void setContentViewAsRoot() = 0;
 
-    // The installed rebuilder, or one that does nothing.
-    static RootRebuilder &instance();
-    // Not owned; nullptr puts the do-nothing one back.
-    static void setInstance(RootRebuilder *rebuilder);
+    virtual void setContentViewAsRoot() {}
+
+    // The process-wide instance: the one installed by setShared(), else one that does nothing.
+    static RootRebuilder &shared();
+    // The caller keeps ownership; nullptr goes back to the one that does nothing.
+    static void setShared(RootRebuilder *rebuilder);
 };

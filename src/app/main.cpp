@@ -42,12 +42,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Every validated request carries the signed-in account's token and refreshes it once on a 401.
+    RequestInterceptorService::install(Zv());
+
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.
     LocalizationManager &localization = LocalizationManager::shared();
-
-    // Every validated request carries the signed-in account's token and refreshes it once on a 401.
-    RequestInterceptorService::install(Zv());
 
     if (options->tour)
         return TourRunner::run(TourRegistry::standard().steps(), *options->tour);

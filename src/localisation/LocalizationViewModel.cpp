@@ -11,38 +11,6 @@
 
 namespace {
 
-// A call whose reply is a record of its own: the body read as T itself with snake-case keys, else as
-// a failure body; exactly one answer. (The same steps as the service's typed calls without envelope.)
-template <class T>
-void urlResultWithoutEnvelope(const API &route, bool log, Service::ServiceCompletion<T> completion)
-{
-    Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
-        if (!completion)
-            return;
-        const std::optional<int> status = ReplyStep::statusOf(delivery);
-        if (delivery.error) {
-            std::optional<int> errorStatus;
-            ServiceError error = ReplyStep::errorOf(delivery, &errorStatus);
-            completion(Result<T, ServiceError>::failure(std::move(error)), errorStatus);
-            return;
-        }
-        if (!delivery.data || delivery.data->isEmpty()) {
-            completion(Result<T, ServiceError>::failure(ReplyStep::noDataFound()), 402);
-            return;
-        }
-        JSONDecoder decoder;
-        decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-        Result<T, AnyError> value = delivery.json ? decoder.decode<T>(*delivery.json)
-                                                  : decoder.decode<T>(delivery.data.value_or(QByteArray()));
-        if (value.isFailure()) {
-            completion(Result<T, ServiceError>::failure(ReplyStep::failureBody(delivery, value.error(), log)),
-                       status);
-            return;
-        }
-        completion(Result<T, ServiceError>::success(std::move(value.value())), status);
-    });
-}
-
 QString describe(const QList<LanguageData> &languages)
 {
     QStringList rows;
@@ -136,7 +104,7 @@ void LocalizationViewModel::handleLanguageListResult(const QList<LanguageData> &
 void LocalizationViewModel::updateLanguageData(const QString &languageCode)
 {
     QPointer<LocalizationViewModel> self(this);
-    urlResultWithoutEnvelope<LanguageUpdateResponse>(
+    Service::urlResultForgotPassword<LanguageUpdateResponse>(
         API::updateCurrentLanguage(LanguageUpdateQuery{languageCode}), false,
         [self](Result<LanguageUpdateResponse, ServiceError> result, std::optional<int> status) {
             if (self)

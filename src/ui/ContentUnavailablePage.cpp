@@ -112,7 +112,7 @@ void ContentUnavailablePage::clearPendingTarget()
 void ContentUnavailablePage::rebuildRoot()
 {
     setStoredFlag(disableSplashKey());
-    RootRebuilder::instance().setContentViewAsRoot();
+    RootRebuilder::shared().setContentViewAsRoot();
 }
 
 void ContentUnavailablePage::setNavigateToNewView(bool navigate)
@@ -139,7 +139,7 @@ void ContentUnavailablePage::browse()
             setNavigateToNewView(true);
         }
         const QPointer<ContentUnavailablePage> self(this);
-        AnnouncementsOpener::instance().openAnnouncements([self] {
+        AnnouncementsOpener::shared().openAnnouncements([self] {
             if (self)
                 self->setNavigateToNewView(false);
         });
@@ -155,7 +155,7 @@ void ContentUnavailablePage::browse()
         return;
     }
     // The page stays where it is; the tab bar switches to Browse.
-    MainTabSelector::instance().selectMainTab(MainTabBarItem::browse);
+    MainTabSelector::shared().selectMainTab(MainTabBarItem::browse);
     if (page.browse == BrowseAction::b1)
         state.setSelectedBrowseTab(page.category);
 }
@@ -195,7 +195,7 @@ void ContentUnavailablePage::goHome()
         }
         if (self)
             emit dismissRequested();
-        FeedRefresher::instance().refresh([] {});
+        FeedRefresher::shared().refresh([] {});
         return;
     }
 }

@@ -144,7 +144,7 @@ void LanguageListing::accepted(bool updated)
         emit isChagesUpdatedChanged();
     }
     // Every screen is built again in the new language; the old root goes with its view models.
-    RootRebuilder::instance().setContentViewAsRoot();
+    RootRebuilder::shared().setContentViewAsRoot();
 }
 
 void LanguageListing::refused(const QString &message)

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(user.email, DemoServerProcess::demoEmail());
         QVERIFY(user.token && user.token->size() >= 40);
         QVERIFY(user.image);
-        QCOMPARE(user.image->host(), QStringLiteral("localhost"));
+        QCOMPARE(user.image->host(), m_server.host());
         QCOMPARE(user.image->port(), int(m_server.port()));
         QVERIFY(user.permissions && user.permissions->contains(QStringLiteral("browse_courses_all")));
         QVERIFY(user.linkedinCredentials && !user.linkedinCredentials->clientId.isEmpty());

@@ -59,17 +59,17 @@ QString describe(const AppState &state, SettingsStore &store)
 struct Doubles final : RootRebuilder, MainTabSelector, FeedRefresher, AnnouncementsOpener {
     Doubles(AppState &appState, SettingsStore &settings) : state(appState), store(settings)
     {
-        RootRebuilder::setInstance(this);
-        MainTabSelector::setInstance(this);
-        FeedRefresher::setInstance(this);
-        AnnouncementsOpener::setInstance(this);
+        RootRebuilder::setShared(this);
+        MainTabSelector::setShared(this);
+        FeedRefresher::setShared(this);
+        AnnouncementsOpener::setShared(this);
     }
     ~Doubles() override
     {
-        RootRebuilder::setInstance(nullptr);
-        MainTabSelector::setInstance(nullptr);
-        FeedRefresher::setInstance(nullptr);
-        AnnouncementsOpener::setInstance(nullptr);
+        RootRebuilder::setShared(nullptr);
+        MainTabSelector::setShared(nullptr);
+        FeedRefresher::setShared(nullptr);
+        AnnouncementsOpener::setShared(nullptr);
     }
     void setContentViewAsRoot() override
     {

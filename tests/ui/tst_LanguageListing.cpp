@@ -27,8 +27,8 @@ QVariantMap language(const QVariant &code, const QVariant &name)
 }
 
 struct CountingRebuilder final : RootRebuilder {
-    CountingRebuilder() { RootRebuilder::setInstance(this); }
-    ~CountingRebuilder() override { RootRebuilder::setInstance(nullptr); }
+    CountingRebuilder() { RootRebuilder::setShared(this); }
+    ~CountingRebuilder() override { RootRebuilder::setShared(nullptr); }
     void setContentViewAsRoot() override { ++rebuilds; }
     int rebuilds = 0;
 };

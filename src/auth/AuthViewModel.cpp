@@ -1,0 +1,626 @@
+#include "auth/AuthViewModel.h"
+
+#include "api/API.h"
+#include "api/AppSettings.h"
+#include "api/ServiceCalls.h"
+#include "app/Analytics.h"
+#include "app/AppGroupStore.h"
+#include "app/AppState.h"
+#include "app/PushTokenSource.h"
+#include "app/RootRebuilder.h"
+#include "auth/Auth.h"
+#include "auth/ForgotPassword.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/PushQuery.h"
+#include "auth/SecureStore.h"
+#include "auth/UserLogout.h"
+#include "kit/Console.h"
+#include "ui/SettingsStore.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+QString localized(const char *key)
+{
+    return qtTrId(key);
+}
+
+// The expiry of a JSON Web Token, read from its payload without checking the signature: it only
+// labels an analytics event and decides nothing.
+std::optional<QDateTime> tokenExpiry(const QString &token)
+{
+    const QStringList parts = token.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto payload = QByteArray::fromBase64Encoding(
+        parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    if (!payload)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(*payload);
+    const QJsonValue expiry = document.object().value(QLatin1String("exp"));
+    if (!document.isObject() || !expiry.isDouble())
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(qint64(expiry.toDouble()), Qt::UTC);
+}
+
+} // namespace
+
+AuthViewModel::FailureOutcome AuthViewModel::signInFailureOutcome(Road road, int status)
+{
+    FailureOutcome outcome;
+    if (status == 401) {
+        outcome.clearsUser = true;
+        outcome.alert = ActiveAlert::invalidCredentials;
+    } else if (status == 402) {
+        // A refused account on the single-sign-on roads; the other roads only show the text.
+        if (road == Road::microsoft || road == Road::google) {
+            outcome.clearsUser = true;
+            outcome.alert = ActiveAlert::userNotAuthorized;
+        }
+    } else if (status == 403) {
+        outcome.clearsUser = true;
+        outcome.setsInactive = true;
+    } else if (status == 404) {
+        if (road == Road::google) {
+            outcome.clearsUser = true;
+            outcome.alert = ActiveAlert::loginFailed;
+        }
+    } else if (status == 405) {
+        if (road == Road::codeVerification) {
+            outcome.clearsUser = true;
+            outcome.setsInvalidOTP = true;
+        }
+    } else if (status >= 500) {
+        outcome.clearsUser = true;
+        outcome.alert = ActiveAlert::loginFailed;
+    }
+    return outcome;
+}
+
+QString AuthViewModel::languageCode(const std::optional<QString> &language)
+{
+    static const QStringList known{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("hi")};
+    return language && known.contains(*language) ? *language : QStringLiteral("en");
+}
+
+AuthViewModel::AuthViewModel(QObject *parent) : AuthViewModel(Environment(), parent) {}
+
+AuthViewModel::AuthViewModel(Environment environment, QObject *parent)
+    : QObject(parent), m_environment(std::move(environment))
+{
+    m_isUserLoggedIn = Auth::user().has_value();
+}
+
+AuthViewModel::~AuthViewModel() = default;
+
+AppSettings &AuthViewModel::settings() const
+{
+    return m_environment.settings ? *m_environment.settings : AppSettings::shared();
+}
+
+AppState &AuthViewModel::appState() const
+{
+    return m_environment.appState ? *m_environment.appState : AppState::shared();
+}
+
+void AuthViewModel::raiseSessionAlert(ActiveAlert alert)
+{
+    KeychainViewModel::sharedInstance().raiseAlert(alert);
+    emit sessionAlert(alert);
+}
+
+void AuthViewModel::clearUser()
+{
+    Auth::setUser(std::nullopt);
+}
+
+void AuthViewModel::toggleLoadingAnimationWithAnimation()
+{
+    setIsLoadingAnimationPresented(!m_isLoadingAnimationPresented);
+}
+
+void AuthViewModel::handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status)
+{
+    setLoginErrorMessage(error.localizedDescription());
+    if (!status)
+        return;
+    const FailureOutcome outcome = signInFailureOutcome(road, *status);
+    if (outcome.clearsUser)
+        clearUser();
+    if (outcome.setsInactive)
+        setIsInactive(true);
+    if (outcome.setsInvalidOTP)
+        setIsInvalidOTP(true);
+    if (outcome.alert)
+        raiseSessionAlert(*outcome.alert);
+}
+
+void AuthViewModel::completeSignIn(const User &user, bool writesRefreshDate)
+{
+    Auth::setUser(user);
+    SettingsStore &defaults = SettingsStore::standard();
+    defaults.setValue(QStringLiteral("currentLanguage"), languageCode(user.language));
+    if (writesRefreshDate)
+        defaults.setValue(QStringLiteral("lastRefreshDate"), QDateTime::currentDateTimeUtc());
+    setIsUserLoggedIn(true);
+    emit didLogin(true);
+    emit changedLanguage(true);
+    defaults.setValue(QStringLiteral("disableCourseListReload"), false);
+    appState().toggleLoginChanged();
+    if (user.webUrl)
+        defaults.setValue(QStringLiteral("BaseUrl"), *user.webUrl);
+    else
+        defaults.remove(QStringLiteral("BaseUrl"));
+}
+
+void AuthViewModel::login()
+{
+    if (!m_credential.isValid()) {
+        setLoginErrorMessage(localized("invalidEmailOrPassword"));
+        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        return;
+    }
+    setIsLoadingAnimationPresented(true);
+    m_credential.device_token = PushTokenSource::shared().currentToken();
+    QPointer<AuthViewModel> self(this);
+    Service::urlResult<User>(API::login(m_credential), true,
+                             [self](Result<User, ServiceError> result, std::optional<int> status) {
+                                 if (!self)
+                                     return;
+                                 self->setIsInactive(false);
+                                 self->setIsLoadingAnimationPresented(false);
+                                 if (result.isFailure())
+                                     self->handleSignInFailure(Road::password, result.error(), status);
+                                 else
+                                     self->completeSignIn(result.value(), true);
+                             });
+}
+
+void AuthViewModel::generateLoginCode(bool isFromResent, std::function<void(bool)> completion)
+{
+    if (!m_otpCredential.isValid()) {
+        setLoginErrorMessage(localized("invalidEmailOrPassword"));
+        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        return;
+    }
+    setIsLoadingAnimationPresented(true);
+    QPointer<AuthViewModel> self(this);
+    Service::urlResult<codeResponse>(
+        API::getGeneratedCode(m_otpCredential), true,
+        [self, isFromResent, completion](Result<codeResponse, ServiceError> result,
+                                         std::optional<int> status) {
+            if (!self)
+                return;
+            self->setIsInactive(false);
+            self->setIsLoadingAnimationPresented(false);
+            if (result.isFailure()) {
+                self->handleSignInFailure(Road::codeRequest, result.error(), status);
+                return;
+            }
+            self->setIsOtpSentSuccessfully(true);
+            if (isFromResent)
+                self->setIsOtpResentSuccessfully(true);
+            if (completion)
+                completion(true);
+        });
+    if (completion)
+        completion(false);
+}
+
+void AuthViewModel::verifyOTP(const QString &otp, const QString &email)
+{
+    m_verifyOTPCredential.code = otp;
+    m_verifyOTPCredential.email = email;
+    m_verifyOTPCredential.device_token = PushTokenSource::shared().currentToken();
+    setIsLoadingAnimationPresented(true);
+    QPointer<AuthViewModel> self(this);
+    Service::urlResult<User>(API::verifyLoginCode(m_verifyOTPCredential), true,
+                             [self](Result<User, ServiceError> result, std::optional<int> status) {
+                                 if (!self)
+                                     return;
+                                 self->setIsLoadingAnimationPresented(false);
+                                 if (result.isFailure())
+                                     self->handleSignInFailure(Road::codeVerification, result.error(),
+                                                               status);
+                                 else
+                                     self->completeSignIn(result.value(), true);
+                             });
+}
+
+void AuthViewModel::loginWithMicrosoft()
+{
+    setIsLoadingAnimationPresented(true);
+    m_tokens.accessToken = m_accessToken;
+    m_tokens.idToken = m_idToken;
+    QPointer<AuthViewModel> self(this);
+    Service::urlResult<User>(API::loginWithMicrosoft(m_tokens), true,
+                             [self](Result<User, ServiceError> result, std::optional<int> status) {
+                                 if (!self)
+                                     return;
+                                 self->setIsInactive(false);
+                                 self->setIsLoadingAnimationPresented(false);
+                                 if (result.isFailure())
+                                     self->handleSignInFailure(Road::microsoft, result.error(), status);
+                                 else
+                                     self->completeSignIn(result.value(), true);
+                             });
+}
+
+void AuthViewModel::googleSignIn()
+{
+    setIsLoadingAnimationPresented(true);
+    m_googleCredential.device_token = PushTokenSource::shared().currentToken();
+    QPointer<AuthViewModel> self(this);
+    Service::urlResult<User>(API::googleSignIn(m_googleCredential), true,
+                             [self](Result<User, ServiceError> result, std::optional<int> status) {
+                                 if (!self)
+                                     return;
+                                 self->setIsInactive(false);
+                                 self->setIsLoadingAnimationPresented(false);
+                                 if (result.isFailure())
+                                     self->handleSignInFailure(Road::google, result.error(), status);
+                                 else
+                                     self->completeSignIn(result.value(), false);
+                             });
+}
+
+void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<void()> failure)
+{
+    setIsLoadingAnimationPresented(true);
+    PushQuery query;
+    query.deviceToken = PushTokenSource::shared().currentToken();
+    query.devicePlatform = QStringLiteral("ios");
+    // The partner token the request is validated with, taken before any reply can change the settings.
+    const QString partnerToken = settings().getToken();
+    QPointer<AuthViewModel> self(this);
+    Service::urlResult<User>(
+        API::quorvexLogin(query), true,
+        [self, partnerToken, success, failure](Result<User, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            self->setIsLoadingAnimationPresented(false);
+            if (result.isSuccess()) {
+                User user = result.value();
+                // The session keeps the token it was validated with, whatever the reply carries.
+                user.token = partnerToken;
+                Auth::setUser(user);
+                SettingsStore &defaults = SettingsStore::standard();
+                defaults.setValue(QStringLiteral("currentLanguage"), languageCode(user.language));
+                defaults.setValue(QStringLiteral("disableCourseListReload"), false);
+                AppGroupStore suite(AppGroupStore::partnerEdition(), self->m_environment.appGroupRoot);
+                if (suite.isOpen()) {
+                    QString host = self->settings().getHost();
+                    host.remove(QStringLiteral("https://"));
+                    host.remove(QLatin1Char('/'));
+                    suite.setValue(QStringLiteral("sharedBaseURL"), host);
+                }
+                defaults.setValue(QStringLiteral("lastRefreshDate"), QDateTime::currentDateTimeUtc());
+                self->setIsUserLoggedIn(true);
+                self->setLoadedForProfile(true);
+                emit self->didLogin(true);
+                emit self->didReload(true);
+                emit self->changedLanguage(true);
+                if (user.webUrl)
+                    defaults.setValue(QStringLiteral("BaseUrl"), *user.webUrl);
+                else
+                    defaults.remove(QStringLiteral("BaseUrl"));
+                if (success)
+                    success();
+                return;
+            }
+            if (!status)
+                return;
+            if (*status == 401) {
+                if (const auto expiry = tokenExpiry(partnerToken)) {
+                    Analytics &analytics =
+                        self->m_environment.analytics ? *self->m_environment.analytics : Analytics::shared();
+                    analytics.logEvent(
+                        QStringLiteral("UN_AUTH_iOS"),
+                        {{QStringLiteral("BASE_URL"), self->settings().getHost()},
+                         {QStringLiteral("EXPIRY_DATE_ON"),
+                          expiry->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")},
+                         {QStringLiteral("API"), QStringLiteral("LAST_COURSE")}});
+                }
+                if (failure)
+                    failure();
+                self->clearUser();
+                self->raiseSessionAlert(ActiveAlert::userNotAuthorized);
+                return;
+            }
+            if (*status == 0) {
+                // No answer at all: the current session stays; the learner is told.
+                self->setIsLoginAlertPresented(!self->m_isLoginAlertPresented);
+                self->setLoginErrorMessage(result.error().localizedDescription());
+                emit self->didReload(true);
+                return;
+            }
+            if (*status > 499 || *status == 200) {
+                if (failure)
+                    failure();
+                self->clearUser();
+                self->raiseSessionAlert(ActiveAlert::loginFailed);
+            }
+            self->setIsUserLoggedIn(false);
+            self->setLoadedForProfile(false);
+            self->setIsLoginAlertPresented(!self->m_isLoginAlertPresented);
+            self->setLoginErrorMessage(result.error().localizedDescription());
+            emit self->didReload(true);
+            self->clearUser();
+            self->raiseSessionAlert(ActiveAlert::loginFailed);
+        });
+}
+
+void AuthViewModel::forgotPassword()
+{
+    if (!m_forgotPasswordCredential.isValid()) {
+        setForgetPasswordAPIFailed(true);
+        raiseSessionAlert(ActiveAlert::forgotPassword);
+        setForgotPasswordFailureMessage(localized("invalidEmailOrPassword"));
+        setIsForgotPasswordAlertPresented(!m_isForgotPasswordAlertPresented);
+        return;
+    }
+    setIsLoadingAnimationPresented(true);
+    QPointer<AuthViewModel> self(this);
+    Service::urlResultForgotPassword<ForgotPassword>(
+        API::forgotPassword(m_forgotPasswordCredential), false,
+        [self](Result<ForgotPassword, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            self->setIsLoadingAnimationPresented(false);
+            if (result.isSuccess()) {
+                const ForgotPassword &reply = result.value();
+                self->setForgetPasswordAPIFailed(false);
+                self->setForgotPasswordFailureMessage(QString());
+                self->raiseSessionAlert(ActiveAlert::forgotPassword);
+                if (reply.success) {
+                    self->m_forgotPasswordCredential.email.clear();
+                    self->setForgotPasswordSuccessMessage(reply.result.value_or(QString()));
+                } else {
+                    self->setForgotPasswordSuccessMessage(reply.message.value_or(QString()));
+                }
+                self->setIsForgotPasswordAlertPresented(!self->m_isForgotPasswordAlertPresented);
+                return;
+            }
+            if (status == 402) {
+                self->clearUser();
+                self->raiseSessionAlert(ActiveAlert::userNotAuthorized);
+                return;
+            }
+            // A 401 still clears the user, and the learner is told why nothing was sent.
+            if (status == 401)
+                self->clearUser();
+            self->setForgetPasswordAPIFailed(true);
+            self->raiseSessionAlert(ActiveAlert::forgotPassword);
+            self->setForgotPasswordFailureMessage(result.error().localizedDescription());
+            self->setIsForgotPasswordAlertPresented(!self->m_isForgotPasswordAlertPresented);
+        });
+}
+
+void AuthViewModel::logoutFunction()
+{
+    settings().setToken(QString());
+    clearUser();
+    // The bearer, video and LinkedIn tokens go with the user; the partner's own item stays.
+    SecureStore::shared().removeOwnSecrets();
+    setIsUserLoggedIn(false);
+    appState().toggleLoginChanged();
+    SettingsStore &defaults = SettingsStore::standard();
+    defaults.setValue(QStringLiteral("backToUnitListing"), true);
+    defaults.remove(QStringLiteral("SearchHistory"));
+    (m_environment.rootRebuilder ? *m_environment.rootRebuilder : RootRebuilder::shared())
+        .setContentViewAsRoot();
+}
+
+void AuthViewModel::logoutFunctionAlert()
+{
+    clearUser();
+    QPointer<AuthViewModel> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                self->raiseSessionAlert(ActiveAlert::userNotAuthorized);
+        },
+        Qt::QueuedConnection);
+}
+
+void AuthViewModel::StandaloneLogout()
+{
+    QPointer<AuthViewModel> self(this);
+    Service::urlResult<UserLogout>(
+        API::logout(), true,
+        [self](Result<UserLogout, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            // The call never turned the overlay on; it must not be left on either.
+            self->setIsLoadingAnimationPresented(false);
+            if (result.isSuccess()) {
+                self->logoutFunction();
+                return;
+            }
+            self->setLoginErrorMessage(result.error().localizedDescription());
+            if (status)
+                self->setLogoutFailedToast(true);
+        },
+        ReplyKind::acknowledgement);
+}
+
+void AuthViewModel::setIsUserLoggedIn(bool value)
+{
+    if (value == m_isUserLoggedIn)
+        return;
+    m_isUserLoggedIn = value;
+    emit isUserLoggedInChanged();
+}
+
+void AuthViewModel::setIsForgotPasswordPresented(bool value)
+{
+    if (value == m_isForgotPasswordPresented)
+        return;
+    m_isForgotPasswordPresented = value;
+    emit isForgotPasswordPresentedChanged();
+}
+
+void AuthViewModel::setIsLoadingAnimationPresented(bool value)
+{
+    if (value == m_isLoadingAnimationPresented)
+        return;
+    m_isLoadingAnimationPresented = value;
+    emit isLoadingAnimationPresentedChanged();
+}
+
+void AuthViewModel::setIsLoginAlertPresented(bool value)
+{
+    if (value == m_isLoginAlertPresented)
+        return;
+    m_isLoginAlertPresented = value;
+    emit isLoginAlertPresentedChanged();
+}
+
+void AuthViewModel::setIsForgotPasswordAlertPresented(bool value)
+{
+    if (value == m_isForgotPasswordAlertPresented)
+        return;
+    m_isForgotPasswordAlertPresented = value;
+    emit isForgotPasswordAlertPresentedChanged();
+}
+
+void AuthViewModel::setForgetPasswordAPIFailed(bool value)
+{
+    if (value == m_forgetPasswordAPIFailed)
+        return;
+    m_forgetPasswordAPIFailed = value;
+    emit forgetPasswordAPIFailedChanged();
+}
+
+void AuthViewModel::setIsAlertPresented(bool value)
+{
+    if (value == m_isAlertPresented)
+        return;
+    m_isAlertPresented = value;
+    emit isAlertPresentedChanged();
+}
+
+void AuthViewModel::setLoginChanged(bool value)
+{
+    if (value == m_loginChanged)
+        return;
+    m_loginChanged = value;
+    emit loginChangedChanged();
+}
+
+void AuthViewModel::setLoadedForProfile(bool value)
+{
+    if (value == m_loadedForProfile)
+        return;
+    m_loadedForProfile = value;
+    emit loadedForProfileChanged();
+}
+
+void AuthViewModel::setIsInactive(bool value)
+{
+    if (value == m_isInactive)
+        return;
+    m_isInactive = value;
+    emit isInactiveChanged();
+}
+
+void AuthViewModel::setIsInvalidOTP(bool value)
+{
+    if (value == m_isInvalidOTP)
+        return;
+    m_isInvalidOTP = value;
+    emit isInvalidOTPChanged();
+}
+
+void AuthViewModel::setIsSignedIn(bool value)
+{
+    if (value == m_isSignedIn)
+        return;
+    m_isSignedIn = value;
+    emit isSignedInChanged();
+}
+
+void AuthViewModel::setLogoutFailedToast(bool value)
+{
+    if (value == m_logoutFailedToast)
+        return;
+    m_logoutFailedToast = value;
+    emit logoutFailedToastChanged();
+}
+
+void AuthViewModel::setIsOtpSentSuccessfully(bool value)
+{
+    if (value == m_isOtpSentSuccessfully)
+        return;
+    m_isOtpSentSuccessfully = value;
+    emit isOtpSentSuccessfullyChanged();
+}
+
+void AuthViewModel::setIsOtpResentSuccessfully(bool value)
+{
+    if (value == m_isOtpResentSuccessfully)
+        return;
+    m_isOtpResentSuccessfully = value;
+    emit isOtpResentSuccessfullyChanged();
+}
+
+void AuthViewModel::setLoginErrorMessage(const QString &value)
+{
+    if (value == m_loginErrorMessage)
+        return;
+    m_loginErrorMessage = value;
+    emit loginErrorMessageChanged();
+}
+
+void AuthViewModel::setForgotPasswordFailureMessage(const QString &value)
+{
+    if (value == m_forgotPasswordFailureMessage)
+        return;
+    m_forgotPasswordFailureMessage = value;
+    emit forgotPasswordFailureMessageChanged();
+}
+
+void AuthViewModel::setForgotPasswordSuccessMessage(const QString &value)
+{
+    if (value == m_forgotPasswordSuccessMessage)
+        return;
+    m_forgotPasswordSuccessMessage = value;
+    emit forgotPasswordSuccessMessageChanged();
+}
+
+void AuthViewModel::setAccessToken(const QString &value)
+{
+    if (value == m_accessToken)
+        return;
+    m_accessToken = value;
+    emit accessTokenChanged();
+}
+
+void AuthViewModel::setIdToken(const QString &value)
+{
+    if (value == m_idToken)
+        return;
+    m_idToken = value;
+    emit idTokenChanged();
+}
+
+void AuthViewModel::setLoggingText(const QString &value)
+{
+    if (value == m_loggingText)
+        return;
+    m_loggingText = value;
+    emit loggingTextChanged();
+}
+
+void AuthViewModel::setUsername(const QString &value)
+{
+    if (value == m_username)
+        return;
+    m_username = value;
+    emit usernameChanged();
+}

@@ -1,0 +1,466 @@
+#include "DemoServerProcess.h"
+
+#include "api/AppSettings.h"
+#include "api/RequestInterceptorService.h"
+#include "app/Analytics.h"
+#include "app/AppGroupStore.h"
+#include "app/AppState.h"
+#include "app/RootRebuilder.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/MemorySecureStore.h"
+#include "auth/PartnerAccountItem.h"
+#include "kit/Console.h"
+#include "kit/Service.h"
+#include "ui/SettingsStore.h"
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(ActiveAlert)
+
+namespace {
+
+struct CountingRebuilder : RootRebuilder {
+    int rebuilds = 0;
+    void setContentViewAsRoot() override { ++rebuilds; }
+};
+
+// An unsigned token whose payload carries an expiry, as the partner's tokens do.
+QString tokenExpiringAt(qint64 secondsSinceEpoch)
+{
+    const auto part = [](const QByteArray &json) {
+        return QString::fromLatin1(
+            json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    };
+    return part(R"({"alg":"HS256","typ":"JWT"})") + "." +
+           part(QByteArray(R"({"sub":"1","exp":)") + QByteArray::number(secondsSinceEpoch) + "}") + ".c2ln";
+}
+
+} // namespace
+
+// Every road into and out of a session, through the view model against the demo server.
+class TestAuthEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+    QTemporaryDir m_shareFolder;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    CountingRebuilder m_rebuilder;
+    Analytics m_analytics;
+
+    std::unique_ptr<AuthViewModel> newViewModel()
+    {
+        AuthViewModel::Environment environment;
+        environment.rootRebuilder = &m_rebuilder;
+        environment.analytics = &m_analytics;
+        environment.appGroupRoot = m_shareFolder.path();
+        return std::make_unique<AuthViewModel>(environment);
+    }
+
+    // Signs in by password and waits for the outcome.
+    bool signIn(AuthViewModel &model, const QString &email, const QString &password)
+    {
+        model.credential().email = email;
+        model.credential().password = password;
+        model.login();
+        return QTest::qWaitFor([&] { return !model.isLoadingAnimationPresented(); }, 15000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QVERIFY(m_shareFolder.isValid());
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+        RequestInterceptorService::install(Zv());
+    }
+
+    void init()
+    {
+        QVERIFY(m_server.reset());
+        m_secrets = std::make_unique<MemorySecureStore>();
+        SecureStore::setShared(m_secrets.get());
+        m_secrets->load();
+        // Every test starts from a fresh profile.
+        m_settingsFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_settingsFolder->isValid());
+        SettingsStore::standard().setFolder(m_settingsFolder->path());
+        AppSettings::shared().setToken(QString());
+        m_rebuilder.rebuilds = 0;
+        m_analytics.clear();
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+    }
+
+    void cleanup() { SecureStore::setShared(nullptr); }
+
+    void passwordSignIn_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("inactive");
+        QTest::addColumn<QList<ActiveAlert>>("alerts");
+
+        QTest::newRow("success") << DemoServerProcess::demoEmail() << DemoServerProcess::demoPassword()
+                                 << true << "" << false << QList<ActiveAlert>{};
+        QTest::newRow("wrong password")
+            << DemoServerProcess::demoEmail() << "not-the-password" << false << "Invalid email or password"
+            << false << QList<ActiveAlert>{ActiveAlert::invalidCredentials};
+        QTest::newRow("inactive user")
+            << DemoServerProcess::inactiveEmail() << DemoServerProcess::demoPassword() << false
+            << "Inactive user" << true << QList<ActiveAlert>{};
+    }
+
+    void passwordSignIn()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, message);
+        QFETCH(bool, inactive);
+        QFETCH(QList<ActiveAlert>, alerts);
+
+        auto model = newViewModel();
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
+        const bool loginChanged = AppState::shared().loginChanged();
+        QVERIFY(signIn(*model, email, password));
+
+        QCOMPARE(model->isUserLoggedIn(), signedIn);
+        QCOMPARE(Auth::user().has_value(), signedIn);
+        QCOMPARE(model->isInactive(), inactive);
+        if (!message.isEmpty())
+            QCOMPARE(model->loginErrorMessage(), message);
+        QList<ActiveAlert> raised;
+        for (const auto &arguments : alertSpy)
+            raised.append(arguments.at(0).value<ActiveAlert>());
+        QCOMPARE(raised, alerts);
+        if (!alerts.isEmpty()) {
+            QVERIFY(KeychainViewModel::sharedInstance().showAlert());
+            QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), alerts.last());
+        }
+        if (signedIn) {
+            QCOMPARE(didLogin.count(), 1);
+            QCOMPARE(AppState::shared().loginChanged(), !loginChanged);
+            QVERIFY(!m_secrets->value(SecureStore::bearerTokenAccount()).value_or(QString()).isEmpty());
+            QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
+            QCOMPARE(SettingsStore::standard().value("BaseUrl").toString(),
+                     QStringLiteral("https://learn.fjordline.example"));
+            QCOMPARE(SettingsStore::standard().value("lastRefreshDate").metaType().id(),
+                     int(QMetaType::QDateTime));
+        }
+    }
+
+    void anAddressThatIsNotOneIsRefusedWithoutARequest()
+    {
+        auto model = newViewModel();
+        QVERIFY(m_server.clearRequests());
+        model->credential().email = QStringLiteral("ana.lindqvist@fjordline");
+        model->credential().password = DemoServerProcess::demoPassword();
+        model->login();
+        QVERIFY(model->isLoginAlertPresented());
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QCOMPARE(model->loginErrorMessage(), qtTrId("invalidEmailOrPassword"));
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void emailCodeSignIn()
+    {
+        auto model = newViewModel();
+        const QString email = DemoServerProcess::demoEmail();
+        model->otpCredential().email = email;
+        QList<bool> answers;
+        model->generateLoginCode(false, [&](bool sent) { answers.append(sent); });
+        QCOMPARE(answers, QList<bool>{false});
+        QTRY_COMPARE_WITH_TIMEOUT(answers, (QList<bool>{false, true}), 15000);
+        QVERIFY(model->isOtpSentSuccessfully());
+        QVERIFY(!model->isOtpResentSuccessfully());
+        const QString firstCode = m_server.loginCode(email);
+        QCOMPARE(firstCode.size(), 6);
+
+        // A resend replaces the code.
+        answers.clear();
+        model->generateLoginCode(true, [&](bool sent) { answers.append(sent); });
+        QTRY_COMPARE_WITH_TIMEOUT(answers, (QList<bool>{false, true}), 15000);
+        QVERIFY(model->isOtpResentSuccessfully());
+        const QString code = m_server.loginCode(email);
+        QCOMPARE(code.size(), 6);
+
+        // A wrong code.
+        const QString wrong =
+            code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+        model->verifyOTP(wrong, email);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 15000);
+        QVERIFY(model->isInvalidOTP());
+        QCOMPARE(model->loginErrorMessage(), QStringLiteral("Invalid or expired code"));
+        QVERIFY(!model->isUserLoggedIn());
+
+        model->verifyOTP(code, email);
+        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 15000);
+        QCOMPARE(Auth::user()->email, email);
+        // A code signs in once.
+        QVERIFY(m_server.loginCode(email).isEmpty());
+    }
+
+    void codeRequestForAnInactiveAccount()
+    {
+        auto model = newViewModel();
+        model->otpCredential().email = DemoServerProcess::inactiveEmail();
+        QList<bool> answers;
+        model->generateLoginCode(false, [&](bool sent) { answers.append(sent); });
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 15000);
+        QCOMPARE(answers, QList<bool>{false});
+        QVERIFY(model->isInactive());
+        QVERIFY(!model->isOtpSentSuccessfully());
+    }
+
+    void forgotPassword_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("successText");
+        QTest::addColumn<QString>("failureText");
+        QTest::addColumn<QString>("emailAfter");
+
+        QTest::newRow("known address")
+            << DemoServerProcess::demoEmail() << false << "We have e-mailed your password reset link."
+            << ""
+            << "";
+        QTest::newRow("unknown address")
+            << "nobody@fjordline.example" << false << "We can't find a user with that e-mail address."
+            << ""
+            << "nobody@fjordline.example";
+        QTest::newRow("not an address") << "nobody at fjordline" << true << ""
+                                        << qtTrId("invalidEmailOrPassword") << "nobody at fjordline";
+    }
+
+    void forgotPassword()
+    {
+        QFETCH(QString, email);
+        QFETCH(bool, failed);
+        QFETCH(QString, successText);
+        QFETCH(QString, failureText);
+        QFETCH(QString, emailAfter);
+
+        auto model = newViewModel();
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        model->forgotPasswordCredential().email = email;
+        model->forgotPassword();
+        QTRY_VERIFY_WITH_TIMEOUT(model->isForgotPasswordAlertPresented(), 15000);
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QCOMPARE(model->forgetPasswordAPIFailed(), failed);
+        QCOMPARE(model->forgotPasswordSuccessMessage(), successText);
+        QCOMPARE(model->forgotPasswordFailureMessage(), failureText);
+        QCOMPARE(model->forgotPasswordCredential().email, emailAfter);
+        QCOMPARE(alertSpy.count(), 1);
+        QCOMPARE(alertSpy.first().at(0).value<ActiveAlert>(), ActiveAlert::forgotPassword);
+    }
+
+    void partnerHandOffStatusTable_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("failureCalled");
+        QTest::addColumn<bool>("loggedInAfter");
+        QTest::addColumn<QList<ActiveAlert>>("alerts");
+
+        QTest::newRow("403") << 403 << false << false << QList<ActiveAlert>{ActiveAlert::loginFailed};
+        QTest::newRow("404") << 404 << false << false << QList<ActiveAlert>{ActiveAlert::loginFailed};
+        QTest::newRow("500") << 500 << true << false
+                             << QList<ActiveAlert>{ActiveAlert::loginFailed, ActiveAlert::loginFailed};
+        QTest::newRow("503") << 503 << true << false
+                             << QList<ActiveAlert>{ActiveAlert::loginFailed, ActiveAlert::loginFailed};
+    }
+
+    void partnerHandOffStatusTable()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, failureCalled);
+        QFETCH(bool, loggedInAfter);
+        QFETCH(QList<ActiveAlert>, alerts);
+
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        AppSettings::shared().setToken(m_server.signIn());
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("quorvexLogin"), status)));
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        QSignalSpy reloads(model.get(), &AuthViewModel::didReload);
+        int failures = 0;
+        model->quorvexLogin([] {}, [&] { ++failures; });
+        QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 15000);
+        QCOMPARE(failures, failureCalled ? 1 : 0);
+        QCOMPARE(model->isUserLoggedIn(), loggedInAfter);
+        QVERIFY(!model->loadedForProfile());
+        QVERIFY(model->isLoginAlertPresented());
+        QVERIFY(!Auth::user());
+        QList<ActiveAlert> raised;
+        for (const auto &arguments : alertSpy)
+            raised.append(arguments.at(0).value<ActiveAlert>());
+        QCOMPARE(raised, alerts);
+    }
+
+    void forgotPasswordFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("userKept");
+        QTest::addColumn<bool>("failureShown");
+        QTest::addColumn<ActiveAlert>("alert");
+
+        QTest::newRow("402") << 402 << false << false << ActiveAlert::userNotAuthorized;
+        QTest::newRow("401") << 401 << false << true << ActiveAlert::forgotPassword;
+        QTest::newRow("500") << 500 << true << true << ActiveAlert::forgotPassword;
+    }
+
+    void forgotPasswordFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, userKept);
+        QFETCH(bool, failureShown);
+        QFETCH(ActiveAlert, alert);
+
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        // The refresh after a 401 is refused too, so the 401 reaches the view model.
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("refreshToken"), 401)));
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("forgotPassword"), status)));
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        model->forgotPasswordCredential().email = DemoServerProcess::demoEmail();
+        model->forgotPassword();
+        QTRY_COMPARE_WITH_TIMEOUT(alertSpy.count(), 1, 15000);
+        QCOMPARE(alertSpy.first().at(0).value<ActiveAlert>(), alert);
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QCOMPARE(Auth::user().has_value(), userKept);
+        QCOMPARE(model->forgetPasswordAPIFailed(), failureShown);
+        QCOMPARE(model->isForgotPasswordAlertPresented(), failureShown);
+        QCOMPARE(model->forgotPasswordFailureMessage().isEmpty(), !failureShown);
+    }
+
+    void signOutLeavesNoTokenAndThePartnerItemAsItWas()
+    {
+        const QString partnerText = QStringLiteral(R"({"SharedData_localhost":[]})");
+        PartnerAccountItem::write(partnerText, {}, m_secrets.get());
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        QVERIFY(model->isUserLoggedIn());
+        m_secrets->setValue(SecureStore::videoTokenAccount(), QStringLiteral("vimeo-secret"));
+        SettingsStore::standard().setValue("SearchHistory", QStringList{"safety"});
+        AppSettings::shared().setToken(QStringLiteral("partner-token"));
+
+        model->StandaloneLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isUserLoggedIn(), 15000);
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QVERIFY(!Auth::user());
+        for (const QString &account : SecureStore::ownAccounts())
+            QVERIFY2(!m_secrets->value(account), qPrintable(account));
+        QVERIFY(AppSettings::shared().getToken().isEmpty());
+        QVERIFY(!SettingsStore::standard().value(Auth::userKey()).isValid());
+        QCOMPARE(SettingsStore::standard().value("backToUnitListing"), QVariant(true));
+        QVERIFY(!SettingsStore::standard().value("SearchHistory").isValid());
+        QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
+        QCOMPARE(m_rebuilder.rebuilds, 1);
+        QCOMPARE(
+            m_secrets->keyring()->item(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()),
+            std::optional<QByteArray>(partnerText.toUtf8()));
+    }
+
+    void forcedSignOutAfterA401ThatSurvivesTheRefresh()
+    {
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        QVERIFY(model->isUserLoggedIn());
+        // The token expires and the session behind it is refused on refresh.
+        QVERIFY(m_server.expireTokens() > 0);
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("refreshToken"), 401)));
+
+        model->StandaloneLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(model->logoutFailedToast(), 15000);
+        QVERIFY(!model->isLoadingAnimationPresented());
+        // The refused refresh has already taken the stored user away.
+        QVERIFY(!Auth::user());
+
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        model->logoutFunctionAlert();
+        QVERIFY(alertSpy.isEmpty());
+        QTRY_COMPARE(alertSpy.count(), 1);
+        QCOMPARE(alertSpy.first().at(0).value<ActiveAlert>(), ActiveAlert::userNotAuthorized);
+        // The screen stays until the learner confirms.
+        QVERIFY(model->isUserLoggedIn());
+        model->logoutFunction();
+        QVERIFY(!model->isUserLoggedIn());
+        QVERIFY(!m_secrets->value(SecureStore::bearerTokenAccount()));
+        QCOMPARE(m_rebuilder.rebuilds, 1);
+    }
+
+    void partnerHandOffKeepsExactlyThePartnerToken()
+    {
+        // Another account is signed in; the hand-off must not validate with its token.
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, QStringLiteral("ravi.menon@fjordline.example"),
+                       DemoServerProcess::demoPassword()));
+        const QString partnerToken = m_server.signIn();
+        QVERIFY(!partnerToken.isEmpty());
+        AppSettings::shared().setHost(QStringLiteral("https://localhost:%1/").arg(m_server.port()));
+        AppSettings::shared().setToken(partnerToken);
+
+        int successes = 0;
+        int failures = 0;
+        QSignalSpy reloads(model.get(), &AuthViewModel::didReload);
+        model->quorvexLogin([&] { ++successes; }, [&] { ++failures; });
+        QTRY_COMPARE_WITH_TIMEOUT(successes, 1, 15000);
+        QCOMPARE(failures, 0);
+        QCOMPARE(reloads.count(), 1);
+        QCOMPARE(Auth::user()->email, DemoServerProcess::demoEmail());
+        QCOMPARE(Auth::user()->token, std::optional<QString>(partnerToken));
+        QVERIFY(model->isUserLoggedIn());
+        QVERIFY(model->loadedForProfile());
+        AppGroupStore suite(AppGroupStore::partnerEdition(), m_shareFolder.path());
+        QCOMPARE(suite.value(QStringLiteral("sharedBaseURL")),
+                 std::optional<QString>(QStringLiteral("localhost:%1").arg(m_server.port())));
+        AppSettings::shared().setHost(std::nullopt);
+    }
+
+    void partnerHandOffWithARefusedToken()
+    {
+        auto model = newViewModel();
+        const QDateTime expiry = QDateTime(QDate(2031, 5, 4), QTime(3, 2, 1), Qt::UTC);
+        AppSettings::shared().setToken(tokenExpiringAt(expiry.toSecsSinceEpoch()));
+        QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
+        int failures = 0;
+        model->quorvexLogin([] {}, [&] { ++failures; });
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 15000);
+        QVERIFY(!Auth::user());
+        QCOMPARE(alertSpy.count(), 1);
+        QCOMPARE(alertSpy.first().at(0).value<ActiveAlert>(), ActiveAlert::userNotAuthorized);
+        QCOMPARE(m_analytics.events().size(), 1);
+        const Analytics::Event event = m_analytics.events().first();
+        QCOMPARE(event.name, QStringLiteral("UN_AUTH_iOS"));
+        QCOMPARE(event.parameters.value("EXPIRY_DATE_ON").toString(),
+                 QStringLiteral("2031-05-04 03:02:01 +0000"));
+        QCOMPARE(event.parameters.value("API").toString(), QStringLiteral("LAST_COURSE"));
+    }
+
+    void partnerHandOffWithoutAnAnswerKeepsTheSession()
+    {
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        AppSettings::shared().setToken(m_server.signIn());
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("quorvexLogin"))));
+        QSignalSpy reloads(model.get(), &AuthViewModel::didReload);
+        int calls = 0;
+        model->quorvexLogin([&] { ++calls; }, [&] { ++calls; });
+        QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 30000);
+        QCOMPARE(calls, 0);
+        QVERIFY(Auth::user());
+        QVERIFY(model->isUserLoggedIn());
+        QVERIFY(model->isLoginAlertPresented());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAuthEndToEnd)
+#include "tst_AuthEndToEnd.moc"
