@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// Content-unavailable pages, part 1 of 4.
+// Content-unavailable pages, gallery page 1 of 4.
 GalleryPage {
     title: "ErrorArchievedCourse · ErrorArchievedLearningPath · ErrorArchievedBook · ErrorDeletedCourse"
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// Content-unavailable pages, part 2 of 4.
+// Content-unavailable pages, gallery page 2 of 4.
 GalleryPage {
     title: "ILTCourseNotAvailable · ILTCourseNotAvailable · ErrorRestrictedLearningPath · ErrorRestrictedCourse"
 

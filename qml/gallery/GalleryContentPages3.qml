@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// Content-unavailable pages, part 3 of 4.
+// Content-unavailable pages, gallery page 3 of 4.
 GalleryPage {
     title: "ErrorRestrictedBook · ErrorDeletedEvent · ErrorDeletedSnippet · ErrorDeletedLearningPath"
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Velmora
 
-// Content-unavailable pages, part 4 of 4.
+// Content-unavailable pages, gallery page 4 of 4.
 GalleryPage {
     title: "ErrorDeletedBook · ErrorDeletedAnnouncement"
 
