@@ -9,14 +9,6 @@
 
 namespace {
 
-std::optional<QString> storedToken()
-{
-    const std::optional<User> user = Auth::user();
-    if (!user || !user->token || user->token->isEmpty())
-        return std::nullopt;
-    return user->token;
-}
-
 // The token a request was sent with, from its Authorization field.
 std::optional<QString> sentToken(const URLRequest &request)
 {
@@ -51,7 +43,7 @@ void RequestInterceptorService::install(Service &service)
 
 void RequestInterceptorService::adapt(const URLRequest &request, AdaptCompletion completion)
 {
-    const std::optional<QString> token = storedToken();
+    const std::optional<QString> token = Auth::token();
     if (!token || !request.url || !isAPIHost(*request.url) || request.keepsAuthorization) {
         Console::print(QStringLiteral("interceptor All guarded"));
         completion(Result<URLRequest, AnyError>::success(request));
@@ -79,7 +71,7 @@ void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyEr
         return;
     }
     // Sent before the last refresh ended: the stored token is already newer, so no new refresh.
-    const std::optional<QString> stored = storedToken();
+    const std::optional<QString> stored = Auth::token();
     const std::optional<QString> sent = sentToken(attempt.request);
     if (stored && sent && *stored != *sent) {
         Console::print(QStringLiteral("Retrying request with the stored token"));

@@ -103,14 +103,6 @@ void printEnvelopeDiagnostics(const AnyError &error, bool includeOtherErrors)
 
 namespace {
 
-std::optional<QString> storedToken()
-{
-    const std::optional<User> user = Auth::user();
-    if (!user || !user->token || user->token->isEmpty())
-        return std::nullopt;
-    return user->token;
-}
-
 std::optional<URLRequest> requestTo(const QString &path, const QList<URLQueryItem> &queryItems,
                                     const QString &method)
 {
@@ -137,7 +129,7 @@ std::optional<URLRequest> Service::makeURLRequest(const QString &path, const QLi
     std::optional<URLRequest> request = requestTo(path, queryItems, method.rawValue);
     if (!request)
         return std::nullopt;
-    if (const std::optional<QString> token = storedToken()) {
+    if (const std::optional<QString> token = Auth::token()) {
         Console::print(QStringLiteral("interceptor 401 refreshing header"));
         request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
         request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
@@ -180,7 +172,7 @@ std::optional<URLRequest> Service::makeFormURLRequest(const QString &path, const
         return std::nullopt;
     request->httpBody = body.value();
     request->headers.update(QStringLiteral("Content-Type"), form.contentType());
-    if (const std::optional<QString> token = storedToken()) {
+    if (const std::optional<QString> token = Auth::token()) {
         Console::print(QStringLiteral("interceptor 401 refreshing header"));
         request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
         request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));

@@ -8,18 +8,6 @@
 #include "kit/HTTPError.h"
 #include "kit/URLConvertible.h"
 
-namespace {
-
-std::optional<QString> storedToken()
-{
-    const std::optional<User> user = Auth::user();
-    if (!user || !user->token || user->token->isEmpty())
-        return std::nullopt;
-    return user->token;
-}
-
-} // namespace
-
 TokenManager &TokenManager::shared()
 {
     static TokenManager *manager = new TokenManager(HTTPClient::shared());
@@ -61,7 +49,7 @@ void TokenManager::refreshToken(Completion completion)
     URLRequest request(*url);
     request.httpMethod = QStringLiteral("POST");
     request.timeoutInterval = m_timeoutInterval;
-    if (const std::optional<QString> token = storedToken()) {
+    if (const std::optional<QString> token = Auth::token()) {
         const Result<QByteArray, AnyError> body = JSONEncoder().encode(RefreshTokenModel{token});
         if (body.isFailure()) {
             locker.unlock();

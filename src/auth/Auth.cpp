@@ -39,3 +39,11 @@ void Auth::modifyUser(const std::function<void(User &user)> &change)
         change(*user);
     setUser(user);
 }
+
+std::optional<QString> Auth::token()
+{
+    const std::optional<User> stored = user();
+    if (!stored || !stored->token || stored->token->isEmpty())
+        return std::nullopt;
+    return stored->token;
+}

@@ -19,6 +19,8 @@ public:
     // The stored user with its token; absent when nothing is stored or the stored JSON no longer
     // decodes (that entry is left in place).
     static std::optional<User> user();
+    // The stored user's bearer token; absent without a user or with an empty token.
+    static std::optional<QString> token();
     // Stores the user and its token; absent removes "user" and the bearer token.
     static void setUser(const std::optional<User> &user);
     // Reads the user once, lets `change` alter it, stores the result once. Without a stored user the
