@@ -1,5 +1,7 @@
 #include "auth/AuthViewModel.h"
 
+#include "ui/PublishedValue.h"
+
 #include "api/API.h"
 #include "api/AppSettings.h"
 #include "api/ServiceCalls.h"
@@ -451,176 +453,115 @@ void AuthViewModel::StandaloneLogout()
 
 void AuthViewModel::setIsUserLoggedIn(bool value)
 {
-    if (value == m_isUserLoggedIn)
-        return;
-    m_isUserLoggedIn = value;
-    emit isUserLoggedInChanged();
+    assignAndNotify(this, m_isUserLoggedIn, value, &AuthViewModel::isUserLoggedInChanged);
 }
 
 void AuthViewModel::setIsForgotPasswordPresented(bool value)
 {
-    if (value == m_isForgotPasswordPresented)
-        return;
-    m_isForgotPasswordPresented = value;
-    emit isForgotPasswordPresentedChanged();
+    assignAndNotify(this, m_isForgotPasswordPresented, value,
+                    &AuthViewModel::isForgotPasswordPresentedChanged);
 }
 
 void AuthViewModel::setIsLoadingAnimationPresented(bool value)
 {
-    if (value == m_isLoadingAnimationPresented)
-        return;
-    m_isLoadingAnimationPresented = value;
-    emit isLoadingAnimationPresentedChanged();
+    assignAndNotify(this, m_isLoadingAnimationPresented, value,
+                    &AuthViewModel::isLoadingAnimationPresentedChanged);
 }
 
 void AuthViewModel::setIsLoginAlertPresented(bool value)
 {
-    if (value == m_isLoginAlertPresented)
-        return;
-    m_isLoginAlertPresented = value;
-    emit isLoginAlertPresentedChanged();
+    assignAndNotify(this, m_isLoginAlertPresented, value, &AuthViewModel::isLoginAlertPresentedChanged);
 }
 
 void AuthViewModel::setIsForgotPasswordAlertPresented(bool value)
 {
-    if (value == m_isForgotPasswordAlertPresented)
-        return;
-    m_isForgotPasswordAlertPresented = value;
-    emit isForgotPasswordAlertPresentedChanged();
+    assignAndNotify(this, m_isForgotPasswordAlertPresented, value,
+                    &AuthViewModel::isForgotPasswordAlertPresentedChanged);
 }
 
 void AuthViewModel::setForgetPasswordAPIFailed(bool value)
 {
-    if (value == m_forgetPasswordAPIFailed)
-        return;
-    m_forgetPasswordAPIFailed = value;
-    emit forgetPasswordAPIFailedChanged();
+    assignAndNotify(this, m_forgetPasswordAPIFailed, value, &AuthViewModel::forgetPasswordAPIFailedChanged);
 }
 
 void AuthViewModel::setIsAlertPresented(bool value)
 {
-    if (value == m_isAlertPresented)
-        return;
-    m_isAlertPresented = value;
-    emit isAlertPresentedChanged();
+    assignAndNotify(this, m_isAlertPresented, value, &AuthViewModel::isAlertPresentedChanged);
 }
 
 void AuthViewModel::setLoginChanged(bool value)
 {
-    if (value == m_loginChanged)
-        return;
-    m_loginChanged = value;
-    emit loginChangedChanged();
+    assignAndNotify(this, m_loginChanged, value, &AuthViewModel::loginChangedChanged);
 }
 
 void AuthViewModel::setLoadedForProfile(bool value)
 {
-    if (value == m_loadedForProfile)
-        return;
-    m_loadedForProfile = value;
-    emit loadedForProfileChanged();
+    assignAndNotify(this, m_loadedForProfile, value, &AuthViewModel::loadedForProfileChanged);
 }
 
 void AuthViewModel::setIsInactive(bool value)
 {
-    if (value == m_isInactive)
-        return;
-    m_isInactive = value;
-    emit isInactiveChanged();
+    assignAndNotify(this, m_isInactive, value, &AuthViewModel::isInactiveChanged);
 }
 
 void AuthViewModel::setIsInvalidOTP(bool value)
 {
-    if (value == m_isInvalidOTP)
-        return;
-    m_isInvalidOTP = value;
-    emit isInvalidOTPChanged();
+    assignAndNotify(this, m_isInvalidOTP, value, &AuthViewModel::isInvalidOTPChanged);
 }
 
 void AuthViewModel::setIsSignedIn(bool value)
 {
-    if (value == m_isSignedIn)
-        return;
-    m_isSignedIn = value;
-    emit isSignedInChanged();
+    assignAndNotify(this, m_isSignedIn, value, &AuthViewModel::isSignedInChanged);
 }
 
 void AuthViewModel::setLogoutFailedToast(bool value)
 {
-    if (value == m_logoutFailedToast)
-        return;
-    m_logoutFailedToast = value;
-    emit logoutFailedToastChanged();
+    assignAndNotify(this, m_logoutFailedToast, value, &AuthViewModel::logoutFailedToastChanged);
 }
 
 void AuthViewModel::setIsOtpSentSuccessfully(bool value)
 {
-    if (value == m_isOtpSentSuccessfully)
-        return;
-    m_isOtpSentSuccessfully = value;
-    emit isOtpSentSuccessfullyChanged();
+    assignAndNotify(this, m_isOtpSentSuccessfully, value, &AuthViewModel::isOtpSentSuccessfullyChanged);
 }
 
 void AuthViewModel::setIsOtpResentSuccessfully(bool value)
 {
-    if (value == m_isOtpResentSuccessfully)
-        return;
-    m_isOtpResentSuccessfully = value;
-    emit isOtpResentSuccessfullyChanged();
+    assignAndNotify(this, m_isOtpResentSuccessfully, value, &AuthViewModel::isOtpResentSuccessfullyChanged);
 }
 
 void AuthViewModel::setLoginErrorMessage(const QString &value)
 {
-    if (value == m_loginErrorMessage)
-        return;
-    m_loginErrorMessage = value;
-    emit loginErrorMessageChanged();
+    assignAndNotify(this, m_loginErrorMessage, value, &AuthViewModel::loginErrorMessageChanged);
 }
 
 void AuthViewModel::setForgotPasswordFailureMessage(const QString &value)
 {
-    if (value == m_forgotPasswordFailureMessage)
-        return;
-    m_forgotPasswordFailureMessage = value;
-    emit forgotPasswordFailureMessageChanged();
+    assignAndNotify(this, m_forgotPasswordFailureMessage, value,
+                    &AuthViewModel::forgotPasswordFailureMessageChanged);
 }
 
 void AuthViewModel::setForgotPasswordSuccessMessage(const QString &value)
 {
-    if (value == m_forgotPasswordSuccessMessage)
-        return;
-    m_forgotPasswordSuccessMessage = value;
-    emit forgotPasswordSuccessMessageChanged();
+    assignAndNotify(this, m_forgotPasswordSuccessMessage, value,
+                    &AuthViewModel::forgotPasswordSuccessMessageChanged);
 }
 
 void AuthViewModel::setAccessToken(const QString &value)
 {
-    if (value == m_accessToken)
-        return;
-    m_accessToken = value;
-    emit accessTokenChanged();
+    assignAndNotify(this, m_accessToken, value, &AuthViewModel::accessTokenChanged);
 }
 
 void AuthViewModel::setIdToken(const QString &value)
 {
-    if (value == m_idToken)
-        return;
-    m_idToken = value;
-    emit idTokenChanged();
+    assignAndNotify(this, m_idToken, value, &AuthViewModel::idTokenChanged);
 }
 
 void AuthViewModel::setLoggingText(const QString &value)
 {
-    if (value == m_loggingText)
-        return;
-    m_loggingText = value;
-    emit loggingTextChanged();
+    assignAndNotify(this, m_loggingText, value, &AuthViewModel::loggingTextChanged);
 }
 
 void AuthViewModel::setUsername(const QString &value)
 {
-    if (value == m_username)
-        return;
-    m_username = value;
-    emit usernameChanged();
+    assignAndNotify(this, m_username, value, &AuthViewModel::usernameChanged);
 }
