@@ -229,6 +229,15 @@ bool DemoServerProcess::useForApp(QString *error) const
     return true;
 }
 
+QByteArray DemoServerProcess::Reply::header(const QByteArray &name) const
+{
+    for (const auto &field : headers) {
+        if (field.first.compare(name, Qt::CaseInsensitive) == 0)
+            return field.second;
+    }
+    return QByteArray();
+}
+
 DemoServerProcess::Reply DemoServerProcess::send(const QByteArray &method, const QString &path,
                                                  const QByteArray &body,
                                                  const QList<QPair<QByteArray, QByteArray>> &headers,
@@ -243,6 +252,7 @@ DemoServerProcess::Reply DemoServerProcess::send(const QByteArray &method, const
         request.setRawHeader(field.first, field.second);
     if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
         request.setRawHeader("Content-Type", "application/json");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = m_network.sendCustomRequest(request, method, body);
     QEventLoop loop;
     QTimer timer;
@@ -258,6 +268,7 @@ DemoServerProcess::Reply DemoServerProcess::send(const QByteArray &method, const
     } else {
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         result.body = reply->readAll();
+        result.headers = reply->rawHeaderPairs();
         if (reply->error() != QNetworkReply::NoError && result.status == 0)
             result.errorString = reply->errorString();
     }

@@ -106,10 +106,14 @@ public:
     struct Reply {
         int status = 0;
         QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
         QString errorString;
         QJsonObject json() const;
+        // The first header field of this name (any case); empty when there is none.
+        QByteArray header(const QByteArray &name) const;
     };
-    // A plain HTTPS exchange with the server (its CA trusted for this call only).
+    // A plain HTTPS exchange with the server (its CA trusted for this call only); redirects are not
+    // followed.
     Reply send(const QByteArray &method, const QString &path, const QByteArray &body = QByteArray(),
                const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 15000);
     // Signs in with a form body, as the app does; the bearer token, or empty.

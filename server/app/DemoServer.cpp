@@ -4,6 +4,7 @@
 #include "server/app/Certificates.h"
 #include "server/app/TestControl.h"
 #include "server/auth/AuthArea.h"
+#include "server/auth/IdentityProviderArea.h"
 #include "server/localisation/LocalisationArea.h"
 
 #include <QCryptographicHash>
@@ -19,6 +20,9 @@ DemoServer::DemoServer(ServerOptions options)
     auto auth = std::make_unique<AuthArea>(m_database, m_sessions);
     AuthArea *authArea = auth.get();
     m_areas.push_back(std::move(auth));
+    auto identity = std::make_unique<IdentityProviderArea>(m_database, m_options.identitySecret);
+    authArea->setIdentityProvider(identity.get());
+    m_areas.push_back(std::move(identity));
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
     for (const auto &area : m_areas)

@@ -40,6 +40,13 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral(
             "Serve the test endpoints under /__test/ (faults, request log, token expiry, reset) to "
             "loopback clients."));
+    const QCommandLineOption identitySecretOption(
+        QStringLiteral("idp-secret"),
+        QStringLiteral("Secret that signs the demo identity provider's tokens (HS256) for the Microsoft and "
+                       "Google sign-in, and checks them at sign-in. Default: \"%1\" (a demo value: anyone "
+                       "who knows it can mint tokens).")
+            .arg(QString::fromLatin1(defaultIdentitySecret())),
+        QStringLiteral("text"));
     const QCommandLineOption resetOption(QStringLiteral("reset"),
                                          QStringLiteral("Rebuild the database from the seed files."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
@@ -48,8 +55,8 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("hash-password"),
         QStringLiteral("Read a password from standard input, print its stored (PBKDF2) form for a seed file, "
                        "and exit."));
-    parser.addOptions(
-        {portOption, dataOption, lifetimeOption, testControlOption, resetOption, quietOption, hashOption});
+    parser.addOptions({portOption, dataOption, lifetimeOption, identitySecretOption, testControlOption,
+                       resetOption, quietOption, hashOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     if (!parser.parse(arguments)) {
@@ -78,6 +85,14 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         std::fprintf(stderr, "velmora-demo-server: invalid token lifetime \"%s\"\n",
                      qPrintable(parser.value(lifetimeOption)));
         return Outcome::exitFailure;
+    }
+    if (parser.isSet(identitySecretOption)) {
+        const QByteArray secret = parser.value(identitySecretOption).toUtf8();
+        if (secret.isEmpty()) {
+            std::fputs("velmora-demo-server: the identity secret must not be empty\n", stderr);
+            return Outcome::exitFailure;
+        }
+        options->identitySecret = secret;
     }
     options->port = quint16(port);
     options->tokenLifetimeSeconds = lifetime;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ struct ServerOptions {
     qint64 tokenLifetimeSeconds = 3600;
     // The fault-injection and request-log endpoints under "/__test/".
     bool testControl = false;
+    // Signs the demo identity provider's tokens (HS256) and checks them at sign-in.
+    QByteArray identitySecret = defaultIdentitySecret();
     // Rebuild the database from the seed files before starting.
     bool resetData = false;
     bool quiet = false;
@@ -25,4 +28,6 @@ struct ServerOptions {
     static Outcome parse(const QStringList &arguments, ServerOptions *options);
 
     static QString defaultDataFolder();
+    // A demo value, printed by --help; anyone can mint tokens with it.
+    static QByteArray defaultIdentitySecret() { return QByteArrayLiteral("velmora-demo-identity-secret"); }
 };

@@ -1,6 +1,7 @@
 #include "server/auth/AuthArea.h"
 
 #include "server/app/Database.h"
+#include "server/auth/IdentityProviderArea.h"
 #include "server/auth/Passwords.h"
 #include "server/kit/FormData.h"
 #include "server/kit/Router.h"
@@ -188,6 +189,12 @@ void AuthArea::addRoutes(Router &router)
     router.add({QStringLiteral("quorvexLogin"), "POST", Router::mobile(QStringLiteral("/validate-token")),
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return validateToken(request); }});
+    router.add({QStringLiteral("googleSignIn"), "POST",
+                Router::mobile(QStringLiteral("/google/authenticate")), Router::Access::open,
+                [this](const ServerRequest &request) { return googleSignIn(request); }});
+    router.add({QStringLiteral("loginWithMicrosoft"), "POST",
+                Router::mobile(QStringLiteral("/azure/authorize")), Router::Access::open,
+                [this](const ServerRequest &request) { return microsoftSignIn(request); }});
     router.add({QStringLiteral("avatar"), "GET", QStringLiteral("/storage/avatars/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return avatar(request); }});
 }
@@ -271,6 +278,55 @@ ServerReply AuthArea::signedIn(qint64 userId, const ServerRequest &request, cons
     QJsonObject user = userRecord(userId, request.origin());
     user.insert(QStringLiteral("token"), QString::fromLatin1(issued->token));
     return Envelope::ok(user, QStringLiteral("Login successful"));
+}
+
+// A token that does not verify is answered with 402, the refusal of the single-sign-on roads. An
+// identity that is no user here: 404 on the Google road, 402 on the Microsoft one.
+ServerReply AuthArea::googleSignIn(const ServerRequest &request)
+{
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    if (!m_identity)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto identity = m_identity->checkGoogleSignIn(
+        fields.form.value(QStringLiteral("id_token")).toLatin1(), request.origin());
+    if (!identity.isValid())
+        return Envelope::failed(402, QStringLiteral("The Google sign-in could not be verified."));
+    return signedInByEmail(identity.email, 404, QStringLiteral("No user has this Google account."), request,
+                           fields.form.value(QStringLiteral("device_token")),
+                           fields.form.value(QStringLiteral("device")));
+}
+
+ServerReply AuthArea::microsoftSignIn(const ServerRequest &request)
+{
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    if (!m_identity)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const auto identity = m_identity->checkMicrosoftSignIn(
+        fields.form.value(QStringLiteral("accessToken")).toLatin1(),
+        fields.form.value(QStringLiteral("idToken")).toLatin1(), request.origin());
+    if (!identity.isValid())
+        return Envelope::failed(402, QStringLiteral("The Microsoft sign-in could not be verified."));
+    return signedInByEmail(identity.email, 402, QStringLiteral("No user has this Microsoft account."),
+                           request, QString(), QString());
+}
+
+ServerReply AuthArea::signedInByEmail(const QString &email, int unknownStatus, const QString &unknownMessage,
+                                      const ServerRequest &request, const QString &deviceToken,
+                                      const QString &devicePlatform)
+{
+    auto query = m_database.run(
+        QStringLiteral("SELECT id, is_active FROM users WHERE email = ? COLLATE NOCASE"), {email});
+    if (!query)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    if (!query->next())
+        return Envelope::failed(unknownStatus, unknownMessage);
+    if (!query->value(1).toBool())
+        return Envelope::failed(403, QStringLiteral("INACTIVE"));
+    return signedIn(query->value(0).toLongLong(), request, deviceToken, devicePlatform);
 }
 
 QString AuthArea::pendingLoginCode(const QString &email) const

@@ -6,13 +6,18 @@
 #include <QJsonObject>
 
 class Database;
+class IdentityProviderArea;
 
 // Sign-in and session: the organisation, its departments, roles and users, and the routes login,
 // e-mail code sign-in (generate-code, verify-login), forgot-password, validate-token (the partner's
-// hand-off), refresh-token and logout, plus the users' profile pictures.
+// hand-off), refresh-token and logout, the Microsoft and Google sign-in (google/authenticate,
+// azure/authorize, with the demo identity provider's tokens), plus the users' profile pictures.
 class AuthArea : public Area {
 public:
     AuthArea(Database &database, Sessions &sessions);
+
+    // Checks the tokens of the Microsoft and Google sign-in; without it those routes fail.
+    void setIdentityProvider(const IdentityProviderArea *identity) { m_identity = identity; }
 
     QString name() const override { return QStringLiteral("auth"); }
     QStringList schema() const override;
@@ -36,6 +41,12 @@ private:
     ServerReply verifyLogin(const ServerRequest &request);
     ServerReply forgotPassword(const ServerRequest &request);
     ServerReply validateToken(const ServerRequest &request);
+    ServerReply googleSignIn(const ServerRequest &request);
+    ServerReply microsoftSignIn(const ServerRequest &request);
+    // Signs in the active user with this e-mail; `unknownStatus` and its text when there is none.
+    ServerReply signedInByEmail(const QString &email, int unknownStatus, const QString &unknownMessage,
+                                const ServerRequest &request, const QString &deviceToken,
+                                const QString &devicePlatform);
     // A new session for the user and the signed-in user record carrying its token.
     ServerReply signedIn(qint64 userId, const ServerRequest &request, const QString &deviceToken,
                          const QString &devicePlatform);
@@ -43,4 +54,5 @@ private:
 
     Database &m_database;
     Sessions &m_sessions;
+    const IdentityProviderArea *m_identity = nullptr;
 };

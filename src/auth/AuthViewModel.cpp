@@ -11,6 +11,7 @@
 #include "app/PushTokenSource.h"
 #include "app/RootRebuilder.h"
 #include "auth/Auth.h"
+#include "auth/BrowserOpener.h"
 #include "auth/ForgotPassword.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/PushQuery.h"
@@ -31,9 +32,9 @@ QString localized(const char *key)
     return qtTrId(key);
 }
 
-// The expiry of a JSON Web Token, read from its payload without checking the signature: it only
-// labels an analytics event and decides nothing.
-std::optional<QDateTime> tokenExpiry(const QString &token)
+// The payload of a JSON Web Token, read without checking the signature: the server checks the tokens
+// it is sent; here a payload only labels things (an analytics event, an account name).
+std::optional<QJsonObject> tokenPayload(const QString &token)
 {
     const QStringList parts = token.split(QLatin1Char('.'));
     if (parts.size() != 3)
@@ -43,10 +44,26 @@ std::optional<QDateTime> tokenExpiry(const QString &token)
     if (!payload)
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(*payload);
-    const QJsonValue expiry = document.object().value(QLatin1String("exp"));
-    if (!document.isObject() || !expiry.isDouble())
+    if (!document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+std::optional<QDateTime> tokenExpiry(const QString &token)
+{
+    const auto payload = tokenPayload(token);
+    const QJsonValue expiry = payload ? payload->value(QLatin1String("exp")) : QJsonValue();
+    if (!expiry.isDouble())
         return std::nullopt;
     return QDateTime::fromSecsSinceEpoch(qint64(expiry.toDouble()), Qt::UTC);
+}
+
+// The account name the Microsoft identity platform puts in its identity token.
+QString accountName(const QString &idToken)
+{
+    const auto payload = tokenPayload(idToken);
+    const QString name = payload ? payload->value(QLatin1String("preferred_username")).toString() : QString();
+    return name.isEmpty() ? QStringLiteral("Unknown") : name;
 }
 
 } // namespace
@@ -95,6 +112,8 @@ AuthViewModel::AuthViewModel(Environment environment, QObject *parent)
     : QObject(parent), m_environment(std::move(environment))
 {
     m_isUserLoggedIn = Auth::user().has_value();
+    initMSAL();
+    loadCurrentAccount();
 }
 
 AuthViewModel::~AuthViewModel() = default;
@@ -268,6 +287,127 @@ void AuthViewModel::googleSignIn()
                                  else
                                      self->completeSignIn(result.value(), false);
                              });
+}
+
+void AuthViewModel::initMSAL()
+{
+    m_applicationContext.reset();
+    const QUrl authority(kAuthority(), QUrl::StrictMode);
+    if (kAuthority().isEmpty() || !authority.isValid()) {
+        setLoggingText(QStringLiteral("Unable to create authority URL"));
+        return;
+    }
+    QString reason;
+    if (authority.scheme() != QLatin1String("https") || authority.host().isEmpty() ||
+        authority.path().size() < 2)
+        reason = QStringLiteral("the authority must be an HTTPS URL that names the tenant");
+    else if (kClientID().isEmpty())
+        reason = QStringLiteral("no client id is set");
+    if (!reason.isEmpty()) {
+        const QString line = QStringLiteral("Unable to initialise the Microsoft sign-in client: ") + reason;
+        setLoggingText(line);
+        Console::print(line);
+        return;
+    }
+    IdentityClientConfiguration context;
+    context.clientId = kClientID();
+    context.authorizationUrl = IdentityClientSettings::microsoftAuthorizationUrl(authority);
+    context.tokenUrl = IdentityClientSettings::microsoftTokenUrl(authority);
+    // The identity token and the account name come with these, as the Microsoft sign-in client adds
+    // them to every request.
+    context.scopes = QStringList{QStringLiteral("openid"), QStringLiteral("profile")} + kScopes();
+    context.scopes.removeDuplicates();
+    m_applicationContext = context;
+}
+
+void AuthViewModel::loadCurrentAccount()
+{
+    if (!m_applicationContext)
+        return;
+    setIsSignedIn(false);
+}
+
+void AuthViewModel::signIn()
+{
+    if (!m_applicationContext)
+        return;
+    QPointer<AuthViewModel> self(this);
+    startIdentitySignIn(
+        *m_applicationContext,
+        [self](const QString &accessToken, const QString &idToken) {
+            if (!self)
+                return;
+            self->setAccessToken(accessToken);
+            self->setIdToken(idToken);
+            emit self->authSuccess(true);
+            if (!self)
+                return;
+            self->setIsSignedIn(true);
+            self->setUsername(accountName(idToken));
+        },
+        [self](const QString &description) {
+            if (self)
+                self->setLoggingText(QStringLiteral("Could not acquire token: ") + description);
+        });
+}
+
+void AuthViewModel::signInWithGoogle()
+{
+    QPointer<AuthViewModel> self(this);
+    startIdentitySignIn(
+        IdentityClientSettings::google(),
+        [self](const QString &, const QString &idToken) {
+            if (!self)
+                return;
+            self->m_googleCredential.id_token = idToken;
+            self->googleSignIn();
+        },
+        [](const QString &description) {
+            Console::print(QStringLiteral("Google sign-in failed: ") + description);
+        });
+}
+
+void AuthViewModel::cancelIdentitySignIn()
+{
+    if (m_identitySignIn)
+        m_identitySignIn->cancel();
+}
+
+void AuthViewModel::startIdentitySignIn(const IdentityClientConfiguration &configuration,
+                                        IdentitySuccess success, IdentityFailure failure)
+{
+    if (OAuthSignIn *previous = m_identitySignIn) {
+        // Whatever the earlier page still sends is refused and reported nowhere.
+        disconnect(previous, nullptr, this, nullptr);
+        previous->cancel();
+        previous->deleteLater();
+        m_identitySignIn = nullptr;
+    }
+    auto *attempt = new OAuthSignIn(configuration,
+                                    m_environment.browser ? *m_environment.browser : BrowserOpener::shared(),
+                                    m_environment.identitySignInTimeout, this);
+    m_identitySignIn = attempt;
+    connect(attempt, &OAuthSignIn::succeeded, this,
+            [this, attempt, success](const QString &accessToken, const QString &idToken) {
+                endIdentitySignIn(attempt);
+                success(accessToken, idToken);
+            });
+    connect(attempt, &OAuthSignIn::failed, this,
+            [this, attempt, failure](OAuthSignIn::Failure, const QString &description) {
+                endIdentitySignIn(attempt);
+                failure(description);
+            });
+    emit identitySignInRunningChanged();
+    attempt->start();
+}
+
+void AuthViewModel::endIdentitySignIn(OAuthSignIn *attempt)
+{
+    attempt->deleteLater();
+    if (m_identitySignIn != attempt)
+        return;
+    m_identitySignIn = nullptr;
+    emit identitySignInRunningChanged();
 }
 
 void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<void()> failure)

@@ -5,6 +5,8 @@
 #include "api/ServiceError.h"
 #include "auth/Credential.h"
 #include "auth/ForgotPasswordCredential.h"
+#include "auth/IdentityClientSettings.h"
+#include "auth/OAuthSignIn.h"
 #include "auth/OTPCredential.h"
 #include "auth/User.h"
 #include "auth/VerifyOTPCredential.h"
@@ -15,10 +17,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
 class Analytics;
+class BrowserOpener;
 class AppSettings;
 class AppState;
 class RootRebuilder;
@@ -63,6 +67,8 @@ class AuthViewModel : public QObject {
     Q_PROPERTY(QString idToken READ idToken WRITE setIdToken NOTIFY idTokenChanged)
     Q_PROPERTY(QString loggingText READ loggingText WRITE setLoggingText NOTIFY loggingTextChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
+    // The provider's page is open for a Microsoft or Google sign-in.
+    Q_PROPERTY(bool identitySignInRunning READ identitySignInRunning NOTIFY identitySignInRunningChanged)
 
 public:
     // Where the view model reaches the process-wide state; tests give their own. Left out: the shared
@@ -74,6 +80,10 @@ public:
         Analytics *analytics = nullptr;
         // Where the partner's app-group store lives; empty: XDG_DATA_HOME.
         QString appGroupRoot;
+        // Shows the Microsoft and Google sign-in pages; left out: the system browser.
+        BrowserOpener *browser = nullptr;
+        // How long a Microsoft or Google sign-in waits for the provider's answer.
+        std::chrono::milliseconds identitySignInTimeout = OAuthSignIn::defaultTimeout;
     };
 
     // The reply of the code request.
@@ -154,7 +164,16 @@ public:
     ForgotPasswordCredential &forgotPasswordCredential() { return m_forgotPasswordCredential; }
     OTPCredential &otpCredential() { return m_otpCredential; }
     VerifyOTPCredential &verifyOTPCredential() { return m_verifyOTPCredential; }
-    QStringList kScopes() const { return {QStringLiteral("user.read")}; }
+    // The Microsoft registration, from the settings (IdentityClientSettings).
+    QString kClientID() const { return IdentityClientSettings::microsoftClientId(); }
+    QString kAuthority() const { return IdentityClientSettings::microsoftAuthority(); }
+    QStringList kScopes() const { return IdentityClientSettings::microsoftScopes(); }
+    // The Microsoft client made by initMSAL(); absent when its settings cannot make one.
+    const std::optional<IdentityClientConfiguration> &applicationContext() const
+    {
+        return m_applicationContext;
+    }
+    bool identitySignInRunning() const { return m_identitySignIn != nullptr; }
 
     Q_INVOKABLE void login();
     Q_INVOKABLE void loginWithMicrosoft();
@@ -169,6 +188,17 @@ public:
     Q_INVOKABLE void forgotPassword();
     Q_INVOKABLE void toggleLoadingAnimationWithAnimation();
     Q_INVOKABLE void googleSignIn();
+    // The Microsoft client: made from the settings at creation.
+    void initMSAL();
+    // No account outlives the process (the client keeps no token cache), so this finds none.
+    void loadCurrentAccount();
+    // Interactive Microsoft sign-in in the browser; ends with authSuccess(true), which the screen
+    // answers with loginWithMicrosoft().
+    Q_INVOKABLE void signIn();
+    // Interactive Google sign-in in the browser; on success it runs googleSignIn().
+    Q_INVOKABLE void signInWithGoogle();
+    // Ends the Microsoft or Google sign-in that waits for the browser.
+    Q_INVOKABLE void cancelIdentitySignIn();
 
 signals:
     void isUserLoggedInChanged();
@@ -193,6 +223,7 @@ signals:
     void idTokenChanged();
     void loggingTextChanged();
     void usernameChanged();
+    void identitySignInRunningChanged();
     void authSuccess(bool value);
     void didLogin(bool value);
     void changedLanguage(bool value);
@@ -208,6 +239,12 @@ private:
     void handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status);
     // Stores the user and finishes a sign-in; the Google road leaves the refresh date alone.
     void completeSignIn(const User &user, bool writesRefreshDate);
+    using IdentitySuccess = std::function<void(const QString &accessToken, const QString &idToken)>;
+    using IdentityFailure = std::function<void(const QString &description)>;
+    // Runs one sign-in at an outside provider; a new one replaces one still waiting.
+    void startIdentitySignIn(const IdentityClientConfiguration &configuration, IdentitySuccess success,
+                             IdentityFailure failure);
+    void endIdentitySignIn(OAuthSignIn *attempt);
 
     Environment m_environment;
     Credential m_credential;
@@ -238,4 +275,6 @@ private:
     QString m_idToken;
     QString m_loggingText;
     QString m_username;
+    std::optional<IdentityClientConfiguration> m_applicationContext;
+    OAuthSignIn *m_identitySignIn = nullptr;
 };

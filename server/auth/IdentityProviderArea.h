@@ -1,0 +1,66 @@
+#pragma once
+
+#include "server/app/Area.h"
+#include "server/kit/Exchange.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+class Database;
+
+// A small identity provider standing in for Microsoft's and Google's: the app's registrations and the
+// demo identities (server/seed/identity.json), an authorisation endpoint and a token endpoint per
+// provider, and the checks of the tokens it issued.
+//
+// The authorisation endpoint needs no password: it approves the identity named by "login_hint", or
+// the provider's default identity, and refuses (error=access_denied) a hint it does not know. It
+// sends the answer only to a loopback redirect address and insists on PKCE (S256). A code is good
+// for one exchange within codeLifetimeSeconds, by the same client with the same redirect address
+// and the verifier of its challenge. Tokens are HS256 JSON Web Tokens signed with the server's
+// identity secret (--idp-secret).
+class IdentityProviderArea : public Area {
+public:
+    enum class Provider { microsoft, google };
+
+    static constexpr qint64 codeLifetimeSeconds = 60;
+    static constexpr qint64 tokenLifetimeSeconds = 3600;
+
+    IdentityProviderArea(Database &database, QByteArray secret);
+
+    QString name() const override { return QStringLiteral("identity"); }
+    QStringList schema() const override;
+    bool seed(Database &database, const QJsonObject &seed, QString *error) override;
+    void addRoutes(Router &router) override;
+
+    // Who a sign-in route's tokens name: the e-mail of a verified identity, or why there is none.
+    struct SignInIdentity {
+        QString email;
+        QString problem;
+        bool isValid() const { return problem.isEmpty(); }
+    };
+    // The Google identity token.
+    SignInIdentity checkGoogleSignIn(const QByteArray &idToken, const QString &origin) const;
+    // The Microsoft identity token and access token: both valid, both of the same subject.
+    SignInIdentity checkMicrosoftSignIn(const QByteArray &accessToken, const QByteArray &idToken,
+                                        const QString &origin) const;
+
+    // The "iss" of the provider's tokens as served at this origin.
+    QString issuer(Provider provider, const QString &origin) const;
+
+private:
+    struct Client {
+        QString clientId;
+        QString tenant;
+        // The "aud" of access tokens; the client id when empty.
+        QString apiAudience;
+    };
+    Client client(Provider provider) const;
+    ServerReply authorize(Provider provider, const ServerRequest &request);
+    ServerReply token(Provider provider, const ServerRequest &request);
+    QJsonObject verifiedClaims(Provider provider, const QByteArray &token, const QString &audience,
+                               const QString &origin, QString *problem) const;
+
+    Database &m_database;
+    QByteArray m_secret;
+};

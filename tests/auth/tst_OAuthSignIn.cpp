@@ -1,0 +1,634 @@
+#include "DemoServerProcess.h"
+
+#include "api/AppSettings.h"
+#include "api/RequestInterceptorService.h"
+#include "app/AppState.h"
+#include "app/RootRebuilder.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "auth/BrowserOpener.h"
+#include "auth/IdentityClientSettings.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/MemorySecureStore.h"
+#include "auth/Pkce.h"
+#include "kit/Console.h"
+#include "kit/Service.h"
+#include "server/auth/JsonWebToken.h"
+#include "ui/SettingsStore.h"
+
+#include <QtTest>
+
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(ActiveAlert)
+
+namespace {
+
+const QByteArray identitySecret = "identity-secret-of-this-test";
+const QString microsoftApiAudience = QStringLiteral("00000003-0000-0000-c000-000000000000");
+
+enum class Road { microsoft, google };
+
+// A browser that reads the provider's page itself: it follows the authorisation address (adding a
+// login hint when told, as a learner picking an account would), takes the provider's redirect and
+// hands it to the app's loopback address, changed first when a test asks for it.
+class FollowingBrowser : public BrowserOpener {
+public:
+    QNetworkAccessManager network;
+    bool follows = true;
+    QString loginHint;
+    std::function<QUrl(QUrl)> alterRedirect;
+
+    int opened = 0;
+    QUrl authorizationUrl;
+    int providerStatus = 0;
+    QUrl redirect;
+    bool loopbackAnswered = false;
+    bool loopbackRefused = false;
+
+    void reset()
+    {
+        follows = true;
+        loginHint.clear();
+        alterRedirect = nullptr;
+        opened = 0;
+        authorizationUrl.clear();
+        providerStatus = 0;
+        redirect.clear();
+        loopbackAnswered = false;
+        loopbackRefused = false;
+    }
+
+    bool openUrl(const QUrl &url) override
+    {
+        ++opened;
+        authorizationUrl = url;
+        if (follows)
+            follow(url);
+        return true;
+    }
+
+    void follow(const QUrl &url)
+    {
+        QUrl target = url;
+        if (!loginHint.isEmpty()) {
+            QUrlQuery query(target);
+            query.addQueryItem(QStringLiteral("login_hint"), loginHint);
+            target.setQuery(query);
+        }
+        QNetworkRequest request(target);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply *reply = network.get(request);
+        QObject::connect(reply, &QNetworkReply::finished, &network, [this, reply] {
+            reply->deleteLater();
+            providerStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (providerStatus != 302)
+                return;
+            redirect = QUrl::fromEncoded(reply->rawHeader("Location"));
+            const QUrl loopback = alterRedirect ? alterRedirect(redirect) : redirect;
+            QNetworkReply *answer = network.get(QNetworkRequest(loopback));
+            QObject::connect(answer, &QNetworkReply::finished, &network, [this, answer] {
+                answer->deleteLater();
+                if (answer->error() == QNetworkReply::NoError)
+                    loopbackAnswered = true;
+                else
+                    loopbackRefused = true;
+            });
+        });
+    }
+};
+
+QString queryValue(const QUrl &url, const QString &name)
+{
+    return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+QStringList routesOf(const QList<LoggedRequest> &requests)
+{
+    QStringList routes;
+    for (const LoggedRequest &request : requests)
+        routes.append(request.route);
+    return routes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Road)
+
+// Microsoft and Google sign-in through the view model: the provider's page in a browser double, the
+// demo server's identity provider, and the server's sign-in routes.
+class TestOAuthSignIn : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    RootRebuilder m_rebuilder;
+    FollowingBrowser m_browser;
+    static inline QStringList s_logLines;
+
+    std::unique_ptr<AuthViewModel> newViewModel(std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        AuthViewModel::Environment environment;
+        environment.rootRebuilder = &m_rebuilder;
+        environment.browser = &m_browser;
+        environment.identitySignInTimeout = timeout;
+        return std::make_unique<AuthViewModel>(environment);
+    }
+
+    // A token signed as the demo provider signs its own.
+    QString mint(Road road, const QString &email, qint64 expiresIn, const QString &audience,
+                 const QByteArray &secret = identitySecret) const
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const QString issuer = road == Road::google
+                                   ? m_server.baseUrl() + QStringLiteral("/oauth/google")
+                                   : m_server.baseUrl() + QStringLiteral("/oauth/microsoft/") +
+                                         QLatin1String(IdentityClientSettings::demoMicrosoftTenant) +
+                                         QStringLiteral("/v2.0");
+        const QJsonObject claims{{QStringLiteral("iss"), issuer},
+                                 {QStringLiteral("aud"), audience},
+                                 {QStringLiteral("sub"), QStringLiteral("subject-of-") + email},
+                                 {QStringLiteral("email"), email},
+                                 {QStringLiteral("preferred_username"), email},
+                                 {QStringLiteral("exp"), now + expiresIn}};
+        return QString::fromLatin1(JsonWebToken::signHs256(claims, secret));
+    }
+
+    QString googleAudience() const { return QString::fromLatin1(IdentityClientSettings::demoGoogleClientId); }
+    QString microsoftAudience() const
+    {
+        return QString::fromLatin1(IdentityClientSettings::demoMicrosoftClientId);
+    }
+
+    // Starts the road and answers authSuccess as the sign-in screen does.
+    void startRoad(AuthViewModel &model, Road road)
+    {
+        if (road == Road::microsoft) {
+            connect(&model, &AuthViewModel::authSuccess, &model,
+                    [&model](bool) { model.loginWithMicrosoft(); });
+            model.signIn();
+        } else {
+            model.signInWithGoogle();
+        }
+    }
+
+    // Leaves a signed-in user in place, so that a failure that clears it can be seen.
+    void signInByPassword()
+    {
+        auto model = newViewModel();
+        model->credential().email = DemoServerProcess::demoEmail();
+        model->credential().password = DemoServerProcess::demoPassword();
+        model->login();
+        QTRY_VERIFY_WITH_TIMEOUT(Auth::user().has_value(), 15000);
+    }
+
+    static QList<ActiveAlert> alertsOf(const QSignalSpy &spy)
+    {
+        QList<ActiveAlert> raised;
+        for (const auto &arguments : spy)
+            raised.append(arguments.at(0).value<ActiveAlert>());
+        return raised;
+    }
+
+    // No secret of the finished sign-in in any log line of the app or Qt, nor in the server's log.
+    void verifyNotLogged(const QStringList &secrets)
+    {
+        const QString appLog = s_logLines.join(QLatin1Char('\n'));
+        const QByteArray serverLog = m_server.requestLogText();
+        for (const QString &secret : secrets) {
+            QVERIFY(!secret.isEmpty());
+            QVERIFY2(!appLog.contains(secret), qPrintable(QStringLiteral("app log holds a secret")));
+            QVERIFY2(!serverLog.contains(secret.toUtf8()),
+                     qPrintable(QStringLiteral("server log holds a secret")));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &line) { s_logLines.append(line); });
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+            s_logLines.append(message);
+        });
+        QString error;
+        DemoServerProcess::Options options;
+        options.extraArguments = {QStringLiteral("--idp-secret"), QString::fromLatin1(identitySecret)};
+        QVERIFY2(m_server.start(options, &error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+        RequestInterceptorService::install(Zv());
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+
+    void init()
+    {
+        QVERIFY(m_server.reset());
+        m_secrets = std::make_unique<MemorySecureStore>();
+        SecureStore::setShared(m_secrets.get());
+        m_secrets->load();
+        m_settingsFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_settingsFolder->isValid());
+        SettingsStore::standard().setFolder(m_settingsFolder->path());
+        AppSettings::shared().setToken(QString());
+        Auth::setUser(std::nullopt);
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        m_browser.reset();
+        s_logLines.clear();
+    }
+
+    void cleanup() { SecureStore::setShared(nullptr); }
+
+    void microsoftSignIn()
+    {
+        auto model = newViewModel();
+        QVERIFY(model->applicationContext().has_value());
+        QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
+        QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
+        startRoad(*model, Road::microsoft);
+        QVERIFY(model->identitySignInRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+
+        // The authorisation request: our client, PKCE S256, a state, the loopback redirect.
+        const QUrl &page = m_browser.authorizationUrl;
+        QVERIFY(page.path().endsWith(QStringLiteral("/oauth2/v2.0/authorize")));
+        QCOMPARE(queryValue(page, QStringLiteral("client_id")), microsoftAudience());
+        QCOMPARE(queryValue(page, QStringLiteral("response_type")), QStringLiteral("code"));
+        QCOMPARE(queryValue(page, QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
+        QCOMPARE(queryValue(page, QStringLiteral("code_challenge")).size(), 43);
+        QCOMPARE(queryValue(page, QStringLiteral("state")).size(), 43);
+        QVERIFY(
+            queryValue(page, QStringLiteral("redirect_uri")).startsWith(QStringLiteral("http://127.0.0.1:")));
+        QVERIFY(queryValue(page, QStringLiteral("scope"))
+                    .split(QLatin1Char(' '))
+                    .contains(QStringLiteral("user.read")));
+        QVERIFY(m_browser.loopbackAnswered);
+
+        QCOMPARE(authSuccess.count(), 1);
+        QCOMPARE(authSuccess.at(0).at(0).toBool(), true);
+        QCOMPARE(didLogin.count(), 1);
+        QVERIFY(model->isSignedIn());
+        QCOMPARE(model->username(), DemoServerProcess::demoEmail());
+        QCOMPARE(model->accessToken().count(QLatin1Char('.')), 2);
+        QCOMPARE(model->idToken().count(QLatin1Char('.')), 2);
+        QCOMPARE(model->tokens().accessToken, model->accessToken());
+        QCOMPARE(model->tokens().idToken, model->idToken());
+        QVERIFY(!model->identitySignInRunning());
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QVERIFY(model->loggingText().isEmpty());
+
+        QCOMPARE(Auth::user()->email, DemoServerProcess::demoEmail());
+        const QString bearer = m_secrets->value(SecureStore::bearerTokenAccount()).value_or(QString());
+        QVERIFY(!bearer.isEmpty());
+        QCOMPARE(SettingsStore::standard().value("lastRefreshDate").metaType().id(),
+                 int(QMetaType::QDateTime));
+        QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
+        QCOMPARE(routesOf(m_server.requests()),
+                 (QStringList{"microsoftAuthorize", "microsoftToken", "loginWithMicrosoft"}));
+
+        verifyNotLogged({model->accessToken(), model->idToken(), bearer,
+                         queryValue(m_browser.redirect, QStringLiteral("code"))});
+    }
+
+    void googleSignIn()
+    {
+        const QDateTime earlier = QDateTime::currentDateTimeUtc().addDays(-3);
+        SettingsStore::standard().setValue(QStringLiteral("lastRefreshDate"), earlier);
+        auto model = newViewModel();
+        QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
+        startRoad(*model, Road::google);
+        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+
+        const QUrl &page = m_browser.authorizationUrl;
+        QCOMPARE(queryValue(page, QStringLiteral("client_id")), googleAudience());
+        QCOMPARE(queryValue(page, QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
+        QVERIFY(queryValue(page, QStringLiteral("scope"))
+                    .split(QLatin1Char(' '))
+                    .contains(QStringLiteral("openid")));
+
+        QCOMPARE(didLogin.count(), 1);
+        QCOMPARE(Auth::user()->email, QStringLiteral("lucia.ortega@fjordline.example"));
+        QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("es"));
+        // The Google road leaves the refresh date as it was.
+        QCOMPARE(SettingsStore::standard().value("lastRefreshDate").toDateTime(), earlier);
+        const QString idToken = model->googleCredential().id_token;
+        QCOMPARE(idToken.count(QLatin1Char('.')), 2);
+        // The Microsoft state is not touched.
+        QVERIFY(!model->isSignedIn());
+        QVERIFY(model->accessToken().isEmpty());
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QCOMPARE(routesOf(m_server.requests()),
+                 (QStringList{"googleAuthorize", "googleToken", "googleSignIn"}));
+        const QString bearer = m_secrets->value(SecureStore::bearerTokenAccount()).value_or(QString());
+        QVERIFY(!bearer.isEmpty());
+        verifyNotLogged({idToken, bearer, queryValue(m_browser.redirect, QStringLiteral("code"))});
+    }
+
+    void answersThatAreNotOursSignNobodyIn_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QString>("loginHint");
+        QTest::addColumn<bool>("otherState");
+        QTest::addColumn<QStringList>("routes");
+        QTest::addColumn<QString>("logged");
+
+        const QString mismatch =
+            QStringLiteral("Could not acquire token: The provider's answer does not belong to "
+                           "this sign-in (state mismatch).");
+        const QString declined =
+            QStringLiteral("Could not acquire token: access_denied: The user did not approve the sign-in.");
+        QTest::newRow("microsoft, another state")
+            << Road::microsoft << QString() << true << QStringList{"microsoftAuthorize"} << mismatch;
+        QTest::newRow("google, another state")
+            << Road::google << QString() << true << QStringList{"googleAuthorize"} << QString();
+        QTest::newRow("microsoft, provider refuses") << Road::microsoft << "nobody@outlook.example" << false
+                                                     << QStringList{"microsoftAuthorize"} << declined;
+        QTest::newRow("google, provider refuses")
+            << Road::google << "nobody@gmail.example" << false << QStringList{"googleAuthorize"} << QString();
+    }
+
+    void answersThatAreNotOursSignNobodyIn()
+    {
+        QFETCH(Road, road);
+        QFETCH(QString, loginHint);
+        QFETCH(bool, otherState);
+        QFETCH(QStringList, routes);
+        QFETCH(QString, logged);
+
+        m_browser.loginHint = loginHint;
+        if (otherState) {
+            m_browser.alterRedirect = [](QUrl url) {
+                QUrlQuery query(url);
+                query.removeAllQueryItems(QStringLiteral("state"));
+                query.addQueryItem(QStringLiteral("state"), Pkce::makeState());
+                url.setQuery(query);
+                return url;
+            };
+        }
+        auto model = newViewModel();
+        QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
+        QSignalSpy alerts(model.get(), &AuthViewModel::sessionAlert);
+        startRoad(*model, road);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 20000);
+        // The browser still gets its page.
+        QTRY_VERIFY_WITH_TIMEOUT(m_browser.loopbackAnswered, 5000);
+        QVERIFY(!model->isUserLoggedIn());
+        QVERIFY(!Auth::user());
+        QCOMPARE(authSuccess.count(), 0);
+        QVERIFY(alerts.isEmpty());
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QVERIFY(model->accessToken().isEmpty());
+        QVERIFY(model->googleCredential().id_token.isEmpty());
+        // Microsoft tells its diagnostic line; Google changes nothing.
+        QCOMPARE(model->loggingText(), logged);
+        // The code of a foreign answer is never exchanged, and nothing reaches the sign-in routes.
+        QTest::qWait(200);
+        QCOMPARE(routesOf(m_server.requests()), routes);
+    }
+
+    void tokenRequestFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("logged");
+        const QString prefix = QStringLiteral("Could not acquire token: ");
+        QTest::newRow("server error") << "status" << prefix + "The token request failed with status 500.";
+        QTest::newRow("dropped connection") << "dropped" << prefix + "The token request failed: ";
+        QTest::newRow("unreadable answer")
+            << "malformed" << prefix + "The provider's token answer could not be read.";
+    }
+
+    void tokenRequestFailures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, logged);
+        const QString route = QStringLiteral("microsoftToken");
+        const DemoFault fault = kind == QLatin1String("status")    ? DemoFault::forcedStatus(route, 500)
+                                : kind == QLatin1String("dropped") ? DemoFault::droppedConnection(route)
+                                                                   : DemoFault::brokenBody(route, kind);
+        QString error;
+        QVERIFY2(m_server.addFault(fault, &error), qPrintable(error));
+
+        auto model = newViewModel();
+        QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
+        startRoad(*model, Road::microsoft);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 15000);
+        QVERIFY2(model->loggingText().startsWith(logged), qPrintable(model->loggingText()));
+        QCOMPARE(authSuccess.count(), 0);
+        QVERIFY(!model->isSignedIn());
+        QVERIFY(model->accessToken().isEmpty());
+        QVERIFY(!routesOf(m_server.requests()).contains(QStringLiteral("loginWithMicrosoft")));
+    }
+
+    void tokensTheServerDoesNotAccept_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QString>("accessToken");
+        QTest::addColumn<QString>("idToken");
+        QTest::addColumn<int>("alert");
+        QTest::addColumn<bool>("inactive");
+
+        const int none = -1;
+        const int notAuthorized = int(ActiveAlert::userNotAuthorized);
+        const QString ana = DemoServerProcess::demoEmail();
+        const QString lucia = QStringLiteral("lucia.ortega@fjordline.example");
+
+        const QString genuine = mint(Road::google, lucia, 600, googleAudience());
+        QStringList parts = genuine.split(QLatin1Char('.'));
+        const QString otherPayload = QString::fromLatin1(
+            JsonWebToken::base64Url(R"({"email":"ravi.menon@fjordline.example","exp":9999999999})"));
+        const QString tampered = parts[0] + QLatin1Char('.') + otherPayload + QLatin1Char('.') + parts[2];
+
+        QTest::newRow("google, tampered") << Road::google << QString() << tampered << notAuthorized << false;
+        QTest::newRow("google, expired")
+            << Road::google << QString() << mint(Road::google, lucia, -60, googleAudience()) << notAuthorized
+            << false;
+        QTest::newRow("google, another secret")
+            << Road::google << QString() << mint(Road::google, lucia, 600, googleAudience(), "guessed")
+            << notAuthorized << false;
+        QTest::newRow("google, minted for microsoft")
+            << Road::google << QString() << mint(Road::google, lucia, 600, microsoftAudience())
+            << notAuthorized << false;
+        QTest::newRow("google, empty") << Road::google << QString() << QString() << notAuthorized << false;
+        QTest::newRow("google, no such user")
+            << Road::google << QString()
+            << mint(Road::google, QStringLiteral("guest@gmail.example"), 600, googleAudience())
+            << int(ActiveAlert::loginFailed) << false;
+        QTest::newRow("google, inactive user")
+            << Road::google << QString()
+            << mint(Road::google, DemoServerProcess::inactiveEmail(), 600, googleAudience()) << none << true;
+
+        const QString access = mint(Road::microsoft, ana, 600, microsoftApiAudience);
+        QTest::newRow("microsoft, expired identity token")
+            << Road::microsoft << access << mint(Road::microsoft, ana, -60, microsoftAudience())
+            << notAuthorized << false;
+        QTest::newRow("microsoft, identity token of another secret")
+            << Road::microsoft << access << mint(Road::microsoft, ana, 600, microsoftAudience(), "guessed")
+            << notAuthorized << false;
+        QTest::newRow("microsoft, access token of another subject")
+            << Road::microsoft << mint(Road::microsoft, lucia, 600, microsoftApiAudience)
+            << mint(Road::microsoft, ana, 600, microsoftAudience()) << notAuthorized << false;
+        QTest::newRow("microsoft, no such user")
+            << Road::microsoft
+            << mint(Road::microsoft, QStringLiteral("guest@outlook.example"), 600, microsoftApiAudience)
+            << mint(Road::microsoft, QStringLiteral("guest@outlook.example"), 600, microsoftAudience())
+            << notAuthorized << false;
+        QTest::newRow("microsoft, inactive user")
+            << Road::microsoft
+            << mint(Road::microsoft, DemoServerProcess::inactiveEmail(), 600, microsoftApiAudience)
+            << mint(Road::microsoft, DemoServerProcess::inactiveEmail(), 600, microsoftAudience()) << none
+            << true;
+    }
+
+    void tokensTheServerDoesNotAccept()
+    {
+        QFETCH(Road, road);
+        QFETCH(QString, accessToken);
+        QFETCH(QString, idToken);
+        QFETCH(int, alert);
+        QFETCH(bool, inactive);
+
+        signInByPassword();
+        auto model = newViewModel();
+        QVERIFY(model->isUserLoggedIn());
+        QSignalSpy alerts(model.get(), &AuthViewModel::sessionAlert);
+        if (road == Road::microsoft) {
+            model->setAccessToken(accessToken);
+            model->setIdToken(idToken);
+            model->loginWithMicrosoft();
+        } else {
+            model->googleCredential().id_token = idToken;
+            model->googleSignIn();
+        }
+        QVERIFY(model->isLoadingAnimationPresented());
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 15000);
+
+        // Every refusal of these roads clears the stored user.
+        QVERIFY(!Auth::user());
+        QCOMPARE(model->isInactive(), inactive);
+        const QList<ActiveAlert> expected =
+            alert < 0 ? QList<ActiveAlert>{} : QList<ActiveAlert>{ActiveAlert(alert)};
+        QCOMPARE(alertsOf(alerts), expected);
+        if (alert >= 0) {
+            QVERIFY(KeychainViewModel::sharedInstance().showAlert());
+            QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert(alert));
+        }
+        if (inactive)
+            QCOMPARE(model->loginErrorMessage(), QStringLiteral("Inactive user"));
+        if (!idToken.isEmpty())
+            verifyNotLogged({idToken});
+    }
+
+    void aSignInWithoutAnAnswerEnds_data()
+    {
+        QTest::addColumn<bool>("cancels");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("cancelled") << true
+                                   << QStringLiteral("Could not acquire token: The sign-in was cancelled.");
+        QTest::newRow("timed out") << false
+                                   << QStringLiteral("Could not acquire token: The sign-in timed out.");
+    }
+
+    void aSignInWithoutAnAnswerEnds()
+    {
+        QFETCH(bool, cancels);
+        QFETCH(QString, logged);
+
+        // The learner closes the browser: nothing comes back.
+        m_browser.follows = false;
+        auto model = newViewModel(std::chrono::milliseconds(cancels ? 20000 : 300));
+        startRoad(*model, Road::microsoft);
+        QCOMPARE(m_browser.opened, 1);
+        QVERIFY(model->identitySignInRunning());
+        if (cancels)
+            model->cancelIdentitySignIn();
+        QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 5000);
+        QCOMPARE(model->loggingText(), logged);
+        QVERIFY(!model->isSignedIn());
+
+        // An answer that comes after the end finds nobody listening and changes nothing.
+        m_browser.follow(m_browser.authorizationUrl);
+        QTRY_VERIFY_WITH_TIMEOUT(m_browser.loopbackRefused || m_browser.loopbackAnswered, 15000);
+        QVERIFY(m_browser.loopbackRefused);
+        QVERIFY(!model->isUserLoggedIn());
+        QCOMPARE(model->loggingText(), logged);
+    }
+
+    void aSecondSignInReplacesTheFirst()
+    {
+        m_browser.follows = false;
+        auto model = newViewModel();
+        model->signInWithGoogle();
+        const QUrl first = m_browser.authorizationUrl;
+        m_browser.follows = true;
+        model->signInWithGoogle();
+        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+        QCOMPARE(m_browser.opened, 2);
+        QVERIFY(queryValue(first, QStringLiteral("state")) !=
+                queryValue(m_browser.authorizationUrl, QStringLiteral("state")));
+    }
+
+    void microsoftClientFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("authority");
+        QTest::addColumn<QString>("clientId");
+        QTest::addColumn<QString>("logged");
+        const QString prefix = QStringLiteral("Unable to initialise the Microsoft sign-in client: ");
+        QTest::newRow("not a URL") << "https://exa mple/tenant" << QString()
+                                   << "Unable to create authority URL";
+        QTest::newRow("empty") << "" << QString() << "Unable to create authority URL";
+        QTest::newRow("plain http") << "http://127.0.0.1/tenant" << QString()
+                                    << prefix + "the authority must be an HTTPS URL that names the tenant";
+        QTest::newRow("no tenant") << "https://127.0.0.1" << QString()
+                                   << prefix + "the authority must be an HTTPS URL that names the tenant";
+        QTest::newRow("no client id") << QString() << "" << prefix + "no client id is set";
+    }
+
+    void microsoftClientFromTheSettings()
+    {
+        QFETCH(QString, authority);
+        QFETCH(QString, clientId);
+        QFETCH(QString, logged);
+        if (!authority.isNull())
+            SettingsStore::standard().setValue(IdentityClientSettings::microsoftAuthorityKey(), authority);
+        if (!clientId.isNull())
+            SettingsStore::standard().setValue(IdentityClientSettings::microsoftClientIdKey(), clientId);
+
+        auto model = newViewModel();
+        QVERIFY(!model->applicationContext());
+        QCOMPARE(model->loggingText(), logged);
+        // Without a client the road does nothing at all.
+        model->signIn();
+        QCOMPARE(m_browser.opened, 0);
+        QVERIFY(!model->identitySignInRunning());
+        QCOMPARE(model->loggingText(), logged);
+    }
+
+    void googleRegistrationFromTheSettings()
+    {
+        SettingsStore::standard().setValue(IdentityClientSettings::googleClientIdKey(),
+                                           QStringLiteral("another-app"));
+        SettingsStore::standard().setValue(IdentityClientSettings::googleScopesKey(),
+                                           QVariantList{QStringLiteral("openid"), QStringLiteral("email")});
+        auto model = newViewModel();
+        model->signInWithGoogle();
+        QTRY_VERIFY_WITH_TIMEOUT(m_browser.providerStatus != 0, 15000);
+        QCOMPARE(queryValue(m_browser.authorizationUrl, QStringLiteral("client_id")),
+                 QStringLiteral("another-app"));
+        QCOMPARE(queryValue(m_browser.authorizationUrl, QStringLiteral("scope")),
+                 QStringLiteral("openid email"));
+        // The provider does not know that client and shows its error page; the sign-in waits until the
+        // learner gives up.
+        QCOMPARE(m_browser.providerStatus, 400);
+        QVERIFY(model->identitySignInRunning());
+        model->cancelIdentitySignIn();
+        QVERIFY(!model->identitySignInRunning());
+        QVERIFY(!model->isUserLoggedIn());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOAuthSignIn)
+#include "tst_OAuthSignIn.moc"
