@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -16,25 +17,13 @@ Q_DECLARE_METATYPE(AppType)
 
 namespace {
 
-// Two hosts; the first lists Ana twice and one record that is not an account.
-const char *const twoHosts = R"({
-  "SharedData_learn.fjordline.example": [
-    {"userData": {"email": "ana@fjordline.example"}, "baseUrl": "https://learn.fjordline.example/",
-     "accessToken": "tok-ana"},
-    {"userData": {"email": "ana@fjordline.example"}, "baseUrl": "https://other.example", "accessToken": "tok-ana-2"},
-    {"baseUrl": "https://learn.fjordline.example", "accessToken": "tok-nobody"},
-    "not a record",
-    {"userData": {"email": "ravi@fjordline.example"}, "baseUrl": "https://learn.fjordline.example",
-     "accessToken": "tok-ravi"}
-  ],
-  "SharedData_academy.nordkapp.example": [
-    {"userData": {"email": "ravi@fjordline.example"}, "baseUrl": "https://academy.nordkapp.example",
-     "accessToken": "tok-ravi-nordkapp"},
-    {"userData": {"email": "lena@nordkapp.example"}, "baseUrl": "https://academy.nordkapp.example",
-     "accessToken": "tok-lena"}
-  ],
-  "SharedData_broken.example": {"userData": {"email": "x@broken.example"}}
-})";
+// Two hosts, the first listing Ana twice and two records that are not accounts, and one entry that is
+// not a list.
+QString twoHosts()
+{
+    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/partner-accounts.json"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 User signedIn(const QString &email, const QString &token)
 {
@@ -98,7 +87,7 @@ private slots:
 
     void theListsHoldEachAccountOnceAtTheSameIndex()
     {
-        writeItem(QString::fromUtf8(twoHosts));
+        writeItem(twoHosts());
         QSignalSpy changes(m_model.get(), &KeychainViewModel::accountsChanged);
         QCOMPARE(reload(), 1);
         QVERIFY(changes.count() >= 1);
@@ -115,8 +104,8 @@ private slots:
                       {"lena@nordkapp.example", "tok-lena", "https://academy.nordkapp.example"},
                       {"ana@fjordline.example", "tok-ana", "https://learn.fjordline.example/"}}));
         // A reload starts afresh.
-        writeItem(QStringLiteral(R"({"SharedData_a.example":[{"userData":{"email":"solo@a.example"},)"
-                                 R"("baseUrl":"https://a.example","accessToken":"tok-solo"}]})"));
+        writeItem(QString("{\"SharedData_a.example\":[{\"userData\":{\"email\":\"solo@a.example\"},"
+                          "\"baseUrl\":\"https://a.example\",\"accessToken\":\"tok-solo\"}]}"));
         QCOMPARE(reload(), 1);
         QCOMPARE(m_model->emails(), QStringList{"solo@a.example"});
         QCOMPARE(m_model->keychainData().size(), 1);
@@ -163,8 +152,11 @@ private slots:
         QTest::addColumn<bool>("userKept");
         QTest::addColumn<bool>("noAccountsAlert");
 
-        const QString anaAndRavi = QString::fromUtf8(twoHosts);
-        QTest::newRow("token handed over") << anaAndRavi << "tok-ravi" << true << false;
+        const QString anaAndRavi = twoHosts();
+        // Ravi was first seen on the academy's entry: that is his token now.
+        QTest::newRow("token handed over") << anaAndRavi << "tok-ravi-nordkapp" << true << false;
+        QTest::newRow("token of a record that lost to an earlier one")
+            << anaAndRavi << "tok-ravi" << false << false;
         QTest::newRow("token no longer handed over") << anaAndRavi << "tok-gone" << false << false;
         QTest::newRow("no account left") << "{}"
                                          << "tok-ravi" << false << true;
@@ -210,7 +202,7 @@ private slots:
         QFETCH(AppType, edition);
         QFETCH(bool, active);
         makeModel(edition);
-        writeItem(QString::fromUtf8(twoHosts));
+        writeItem(twoHosts());
         const User user = signedIn("someone@else.example", "tok-not-handed-over");
         Auth::setUser(user);
 
@@ -246,7 +238,7 @@ private slots:
 
         const auto one = [](const QString &url) { return QList<QUrl>{QUrl(url, QUrl::StrictMode)}; };
         QTest::newRow("good") << one("quorvexlink://open?host=SharedData_learn.fjordline.example") << true;
-        QTest::newRow("any name, any scheme") << one("x:?a=SharedData_academy.nordkapp.example") << true;
+        QTest::newRow("any name, any scheme") << one("x:?a=SharedData_learn.fjordline.example") << true;
         QTest::newRow("only the first URL counts")
             << QList<QUrl>{QUrl("q://o?h=SharedData_learn.fjordline.example"), QUrl("q://o?h")} << true;
         QTest::newRow("no =") << one("q://o?SharedData_learn.fjordline.example") << false;
@@ -265,8 +257,9 @@ private slots:
             << one("q://o?h=SharedData_learn.fjordline.example%3Dx") << false;
         QTest::newRow("escaped & and a second pair")
             << one("q://o?h=SharedData_learn.fjordline.example%26h=SharedData_x") << false;
+        // Escaped letters, digits and dots are the same URL (QUrl reads them as the characters).
         QTest::newRow("escaped host characters")
-            << one("q://o?h=SharedData_learn%2Efjordline%2Eexample") << false;
+            << one("q://o?h=SharedData_learn%2Efjordline%2Eexample") << true;
         QTest::newRow("escaped slash") << one("q://o?h=SharedData_learn.fjordline.example%2F") << false;
         QTest::newRow("two pairs") << one("q://o?a=1&h=SharedData_learn.fjordline.example") << false;
     }
@@ -276,7 +269,7 @@ private slots:
         QFETCH(QList<QUrl>, urls);
         QFETCH(bool, accepted);
 
-        writeItem(QString::fromUtf8(twoHosts));
+        writeItem(twoHosts());
         // A signed-in learner whose token the partner did not name.
         Auth::setUser(signedIn("lena@nordkapp.example", "tok-lena"));
         QSignalSpy signedOut(m_model.get(), &KeychainViewModel::isUserLoggedIn);
@@ -305,7 +298,7 @@ private slots:
 
     void thePartnersSelectionIsTheLastAccountOfTheNamedEntry()
     {
-        writeItem(QString::fromUtf8(twoHosts));
+        writeItem(twoHosts());
         Auth::setUser(signedIn("lena@nordkapp.example", "tok-lena"));
         QVERIFY(m_model->openFromPartner({QUrl("q://o?h=SharedData_academy.nordkapp.example")}));
         QCOMPARE(m_model->appEmail(), QStringLiteral("lena@nordkapp.example"));
@@ -328,13 +321,12 @@ private slots:
         QTest::addColumn<QJsonObject>("after");
         QTest::addColumn<bool>("rewritten");
 
-        const QString both =
-            QStringLiteral(R"({"SharedData_a.example":[{"x":1}],"SharedData_b.example":[]})");
+        const QString both = QString("{\"SharedData_a.example\":[{\"x\":1}],\"SharedData_b.example\":[]}");
         QTest::newRow("one of two") << "https://a.example/" << both
                                     << QJsonObject{{"SharedData_b.example", QJsonArray{}}} << true;
         // The item stays, holding an empty object.
         QTest::newRow("the only one") << "a.example"
-                                      << R"({"SharedData_a.example":[]})" << QJsonObject{} << true;
+                                      << "{\"SharedData_a.example\":[]}" << QJsonObject{} << true;
         QTest::newRow("host not in the text")
             << "c.example" << both << QJsonDocument::fromJson(both.toUtf8()).object() << false;
     }
