@@ -43,10 +43,10 @@ Item {
             profiletype: 0
             authViewModel: root.viewModel
             keychain: root.keychain
-            users: rules.keychain.emails
-            baseURLS: rules.keychain.baseUrls
-            displayUserPopUp: rules.displayItem
-            onDisplayUserPopUpChanged: rules.displayItem = displayUserPopUp
+            users: root.rules.keychain.emails
+            baseURLS: root.rules.keychain.baseUrls
+            displayUserPopUp: root.rules.displayItem
+            onDisplayUserPopUpChanged: root.rules.displayItem = displayUserPopUp
         }
     }
 }

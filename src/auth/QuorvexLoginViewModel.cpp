@@ -6,6 +6,11 @@
 
 QuorvexLoginViewModel::QuorvexLoginViewModel(QObject *parent) : QObject(parent) {}
 
+AuthViewModel *QuorvexLoginViewModel::viewModel() const
+{
+    return m_viewModel;
+}
+
 void QuorvexLoginViewModel::setViewModel(AuthViewModel *viewModel)
 {
     if (m_viewModel == viewModel)

@@ -23,7 +23,7 @@ class QuorvexLoginViewModel : public QObject {
 public:
     explicit QuorvexLoginViewModel(QObject *parent = nullptr);
 
-    AuthViewModel *viewModel() const { return m_viewModel; }
+    AuthViewModel *viewModel() const;
     void setViewModel(AuthViewModel *viewModel);
     KeychainViewModel &keychain() const;
     void setKeychain(KeychainViewModel *keychain);

@@ -61,6 +61,16 @@ void SwitchAccountViewModel::setAuthViewModel(AuthViewModel *viewModel)
     emit rowsChanged();
 }
 
+AuthViewModel *SwitchAccountViewModel::authViewModel() const
+{
+    return m_authViewModel;
+}
+
+void SwitchAccountViewModel::setAppState(AppState *state)
+{
+    m_appState = state;
+}
+
 KeychainViewModel &SwitchAccountViewModel::keychain() const
 {
     return m_keychain ? *m_keychain : KeychainViewModel::sharedInstance();

@@ -55,12 +55,12 @@ public:
     void setProfiletype(ProfileType profiletype);
     int displayUserPopUp() const { return m_displayUserPopUp; }
     void setDisplayUserPopUp(int index);
-    AuthViewModel *authViewModel() const { return m_authViewModel; }
+    AuthViewModel *authViewModel() const;
     void setAuthViewModel(AuthViewModel *viewModel);
     KeychainViewModel &keychain() const;
     void setKeychain(KeychainViewModel *keychain);
     // Where a switch in the switchUser form is announced; the shared state unless set.
-    void setAppState(AppState *state) { m_appState = state; }
+    void setAppState(AppState *state);
 
     QVariantList rows() const;
     QString userEmail() const;

@@ -125,6 +125,7 @@ TestCase {
         compare(card.active, data.card)
         if (data.card) {
             tryVerify(() => card.item !== null)
+            compare(card.item.displayUserPopUp, 0)
             compare(shownRows(card.item), data.emails)
             compare(findChild(card.item, "title").text, "Sign in with")
         }
