@@ -321,12 +321,9 @@ void AuthViewModel::runHandOff(std::function<void()> success, std::function<void
                 defaults.setValue(QStringLiteral("currentLanguage"), languageCode(user.language));
                 defaults.setValue(QStringLiteral("disableCourseListReload"), false);
                 AppGroupStore suite(AppGroupStore::partnerEdition(), self->m_environment.appGroupRoot);
-                if (suite.isOpen()) {
-                    QString host = self->settings().getHost();
-                    host.remove(QStringLiteral("https://"));
-                    host.remove(QLatin1Char('/'));
-                    suite.setValue(QStringLiteral("sharedBaseURL"), host);
-                }
+                if (suite.isOpen())
+                    suite.setValue(QStringLiteral("sharedBaseURL"),
+                                   KeychainViewModel::bareHost(self->settings().getHost()));
                 defaults.setValue(QStringLiteral("lastRefreshDate"), QDateTime::currentDateTimeUtc());
                 self->setIsUserLoggedIn(true);
                 self->setLoadedForProfile(true);

@@ -16,6 +16,13 @@ KeychainViewModel &KeychainViewModel::sharedInstance()
     return *instance;
 }
 
+QString KeychainViewModel::bareHost(QString host)
+{
+    host.remove(QStringLiteral("https://"));
+    host.remove(QLatin1Char('/'));
+    return host;
+}
+
 KeychainViewModel::KeychainViewModel(QObject *parent) : KeychainViewModel(Environment{}, parent) {}
 
 KeychainViewModel::KeychainViewModel(Environment environment, QObject *parent)
@@ -229,9 +236,7 @@ void KeychainViewModel::removeValueFromKeychain()
         return;
     Console::print(QStringLiteral("Removing this host's entry from keychain item %1/%2")
                        .arg(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()));
-    QString host = settings().getHost();
-    host.remove(QStringLiteral("https://"));
-    host.remove(QLatin1Char('/'));
+    const QString host = bareHost(settings().getHost());
     if (text->isEmpty()) {
         KeyChainService::removePassword(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName(),
                                         store());

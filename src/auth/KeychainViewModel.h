@@ -50,6 +50,10 @@ public:
     // The prefix of an entry key; the host follows it.
     static QString entryKeyPrefix() { return QStringLiteral("SharedData_"); }
 
+    // A host as the partner writes it in entry keys and in "sharedBaseURL": every "https://" and then
+    // every "/" taken out.
+    static QString bareHost(QString host);
+
     // The one instance, made on first use and kept for the process.
     static KeychainViewModel &sharedInstance();
 
