@@ -258,6 +258,25 @@ private slots:
         AppSettings::shared().setHost(std::nullopt);
     }
 
+    void theEntryScreenSignsInWithTheOnlyAccount()
+    {
+        const QString raviToken = m_server.signIn(raviEmail);
+        // Written without the trailing "/": the host is taken as it is.
+        const QJsonArray accounts{record(raviEmail, serverBaseUrl().chopped(1), raviToken)};
+        PartnerAccountItem::write(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{entryKey(), accounts}}).toJson()), {},
+            m_secrets.get());
+        QuorvexLoginViewModel entry;
+        entry.setKeychain(m_keychain.get());
+        entry.setViewModel(m_auth.get());
+        entry.appear();
+        QCOMPARE(entry.displayItem(), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_auth->isUserLoggedIn(), 15000);
+        QCOMPARE(Auth::user()->email, raviEmail);
+        QCOMPARE(AppSettings::shared().host(), std::optional<QString>(serverBaseUrl().chopped(1)));
+        AppSettings::shared().setHost(std::nullopt);
+    }
+
     void theEntryScreenAsksWhenThePartnerNamedNoAccount()
     {
         const QJsonArray accounts{record(DemoServerProcess::demoEmail(), serverBaseUrl(), m_server.signIn()),
