@@ -92,3 +92,11 @@ void AppState::setLoginChanged(bool changed)
     m_loginChanged = changed;
     emit loginChangedChanged();
 }
+
+void AppState::setAccountSwitched(bool switched)
+{
+    if (switched == m_accountSwitched)
+        return;
+    m_accountSwitched = switched;
+    emit accountSwitchedChanged();
+}

@@ -20,6 +20,8 @@ class AppState : public QObject {
                    isBrantholmStandaloneChanged)
     Q_PROPERTY(bool fromCopyLink READ fromCopyLink WRITE setFromCopyLink NOTIFY fromCopyLinkChanged)
     Q_PROPERTY(bool loginChanged READ loginChanged WRITE setLoginChanged NOTIFY loginChangedChanged)
+    Q_PROPERTY(
+        bool accountSwitched READ accountSwitched WRITE setAccountSwitched NOTIFY accountSwitchedChanged)
 
 public:
     static AppState &shared();
@@ -41,6 +43,10 @@ public:
     bool loginChanged() const { return m_loginChanged; }
     void setLoginChanged(bool changed);
     void toggleLoginChanged() { setLoginChanged(!m_loginChanged); }
+    // Inverted when the learner switches to another handed-over account.
+    bool accountSwitched() const { return m_accountSwitched; }
+    void setAccountSwitched(bool switched);
+    void toggleAccountSwitched() { setAccountSwitched(!m_accountSwitched); }
 
     // The edition's default API host.
     static QString defaultHost();
@@ -78,6 +84,7 @@ signals:
     void selectedBrowseTabChanged();
     void selectedAnnouncementChanged();
     void loginChangedChanged();
+    void accountSwitchedChanged();
 
 private:
     QString m_baseURL;
@@ -90,4 +97,5 @@ private:
     std::optional<BrowseCourseCategory> m_selectedBrowseTab;
     std::optional<AnnouncementsCatagories> m_selectedAnnouncement;
     bool m_loginChanged = false;
+    bool m_accountSwitched = false;
 };

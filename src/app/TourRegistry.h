@@ -57,5 +57,7 @@ private:
 
 // The steps of the app area.
 void addAppTourSteps(TourRegistry &registry);
+// The steps of the auth area.
+void addAuthTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);

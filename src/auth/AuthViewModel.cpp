@@ -412,6 +412,32 @@ void AuthViewModel::endIdentitySignIn(OAuthSignIn *attempt)
 
 void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<void()> failure)
 {
+    runHandOff(std::move(success), std::move(failure), std::nullopt);
+}
+
+QString AuthViewModel::handOffHost(const QString &baseUrl)
+{
+    return baseUrl.endsWith(QLatin1Char('/')) ? baseUrl.chopped(1) : baseUrl;
+}
+
+void AuthViewModel::quorvexLoginWith(const QString &baseUrl, const QString &token,
+                                     std::function<void()> success, std::function<void()> failure)
+{
+    HandOffRestore restore;
+    restore.host = settings().host();
+    restore.partnerToken = settings().getToken();
+    restore.session = Auth::user();
+    settings().setHost(handOffHost(baseUrl));
+    settings().setToken(token);
+    // A session validated with the very token being tried again is the one refused: it is not kept.
+    if (restore.session && restore.session->token == std::optional<QString>(token))
+        restore.session.reset();
+    runHandOff(std::move(success), std::move(failure), std::move(restore));
+}
+
+void AuthViewModel::runHandOff(std::function<void()> success, std::function<void()> failure,
+                               std::optional<HandOffRestore> restore)
+{
     setIsLoadingAnimationPresented(true);
     PushQuery query;
     query.deviceToken = PushTokenSource::shared().currentToken();
@@ -421,7 +447,8 @@ void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<vo
     QPointer<AuthViewModel> self(this);
     Service::urlResult<User>(
         API::quorvexLogin(query), true,
-        [self, partnerToken, success, failure](Result<User, ServiceError> result, std::optional<int> status) {
+        [self, partnerToken, success, failure, restore](Result<User, ServiceError> result,
+                                                        std::optional<int> status) {
             if (!self)
                 return;
             self->setIsLoadingAnimationPresented(false);
@@ -434,12 +461,9 @@ void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<vo
                 defaults.setValue(QStringLiteral("currentLanguage"), languageCode(user.language));
                 defaults.setValue(QStringLiteral("disableCourseListReload"), false);
                 AppGroupStore suite(AppGroupStore::partnerEdition(), self->m_environment.appGroupRoot);
-                if (suite.isOpen()) {
-                    QString host = self->settings().getHost();
-                    host.remove(QStringLiteral("https://"));
-                    host.remove(QLatin1Char('/'));
-                    suite.setValue(QStringLiteral("sharedBaseURL"), host);
-                }
+                if (suite.isOpen())
+                    suite.setValue(QStringLiteral("sharedBaseURL"),
+                                   KeychainViewModel::bareHost(self->settings().getHost()));
                 defaults.setValue(QStringLiteral("lastRefreshDate"), QDateTime::currentDateTimeUtc());
                 self->setIsUserLoggedIn(true);
                 self->setLoadedForProfile(true);
@@ -454,21 +478,34 @@ void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<vo
                     success();
                 return;
             }
+            const QString attemptedHost = self->settings().getHost();
+            // A hand-off the server did not accept leaves the app pointing where it pointed before.
+            if (restore) {
+                self->settings().setHost(restore->host);
+                self->settings().setToken(restore->partnerToken);
+            }
             if (!status)
                 return;
+            // Another account's refusal says nothing about the signed-in one: that session stays, and
+            // the learner is told that the sign-in failed.
+            const bool keepsSession = restore && restore->session && *status != 0;
             if (*status == 401) {
                 if (const auto expiry = tokenExpiry(partnerToken)) {
                     Analytics &analytics =
                         self->m_environment.analytics ? *self->m_environment.analytics : Analytics::shared();
                     analytics.logEvent(
                         QStringLiteral("UN_AUTH_iOS"),
-                        {{QStringLiteral("BASE_URL"), self->settings().getHost()},
+                        {{QStringLiteral("BASE_URL"), attemptedHost},
                          {QStringLiteral("EXPIRY_DATE_ON"),
                           expiry->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")},
                          {QStringLiteral("API"), QStringLiteral("LAST_COURSE")}});
                 }
                 if (failure)
                     failure();
+                if (keepsSession) {
+                    self->raiseSessionAlert(ActiveAlert::loginFailed);
+                    return;
+                }
                 self->clearUser();
                 self->raiseSessionAlert(ActiveAlert::userNotAuthorized);
                 return;
@@ -483,15 +520,20 @@ void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<vo
             if (*status > 499 || *status == 200) {
                 if (failure)
                     failure();
-                self->clearUser();
-                self->raiseSessionAlert(ActiveAlert::loginFailed);
+                if (!keepsSession) {
+                    self->clearUser();
+                    self->raiseSessionAlert(ActiveAlert::loginFailed);
+                }
             }
-            self->setIsUserLoggedIn(false);
-            self->setLoadedForProfile(false);
+            if (!keepsSession) {
+                self->setIsUserLoggedIn(false);
+                self->setLoadedForProfile(false);
+            }
             self->setIsLoginAlertPresented(!self->m_isLoginAlertPresented);
             self->setLoginErrorMessage(result.error().localizedDescription());
             emit self->didReload(true);
-            self->clearUser();
+            if (!keepsSession)
+                self->clearUser();
             self->raiseSessionAlert(ActiveAlert::loginFailed);
         });
 }

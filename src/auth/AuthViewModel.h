@@ -180,6 +180,14 @@ public:
     // Signs in with the partner's token for the chosen account: the caller has set the account's host
     // and token on the app settings.
     void quorvexLogin(std::function<void()> success, std::function<void()> failure);
+    // The same hand-off for one handed-over account: its base URL (one trailing "/" dropped) becomes
+    // the host and its token the partner token, then quorvexLogin's request runs. When the server does
+    // not accept it, the host and partner token in place before come back, and a session of another
+    // account that was signed in stays signed in (the sign-in failure is still raised).
+    void quorvexLoginWith(const QString &baseUrl, const QString &token, std::function<void()> success,
+                          std::function<void()> failure);
+    // A handed-over base URL as a host: one trailing "/" dropped.
+    static QString handOffHost(const QString &baseUrl);
     void generateLoginCode(bool isFromResent, std::function<void(bool)> completion);
     Q_INVOKABLE void verifyOTP(const QString &otp, const QString &email);
     Q_INVOKABLE void logoutFunction();
@@ -235,6 +243,14 @@ private:
     AppSettings &settings() const;
     AppState &appState() const;
     void raiseSessionAlert(ActiveAlert alert);
+    // What a refused hand-off puts back.
+    struct HandOffRestore {
+        std::optional<QString> host;
+        QString partnerToken;
+        std::optional<User> session;
+    };
+    void runHandOff(std::function<void()> success, std::function<void()> failure,
+                    std::optional<HandOffRestore> restore);
     void clearUser();
     void handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status);
     // Stores the user and finishes a sign-in; the Google road leaves the refresh date alone.

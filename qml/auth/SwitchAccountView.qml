@@ -1,0 +1,279 @@
+import QtQuick
+import Velmora
+
+// The account card laid over the current screen: the accounts the partner handed over, one row each,
+// and in the signed-in forms the signed-in user with a way to the profile. A tap on a row signs in to
+// that account. The creator shows the card while its popup index is not -1 and follows
+// `displayUserPopUp`, which the card sets to -1 to close itself.
+Item {
+    id: root
+
+    // A ProfileType: 0 loginUser, 1 switchUser, 2 loggedInUser.
+    property int profiletype: 0
+    property int displayUserPopUp: -1
+    property QtObject authViewModel
+    // The handed-over accounts; the shared list unless given.
+    property QtObject keychain
+    // Given by the creator; the card reads the shared list instead.
+    property var users: []
+    property var baseURLS: []
+    property string seletedToken
+    property string selectedUrl
+    readonly property alias rules: rules
+
+    // The profile screen is opened by its owner when the card asks for it.
+    signal profileRequested()
+
+    SwitchAccountViewModel {
+        id: rules
+        profiletype: root.profiletype
+        authViewModel: root.authViewModel
+        keychain: root.keychain
+        displayUserPopUp: root.displayUserPopUp
+        onDisplayUserPopUpChanged: root.displayUserPopUp = displayUserPopUp
+        onNavigateChanged: if (navigate) root.profileRequested()
+    }
+
+    Rectangle {
+        objectName: "dimming"
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.5
+    }
+    // Taps on the dimmed area neither close the card nor reach the screen below.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        objectName: "card"
+        anchors.centerIn: parent
+        width: Math.min(300, root.width - 32)
+        height: content.implicitHeight + 30
+        radius: 10
+        color: Theme.base0
+
+        Column {
+            id: content
+            x: 15
+            y: 15
+            width: parent.width - 30
+            spacing: 15
+
+            Item {
+                width: parent.width
+                height: Math.max(title.implicitHeight, 15)
+
+                Text {
+                    id: title
+                    objectName: "title"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: rules.title
+                    font: TextStyle.heading3
+                    color: Theme.neutralsBase1
+                }
+                Item {
+                    objectName: "close"
+                    visible: rules.showsClose
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 15
+                    height: 15
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: "\u2715"
+                        font.pixelSize: 15
+                        color: Theme.neutralsBase1
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -10
+                        onClicked: rules.close()
+                    }
+                }
+            }
+
+            Column {
+                objectName: "userBlock"
+                visible: rules.showsUserBlock
+                width: parent.width
+                spacing: 10
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: "lightgray"
+                }
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 60
+                    height: 60
+
+                    AssetImage {
+                        objectName: "avatar"
+                        anchors.fill: parent
+                        name: "avatar.jpg"
+                        fillMode: Image.PreserveAspectCrop
+                        visible: !picture.loaded
+                    }
+                    Image {
+                        id: picture
+                        readonly property bool loaded: status === Image.Ready
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                        source: rules.userImage
+                        visible: loaded
+                    }
+                }
+                Text {
+                    objectName: "userEmail"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: rules.userEmail
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutralsBase1
+                }
+                Rectangle {
+                    objectName: "viewProfile"
+                    visible: rules.loadedForProfile
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: viewProfileText.implicitWidth + 32
+                    height: viewProfileText.implicitHeight + 12
+                    radius: height / 2
+                    color: Theme.primary
+
+                    Text {
+                        id: viewProfileText
+                        anchors.centerIn: parent
+                        text: qsTrId("viewProfile")
+                        font: TextStyle.contentRegular16
+                        color: Theme.base0
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rules.viewProfile()
+                    }
+                }
+                Item {
+                    objectName: "profileLoading"
+                    visible: !rules.loadedForProfile
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 60
+                    height: 20
+                    clip: true
+
+                    Loader {
+                        anchors.fill: parent
+                        active: parent.visible
+                        sourceComponent: QuorvexLoginAnimationView {
+                            animationWidth: 60
+                            animationHeight: 20
+                            loadingText: ""
+                        }
+                    }
+                }
+                Text {
+                    objectName: "switchTitle"
+                    visible: rules.showsSwitchTitle
+                    text: qsTrId("switchAccount")
+                    font: TextStyle.heading3
+                    color: Theme.neutralsBase1
+                }
+            }
+
+            Column {
+                objectName: "accounts"
+                visible: rules.showsAccountList
+                width: parent.width
+
+                Repeater {
+                    model: rules.rows
+
+                    Item {
+                        objectName: "accountRow"
+                        required property var modelData
+                        required property int index
+                        width: parent.width
+                        height: modelData.shown ? row.implicitHeight : 0
+
+                        Column {
+                            id: row
+                            visible: modelData.shown
+                            width: parent.width
+                            spacing: 0
+
+                            Rectangle {
+                                width: parent.width
+                                height: 1
+                                color: "lightgray"
+                            }
+                            Text {
+                                objectName: "accountEmail"
+                                width: parent.width
+                                topPadding: 10
+                                bottomPadding: 10
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideMiddle
+                                text: modelData.email
+                                font: TextStyle.contentRegular16
+                                color: Theme.neutrals700
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: rules.selectAccount(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        objectName: "loadingOverlay"
+        anchors.fill: parent
+        active: rules.showsLoadingOverlay
+        sourceComponent: QuorvexLoginAnimationView {}
+    }
+
+    // The shared no-permission alert.
+    Item {
+        objectName: "noPermissionAlert"
+        anchors.fill: parent
+        visible: rules.showAlert
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(270, root.width - 40)
+            height: alertColumn.implicitHeight + 32
+            radius: 14
+            color: Theme.base0
+
+            Column {
+                id: alertColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 12
+
+                Text {
+                    objectName: "noPermissionMessage"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: rules.noPermissionMessage
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutralsBase1
+                }
+                PlainButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    title: qsTrId("okayy")
+                    onAction: rules.showAlert = false
+                }
+            }
+        }
+    }
+}
