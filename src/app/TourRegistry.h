@@ -59,3 +59,5 @@ private:
 void addAppTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);
+// The signed-out screens.
+void addSignInTourSteps(TourRegistry &registry);
