@@ -11,7 +11,6 @@
 
 #include <memory>
 
-
 // The form of the partner's e-mail code sign-in: the e-mail step, then the code step with its 30 s
 // resend countdown. It keeps the form's own state (the code typed, whether the code step shows, the
 // countdown) and calls the sign-in view model for everything else; the screen only binds to it.

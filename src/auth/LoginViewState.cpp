@@ -178,7 +178,9 @@ void LoginViewState::invokeOnViewModel(const char *operation)
 {
     if (!m_viewModel)
         return;
-    if (!QMetaObject::invokeMethod(m_viewModel, operation, Qt::DirectConnection))
+    const QByteArray signature = QByteArray(operation) + "()";
+    if (m_viewModel->metaObject()->indexOfMethod(signature.constData()) < 0 ||
+        !QMetaObject::invokeMethod(m_viewModel, operation, Qt::DirectConnection))
         Console::print(
             QStringLiteral("Sign-in: %1 is not available in this build").arg(QLatin1String(operation)));
 }

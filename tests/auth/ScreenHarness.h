@@ -58,9 +58,9 @@ public:
         return nullptr;
     }
 
-    QString text(const QString &objectName) const
+    QString text(const QString &objectName, QQuickItem *under = nullptr) const
     {
-        const QQuickItem *found = item(objectName);
+        const QQuickItem *found = item(objectName, under);
         return found ? found->property("text").toString() : QStringLiteral("<no %1>").arg(objectName);
     }
 
@@ -90,7 +90,8 @@ public:
         entry->forceActiveFocus();
         if (!entry->hasActiveFocus())
             return false;
-        QTest::keyClicks(m_view.get(), text);
+        for (const QChar character : text)
+            QTest::keyClick(m_view.get(), character.toLatin1());
         return true;
     }
     bool type(const QString &objectName, const QString &text) { return type(item(objectName), text); }

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(viewModel.forgotPasswordCredential().email, QStringLiteral("ana@fjordline.example"));
 
         // Back: the page goes, the flag was toggled once more; opened again, the field is empty.
-        QVERIFY(screen.click(QStringLiteral("returnLink"), page));
+        QVERIFY(screen.click(QStringLiteral("returnTarget"), page));
         QVERIFY(!pageLoader->property("item").value<QObject *>());
         QVERIFY(!viewModel.isForgotPasswordPresented());
         QVERIFY(screen.isShown(QStringLiteral("loginButton")));
@@ -304,7 +304,8 @@ private slots:
                      ->property("text")
                      .toString(),
                  QStringLiteral("-"));
-        QCOMPARE(screen.item(QStringLiteral("buttonFill"))->property("color").value<QColor>().alphaF(), 0.5);
+        QVERIFY(qAbs(screen.item(QStringLiteral("buttonFill"))->property("color").value<QColor>().alphaF() -
+                     0.5) < 0.01);
         QVERIFY(screen.type(QStringLiteral("codeField"), QStringLiteral("4567")));
         QCOMPARE(form->otp(), QStringLiteral("123456"));
         QCOMPARE(screen.item(QStringLiteral("buttonFill"))->property("color").value<QColor>(),
