@@ -27,8 +27,10 @@ void LoginViewState::setViewModel(AuthViewModel *viewModel)
         });
         // Every reply ends the loading; a reply may have changed the request bodies (a sent reset
         // clears its address).
-        connect(m_viewModel, &AuthViewModel::isLoadingAnimationPresentedChanged, this,
-                &LoginViewState::credentialChanged);
+        for (const auto changed : {&AuthViewModel::isLoadingAnimationPresentedChanged,
+                                   &AuthViewModel::isLoginAlertPresentedChanged,
+                                   &AuthViewModel::isForgotPasswordAlertPresentedChanged})
+            connect(m_viewModel, changed, this, &LoginViewState::credentialChanged);
     }
     emit viewModelChanged();
     emit credentialChanged();
