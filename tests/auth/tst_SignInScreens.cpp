@@ -338,6 +338,26 @@ private slots:
         QCOMPARE(screen.text(QStringLiteral("title")), qtTrId("Login"));
     }
 
+    void theSixFieldCodeEntry()
+    {
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("OTPInputView"), {}, &error), qPrintable(error));
+        QSignalSpy edited(screen.root(), SIGNAL(otpEdited(QString)));
+        QQuickItem *first = screen.item(QStringLiteral("entry"), screen.item(QStringLiteral("field0")));
+        QQuickItem *second = screen.item(QStringLiteral("entry"), screen.item(QStringLiteral("field1")));
+        // The first field has the focus from the start; a digit moves it on.
+        QVERIFY(first->hasActiveFocus());
+        QTest::keyClick(screen.view(), '7');
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.last().first().toString(), QStringLiteral("7"));
+        QVERIFY(second->hasActiveFocus());
+        QCOMPARE(first->property("text").toString(), QStringLiteral("7"));
+        QTest::keyClick(screen.view(), 'x');
+        QCOMPARE(second->property("text").toString(), QString());
+        QCOMPARE(edited.count(), 1);
+    }
+
     void theNewCodeBanner()
     {
         AuthViewModel viewModel;
