@@ -455,5 +455,9 @@
         <source>In person</source>
         <translation>In person</translation>
     </message>
+    <message id="ContinueWithMicrosoft">
+        <source>Continue with Microsoft</source>
+        <translation>Continue with Microsoft</translation>
+    </message>
 </context>
 </TS>

@@ -455,5 +455,9 @@
         <source>In person</source>
         <translation>Presencial</translation>
     </message>
+    <message id="ContinueWithMicrosoft">
+        <source>Continue with Microsoft</source>
+        <translation>Continuar con Microsoft</translation>
+    </message>
 </context>
 </TS>

@@ -455,5 +455,9 @@
         <source>In person</source>
         <translation>ऑफ़लाइन</translation>
     </message>
+    <message id="ContinueWithMicrosoft">
+        <source>Continue with Microsoft</source>
+        <translation>माइक्रोसॉफ़्ट के साथ जारी रखें</translation>
+    </message>
 </context>
 </TS>

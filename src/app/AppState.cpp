@@ -29,6 +29,14 @@ void AppState::setApiPort(std::optional<int> port)
     emit apiPortChanged();
 }
 
+void AppState::setIsQuorvexLoginView(bool partnerSignIn)
+{
+    if (partnerSignIn == m_isQuorvexLoginView)
+        return;
+    m_isQuorvexLoginView = partnerSignIn;
+    emit isQuorvexLoginViewChanged();
+}
+
 void AppState::setIsBrantholmStandalone(bool standalone)
 {
     if (standalone == m_isBrantholmStandalone)

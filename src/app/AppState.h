@@ -18,6 +18,8 @@ class AppState : public QObject {
     Q_PROPERTY(QString baseURL READ baseURL WRITE setBaseURL NOTIFY baseURLChanged)
     Q_PROPERTY(bool isBrantholmStandalone READ isBrantholmStandalone WRITE setIsBrantholmStandalone NOTIFY
                    isBrantholmStandaloneChanged)
+    Q_PROPERTY(bool isQuorvexLoginView READ isQuorvexLoginView WRITE setIsQuorvexLoginView NOTIFY
+                   isQuorvexLoginViewChanged)
     Q_PROPERTY(bool fromCopyLink READ fromCopyLink WRITE setFromCopyLink NOTIFY fromCopyLinkChanged)
     Q_PROPERTY(bool loginChanged READ loginChanged WRITE setLoginChanged NOTIFY loginChangedChanged)
     Q_PROPERTY(
@@ -38,6 +40,10 @@ public:
 
     bool isBrantholmStandalone() const { return m_isBrantholmStandalone; }
     void setIsBrantholmStandalone(bool standalone);
+
+    // The signed-out root shows the partner's e-mail code sign-in instead of the password sign-in.
+    bool isQuorvexLoginView() const { return m_isQuorvexLoginView; }
+    void setIsQuorvexLoginView(bool partnerSignIn);
 
     // Inverted by every sign-in and sign-out, so that screens watching it reload.
     bool loginChanged() const { return m_loginChanged; }
@@ -77,6 +83,7 @@ signals:
     void baseURLChanged();
     void apiPortChanged();
     void isBrantholmStandaloneChanged();
+    void isQuorvexLoginViewChanged();
     void courseChanged();
     void fromPushChanged();
     void fromCopyLinkChanged();
@@ -90,6 +97,7 @@ private:
     QString m_baseURL;
     std::optional<int> m_apiPort;
     bool m_isBrantholmStandalone = true;
+    bool m_isQuorvexLoginView = false;
     std::optional<Course> m_course;
     std::optional<QString> m_fromPush;
     bool m_fromCopyLink = false;

@@ -5,6 +5,7 @@ const TourRegistry &TourRegistry::standard()
     static const TourRegistry registry = [] {
         TourRegistry built;
         addAppTourSteps(built);
+        addSignInTourSteps(built);
         addAuthTourSteps(built);
         addUiTourSteps(built);
         return built;

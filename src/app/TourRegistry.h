@@ -61,3 +61,5 @@ void addAppTourSteps(TourRegistry &registry);
 void addAuthTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);
+// The signed-out screens.
+void addSignInTourSteps(TourRegistry &registry);

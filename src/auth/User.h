@@ -63,3 +63,22 @@ struct User {
                           JSONField("courseTimeTrackingEnabled", &User::courseTimeTrackingEnabled)};
     }
 };
+
+// What the signed-in user may do, answered from the permission list saved with the user at sign-in
+// (not from the permission set fetched later). Every answer reads the stored user afresh, so a new
+// sign-in shows at the next question. Without a user or a list, every gate but allowAddSnippet allows:
+// the server decides access, these only decide what is offered.
+struct Permission {
+    Permission() = delete;
+
+    static bool allowSelfEnroll();
+    static bool allowAddSnippet();
+    static bool allowEditProfile();
+    static bool allowBrowseCourses();
+    static bool allowPreviewCourse();
+    static bool allowViewProfile();
+    static bool allowBrowseEvents();
+    static bool allowViewSnippet();
+    static bool allowViewBooks();
+    static bool allowViewLearningPaths();
+};

@@ -37,6 +37,45 @@ QHash<QString, Art> makeBook()
                 {{20, 20},
                  {stroke("M 3 10 L 16 10", "primary", 2.4),
                   stroke("M 10.5 4.5 L 16 10 L 10.5 15.5", "primary", 2.4)}});
+    // Sign-in screens.
+    book.insert(QStringLiteral("loginLogo"),
+                {{140, 40},
+                 {fill("M 4 6 L 14 6 L 20 26 L 26 6 L 36 6 L 24 36 L 16 36 Z", "primary"),
+                  fill("M 20 26 L 26 6 L 36 6 L 24 36 Z", "secondary"),
+                  fill("M 46 14 L 52 14 L 52 34 L 46 34 Z M 56 14 L 62 14 L 62 34 L 56 34 Z "
+                       "M 66 14 L 72 14 L 72 34 L 66 34 Z M 76 14 L 82 14 L 82 34 L 76 34 Z",
+                       "neutrals700"),
+                  fill("M 88 28 L 136 28 L 136 34 L 88 34 Z", "primary")}});
+    book.insert(QStringLiteral("googleIcon"), {{20, 20},
+                                               {stroke("M 17.6 8.4 A 7.8 7.8 0 1 0 17.8 11.2", "primary", 3),
+                                                fill("M 10 8.4 L 18 8.4 L 18 11.6 L 10 11.6 Z", "primary")}});
+    book.insert(QStringLiteral("microsoftIcon"),
+                {{20, 20},
+                 {fill("M 1 1 L 9.5 1 L 9.5 9.5 L 1 9.5 Z", "error"),
+                  fill("M 10.5 1 L 19 1 L 19 9.5 L 10.5 9.5 Z", "success"),
+                  fill("M 1 10.5 L 9.5 10.5 L 9.5 19 L 1 19 Z", "primary"),
+                  fill("M 10.5 10.5 L 19 10.5 L 19 19 L 10.5 19 Z", "warning")}});
+    book.insert(QStringLiteral("envelope"),
+                {{20, 20},
+                 {stroke("M 2 4.5 L 18 4.5 L 18 15.5 L 2 15.5 Z", "neutrals700", 1.5),
+                  stroke("M 2 4.5 L 10 11 L 18 4.5", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("password"),
+                {{20, 20},
+                 {stroke("M 3.5 9 L 16.5 9 L 16.5 18 L 3.5 18 Z", "neutrals700", 1.5),
+                  stroke("M 6.5 9 L 6.5 6 A 3.5 3.5 0 0 1 13.5 6 L 13.5 9", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("passwordEye"),
+                {{20, 20},
+                 {stroke("M 1.5 10 Q 10 1.5 18.5 10 Q 10 18.5 1.5 10 Z", "neutrals700", 1.5),
+                  fill("M 10 7 A 3 3 0 1 1 9.99 7 Z", "neutrals700")}});
+    book.insert(
+        QStringLiteral("passwordEyeCross"),
+        {{20, 20},
+         {stroke("M 1.5 10 Q 10 1.5 18.5 10 Q 10 18.5 1.5 10 Z", "neutrals700", 1.5),
+          fill("M 10 7 A 3 3 0 1 1 9.99 7 Z", "neutrals700"), stroke("M 3 17 L 17 3", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("editTodo"),
+                {{20, 20},
+                 {stroke("M 3 17 L 3.8 13.2 L 13.5 3.5 L 16.5 6.5 L 6.8 16.2 Z", "primary", 1.5),
+                  stroke("M 11.5 5.5 L 14.5 8.5", "primary", 1.5)}});
     // Pictures of the error and content-unavailable pages.
     book.insert(QStringLiteral("retry"), {{80, 80},
                                           {stroke("M 40 4 A 36 36 0 1 1 39.99 4 Z", "primary", 4),

@@ -123,6 +123,8 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("emailFieldPlaceholder"),
         //% "Continue with Google"
         QT_TRID_NOOP("ContinueWithGoogle"),
+        //% "Continue with Microsoft"
+        QT_TRID_NOOP("ContinueWithMicrosoft"),
         //% "or"
         QT_TRID_NOOP("or"),
         //% "Sign in"

@@ -1,0 +1,55 @@
+import QtQuick
+import Velmora
+
+// The signed-out root: the partner's sign-in while the app state asks for it, the password sign-in
+// otherwise, and the waiting animation over either while the view model waits for the server.
+Item {
+    id: root
+
+    property AuthViewModel viewModel
+    // A Ticker for the code countdown of the partner's sign-in; none: a one-second timer.
+    property QtObject ticker: null
+    // The partner form's state when made elsewhere (a tour step); none: the form's own.
+    property LoginSubViewState formState: null
+    readonly property Item screen: screenLoader.item
+
+    Loader {
+        id: screenLoader
+        objectName: "screen"
+        anchors.fill: parent
+        sourceComponent: SignInRules.isQuorvexLoginView ? partnerSignIn : passwordSignIn
+    }
+
+    Component {
+        id: passwordSignIn
+        LoginView {
+            objectName: "loginView"
+            viewModel: root.viewModel
+        }
+    }
+    Component {
+        id: partnerSignIn
+        QuorvexStandaloneLoginView {
+            objectName: "partnerLoginView"
+            viewModel: root.viewModel
+            ticker: root.ticker
+            formState: root.formState
+        }
+    }
+
+    Loader {
+        objectName: "loadingOverlay"
+        anchors.fill: parent
+        z: 20
+        active: root.viewModel ? root.viewModel.isLoadingAnimationPresented : false
+        sourceComponent: Rectangle {
+            color: Theme.base0
+            QuorvexLoginAnimationView {
+                anchors.centerIn: parent
+            }
+            MouseArea {
+                anchors.fill: parent
+            }
+        }
+    }
+}

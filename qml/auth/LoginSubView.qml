@@ -1,0 +1,221 @@
+import QtQuick
+import Velmora
+
+// The form of the partner's sign-in: the e-mail step, then the code step with its countdown and
+// resend. Its state and every action live in LoginSubViewState.
+Column {
+    id: root
+
+    property AuthViewModel viewModel
+    // A Ticker for the countdown; none: a one-second timer.
+    property QtObject ticker: null
+    // A form state made elsewhere (a tour step shows the code step with it); none: the form's own.
+    property LoginSubViewState formState: null
+    readonly property LoginSubViewState form: formState ? formState : ownForm
+
+    spacing: 20
+
+    LoginSubViewState {
+        id: ownForm
+        viewModel: root.viewModel
+        ticker: root.ticker
+    }
+
+    Column {
+        objectName: "heading"
+        width: parent.width
+        spacing: 5
+
+        Text {
+            objectName: "title"
+            width: parent.width
+            text: qsTrId(form.titleKey)
+            font: TextStyle.heading3
+            color: Theme.neutralsBase1
+            wrapMode: Text.WordWrap
+        }
+        Row {
+            objectName: "sentTo"
+            visible: form.isOtpSentSuccessfully
+            spacing: 5
+
+            Text {
+                objectName: "sentToEmail"
+                anchors.verticalCenter: parent.verticalCenter
+                text: form.email
+                font: TextStyle.contentRegular16
+                color: Theme.neutralsBase1
+            }
+            AssetImage {
+                objectName: "editButton"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                name: "editTodo"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    onClicked: form.editTapped()
+                }
+            }
+        }
+        Text {
+            objectName: "message"
+            width: parent.width
+            text: qsTrId(form.messageKey)
+            font: TextStyle.contentRegular16
+            color: Theme.neutrals700
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    DeActivationView {
+        objectName: "deactivatedBanner"
+        visible: root.viewModel ? root.viewModel.isInactive : false
+    }
+
+    Column {
+        objectName: "emailStep"
+        visible: !form.isOtpSentSuccessfully
+        width: parent.width
+        spacing: 5
+
+        Text {
+            text: qsTrId("email")
+            font: TextStyle.contentRegular16
+            color: Theme.neutrals700
+        }
+        Rectangle {
+            objectName: "emailBox"
+            width: parent.width
+            height: 45
+            radius: 10
+            color: Theme.neutralsBase0
+            border.width: 1
+            border.color: root.viewModel && root.viewModel.isInactive ? Theme.error : Theme.neutrals100
+            clip: true
+
+            TextInput {
+                id: emailEntry
+                objectName: "emailEntry"
+                anchors.fill: parent
+                leftPadding: 10
+                rightPadding: 10
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                text: form.email
+                font: TextStyle.contentRegular16
+                color: SignInRules.fieldUsesMutedTextColor("email") ? Theme.neutrals500 : Theme.neutralsBase1
+                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                selectByMouse: true
+                onTextEdited: form.email = text
+
+                Text {
+                    objectName: "emailPlaceholder"
+                    anchors.fill: parent
+                    leftPadding: 10
+                    verticalAlignment: Text.AlignVCenter
+                    visible: emailEntry.text === ""
+                    text: qsTrId("emailFieldPlaceholder")
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutrals500
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "codeStep"
+        visible: form.isOtpSentSuccessfully
+        width: parent.width
+        spacing: 20
+
+        Column {
+            width: parent.width
+            spacing: 5
+
+            Text {
+                text: qsTrId("emailCode")
+                font: TextStyle.contentRegular16
+                color: Theme.neutrals700
+            }
+            OTPView {
+                objectName: "otpView"
+                width: parent.width
+                otp: form.otp
+                maxDigits: form.requiredOtpLength
+                showsError: root.viewModel ? root.viewModel.isInvalidOTP : false
+                onOtpEdited: (otp) => form.otp = otp
+            }
+        }
+        Item {
+            objectName: "countdownRow"
+            width: parent.width
+            height: countdown.implicitHeight
+            visible: form.timerRunning
+            opacity: visible ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+
+            Row {
+                id: countdown
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5
+
+                Text {
+                    text: qsTrId("tryAgainCode")
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutralsBase1
+                }
+                Text {
+                    objectName: "seconds"
+                    text: form.countdownText
+                    font: TextStyle.contentRegular16
+                    color: Theme.primary
+                }
+            }
+        }
+        Item {
+            objectName: "resendRow"
+            width: parent.width
+            height: resend.implicitHeight
+            visible: !form.timerRunning
+
+            Row {
+                id: resend
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5
+
+                Text {
+                    text: qsTrId("resendCodeMessage")
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutralsBase1
+                }
+                Text {
+                    objectName: "resendButton"
+                    text: qsTrId("resendCode")
+                    font: TextStyle.contentRegular16
+                    color: Theme.primary
+
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        onClicked: form.resendTapped()
+                    }
+                }
+            }
+        }
+    }
+
+    AuthButton {
+        objectName: "mainButton"
+        width: parent.width
+        title: form.mainButtonTitleKey
+        forgoroundColor: Theme.neutralsBase0
+        color: form.isMainButtonDimmed ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.5)
+                                       : Theme.primary
+        fontStyle: TextStyle.buttonMedium
+        onAction: form.mainButtonTapped()
+    }
+}

@@ -1,0 +1,228 @@
+#include "auth/LoginSubViewState.h"
+
+#include "auth/AuthViewModel.h"
+#include "auth/OTPCode.h"
+#include "auth/Ticker.h"
+#include "kit/Console.h"
+
+LoginSubViewState::LoginSubViewState(QObject *parent)
+    : QObject(parent), m_ownTicker(std::make_unique<TimerTicker>())
+{
+    setTicker(m_ownTicker.get());
+}
+
+LoginSubViewState::~LoginSubViewState()
+{
+    if (m_ticker)
+        m_ticker->stop();
+    disconnect(m_tickConnection);
+}
+
+void LoginSubViewState::setViewModel(AuthViewModel *viewModel)
+{
+    if (m_viewModel == viewModel)
+        return;
+    if (m_viewModel)
+        disconnect(m_viewModel, nullptr, this, nullptr);
+    m_viewModel = viewModel;
+    if (m_viewModel) {
+        connect(m_viewModel, &AuthViewModel::isOtpSentSuccessfullyChanged, this,
+                &LoginSubViewState::typeChanged);
+    }
+    emit viewModelChanged();
+    emit emailChanged();
+    emit typeChanged();
+}
+
+void LoginSubViewState::setTicker(Ticker *ticker)
+{
+    if (!ticker)
+        ticker = m_ownTicker.get();
+    if (m_ticker == ticker)
+        return;
+    if (m_ticker)
+        m_ticker->stop();
+    disconnect(m_tickConnection);
+    m_ticker = ticker;
+    m_tickConnection = connect(m_ticker, &Ticker::tick, this, &LoginSubViewState::tick);
+    updateTicker();
+    emit tickerChanged();
+}
+
+QString LoginSubViewState::email() const
+{
+    return m_viewModel ? m_viewModel->otpCredential().email : QString();
+}
+
+void LoginSubViewState::setEmail(const QString &email)
+{
+    if (!m_viewModel || m_viewModel->otpCredential().email == email)
+        return;
+    m_viewModel->otpCredential().email = email;
+    emit emailChanged();
+}
+
+void LoginSubViewState::setOtp(const QString &otp)
+{
+    const QString code = OTPCode::filtered(otp, requiredOtpLength());
+    const bool wasDimmed = isMainButtonDimmed();
+    if (code != m_otp) {
+        m_otp = code;
+        emit otpChanged();
+    } else if (code != otp) {
+        // The field showed what was typed; it must show the code again.
+        emit otpChanged();
+    }
+    if (wasDimmed != isMainButtonDimmed())
+        emit mainButtonDimmedChanged();
+}
+
+SignInKinds::AuthLoginTypes LoginSubViewState::type() const
+{
+    return m_viewModel && m_viewModel->isOtpSentSuccessfully() ? AuthLoginTypes::verification
+                                                               : AuthLoginTypes::login;
+}
+
+QString LoginSubViewState::titleKey() const
+{
+    return AuthLoginTypesText::titleKey(type());
+}
+
+QString LoginSubViewState::messageKey() const
+{
+    return AuthLoginTypesText::descriptionKey(type());
+}
+
+QString LoginSubViewState::mainButtonTitleKey() const
+{
+    return m_isOtpSentSuccessfully ? QStringLiteral("verifyCode") : QStringLiteral("sendCode");
+}
+
+bool LoginSubViewState::isMainButtonDimmed() const
+{
+    return m_isOtpSentSuccessfully && OTPCode::characterCount(m_otp) != requiredOtpLength();
+}
+
+QString LoginSubViewState::countdownText() const
+{
+    return QString::number(m_timeRemaining) + QLatin1Char(' ') + qtTrId("sec");
+}
+
+QString LoginSubViewState::toastText() const
+{
+    return qtTrId("newCodeSentToast") + QLatin1Char(' ') + email();
+}
+
+void LoginSubViewState::mainButtonTapped()
+{
+    if (!m_viewModel)
+        return;
+    if (m_isOtpSentSuccessfully) {
+        if (m_otp.isEmpty())
+            return;
+        m_viewModel->verifyOTP(m_otp, email());
+        return;
+    }
+    if (email().isEmpty())
+        return;
+    QPointer<LoginSubViewState> self(this);
+    m_viewModel->generateLoginCode(false, [self](bool sent) {
+        if (self)
+            self->codeRequestAnswered(sent);
+    });
+}
+
+void LoginSubViewState::codeRequestAnswered(bool sent)
+{
+    if (!m_viewModel)
+        return;
+    if (sent) {
+        m_viewModel->setIsOtpSentSuccessfully(true);
+        setFormOtpSent(true);
+        setTimerRunning(true);
+    } else {
+        Console::print(QStringLiteral("Failed to send OTP."));
+        m_viewModel->setIsOtpSentSuccessfully(false);
+        setFormOtpSent(false);
+    }
+}
+
+void LoginSubViewState::editTapped()
+{
+    if (m_viewModel) {
+        m_viewModel->setIsOtpSentSuccessfully(false);
+        m_viewModel->setIsInvalidOTP(false);
+    }
+    setOtp(QString());
+    setFormOtpSent(false);
+    setTimeRemaining(startingSeconds);
+}
+
+void LoginSubViewState::resendTapped()
+{
+    if (!m_viewModel)
+        return;
+    QPointer<LoginSubViewState> self(this);
+    m_viewModel->generateLoginCode(false, [self](bool sent) {
+        if (!self || !self->m_viewModel)
+            return;
+        if (!sent) {
+            Console::print(QStringLiteral("Failed to send OTP."));
+            return;
+        }
+        self->m_viewModel->setIsOtpResentSuccessfully(true);
+        self->setFormOtpSent(true);
+        self->setTimerRunning(true);
+        self->setTimeRemaining(startingSeconds);
+        self->setOtp(QString());
+        self->m_viewModel->setIsInvalidOTP(false);
+    });
+}
+
+void LoginSubViewState::tick()
+{
+    if (m_timeRemaining >= 2)
+        setTimeRemaining(m_timeRemaining - 1);
+    else
+        setTimerRunning(false);
+}
+
+void LoginSubViewState::setTimeRemaining(int seconds)
+{
+    if (seconds == m_timeRemaining)
+        return;
+    m_timeRemaining = seconds;
+    emit timeRemainingChanged();
+}
+
+void LoginSubViewState::setTimerRunning(bool running)
+{
+    if (running == m_timerRunning)
+        return;
+    m_timerRunning = running;
+    emit timerRunningChanged();
+    updateTicker();
+}
+
+void LoginSubViewState::setFormOtpSent(bool sent)
+{
+    if (sent == m_isOtpSentSuccessfully)
+        return;
+    const bool wasDimmed = isMainButtonDimmed();
+    m_isOtpSentSuccessfully = sent;
+    emit isOtpSentSuccessfullyChanged();
+    if (wasDimmed != isMainButtonDimmed())
+        emit mainButtonDimmedChanged();
+    updateTicker();
+}
+
+void LoginSubViewState::updateTicker()
+{
+    if (!m_ticker)
+        return;
+    const bool countdownShown = m_isOtpSentSuccessfully && m_timerRunning;
+    if (countdownShown && !m_ticker->isActive())
+        m_ticker->start(tickIntervalMs);
+    else if (!countdownShown && m_ticker->isActive())
+        m_ticker->stop();
+}

@@ -1,0 +1,188 @@
+#include "auth/LoginViewState.h"
+
+#include "app/AppState.h"
+#include "auth/AuthViewModel.h"
+#include "auth/SignInKinds.h"
+#include "kit/Console.h"
+
+#include <QMetaObject>
+
+LoginViewState::LoginViewState(QObject *parent) : QObject(parent)
+{
+    setAppState(nullptr);
+}
+
+void LoginViewState::setViewModel(AuthViewModel *viewModel)
+{
+    if (m_viewModel == viewModel)
+        return;
+    if (m_viewModel)
+        disconnect(m_viewModel, nullptr, this, nullptr);
+    m_viewModel = viewModel;
+    if (m_viewModel) {
+        // The Microsoft step has its tokens: the server sign-in follows, once per success.
+        connect(m_viewModel, &AuthViewModel::authSuccess, this, [this](bool success) {
+            if (success && m_viewModel)
+                m_viewModel->loginWithMicrosoft();
+        });
+        // Every reply ends the loading; a reply may have changed the request bodies (a sent reset
+        // clears its address).
+        for (const auto changed : {&AuthViewModel::isLoadingAnimationPresentedChanged,
+                                   &AuthViewModel::isLoginAlertPresentedChanged,
+                                   &AuthViewModel::isForgotPasswordAlertPresentedChanged})
+            connect(m_viewModel, changed, this, &LoginViewState::credentialChanged);
+    }
+    emit viewModelChanged();
+    emit credentialChanged();
+}
+
+void LoginViewState::setAppState(AppState *appState)
+{
+    if (m_appState)
+        disconnect(m_appState, nullptr, this, nullptr);
+    m_appState = appState;
+    connect(&this->appState(), &AppState::isBrantholmStandaloneChanged, this,
+            &LoginViewState::editionChanged);
+    emit editionChanged();
+}
+
+AppState &LoginViewState::appState() const
+{
+    return m_appState ? *m_appState : AppState::shared();
+}
+
+QString LoginViewState::email() const
+{
+    return m_viewModel ? m_viewModel->credential().email : QString();
+}
+
+void LoginViewState::setEmail(const QString &email)
+{
+    if (!m_viewModel || m_viewModel->credential().email == email)
+        return;
+    m_viewModel->credential().email = email;
+    emit credentialChanged();
+}
+
+QString LoginViewState::password() const
+{
+    return m_viewModel ? m_viewModel->credential().password : QString();
+}
+
+void LoginViewState::setPassword(const QString &password)
+{
+    if (!m_viewModel || m_viewModel->credential().password == password)
+        return;
+    m_viewModel->credential().password = password;
+    emit credentialChanged();
+}
+
+QString LoginViewState::forgotPasswordEmail() const
+{
+    return m_viewModel ? m_viewModel->forgotPasswordCredential().email : QString();
+}
+
+void LoginViewState::setForgotPasswordEmail(const QString &email)
+{
+    if (!m_viewModel || m_viewModel->forgotPasswordCredential().email == email)
+        return;
+    m_viewModel->forgotPasswordCredential().email = email;
+    emit credentialChanged();
+}
+
+bool LoginViewState::isForgotPasswordLinkShown() const
+{
+    return appState().isBrantholmStandalone();
+}
+
+QString LoginViewState::returnLinkKey() const
+{
+    return appState().isBrantholmStandalone() ? QStringLiteral("forgotlogin") : QStringLiteral("SignIN");
+}
+
+QString LoginViewState::loginDescriptionKey() const
+{
+    return AuthHeaderTypes::descriptionKey(AuthHeaderType::login, appState().isBrantholmStandalone());
+}
+
+void LoginViewState::appear(double screenHeight)
+{
+    m_deviceHeight = deviceHeightFor(screenHeight);
+    emit layoutChanged();
+    invokeOnViewModel("loadCurrentAccount");
+}
+
+void LoginViewState::contentSizeChanged(double height)
+{
+    m_contentHeight = height;
+    m_isScrollNeeded = scrollNeeded(m_contentHeight, m_deviceHeight);
+    emit layoutChanged();
+}
+
+void LoginViewState::loginTapped()
+{
+    if (m_viewModel)
+        m_viewModel->login();
+}
+
+void LoginViewState::googleTapped()
+{
+    invokeOnViewModel("signInWithGoogle");
+}
+
+void LoginViewState::microsoftTapped()
+{
+    invokeOnViewModel("signIn");
+}
+
+void LoginViewState::forgotPasswordTapped()
+{
+    // A link without a label cannot be reached.
+    if (!isForgotPasswordLinkShown())
+        return;
+    togglePage();
+}
+
+void LoginViewState::returnTapped()
+{
+    togglePage();
+}
+
+void LoginViewState::togglePage()
+{
+    if (m_viewModel)
+        m_viewModel->setIsForgotPasswordPresented(!m_viewModel->isForgotPasswordPresented());
+    m_isForgotPasswordToggle = !m_isForgotPasswordToggle;
+    emit isForgotPasswordToggleChanged();
+}
+
+void LoginViewState::forgotPasswordPageShown()
+{
+    if (!m_viewModel)
+        return;
+    m_viewModel->forgotPasswordCredential().email.clear();
+    emit credentialChanged();
+}
+
+void LoginViewState::sendTapped()
+{
+    if (m_viewModel)
+        m_viewModel->forgotPassword();
+}
+
+void LoginViewState::alertDismissed()
+{
+    if (m_viewModel)
+        m_viewModel->setIsLoginAlertPresented(false);
+}
+
+void LoginViewState::invokeOnViewModel(const char *operation)
+{
+    if (!m_viewModel)
+        return;
+    const QByteArray signature = QByteArray(operation) + "()";
+    if (m_viewModel->metaObject()->indexOfMethod(signature.constData()) < 0 ||
+        !QMetaObject::invokeMethod(m_viewModel, operation, Qt::DirectConnection))
+        Console::print(
+            QStringLiteral("Sign-in: %1 is not available in this build").arg(QLatin1String(operation)));
+}

@@ -1,0 +1,65 @@
+#include "auth/Auth.h"
+#include "auth/User.h"
+
+namespace {
+
+// `answerWithoutList` is the answer when nobody is signed in or the user came without a list.
+bool granted(const QString &permission, bool answerWithoutList)
+{
+    const std::optional<User> user = Auth::user();
+    if (!user || !user->permissions)
+        return answerWithoutList;
+    return user->permissions->contains(permission, Qt::CaseSensitive);
+}
+
+} // namespace
+
+bool Permission::allowSelfEnroll()
+{
+    return granted(QStringLiteral("self_enroll_courses"), true);
+}
+
+bool Permission::allowAddSnippet()
+{
+    return granted(QStringLiteral("create_snippets"), false);
+}
+
+bool Permission::allowEditProfile()
+{
+    return granted(QStringLiteral("edit_profile_own"), true);
+}
+
+bool Permission::allowBrowseCourses()
+{
+    return granted(QStringLiteral("browse_courses_all"), true);
+}
+
+bool Permission::allowPreviewCourse()
+{
+    return granted(QStringLiteral("preview_courses_all"), true);
+}
+
+bool Permission::allowViewProfile()
+{
+    return granted(QStringLiteral("view_profile_own"), true);
+}
+
+bool Permission::allowBrowseEvents()
+{
+    return granted(QStringLiteral("browse_events"), true);
+}
+
+bool Permission::allowViewSnippet()
+{
+    return granted(QStringLiteral("view_snippets"), true);
+}
+
+bool Permission::allowViewBooks()
+{
+    return granted(QStringLiteral("browse_books"), true);
+}
+
+bool Permission::allowViewLearningPaths()
+{
+    return granted(QStringLiteral("browse_learning_paths"), true);
+}

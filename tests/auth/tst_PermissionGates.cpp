@@ -1,0 +1,143 @@
+#include "auth/Auth.h"
+#include "auth/MemorySecureStore.h"
+#include "auth/User.h"
+#include "ui/SettingsStore.h"
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(std::optional<QStringList>)
+
+namespace {
+
+using Gate = bool (*)();
+
+const QList<QPair<const char *, Gate>> &gates()
+{
+    static const QList<QPair<const char *, Gate>> all{
+        {"allowSelfEnroll", &Permission::allowSelfEnroll},
+        {"allowAddSnippet", &Permission::allowAddSnippet},
+        {"allowEditProfile", &Permission::allowEditProfile},
+        {"allowBrowseCourses", &Permission::allowBrowseCourses},
+        {"allowPreviewCourse", &Permission::allowPreviewCourse},
+        {"allowViewProfile", &Permission::allowViewProfile},
+        {"allowBrowseEvents", &Permission::allowBrowseEvents},
+        {"allowViewSnippet", &Permission::allowViewSnippet},
+        {"allowViewBooks", &Permission::allowViewBooks},
+        {"allowViewLearningPaths", &Permission::allowViewLearningPaths},
+    };
+    return all;
+}
+
+// The gates in the order above, as a string of 1 and 0, so that a failing row shows every answer.
+QString answers()
+{
+    QString text;
+    for (const auto &gate : gates())
+        text += gate.second() ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+User userWith(std::optional<QStringList> permissions)
+{
+    User user;
+    user.firstName = QStringLiteral("Ana");
+    user.lastName = QStringLiteral("Lindqvist");
+    user.email = QStringLiteral("ana@example.com");
+    user.token = QStringLiteral("t");
+    user.permissions = std::move(permissions);
+    return user;
+}
+
+} // namespace
+
+// The ten permission gates answer from the stored user's list, with their own answer when there is none.
+class TestPermissionGates : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    MemorySecureStore m_secrets;
+
+private slots:
+    void initTestCase()
+    {
+        SettingsStore::standard().setFolder(m_folder.path());
+        SecureStore::setShared(&m_secrets);
+        m_secrets.load();
+    }
+
+    void init() { Auth::setUser(std::nullopt); }
+
+    void gatesAnswerFromTheStoredList_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<std::optional<QStringList>>("permissions");
+        // selfEnroll, addSnippet, editProfile, browseCourses, previewCourse, viewProfile, browseEvents,
+        // viewSnippet, viewBooks, viewLearningPaths
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("nobody signed in") << false << std::optional<QStringList>() << "1011111111";
+        QTest::newRow("no list") << true << std::optional<QStringList>() << "1011111111";
+        QTest::newRow("empty list") << true << std::optional<QStringList>(QStringList{}) << "0000000000";
+        QTest::newRow("one permission")
+            << true << std::optional<QStringList>(QStringList{"browse_events"}) << "0000001000";
+        QTest::newRow("other letter case")
+            << true << std::optional<QStringList>(QStringList{"Browse_Events", "CREATE_SNIPPETS"})
+            << "0000000000";
+        QTest::newRow("part of a word is not the permission")
+            << true << std::optional<QStringList>(QStringList{"browse_events_all", "view_snippet"})
+            << "0000000000";
+        QTest::newRow("every permission")
+            << true
+            << std::optional<QStringList>(
+                   QStringList{"self_enroll_courses", "create_snippets", "edit_profile_own",
+                               "browse_courses_all", "preview_courses_all", "view_profile_own",
+                               "browse_events", "view_snippets", "browse_books", "browse_learning_paths"})
+            << "1111111111";
+        QTest::newRow("snippets only")
+            << true << std::optional<QStringList>(QStringList{"create_snippets", "view_snippets"})
+            << "0100000100";
+    }
+
+    void gatesAnswerFromTheStoredList()
+    {
+        QFETCH(bool, stored);
+        QFETCH(std::optional<QStringList>, permissions);
+        QFETCH(QString, expected);
+
+        if (stored)
+            Auth::setUser(userWith(permissions));
+        QCOMPARE(answers(), expected);
+    }
+
+    void aStoredListWithNullReadsAsNoList()
+    {
+        SettingsStore::standard().setValue(
+            Auth::userKey(),
+            QByteArray(R"({"firstName":"A","lastName":"B","email":"a@b.cc","permissions":null})"));
+        QVERIFY(Auth::user().has_value());
+        QCOMPARE(answers(), QStringLiteral("1011111111"));
+    }
+
+    void anUnreadableStoredUserReadsAsNobody()
+    {
+        SettingsStore::standard().setValue(Auth::userKey(), QByteArray("{not json"));
+        QCOMPARE(answers(), QStringLiteral("1011111111"));
+    }
+
+    void aNewSignInShowsAtTheNextQuestion()
+    {
+        Auth::setUser(userWith(QStringList{"browse_books"}));
+        QVERIFY(Permission::allowViewBooks());
+        QVERIFY(!Permission::allowBrowseEvents());
+        Auth::setUser(userWith(QStringList{"browse_events"}));
+        QVERIFY(!Permission::allowViewBooks());
+        QVERIFY(Permission::allowBrowseEvents());
+        Auth::setUser(std::nullopt);
+        QVERIFY(Permission::allowViewBooks());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPermissionGates)
+#include "tst_PermissionGates.moc"

@@ -1,0 +1,305 @@
+#include "../auth/ScreenHarness.h"
+#include "DemoServerProcess.h"
+
+#include "api/RequestInterceptorService.h"
+#include "app/AppState.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/LoginSubViewState.h"
+#include "auth/MemorySecureStore.h"
+#include "auth/Ticker.h"
+#include "kit/Console.h"
+#include "kit/Service.h"
+#include "ui/SettingsStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+// The signed-out screens against the real demo server: the learner types and taps on the real QML
+// screens, bound to a real sign-in view model.
+class TestSignInScreensEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    std::unique_ptr<AuthViewModel> m_viewModel;
+    std::unique_ptr<ManualTicker> m_ticker;
+    std::unique_ptr<ScreenHarness> m_screen;
+
+    // The signed-out root with the password or the partner sign-in.
+    bool showSignedOutRoot(bool partner)
+    {
+        AppState::shared().setIsQuorvexLoginView(partner);
+        m_viewModel = std::make_unique<AuthViewModel>();
+        m_ticker = std::make_unique<ManualTicker>();
+        m_screen = std::make_unique<ScreenHarness>();
+        QString error;
+        const bool loaded = m_screen->load(QStringLiteral("AuthView"),
+                                           {{"viewModel", QVariant::fromValue<QObject *>(m_viewModel.get())},
+                                            {"ticker", QVariant::fromValue<QObject *>(m_ticker.get())}},
+                                           &error);
+        if (!loaded)
+            qWarning("%s", qPrintable(error));
+        return loaded;
+    }
+
+    // Taps and waits until the view model has its answer (the waiting overlay has gone).
+    bool tapAndWait(const QString &objectName)
+    {
+        if (!m_screen->click(objectName))
+            return false;
+        return QTest::qWaitFor([this] { return !m_viewModel->isLoadingAnimationPresented(); }, 15000);
+    }
+
+    QQuickItem *fieldEntry(const QString &field) const
+    {
+        return m_screen->item(QStringLiteral("entry"), m_screen->item(field));
+    }
+
+    LoginSubViewState *partnerForm() const
+    {
+        return m_screen->item(QStringLiteral("partnerLoginView"))
+            ->property("form")
+            .value<LoginSubViewState *>();
+    }
+
+    // At the partner screen's code step, with a code on its way to `email`.
+    bool reachCodeStep(const QString &email)
+    {
+        return m_screen->type(QStringLiteral("emailEntry"), email) &&
+               tapAndWait(QStringLiteral("mainButton")) &&
+               QTest::qWaitFor([this] { return m_screen->isShown(QStringLiteral("codeStep")); }, 5000);
+    }
+
+    QStringList routesLogged()
+    {
+        QStringList routes;
+        for (const LoggedRequest &request : m_server.requests())
+            routes.append(request.route);
+        return routes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+        RequestInterceptorService::install(Zv());
+    }
+
+    void init()
+    {
+        QVERIFY(m_server.reset());
+        m_secrets = std::make_unique<MemorySecureStore>();
+        SecureStore::setShared(m_secrets.get());
+        m_secrets->load();
+        m_settingsFolder = std::make_unique<QTemporaryDir>();
+        SettingsStore::standard().setFolder(m_settingsFolder->path());
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        AppState::shared().setIsBrantholmStandalone(true);
+    }
+
+    void cleanup()
+    {
+        m_screen.reset();
+        m_viewModel.reset();
+        m_ticker.reset();
+        AppState::shared().setIsQuorvexLoginView(false);
+        SecureStore::setShared(nullptr);
+    }
+
+    void signInWithAPassword()
+    {
+        QVERIFY(showSignedOutRoot(false));
+        QVERIFY(m_screen->type(fieldEntry(QStringLiteral("emailField")), DemoServerProcess::demoEmail()));
+        QVERIFY(
+            m_screen->type(fieldEntry(QStringLiteral("passwordField")), DemoServerProcess::demoPassword()));
+        QVERIFY(m_server.clearRequests());
+        QVERIFY(tapAndWait(QStringLiteral("loginButton")));
+
+        QVERIFY(m_viewModel->isUserLoggedIn());
+        QCOMPARE(Auth::user()->email, DemoServerProcess::demoEmail());
+        QVERIFY(Auth::token().has_value());
+        const QList<LoggedRequest> log = m_server.requests();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().route, QStringLiteral("login"));
+        QVERIFY(log.first().body.contains(QStringLiteral("email=")));
+        QVERIFY(!KeychainViewModel::sharedInstance().showAlert());
+    }
+
+    void signInWithAnEmailedCode()
+    {
+        QVERIFY(showSignedOutRoot(true));
+        const QString email = DemoServerProcess::demoEmail();
+        QVERIFY(m_server.clearRequests());
+        QVERIFY(reachCodeStep(email));
+        QCOMPARE(m_screen->text(QStringLiteral("sentToEmail")), email);
+        QCOMPARE(m_screen->text(QStringLiteral("seconds")), QStringLiteral("30 ") + qtTrId("sec"));
+        const QString firstCode = m_server.loginCode(email);
+        QCOMPARE(firstCode.size(), 6);
+
+        // A wrong code: the boxes take the error look, nobody is signed in.
+        const QString wrong =
+            firstCode == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+        QVERIFY(m_screen->type(QStringLiteral("codeField"), wrong));
+        QVERIFY(tapAndWait(QStringLiteral("mainButton")));
+        QVERIFY(m_viewModel->isInvalidOTP());
+        QVERIFY(m_screen->isShown(QStringLiteral("codeError")));
+        QVERIFY(!m_viewModel->isUserLoggedIn());
+
+        // Thirty seconds later the resend row; a resend clears the boxes and the error and says so.
+        m_ticker->fire(30);
+        QVERIFY(m_screen->isShown(QStringLiteral("resendRow")));
+        QVERIFY(tapAndWait(QStringLiteral("resendButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->isShown(QStringLiteral("newCodeToast")), 5000);
+        QCOMPARE(m_screen->text(QStringLiteral("toastText")),
+                 qtTrId("newCodeSentToast") + QLatin1Char(' ') + email);
+        QVERIFY(!m_screen->isShown(QStringLiteral("codeError")));
+        QCOMPARE(partnerForm()->otp(), QString());
+        QVERIFY(m_screen->isShown(QStringLiteral("countdownRow")));
+        QCOMPARE(m_screen->text(QStringLiteral("seconds")), QStringLiteral("30 ") + qtTrId("sec"));
+        const QString code = m_server.loginCode(email);
+        QCOMPARE(code.size(), 6);
+
+        QVERIFY(m_screen->type(QStringLiteral("codeField"), code));
+        QVERIFY(tapAndWait(QStringLiteral("mainButton")));
+        QVERIFY(m_viewModel->isUserLoggedIn());
+        QCOMPARE(Auth::user()->email, email);
+        QCOMPARE(routesLogged(),
+                 (QStringList{"getGeneratedCode", "verifyLoginCode", "getGeneratedCode", "verifyLoginCode"}));
+    }
+
+    void resetAPassword()
+    {
+        QVERIFY(showSignedOutRoot(false));
+        QVERIFY(
+            m_screen->click(QStringLiteral("label"), m_screen->item(QStringLiteral("forgotPasswordLink"))));
+        QQuickItem *page =
+            m_screen->item(QStringLiteral("forgotPasswordPage"))->property("item").value<QQuickItem *>();
+        QVERIFY(page);
+        QVERIFY(m_screen->type(
+            m_screen->item(QStringLiteral("entry"), m_screen->item(QStringLiteral("emailField"), page)),
+            DemoServerProcess::demoEmail()));
+        QVERIFY(m_server.clearRequests());
+        QVERIFY(m_screen->click(QStringLiteral("sendButton"), page));
+        QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->isForgotPasswordAlertPresented(), 15000);
+
+        QVERIFY(KeychainViewModel::sharedInstance().showAlert());
+        QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::forgotPassword);
+        QCOMPARE(m_viewModel->forgotPasswordSuccessMessage(),
+                 QStringLiteral("We have e-mailed your password reset link."));
+        const QList<LoggedRequest> log = m_server.requests();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().route, QStringLiteral("forgotPassword"));
+        QVERIFY(log.first().body.contains(DemoServerProcess::demoEmail()));
+        // The outcome does not close the page; the sent address is cleared.
+        QVERIFY(m_screen->item(QStringLiteral("forgotPasswordPage"))->property("item").value<QObject *>());
+        QCOMPARE(m_screen->item(QStringLiteral("entry"), m_screen->item(QStringLiteral("emailField"), page))
+                     ->property("text")
+                     .toString(),
+                 QString());
+    }
+
+    // Each failure status of the sign-in roads, forced on the demo server, and what the learner sees.
+    void failureStatuses_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("status");
+        // The server's message in a failure envelope; empty: an HTML error page, as a proxy in front of
+        // a failing server sends.
+        QTest::addColumn<QString>("message");
+        // -1: no root alert.
+        QTest::addColumn<int>("alert");
+        QTest::addColumn<bool>("inactive");
+        QTest::addColumn<bool>("invalidCode");
+
+        const int none = -1;
+        const int invalidCredentials = int(ActiveAlert::invalidCredentials);
+        const int loginFailed = int(ActiveAlert::loginFailed);
+        const QString wrongPassword = QStringLiteral("Invalid email or password");
+        const QString inactiveUser = QStringLiteral("INACTIVE");
+        const QString page;
+        QTest::newRow("password 401")
+            << "login" << 401 << wrongPassword << invalidCredentials << false << false;
+        QTest::newRow("password 403") << "login" << 403 << inactiveUser << none << true << false;
+        QTest::newRow("password 422")
+            << "login" << 422 << "The email field is required." << none << false << false;
+        QTest::newRow("password 500") << "login" << 500 << page << loginFailed << false << false;
+        QTest::newRow("password 502") << "login" << 502 << page << loginFailed << false << false;
+        QTest::newRow("code request 401")
+            << "getGeneratedCode" << 401 << wrongPassword << invalidCredentials << false << false;
+        QTest::newRow("code request 403")
+            << "getGeneratedCode" << 403 << inactiveUser << none << true << false;
+        QTest::newRow("code request 503")
+            << "getGeneratedCode" << 503 << page << loginFailed << false << false;
+        QTest::newRow("code 405") << "verifyLoginCode" << 405 << "INVALID" << none << false << true;
+        QTest::newRow("code 403") << "verifyLoginCode" << 403 << inactiveUser << none << true << false;
+        QTest::newRow("code 401") << "verifyLoginCode" << 401 << wrongPassword << invalidCredentials << false
+                                  << false;
+        QTest::newRow("code 500") << "verifyLoginCode" << 500 << page << loginFailed << false << false;
+    }
+
+    void failureStatuses()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(int, alert);
+        QFETCH(bool, inactive);
+        QFETCH(bool, invalidCode);
+
+        const bool partner = road != QLatin1String("login");
+        QVERIFY(showSignedOutRoot(partner));
+        const QString email = DemoServerProcess::demoEmail();
+        if (road == QLatin1String("verifyLoginCode")) {
+            QVERIFY(reachCodeStep(email));
+            QVERIFY(m_screen->type(QStringLiteral("codeField"), m_server.loginCode(email)));
+        }
+        DemoFault fault = DemoFault::forcedStatus(road, status);
+        if (message.isEmpty()) {
+            fault.body = QStringLiteral("html");
+        } else {
+            fault.body = QStringLiteral("custom");
+            fault.customBody = QJsonDocument(QJsonObject{{"success", false}, {"message", message}}).toJson();
+            fault.contentType = "application/json";
+        }
+        QVERIFY(m_server.addFault(fault));
+        if (road == QLatin1String("login")) {
+            QVERIFY(m_screen->type(fieldEntry(QStringLiteral("emailField")), email));
+            QVERIFY(m_screen->type(fieldEntry(QStringLiteral("passwordField")),
+                                   DemoServerProcess::demoPassword()));
+            QVERIFY(tapAndWait(QStringLiteral("loginButton")));
+        } else if (road == QLatin1String("getGeneratedCode")) {
+            QVERIFY(m_screen->type(QStringLiteral("emailEntry"), email));
+            QVERIFY(tapAndWait(QStringLiteral("mainButton")));
+        } else {
+            QVERIFY(tapAndWait(QStringLiteral("mainButton")));
+        }
+
+        QVERIFY(!m_viewModel->isUserLoggedIn());
+        QVERIFY(!Auth::user());
+        QVERIFY(!m_viewModel->loginErrorMessage().isEmpty());
+        QCOMPARE(KeychainViewModel::sharedInstance().showAlert(), alert >= 0);
+        if (alert >= 0)
+            QCOMPARE(int(KeychainViewModel::sharedInstance().activeAlert()), alert);
+        QCOMPARE(m_viewModel->isInactive(), inactive);
+        QCOMPARE(m_screen->isShown(QStringLiteral("deactivatedBanner")), inactive);
+        QCOMPARE(m_viewModel->isInvalidOTP(), invalidCode);
+        if (partner) {
+            QCOMPARE(m_screen->isShown(QStringLiteral("codeError")), invalidCode);
+            // A refused code request leaves the form at the e-mail step.
+            QCOMPARE(m_screen->isShown(QStringLiteral("codeStep")), road == QLatin1String("verifyLoginCode"));
+        }
+    }
+};
+
+QTEST_MAIN(TestSignInScreensEndToEnd)
+#include "tst_SignInScreensEndToEnd.moc"
