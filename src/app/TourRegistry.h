@@ -59,3 +59,5 @@ private:
 void addAppTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);
+// The chip inputs and chip rows of the shared controls.
+void addChipControlsTourSteps(TourRegistry &registry);
