@@ -21,9 +21,9 @@ struct AssignUsers {
 
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &AssignUsers::id), JSONField("fullName", &AssignUsers::fullName),
-                          JSONField("email", &AssignUsers::email), JSONField("group", &AssignUsers::group),
-                          JSONField("isGroup", &AssignUsers::isGroup),
-                          JSONField("canEnroll", &AssignUsers::canEnroll)};
+        return std::tuple{
+            JSONField("id", &AssignUsers::id),           JSONField("fullName", &AssignUsers::fullName),
+            JSONField("email", &AssignUsers::email),     JSONField("group", &AssignUsers::group),
+            JSONField("isGroup", &AssignUsers::isGroup), JSONField("canEnroll", &AssignUsers::canEnroll)};
     }
 };

@@ -270,5 +270,8 @@ QVariant ChipFieldModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ChipFieldModel::roleNames() const
 {
-    return {{titleRole, "title"}, {chipKeyRole, "chipKey"}, {elementIdRole, "elementId"}, {elementRole, "element"}};
+    return {{titleRole, "title"},
+            {chipKeyRole, "chipKey"},
+            {elementIdRole, "elementId"},
+            {elementRole, "element"}};
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "controls/ChipFieldModel.h"
-#include "kit/Console.h"
-#include "kit/JSONCoding.h"
-
-#include <QJsonValue>
+#include "controls/RecordVariants.h"
 
 #include <algorithm>
 #include <optional>
@@ -69,21 +66,29 @@ public:
     }
 
 protected:
-    explicit ChipFieldModelOf(ChipFieldVariant variant, QObject *parent = nullptr) : ChipFieldModel(variant, parent)
+    explicit ChipFieldModelOf(ChipFieldVariant variant, QObject *parent = nullptr)
+        : ChipFieldModel(variant, parent)
     {
     }
 
     int allTagsCount() const override { return int(m_allTags.size()); }
-    QString allTagTitle(int allTagsIndex) const override { return ChipElement<T>::title(m_allTags.at(allTagsIndex)); }
+    QString allTagTitle(int allTagsIndex) const override
+    {
+        return ChipElement<T>::title(m_allTags.at(allTagsIndex));
+    }
     bool alreadyChosen(int allTagsIndex) const override
     {
-        return std::find(m_tempTags.cbegin(), m_tempTags.cend(), m_allTags.at(allTagsIndex)) != m_tempTags.cend();
+        return std::find(m_tempTags.cbegin(), m_tempTags.cend(), m_allTags.at(allTagsIndex)) !=
+               m_tempTags.cend();
     }
     void appendChosen(int allTagsIndex) override { m_tempTags.append(m_allTags.at(allTagsIndex)); }
     void removeChosenAt(int row) override { m_tempTags.removeAt(row); }
     qint64 chosenId(int row) const override { return ChipElement<T>::id(m_tempTags.at(row)); }
     QVariantMap chosenElement(int row) const override { return toVariant(m_tempTags.at(row)); }
-    QVariantMap offeredElement(int allTagsIndex) const override { return toVariant(m_allTags.at(allTagsIndex)); }
+    QVariantMap offeredElement(int allTagsIndex) const override
+    {
+        return toVariant(m_allTags.at(allTagsIndex));
+    }
     int offeredIndexOf(const QVariantMap &element) const override
     {
         const auto decoded = fromVariant(QVariantList{element});
@@ -91,27 +96,14 @@ protected:
     }
 
 private:
-    static QVariantMap toVariant(const T &element)
-    {
-        const auto json = Encodable::of(element).toJSON(KeyEncodingStrategy::useDefaultKeys);
-        return json.isSuccess() ? json.value().toObject().toVariantMap() : QVariantMap();
-    }
+    static QVariantMap toVariant(const T &element) { return RecordVariants::toVariant(element); }
     static QVariantList toVariant(const QList<T> &elements)
     {
-        QVariantList list;
-        for (const T &element : elements)
-            list.append(toVariant(element));
-        return list;
+        return RecordVariants::toVariantList(elements);
     }
-    // Elements handed over from QML; a list with an element that does not decode is refused whole.
     static std::optional<QList<T>> fromVariant(const QVariantList &elements)
     {
-        const auto decoded = JSONDecoder().decode<QList<T>>(QJsonValue::fromVariant(QVariant(elements)));
-        if (!decoded.isSuccess()) {
-            Console::print(QStringLiteral("Chip input: elements refused: ") + decoded.error().description());
-            return std::nullopt;
-        }
-        return decoded.value();
+        return RecordVariants::fromVariantList<T>(elements, "Chip input elements");
     }
 
     QList<T> m_allTags;

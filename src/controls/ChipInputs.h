@@ -21,7 +21,9 @@ class ChipViewModel : public ChipFieldModelOf<Department> {
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit ChipViewModel(QObject *parent = nullptr) : ChipFieldModelOf(ChipFieldVariant::chipView, parent) {}
+    explicit ChipViewModel(QObject *parent = nullptr) : ChipFieldModelOf(ChipFieldVariant::chipView, parent)
+    {
+    }
 };
 
 // Related topics of the post composer.
@@ -40,7 +42,8 @@ class UserListChipViewModel : public ChipFieldModelOf<AssignUsers> {
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit UserListChipViewModel(QObject *parent = nullptr) : ChipFieldModelOf(ChipFieldVariant::userList, parent)
+    explicit UserListChipViewModel(QObject *parent = nullptr)
+        : ChipFieldModelOf(ChipFieldVariant::userList, parent)
     {
     }
 };

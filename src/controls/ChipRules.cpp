@@ -1,45 +1,8 @@
 #include "controls/ChipRules.h"
 
 #include "controls/ChipRows.h"
-#include "kit/Console.h"
-
-#include <QJsonValue>
-
-namespace {
-
-QVariantList rowsToVariant(const QList<QList<int>> &rows)
-{
-    QVariantList list;
-    for (const QList<int> &row : rows) {
-        QVariantList indexes;
-        for (int index : row)
-            indexes.append(index);
-        list.append(QVariant(indexes));
-    }
-    return list;
-}
-
-std::optional<QList<BrowseFilterTagsData>> filterTags(const QVariantList &tags)
-{
-    const auto decoded = JSONDecoder().decode<QList<BrowseFilterTagsData>>(QJsonValue::fromVariant(QVariant(tags)));
-    if (!decoded.isSuccess()) {
-        Console::print(QStringLiteral("Filter tags refused: ") + decoded.error().description());
-        return std::nullopt;
-    }
-    return decoded.value();
-}
-
-QVariantList filterTagsToVariant(const QList<BrowseFilterTagsData> &tags)
-{
-    QVariantList list;
-    for (const BrowseFilterTagsData &tag : tags) {
-        const auto json = Encodable::of(tag).toJSON(KeyEncodingStrategy::useDefaultKeys);
-        list.append(json.isSuccess() ? json.value().toObject().toVariantMap() : QVariantMap());
-    }
-    return list;
-}
-
-} // namespace
+#include "controls/RecordVariants.h"
+#include "ui/TagLayouts.h"
 
 ChipRules::ChipRules(QObject *parent) : QObject(parent) {}
 
@@ -48,7 +11,7 @@ QVariantList ChipRules::customChipRows(const QStringList &names, qreal offeredWi
     QList<qreal> widths;
     for (const QString &name : names)
         widths.append(ChipRows::customChipWidth(name));
-    return rowsToVariant(ChipRows::customChipRows(widths, offeredWidth));
+    return TagLayouts::toVariant(ChipRows::customChipRows(widths, offeredWidth));
 }
 
 int ChipRules::filterTagsVisibleCount(int tagCount, bool isViewMoreClicked) const
@@ -58,13 +21,15 @@ int ChipRules::filterTagsVisibleCount(int tagCount, bool isViewMoreClicked) cons
 
 QVariantMap ChipRules::tapFilterTag(const QVariantList &tags, int index) const
 {
-    const auto decoded = filterTags(tags);
+    const auto decoded = RecordVariants::fromVariantList<BrowseFilterTagsData>(tags, "Filter tags");
     if (!decoded)
-        return {{QStringLiteral("tags"), tags}, {QStringLiteral("selectedTags"), QVariantList()},
-                {QStringLiteral("isSelected"), false}, {QStringLiteral("isFilterSelected"), false}};
+        return {{QStringLiteral("tags"), tags},
+                {QStringLiteral("selectedTags"), QVariantList()},
+                {QStringLiteral("isSelected"), false},
+                {QStringLiteral("isFilterSelected"), false}};
     const ChipRows::FilterTagTap tap = ChipRows::tapFilterTag(*decoded, index);
-    return {{QStringLiteral("tags"), filterTagsToVariant(tap.tags)},
-            {QStringLiteral("selectedTags"), filterTagsToVariant(tap.selectedTags)},
+    return {{QStringLiteral("tags"), RecordVariants::toVariantList(tap.tags)},
+            {QStringLiteral("selectedTags"), RecordVariants::toVariantList(tap.selectedTags)},
             {QStringLiteral("isSelected"), tap.isSelected},
             {QStringLiteral("isFilterSelected"), tap.isFilterSelected}};
 }

@@ -45,7 +45,8 @@ Fixture makeFixture(const QString &kind)
         fixture.model.reset(model);
     } else if (kind == "UserListChipView") {
         auto *model = new UserListChipViewModel;
-        model->setAllTags({user(7, "Asha Verma", "asha@example.com"), user(8, "Asha Verma", "asha.v@example.com"),
+        model->setAllTags({user(7, "Asha Verma", "asha@example.com"),
+                           user(8, "Asha Verma", "asha.v@example.com"),
                            user(9, "Ravi Das", "ravi@example.com")});
         fixture.model.reset(model);
     } else if (kind == "GroupAndTeamsChipView") {
@@ -79,8 +80,8 @@ private:
     void kinds()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"ChipView", "OnlySelectableChipView", "UserListChipView", "GroupAndTeamsChipView",
-                                 "TodoSelectableChipView"})
+        for (const char *kind : {"ChipView", "OnlySelectableChipView", "UserListChipView",
+                                 "GroupAndTeamsChipView", "TodoSelectableChipView"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
 
@@ -109,16 +110,26 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("chips");
-        QTest::newRow("title without marker") << "UserListChipView" << "Ravi Das" << 0;
-        QTest::newRow("title without marker, topics") << "OnlySelectableChipView" << "Kotlin" << 0;
-        QTest::newRow("title without marker, audience") << "GroupAndTeamsChipView" << "Platform" << 0;
-        QTest::newRow("title without marker, areas") << "TodoSelectableChipView" << "Onboarding" << 0;
-        QTest::newRow("expertise: exact name") << "ChipView" << "Kotlin" << 1;
-        QTest::newRow("expertise: other case") << "ChipView" << "kotlin" << 0;
-        QTest::newRow("expertise: trailing space") << "ChipView" << "Kotlin " << 0;
-        QTest::newRow("expertise: marker is not stripped") << "ChipView" << "Kotlin$#06&" << 0;
-        QTest::newRow("marker in other case") << "UserListChipView" << "ravi das$#06&" << 0;
-        QTest::newRow("unknown pick") << "UserListChipView" << "Nobody$#06&" << 0;
+        QTest::newRow("title without marker") << "UserListChipView"
+                                              << "Ravi Das" << 0;
+        QTest::newRow("title without marker, topics") << "OnlySelectableChipView"
+                                                      << "Kotlin" << 0;
+        QTest::newRow("title without marker, audience") << "GroupAndTeamsChipView"
+                                                        << "Platform" << 0;
+        QTest::newRow("title without marker, areas") << "TodoSelectableChipView"
+                                                     << "Onboarding" << 0;
+        QTest::newRow("expertise: exact name") << "ChipView"
+                                               << "Kotlin" << 1;
+        QTest::newRow("expertise: other case") << "ChipView"
+                                               << "kotlin" << 0;
+        QTest::newRow("expertise: trailing space") << "ChipView"
+                                                   << "Kotlin " << 0;
+        QTest::newRow("expertise: marker is not stripped") << "ChipView"
+                                                           << "Kotlin$#06&" << 0;
+        QTest::newRow("marker in other case") << "UserListChipView"
+                                              << "ravi das$#06&" << 0;
+        QTest::newRow("unknown pick") << "UserListChipView"
+                                      << "Nobody$#06&" << 0;
     }
     void typedTextIsNotAPick()
     {
@@ -185,21 +196,27 @@ private slots:
         QVariantMap swiftMarked = swift;
         swiftMarked.insert("isSelected", false);
         QTest::newRow("department: rating differs") << "ChipView" << QVariantList{swift, swiftRated} << 2;
-        QTest::newRow("department: absent flag vs false") << "OnlySelectableChipView" << QVariantList{swift, swiftMarked} << 2;
+        QTest::newRow("department: absent flag vs false")
+            << "OnlySelectableChipView" << QVariantList{swift, swiftMarked} << 2;
         QTest::newRow("department: same") << "OnlySelectableChipView" << QVariantList{swift, swift} << 1;
         QTest::newRow("department: same id, other name")
             << "ChipView" << QVariantList{swift, QVariantMap{{"id", 1}, {"name", "Swift UI"}}} << 2;
-        const QVariantMap asha{{"id", 7}, {"fullName", "Asha"}, {"email", "a@x.com"}, {"group", QVariantList{1}}};
+        const QVariantMap asha{
+            {"id", 7}, {"fullName", "Asha"}, {"email", "a@x.com"}, {"group", QVariantList{1}}};
         QVariantMap ashaOtherGroup = asha;
         ashaOtherGroup.insert("group", QVariantList{2});
         QTest::newRow("user: group differs") << "UserListChipView" << QVariantList{asha, ashaOtherGroup} << 2;
         QTest::newRow("user: same") << "UserListChipView" << QVariantList{asha, asha} << 1;
-        const QVariantMap sales{{"id", 10}, {"name", "Sales"}, {"nameWithParent", "EU / Sales"}, {"type", "group"}};
-        const QVariantMap renamed{{"id", 10}, {"name", "Vertrieb"}, {"nameWithParent", "DACH"}, {"type", "team"}};
-        QTest::newRow("group: same id, other name") << "GroupAndTeamsChipView" << QVariantList{sales, renamed} << 1;
+        const QVariantMap sales{
+            {"id", 10}, {"name", "Sales"}, {"nameWithParent", "EU / Sales"}, {"type", "group"}};
+        const QVariantMap renamed{
+            {"id", 10}, {"name", "Vertrieb"}, {"nameWithParent", "DACH"}, {"type", "team"}};
+        QTest::newRow("group: same id, other name")
+            << "GroupAndTeamsChipView" << QVariantList{sales, renamed} << 1;
         QTest::newRow("area: same id, other name")
             << "TodoSelectableChipView"
-            << QVariantList{QVariantMap{{"id", 20}, {"name", "Compliance"}}, QVariantMap{{"id", 20}, {"name", "Ethics"}}}
+            << QVariantList{QVariantMap{{"id", 20}, {"name", "Compliance"}},
+                            QVariantMap{{"id", 20}, {"name", "Ethics"}}}
             << 2;
     }
     void duplicatesByTheElementsOwnEquality()
@@ -222,8 +239,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("removedRow");
-        for (const char *kind : {"ChipView", "OnlySelectableChipView", "UserListChipView", "GroupAndTeamsChipView",
-                                 "TodoSelectableChipView"}) {
+        for (const char *kind : {"ChipView", "OnlySelectableChipView", "UserListChipView",
+                                 "GroupAndTeamsChipView", "TodoSelectableChipView"}) {
             QTest::addRow("%s, first", kind) << QString::fromLatin1(kind) << 0;
             QTest::addRow("%s, second", kind) << QString::fromLatin1(kind) << 1;
         }
@@ -345,7 +362,8 @@ private slots:
     void elementsFromTheScreensMustDecode()
     {
         UserListChipViewModel model;
-        model.setAllTagsVariant({QVariantMap{{"id", 7}, {"fullName", "Asha"}, {"email", "a@x.com"}, {"group", QVariantList()}}});
+        model.setAllTagsVariant(
+            {QVariantMap{{"id", 7}, {"fullName", "Asha"}, {"email", "a@x.com"}, {"group", QVariantList()}}});
         QCOMPARE(model.allTags().size(), 1);
         // An element without its email is refused, and the list with it.
         model.setAllTagsVariant({QVariantMap{{"id", 8}, {"fullName", "Ravi"}, {"group", QVariantList()}}});
@@ -356,7 +374,8 @@ private slots:
     void suggestionsLeaveOutWhatIsChosen()
     {
         OnlySelectableChipViewModel model;
-        model.setAllTags({department(1, "Data analysis"), department(2, "Data privacy"), department(3, "Design")});
+        model.setAllTags(
+            {department(1, "Data analysis"), department(2, "Data privacy"), department(3, "Design")});
         model.pick(1);
         const QVariantList found = model.suggestions(QStringLiteral("data"));
         QCOMPARE(found.size(), 1);

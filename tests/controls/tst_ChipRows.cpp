@@ -35,12 +35,15 @@ private slots:
         QTest::newRow("no tags") << QList<qreal>{} << qreal(300) << Rows{};
         QTest::newRow("all fit") << QList<qreal>{50, 50, 50} << qreal(300) << Rows{{0, 1, 2}};
         // 260 left after the margin: 100 + 100 + 60 is exactly that and stays on the row.
-        QTest::newRow("exactly the width") << QList<qreal>{100, 100, 60, 10} << qreal(300) << Rows{{0, 1, 2}, {3}};
+        QTest::newRow("exactly the width")
+            << QList<qreal>{100, 100, 60, 10} << qreal(300) << Rows{{0, 1, 2}, {3}};
         QTest::newRow("one over") << QList<qreal>{100, 100, 61} << qreal(300) << Rows{{0, 1}, {2}};
         QTest::newRow("too wide alone, first") << QList<qreal>{400, 50} << qreal(300) << Rows{{0}, {1}};
-        QTest::newRow("too wide alone, between") << QList<qreal>{50, 400, 50} << qreal(300) << Rows{{0}, {1}, {2}};
+        QTest::newRow("too wide alone, between")
+            << QList<qreal>{50, 400, 50} << qreal(300) << Rows{{0}, {1}, {2}};
         QTest::newRow("no room at all") << QList<qreal>{36, 36} << qreal(40) << Rows{{0}, {1}};
-        QTest::newRow("narrower than the margin") << QList<qreal>{36, 36, 36} << qreal(10) << Rows{{0}, {1}, {2}};
+        QTest::newRow("narrower than the margin")
+            << QList<qreal>{36, 36, 36} << qreal(10) << Rows{{0}, {1}, {2}};
     }
     void expertiseRows()
     {
@@ -55,7 +58,8 @@ private slots:
         const qreal empty = ChipRows::customChipWidth(QString());
         QCOMPARE(empty, qreal(35));
         QVERIFY(ChipRows::customChipWidth(QStringLiteral("Negotiation")) > ChipRows::customChipWidth("Go"));
-        const QList<Department> tags{{1, "Swift", std::nullopt, 4}, {2, "Kotlin", std::nullopt, std::nullopt}};
+        const QList<Department> tags{{1, "Swift", std::nullopt, 4},
+                                     {2, "Kotlin", std::nullopt, std::nullopt}};
         QCOMPARE(ChipRows::customChipRows(tags, 1000), (Rows{{0, 1}}));
         QCOMPARE(ChipRows::customChipRows(tags, 40), (Rows{{0}, {1}}));
     }

@@ -77,16 +77,26 @@ private slots:
         QTest::addColumn<QString>("json");
         QTest::addColumn<bool>("decodes");
 
-        QTest::newRow("id as text") << "id" << "\"41\"" << false;
-        QTest::newRow("id with a fraction") << "id" << "41.5" << false;
-        QTest::newRow("id missing") << "id" << "" << false;
-        QTest::newRow("name missing") << "name" << "" << false;
-        QTest::newRow("name null") << "name" << "null" << false;
-        QTest::newRow("name_with_parent missing") << "name_with_parent" << "" << false;
-        QTest::newRow("type a number") << "type" << "1" << false;
-        QTest::newRow("status as text") << "status" << "\"true\"" << false;
-        QTest::newRow("status false") << "status" << "false" << true;
-        QTest::newRow("type in other case") << "type" << "\"Group\"" << true;
+        QTest::newRow("id as text") << "id"
+                                    << "\"41\"" << false;
+        QTest::newRow("id with a fraction") << "id"
+                                            << "41.5" << false;
+        QTest::newRow("id missing") << "id"
+                                    << "" << false;
+        QTest::newRow("name missing") << "name"
+                                      << "" << false;
+        QTest::newRow("name null") << "name"
+                                   << "null" << false;
+        QTest::newRow("name_with_parent missing") << "name_with_parent"
+                                                  << "" << false;
+        QTest::newRow("type a number") << "type"
+                                       << "1" << false;
+        QTest::newRow("status as text") << "status"
+                                        << "\"true\"" << false;
+        QTest::newRow("status false") << "status"
+                                      << "false" << true;
+        QTest::newRow("type in other case") << "type"
+                                            << "\"Group\"" << true;
     }
     void oneBadEntryFailsTheWholeReply()
     {
@@ -122,7 +132,8 @@ private slots:
 
     void typeIsKeptAsSentAndTheKindIsExact()
     {
-        const auto model = replyDecoder().decode<GroupTeamsModel>(JSONValue(withFirstEntry("type", "\"Group\"")));
+        const auto model =
+            replyDecoder().decode<GroupTeamsModel>(JSONValue(withFirstEntry("type", "\"Group\"")));
         QVERIFY(model.isSuccess());
         QCOMPARE(model.value().result.groupTeams[0].type, QStringLiteral("Group"));
         QCOMPARE(typeEnum(u"Group"), std::nullopt);
