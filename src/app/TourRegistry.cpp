@@ -8,6 +8,7 @@ const TourRegistry &TourRegistry::standard()
         addSignInTourSteps(built);
         addAuthTourSteps(built);
         addUiTourSteps(built);
+        addChipControlsTourSteps(built);
         return built;
     }();
     return registry;

@@ -63,3 +63,5 @@ void addAuthTourSteps(TourRegistry &registry);
 void addUiTourSteps(TourRegistry &registry);
 // The signed-out screens.
 void addSignInTourSteps(TourRegistry &registry);
+// The chip inputs and chip rows of the shared controls.
+void addChipControlsTourSteps(TourRegistry &registry);

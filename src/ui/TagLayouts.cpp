@@ -55,4 +55,16 @@ QList<QList<int>> capsuleRows(const QStringList &items, qreal maxWidth)
     return breakRows(widths, maxWidth, 10);
 }
 
+QVariantList toVariant(const QList<QList<int>> &rows)
+{
+    QVariantList result;
+    for (const QList<int> &row : rows) {
+        QVariantList indexes;
+        for (int index : row)
+            indexes.append(index);
+        result.append(QVariant(indexes));
+    }
+    return result;
+}
+
 } // namespace TagLayouts

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -21,5 +22,8 @@ QList<QList<int>> flexibleRows(const QList<std::optional<qreal>> &measuredWidths
 // fixed 10 points of spacing, against the caller's maximum width.
 QList<QList<int>> capsuleRows(const QStringList &items, qreal maxWidth);
 qreal estimatedItemWidth(const QString &item);
+
+// Rows of indexes as the screens take them: a list of lists of numbers.
+QVariantList toVariant(const QList<QList<int>> &rows);
 
 } // namespace TagLayouts

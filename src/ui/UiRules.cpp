@@ -6,18 +6,6 @@
 
 namespace {
 
-QVariantList toVariant(const QList<QList<int>> &rows)
-{
-    QVariantList result;
-    for (const QList<int> &row : rows) {
-        QVariantList indexes;
-        for (int index : row)
-            indexes.append(index);
-        result.append(QVariant(indexes));
-    }
-    return result;
-}
-
 ModalAnimationStyle styleOf(int style)
 {
     switch (style) {
@@ -43,12 +31,12 @@ QVariantList UiRules::flexibleRows(const QVariantList &measuredWidths, qreal ava
         const qreal value = width.toReal(&isNumber);
         widths.append(isNumber && width.isValid() ? std::optional<qreal>(value) : std::nullopt);
     }
-    return toVariant(TagLayouts::flexibleRows(widths, availableWidth, spacing));
+    return TagLayouts::toVariant(TagLayouts::flexibleRows(widths, availableWidth, spacing));
 }
 
 QVariantList UiRules::capsuleRows(const QStringList &items, qreal maxWidth) const
 {
-    return toVariant(TagLayouts::capsuleRows(items, maxWidth));
+    return TagLayouts::toVariant(TagLayouts::capsuleRows(items, maxWidth));
 }
 
 QVariantMap UiRules::hiddenLayout(bool hidden, bool remove) const

@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import Velmora
+import "ItemSearch.js" as ItemSearch
+
+TestCase {
+    id: testCase
+    name: "ChipRows"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 600
+
+    Component { id: expertise; CustomChipView { width: 360 } }
+    Component { id: collection; ChipCollectionView { width: 360 } }
+    Component { id: tagsView; TagsView { width: 360 } }
+    Component { id: filter; BrowserFilterTagsCollectionView { width: 360 } }
+
+    function collect(item, name) { return ItemSearch.collect(item, name) }
+    function tenTags() {
+        const tags = []
+        for (let id = 1; id <= 10; ++id)
+            tags.push({ id: id, tag: "Tag " + id })
+        return tags
+    }
+
+    function test_expertiseRows() {
+        const view = createTemporaryObject(expertise, testCase, {
+            department: [{ id: 1, name: "Swift", rating: 4 }, { id: 2, name: "Kotlin" }]
+        })
+        compare(collect(view, "row").length, 1)
+        const tags = collect(view, "tag")
+        compare(tags.length, 2)
+        compare(tags[0].rating, 4)
+        compare(findChild(tags[0], "rating").text, "4")
+        // No rating: 0, and no rating shown.
+        compare(tags[1].rating, 0)
+        verify(!findChild(tags[1], "rating").parent.visible)
+        verify(view.implicitHeight > 0)
+        // Too narrow for two: one row each, 10 apart.
+        view.width = 60
+        tryCompare(collect(view, "row"), "length", 2)
+        const rows = collect(view, "row")
+        tryVerify(() => rows[1].y - rows[0].y - rows[0].height === 10)
+        compare(view.implicitHeight, rows[1].y + rows[1].height)
+    }
+
+    function test_noExpertiseTagsTakeNoHeight() {
+        const view = createTemporaryObject(expertise, testCase, { department: [] })
+        compare(collect(view, "row").length, 0)
+        compare(view.implicitHeight, 0)
+    }
+
+    function test_collectionsShowTheirTags() {
+        const departments = createTemporaryObject(collection, testCase, {
+            chips: [{ id: 1, name: "Engineering" }, { id: 2, name: "Sales" }]
+        })
+        const chips = collect(departments, "chip")
+        compare(chips.map(chip => findChild(chip, "title").text), ["Engineering", "Sales"])
+        compare(chips[0].height, 30)
+        compare(chips[0].color, Theme.neutrals100)
+
+        const plain = createTemporaryObject(tagsView, testCase, { tags: ["Python", "SQL", "Agile"] })
+        compare(collect(plain, "chip").length, 3)
+        compare(collect(plain, "chip")[0].height, 25)
+        verify(!plain.enabled)
+        compare(createTemporaryObject(tagsView, testCase, { tags: [] }).implicitHeight, 0)
+    }
+
+    function test_filterTagsCollapse_data() {
+        return [
+            { tag: "nine", count: 9, viewMore: false, shown: 9 },
+            { tag: "ten collapsed", count: 10, viewMore: false, shown: 8 },
+            { tag: "ten, all", count: 10, viewMore: true, shown: 10 },
+        ]
+    }
+    function test_filterTagsCollapse(data) {
+        const view = createTemporaryObject(filter, testCase, {
+            tags: tenTags().slice(0, data.count), isViewMoreClicked: data.viewMore
+        })
+        compare(collect(view, "chip").length, data.shown)
+    }
+
+    function test_aTapTogglesTheTagForTheSheet() {
+        const tags = tenTags()
+        tags[9].isSelected = true
+        const view = createTemporaryObject(filter, testCase, { tags: tags })
+        const chips = collect(view, "chip")
+        compare(chips[2].color, Theme.neutrals100)
+        mouseClick(chips[2])
+        compare(view.tags[2].isSelected, true)
+        compare(chips[2].color, Theme.primary)
+        compare(findChild(chips[2], "title").color, Theme.neutralsBase0)
+        // In the order of the tags; the tenth, hidden while collapsed, stays chosen.
+        compare(view.selectedTags.map(tag => tag.id), [3, 10])
+        verify(view.isSelected)
+        verify(view.isFilterSelected)
+
+        view.isSelected = false
+        view.isFilterSelected = false
+        mouseClick(chips[2])
+        compare(view.selectedTags.map(tag => tag.id), [10])
+        compare(chips[2].color, Theme.neutrals100)
+        verify(view.isSelected)
+        verify(view.isFilterSelected)
+    }
+
+    function test_aTagWithoutTextShowsAnEmptyChip() {
+        const view = createTemporaryObject(filter, testCase, { tags: [{ id: 1 }] })
+        compare(findChild(collect(view, "chip")[0], "title").text, "")
+    }
+}
