@@ -455,5 +455,17 @@
         <source>In person</source>
         <translation>In person</translation>
     </message>
+    <message id="copyNotAvailable">
+        <source>Copying isn't available here.</source>
+        <translation>Copying isn't available here.</translation>
+    </message>
+    <message id="instagramNotAvailable">
+        <source>Sharing to Instagram isn't available on this computer.</source>
+        <translation>Sharing to Instagram isn't available on this computer.</translation>
+    </message>
+    <message id="shareSheetNotAvailable">
+        <source>Sharing to other apps isn't available on this computer.</source>
+        <translation>Sharing to other apps isn't available on this computer.</translation>
+    </message>
 </context>
 </TS>

@@ -455,5 +455,17 @@
         <source>In person</source>
         <translation>ऑफ़लाइन</translation>
     </message>
+    <message id="copyNotAvailable">
+        <source>Copying isn't available here.</source>
+        <translation>यहाँ कॉपी करना उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="instagramNotAvailable">
+        <source>Sharing to Instagram isn't available on this computer.</source>
+        <translation>इस कंप्यूटर पर Instagram पर शेयर करना उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="shareSheetNotAvailable">
+        <source>Sharing to other apps isn't available on this computer.</source>
+        <translation>इस कंप्यूटर पर अन्य ऐप्स के साथ शेयर करना उपलब्ध नहीं है।</translation>
+    </message>
 </context>
 </TS>

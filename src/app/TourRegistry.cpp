@@ -6,6 +6,7 @@ const TourRegistry &TourRegistry::standard()
         TourRegistry built;
         addAppTourSteps(built);
         addUiTourSteps(built);
+        addControlSheetsTourSteps(built);
         return built;
     }();
     return registry;

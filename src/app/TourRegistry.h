@@ -59,3 +59,5 @@ private:
 void addAppTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);
+// The option sheets and the growing text field of the shared controls.
+void addControlSheetsTourSteps(TourRegistry &registry);
