@@ -26,11 +26,21 @@ Item {
 
     // Writes of the field itself into the view; only the learner's edits change `tempText`.
     property bool writing: false
+    // The field's own writes of `tempText`, which run their update pass at once.
+    property bool writingTemp: false
 
+    function setTempText(text) {
+        writingTemp = true
+        tempText = text
+        writingTemp = false
+        update()
+    }
     function writeView(text) {
+        const cursor = view.cursorPosition
         writing = true
         view.text = text
         writing = false
+        view.cursorPosition = Math.min(cursor, view.length)
     }
     // The update pass: the working copy back into the view, then the height.
     function update() {
@@ -42,7 +52,8 @@ Item {
     implicitWidth: 200
     implicitHeight: measuredHeight
 
-    onTempTextChanged: Qt.callLater(update)
+    // The owner changed the working copy: the next update pass shows it.
+    onTempTextChanged: if (!writingTemp) Qt.callLater(update)
 
     TextArea {
         id: view
@@ -62,17 +73,15 @@ Item {
 
         Component.onCompleted: {
             root.writeView(GrowingTextRules.initialViewText(root.text, root.placeholderText))
-            Qt.callLater(function() {
-                root.tempText = GrowingTextRules.initialTempText(root.text)
-                root.update()
-            })
+            Qt.callLater(function() { root.setTempText(GrowingTextRules.initialTempText(root.text)) })
         }
         onTextChanged: {
             if (root.writing)
                 return
+            // Every change is followed by an update pass, which writes the cut copy back.
             Qt.callLater(function() {
                 root.measuredHeight = view.contentHeight + view.topPadding + view.bottomPadding
-                root.tempText = GrowingTextRules.workingText(view.text)
+                root.setTempText(GrowingTextRules.workingText(view.text))
             })
         }
         onActiveFocusChanged: {

@@ -34,7 +34,7 @@ Item {
             delegate: Column {
                 required property var modelData
                 required property int index
-                width: parent.width
+                width: parent ? parent.width : 0
                 SheetDivider { visible: index > 0 }
                 SheetOptionRow {
                     objectName: "row_" + modelData.id

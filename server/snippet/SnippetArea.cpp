@@ -3,23 +3,10 @@
 #include "server/app/Database.h"
 #include "server/kit/FormData.h"
 #include "server/kit/Router.h"
+#include "ui/TextHelpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QTextBoundaryFinder>
-
-namespace {
-
-qsizetype characters(const QString &text)
-{
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (graphemes.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
-} // namespace
 
 QStringList SnippetArea::schema() const
 {
@@ -94,7 +81,7 @@ ServerReply SnippetArea::postReport(const ServerRequest &request)
                                    QStringLiteral("other")};
     if (!types.contains(type))
         return Envelope::validation(QStringLiteral("The selected type is invalid."));
-    if (type == QLatin1String("other") && (comment.isEmpty() || characters(comment) > 50))
+    if (type == QLatin1String("other") && (comment.isEmpty() || characterCount(comment) > 50))
         return Envelope::validation(QStringLiteral("The comment must be between 1 and 50 characters."));
     if (status != QLatin1String("active"))
         return Envelope::validation(QStringLiteral("The selected status is invalid."));
