@@ -17,7 +17,6 @@ public:
     explicit GrowingTextRules(QObject *parent = nullptr);
 
     static int maxCharacters() { return 300; }
-    static QString defaultPlaceholder() { return QStringLiteral("Enter here..."); }
 
     // The starting text when there is one (`text` undefined or null counts as none), else the
     // placeholder.
