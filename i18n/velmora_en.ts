@@ -458,6 +458,17 @@
     <message id="ContinueWithMicrosoft">
         <source>Continue with Microsoft</source>
         <translation>Continue with Microsoft</translation>
+    <message id="copyNotAvailable">
+        <source>Copying isn't available here.</source>
+        <translation>Copying isn't available here.</translation>
+    </message>
+    <message id="instagramNotAvailable">
+        <source>Sharing to Instagram isn't available on this computer.</source>
+        <translation>Sharing to Instagram isn't available on this computer.</translation>
+    </message>
+    <message id="shareSheetNotAvailable">
+        <source>Sharing to other apps isn't available on this computer.</source>
+        <translation>Sharing to other apps isn't available on this computer.</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,17 @@
     <message id="ContinueWithMicrosoft">
         <source>Continue with Microsoft</source>
         <translation>Continuar con Microsoft</translation>
+    <message id="copyNotAvailable">
+        <source>Copying isn't available here.</source>
+        <translation>No es posible copiar aquí.</translation>
+    </message>
+    <message id="instagramNotAvailable">
+        <source>Sharing to Instagram isn't available on this computer.</source>
+        <translation>Compartir en Instagram no está disponible en este ordenador.</translation>
+    </message>
+    <message id="shareSheetNotAvailable">
+        <source>Sharing to other apps isn't available on this computer.</source>
+        <translation>Compartir con otras aplicaciones no está disponible en este ordenador.</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,17 @@
     <message id="ContinueWithMicrosoft">
         <source>Continue with Microsoft</source>
         <translation>माइक्रोसॉफ़्ट के साथ जारी रखें</translation>
+    <message id="copyNotAvailable">
+        <source>Copying isn't available here.</source>
+        <translation>यहाँ कॉपी करना उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="instagramNotAvailable">
+        <source>Sharing to Instagram isn't available on this computer.</source>
+        <translation>इस कंप्यूटर पर Instagram पर शेयर करना उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="shareSheetNotAvailable">
+        <source>Sharing to other apps isn't available on this computer.</source>
+        <translation>इस कंप्यूटर पर अन्य ऐप्स के साथ शेयर करना उपलब्ध नहीं है।</translation>
     </message>
 </context>
 </TS>

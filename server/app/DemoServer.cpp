@@ -6,6 +6,7 @@
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/snippet/SnippetArea.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,6 +26,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::move(identity));
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
+    m_areas.push_back(std::make_unique<SnippetArea>(m_database));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });

@@ -9,6 +9,7 @@ const TourRegistry &TourRegistry::standard()
         addAuthTourSteps(built);
         addUiTourSteps(built);
         addChipControlsTourSteps(built);
+        addControlSheetsTourSteps(built);
         return built;
     }();
     return registry;

@@ -65,3 +65,5 @@ void addUiTourSteps(TourRegistry &registry);
 void addSignInTourSteps(TourRegistry &registry);
 // The chip inputs and chip rows of the shared controls.
 void addChipControlsTourSteps(TourRegistry &registry);
+// The option sheets and the growing text field of the shared controls.
+void addControlSheetsTourSteps(TourRegistry &registry);

@@ -123,6 +123,53 @@ QHash<QString, Art> makeBook()
                  {fill("M 0 0 L 300 0 L 300 150 L 0 150 Z", "primary100"),
                   fill("M 240 22 A 18 18 0 1 1 239.99 22 Z", "warning200"),
                   fill("M 0 150 L 90 70 L 150 120 L 210 60 L 300 150 Z", "primary300")}});
+    // Icons of the option sheets (24 by 24, drawn as templates unless they carry their own colours).
+    book.insert(QStringLiteral("selectedRadio"), {{24, 24},
+                                                  {stroke("M 12 3 A 9 9 0 1 1 11.99 3 Z", "primary", 2),
+                                                   fill("M 12 7 A 5 5 0 1 1 11.99 7 Z", "primary")}});
+    book.insert(QStringLiteral("unSelectedRadio"),
+                {{24, 24}, {stroke("M 12 3 A 9 9 0 1 1 11.99 3 Z", "neutrals500", 2)}});
+    book.insert(QStringLiteral("copyLink"),
+                {{24, 24},
+                 {stroke("M 10 14 L 14 10", "neutralsBase1", 2),
+                  stroke("M 11 7 L 13.5 4.5 A 3.5 3.5 0 0 1 19.5 10.5 L 17 13", "neutralsBase1", 2),
+                  stroke("M 13 17 L 10.5 19.5 A 3.5 3.5 0 0 1 4.5 13.5 L 7 11", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("report"),
+                {{24, 24},
+                 {stroke("M 5 21 L 5 3", "neutralsBase1", 2),
+                  stroke("M 5 4 L 18 4 L 15 8.5 L 18 13 L 5 13", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("checklistTodo"),
+                {{24, 24},
+                 {stroke("M 3 6 L 5 8 L 8.5 4.5 M 3 15 L 5 17 L 8.5 13.5", "neutralsBase1", 2),
+                  stroke("M 11 6.5 L 21 6.5 M 11 15.5 L 21 15.5", "neutralsBase1", 2)}});
+    book.insert(
+        QStringLiteral("editTodo"),
+        {{24, 24},
+         {stroke("M 4 20 L 4.8 16 L 15.5 5.3 A 2.3 2.3 0 0 1 18.7 8.5 L 8 19.2 Z", "neutralsBase1", 2),
+          stroke("M 13.5 7.3 L 16.7 10.5", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("deleteTodo"),
+                {{24, 24},
+                 {stroke("M 4 6.5 L 20 6.5 M 9.5 6 L 9.5 3.5 L 14.5 3.5 L 14.5 6", "neutralsBase1", 2),
+                  stroke("M 6 7 L 7.2 20.5 L 16.8 20.5 L 18 7", "neutralsBase1", 2),
+                  stroke("M 10.5 10.5 L 10.5 17 M 13.5 10.5 L 13.5 17", "neutralsBase1", 1.6)}});
+    book.insert(QStringLiteral("insta"),
+                {{24, 24},
+                 {fill("M 7 2 L 17 2 A 5 5 0 0 1 22 7 L 22 17 A 5 5 0 0 1 17 22 L 7 22 A 5 5 0 0 1 2 17 "
+                       "L 2 7 A 5 5 0 0 1 7 2 Z",
+                       "error"),
+                  stroke("M 12 7.5 A 4.5 4.5 0 1 1 11.99 7.5 Z", "neutralsBase0", 2),
+                  fill("M 17.5 5 A 1.3 1.3 0 1 1 17.49 5 Z", "neutralsBase0")}});
+    book.insert(QStringLiteral("linkedin"),
+                {{24, 24},
+                 {fill("M 4 2 L 20 2 A 2 2 0 0 1 22 4 L 22 20 A 2 2 0 0 1 20 22 L 4 22 A 2 2 0 0 1 2 20 "
+                       "L 2 4 A 2 2 0 0 1 4 2 Z",
+                       "primary"),
+                  fill("M 7.5 5.5 A 1.5 1.5 0 1 1 7.49 5.5 Z", "neutralsBase0"),
+                  stroke("M 7.5 10 L 7.5 18 M 11 10 L 11 18", "neutralsBase0", 2.4),
+                  stroke("M 11 13.5 A 3 3 0 0 1 17 13.5 L 17 18", "neutralsBase0", 2.4)}});
+    book.insert(QStringLiteral("close"), {{24, 24},
+                                          {fill("M 12 1 A 11 11 0 1 1 11.99 1 Z", "neutrals100"),
+                                           stroke("M 8 8 L 16 16 M 16 8 L 8 16", "neutrals700", 2)}});
     return book;
 }
 

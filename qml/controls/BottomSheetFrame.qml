@@ -1,0 +1,79 @@
+import QtQuick
+import Velmora
+
+// What the bottom sheets share: a dimming layer over the host and a panel on the bottom edge whose
+// top corners are rounded. A downward drag anywhere on the sheet is reported, for the sheets that
+// close that way.
+Item {
+    id: root
+
+    default property alias content: column.data
+    property color dimColor: "black"
+    property real dimOpacity: 0.3
+    property real spacing: 0
+    property real leftPadding: 0
+    property real rightPadding: 0
+    property real topPadding: 0
+    property real bottomPadding: 16
+    property bool draggable: true
+    readonly property alias panel: panel
+
+    signal dimmedLayerTapped()
+    signal dragMoved(real translationY)
+    signal dragFinished(real translationY)
+
+    anchors.fill: parent
+
+    Rectangle {
+        objectName: "dimmedLayer"
+        anchors.fill: parent
+        color: root.dimColor
+        opacity: root.dimOpacity
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.dimmedLayerTapped()
+        }
+    }
+
+    Item {
+        id: panel
+        objectName: "panel"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: column.implicitHeight + root.topPadding + root.bottomPadding
+
+        RoundedCorner {
+            anchors.fill: parent
+            radius: 15
+            corners: ShapePaths.TopLeft | ShapePaths.TopRight
+            color: Theme.base0
+        }
+        // The panel takes taps that miss its rows, so they never reach the dimmed layer.
+        MouseArea {
+            anchors.fill: parent
+        }
+        Column {
+            id: column
+            x: root.leftPadding
+            y: root.topPadding
+            width: parent.width - root.leftPadding - root.rightPadding
+            spacing: root.spacing
+        }
+    }
+
+    DragHandler {
+        target: null
+        enabled: root.draggable
+        dragThreshold: 10
+        xAxis.enabled: false
+        onTranslationChanged: {
+            if (active)
+                root.dragMoved(translation.y)
+        }
+        onActiveChanged: {
+            if (!active)
+                root.dragFinished(translation.y)
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Velmora
+
+// The options sheet of a content item: copy its link, report it, assign it as a to-do. Shown while
+// the host's flag or the app-wide `showOptions` is set; the host's functions do the work.
+Item {
+    id: root
+
+    // The app-wide view model (its `showOptions` is read and cleared).
+    property QtObject viewModel
+    // The host's flag, as a FlagBinding.
+    property FlagBinding showOptions
+    property bool hideReport: false
+    property bool hideAssignAsTodo: false
+    readonly property alias sheet: sheet
+
+    signal reportTapped()
+    signal copyLinkTapped()
+    signal showCopyToast()
+    signal assignTodoTapped()
+
+    anchors.fill: parent
+    visible: sheet.isShown
+
+    CopyLinkSheet {
+        id: sheet
+        viewModel: root.viewModel
+        showOptions: root.showOptions
+        hideReport: root.hideReport
+        hideAssignAsTodo: root.hideAssignAsTodo
+        onReportTapped: root.reportTapped()
+        onCopyLinkTapped: root.copyLinkTapped()
+        onShowCopyToast: root.showCopyToast()
+        onAssignTodoTapped: root.assignTodoTapped()
+    }
+
+    BottomSheetFrame {
+        onDimmedLayerTapped: sheet.tapDimmedLayer()
+        onDragMoved: (translationY) => sheet.dragChanged(translationY)
+        onDragFinished: (translationY) => sheet.dragEnded(translationY)
+
+        SheetHeader { titleKey: "moreOptions" }
+        SheetDivider {}
+        Repeater {
+            model: sheet.rows
+            delegate: Column {
+                required property var modelData
+                required property int index
+                width: parent ? parent.width : 0
+                SheetDivider { visible: index > 0 }
+                SheetOptionRow {
+                    objectName: "row_" + modelData.id
+                    rowId: modelData.id
+                    image: modelData.image
+                    labelKey: modelData.labelKey
+                    onTapped: (rowId) => sheet.tapRow(rowId)
+                }
+            }
+        }
+    }
+}

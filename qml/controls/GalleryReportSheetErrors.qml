@@ -1,0 +1,21 @@
+import QtQuick
+import Velmora
+
+// The report sheet with "other" chosen and a comment over the limit: the box, the footer and the
+// counter in the warning colour.
+GalleryPage {
+    title: "ReportView (limit reached)"
+
+    SnippetReviewVM { id: reviews }
+
+    GallerySheetHost {
+        ReportView {
+            snippetReportVM: reviews
+            snippetID: 101
+            Component.onCompleted: {
+                sheet.radioSelected("other")
+                sheet.textInput = "The video link in this post opens a page that no longer exists."
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Velmora
+
+// The options sheet of one of the learner's own to-dos: edit or delete it. The host closes it; a
+// downward drag closes it too.
+Item {
+    id: root
+
+    // The host's flag, as a FlagBinding.
+    property FlagBinding showTodoMoreOption
+    readonly property alias sheet: sheet
+
+    signal editTapped()
+    signal deleteTapped()
+
+    anchors.fill: parent
+    visible: (!showTodoMoreOption || showTodoMoreOption.value) && !sheet.isDismissed
+
+    TodoMoreSheet {
+        id: sheet
+        showTodoMoreOption: root.showTodoMoreOption
+        onEditTapped: root.editTapped()
+        onDeleteTapped: root.deleteTapped()
+    }
+
+    BottomSheetFrame {
+        onDragMoved: (translationY) => sheet.dragChanged(translationY)
+        onDragFinished: (translationY) => sheet.dragEnded(translationY)
+
+        SheetHeader { titleKey: "moreOptions" }
+        SheetDivider {}
+        Repeater {
+            model: sheet.rows
+            delegate: Column {
+                required property var modelData
+                required property int index
+                width: parent ? parent.width : 0
+                SheetDivider { visible: index > 0 }
+                SheetOptionRow {
+                    objectName: "row_" + modelData.id
+                    rowId: modelData.id
+                    image: modelData.image
+                    labelKey: modelData.labelKey
+                    onTapped: (rowId) => sheet.tapRow(rowId)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#include "app/PlatformShare.h"
+
+#include "kit/Console.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+PlatformShare *installed = nullptr;
+
+} // namespace
+
+PlatformShare &PlatformShare::shared()
+{
+    static DesktopPlatformShare desktop;
+    return installed ? *installed : desktop;
+}
+
+void PlatformShare::setShared(PlatformShare *share)
+{
+    installed = share;
+}
+
+bool DesktopPlatformShare::copyText(const QString &text)
+{
+    QClipboard *clipboard = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                ? QGuiApplication::clipboard()
+                                : nullptr;
+    if (!clipboard)
+        return false;
+    clipboard->setText(text);
+    return true;
+}
+
+bool DesktopPlatformShare::shareToInstagram(const QUrl &)
+{
+    Console::print(QStringLiteral("Instagram sharing is not available on the desktop"));
+    return false;
+}
+
+bool DesktopPlatformShare::presentShareSheet(const QString &, const QList<QUrl> &)
+{
+    Console::print(QStringLiteral("The system share sheet is not available on the desktop"));
+    return false;
+}

@@ -1,0 +1,25 @@
+#include "app/ShareActions.h"
+
+#include "app/PlatformShare.h"
+#include "ui/LocalizationManager.h"
+
+ShareActions::ShareActions(QObject *parent) : QObject(parent) {}
+
+QString ShareActions::copyLink(const QString &link) const
+{
+    return PlatformShare::shared().copyText(link) ? QString() : localized(QStringLiteral("copyNotAvailable"));
+}
+
+QString ShareActions::shareToInstagram(const QUrl &imageFile) const
+{
+    return PlatformShare::shared().shareToInstagram(imageFile)
+               ? QString()
+               : localized(QStringLiteral("instagramNotAvailable"));
+}
+
+QString ShareActions::shareItems(const QString &text, const QList<QUrl> &files) const
+{
+    return PlatformShare::shared().presentShareSheet(text, files)
+               ? QString()
+               : localized(QStringLiteral("shareSheetNotAvailable"));
+}

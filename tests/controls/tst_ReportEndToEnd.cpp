@@ -1,0 +1,157 @@
+#include "DemoServerProcess.h"
+
+#include "api/API.h"
+#include "api/RequestInterceptorService.h"
+#include "api/ServiceCalls.h"
+#include "auth/Auth.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/MemorySecureStore.h"
+#include "controls/ReportSheet.h"
+#include "kit/Console.h"
+#include "ui/SettingsStore.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Reporting a snippet from the report sheet, against the real demo server.
+class tst_ReportEndToEnd : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    MemorySecureStore m_secrets;
+    DemoServerProcess m_server;
+
+    void signIn()
+    {
+        std::optional<Result<User, ServiceError>> signedIn;
+        Service::urlResult<User>(
+            API::login(Credential(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword())), false,
+            [&signedIn](Result<User, ServiceError> result, std::optional<int>) {
+                signedIn = std::move(result);
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(signedIn.has_value(), 20000);
+        QVERIFY(signedIn->isSuccess());
+        Auth::setUser(signedIn->value());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        SettingsStore::standard().setFolder(m_settings.path());
+        SecureStore::setShared(&m_secrets);
+        m_secrets.load();
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+        RequestInterceptorService::install(Zv());
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_server.reset(&error), qPrintable(error));
+        QVERIFY2(m_server.clearFaults(&error), qPrintable(error));
+        signIn();
+        QVERIFY(m_server.clearRequests());
+    }
+
+    void anAcceptedReportReachesTheServerOnceAndClosesTheSheet()
+    {
+        SnippetReviewVM reviews;
+        FlagBinding showReport;
+        showReport.setValue(true);
+        ReportSheet sheet;
+        sheet.setSnippetReportVM(&reviews);
+        sheet.setShowReport(&showReport);
+        sheet.setSnippetID(101);
+        sheet.setCloseDelayMs(100);
+        QSignalSpy accepted(&reviews, &SnippetReviewVM::dismissPage);
+
+        // The server holds the reply, so the second and third presses come while it is on its way.
+        QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("postReport"), 600)).has_value());
+        sheet.radioSelected(QStringLiteral("other"));
+        sheet.setTextInput(QStringLiteral("Copied word for word from a paid course"));
+        QVERIFY(sheet.reportPressed());
+        QVERIFY(sheet.isLoading());
+        QVERIFY(!sheet.reportPressed());
+        QVERIFY(!sheet.reportPressed());
+
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 20000);
+        QCOMPARE(accepted.constFirst().constFirst().toBool(), true);
+        QVERIFY(!sheet.isLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!showReport.value(), 5000);
+        QVERIFY(sheet.isDismissed());
+
+        const QList<LoggedRequest> log = m_server.requests();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.constFirst().method, QStringLiteral("POST"));
+        QVERIFY2(log.constFirst().path.endsWith(QStringLiteral("/learning-snippets/101/report")),
+                 qPrintable(log.constFirst().path));
+        const QJsonObject body = QJsonDocument::fromJson(log.constFirst().body.toUtf8()).object();
+        QCOMPARE(body.value(QStringLiteral("type")).toString(), QStringLiteral("other"));
+        QCOMPARE(body.value(QStringLiteral("comment")).toString(),
+                 QStringLiteral("Copied word for word from a paid course"));
+        QCOMPARE(body.value(QStringLiteral("status")).toString(), QStringLiteral("active"));
+    }
+
+    void aRefusedReportLeavesTheSheetOpenWithAMessage_data()
+    {
+        QTest::addColumn<qint64>("snippet");
+        QTest::addColumn<int>("forcedStatus");
+
+        // The seed has this learner's report of 103 already.
+        QTest::newRow("already reported") << qint64(103) << 0;
+        QTest::newRow("unknown snippet") << qint64(999) << 0;
+        QTest::newRow("server error") << qint64(102) << 500;
+    }
+
+    void aRefusedReportLeavesTheSheetOpenWithAMessage()
+    {
+        QFETCH(qint64, snippet);
+        QFETCH(int, forcedStatus);
+        if (forcedStatus)
+            QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("postReport"), forcedStatus))
+                        .has_value());
+
+        SnippetReviewVM reviews;
+        FlagBinding showReport;
+        showReport.setValue(true);
+        ReportSheet sheet;
+        sheet.setSnippetReportVM(&reviews);
+        sheet.setShowReport(&showReport);
+        sheet.setSnippetID(snippet);
+        QSignalSpy accepted(&reviews, &SnippetReviewVM::dismissPage);
+        QSignalSpy failed(&reviews, &SnippetReviewVM::reportFailed);
+
+        sheet.radioSelected(QStringLiteral("broken_link"));
+        QVERIFY(sheet.reportPressed());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(!sheet.isLoading());
+        QVERIFY(!sheet.errorMessage().isEmpty());
+        QVERIFY(showReport.value());
+        QVERIFY(!sheet.isDismissed());
+        QVERIFY(Auth::user().has_value());
+    }
+
+    void anEndedSessionSignsTheLearnerOut()
+    {
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("*"), 401)).has_value());
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        SnippetReviewVM reviews;
+        QSignalSpy failed(&reviews, &SnippetReviewVM::reportFailed);
+        QVERIFY(reviews.reportSnippet(101, QStringLiteral("spam"), QString(), QStringLiteral("active")));
+        QTRY_VERIFY_WITH_TIMEOUT(!reviews.isLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(KeychainViewModel::sharedInstance().showAlert(), 5000);
+        QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
+        QVERIFY(!Auth::user().has_value());
+        QCOMPARE(failed.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ReportEndToEnd)
+#include "tst_ReportEndToEnd.moc"
