@@ -455,5 +455,13 @@
         <source>In person</source>
         <translation>In person</translation>
     </message>
+    <message id="secretsNotKeptNotice">
+        <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
+        <translation>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</translation>
+    </message>
+    <message id="logout">
+        <source>Sign out</source>
+        <translation>Sign out</translation>
+    </message>
 </context>
 </TS>

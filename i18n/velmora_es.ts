@@ -455,5 +455,13 @@
         <source>In person</source>
         <translation>Presencial</translation>
     </message>
+    <message id="secretsNotKeptNotice">
+        <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
+        <translation>Este ordenador no tiene un almacenamiento seguro para tu sesión, así que tendrás que volver a iniciar sesión después de cerrar Velmora.</translation>
+    </message>
+    <message id="logout">
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
 </context>
 </TS>

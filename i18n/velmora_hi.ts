@@ -455,5 +455,13 @@
         <source>In person</source>
         <translation>ऑफ़लाइन</translation>
     </message>
+    <message id="secretsNotKeptNotice">
+        <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
+        <translation>इस कंप्यूटर में आपके साइन-इन के लिए सुरक्षित संग्रह नहीं है, इसलिए Velmora बंद करने के बाद आपको फिर से साइन इन करना होगा।</translation>
+    </message>
+    <message id="logout">
+        <source>Sign out</source>
+        <translation>साइन आउट करें</translation>
+    </message>
 </context>
 </TS>

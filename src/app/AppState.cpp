@@ -92,3 +92,75 @@ void AppState::setLoginChanged(bool changed)
     m_loginChanged = changed;
     emit loginChangedChanged();
 }
+
+void AppState::setAppLaunched(bool value)
+{
+    if (value == m_appLaunched)
+        return;
+    m_appLaunched = value;
+    emit appLaunchedChanged();
+}
+
+void AppState::setAccountSwitched(bool value)
+{
+    if (value == m_accountSwitched)
+        return;
+    m_accountSwitched = value;
+    emit accountSwitchedChanged();
+}
+
+void AppState::setIsQuorvexLoginView(bool value)
+{
+    if (value == m_isQuorvexLoginView)
+        return;
+    m_isQuorvexLoginView = value;
+    emit isQuorvexLoginViewChanged();
+}
+
+void AppState::setLearningPathId(const std::optional<int> &value)
+{
+    if (value == m_learningPathId)
+        return;
+    m_learningPathId = value;
+    emit learningPathIdChanged();
+}
+
+void AppState::setAnnouncementId(const std::optional<int> &value)
+{
+    if (value == m_announcementId)
+        return;
+    m_announcementId = value;
+    emit announcementIdChanged();
+}
+
+void AppState::setActivityId(const std::optional<int> &value)
+{
+    if (value == m_activityId)
+        return;
+    m_activityId = value;
+    emit activityIdChanged();
+}
+
+void AppState::setEnrolledCount(const std::optional<int> &value)
+{
+    if (value == m_enrolledCount)
+        return;
+    m_enrolledCount = value;
+    emit enrolledCountChanged();
+}
+
+void AppState::setSelectedToDoTab(const std::optional<MyToDoTypeSelecter> &value)
+{
+    if (value == m_selectedToDoTab)
+        return;
+    m_selectedToDoTab = value;
+    emit selectedToDoTabChanged();
+}
+
+void AppState::setSelectedTopicLandingTab(const std::optional<TopicLandingSelector> &value)
+{
+    if (value == m_selectedTopicLandingTab)
+        return;
+    m_selectedTopicLandingTab = value;
+    emit selectedTopicLandingTabChanged();
+}

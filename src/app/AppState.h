@@ -4,6 +4,8 @@
 #include "app/MainTabBarItem.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/Course.h"
+#include "todo/MyToDoTypeSelecter.h"
+#include "topic/TopicLandingSelector.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +22,11 @@ class AppState : public QObject {
                    isBrantholmStandaloneChanged)
     Q_PROPERTY(bool fromCopyLink READ fromCopyLink WRITE setFromCopyLink NOTIFY fromCopyLinkChanged)
     Q_PROPERTY(bool loginChanged READ loginChanged WRITE setLoginChanged NOTIFY loginChangedChanged)
+    Q_PROPERTY(bool appLaunched READ appLaunched WRITE setAppLaunched NOTIFY appLaunchedChanged)
+    Q_PROPERTY(
+        bool accountSwitched READ accountSwitched WRITE setAccountSwitched NOTIFY accountSwitchedChanged)
+    Q_PROPERTY(bool isQuorvexLoginView READ isQuorvexLoginView WRITE setIsQuorvexLoginView NOTIFY
+                   isQuorvexLoginViewChanged)
 
 public:
     static AppState &shared();
@@ -67,6 +74,37 @@ public:
     }
     void setSelectedAnnouncement(const std::optional<AnnouncementsCatagories> &tab);
 
+    // Set at the end of launch; the resume-last-course offer reads it once and clears it.
+    bool appLaunched() const { return m_appLaunched; }
+    void setAppLaunched(bool launched);
+    // Inverted by the account switch; the course list and learning-path screens listen.
+    bool accountSwitched() const { return m_accountSwitched; }
+    void setAccountSwitched(bool switched);
+    void toggleAccountSwitched() { setAccountSwitched(!m_accountSwitched); }
+    // The signed-out root shows the partner's sign-in screen instead of the password one.
+    bool isQuorvexLoginView() const { return m_isQuorvexLoginView; }
+    void setIsQuorvexLoginView(bool quorvex);
+
+    // Pending targets of a push, link or error page; each reader clears its own.
+    const std::optional<int> &learningPathId() const { return m_learningPathId; }
+    void setLearningPathId(const std::optional<int> &id);
+    const std::optional<int> &announcementId() const { return m_announcementId; }
+    void setAnnouncementId(const std::optional<int> &id);
+    const std::optional<int> &activityId() const { return m_activityId; }
+    void setActivityId(const std::optional<int> &id);
+    // A running count of enrolment changes, counted only while it holds a value.
+    const std::optional<int> &enrolledCount() const { return m_enrolledCount; }
+    void setEnrolledCount(const std::optional<int> &count);
+    // The to-do tab to open on; absent means "all".
+    const std::optional<MyToDoTypeSelecter> &selectedToDoTab() const { return m_selectedToDoTab; }
+    void setSelectedToDoTab(const std::optional<MyToDoTypeSelecter> &tab);
+    // The topic page's tab to open on.
+    const std::optional<TopicLandingSelector> &selectedTopicLandingTab() const
+    {
+        return m_selectedTopicLandingTab;
+    }
+    void setSelectedTopicLandingTab(const std::optional<TopicLandingSelector> &tab);
+
 signals:
     void baseURLChanged();
     void apiPortChanged();
@@ -78,6 +116,15 @@ signals:
     void selectedBrowseTabChanged();
     void selectedAnnouncementChanged();
     void loginChangedChanged();
+    void appLaunchedChanged();
+    void accountSwitchedChanged();
+    void isQuorvexLoginViewChanged();
+    void learningPathIdChanged();
+    void announcementIdChanged();
+    void activityIdChanged();
+    void enrolledCountChanged();
+    void selectedToDoTabChanged();
+    void selectedTopicLandingTabChanged();
 
 private:
     QString m_baseURL;
@@ -90,4 +137,13 @@ private:
     std::optional<BrowseCourseCategory> m_selectedBrowseTab;
     std::optional<AnnouncementsCatagories> m_selectedAnnouncement;
     bool m_loginChanged = false;
+    bool m_appLaunched = false;
+    bool m_accountSwitched = false;
+    bool m_isQuorvexLoginView = false;
+    std::optional<int> m_learningPathId;
+    std::optional<int> m_announcementId;
+    std::optional<int> m_activityId;
+    std::optional<int> m_enrolledCount;
+    std::optional<MyToDoTypeSelecter> m_selectedToDoTab;
+    std::optional<TopicLandingSelector> m_selectedTopicLandingTab;
 };
