@@ -469,6 +469,13 @@
     <message id="shareSheetNotAvailable">
         <source>Sharing to other apps isn't available on this computer.</source>
         <translation>Sharing to other apps isn't available on this computer.</translation>
+    <message id="secretsNotKeptNotice">
+        <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
+        <translation>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</translation>
+    </message>
+    <message id="logout">
+        <source>Sign out</source>
+        <translation>Sign out</translation>
     </message>
 </context>
 </TS>

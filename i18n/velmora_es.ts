@@ -469,6 +469,13 @@
     <message id="shareSheetNotAvailable">
         <source>Sharing to other apps isn't available on this computer.</source>
         <translation>Compartir con otras aplicaciones no está disponible en este ordenador.</translation>
+    <message id="secretsNotKeptNotice">
+        <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
+        <translation>Este ordenador no tiene un almacenamiento seguro para tu sesión, así que tendrás que volver a iniciar sesión después de cerrar Velmora.</translation>
+    </message>
+    <message id="logout">
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 </TS>

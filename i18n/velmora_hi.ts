@@ -469,6 +469,13 @@
     <message id="shareSheetNotAvailable">
         <source>Sharing to other apps isn't available on this computer.</source>
         <translation>इस कंप्यूटर पर अन्य ऐप्स के साथ शेयर करना उपलब्ध नहीं है।</translation>
+    <message id="secretsNotKeptNotice">
+        <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
+        <translation>इस कंप्यूटर में आपके साइन-इन के लिए सुरक्षित संग्रह नहीं है, इसलिए Velmora बंद करने के बाद आपको फिर से साइन इन करना होगा।</translation>
+    </message>
+    <message id="logout">
+        <source>Sign out</source>
+        <translation>साइन आउट करें</translation>
     </message>
 </context>
 </TS>

@@ -29,14 +29,6 @@ void AppState::setApiPort(std::optional<int> port)
     emit apiPortChanged();
 }
 
-void AppState::setIsQuorvexLoginView(bool partnerSignIn)
-{
-    if (partnerSignIn == m_isQuorvexLoginView)
-        return;
-    m_isQuorvexLoginView = partnerSignIn;
-    emit isQuorvexLoginViewChanged();
-}
-
 void AppState::setIsBrantholmStandalone(bool standalone)
 {
     if (standalone == m_isBrantholmStandalone)
@@ -101,10 +93,74 @@ void AppState::setLoginChanged(bool changed)
     emit loginChangedChanged();
 }
 
-void AppState::setAccountSwitched(bool switched)
+void AppState::setAppLaunched(bool value)
 {
-    if (switched == m_accountSwitched)
+    if (value == m_appLaunched)
         return;
-    m_accountSwitched = switched;
+    m_appLaunched = value;
+    emit appLaunchedChanged();
+}
+
+void AppState::setAccountSwitched(bool value)
+{
+    if (value == m_accountSwitched)
+        return;
+    m_accountSwitched = value;
     emit accountSwitchedChanged();
+}
+
+void AppState::setIsQuorvexLoginView(bool value)
+{
+    if (value == m_isQuorvexLoginView)
+        return;
+    m_isQuorvexLoginView = value;
+    emit isQuorvexLoginViewChanged();
+}
+
+void AppState::setLearningPathId(const std::optional<int> &value)
+{
+    if (value == m_learningPathId)
+        return;
+    m_learningPathId = value;
+    emit learningPathIdChanged();
+}
+
+void AppState::setAnnouncementId(const std::optional<int> &value)
+{
+    if (value == m_announcementId)
+        return;
+    m_announcementId = value;
+    emit announcementIdChanged();
+}
+
+void AppState::setActivityId(const std::optional<int> &value)
+{
+    if (value == m_activityId)
+        return;
+    m_activityId = value;
+    emit activityIdChanged();
+}
+
+void AppState::setEnrolledCount(const std::optional<int> &value)
+{
+    if (value == m_enrolledCount)
+        return;
+    m_enrolledCount = value;
+    emit enrolledCountChanged();
+}
+
+void AppState::setSelectedToDoTab(const std::optional<MyToDoTypeSelecter> &value)
+{
+    if (value == m_selectedToDoTab)
+        return;
+    m_selectedToDoTab = value;
+    emit selectedToDoTabChanged();
+}
+
+void AppState::setSelectedTopicLandingTab(const std::optional<TopicLandingSelector> &value)
+{
+    if (value == m_selectedTopicLandingTab)
+        return;
+    m_selectedTopicLandingTab = value;
+    emit selectedTopicLandingTabChanged();
 }

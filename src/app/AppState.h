@@ -4,6 +4,8 @@
 #include "app/MainTabBarItem.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/Course.h"
+#include "todo/MyToDoTypeSelecter.h"
+#include "topic/TopicLandingSelector.h"
 
 #include <QObject>
 #include <QString>
@@ -18,12 +20,13 @@ class AppState : public QObject {
     Q_PROPERTY(QString baseURL READ baseURL WRITE setBaseURL NOTIFY baseURLChanged)
     Q_PROPERTY(bool isBrantholmStandalone READ isBrantholmStandalone WRITE setIsBrantholmStandalone NOTIFY
                    isBrantholmStandaloneChanged)
-    Q_PROPERTY(bool isQuorvexLoginView READ isQuorvexLoginView WRITE setIsQuorvexLoginView NOTIFY
-                   isQuorvexLoginViewChanged)
     Q_PROPERTY(bool fromCopyLink READ fromCopyLink WRITE setFromCopyLink NOTIFY fromCopyLinkChanged)
     Q_PROPERTY(bool loginChanged READ loginChanged WRITE setLoginChanged NOTIFY loginChangedChanged)
+    Q_PROPERTY(bool appLaunched READ appLaunched WRITE setAppLaunched NOTIFY appLaunchedChanged)
     Q_PROPERTY(
         bool accountSwitched READ accountSwitched WRITE setAccountSwitched NOTIFY accountSwitchedChanged)
+    Q_PROPERTY(bool isQuorvexLoginView READ isQuorvexLoginView WRITE setIsQuorvexLoginView NOTIFY
+                   isQuorvexLoginViewChanged)
 
 public:
     static AppState &shared();
@@ -41,18 +44,10 @@ public:
     bool isBrantholmStandalone() const { return m_isBrantholmStandalone; }
     void setIsBrantholmStandalone(bool standalone);
 
-    // The signed-out root shows the partner's e-mail code sign-in instead of the password sign-in.
-    bool isQuorvexLoginView() const { return m_isQuorvexLoginView; }
-    void setIsQuorvexLoginView(bool partnerSignIn);
-
     // Inverted by every sign-in and sign-out, so that screens watching it reload.
     bool loginChanged() const { return m_loginChanged; }
     void setLoginChanged(bool changed);
     void toggleLoginChanged() { setLoginChanged(!m_loginChanged); }
-    // Inverted when the learner switches to another handed-over account.
-    bool accountSwitched() const { return m_accountSwitched; }
-    void setAccountSwitched(bool switched);
-    void toggleAccountSwitched() { setAccountSwitched(!m_accountSwitched); }
 
     // The edition's default API host.
     static QString defaultHost();
@@ -79,11 +74,41 @@ public:
     }
     void setSelectedAnnouncement(const std::optional<AnnouncementsCatagories> &tab);
 
+    // Set at the end of launch; the resume-last-course offer reads it once and clears it.
+    bool appLaunched() const { return m_appLaunched; }
+    void setAppLaunched(bool launched);
+    // Inverted by the account switch; the course list and learning-path screens listen.
+    bool accountSwitched() const { return m_accountSwitched; }
+    void setAccountSwitched(bool switched);
+    void toggleAccountSwitched() { setAccountSwitched(!m_accountSwitched); }
+    // The signed-out root shows the partner's sign-in screen instead of the password one.
+    bool isQuorvexLoginView() const { return m_isQuorvexLoginView; }
+    void setIsQuorvexLoginView(bool quorvex);
+
+    // Pending targets of a push, link or error page; each reader clears its own.
+    const std::optional<int> &learningPathId() const { return m_learningPathId; }
+    void setLearningPathId(const std::optional<int> &id);
+    const std::optional<int> &announcementId() const { return m_announcementId; }
+    void setAnnouncementId(const std::optional<int> &id);
+    const std::optional<int> &activityId() const { return m_activityId; }
+    void setActivityId(const std::optional<int> &id);
+    // A running count of enrolment changes, counted only while it holds a value.
+    const std::optional<int> &enrolledCount() const { return m_enrolledCount; }
+    void setEnrolledCount(const std::optional<int> &count);
+    // The to-do tab to open on; absent means "all".
+    const std::optional<MyToDoTypeSelecter> &selectedToDoTab() const { return m_selectedToDoTab; }
+    void setSelectedToDoTab(const std::optional<MyToDoTypeSelecter> &tab);
+    // The topic page's tab to open on.
+    const std::optional<TopicLandingSelector> &selectedTopicLandingTab() const
+    {
+        return m_selectedTopicLandingTab;
+    }
+    void setSelectedTopicLandingTab(const std::optional<TopicLandingSelector> &tab);
+
 signals:
     void baseURLChanged();
     void apiPortChanged();
     void isBrantholmStandaloneChanged();
-    void isQuorvexLoginViewChanged();
     void courseChanged();
     void fromPushChanged();
     void fromCopyLinkChanged();
@@ -91,13 +116,20 @@ signals:
     void selectedBrowseTabChanged();
     void selectedAnnouncementChanged();
     void loginChangedChanged();
+    void appLaunchedChanged();
     void accountSwitchedChanged();
+    void isQuorvexLoginViewChanged();
+    void learningPathIdChanged();
+    void announcementIdChanged();
+    void activityIdChanged();
+    void enrolledCountChanged();
+    void selectedToDoTabChanged();
+    void selectedTopicLandingTabChanged();
 
 private:
     QString m_baseURL;
     std::optional<int> m_apiPort;
     bool m_isBrantholmStandalone = true;
-    bool m_isQuorvexLoginView = false;
     std::optional<Course> m_course;
     std::optional<QString> m_fromPush;
     bool m_fromCopyLink = false;
@@ -105,5 +137,13 @@ private:
     std::optional<BrowseCourseCategory> m_selectedBrowseTab;
     std::optional<AnnouncementsCatagories> m_selectedAnnouncement;
     bool m_loginChanged = false;
+    bool m_appLaunched = false;
     bool m_accountSwitched = false;
+    bool m_isQuorvexLoginView = false;
+    std::optional<int> m_learningPathId;
+    std::optional<int> m_announcementId;
+    std::optional<int> m_activityId;
+    std::optional<int> m_enrolledCount;
+    std::optional<MyToDoTypeSelecter> m_selectedToDoTab;
+    std::optional<TopicLandingSelector> m_selectedTopicLandingTab;
 };

@@ -45,10 +45,3 @@ bool TourRegistry::isBlank(const QImage &image)
     }
     return true;
 }
-
-void addAppTourSteps(TourRegistry &registry)
-{
-    registry.add({QStringLiteral("start-screen.png"), QStringLiteral("StartScreen"),
-                  QStringLiteral("The first screen"), QStringLiteral("screens"),
-                  [](TourScene &, std::function<void(const QString &)> ready) { ready(QString()); }});
-}

@@ -1,14 +1,17 @@
 #include "api/RequestInterceptorService.h"
+#include "app/AppDelegate.h"
 #include "app/ProcessOptions.h"
+#include "app/SceneDelegate.h"
 #include "app/TourRegistry.h"
 #include "app/TourRunner.h"
+#include "auth/SecureStore.h"
 #include "kit/Service.h"
 #include "ui/LocalizationManager.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -60,18 +63,35 @@ int main(int argc, char *argv[])
         return result;
     }
 
-    QQmlApplicationEngine engine;
+    // The secrets are in memory before the root decides between the sign-in screens and the signed-in
+    // host; without a secret service the store turns memory-only and the root tells the learner.
+    SecureStore::shared().load();
+    SecureStore::shared().waitForLoaded();
+
+    AppDelegate appDelegate;
+    AppDelegate::setShared(&appDelegate);
+    appDelegate.didFinishLaunching();
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &appDelegate,
+                     [&appDelegate](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             appDelegate.applicationDidBecomeActive();
+                     });
+    // The object store opens once at start; its owners create their tables as they join.
+    appDelegate.persistentContainer();
+
+    QQmlEngine engine;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    SceneDelegate scene(engine);
+    QString sceneError;
+    if (!scene.sceneWillConnect(&sceneError)) {
+        std::fprintf(stderr, "velmora: %s\n", qPrintable(sceneError));
         return 1;
+    }
+    RootRebuilder::setShared(&scene);
 
     if (options->screenshot) {
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        QQuickWindow *window = scene.window();
         const QString path = QFileInfo(*options->screenshot).absoluteFilePath();
         QTimer::singleShot(500, &app, [window, path] {
             const bool saved = window && window->grabWindow().save(path);

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The one root of the window: the splash with the version, then the signed-out screens or the
+// signed-in host as the root's view model says, the session alert over everything, and the notice
+// that the session ends with the app when no secure storage keeps it.
+Item {
+    id: root
+    objectName: "contentView"
+
+    property ContentViewModel model
+
+    anchors.fill: parent
+
+    Component.onCompleted: if (model) model.appeared()
+
+    Rectangle {
+        objectName: "BrantholmSplash"
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.loginStart }
+            GradientStop { position: 1.0; color: Theme.loginEnd }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            text: "Velmora"
+            font: TextStyle.display2
+            color: "white"
+        }
+    }
+
+    Text {
+        objectName: "versionLabel"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 3
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: root.model ? root.model.versionText : ""
+        font: TextStyle.contentRegular16
+        color: Qt.rgba(1, 1, 1, 0.5)
+    }
+
+    Loader {
+        id: content
+        objectName: "content"
+        anchors.fill: parent
+        readonly property int shown: root.model ? root.model.content : ContentViewModel.Splash
+        sourceComponent: shown === ContentViewModel.SignedIn ? signedInComponent
+                       : shown === ContentViewModel.SignedOut ? signedOutComponent : null
+    }
+
+    Component {
+        id: signedInComponent
+        SignedInHostView {
+            host: root.model.signedInHost
+        }
+    }
+
+    Component {
+        id: signedOutComponent
+        Loader {
+            objectName: "signedOut"
+            source: "qrc:/Velmora/" + root.model.signedOutScreen + ".qml"
+            onLoaded: if (item.hasOwnProperty("authViewModel")) item.authViewModel = root.model.authViewModel
+        }
+    }
+
+    Rectangle {
+        objectName: "secretsNotice"
+        visible: root.model !== null && root.model.secretsNoticeShown
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        height: noticeColumn.implicitHeight + 24
+        radius: 8
+        color: Theme.neutrals900
+        z: 5
+
+        Column {
+            id: noticeColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.margins: 12
+            spacing: 8
+
+            Text {
+                objectName: "secretsNoticeText"
+                width: parent.width
+                text: root.model ? root.model.secretsNoticeText : ""
+                font: TextStyle.contentRegular16
+                color: Theme.neutralsBase0
+                wrapMode: Text.Wrap
+            }
+            PlainButton {
+                objectName: "secretsNoticeButton"
+                anchors.right: parent.right
+                title: qsTrId("okayy")
+                onAction: root.model.dismissSecretsNotice()
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "sessionAlert"
+        visible: root.model !== null && root.model.alertShown
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.4)
+        z: 10
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 64, 320)
+            height: alertColumn.implicitHeight + 32
+            radius: 14
+            color: Theme.neutralsBase0
+
+            Column {
+                id: alertColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 16
+                spacing: 12
+
+                Text {
+                    objectName: "alertTitle"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: root.model ? root.model.alertTitle : ""
+                    font: TextStyle.contentBold18
+                    color: Theme.neutrals1000
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "alertMessage"
+                    width: parent.width
+                    text: root.model ? root.model.alertMessage : ""
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutrals800
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+                PrimaryButton {
+                    objectName: "alertButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    title: root.model ? root.model.alertButtonTitle : ""
+                    onAction: root.model.confirmAlert()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/ContentViewModel.h"
+#include "app/RootRebuilder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+class QQmlEngine;
+
+// Owns the app's one window and its root. Connecting builds the window and the first root; a root
+// rebuild puts a new root (new screens, new per-root view models) into the same window while the
+// process-wide singletons live on.
+class SceneDelegate : public QObject, public RootRebuilder {
+    Q_OBJECT
+
+public:
+    // The engine outlives the delegate. The environment is handed to every root it builds.
+    explicit SceneDelegate(QQmlEngine &engine, ContentViewModel::Environment environment = {},
+                           QObject *parent = nullptr);
+    ~SceneDelegate() override;
+
+    // Builds the window and its first root; false with the reason when the screens do not load. The
+    // local entry point hands partner opening URLs and a launching link over beside this call.
+    bool sceneWillConnect(QString *error = nullptr);
+    // Replaces the root; before the window exists nothing happens. The new root starts with no pending
+    // link or share item of the old one: those are the incoming-link holder's and the share intake's.
+    void setContentViewAsRoot() override;
+
+    QQuickWindow *window() const { return m_window; }
+    ContentViewModel *root() const { return m_root; }
+    QQuickItem *rootItem() const { return m_rootItem; }
+    // How many roots the window has had.
+    int rootCount() const { return m_rootCount; }
+
+signals:
+    void rootReplaced();
+
+private:
+    bool installRoot(QString *error);
+
+    QQmlEngine &m_engine;
+    ContentViewModel::Environment m_environment;
+    QPointer<QQuickWindow> m_window;
+    QPointer<ContentViewModel> m_root;
+    QPointer<QQuickItem> m_rootItem;
+    int m_rootCount = 0;
+};

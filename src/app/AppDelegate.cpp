@@ -1,0 +1,70 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppState.h"
+#include "app/LocalObjectStore.h"
+#include "auth/AuthViewModel.h"
+#include "kit/Console.h"
+#include "ui/SettingsStore.h"
+
+namespace {
+AppDelegate *installed = nullptr;
+} // namespace
+
+AppDelegate::AppDelegate(QObject *parent) : AppDelegate(Environment(), parent) {}
+
+AppDelegate::AppDelegate(Environment environment, QObject *parent)
+    : QObject(parent), m_environment(std::move(environment))
+{
+    AuthViewModel::Environment authEnvironment;
+    authEnvironment.appState = m_environment.appState;
+    m_authViewModel = new AuthViewModel(authEnvironment, this);
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (installed == this)
+        installed = nullptr;
+}
+
+AppDelegate *AppDelegate::shared()
+{
+    return installed;
+}
+
+void AppDelegate::setShared(AppDelegate *delegate)
+{
+    installed = delegate;
+}
+
+bool AppDelegate::didFinishLaunching()
+{
+    // Analytics keep to the console (Analytics); push registration is the push layer's, which hooks in
+    // beside this call in main().
+    SettingsStore::standard().remove(QStringLiteral("RozuDerivu"));
+    (m_environment.appState ? *m_environment.appState : AppState::shared()).setAppLaunched(true);
+    return true;
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    Console::print(QStringLiteral("willenterforeground"));
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    Console::print(QStringLiteral("didbecomeactive"));
+}
+
+LocalObjectStore &AppDelegate::persistentContainer()
+{
+    if (!m_persistentContainer)
+        m_persistentContainer = std::make_unique<LocalObjectStore>(m_environment.objectStorePath.isEmpty()
+                                                                       ? LocalObjectStore::defaultFilePath()
+                                                                       : m_environment.objectStorePath);
+    return *m_persistentContainer;
+}
+
+bool AppDelegate::saveContext()
+{
+    return persistentContainer().saveContext();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AppState;
+class AuthViewModel;
+class LocalObjectStore;
+
+// The application's own start-up: the launch steps, the local object store, and the sign-in view
+// model of its own that an account switch from a push uses. Windows and screens are the scene
+// delegate's.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    // Where the delegate keeps its store and state; tests give their own.
+    struct Environment {
+        AppState *appState = nullptr;
+        // The object store's file; empty: the app's data folder.
+        QString objectStorePath;
+    };
+
+    explicit AppDelegate(QObject *parent = nullptr);
+    explicit AppDelegate(Environment environment, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // The process-wide delegate: the one installed by setShared() (main() installs its own), else null.
+    static AppDelegate *shared();
+    static void setShared(AppDelegate *delegate);
+
+    AuthViewModel &authViewModel() const { return *m_authViewModel; }
+
+    // Runs the launch steps once per process start; always true.
+    bool didFinishLaunching();
+    void applicationWillEnterForeground();
+    void applicationDidBecomeActive();
+
+    // The object store "Test", opened on first use and kept for the life of the delegate.
+    LocalObjectStore &persistentContainer();
+    // Commits the store's pending changes, if any.
+    bool saveContext();
+
+private:
+    Environment m_environment;
+    AuthViewModel *m_authViewModel = nullptr;
+    std::unique_ptr<LocalObjectStore> m_persistentContainer;
+};

@@ -1,0 +1,49 @@
+#include "app/AppState.h"
+#include "app/Clock.h"
+#include "app/ContentViewModel.h"
+#include "app/MainViewModel.h"
+#include "app/SignedInHost.h"
+#include "app/TourRegistry.h"
+#include "auth/AuthViewModel.h"
+
+namespace {
+
+// A root on a clock that never moves, so the splash stays until the step says otherwise.
+ContentViewModel *tourRoot(TourScene &scene)
+{
+    auto *clock = new ManualClock(scene.owner());
+    return new ContentViewModel(ContentViewModel::Environment{nullptr, clock, nullptr}, scene.owner());
+}
+
+} // namespace
+
+void addAppTourSteps(TourRegistry &registry)
+{
+    registry.add({QStringLiteral("root-splash.png"), QStringLiteral("ContentView"),
+                  QStringLiteral("The splash"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties.insert(QStringLiteral("model"), QVariant::fromValue(tourRoot(scene)));
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("root-signed-out.png"), QStringLiteral("ContentView"),
+                  QStringLiteral("The signed-out root"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      ContentViewModel *root = tourRoot(scene);
+                      root->authViewModel()->setIsUserLoggedIn(false);
+                      root->setShowMainContentView(true);
+                      scene.properties.insert(QStringLiteral("model"), QVariant::fromValue(root));
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("signed-in-host.png"), QStringLiteral("SignedInHostView"),
+                  QStringLiteral("The signed-in host"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      auto *main = new MainViewModel(scene.owner());
+                      auto *auth = new AuthViewModel(scene.owner());
+                      auto *host = new SignedInHost(*main, *auth, scene.owner());
+                      host->showUser(QStringLiteral("Ana Lindqvist"),
+                                     QStringLiteral("ana.lindqvist@fjordline.example"));
+                      scene.properties.insert(QStringLiteral("host"), QVariant::fromValue(host));
+                      scene.properties.insert(QStringLiteral("runsStartUp"), false);
+                      ready(QString());
+                  }});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+
+// The time and the one-shot timers of the start-up screens (the splash, the token age). Tests give
+// their own clock and move it by hand, so nothing waits for real seconds.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    virtual QDateTime now() const = 0;
+    // Runs `action` once after `milliseconds`, unless `context` is gone by then.
+    virtual void singleShot(int milliseconds, QObject *context, std::function<void()> action) = 0;
+
+    // The wall clock and Qt's timers.
+    static Clock &system();
+};
+
+// A clock that stands still until told to move; timers that come due run in the order they are due.
+class ManualClock : public QObject, public Clock {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ManualClock(QObject *parent = nullptr);
+
+    QDateTime now() const override { return m_now; }
+    void setNow(const QDateTime &now) { m_now = now; }
+    void singleShot(int milliseconds, QObject *context, std::function<void()> action) override;
+
+    // Moves the time on and runs every timer that comes due on the way.
+    Q_INVOKABLE void advance(int milliseconds);
+    // Timers still waiting.
+    Q_INVOKABLE int pendingTimers() const { return int(m_timers.size()); }
+
+private:
+    struct Timer {
+        QDateTime due;
+        QPointer<QObject> context;
+        bool hasContext = false;
+        std::function<void()> action;
+    };
+    QDateTime m_now;
+    QList<Timer> m_timers;
+};

@@ -1,0 +1,228 @@
+#include "app/ContentViewModel.h"
+
+#include "api/AppSettings.h"
+#include "app/AppState.h"
+#include "app/Clock.h"
+#include "app/MainViewModel.h"
+#include "app/PermissionsViewModel.h"
+#include "app/SignedInHost.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/SecureStore.h"
+#include "kit/Console.h"
+#include "ui/LocalizationManager.h"
+#include "ui/ZvUserDefault.h"
+
+namespace {
+// Marks the secure store whose memory-only notice the learner has seen: once per store, so a root
+// rebuild does not tell them again.
+constexpr char noticeGivenProperty[] = "velmoraSecretsNoticeGiven";
+} // namespace
+
+ContentViewModel::ContentViewModel(QObject *parent) : ContentViewModel(Environment(), parent) {}
+
+ContentViewModel::ContentViewModel(Environment environment, QObject *parent)
+    : QObject(parent), m_environment(environment)
+{
+    m_mainViewModel = new MainViewModel(
+        MainViewModel::Environment{m_environment.appState, nullptr, nullptr, m_environment.clock}, this);
+    // A user record whose bearer token did not outlive the last run (no secret service kept it) is no
+    // session: the learner signs in again instead of landing in a host whose every call is refused.
+    if (const std::optional<User> stored = Auth::user(); stored && !Auth::token()) {
+        Console::print(QStringLiteral("The stored session has no token: signing in again"));
+        Auth::setUser(std::nullopt);
+    }
+    AuthViewModel::Environment authEnvironment;
+    authEnvironment.appState = m_environment.appState;
+    m_authViewModel = new AuthViewModel(authEnvironment, this);
+
+    connect(m_authViewModel, &AuthViewModel::isUserLoggedInChanged, this, &ContentViewModel::updateContent);
+    connect(m_authViewModel, &AuthViewModel::changedLanguage, this, &ContentViewModel::restoreLanguage);
+    KeychainViewModel &keychain = KeychainViewModel::sharedInstance();
+    connect(&keychain, &KeychainViewModel::showAlertChanged, this, &ContentViewModel::alertChanged);
+    connect(&keychain, &KeychainViewModel::activeAlertChanged, this, &ContentViewModel::alertChanged);
+    for (auto changed :
+         {&AuthViewModel::loginErrorMessageChanged, &AuthViewModel::forgetPasswordAPIFailedChanged,
+          &AuthViewModel::forgotPasswordFailureMessageChanged,
+          &AuthViewModel::forgotPasswordSuccessMessageChanged})
+        connect(m_authViewModel, changed, this, &ContentViewModel::alertChanged);
+
+    SecureStore &secrets = secureStore();
+    connect(&secrets, &SecureStore::secretsNotPersisted, this, &ContentViewModel::showSecretsNoticeOnce);
+    if (secrets.isMemoryOnly())
+        showSecretsNoticeOnce();
+}
+
+ContentViewModel::~ContentViewModel() = default;
+
+AppState &ContentViewModel::appState() const
+{
+    return m_environment.appState ? *m_environment.appState : AppState::shared();
+}
+
+Clock &ContentViewModel::clock() const
+{
+    return m_environment.clock ? *m_environment.clock : Clock::system();
+}
+
+SecureStore &ContentViewModel::secureStore() const
+{
+    return m_environment.secureStore ? *m_environment.secureStore : SecureStore::shared();
+}
+
+KeychainViewModel *ContentViewModel::keychainViewModel() const
+{
+    return &KeychainViewModel::sharedInstance();
+}
+
+void ContentViewModel::setShowMainContentView(bool show)
+{
+    if (m_showMainContentView == show)
+        return;
+    m_showMainContentView = show;
+    emit showMainContentViewChanged();
+    updateContent();
+}
+
+void ContentViewModel::setShowPopUp(bool show)
+{
+    if (m_showPopUp == show)
+        return;
+    m_showPopUp = show;
+    emit showPopUpChanged();
+}
+
+QString ContentViewModel::signedOutScreen() const
+{
+    // The sign-in screens' root; "AuthView" once it has joined the module.
+    return QStringLiteral("StartScreen");
+}
+
+QString ContentViewModel::versionText() const
+{
+    return qtTrId("version") + QStringLiteral(VELMORA_VERSION) + QLatin1Char('.') +
+           QStringLiteral(VELMORA_BUILD_NUMBER);
+}
+
+void ContentViewModel::updateContent()
+{
+    Content next = Content::Splash;
+    if (m_showMainContentView)
+        next = m_authViewModel->isUserLoggedIn() ? Content::SignedIn : Content::SignedOut;
+    if (next == m_content)
+        return;
+    m_content = next;
+    if (m_signedInHost && next != Content::SignedIn) {
+        m_signedInHost->deleteLater();
+        m_signedInHost = nullptr;
+    }
+    if (next == Content::SignedIn) {
+        ProtectionSettings::forgetIfAccountChanged(appState());
+        m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel,
+                                          SignedInHost::Environment{m_environment.appState, nullptr}, this);
+    }
+    emit contentChanged();
+}
+
+void ContentViewModel::restoreLanguage(bool signedIn)
+{
+    if (!signedIn)
+        return;
+    const std::optional<QString> code =
+        ZvOptionalUserDefault<QString>(QStringLiteral("currentLanguage")).wrappedValue();
+    if (!code)
+        return;
+    if (const std::optional<SelectedLanguage> language = SelectedLanguageType::fromRawValue(*code))
+        LocalizationManager::shared().setLanguage(*language);
+}
+
+void ContentViewModel::appeared()
+{
+    AppSettings::shared().setToken(Auth::token().value_or(QString()));
+    clock().singleShot(splashMilliseconds, this, [this] { setShowMainContentView(true); });
+    ZvUserDefault<bool> disableSplash(false, disableSplashKey());
+    if (disableSplash.wrappedValue())
+        setShowMainContentView(true);
+    disableSplash.setWrappedValue(false);
+}
+
+bool ContentViewModel::alertShown() const
+{
+    return KeychainViewModel::sharedInstance().showAlert();
+}
+
+Alert ContentViewModel::currentAlert()
+{
+    QPointer<AuthViewModel> auth(m_authViewModel);
+    const auto signOut = [auth] {
+        if (auth)
+            auth->logoutFunction();
+    };
+    switch (KeychainViewModel::sharedInstance().activeAlert()) {
+    case ActiveAlert::noAccounts:
+        // No handed-over account is left: the session ends and the sign-in screens come back; the app
+        // does not close itself.
+        return Alert(qtTrId("noAccountsDetected"), qtTrId("noAccountsDetectedMessage"), signOut);
+    case ActiveAlert::userNotAuthorized:
+        return Alert(qtTrId("unauthorizedAccess"), qtTrId("velmoraUnauthorizedMessage"), signOut);
+    case ActiveAlert::loginFailed:
+        return Alert(qtTrId("loginFailed"), qtTrId("loginFailedMessage"));
+    case ActiveAlert::invalidCredentials:
+        return Alert(qtTrId("error"), m_authViewModel->loginErrorMessage());
+    case ActiveAlert::forgotPassword:
+        return Alert(QString(), m_authViewModel->forgetPasswordAPIFailed()
+                                    ? m_authViewModel->forgotPasswordFailureMessage()
+                                    : m_authViewModel->forgotPasswordSuccessMessage());
+    }
+    return Alert();
+}
+
+QString ContentViewModel::alertTitle()
+{
+    return currentAlert().title();
+}
+
+QString ContentViewModel::alertMessage()
+{
+    return currentAlert().message();
+}
+
+QString ContentViewModel::alertButtonTitle()
+{
+    return currentAlert().buttonTitle();
+}
+
+void ContentViewModel::confirmAlert()
+{
+    const Alert alert = currentAlert();
+    KeychainViewModel::sharedInstance().setShowAlert(false);
+    alert.dismiss();
+}
+
+QString ContentViewModel::secretsNoticeText() const
+{
+    //% "This computer has no secure storage for your sign-in, so you will have to sign in again after closing
+    // Velmora."
+    return qtTrId("secretsNotKeptNotice");
+}
+
+void ContentViewModel::showSecretsNoticeOnce()
+{
+    SecureStore &secrets = secureStore();
+    if (secrets.property(noticeGivenProperty).toBool())
+        return;
+    secrets.setProperty(noticeGivenProperty, true);
+    if (!m_secretsNoticeShown) {
+        m_secretsNoticeShown = true;
+        emit secretsNoticeShownChanged();
+    }
+}
+
+void ContentViewModel::dismissSecretsNotice()
+{
+    if (!m_secretsNoticeShown)
+        return;
+    m_secretsNoticeShown = false;
+    emit secretsNoticeShownChanged();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ui/Alerts.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include "app/MainViewModel.h"
+#include "app/SignedInHost.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
+
+class AppState;
+class Clock;
+class SecureStore;
+
+// One root of the window: the view models that live as long as the root (a rebuild makes a new
+// set; the process-wide singletons stay), the 2.0 s splash, the choice between the signed-out screens
+// and the signed-in host, the session alert with its texts, and the notice that the session will not
+// outlive the app when no secret service keeps it.
+class ContentViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AuthViewModel *authViewModel READ authViewModel CONSTANT)
+    Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
+    Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
+    Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
+    Q_PROPERTY(bool showMainContentView READ showMainContentView WRITE setShowMainContentView NOTIFY
+                   showMainContentViewChanged)
+    Q_PROPERTY(bool showPopUp READ showPopUp WRITE setShowPopUp NOTIFY showPopUpChanged)
+    Q_PROPERTY(Content content READ content NOTIFY contentChanged)
+    Q_PROPERTY(QString signedOutScreen READ signedOutScreen CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertChanged)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
+    Q_PROPERTY(QString alertButtonTitle READ alertButtonTitle NOTIFY alertChanged)
+    Q_PROPERTY(bool secretsNoticeShown READ secretsNoticeShown NOTIFY secretsNoticeShownChanged)
+    Q_PROPERTY(QString secretsNoticeText READ secretsNoticeText CONSTANT)
+
+public:
+    enum class Content { Splash, SignedOut, SignedIn };
+    Q_ENUM(Content)
+
+    struct Environment {
+        AppState *appState = nullptr;
+        Clock *clock = nullptr;
+        SecureStore *secureStore = nullptr;
+    };
+
+    // How long the splash stays.
+    static constexpr int splashMilliseconds = 2000;
+    static QString disableSplashKey() { return QStringLiteral("disableSplash"); }
+
+    explicit ContentViewModel(QObject *parent = nullptr);
+    explicit ContentViewModel(Environment environment, QObject *parent = nullptr);
+    ~ContentViewModel() override;
+
+    AuthViewModel *authViewModel() const { return m_authViewModel; }
+    MainViewModel *mainViewModel() const { return m_mainViewModel; }
+    KeychainViewModel *keychainViewModel() const;
+    // The signed-in host while it is shown; null otherwise.
+    SignedInHost *signedInHost() const { return m_signedInHost; }
+
+    bool showMainContentView() const { return m_showMainContentView; }
+    void setShowMainContentView(bool show);
+    bool showPopUp() const { return m_showPopUp; }
+    void setShowPopUp(bool show);
+    Content content() const { return m_content; }
+    // The component of the signed-out root.
+    QString signedOutScreen() const;
+    // The localised "version" with the version and build number, as the splash shows it.
+    QString versionText() const;
+
+    bool alertShown() const;
+    // The session alert as it reads now; its action is what its button does.
+    Alert currentAlert();
+    QString alertTitle();
+    QString alertMessage();
+    QString alertButtonTitle();
+
+    bool secretsNoticeShown() const { return m_secretsNoticeShown; }
+    QString secretsNoticeText() const;
+
+    // The root came on screen: hands the stored token to the settings, starts the splash, and shows
+    // the content at once when the screen that rebuilt the root asked for no splash.
+    Q_INVOKABLE void appeared();
+    // The alert's button: the alert goes, then its action runs.
+    Q_INVOKABLE void confirmAlert();
+    Q_INVOKABLE void dismissSecretsNotice();
+
+signals:
+    void showMainContentViewChanged();
+    void showPopUpChanged();
+    void contentChanged();
+    void alertChanged();
+    void secretsNoticeShownChanged();
+
+private:
+    void updateContent();
+    void restoreLanguage(bool signedIn);
+    void showSecretsNoticeOnce();
+    AppState &appState() const;
+    Clock &clock() const;
+    SecureStore &secureStore() const;
+
+    Environment m_environment;
+    MainViewModel *m_mainViewModel = nullptr;
+    AuthViewModel *m_authViewModel = nullptr;
+    SignedInHost *m_signedInHost = nullptr;
+    bool m_showMainContentView = false;
+    bool m_showPopUp = false;
+    bool m_secretsNoticeShown = false;
+    Content m_content = Content::Splash;
+};

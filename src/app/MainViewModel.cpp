@@ -1,0 +1,220 @@
+#include "app/MainViewModel.h"
+
+#include "api/TokenManager.h"
+#include "app/AppState.h"
+#include "app/Clock.h"
+#include "auth/Auth.h"
+#include "kit/Console.h"
+#include "ui/ImageLoader.h"
+#include "ui/PublishedValue.h"
+#include "ui/ZvUserDefault.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+bool MainViewModel::needsTokenRefresh(const std::optional<QDateTime> &lastRefresh, const QDateTime &now)
+{
+    if (!lastRefresh || !lastRefresh->isValid())
+        return true;
+    // A date in the future (the clock was put back) counts as fresh.
+    return lastRefresh->secsTo(now) > tokenRefreshAgeSeconds;
+}
+
+QStringList MainViewModel::browseFilterKeys()
+{
+    return {QStringLiteral("selectedCourselevel"),
+            QStringLiteral("selectedCourseTags"),
+            QStringLiteral("selectedCourseCategory"),
+            QStringLiteral("selectedSnippetFilterUser"),
+            QStringLiteral("selectedSnippetTags"),
+            QStringLiteral("selectedEventIsMadatory"),
+            QStringLiteral("selectedEventType"),
+            QStringLiteral("selectedEventTags"),
+            QStringLiteral("selectedILTCourseCategory"),
+            QStringLiteral("selectedILTCourseTags"),
+            QStringLiteral("selectedILTCourselevel"),
+            QStringLiteral("selectedLPlevel"),
+            QStringLiteral("selectedLPTags"),
+            QStringLiteral("selectedLPCategory"),
+            QStringLiteral("selectedBookTags"),
+            QStringLiteral("selectedBookCategory"),
+            QStringLiteral("selectedBooklevel")};
+}
+
+QStringList MainViewModel::topicLandingFilterKeys()
+{
+    return {QStringLiteral("selectedCourselevelForTopicsLanding"),
+            QStringLiteral("selectedCourseCategoryForTopicsLanding"),
+            QStringLiteral("selectedTopicsLandingSnippetFilterUser"),
+            QStringLiteral("selectedTopicsLandingEventIsMadatory"),
+            QStringLiteral("selectedTopicsLandingEventType"),
+            QStringLiteral("selectedBooksCategoryForTopicsLanding"),
+            QStringLiteral("selectedBookslevelForTopicsLanding"),
+            QStringLiteral("selectedLearningPathlevelForTopicsLanding"),
+            QStringLiteral("selectedLearningPathCategoryForTopicsLanding")};
+}
+
+QStringList MainViewModel::todoFilterKeys()
+{
+    return {QStringLiteral("selectedAssigne"), QStringLiteral("selectedPriority")};
+}
+
+MainViewModel::MainViewModel(QObject *parent) : MainViewModel(Environment(), parent) {}
+
+MainViewModel::MainViewModel(Environment environment, QObject *parent)
+    : QObject(parent), m_environment(environment)
+{
+    // A screen that asked for a tab or a Browse category before this root was built gets it; the
+    // request stays in AppState for whoever reads it next.
+    const AppState &state = m_environment.appState ? *m_environment.appState : AppState::shared();
+    const std::optional<MainTabBarItem> tab = state.selectedTab();
+    if (tab == MainTabBarItem::home || tab == MainTabBarItem::browse)
+        m_selectedMainTabBarItem = *tab;
+    else
+        Console::print(QStringLiteral("none"));
+    const std::optional<BrowseCourseCategory> category = state.selectedBrowseTab();
+    if (category && *category != BrowseCourseCategory::book)
+        m_selectedBrowseCourseCategory = *category;
+    else
+        Console::print(QStringLiteral("None"));
+}
+
+MainViewModel::~MainViewModel() = default;
+
+SettingsStore &MainViewModel::defaults() const
+{
+    return m_environment.defaults ? *m_environment.defaults : SettingsStore::standard();
+}
+
+Clock &MainViewModel::clock() const
+{
+    return m_environment.clock ? *m_environment.clock : Clock::system();
+}
+
+void MainViewModel::setSelectedMainTabBarItem(MainTabBarItem tab)
+{
+    assignAndNotify(this, m_selectedMainTabBarItem, tab, &MainViewModel::selectedMainTabBarItemChanged);
+}
+
+void MainViewModel::setSelectedMainTabBarItemIndex(int index)
+{
+    if (index >= int(MainTabBarItem::home) && index <= int(MainTabBarItem::myJournal))
+        setSelectedMainTabBarItem(MainTabBarItem(index));
+}
+
+void MainViewModel::setSelectedMyCoursesCategory(MyCoursesCategory category)
+{
+    assignAndNotify(this, m_selectedMyCoursesCategory, category,
+                    &MainViewModel::selectedMyCoursesCategoryChanged);
+}
+
+void MainViewModel::setSelectedBrowseCourseCategory(BrowseCourseCategory category)
+{
+    assignAndNotify(this, m_selectedBrowseCourseCategory, category,
+                    &MainViewModel::selectedBrowseCourseCategoryChanged);
+}
+
+void MainViewModel::setSelectedLearningPathCatagory(LearningPathCatagories category)
+{
+    assignAndNotify(this, m_selectedLearningPathCatagory, category,
+                    &MainViewModel::selectedLearningPathCatagoryChanged);
+}
+
+void MainViewModel::setIsMySearchShown(bool shown)
+{
+    assignAndNotify(this, m_isMySearchShown, shown, &MainViewModel::isMySearchShownChanged);
+}
+
+void MainViewModel::setIsAllSearchShown(bool shown)
+{
+    assignAndNotify(this, m_isAllSearchShown, shown, &MainViewModel::isAllSearchShownChanged);
+}
+
+void MainViewModel::setIsGlobalSearchShown(bool shown)
+{
+    assignAndNotify(this, m_isGlobalSearchShown, shown, &MainViewModel::isGlobalSearchShownChanged);
+}
+
+void MainViewModel::setShowOptions(bool show)
+{
+    assignAndNotify(this, m_showOptions, show, &MainViewModel::showOptionsChanged);
+}
+
+void MainViewModel::setSameMenuClickedFlag(bool flag)
+{
+    const bool changed = m_sameMenuClickedFlag != flag;
+    m_sameMenuClickedFlag = flag;
+    if (changed)
+        emit sameMenuClickedFlagChanged();
+    emit refreshPageAsAgainClicked();
+}
+
+void MainViewModel::loadImage()
+{
+    const std::optional<User> user = Auth::user();
+    if (!user)
+        return;
+    // A loader of its own each time, kept until its picture has come.
+    auto *loader = new ImageLoader(QImage(), nullptr, nullptr, this);
+    QPointer<MainViewModel> self(this);
+    loader->load(user->image.value_or(QUrl()), [self, loader](Result<QImage, AnyError> result) {
+        loader->deleteLater();
+        if (!self)
+            return;
+        const QImage picture = result.isSuccess() ? result.value() : QImage();
+        self->m_userImage = picture;
+        emit self->userImageChanged();
+    });
+}
+
+void MainViewModel::clearBrowseFilterData()
+{
+    m_noOfCourseFilter = 0;
+    SettingsStore &store = defaults();
+    for (const QString &key : browseFilterKeys())
+        store.remove(key);
+}
+
+void MainViewModel::clearTopicLandingFilter()
+{
+    SettingsStore &store = defaults();
+    for (const QString &key : topicLandingFilterKeys())
+        store.remove(key);
+}
+
+void MainViewModel::clearTodoFilter()
+{
+    SettingsStore &store = defaults();
+    for (const QString &key : todoFilterKeys())
+        store.remove(key);
+}
+
+void MainViewModel::checkTokenValidityAndRefresh(std::function<void()> completion)
+{
+    ZvOptionalUserDefault<QDateTime> lastRefreshDate(lastRefreshDateKey(), m_environment.defaults);
+    const QDateTime now = clock().now();
+    const std::optional<QDateTime> stored = lastRefreshDate.wrappedValue();
+    if (stored)
+        Console::print(QStringLiteral("lastRefreshDate ------- ") + stored->toString(Qt::ISODate));
+    if (!needsTokenRefresh(stored, now)) {
+        if (completion)
+            completion();
+        return;
+    }
+    TokenManager &manager = m_environment.tokenManager ? *m_environment.tokenManager : TokenManager::shared();
+    Clock *replyClock = &clock();
+    SettingsStore *store = m_environment.defaults;
+    manager.refreshToken([completion, replyClock, store](const TokenManager::Outcome &outcome) {
+        // The reply may come on the client's thread; the date and the completion belong to the main one.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [completion, replyClock, store, refreshed = outcome.succeeded()] {
+                if (refreshed)
+                    ZvOptionalUserDefault<QDateTime>(lastRefreshDateKey(), store)
+                        .setWrappedValue(replyClock->now());
+                if (completion)
+                    completion();
+            },
+            Qt::QueuedConnection);
+    });
+}

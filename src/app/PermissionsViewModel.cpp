@@ -1,0 +1,161 @@
+#include "app/PermissionsViewModel.h"
+
+#include "api/API.h"
+#include "api/ServiceCalls.h"
+#include "app/AppState.h"
+#include "auth/Auth.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/Perm.h"
+#include "kit/Console.h"
+#include "ui/ZvUserDefault.h"
+
+#include <QPointer>
+
+namespace {
+
+bool storedSwitch(const QString &key)
+{
+    return ZvUserDefault<bool>(false, key).wrappedValue();
+}
+
+bool permissionListHas(const QString &code)
+{
+    const std::optional<Permissions> stored = Perm::permission();
+    return stored && stored->permissions && stored->permissions->contains(code);
+}
+
+} // namespace
+
+bool ProtectionSettings::preventScreenshotScreenrecord()
+{
+    return storedSwitch(preventScreenshotScreenrecordKey());
+}
+
+bool ProtectionSettings::preventCopyPaste()
+{
+    return storedSwitch(preventCopyPasteKey());
+}
+
+void ProtectionSettings::store(const std::optional<ContentProtection> &protection)
+{
+    ZvUserDefault<bool>(false, preventScreenshotScreenrecordKey())
+        .setWrappedValue(protection && protection->preventScreenshotScreenrecord.value_or(false));
+    ZvUserDefault<bool>(false, preventCopyPasteKey())
+        .setWrappedValue(protection && protection->preventCopyPaste.value_or(false));
+}
+
+std::optional<QString> ProtectionSettings::currentAccount(const AppState &state)
+{
+    const std::optional<User> user = Auth::user();
+    if (!user)
+        return std::nullopt;
+    QString host = state.baseURL().toLower();
+    if (state.apiPort())
+        host += QLatin1Char(':') + QString::number(*state.apiPort());
+    return user->email.trimmed().toLower() + QLatin1Char('@') + host;
+}
+
+void ProtectionSettings::forgetIfAccountChanged(const AppState &state)
+{
+    ZvOptionalUserDefault<QString> owner(ownerKey());
+    const std::optional<QString> account = currentAccount(state);
+    if (account && owner.wrappedValue() == account)
+        return;
+    SettingsStore &defaults = SettingsStore::standard();
+    const bool anythingStored = defaults.contains(Perm::permissionKey()) ||
+                                defaults.contains(preventScreenshotScreenrecordKey()) ||
+                                defaults.contains(preventCopyPasteKey());
+    if (anythingStored)
+        Console::print(QStringLiteral("Another account signed in: the stored permissions are cleared"));
+    Perm::setPermission(std::nullopt);
+    defaults.remove(preventScreenshotScreenrecordKey());
+    defaults.remove(preventCopyPasteKey());
+    owner.setWrappedValue(account);
+}
+
+PermissionsViewModel::PermissionsViewModel(QObject *parent) : PermissionsViewModel(nullptr, parent) {}
+
+PermissionsViewModel::PermissionsViewModel(AppState *appState, QObject *parent)
+    : QObject(parent), m_appState(appState)
+{
+}
+
+void PermissionsViewModel::getPermissions()
+{
+    QPointer<PermissionsViewModel> self(this);
+    Service::urlResult<Permissions>(
+        API::permissions(), false,
+        [self](Result<Permissions, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            if (result.isSuccess()) {
+                const Permissions &granted = result.value();
+                // The permission list lives in Perm from now on, not in the stored user.
+                if (Auth::user())
+                    Auth::modifyUser([](User &user) { user.permissions.reset(); });
+                Perm::setPermission(granted);
+                ProtectionSettings::store(granted.contentProtection);
+                const AppState &state = self->m_appState ? *self->m_appState : AppState::shared();
+                ZvOptionalUserDefault<QString>(ProtectionSettings::ownerKey())
+                    .setWrappedValue(ProtectionSettings::currentAccount(state));
+                emit self->permissionsStored();
+                return;
+            }
+            // Only a 401 that the token refresh could not cure ends the session; an empty reply (402)
+            // or any other failure leaves everything as it was.
+            if (status == 401) {
+                Console::print(QStringLiteral("this is 401"));
+                Auth::setUser(std::nullopt);
+                KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::userNotAuthorized);
+            } else if (status == 402) {
+                Console::print(QStringLiteral("this is 402"));
+            }
+            emit self->permissionsFailed(status.value_or(0));
+        });
+}
+
+bool VelmoraStandalonePermission::allowSnippet()
+{
+    return permissionListHas(QStringLiteral("create_snippets"));
+}
+
+bool VelmoraStandalonePermission::allowBrowseILT()
+{
+    return permissionListHas(QStringLiteral("view_trainings"));
+}
+
+bool VelmoraStandalonePermission::allowViewSnippet()
+{
+    return permissionListHas(QStringLiteral("view_snippets"));
+}
+
+bool VelmoraStandalonePermission::allowBrowseEvents()
+{
+    return permissionListHas(QStringLiteral("browse_events"));
+}
+
+bool VelmoraStandalonePermission::allowViewLearningPaths()
+{
+    return permissionListHas(QStringLiteral("browse_learning_paths"));
+}
+
+bool VelmoraStandalonePermission::allowViewBooks()
+{
+    return permissionListHas(QStringLiteral("browse_books"));
+}
+
+bool VelmoraStandalonePermission::isMentor()
+{
+    const std::optional<Permissions> stored = Perm::permission();
+    return stored && stored->menuPermissions && stored->menuPermissions->contains(QStringLiteral("mentor"));
+}
+
+bool VelmoraStandalonePermission::addTodoPermissionOwn()
+{
+    return permissionListHas(QStringLiteral("add_to_do_own_learners"));
+}
+
+bool VelmoraStandalonePermission::addTodoPermissionGroupOwn()
+{
+    return permissionListHas(QStringLiteral("add_to_do_all_users_own_group"));
+}

@@ -1,0 +1,82 @@
+#include "app/SignedInHost.h"
+
+#include "api/AppSettings.h"
+#include "app/Analytics.h"
+#include "app/AppState.h"
+#include "app/LastActiveSessionViewModel.h"
+#include "app/MainViewModel.h"
+#include "app/PermissionsViewModel.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "ui/ZvUserDefault.h"
+
+#include <QHash>
+#include <QPointer>
+
+SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent)
+    : SignedInHost(mainViewModel, authViewModel, Environment(), parent)
+{
+}
+
+SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel,
+                           Environment environment, QObject *parent)
+    : QObject(parent), m_mainViewModel(mainViewModel), m_authViewModel(authViewModel),
+      m_environment(environment),
+      m_permissionsViewModel(new PermissionsViewModel(environment.appState, this)),
+      m_lastActiveSessionViewModel(new LastActiveSessionViewModel(this)),
+      m_preventScreenshotScreenrecord(ProtectionSettings::preventScreenshotScreenrecord())
+{
+    if (const std::optional<User> user = Auth::user()) {
+        m_userName = (user->firstName + QLatin1Char(' ') + user->lastName).trimmed();
+        m_email = user->email;
+    }
+}
+
+SignedInHost::~SignedInHost() = default;
+
+void SignedInHost::showUser(const QString &userName, const QString &email)
+{
+    m_userName = userName;
+    m_email = email;
+}
+
+AppState &SignedInHost::appState() const
+{
+    return m_environment.appState ? *m_environment.appState : AppState::shared();
+}
+
+void SignedInHost::appeared()
+{
+    Analytics &analytics = m_environment.analytics ? *m_environment.analytics : Analytics::shared();
+    analytics.setUserProperty(AppSettings::shared().getHost(), QStringLiteral("user_domain"));
+    analytics.logEvent(QStringLiteral("ROZUDERIVU"), {});
+    QPointer<SignedInHost> self(this);
+    m_mainViewModel.checkTokenValidityAndRefresh([self] {
+        if (self)
+            self->continueStartUp();
+    });
+}
+
+void SignedInHost::continueStartUp()
+{
+    // Pending learning-time records are uploaded here once the time tracker exists.
+    if (!ZvUserDefault<bool>(false, QStringLiteral("disableCourseListReload")).wrappedValue())
+        m_mainViewModel.setSelectedMainTabBarItem(MainTabBarItem::home);
+    // The update check and the resume-last-course offer join here with their screens.
+    if (m_authViewModel.isUserLoggedIn())
+        m_lastActiveSessionViewModel->updateLastActiveSession();
+
+    AppState &state = appState();
+    const std::optional<QString> push = state.fromPush();
+    const QHash<QString, MainTabBarItem> pushTabs{
+        {QStringLiteral("new_courses"), MainTabBarItem::browse},
+        {QStringLiteral("new_learning_journal"), MainTabBarItem::myJournal},
+        {QStringLiteral("no_learning"), MainTabBarItem::home}};
+    if (push && pushTabs.contains(*push)) {
+        m_mainViewModel.setSelectedMainTabBarItem(pushTabs.value(*push));
+        state.setFromPush(std::nullopt);
+    }
+
+    m_permissionsViewModel->getPermissions();
+    emit startUpContinued();
+}

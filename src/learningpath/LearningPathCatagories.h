@@ -1,0 +1,4 @@
+#pragma once
+
+// The tabs of an enrolled learning path, in their order.
+enum class LearningPathCatagories { learn, about, myAchievements };

@@ -1,0 +1,131 @@
+// Staying signed in across a restart, with the desktop's real secret service (testsupport/with-keyring.sh
+// gives the test a private one) or with none at all; VELMORA_SECRET_SERVICE says which.
+
+#include "DemoServerProcess.h"
+
+#include "api/RequestInterceptorService.h"
+#include "app/Clock.h"
+#include "app/ContentViewModel.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainSecureStore.h"
+#include "kit/Console.h"
+#include "kit/Service.h"
+#include "ui/SettingsStore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+bool withKeyring()
+{
+    return qEnvironmentVariable("VELMORA_SECRET_SERVICE") == QLatin1String("keyring");
+}
+
+// What one run of the app holds: its secure store and its root.
+struct Run {
+    std::unique_ptr<KeychainSecureStore> secrets;
+    std::unique_ptr<ContentViewModel> root;
+};
+
+} // namespace
+
+class itst_StayingSignedIn : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+    QTemporaryDir m_profile;
+    ManualClock m_clock;
+
+    // Starts the app's object graph as main() does: the secrets loaded first, then the root.
+    std::unique_ptr<Run> start()
+    {
+        auto run = std::make_unique<Run>();
+        SettingsStore::standard().reload();
+        run->secrets = std::make_unique<KeychainSecureStore>();
+        SecureStore::setShared(run->secrets.get());
+        run->secrets->load();
+        if (!run->secrets->waitForLoaded(20000))
+            return nullptr;
+        run->root =
+            std::make_unique<ContentViewModel>(ContentViewModel::Environment{nullptr, &m_clock, nullptr});
+        run->root->appeared();
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        return run;
+    }
+
+    // The whole graph goes, as when the app quits; the keyring's writes have landed by then.
+    void quit(std::unique_ptr<Run> run)
+    {
+        SecureStore::ItemResult last;
+        bool done = false;
+        run->secrets->readItem(SecureStore::serviceName(), SecureStore::bearerTokenAccount(),
+                               [&](const SecureStore::ItemResult &result) {
+                                   last = result;
+                                   done = true;
+                               });
+        QVERIFY(QTest::qWaitFor([&] { return done; }, 20000));
+        run->root.reset();
+        SecureStore::setShared(nullptr);
+        run.reset();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        SettingsStore::standard().setFolder(m_profile.path());
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+        RequestInterceptorService::install(Zv());
+    }
+
+    void cleanup() { SecureStore::setShared(nullptr); }
+
+    void aSignInOutlivesTheAppOnlyWithASecretService()
+    {
+        std::unique_ptr<Run> first = start();
+        QVERIFY(first);
+        QCOMPARE(first->root->content(), ContentViewModel::Content::SignedOut);
+        // Without a secret service the learner is told before signing in.
+        QCOMPARE(first->root->secretsNoticeShown(), !withKeyring());
+        QCOMPARE(first->secrets->isMemoryOnly(), !withKeyring());
+
+        AuthViewModel &auth = *first->root->authViewModel();
+        auth.credential().email = DemoServerProcess::demoEmail();
+        auth.credential().password = DemoServerProcess::demoPassword();
+        auth.login();
+        QVERIFY(QTest::qWaitFor([&] { return auth.isUserLoggedIn(); }, 20000));
+        QCOMPARE(first->root->content(), ContentViewModel::Content::SignedIn);
+        const std::optional<QString> token = Auth::token();
+        QVERIFY(token);
+        // Nothing secret reaches the settings file.
+        QFile settings(SettingsStore::standard().filePath());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains(token->toUtf8()));
+        settings.close();
+        quit(std::move(first));
+
+        std::unique_ptr<Run> second = start();
+        QVERIFY(second);
+        if (withKeyring()) {
+            QVERIFY(second->root->authViewModel()->isUserLoggedIn());
+            QCOMPARE(Auth::token(), token);
+            QCOMPARE(second->root->content(), ContentViewModel::Content::SignedIn);
+            QVERIFY(!second->root->secretsNoticeShown());
+        } else {
+            QVERIFY(!second->root->authViewModel()->isUserLoggedIn());
+            QVERIFY(!Auth::user());
+            QCOMPARE(second->root->content(), ContentViewModel::Content::SignedOut);
+            QVERIFY(second->root->secretsNoticeShown());
+        }
+        quit(std::move(second));
+    }
+};
+
+QTEST_GUILESS_MAIN(itst_StayingSignedIn)
+#include "itst_StayingSignedIn.moc"

@@ -1,0 +1,117 @@
+#include "app/AppDelegate.h"
+#include "app/AppState.h"
+#include "app/LocalObjectStore.h"
+#include "auth/AuthViewModel.h"
+#include "kit/Console.h"
+#include "ui/SettingsStore.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The object store "Test" opens once, keeps what its owners write, and refuses every write when it
+// did not open; the launch steps of the application delegate.
+class TestLocalObjectStore : public QObject {
+    Q_OBJECT
+
+    QStringList m_console;
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([this](const QString &line) { m_console.append(line); });
+    }
+
+    void init() { m_console.clear(); }
+
+    void opensAndKeepsWhatIsSaved()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("nested/Test.sqlite"));
+        {
+            LocalObjectStore store(path);
+            QVERIFY2(store.isOpen(), qPrintable(store.errorString()));
+            QVERIFY(!store.hasChanges());
+            QVERIFY(store.saveContext());
+
+            QSqlDatabase database = *store.database();
+            QVERIFY(QSqlQuery(database).exec(QStringLiteral("CREATE TABLE probe (value TEXT)")));
+            QVERIFY(store.beginChanges());
+            QSqlQuery insert(database);
+            insert.prepare(QStringLiteral("INSERT INTO probe (value) VALUES (?)"));
+            insert.addBindValue(QStringLiteral("kept"));
+            QVERIFY(insert.exec());
+            QVERIFY(store.hasChanges());
+            QVERIFY(store.saveContext());
+            QVERIFY(!store.hasChanges());
+        }
+        LocalObjectStore reopened(path);
+        QVERIFY(reopened.isOpen());
+        QSqlQuery read(*reopened.database());
+        QVERIFY(read.exec(QStringLiteral("SELECT value FROM probe")));
+        QVERIFY(read.next());
+        QCOMPARE(read.value(0).toString(), QStringLiteral("kept"));
+        QVERIFY(m_console.isEmpty());
+    }
+
+    void aStoreThatDidNotOpenIsNeverWritten_data()
+    {
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<bool>("asFolder");
+        QTest::newRow("not a database") << QByteArray("this is not SQLite, it is text") << false;
+        QTest::newRow("a folder in its place") << QByteArray() << true;
+    }
+
+    void aStoreThatDidNotOpenIsNeverWritten()
+    {
+        QFETCH(QByteArray, existing);
+        QFETCH(bool, asFolder);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Test.sqlite"));
+        if (asFolder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(existing);
+        }
+
+        LocalObjectStore store(path);
+        QVERIFY(!store.isOpen());
+        QVERIFY(!store.errorString().isEmpty());
+        QVERIFY(!store.database());
+        QVERIFY(!store.beginChanges());
+        QVERIFY(!store.saveContext());
+        QCOMPARE(m_console.size(), 1);
+        QVERIFY(m_console.first().startsWith(QStringLiteral("Unresolved error ")));
+        if (!asFolder) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), existing);
+        }
+    }
+
+    void launchStepsAndOneStorePerDelegate()
+    {
+        QTemporaryDir folder;
+        SettingsStore::standard().setFolder(folder.path());
+        SettingsStore::standard().setValue(QStringLiteral("RozuDerivu"), true);
+        AppState state;
+        AppDelegate delegate(
+            AppDelegate::Environment{&state, folder.filePath(QStringLiteral("Test.sqlite"))});
+        QVERIFY(delegate.didFinishLaunching());
+        QVERIFY(state.appLaunched());
+        QVERIFY(!SettingsStore::standard().contains(QStringLiteral("RozuDerivu")));
+        // The delegate's own sign-in view model, for account switches from a push.
+        QVERIFY(!delegate.authViewModel().isUserLoggedIn());
+
+        LocalObjectStore &store = delegate.persistentContainer();
+        QVERIFY(store.isOpen());
+        QCOMPARE(&delegate.persistentContainer(), &store);
+        QVERIFY(delegate.saveContext());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalObjectStore)
+#include "tst_LocalObjectStore.moc"

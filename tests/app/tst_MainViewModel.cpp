@@ -1,0 +1,252 @@
+#include "DemoServerProcess.h"
+
+#include "api/RequestInterceptorService.h"
+#include "app/AppState.h"
+#include "app/Clock.h"
+#include "app/MainViewModel.h"
+#include "auth/Auth.h"
+#include "auth/MemorySecureStore.h"
+#include "kit/Console.h"
+#include "kit/Service.h"
+#include "ui/SettingsStore.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::optional<MainTabBarItem>)
+Q_DECLARE_METATYPE(std::optional<BrowseCourseCategory>)
+Q_DECLARE_METATYPE(DemoFault)
+
+namespace {
+const QDateTime now(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC);
+} // namespace
+
+// The main view model: what it takes from AppState at creation, the re-tap signal, the filter keys it
+// wipes and leaves, and the 14-day token check against the demo server's refresh route.
+class TestMainViewModel : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    ManualClock m_clock;
+
+    MainViewModel::Environment environment(AppState *state = nullptr)
+    {
+        return MainViewModel::Environment{state, nullptr, nullptr, &m_clock};
+    }
+
+    bool signIn()
+    {
+        const QString token = m_server.signIn();
+        if (token.isEmpty())
+            return false;
+        User user;
+        user.firstName = QStringLiteral("Ana");
+        user.email = DemoServerProcess::demoEmail();
+        user.token = token;
+        Auth::setUser(user);
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+        RequestInterceptorService::install(Zv());
+        m_clock.setNow(now);
+    }
+
+    void init()
+    {
+        m_settings = std::make_unique<QTemporaryDir>();
+        SettingsStore::standard().setFolder(m_settings->path());
+        m_secrets = std::make_unique<MemorySecureStore>();
+        SecureStore::setShared(m_secrets.get());
+        m_secrets->load();
+        QVERIFY(m_server.reset());
+    }
+
+    void cleanup() { SecureStore::setShared(nullptr); }
+
+    void startsOnTheTabAppStateAsksFor_data()
+    {
+        QTest::addColumn<std::optional<MainTabBarItem>>("asked");
+        QTest::addColumn<MainTabBarItem>("selected");
+        QTest::newRow("none") << std::optional<MainTabBarItem>() << MainTabBarItem::home;
+        QTest::newRow("home") << std::optional(MainTabBarItem::home) << MainTabBarItem::home;
+        QTest::newRow("browse") << std::optional(MainTabBarItem::browse) << MainTabBarItem::browse;
+        QTest::newRow("to-dos stay home") << std::optional(MainTabBarItem::mytodos) << MainTabBarItem::home;
+        QTest::newRow("journal stays home")
+            << std::optional(MainTabBarItem::myJournal) << MainTabBarItem::home;
+    }
+
+    void startsOnTheTabAppStateAsksFor()
+    {
+        QFETCH(std::optional<MainTabBarItem>, asked);
+        QFETCH(MainTabBarItem, selected);
+        AppState state;
+        state.setSelectedTab(asked);
+        MainViewModel model(environment(&state));
+        QCOMPARE(model.selectedMainTabBarItem(), selected);
+        // The request is only read.
+        QCOMPARE(state.selectedTab(), asked);
+    }
+
+    void startsOnTheBrowseCategoryAppStateAsksFor_data()
+    {
+        QTest::addColumn<std::optional<BrowseCourseCategory>>("asked");
+        QTest::addColumn<BrowseCourseCategory>("selected");
+        QTest::newRow("none") << std::optional<BrowseCourseCategory>() << BrowseCourseCategory::courses;
+        QTest::newRow("events") << std::optional(BrowseCourseCategory::events)
+                                << BrowseCourseCategory::events;
+        QTest::newRow("learning paths")
+            << std::optional(BrowseCourseCategory::learningPath) << BrowseCourseCategory::learningPath;
+        QTest::newRow("books stay on courses")
+            << std::optional(BrowseCourseCategory::book) << BrowseCourseCategory::courses;
+    }
+
+    void startsOnTheBrowseCategoryAppStateAsksFor()
+    {
+        QFETCH(std::optional<BrowseCourseCategory>, asked);
+        QFETCH(BrowseCourseCategory, selected);
+        AppState state;
+        state.setSelectedBrowseTab(asked);
+        MainViewModel model(environment(&state));
+        QCOMPARE(model.selectedBrowseCourseCategory(), selected);
+        QCOMPARE(model.selectedMyCoursesCategory(), MyCoursesCategory::All);
+        QCOMPARE(model.selectedLearningPathCatagory(), LearningPathCatagories::learn);
+        QVERIFY(!model.showOptions());
+    }
+
+    void everyWriteOfTheRetapFlagIsOneEvent()
+    {
+        AppState state;
+        MainViewModel model(environment(&state));
+        QSignalSpy events(&model, &MainViewModel::refreshPageAsAgainClicked);
+        model.setSameMenuClickedFlag(true);
+        model.setSameMenuClickedFlag(true);
+        model.setSameMenuClickedFlag(true);
+        QCOMPARE(events.size(), 3);
+    }
+
+    void filterClearingRemovesItsKeysOnly()
+    {
+        SettingsStore &store = SettingsStore::standard();
+        const QStringList all = MainViewModel::browseFilterKeys() + MainViewModel::topicLandingFilterKeys() +
+                                MainViewModel::todoFilterKeys();
+        QCOMPARE(MainViewModel::browseFilterKeys().size(), 17);
+        QCOMPARE(MainViewModel::topicLandingFilterKeys().size(), 9);
+        for (const QString &key : all)
+            store.setValue(key, QStringLiteral("x"));
+        const QStringList kept{QStringLiteral("selectedEventOnlineOrOffLine"),
+                               QStringLiteral("isBrowseCourseFilterApplied")};
+        for (const QString &key : kept)
+            store.setValue(key, true);
+
+        AppState state;
+        MainViewModel model(environment(&state));
+        model.setNoOfCourseFilter(3);
+        model.clearBrowseFilterData();
+        QCOMPARE(model.noOfCourseFilter(), 0);
+        for (const QString &key : MainViewModel::browseFilterKeys())
+            QVERIFY2(!store.contains(key), qPrintable(key));
+        QVERIFY(store.contains(QStringLiteral("selectedCourselevelForTopicsLanding")));
+        QVERIFY(store.contains(QStringLiteral("selectedAssigne")));
+
+        model.clearTopicLandingFilter();
+        model.clearTodoFilter();
+        for (const QString &key : all)
+            QVERIFY2(!store.contains(key), qPrintable(key));
+        for (const QString &key : kept)
+            QVERIFY2(store.contains(key), qPrintable(key));
+
+        // Nothing there is no error, and the count still goes to 0.
+        model.setNoOfCourseFilter(2);
+        model.clearBrowseFilterData();
+        QCOMPARE(model.noOfCourseFilter(), 0);
+    }
+
+    void tokenCheck_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("refreshes");
+
+        QTest::newRow("nothing stored") << QVariant() << true;
+        QTest::newRow("text, not a date") << QVariant(now.addDays(-1).toString(Qt::ISODate)) << true;
+        QTest::newRow("a day old") << QVariant(now.addDays(-1)) << false;
+        QTest::newRow("exactly 14 days") << QVariant(now.addSecs(-1209600)) << false;
+        QTest::newRow("14 days and a second") << QVariant(now.addSecs(-1209601)) << true;
+        QTest::newRow("in the future") << QVariant(now.addDays(30)) << false;
+    }
+
+    void tokenCheck()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, refreshes);
+        QVERIFY(signIn());
+        const QString firstToken = *Auth::token();
+        SettingsStore &store = SettingsStore::standard();
+        store.setValue(MainViewModel::lastRefreshDateKey(), stored);
+        QVERIFY(m_server.clearRequests());
+
+        AppState &state = AppState::shared();
+        MainViewModel model(environment(&state));
+        int completions = 0;
+        model.checkTokenValidityAndRefresh([&completions] { ++completions; });
+        // Without a refresh the completion has run before the call returned.
+        QCOMPARE(completions, refreshes ? 0 : 1);
+        QVERIFY(QTest::qWaitFor([&] { return completions > 0; }, 15000));
+        QTest::qWait(50);
+        QCOMPARE(completions, 1);
+
+        const auto log = m_server.requests();
+        QCOMPARE(log.size(), refreshes ? 1 : 0);
+        if (refreshes) {
+            QCOMPARE(log.first().route, QStringLiteral("refreshToken"));
+            QCOMPARE(store.value(MainViewModel::lastRefreshDateKey()), QVariant(now));
+            QVERIFY(Auth::token() && *Auth::token() != firstToken);
+        } else {
+            QCOMPARE(store.value(MainViewModel::lastRefreshDateKey()), stored);
+        }
+    }
+
+    void tokenCheckThatCannotRefresh_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<bool>("staysSignedIn");
+        QTest::newRow("offline") << DemoFault::droppedConnection(QStringLiteral("refreshToken")) << true;
+        QTest::newRow("server error") << DemoFault::forcedStatus(QStringLiteral("refreshToken"), 503) << true;
+        QTest::newRow("refused") << DemoFault::forcedStatus(QStringLiteral("refreshToken"), 401) << false;
+    }
+
+    void tokenCheckThatCannotRefresh()
+    {
+        QFETCH(DemoFault, fault);
+        QFETCH(bool, staysSignedIn);
+        QVERIFY(signIn());
+        const QDateTime old = now.addDays(-20);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), old);
+        QVERIFY(m_server.addFault(fault));
+
+        AppState &state = AppState::shared();
+        MainViewModel model(environment(&state));
+        int completions = 0;
+        model.checkTokenValidityAndRefresh([&completions] { ++completions; });
+        QVERIFY(QTest::qWaitFor([&] { return completions > 0; }, 20000));
+        QTest::qWait(50);
+        QCOMPARE(completions, 1);
+        // The date stays, so the next check tries again.
+        QCOMPARE(SettingsStore::standard().value(MainViewModel::lastRefreshDateKey()), QVariant(old));
+        QCOMPARE(Auth::user().has_value(), staysSignedIn);
+    }
+};
+
+QTEST_MAIN(TestMainViewModel)
+#include "tst_MainViewModel.moc"

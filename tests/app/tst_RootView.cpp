@@ -1,0 +1,384 @@
+#include "app/AppState.h"
+#include "app/Clock.h"
+#include "app/ContentViewModel.h"
+#include "app/MainViewModel.h"
+#include "app/PermissionsViewModel.h"
+#include "app/SceneDelegate.h"
+#include "app/SignedInHost.h"
+#include "app/TourRegistry.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/MemorySecureStore.h"
+#include "auth/Perm.h"
+#include "kit/Console.h"
+#include "ui/LocalizationManager.h"
+#include "ui/SettingsStore.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+User storedUser()
+{
+    User user;
+    user.firstName = QStringLiteral("Ana");
+    user.lastName = QStringLiteral("Lindqvist");
+    user.email = QStringLiteral("ana.lindqvist@fjordline.example");
+    user.token = QStringLiteral("bearer-root-view");
+    return user;
+}
+
+} // namespace
+
+// The window and its root, rendered offscreen: the splash on a hand-moved clock, the choice between the
+// signed-out root and the signed-in host, the session alert with its texts and buttons, the notice of
+// a session that ends with the app, and what a root rebuild renews and keeps.
+class TestRootView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<SceneDelegate> m_scene;
+
+    // Builds the window and its first root, as the app does at start.
+    bool connectScene()
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_scene = std::make_unique<SceneDelegate>(
+            *m_engine, ContentViewModel::Environment{nullptr, m_clock.get(), nullptr});
+        QString error;
+        if (!m_scene->sceneWillConnect(&error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        RootRebuilder::setShared(m_scene.get());
+        return true;
+    }
+
+    ContentViewModel &root() const { return *m_scene->root(); }
+
+    QQuickItem *item(const QString &name) const
+    {
+        return m_scene->rootItem() ? m_scene->rootItem()->findChild<QQuickItem *>(name) : nullptr;
+    }
+
+    // Whether the named item is there and shown, with all its parents.
+    bool shown(const QString &name) const
+    {
+        QQuickItem *found = item(name);
+        return found && found->isVisible();
+    }
+
+    QString text(const QString &name) const
+    {
+        QQuickItem *found = item(name);
+        return found ? found->property("text").toString() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        // Calls the host makes go nowhere: nothing listens on this port.
+        AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
+        AppState::shared().setApiPort(9);
+    }
+
+    void init()
+    {
+        m_settings = std::make_unique<QTemporaryDir>();
+        SettingsStore::standard().setFolder(m_settings->path());
+        m_secrets = std::make_unique<MemorySecureStore>();
+        SecureStore::setShared(m_secrets.get());
+        m_secrets->load();
+        m_clock = std::make_unique<ManualClock>();
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+
+    void cleanup()
+    {
+        RootRebuilder::setShared(nullptr);
+        m_scene.reset();
+        m_engine.reset();
+        SecureStore::setShared(nullptr);
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+
+    void splashLastsTwoSeconds_data()
+    {
+        QTest::addColumn<QVariant>("disableSplash");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("atOnce");
+
+        QTest::newRow("cold start, signed out") << QVariant() << false << false;
+        QTest::newRow("cold start, signed in") << QVariant() << true << false;
+        QTest::newRow("rebuild without splash") << QVariant(true) << false << true;
+        QTest::newRow("stored false") << QVariant(false) << true << false;
+        QTest::newRow("text is not a flag") << QVariant(QStringLiteral("true")) << false << false;
+    }
+
+    void splashLastsTwoSeconds()
+    {
+        QFETCH(QVariant, disableSplash);
+        QFETCH(bool, signedIn);
+        QFETCH(bool, atOnce);
+        SettingsStore::standard().setValue(ContentViewModel::disableSplashKey(), disableSplash);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        if (signedIn)
+            Auth::setUser(storedUser());
+        QVERIFY(connectScene());
+
+        const auto landed =
+            signedIn ? ContentViewModel::Content::SignedIn : ContentViewModel::Content::SignedOut;
+        QCOMPARE(root().content(), atOnce ? landed : ContentViewModel::Content::Splash);
+        QVERIFY(shown(QStringLiteral("BrantholmSplash")));
+        QCOMPARE(text(QStringLiteral("versionLabel")),
+                 qtTrId("version") + QStringLiteral(VELMORA_VERSION "." VELMORA_BUILD_NUMBER));
+        // The key is left false, whatever it held.
+        QCOMPARE(SettingsStore::standard().value(ContentViewModel::disableSplashKey()), QVariant(false));
+
+        m_clock->advance(1999);
+        QCOMPARE(root().content(), atOnce ? landed : ContentViewModel::Content::Splash);
+        m_clock->advance(1);
+        QCOMPARE(root().content(), landed);
+        QCOMPARE(shown(QStringLiteral("signedInHost")), signedIn);
+        QCOMPARE(shown(QStringLiteral("startScreen")), !signedIn);
+        if (signedIn) {
+            QCOMPARE(text(QStringLiteral("userName")), QStringLiteral("Ana Lindqvist"));
+            QCOMPARE(text(QStringLiteral("email")), storedUser().email);
+        }
+        const QImage picture = m_scene->window()->grabWindow();
+        QVERIFY(!TourRegistry::isBlank(picture));
+    }
+
+    void sessionAlerts_data()
+    {
+        QTest::addColumn<ActiveAlert>("alert");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no accounts") << ActiveAlert::noAccounts << qtTrId("noAccountsDetected")
+                                     << qtTrId("noAccountsDetectedMessage");
+        QTest::newRow("not authorised") << ActiveAlert::userNotAuthorized << qtTrId("unauthorizedAccess")
+                                        << qtTrId("velmoraUnauthorizedMessage");
+        QTest::newRow("sign-in failed")
+            << ActiveAlert::loginFailed << qtTrId("loginFailed") << qtTrId("loginFailedMessage");
+        QTest::newRow("invalid credentials") << ActiveAlert::invalidCredentials << qtTrId("error")
+                                             << QStringLiteral("Invalid email or password");
+        QTest::newRow("password reset failed")
+            << ActiveAlert::forgotPassword << QString() << QStringLiteral("No account with that address");
+    }
+
+    void sessionAlerts()
+    {
+        QFETCH(ActiveAlert, alert);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QVERIFY(connectScene());
+        AuthViewModel &auth = *root().authViewModel();
+        auth.setLoginErrorMessage(QStringLiteral("Invalid email or password"));
+        auth.setForgetPasswordAPIFailed(true);
+        auth.setForgotPasswordFailureMessage(QStringLiteral("No account with that address"));
+        auth.setForgotPasswordSuccessMessage(QStringLiteral("Check your mail"));
+        QVERIFY(!shown(QStringLiteral("sessionAlert")));
+
+        KeychainViewModel::sharedInstance().raiseAlert(alert);
+        QVERIFY(shown(QStringLiteral("sessionAlert")));
+        QCOMPARE(text(QStringLiteral("alertTitle")), title);
+        QCOMPARE(shown(QStringLiteral("alertTitle")), !title.isEmpty());
+        QCOMPARE(text(QStringLiteral("alertMessage")), message);
+        QCOMPARE(root().alertButtonTitle(), qtTrId("okayy"));
+        QVERIFY(!TourRegistry::isBlank(m_scene->window()->grabWindow()));
+    }
+
+    void aPasswordResetThatWorkedShowsItsMessage()
+    {
+        QVERIFY(connectScene());
+        AuthViewModel &auth = *root().authViewModel();
+        auth.setForgetPasswordAPIFailed(false);
+        auth.setForgotPasswordSuccessMessage(QStringLiteral("Check your mail"));
+        KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::forgotPassword);
+        QCOMPARE(text(QStringLiteral("alertMessage")), QStringLiteral("Check your mail"));
+    }
+
+    void confirmingAlerts_data()
+    {
+        QTest::addColumn<ActiveAlert>("alert");
+        QTest::addColumn<bool>("signsOut");
+        QTest::newRow("not authorised") << ActiveAlert::userNotAuthorized << true;
+        // No handed-over account: the session ends and the sign-in screens come back; the app stays.
+        QTest::newRow("no accounts") << ActiveAlert::noAccounts << true;
+        QTest::newRow("sign-in failed") << ActiveAlert::loginFailed << false;
+        QTest::newRow("invalid credentials") << ActiveAlert::invalidCredentials << false;
+    }
+
+    void confirmingAlerts()
+    {
+        QFETCH(ActiveAlert, alert);
+        QFETCH(bool, signsOut);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        Auth::setUser(storedUser());
+        QVERIFY(connectScene());
+        QPointer<ContentViewModel> first = m_scene->root();
+        KeychainViewModel::sharedInstance().raiseAlert(alert);
+
+        QMetaObject::invokeMethod(item(QStringLiteral("alertButton")), "action");
+        QVERIFY(!KeychainViewModel::sharedInstance().showAlert());
+        QVERIFY(!shown(QStringLiteral("sessionAlert")) || m_scene->root() != first);
+        QCOMPARE(Auth::user().has_value(), !signsOut);
+        // Signing out rebuilds the root once: a new root with its splash again.
+        QCOMPARE(m_scene->rootCount(), signsOut ? 2 : 1);
+        QCOMPARE(m_scene->root() != first.data(), signsOut);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(first.isNull(), signsOut);
+        QCOMPARE(root().content(), ContentViewModel::Content::Splash);
+    }
+
+    void aRebuildRenewsTheRootAndKeepsTheSingletons()
+    {
+        QVERIFY(connectScene());
+        QPointer<AuthViewModel> firstAuth = root().authViewModel();
+        QPointer<MainViewModel> firstMain = root().mainViewModel();
+        QQuickWindow *window = m_scene->window();
+        KeychainViewModel::sharedInstance().setActiveAlert(ActiveAlert::loginFailed);
+
+        // A screen that wants no splash says so before rebuilding.
+        SettingsStore::standard().setValue(ContentViewModel::disableSplashKey(), true);
+        RootRebuilder::shared().setContentViewAsRoot();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(firstAuth.isNull());
+        QVERIFY(firstMain.isNull());
+        QCOMPARE(m_scene->window(), window);
+        QCOMPARE(m_scene->rootCount(), 2);
+        QCOMPARE(root().content(), ContentViewModel::Content::SignedOut);
+        QCOMPARE(root().keychainViewModel(), &KeychainViewModel::sharedInstance());
+        QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::loginFailed);
+        QCOMPARE(m_scene->rootItem()->parentItem(), window->contentItem());
+        QCOMPARE(window->contentItem()->childItems().size(), 1);
+    }
+
+    void aRebuildBeforeTheWindowDoesNothing()
+    {
+        QQmlEngine engine;
+        SceneDelegate scene(engine);
+        scene.setContentViewAsRoot();
+        QVERIFY(!scene.window());
+        QCOMPARE(scene.rootCount(), 0);
+    }
+
+    void languageAfterSignIn_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("signal");
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::newRow("hindi") << QVariant(QStringLiteral("hi")) << true << SelectedLanguage::hindi;
+        QTest::newRow("spanish") << QVariant(QStringLiteral("es")) << true << SelectedLanguage::spanish;
+        QTest::newRow("unknown code") << QVariant(QStringLiteral("fr")) << true << SelectedLanguage::english;
+        QTest::newRow("nothing stored") << QVariant() << true << SelectedLanguage::english;
+        QTest::newRow("false changes nothing")
+            << QVariant(QStringLiteral("hi")) << false << SelectedLanguage::english;
+    }
+
+    void languageAfterSignIn()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, signal);
+        QFETCH(SelectedLanguage, language);
+        ContentViewModel model(ContentViewModel::Environment{nullptr, m_clock.get(), nullptr});
+        SettingsStore::standard().setValue(QStringLiteral("currentLanguage"), stored);
+        emit model.authViewModel()->changedLanguage(signal);
+        QCOMPARE(LocalizationManager::shared().language(), language);
+    }
+
+    void aSessionWithoutSecureStorageIsToldOnce()
+    {
+        MemorySecureStore::Keyring *keyring = m_secrets->keyring().get();
+        keyring->available = false;
+        auto memoryOnly = std::make_unique<MemorySecureStore>(m_secrets->keyring());
+        SecureStore::setShared(memoryOnly.get());
+        memoryOnly->load();
+        QVERIFY(memoryOnly->isMemoryOnly());
+
+        QVERIFY(connectScene());
+        QVERIFY(root().secretsNoticeShown());
+        QVERIFY(shown(QStringLiteral("secretsNotice")));
+        QCOMPARE(text(QStringLiteral("secretsNoticeText")), qtTrId("secretsNotKeptNotice"));
+        QMetaObject::invokeMethod(item(QStringLiteral("secretsNoticeButton")), "action");
+        QVERIFY(!shown(QStringLiteral("secretsNotice")));
+
+        // Once per process: a rebuilt root does not tell it again.
+        m_scene->setContentViewAsRoot();
+        QVERIFY(!root().secretsNoticeShown());
+        m_scene.reset();
+        SecureStore::setShared(m_secrets.get());
+    }
+
+    void aSecureStoreThatWorksNeedsNoNotice()
+    {
+        QVERIFY(connectScene());
+        QVERIFY(!root().secretsNoticeShown());
+        QVERIFY(!shown(QStringLiteral("secretsNotice")));
+    }
+
+    void aStoredUserWithoutItsTokenSignsInAgain()
+    {
+        Auth::setUser(storedUser());
+        // The last run kept the record but not its secret.
+        m_secrets->remove(SecureStore::bearerTokenAccount());
+        QVERIFY(connectScene());
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(root().content(), ContentViewModel::Content::SignedOut);
+        QVERIFY(!Auth::user());
+    }
+
+    void theHostStartsWithoutAnotherAccountsProtection()
+    {
+        Permissions earlier;
+        earlier.permissions = QStringList{QStringLiteral("browse_books")};
+        Perm::setPermission(earlier);
+        SettingsStore::standard().setValue(ProtectionSettings::preventScreenshotScreenrecordKey(), true);
+        SettingsStore::standard().setValue(ProtectionSettings::ownerKey(),
+                                           QStringLiteral("bo@elsewhere.example"));
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        Auth::setUser(storedUser());
+        QVERIFY(connectScene());
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+
+        QVERIFY(root().signedInHost());
+        QVERIFY(!root().signedInHost()->preventScreenshotScreenrecord());
+        QVERIFY(!Perm::permission());
+        QCOMPARE(item(QStringLiteral("protectedContent"))->property("protect").toBool(), false);
+    }
+
+    void theSameAccountKeepsItsProtection()
+    {
+        SettingsStore::standard().setValue(ProtectionSettings::preventScreenshotScreenrecordKey(), true);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        Auth::setUser(storedUser());
+        SettingsStore::standard().setValue(ProtectionSettings::ownerKey(),
+                                           *ProtectionSettings::currentAccount(AppState::shared()));
+        QVERIFY(connectScene());
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        QVERIFY(root().signedInHost()->preventScreenshotScreenrecord());
+        QCOMPARE(item(QStringLiteral("protectedContent"))->property("protect").toBool(), true);
+        // Protection covers the home tab only.
+        root().mainViewModel()->setSelectedMainTabBarItem(MainTabBarItem::browse);
+        QCOMPARE(item(QStringLiteral("protectedContent"))->property("protect").toBool(), false);
+    }
+};
+
+QTEST_MAIN(TestRootView)
+#include "tst_RootView.moc"

@@ -1,0 +1,209 @@
+#include "DemoServerProcess.h"
+
+#include "api/RequestInterceptorService.h"
+#include "app/AppDelegate.h"
+#include "app/AppState.h"
+#include "app/Clock.h"
+#include "app/ContentViewModel.h"
+#include "app/LocalObjectStore.h"
+#include "app/MainViewModel.h"
+#include "app/PermissionsViewModel.h"
+#include "app/SceneDelegate.h"
+#include "auth/Auth.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "auth/MemorySecureStore.h"
+#include "auth/Perm.h"
+#include "kit/Console.h"
+#include "kit/Service.h"
+#include "ui/LocalizationManager.h"
+#include "ui/SettingsStore.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+QStringList routes(const QList<LoggedRequest> &log)
+{
+    QStringList names;
+    for (const LoggedRequest &request : log)
+        names.append(request.route);
+    return names;
+}
+
+} // namespace
+
+// The app's object graph against the demo server, as main() builds it: the delegate's launch, the
+// window with its root, the splash, and the landing on the signed-out root or the signed-in host,
+// whose start-up duties reach the server in their order.
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+    std::unique_ptr<QTemporaryDir> m_profile;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    ManualClock m_clock;
+    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<SceneDelegate> m_scene;
+
+    bool launch()
+    {
+        m_delegate = std::make_unique<AppDelegate>(
+            AppDelegate::Environment{nullptr, m_profile->filePath(QStringLiteral("Test.sqlite"))});
+        m_delegate->didFinishLaunching();
+        if (!m_delegate->persistentContainer().isOpen())
+            return false;
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_scene = std::make_unique<SceneDelegate>(*m_engine,
+                                                  ContentViewModel::Environment{nullptr, &m_clock, nullptr});
+        QString error;
+        if (!m_scene->sceneWillConnect(&error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        RootRebuilder::setShared(m_scene.get());
+        return true;
+    }
+
+    QQuickItem *item(const QString &name) const { return m_scene->rootItem()->findChild<QQuickItem *>(name); }
+
+    bool signInOnTheServer()
+    {
+        const QString token = m_server.signIn();
+        if (token.isEmpty())
+            return false;
+        User user;
+        user.firstName = QStringLiteral("Ana");
+        user.lastName = QStringLiteral("Lindqvist");
+        user.email = DemoServerProcess::demoEmail();
+        user.token = token;
+        Auth::setUser(user);
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+        RequestInterceptorService::install(Zv());
+    }
+
+    void init()
+    {
+        m_profile = std::make_unique<QTemporaryDir>();
+        SettingsStore::standard().setFolder(m_profile->path());
+        m_secrets = std::make_unique<MemorySecureStore>();
+        SecureStore::setShared(m_secrets.get());
+        m_secrets->load();
+        QVERIFY(m_server.reset());
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        AppState::shared().setAppLaunched(false);
+    }
+
+    void cleanup()
+    {
+        RootRebuilder::setShared(nullptr);
+        m_scene.reset();
+        m_engine.reset();
+        m_delegate.reset();
+        SecureStore::setShared(nullptr);
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+
+    void aSignedOutStartLandsOnTheSignedOutRoot()
+    {
+        QVERIFY(launch());
+        QVERIFY(AppState::shared().appLaunched());
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::Splash);
+        QVERIFY(item(QStringLiteral("BrantholmSplash"))->isVisible());
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedOut);
+        QVERIFY(item(QStringLiteral("startScreen")));
+        QTest::qWait(200);
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void aSignInOnTheRootLandsOnTheHostWhichReportsAndFetches()
+    {
+        QVERIFY(launch());
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        AuthViewModel &auth = *m_scene->root()->authViewModel();
+        auth.credential().email = DemoServerProcess::demoEmail();
+        auth.credential().password = DemoServerProcess::demoPassword();
+        auth.login();
+        QVERIFY(QTest::qWaitFor([&] { return auth.isUserLoggedIn(); }, 20000));
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
+        QVERIFY(item(QStringLiteral("signedInHost")));
+
+        QVERIFY(QTest::qWaitFor([] { return Perm::permission().has_value(); }, 20000));
+        QTest::qWait(200);
+        // The sign-in has just stored a refresh date, so the host refreshes nothing.
+        QCOMPARE(routes(m_server.requests()),
+                 QStringList({QStringLiteral("login"), QStringLiteral("updateLastActiveSession"),
+                              QStringLiteral("permissions")}));
+        QVERIFY(VelmoraStandalonePermission::allowViewLearningPaths());
+        QVERIFY(!Auth::user()->permissions);
+    }
+
+    void aStaleTokenIsRefreshedBeforeTheRestOfTheStartUp()
+    {
+        QVERIFY(signInOnTheServer());
+        const QString firstToken = *Auth::token();
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock.now().addDays(-15));
+        QVERIFY(m_server.clearRequests());
+
+        QVERIFY(launch());
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::Splash);
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
+        QCOMPARE(item(QStringLiteral("userName"))->property("text").toString(),
+                 QStringLiteral("Ana Lindqvist"));
+
+        QVERIFY(QTest::qWaitFor([] { return Perm::permission().has_value(); }, 20000));
+        QTest::qWait(200);
+        QCOMPARE(routes(m_server.requests()),
+                 QStringList({QStringLiteral("refreshToken"), QStringLiteral("updateLastActiveSession"),
+                              QStringLiteral("permissions")}));
+        QVERIFY(*Auth::token() != firstToken);
+        QCOMPARE(SettingsStore::standard().value(MainViewModel::lastRefreshDateKey()),
+                 QVariant(m_clock.now()));
+    }
+
+    void aSessionTheServerNoLongerAcceptsEndsOnTheSignedOutRoot()
+    {
+        QVERIFY(signInOnTheServer());
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock.now());
+        // Every token is refused from now on, the refreshed one included.
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("*"), 401)));
+
+        QVERIFY(launch());
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
+        QVERIFY(QTest::qWaitFor([] { return KeychainViewModel::sharedInstance().showAlert(); }, 20000));
+        QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
+        QVERIFY(item(QStringLiteral("sessionAlert"))->isVisible());
+        QVERIFY(!Auth::user());
+
+        QMetaObject::invokeMethod(item(QStringLiteral("alertButton")), "action");
+        QCOMPARE(m_scene->rootCount(), 2);
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedOut);
+        QVERIFY(!KeychainViewModel::sharedInstance().showAlert());
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_StartUp.moc"
