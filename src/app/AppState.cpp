@@ -92,3 +92,43 @@ void AppState::setLoginChanged(bool changed)
     m_loginChanged = changed;
     emit loginChangedChanged();
 }
+
+void AppState::setTodoEvent(const std::optional<TodoData> &value)
+{
+    if (value == m_todoEvent)
+        return;
+    m_todoEvent = value;
+    emit todoEventChanged();
+}
+
+void AppState::setLearningPathId(std::optional<qint64> value)
+{
+    if (value == m_learningPathId)
+        return;
+    m_learningPathId = value;
+    emit learningPathIdChanged();
+}
+
+void AppState::setAnnouncementId(std::optional<qint64> value)
+{
+    if (value == m_announcementId)
+        return;
+    m_announcementId = value;
+    emit announcementIdChanged();
+}
+
+void AppState::setActivityId(std::optional<qint64> value)
+{
+    if (value == m_activityId)
+        return;
+    m_activityId = value;
+    emit activityIdChanged();
+}
+
+void AppState::setIltCourses(const std::optional<ILTCourses> &value)
+{
+    if (value == m_iltCourses)
+        return;
+    m_iltCourses = value;
+    emit iltCoursesChanged();
+}

@@ -4,6 +4,8 @@
 #include "app/MainTabBarItem.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/Course.h"
+#include "ilt/ILTCourses.h"
+#include "todo/TodoData.h"
 
 #include <QObject>
 #include <QString>
@@ -67,6 +69,18 @@ public:
     }
     void setSelectedAnnouncement(const std::optional<AnnouncementsCatagories> &tab);
 
+    // The other pending targets of a push; one target is pending at a time.
+    const std::optional<TodoData> &todoEvent() const { return m_todoEvent; }
+    void setTodoEvent(const std::optional<TodoData> &todo);
+    std::optional<qint64> learningPathId() const { return m_learningPathId; }
+    void setLearningPathId(std::optional<qint64> id);
+    std::optional<qint64> announcementId() const { return m_announcementId; }
+    void setAnnouncementId(std::optional<qint64> id);
+    std::optional<qint64> activityId() const { return m_activityId; }
+    void setActivityId(std::optional<qint64> id);
+    const std::optional<ILTCourses> &iltCourses() const { return m_iltCourses; }
+    void setIltCourses(const std::optional<ILTCourses> &course);
+
 signals:
     void baseURLChanged();
     void apiPortChanged();
@@ -78,6 +92,11 @@ signals:
     void selectedBrowseTabChanged();
     void selectedAnnouncementChanged();
     void loginChangedChanged();
+    void todoEventChanged();
+    void learningPathIdChanged();
+    void announcementIdChanged();
+    void activityIdChanged();
+    void iltCoursesChanged();
 
 private:
     QString m_baseURL;
@@ -90,4 +109,9 @@ private:
     std::optional<BrowseCourseCategory> m_selectedBrowseTab;
     std::optional<AnnouncementsCatagories> m_selectedAnnouncement;
     bool m_loginChanged = false;
+    std::optional<TodoData> m_todoEvent;
+    std::optional<qint64> m_learningPathId;
+    std::optional<qint64> m_announcementId;
+    std::optional<qint64> m_activityId;
+    std::optional<ILTCourses> m_iltCourses;
 };

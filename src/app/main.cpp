@@ -1,4 +1,5 @@
 #include "api/RequestInterceptorService.h"
+#include "app/AppIntake.h"
 #include "app/ProcessOptions.h"
 #include "app/TourRegistry.h"
 #include "app/TourRunner.h"
@@ -59,6 +60,13 @@ int main(int argc, char *argv[])
         localization.setLanguage(chosen);
         return result;
     }
+
+    // Links, pushes and shared items from outside: a running app takes them over, else this one does.
+    int handOverExit = 0;
+    if (AppIntake::handOverToRunningApp(*options, &handOverExit))
+        return handOverExit;
+    AppIntake intake;
+    intake.start(*options);
 
     QQmlApplicationEngine engine;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
