@@ -25,7 +25,8 @@ public:
     QList<Account> switchedTo;
 
     QList<Account> accounts() const override { return list; }
-    void switchTo(const Account &account, std::function<void()> success, std::function<void()> failure) override
+    void switchTo(const Account &account, std::function<void()> success,
+                  std::function<void()> failure) override
     {
         switchedTo.append(account);
         if (signInSucceeds)
@@ -98,9 +99,10 @@ private slots:
                                                 "title": "T", "course_type": "self_paced")")
                                   << true;
         QTest::newRow("only required keys, others beside") << payload("no_learning", "h") << true;
-        QTest::newRow("null optional is absent") << payload("new_courses", "h", R"("course_id": null)") << true;
-        QTest::newRow("number where text is expected") << payload("course_assigned", "h", R"("course_id": 42)")
-                                                       << false;
+        QTest::newRow("null optional is absent")
+            << payload("new_courses", "h", R"("course_id": null)") << true;
+        QTest::newRow("number where text is expected")
+            << payload("course_assigned", "h", R"("course_id": 42)") << false;
         QTest::newRow("unknown kind") << payload("course_deleted", "h") << false;
         QTest::newRow("kind in another case") << payload("Course_Assigned", "h") << false;
         QTest::newRow("no domain") << QByteArray(R"({"notification_type": "no_learning"})") << false;
@@ -118,9 +120,9 @@ private slots:
 
     void readsEveryKeyIntoItsField()
     {
-        const auto decoded = NotificationData::decode(payload(
-            "nudge_course_reminder", "h",
-            R"("course_id": "42", "course_name": "N", "announcement_id": "1", "event_id": "2",
+        const auto decoded = NotificationData::decode(
+            payload("nudge_course_reminder", "h",
+                    R"("course_id": "42", "course_name": "N", "announcement_id": "1", "event_id": "2",
                "learning_path_id": "3", "todo_id": "4", "title": "T", "course_type": "self_paced")"));
         QVERIFY(decoded.isSuccess());
         const NotificationData &data = decoded.value();
@@ -168,30 +170,35 @@ private slots:
 
         const QString ids = R"("course_id": "42", "event_id": "12", "learning_path_id": "5", "todo_id": "7",
                                "announcement_id": "3")";
-        auto row = [&](const char *name, const char *kind, bool user, const QString &extra, QStringList targets) {
+        auto row = [&](const char *name, const char *kind, bool user, const QString &extra,
+                       QStringList targets) {
             QTest::newRow(name) << QString::fromLatin1(kind) << user << extra << targets;
         };
-        row("course assigned, signed in", "course_assigned", true, ids, {"42", "keep", "none", "none", "none", "keep"});
+        row("course assigned, signed in", "course_assigned", true, ids,
+            {"42", "keep", "none", "none", "none", "keep"});
         row("course assigned, signed out", "course_assigned", false, ids,
             {"none", "keep", "none", "none", "none", "keep"});
         row("new courses", "new_courses", true, ids, {"none", "keep", "none", "none", "none", "keep"});
         row("no learning", "no_learning", true, ids, {"none", "keep", "none", "none", "none", "keep"});
         row("journals", "new_learning_journal", true, ids, {"none", "keep", "none", "none", "none", "keep"});
-        row("announcement", "announcement_published", true, ids, {"none", "keep", "none", "3", "none", "keep"});
+        row("announcement", "announcement_published", true, ids,
+            {"none", "keep", "none", "3", "none", "keep"});
         row("announcement without id", "announcement_published", true, QString(),
             {"none", "keep", "none", "0", "none", "keep"});
         row("announcement with a bad id", "announcement_published", true, R"("announcement_id": "x")",
             {"none", "keep", "none", "none", "none", "keep"});
         row("event, signed in", "event_assigned", true, ids, {"none", "7", "none", "none", "none", "keep"});
-        row("event, signed out", "event_assigned", false, ids, {"none", "none", "none", "none", "none", "keep"});
-        row("learning path", "learning_path_assigned", true, ids, {"none", "none", "5", "none", "none", "keep"});
+        row("event, signed out", "event_assigned", false, ids,
+            {"none", "none", "none", "none", "none", "keep"});
+        row("learning path", "learning_path_assigned", true, ids,
+            {"none", "none", "5", "none", "none", "keep"});
         row("activity", "activity_assigned", true, ids, {"none", "keep", "none", "none", "7", "keep"});
         row("path reminder", "nudge_learning_path_reminder", true, ids,
             {"none", "keep", "5", "none", "none", "keep"});
         row("self-paced reminder", "nudge_course_reminder", true, ids + R"(, "course_type": "self_paced")",
             {"42", "keep", "none", "none", "none", "keep"});
-        row("instructor-led reminder", "nudge_course_reminder", true, ids + R"(, "course_type": "instructor_led")",
-            {"keep", "keep", "none", "none", "none", "42"});
+        row("instructor-led reminder", "nudge_course_reminder", true,
+            ids + R"(, "course_type": "instructor_led")", {"keep", "keep", "none", "none", "none", "42"});
         row("reminder without course type", "nudge_course_reminder", true, ids,
             {"keep", "keep", "none", "none", "none", "42"});
         row("reminder, signed out", "nudge_course_reminder", false, ids + R"(, "course_type": "self_paced")",
@@ -208,7 +215,8 @@ private slots:
         AppState state;
         fillWithStaleTargets(state);
         CountingRebuilder rebuilder;
-        PushIntake intake({&state, &rebuilder, nullptr, [=] { return userStored; }, [] { return QStringLiteral("h"); }});
+        PushIntake intake(
+            {&state, &rebuilder, nullptr, [=] { return userStored; }, [] { return QStringLiteral("h"); }});
         intake.parsePayload(payload(kind, "h", extra));
 
         QCOMPARE(state.fromPush(), std::optional<QString>(kind));
@@ -220,14 +228,16 @@ private slots:
             slotText(state.learningPathId(), 9003),
             slotText(state.announcementId(), 9004),
             slotText(state.activityId(), 9005),
-            slotText(state.iltCourses() ? std::optional<qint64>(state.iltCourses()->id) : std::nullopt, 9006)};
+            slotText(state.iltCourses() ? std::optional<qint64>(state.iltCourses()->id) : std::nullopt,
+                     9006)};
         QCOMPARE(actual, targets);
     }
 
     void buildsTargetRecordsThatTheScreensLoadById()
     {
         AppState state;
-        PushIntake intake({&state, nullptr, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
+        PushIntake intake(
+            {&state, nullptr, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
 
         intake.parsePayload(payload("course_assigned", "h", R"("course_id": "42", "course_name": "Safety")"));
         QVERIFY(state.course());
@@ -242,10 +252,12 @@ private slots:
         QCOMPARE(state.course()->id, 0);
         QCOMPARE(state.course()->name, QString());
 
-        intake.parsePayload(payload("event_assigned", "h", R"("todo_id": "7", "event_id": "12", "title": "Fire drill")"));
+        intake.parsePayload(
+            payload("event_assigned", "h", R"("todo_id": "7", "event_id": "12", "title": "Fire drill")"));
         QCOMPARE(state.todoEvent(), std::optional<TodoData>(TodoData{7, ToDoTypes::event, "Fire drill", 12}));
 
-        intake.parsePayload(payload("nudge_course_reminder", "h", R"("course_id": "8", "course_name": "Not used")"));
+        intake.parsePayload(
+            payload("nudge_course_reminder", "h", R"("course_id": "8", "course_name": "Not used")"));
         QVERIFY(state.iltCourses());
         QCOMPARE(state.iltCourses()->id, 8);
         QCOMPARE(state.iltCourses()->name, std::optional<QString>(QString()));
@@ -258,7 +270,8 @@ private slots:
     {
         AppState state;
         CountingRebuilder rebuilder;
-        PushIntake intake({&state, &rebuilder, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
+        PushIntake intake(
+            {&state, &rebuilder, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
         QSignalSpy fromPush(&state, &AppState::fromPushChanged);
         QSignalSpy loginChanged(&state, &AppState::loginChangedChanged);
 
@@ -276,17 +289,28 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
 
-        QTest::newRow("same host") << "mobile.example.com" << "mobile.example.com" << true;
-        QTest::newRow("scheme and slash") << "https://mobile.example.com/" << "mobile.example.com" << true;
-        QTest::newRow("no trailing slash") << "https://mobile.example.com" << "mobile.example.com" << true;
-        QTest::newRow("letter case") << "Mobile.Example.com" << "mobile.example.com" << true;
-        QTest::newRow("default port") << "mobile.example.com:443" << "mobile.example.com" << true;
-        QTest::newRow("other port") << "localhost:8443" << "localhost:9443" << false;
-        QTest::newRow("port given on one side") << "localhost:8443" << "localhost" << false;
-        QTest::newRow("other host") << "evil.example.com" << "mobile.example.com" << false;
-        QTest::newRow("host as prefix") << "mobile.example.com.evil.io" << "mobile.example.com" << false;
-        QTest::newRow("with a path") << "https://mobile.example.com/x/" << "mobile.example.com" << false;
-        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("same host") << "mobile.example.com"
+                                   << "mobile.example.com" << true;
+        QTest::newRow("scheme and slash") << "https://mobile.example.com/"
+                                          << "mobile.example.com" << true;
+        QTest::newRow("no trailing slash") << "https://mobile.example.com"
+                                           << "mobile.example.com" << true;
+        QTest::newRow("letter case") << "Mobile.Example.com"
+                                     << "mobile.example.com" << true;
+        QTest::newRow("default port") << "mobile.example.com:443"
+                                      << "mobile.example.com" << true;
+        QTest::newRow("other port") << "localhost:8443"
+                                    << "localhost:9443" << false;
+        QTest::newRow("port given on one side") << "localhost:8443"
+                                                << "localhost" << false;
+        QTest::newRow("other host") << "evil.example.com"
+                                    << "mobile.example.com" << false;
+        QTest::newRow("host as prefix") << "mobile.example.com.evil.io"
+                                        << "mobile.example.com" << false;
+        QTest::newRow("with a path") << "https://mobile.example.com/x/"
+                                     << "mobile.example.com" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
     }
 
     void comparesHostsByHostAndPort()
@@ -304,11 +328,12 @@ private slots:
         CountingRebuilder rebuilder;
         FakeAccounts accounts;
         accounts.list = {{QStringLiteral("https://partner.example.com/"), QStringLiteral("t1")}};
-        PushIntake intake(
-            {&state, &rebuilder, &accounts, [] { return true; }, [] { return QStringLiteral("localhost:8443"); }});
+        PushIntake intake({&state, &rebuilder, &accounts, [] { return true; },
+                           [] { return QStringLiteral("localhost:8443"); }});
         QSignalSpy fromPush(&state, &AppState::fromPushChanged);
 
-        intake.parsePayload(payload("learning_path_assigned", "localhost:9443", R"("learning_path_id": "5")"));
+        intake.parsePayload(
+            payload("learning_path_assigned", "localhost:9443", R"("learning_path_id": "5")"));
 
         QCOMPARE(fromPush.count(), 0);
         QCOMPARE(state.learningPathId(), std::optional<qint64>());
@@ -340,10 +365,11 @@ private slots:
         accounts.signInSucceeds = signInSucceeds;
         accounts.list = {{QStringLiteral("https://localhost:7443/"), QStringLiteral("t0")},
                          {baseUrl, QStringLiteral("t1")}};
-        PushIntake intake(
-            {&state, &rebuilder, &accounts, [] { return true; }, [] { return QStringLiteral("localhost:8443"); }});
+        PushIntake intake({&state, &rebuilder, &accounts, [] { return true; },
+                           [] { return QStringLiteral("localhost:8443"); }});
 
-        intake.parsePayload(payload("learning_path_assigned", "localhost:9443", R"("learning_path_id": "5")"));
+        intake.parsePayload(
+            payload("learning_path_assigned", "localhost:9443", R"("learning_path_id": "5")"));
 
         QCOMPARE(accounts.switchedTo.size(), 1);
         QCOMPARE(accounts.switchedTo.constFirst().token, QStringLiteral("t1"));
@@ -356,7 +382,8 @@ private slots:
         AppState state;
         CountingRebuilder rebuilder;
         FakePushService service;
-        PushIntake intake({&state, &rebuilder, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
+        PushIntake intake(
+            {&state, &rebuilder, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
         intake.attach(service);
 
         service.receive(payload("activity_assigned", "h", R"("todo_id": "7")"));
