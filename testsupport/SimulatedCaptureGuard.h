@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE void takeScreenshot() { emit screenshotTaken(); }
     Q_INVOKABLE void setRecording(bool recording) { m_captured = recording; }
     int shownCount() const { return m_shownCount; }
+    // How many monitors listen for screenshots now.
+    int screenshotListeners() const;
 
 private:
     bool m_captured = false;

@@ -16,6 +16,8 @@ Item {
     default property alias content: holder.data
     // The running monitor while protected content is shown; null otherwise.
     readonly property ScreenshotAndRecordingMonitor monitor: guard.item ? guard.item.monitor : null
+    // Its security warning.
+    readonly property QtObject alert: guard.item ? guard.item.alert : null
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
@@ -68,7 +70,7 @@ Item {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: captureMonitor.alertMessage
-                    color: Theme.neutrals
+                    color: Theme.neutrals900
                 }
 
                 footer: DialogButtonBox {
