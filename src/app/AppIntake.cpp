@@ -139,7 +139,8 @@ void AppIntake::openUrl(const QUrl &url)
     if (!split)
         return;
     if (!isKnownLinkHost(split->target)) {
-        Console::print(QStringLiteral("link for %1 ignored: not a server of this app").arg(split->target.host()));
+        Console::print(
+            QStringLiteral("link for %1 ignored: not a server of this app").arg(split->target.host()));
         return;
     }
     m_links.apply(*split);

@@ -69,5 +69,11 @@ void HandedOverAccounts::switchTo(const Account &account, std::function<void()> 
             model->deleteLater();
         });
     });
-    model->quorvexLogin([=] { *succeeded = true; if (success) success(); }, {});
+    model->quorvexLogin(
+        [=] {
+            *succeeded = true;
+            if (success)
+                success();
+        },
+        {});
 }

@@ -22,7 +22,8 @@ public:
     virtual QList<Account> accounts() const { return {}; }
     // Signs the account in with its partner token and calls exactly one of the two. The default does
     // it through the partner hand-off sign-in; the host, port and token in use come back on failure.
-    virtual void switchTo(const Account &account, std::function<void()> success, std::function<void()> failure);
+    virtual void switchTo(const Account &account, std::function<void()> success,
+                          std::function<void()> failure);
 
     static HandedOverAccounts &shared();
     // The caller keeps ownership; nullptr goes back to the built-in one (no accounts).

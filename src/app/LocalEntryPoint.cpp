@@ -4,6 +4,7 @@
 #include "kit/Console.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -53,8 +54,13 @@ QByteArray LocalEntryPoint::encode(const Message &message)
     QJsonObject object;
     if (message.kind == Message::Kind::url)
         object.insert(QStringLiteral("url"), QString::fromUtf8(message.value));
-    else
-        object.insert(QStringLiteral("push"), QJsonDocument::fromJson(message.value).object());
+    else {
+        // Sent as it is; the receiving side decides whether it is a payload.
+        const QJsonDocument push = QJsonDocument::fromJson(message.value);
+        object.insert(QStringLiteral("push"), push.isObject()  ? QJsonValue(push.object())
+                                              : push.isArray() ? QJsonValue(push.array())
+                                                               : QJsonValue());
+    }
     const QByteArray body = QJsonDocument(object).toJson(QJsonDocument::Compact);
     QByteArray frame(4, '\0');
     qToBigEndian<quint32>(quint32(body.size()), frame.data());
@@ -98,21 +104,18 @@ bool LocalEntryPoint::listen()
         Console::print(QStringLiteral("local entry point not started: ") + problem);
         return false;
     }
+    // Listening replaces whatever sits at the path, a running app's socket too: ask first.
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(500)) {
+        Console::print(QStringLiteral("local entry point not started: another app listens at ") + path);
+        return false;
+    }
+    // Left behind by an app that ended without closing it.
+    QLocalServer::removeServer(path);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server.listen(path))
         return true;
-    if (m_server.serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(500)) {
-            Console::print(QStringLiteral("local entry point not started: another app listens at ") + path);
-            return false;
-        }
-        // Left behind by an app that ended without closing it.
-        QLocalServer::removeServer(path);
-        if (m_server.listen(path))
-            return true;
-    }
     Console::print(QStringLiteral("local entry point not started: ") + m_server.errorString());
     return false;
 }

@@ -47,9 +47,11 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("push"),
         QStringLiteral("Open this push payload (a JSON object), in the running app if there is one."),
         QStringLiteral("json"));
-    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption, galleryOption, pushOption});
+    parser.addOptions(
+        {hostOption, portOption, caOption, screenshotOption, tourOption, galleryOption, pushOption});
     parser.addPositionalArgument(QStringLiteral("url"),
-                                 QStringLiteral("Link to open, in the running app if there is one."), QStringLiteral("[url]"));
+                                 QStringLiteral("Link to open, in the running app if there is one."),
+                                 QStringLiteral("[url]"));
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         if (errorMessage)

@@ -54,7 +54,8 @@ void PushIntake::handleAccountSwitching(const NotificationData &data)
 
 void PushIntake::switchAccount(const NotificationData &data)
 {
-    HandedOverAccounts &accounts = m_environment.accounts ? *m_environment.accounts : HandedOverAccounts::shared();
+    HandedOverAccounts &accounts =
+        m_environment.accounts ? *m_environment.accounts : HandedOverAccounts::shared();
     for (const HandedOverAccounts::Account &account : accounts.accounts()) {
         if (!HostAndPort::same(account.baseUrl, data.domain))
             continue;
@@ -66,18 +67,22 @@ void PushIntake::switchAccount(const NotificationData &data)
                     self->handleNavigation(data);
             },
             [domain = data.domain] {
-                Console::print(QStringLiteral("push for %1 not routed: its account did not sign in").arg(domain));
+                Console::print(
+                    QStringLiteral("push for %1 not routed: its account did not sign in").arg(domain));
             });
         return;
     }
     // Nothing of an outside host is taken over: no stored host, no token, no routing.
-    Console::print(QStringLiteral("push for %1 ignored: no account of this app is on that host").arg(data.domain));
+    Console::print(
+        QStringLiteral("push for %1 ignored: no account of this app is on that host").arg(data.domain));
 }
 
 void PushIntake::handleNavigation(const NotificationData &data)
 {
-    const bool userStored = m_environment.isUserStored ? m_environment.isUserStored() : Auth::user().has_value();
+    const bool userStored =
+        m_environment.isUserStored ? m_environment.isUserStored() : Auth::user().has_value();
     PushRouting::apply(data, userStored, state());
-    RootRebuilder &rebuilder = m_environment.rootRebuilder ? *m_environment.rootRebuilder : RootRebuilder::shared();
+    RootRebuilder &rebuilder =
+        m_environment.rootRebuilder ? *m_environment.rootRebuilder : RootRebuilder::shared();
     rebuilder.setContentViewAsRoot();
 }

@@ -58,8 +58,9 @@ bool holds(When when, bool userStored, bool selfPaced)
     return false;
 }
 
-template <class T> void write(Action action, const std::optional<T> &target, void (AppState::*setter)(std::optional<T>),
-                              AppState &state)
+template <class T>
+void write(Action action, const std::optional<T> &target, void (AppState::*setter)(std::optional<T>),
+           AppState &state)
 {
     if (action == Action::set)
         (state.*setter)(target);

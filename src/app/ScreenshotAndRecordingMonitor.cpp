@@ -58,8 +58,8 @@ void ScreenshotAndRecordingMonitor::startMonitoringScreenshots()
         return;
     CaptureGuard &capture = guard();
     capture.protectedContentShown();
-    m_screenshotObserver =
-        connect(&capture, &CaptureGuard::screenshotTaken, this, [this] { raise("screenShotBlockedMessage"); });
+    m_screenshotObserver = connect(&capture, &CaptureGuard::screenshotTaken, this,
+                                   [this] { raise("screenShotBlockedMessage"); });
     emit monitoringChanged();
 }
 
@@ -79,7 +79,8 @@ void ScreenshotAndRecordingMonitor::startMonitoringScreenRecording()
     guard().protectedContentShown();
     m_screenRecordingTimer = std::make_unique<QTimer>();
     m_screenRecordingTimer->setInterval(m_pollMilliseconds);
-    connect(m_screenRecordingTimer.get(), &QTimer::timeout, this, &ScreenshotAndRecordingMonitor::pollScreenRecording);
+    connect(m_screenRecordingTimer.get(), &QTimer::timeout, this,
+            &ScreenshotAndRecordingMonitor::pollScreenRecording);
     m_screenRecordingTimer->start();
     emit monitoringChanged();
 }

@@ -8,7 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-ShareIntake::ShareIntake(ShareExtensionResponse &response, AppGroupStore store, ShareLimits limits, QObject *parent)
+ShareIntake::ShareIntake(ShareExtensionResponse &response, AppGroupStore store, ShareLimits limits,
+                         QObject *parent)
     : QObject(parent), m_response(response), m_store(std::move(store)), m_limits(limits)
 {
     m_settle.setSingleShot(true);
@@ -38,7 +39,8 @@ std::optional<QString> ShareIntake::readText(const QString &key) const
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     if (file.size() > m_limits.maxTextBytes) {
-        Console::print(QStringLiteral("shared %1 refused: longer than %2 bytes").arg(key).arg(m_limits.maxTextBytes));
+        Console::print(
+            QStringLiteral("shared %1 refused: longer than %2 bytes").arg(key).arg(m_limits.maxTextBytes));
         return std::nullopt;
     }
     return QString::fromUtf8(file.read(m_limits.maxTextBytes));
@@ -104,8 +106,8 @@ void ShareIntake::shareSnippetData()
         QList<QImage> images;
         for (qsizetype i = 0; names.size() <= m_limits.maxImages && i < names.size(); ++i) {
             QString refusal;
-            const std::optional<QImage> image = SharedItems::readImage(imageFolder.filePath(names.at(i)), m_limits,
-                                                                      &refusal);
+            const std::optional<QImage> image =
+                SharedItems::readImage(imageFolder.filePath(names.at(i)), m_limits, &refusal);
             if (!image) {
                 Console::print(QStringLiteral("shared image refused: ") + refusal);
                 continue;
@@ -127,8 +129,9 @@ void ShareIntake::shareSnippetData()
     } else {
         const QString trimmed = text->trimmed();
         const QUrl link(trimmed, QUrl::StrictMode);
-        const bool canOpen = link.isValid() && !link.host().isEmpty() &&
-                             (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https"));
+        const bool canOpen =
+            link.isValid() && !link.host().isEmpty() &&
+            (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https"));
         if (!canOpen) {
             publish(std::nullopt, std::nullopt, *text);
             Console::print(QStringLiteral("Saved text: ") + *text);

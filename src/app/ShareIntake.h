@@ -37,7 +37,8 @@ private:
     std::optional<QString> readText(const QString &key) const;
     bool hasItems() const;
     void empty();
-    void publish(const std::optional<QUrl> &url, const std::optional<QList<QImage>> &images, const QString &text);
+    void publish(const std::optional<QUrl> &url, const std::optional<QList<QImage>> &images,
+                 const QString &text);
 
     ShareExtensionResponse &m_response;
     AppGroupStore m_store;

@@ -38,7 +38,8 @@ std::optional<QImage> readImage(const QString &path, const ShareLimits &limits, 
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > limits.maxImageSide || size.height() > limits.maxImageSide ||
         qint64(size.width()) * size.height() > limits.maxImagePixels)
-        return refuse(QStringLiteral("%1 is too large (%2x%3 pixels)").arg(path).arg(size.width()).arg(size.height()));
+        return refuse(
+            QStringLiteral("%1 is too large (%2x%3 pixels)").arg(path).arg(size.width()).arg(size.height()));
     QImage image = reader.read();
     if (image.isNull())
         return refuse(QStringLiteral("%1 is not an image: %2").arg(path, reader.errorString()));
@@ -60,7 +61,8 @@ bool replaceWithText(AppGroupStore &store, const QString &key, const QString &te
     if (!store.isOpen())
         return fail(message, QStringLiteral("the share store %1 cannot be opened").arg(store.folder()));
     if (text.toUtf8().size() > limits.maxTextBytes)
-        return fail(message, QStringLiteral("the text is too long (at most %1 bytes)").arg(limits.maxTextBytes));
+        return fail(message,
+                    QStringLiteral("the text is too long (at most %1 bytes)").arg(limits.maxTextBytes));
     if (!store.setValue(key, text))
         return fail(message, QStringLiteral("could not write to %1").arg(store.folder()));
     return true;

@@ -22,9 +22,18 @@ struct ShareLimits {
 // encoded image files, taken in the order of their names.
 namespace SharedItems {
 
-inline QString urlKey() { return QStringLiteral("sharedURL"); }
-inline QString textKey() { return QStringLiteral("sharedText"); }
-inline QString imageKey() { return QStringLiteral("sharedImageData"); }
+inline QString urlKey()
+{
+    return QStringLiteral("sharedURL");
+}
+inline QString textKey()
+{
+    return QStringLiteral("sharedText");
+}
+inline QString imageKey()
+{
+    return QStringLiteral("sharedImageData");
+}
 
 // The running edition's store ("velmoraRelease"); a root left out is XDG_DATA_HOME's.
 AppGroupStore storeOfThisEdition(const QString &root = QString());

@@ -22,7 +22,8 @@ enum class AccessRight { restricted, open };
 
 constexpr auto jsonRawValues(AccessRight)
 {
-    return std::array{JSONRawValue{AccessRight::restricted, "restricted"}, JSONRawValue{AccessRight::open, "open"}};
+    return std::array{JSONRawValue{AccessRight::restricted, "restricted"},
+                      JSONRawValue{AccessRight::open, "open"}};
 }
 
 // A course as the target of a pending push or copied link. The course screens add their fields; a

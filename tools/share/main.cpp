@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     parser.process(app);
 
-    const int kinds = int(parser.isSet(textOption)) + int(parser.isSet(urlOption)) + int(parser.isSet(imageOption));
+    const int kinds =
+        int(parser.isSet(textOption)) + int(parser.isSet(urlOption)) + int(parser.isSet(imageOption));
     if (kinds != 1 || !parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "velmora-share: give one of --text, --url or --image\n");
         return 2;
