@@ -1,3 +1,4 @@
+#include "SimulatedCaptureGuard.h"
 #include "ui/SettingsStore.h"
 
 #include <QEventLoop>
@@ -72,11 +73,15 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("ItemGrabber"), &m_grabber);
         engine->rootContext()->setContextProperty(QStringLiteral("StoredDefaults"), &m_defaults);
+        // Protected screens see captures that the tests make happen.
+        CaptureGuard::setShared(&m_capture);
+        engine->rootContext()->setContextProperty(QStringLiteral("CaptureSimulator"), &m_capture);
     }
 
 private:
     ItemGrabber m_grabber;
     StoredDefaults m_defaults;
+    SimulatedCaptureGuard m_capture;
 };
 
 int main(int argc, char **argv)

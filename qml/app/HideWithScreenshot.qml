@@ -1,7 +1,12 @@
 import QtQuick
+import QtQuick.Controls
+import Velmora
 
 // Wraps content that the server asks to keep out of screen captures. With `protect` false the
-// content is shown as it is; the capture guard decides what protection means on this platform.
+// content is shown as it is and nothing watches for captures. With it true a capture monitor runs
+// while the wrapper is shown and, when `isAlertNeeded`, a screenshot or a running screen recording
+// raises a security warning. Whether the content is also left out of captures is the platform's
+// capture guard's to say (`monitor.canBlockCapture`); the desktop cannot.
 Item {
     id: root
 
@@ -9,6 +14,10 @@ Item {
     // A missing value counts as true: the learner is told when a capture is detected.
     property bool isAlertNeeded: true
     default property alias content: holder.data
+    // The running monitor while protected content is shown; null otherwise.
+    readonly property ScreenshotAndRecordingMonitor monitor: guard.item ? guard.item.monitor : null
+    // Its security warning.
+    readonly property QtObject alert: guard.item ? guard.item.alert : null
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
@@ -16,5 +25,62 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
+    }
+
+    // Turning protection off and on again starts over with a fresh monitor.
+    Loader {
+        id: guard
+        active: root.protect && root.visible
+        sourceComponent: Item {
+            property alias monitor: captureMonitor
+            property alias alert: captureAlert
+
+            ScreenshotAndRecordingMonitor {
+                id: captureMonitor
+                isAlertNeeded: root.isAlertNeeded
+                onShowAlertChanged: {
+                    if (showAlert)
+                        captureAlert.open()
+                    else
+                        captureAlert.close()
+                }
+            }
+
+            Component.onCompleted: {
+                captureMonitor.startMonitoringScreenshots()
+                captureMonitor.startMonitoringScreenRecording()
+            }
+            Component.onDestruction: {
+                captureMonitor.stopMonitoringScreenshots()
+                captureMonitor.stopMonitoringScreenRecording()
+            }
+
+            Dialog {
+                id: captureAlert
+                objectName: "captureAlert"
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                width: Math.min(320, parent ? parent.width - 32 : 320)
+                modal: true
+                title: qsTrId("securityWarning")
+                onClosed: captureMonitor.showAlert = false
+
+                Label {
+                    objectName: "captureAlertMessage"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: captureMonitor.alertMessage
+                    color: Theme.neutrals900
+                }
+
+                footer: DialogButtonBox {
+                    Button {
+                        objectName: "captureAlertOk"
+                        text: qsTrId("OK")
+                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                    }
+                }
+            }
+        }
     }
 }

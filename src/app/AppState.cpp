@@ -93,6 +93,46 @@ void AppState::setLoginChanged(bool changed)
     emit loginChangedChanged();
 }
 
+void AppState::setTodoEvent(const std::optional<TodoData> &value)
+{
+    if (value == m_todoEvent)
+        return;
+    m_todoEvent = value;
+    emit todoEventChanged();
+}
+
+void AppState::setLearningPathId(std::optional<qint64> value)
+{
+    if (value == m_learningPathId)
+        return;
+    m_learningPathId = value;
+    emit learningPathIdChanged();
+}
+
+void AppState::setAnnouncementId(std::optional<qint64> value)
+{
+    if (value == m_announcementId)
+        return;
+    m_announcementId = value;
+    emit announcementIdChanged();
+}
+
+void AppState::setActivityId(std::optional<qint64> value)
+{
+    if (value == m_activityId)
+        return;
+    m_activityId = value;
+    emit activityIdChanged();
+}
+
+void AppState::setIltCourses(const std::optional<ILTCourses> &value)
+{
+    if (value == m_iltCourses)
+        return;
+    m_iltCourses = value;
+    emit iltCoursesChanged();
+}
+
 void AppState::setAppLaunched(bool value)
 {
     if (value == m_appLaunched)
@@ -115,30 +155,6 @@ void AppState::setIsQuorvexLoginView(bool value)
         return;
     m_isQuorvexLoginView = value;
     emit isQuorvexLoginViewChanged();
-}
-
-void AppState::setLearningPathId(const std::optional<int> &value)
-{
-    if (value == m_learningPathId)
-        return;
-    m_learningPathId = value;
-    emit learningPathIdChanged();
-}
-
-void AppState::setAnnouncementId(const std::optional<int> &value)
-{
-    if (value == m_announcementId)
-        return;
-    m_announcementId = value;
-    emit announcementIdChanged();
-}
-
-void AppState::setActivityId(const std::optional<int> &value)
-{
-    if (value == m_activityId)
-        return;
-    m_activityId = value;
-    emit activityIdChanged();
 }
 
 void AppState::setEnrolledCount(const std::optional<int> &value)

@@ -6,6 +6,8 @@
 #include "course/Course.h"
 #include "todo/MyToDoTypeSelecter.h"
 #include "topic/TopicLandingSelector.h"
+#include "ilt/ILTCourses.h"
+#include "todo/TodoData.h"
 
 #include <QObject>
 #include <QString>
@@ -85,13 +87,6 @@ public:
     bool isQuorvexLoginView() const { return m_isQuorvexLoginView; }
     void setIsQuorvexLoginView(bool quorvex);
 
-    // Pending targets of a push, link or error page; each reader clears its own.
-    const std::optional<int> &learningPathId() const { return m_learningPathId; }
-    void setLearningPathId(const std::optional<int> &id);
-    const std::optional<int> &announcementId() const { return m_announcementId; }
-    void setAnnouncementId(const std::optional<int> &id);
-    const std::optional<int> &activityId() const { return m_activityId; }
-    void setActivityId(const std::optional<int> &id);
     // A running count of enrolment changes, counted only while it holds a value.
     const std::optional<int> &enrolledCount() const { return m_enrolledCount; }
     void setEnrolledCount(const std::optional<int> &count);
@@ -104,6 +99,18 @@ public:
         return m_selectedTopicLandingTab;
     }
     void setSelectedTopicLandingTab(const std::optional<TopicLandingSelector> &tab);
+    // Pending targets of a push, link or error page; one is pending at a time and each reader
+    // clears its own.
+    const std::optional<TodoData> &todoEvent() const { return m_todoEvent; }
+    void setTodoEvent(const std::optional<TodoData> &todo);
+    std::optional<qint64> learningPathId() const { return m_learningPathId; }
+    void setLearningPathId(std::optional<qint64> id);
+    std::optional<qint64> announcementId() const { return m_announcementId; }
+    void setAnnouncementId(std::optional<qint64> id);
+    std::optional<qint64> activityId() const { return m_activityId; }
+    void setActivityId(std::optional<qint64> id);
+    const std::optional<ILTCourses> &iltCourses() const { return m_iltCourses; }
+    void setIltCourses(const std::optional<ILTCourses> &course);
 
 signals:
     void baseURLChanged();
@@ -125,6 +132,8 @@ signals:
     void enrolledCountChanged();
     void selectedToDoTabChanged();
     void selectedTopicLandingTabChanged();
+    void todoEventChanged();
+    void iltCoursesChanged();
 
 private:
     QString m_baseURL;
@@ -140,10 +149,12 @@ private:
     bool m_appLaunched = false;
     bool m_accountSwitched = false;
     bool m_isQuorvexLoginView = false;
-    std::optional<int> m_learningPathId;
-    std::optional<int> m_announcementId;
-    std::optional<int> m_activityId;
     std::optional<int> m_enrolledCount;
     std::optional<MyToDoTypeSelecter> m_selectedToDoTab;
     std::optional<TopicLandingSelector> m_selectedTopicLandingTab;
+    std::optional<TodoData> m_todoEvent;
+    std::optional<qint64> m_learningPathId;
+    std::optional<qint64> m_announcementId;
+    std::optional<qint64> m_activityId;
+    std::optional<ILTCourses> m_iltCourses;
 };

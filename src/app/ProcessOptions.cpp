@@ -43,7 +43,15 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("Take the UI-kit gallery offscreen: save a PNG of every component page in English, "
                        "Spanish and Hindi in this folder and quit."),
         QStringLiteral("folder"));
-    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption, galleryOption});
+    const QCommandLineOption pushOption(
+        QStringLiteral("push"),
+        QStringLiteral("Open this push payload (a JSON object), in the running app if there is one."),
+        QStringLiteral("json"));
+    parser.addOptions(
+        {hostOption, portOption, caOption, screenshotOption, tourOption, galleryOption, pushOption});
+    parser.addPositionalArgument(QStringLiteral("url"),
+                                 QStringLiteral("Link to open, in the running app if there is one."),
+                                 QStringLiteral("[url]"));
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         if (errorMessage)
@@ -68,6 +76,21 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         options.tour = parser.value(tourOption);
     if (parser.isSet(galleryOption))
         options.gallery = parser.value(galleryOption);
+    if (parser.isSet(pushOption))
+        options.push = parser.value(pushOption);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("one link at a time");
+        return std::nullopt;
+    }
+    if (!positional.isEmpty())
+        options.url = positional.constFirst();
+    if (options.url && options.push) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("a link or a push, not both");
+        return std::nullopt;
+    }
     if (const auto portText = pick(portOption, "VELMORA_PORT")) {
         bool ok = false;
         options.port = parsePort(*portText, &ok);

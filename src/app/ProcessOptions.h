@@ -19,6 +19,10 @@ struct ProcessOptions {
     std::optional<QString> tour;
     // The same for the UI-kit gallery: a PNG per page of components and language.
     std::optional<QString> gallery;
+    // A link (or the partner's opening URL) to open, given as the one plain argument.
+    std::optional<QString> url;
+    // A push payload (a JSON object) to open as if the learner had tapped it.
+    std::optional<QString> push;
 
     // Whether the arguments ask for the tour or the gallery, read before the application exists (the tour
     // needs the offscreen platform chosen first).

@@ -1,5 +1,6 @@
 #include "api/RequestInterceptorService.h"
 #include "app/AppDelegate.h"
+#include "app/AppIntake.h"
 #include "app/ProcessOptions.h"
 #include "app/SceneDelegate.h"
 #include "app/TourRegistry.h"
@@ -63,6 +64,11 @@ int main(int argc, char *argv[])
         return result;
     }
 
+    // Links, pushes and shared items from outside: a running app takes them over, else this one does.
+    int handOverExit = 0;
+    if (AppIntake::handOverToRunningApp(*options, &handOverExit))
+        return handOverExit;
+
     // The secrets are in memory before the root decides between the sign-in screens and the signed-in
     // host; without a secret service the store turns memory-only and the root tells the learner.
     SecureStore::shared().load();
@@ -78,6 +84,9 @@ int main(int argc, char *argv[])
                      });
     // The object store opens once at start; its owners create their tables as they join.
     appDelegate.persistentContainer();
+
+    AppIntake intake;
+    intake.start(*options);
 
     QQmlEngine engine;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);

@@ -56,6 +56,40 @@ private slots:
         QVERIFY(!ProcessOptions::asksForTour(3, withoutTour));
     }
 
+    void takesALinkOrAPushToHandOver_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("push");
+
+        QTest::newRow("link") << QStringList{"https://web.example.com/book?id=1"} << true
+                              << "https://web.example.com/book?id=1"
+                              << "";
+        QTest::newRow("push") << QStringList{"--push", "{\"domain\": \"h\"}"} << true << ""
+                              << "{\"domain\": \"h\"}";
+        QTest::newRow("both") << QStringList{"https://a.io/b?c=1", "--push", "{}"} << false << ""
+                              << "";
+        QTest::newRow("two links") << QStringList{"https://a.io/b?c=1", "https://a.io/d?e=1"} << false << ""
+                                   << "";
+    }
+
+    void takesALinkOrAPushToHandOver()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, parses);
+        QFETCH(QString, url);
+        QFETCH(QString, push);
+
+        QString error;
+        const auto options = ProcessOptions::parse(QStringList{"velmora"} + arguments, {}, &error);
+        QCOMPARE(options.has_value(), parses);
+        if (!options)
+            return;
+        QCOMPARE(options->url.value_or(QString()), url);
+        QCOMPARE(options->push.value_or(QString()), push);
+    }
+
     void refusesABadPort_data()
     {
         QTest::addColumn<QString>("port");

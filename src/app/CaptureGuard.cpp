@@ -1,0 +1,27 @@
+#include "app/CaptureGuard.h"
+
+#include "kit/Console.h"
+
+namespace {
+CaptureGuard *installed = nullptr;
+}
+
+CaptureGuard &CaptureGuard::shared()
+{
+    static DesktopCaptureGuard desktop;
+    return installed ? *installed : desktop;
+}
+
+void CaptureGuard::setShared(CaptureGuard *guard)
+{
+    installed = guard;
+}
+
+void DesktopCaptureGuard::protectedContentShown()
+{
+    if (m_told)
+        return;
+    m_told = true;
+    Console::print(QStringLiteral("screen capture protection: this desktop can neither detect nor block "
+                                  "screenshots and screen recordings; protected content appears in them"));
+}

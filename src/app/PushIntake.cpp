@@ -1,0 +1,88 @@
+#include "app/PushIntake.h"
+
+#include "app/AppState.h"
+#include "app/HandedOverAccounts.h"
+#include "app/HostAndPort.h"
+#include "app/PushRouting.h"
+#include "app/PushService.h"
+#include "app/RootRebuilder.h"
+#include "auth/Auth.h"
+#include "kit/Console.h"
+
+#include <QPointer>
+
+PushIntake::PushIntake(Environment environment, QObject *parent)
+    : QObject(parent), m_environment(std::move(environment))
+{
+}
+
+AppState &PushIntake::state() const
+{
+    return m_environment.appState ? *m_environment.appState : AppState::shared();
+}
+
+void PushIntake::attach(PushService &service)
+{
+    connect(&service, &PushService::notificationOpened, this, &PushIntake::parsePayload);
+    connect(&service, &PushService::notificationReceived, this, [](const QByteArray &) {
+        // Routing now would throw away whatever the learner is doing; it waits for a tap.
+        Console::print(QStringLiteral("push received; it is routed when the learner opens it"));
+    });
+}
+
+void PushIntake::parsePayload(const QByteArray &payload)
+{
+    Console::print(QStringLiteral("payload == ") + QString::fromUtf8(payload));
+    Result<NotificationData, AnyError> decoded = NotificationData::decode(payload);
+    if (!decoded.isSuccess()) {
+        Console::print(QStringLiteral("Error decoding payload: ") + decoded.error().description());
+        return;
+    }
+    handleAccountSwitching(decoded.value());
+}
+
+void PushIntake::handleAccountSwitching(const NotificationData &data)
+{
+    const QString current = m_environment.currentHost
+                                ? m_environment.currentHost()
+                                : HostAndPort::current().value_or(HostAndPort{}).toString();
+    if (HostAndPort::same(data.domain, current))
+        handleNavigation(data);
+    else
+        switchAccount(data);
+}
+
+void PushIntake::switchAccount(const NotificationData &data)
+{
+    HandedOverAccounts &accounts =
+        m_environment.accounts ? *m_environment.accounts : HandedOverAccounts::shared();
+    for (const HandedOverAccounts::Account &account : accounts.accounts()) {
+        if (!HostAndPort::same(account.baseUrl, data.domain))
+            continue;
+        QPointer<PushIntake> self(this);
+        accounts.switchTo(
+            account,
+            [self, data] {
+                if (self)
+                    self->handleNavigation(data);
+            },
+            [domain = data.domain] {
+                Console::print(
+                    QStringLiteral("push for %1 not routed: its account did not sign in").arg(domain));
+            });
+        return;
+    }
+    // Nothing of an outside host is taken over: no stored host, no token, no routing.
+    Console::print(
+        QStringLiteral("push for %1 ignored: no account of this app is on that host").arg(data.domain));
+}
+
+void PushIntake::handleNavigation(const NotificationData &data)
+{
+    const bool userStored =
+        m_environment.isUserStored ? m_environment.isUserStored() : Auth::user().has_value();
+    PushRouting::apply(data, userStored, state());
+    RootRebuilder &rebuilder =
+        m_environment.rootRebuilder ? *m_environment.rootRebuilder : RootRebuilder::shared();
+    rebuilder.setContentViewAsRoot();
+}

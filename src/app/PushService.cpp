@@ -1,0 +1,14 @@
+#include "app/PushService.h"
+
+#include "kit/Console.h"
+
+void DesktopPushService::registerForPushes()
+{
+    Console::print(QStringLiteral("failed to receive push notification due to : this desktop has no push "
+                                  "service; payloads arrive through the local entry point only"));
+}
+
+void DesktopPushService::handOver(const QByteArray &payload)
+{
+    emit notificationOpened(payload);
+}

@@ -1,0 +1,66 @@
+#include "app/UniversalLinkNavigation.h"
+
+#include "kit/Console.h"
+
+#include <QRegularExpression>
+
+UniversalLinkNavigation::UniversalLinkNavigation(QObject *parent) : QObject(parent) {}
+
+void UniversalLinkNavigation::setPath(const QString &path)
+{
+    m_path = path;
+    emit pathChanged();
+}
+
+void UniversalLinkNavigation::setQuery(const QString &query)
+{
+    m_query = query;
+    emit queryChanged();
+}
+
+void UniversalLinkNavigation::setQueryItem(const QString &queryItem)
+{
+    m_queryItem = queryItem;
+    emit queryItemChanged();
+}
+
+std::optional<UniversalLinkNavigation::Split> UniversalLinkNavigation::split(const QUrl &url)
+{
+    if (!url.isValid())
+        return std::nullopt;
+    const QString outerQuery = url.query(QUrl::FullyDecoded);
+    if (outerQuery.contains(QLatin1String("rd-url="))) {
+        static const QRegularExpression wrapped(QStringLiteral("rd-url=(https?://[^\"]+)"));
+        const QRegularExpressionMatch match = wrapped.match(outerQuery);
+        if (!match.hasMatch()) {
+            Console::print(QStringLiteral("No URL found in the input string."));
+            return std::nullopt;
+        }
+        const QString extracted = match.captured(1);
+        Console::print(QStringLiteral("Extracted URL: ") + extracted);
+        const QUrl inner(extracted);
+        if (!inner.isValid()) {
+            Console::print(QStringLiteral("Invalid URL string."));
+            return std::nullopt;
+        }
+        Split result{inner, inner.path(QUrl::FullyDecoded), inner.query(QUrl::FullyDecoded)};
+        Console::print(QStringLiteral("path: %1 query: %2").arg(result.path, result.query));
+        return result;
+    }
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty() || !url.hasQuery())
+        return std::nullopt;
+    return Split{url, path, outerQuery};
+}
+
+void UniversalLinkNavigation::apply(const Split &split)
+{
+    setPath(split.path);
+    setQuery(split.query);
+}
+
+void UniversalLinkNavigation::handleDeepLinking(const QUrl &url)
+{
+    if (const std::optional<Split> result = split(url))
+        apply(*result);
+}

@@ -1,0 +1,6 @@
+#include "SimulatedCaptureGuard.h"
+
+int SimulatedCaptureGuard::screenshotListeners() const
+{
+    return receivers(SIGNAL(screenshotTaken()));
+}
