@@ -458,6 +458,7 @@
     <message id="ContinueWithMicrosoft">
         <source>Continue with Microsoft</source>
         <translation>Continue with Microsoft</translation>
+    </message>
     <message id="copyNotAvailable">
         <source>Copying isn't available here.</source>
         <translation>Copying isn't available here.</translation>
@@ -469,6 +470,7 @@
     <message id="shareSheetNotAvailable">
         <source>Sharing to other apps isn't available on this computer.</source>
         <translation>Sharing to other apps isn't available on this computer.</translation>
+    </message>
     <message id="secretsNotKeptNotice">
         <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
         <translation>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</translation>

@@ -458,6 +458,7 @@
     <message id="ContinueWithMicrosoft">
         <source>Continue with Microsoft</source>
         <translation>Continuar con Microsoft</translation>
+    </message>
     <message id="copyNotAvailable">
         <source>Copying isn't available here.</source>
         <translation>No es posible copiar aquí.</translation>
@@ -469,6 +470,7 @@
     <message id="shareSheetNotAvailable">
         <source>Sharing to other apps isn't available on this computer.</source>
         <translation>Compartir con otras aplicaciones no está disponible en este ordenador.</translation>
+    </message>
     <message id="secretsNotKeptNotice">
         <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
         <translation>Este ordenador no tiene un almacenamiento seguro para tu sesión, así que tendrás que volver a iniciar sesión después de cerrar Velmora.</translation>

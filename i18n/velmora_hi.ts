@@ -458,6 +458,7 @@
     <message id="ContinueWithMicrosoft">
         <source>Continue with Microsoft</source>
         <translation>माइक्रोसॉफ़्ट के साथ जारी रखें</translation>
+    </message>
     <message id="copyNotAvailable">
         <source>Copying isn't available here.</source>
         <translation>यहाँ कॉपी करना उपलब्ध नहीं है।</translation>
@@ -469,6 +470,7 @@
     <message id="shareSheetNotAvailable">
         <source>Sharing to other apps isn't available on this computer.</source>
         <translation>इस कंप्यूटर पर अन्य ऐप्स के साथ शेयर करना उपलब्ध नहीं है।</translation>
+    </message>
     <message id="secretsNotKeptNotice">
         <source>This computer has no secure storage for your sign-in, so you will have to sign in again after closing Velmora.</source>
         <translation>इस कंप्यूटर में आपके साइन-इन के लिए सुरक्षित संग्रह नहीं है, इसलिए Velmora बंद करने के बाद आपको फिर से साइन इन करना होगा।</translation>
