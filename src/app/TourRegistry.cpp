@@ -6,6 +6,7 @@ const TourRegistry &TourRegistry::standard()
         TourRegistry built;
         addAppTourSteps(built);
         addUiTourSteps(built);
+        addMediaTourSteps(built);
         return built;
     }();
     return registry;

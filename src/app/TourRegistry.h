@@ -59,3 +59,5 @@ private:
 void addAppTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);
+// The picture viewer and the content toasts.
+void addMediaTourSteps(TourRegistry &registry);

@@ -37,6 +37,8 @@ QHash<QString, Art> makeBook()
                 {{20, 20},
                  {stroke("M 3 10 L 16 10", "primary", 2.4),
                   stroke("M 10.5 4.5 L 16 10 L 10.5 15.5", "primary", 2.4)}});
+    book.insert(QStringLiteral("activityBackButton"),
+                {{24, 24}, {stroke("M 20 12 L 4.5 12 M 11 5 L 4 12 L 11 19", "neutralsBase1", 2)}});
     // Pictures of the error and content-unavailable pages.
     book.insert(QStringLiteral("retry"), {{80, 80},
                                           {stroke("M 40 4 A 36 36 0 1 1 39.99 4 Z", "primary", 4),
