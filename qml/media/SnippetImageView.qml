@@ -67,8 +67,8 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
-                    // A zoomed page takes the drags for panning.
-                    interactive: !(currentItem && currentItem.zoomed)
+                    // A zoomed page takes the drags for panning, and a pinch never turns the page.
+                    interactive: !(currentItem && (currentItem.zoomed || currentItem.zooming))
                     // Only swipes are written back: the pages filling in at start move the index too.
                     onCurrentIndexChanged: if (d.opened && count > 0) root.currentPage = currentIndex
                     onWidthChanged: d.open()

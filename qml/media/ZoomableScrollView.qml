@@ -10,6 +10,7 @@ Item {
     default property alias content: hosted.data
     readonly property alias controller: controller
     readonly property bool zoomed: controller.zoomed
+    readonly property bool zooming: controller.zooming
 
     clip: true
 
@@ -33,21 +34,12 @@ Item {
     }
 
     PinchHandler {
-        id: pinch
-        // Qt 6.4 keeps the scale of earlier pinches in `scale`; the ratio to its value at the start
-        // is this pinch's own.
-        property real startScale: 1
         target: null
-        onActiveChanged: {
-            if (active) {
-                startScale = scale
-                controller.beginZoom(centroid.position)
-            } else {
-                controller.endZoom()
-            }
-        }
-        onScaleChanged: if (active && startScale > 0) controller.updateZoom(scale / startScale, centroid.position)
-        onCentroidChanged: if (active && startScale > 0) controller.updateZoom(scale / startScale, centroid.position)
+        // Two fingers zoom, even over a view that pages with one.
+        grabPermissions: PointerHandler.CanTakeOverFromAnything
+        onActiveChanged: active ? controller.beginZoom(centroid.position) : controller.endZoom()
+        // activeScale is this pinch's own: the fingers' distance over their distance at the start.
+        onUpdated: if (active) controller.updateZoom(activeScale, centroid.position)
     }
 
     DragHandler {

@@ -70,6 +70,17 @@ TestCase {
         }
     }
 
+    function test_startingValues() {
+        const viewer = open({})
+        compare(viewer.count, 0)
+        compare(viewer.currentPage, 0)
+        compare(viewer.scale, 1)
+        compare(viewer.previousScale, 1)
+        compare(viewer.zoomAnchor, Qt.point(0.5, 0.5))
+        const page = open({ materials: materials(1) })
+        compare(findChild(page, "page0").controller.zoomScale, 1)
+    }
+
     function test_opensOnTheGivenPage() {
         const viewer = open({ materials: materials(3), currentPage: 2 })
         compare(viewer.currentPage, 2)
@@ -153,6 +164,36 @@ TestCase {
         // The zoomed picture is drawn larger: the hosted content is scaled.
         const hosted = findChild(first, "hosted")
         compare(hosted.transform[0].xScale, 2)
+    }
+
+    // Two fingers spreading zoom the page; pinching far in settles back at the fitted size.
+    function test_pinchZoomsThePage() {
+        const viewer = open({ materials: materials(2) })
+        const page = findChild(viewer, "page0")
+        const y = page.height / 2
+        let touch = touchEvent(page)
+        touch.press(0, page, 150, y).press(1, page, 240, y).commit()
+        for (let step = 1; step <= 10; ++step) {
+            touch.move(0, page, 150 - step * 12, y).move(1, page, 240 + step * 12, y).commit()
+            wait(10)
+        }
+        verify(page.controller.zooming)
+        touch.release(0, page, 30, y).release(1, page, 360, y).commit()
+        tryCompare(page.controller, "zooming", false)
+        verify(page.controller.zoomScale > 1.5, "zoom " + page.controller.zoomScale)
+        verify(page.controller.zoomScale <= 20)
+        verify(!viewer.pager.interactive)
+
+        touch = touchEvent(page)
+        touch.press(0, page, 20, y).press(1, page, 370, y).commit()
+        for (let step = 1; step <= 10; ++step) {
+            touch.move(0, page, 20 + step * 16, y).move(1, page, 370 - step * 16, y).commit()
+            wait(10)
+        }
+        touch.release(0, page, 180, y).release(1, page, 210, y).commit()
+        tryCompare(page.controller, "zooming", false)
+        compare(page.controller.zoomScale, 1)
+        verify(viewer.pager.interactive)
     }
 
     function test_theCaptureGuardFollowsTheStoredSwitch_data() {
