@@ -10,6 +10,7 @@ const TourRegistry &TourRegistry::standard()
         addUiTourSteps(built);
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
+        addMediaTourSteps(built);
         return built;
     }();
     return registry;

@@ -67,3 +67,5 @@ void addSignInTourSteps(TourRegistry &registry);
 void addChipControlsTourSteps(TourRegistry &registry);
 // The option sheets and the growing text field of the shared controls.
 void addControlSheetsTourSteps(TourRegistry &registry);
+// The picture viewer and the content toasts.
+void addMediaTourSteps(TourRegistry &registry);

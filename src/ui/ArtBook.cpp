@@ -76,6 +76,8 @@ QHash<QString, Art> makeBook()
                 {{20, 20},
                  {stroke("M 3 17 L 3.8 13.2 L 13.5 3.5 L 16.5 6.5 L 6.8 16.2 Z", "primary", 1.5),
                   stroke("M 11.5 5.5 L 14.5 8.5", "primary", 1.5)}});
+    book.insert(QStringLiteral("activityBackButton"),
+                {{24, 24}, {stroke("M 20 12 L 4.5 12 M 11 5 L 4 12 L 11 19", "neutralsBase1", 2)}});
     // Pictures of the error and content-unavailable pages.
     book.insert(QStringLiteral("retry"), {{80, 80},
                                           {stroke("M 40 4 A 36 36 0 1 1 39.99 4 Z", "primary", 4),

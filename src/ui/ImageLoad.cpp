@@ -43,6 +43,7 @@ void ImageLoad::load()
             setLoading(false);
             if (result.isFailure()) {
                 setImage(QImage());
+                emit loadFailed(result.error().localizedDescription());
                 return;
             }
             if (m_cache)

@@ -37,6 +37,8 @@ public:
 signals:
     void imageChanged();
     void isLoadingChanged();
+    // A load ended without a picture; the text says why.
+    void loadFailed(const QString &localizedDescription);
 
 private:
     void setLoading(bool loading);

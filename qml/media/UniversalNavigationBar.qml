@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The image viewer's top bar: the back button, and the page counter when there is more than one page.
+Item {
+    id: root
+
+    // The viewer's pages; only their number is read.
+    property var material: []
+    property int currentPage: 0
+    readonly property int count: material ? material.length : 0
+
+    // The back button: the presenting screen closes the viewer.
+    signal dismiss()
+
+    implicitWidth: row.implicitWidth + 32
+    implicitHeight: row.implicitHeight + 20
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+
+        AbstractButton {
+            objectName: "backButton"
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            contentItem: AssetImage {
+                name: "activityBackButton"
+                template: true
+                tint: Theme.neutralsBase1
+                fillMode: Image.PreserveAspectFit
+            }
+            onClicked: root.dismiss()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        ImageCountView {
+            objectName: "imageCount"
+            visible: MediaRules.showsPageIndicators(root.count)
+            totalCount: root.count
+            currentCount: root.currentPage
+        }
+    }
+}

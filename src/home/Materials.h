@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kit/JSONCoding.h"
+
+#include <QString>
+
+#include <optional>
+
+// One media item of a feed or snippet post. Only the address is read so far; the feed adds the rest
+// of the post's media fields here.
+struct Materials {
+    // The picture's address as the server wrote it (it may be missing or no URL at all).
+    std::optional<QString> materialUrl;
+
+    bool operator==(const Materials &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("materialUrl", &Materials::materialUrl)};
+    }
+};

@@ -1,0 +1,61 @@
+#include "app/AppState.h"
+#include "app/TourRegistry.h"
+#include "auth/ArchiveObserver.h"
+#include "home/Materials.h"
+#include "media/MediaRules.h"
+#include "ui/LocalizationManager.h"
+
+#include <QUrl>
+
+namespace {
+// A picture the demo server hands out (a user's avatar), so that the viewer shows real pages.
+QString demoPicture(int userId)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(AppState::shared().baseURL());
+    if (const std::optional<int> port = AppState::shared().apiPort())
+        url.setPort(*port);
+    url.setPath(QStringLiteral("/storage/avatars/%1.png").arg(userId));
+    return url.toString();
+}
+} // namespace
+
+// The picture viewer of a post, its indicators and the content toasts.
+void addMediaTourSteps(TourRegistry &registry)
+{
+    registry.add(
+        {QStringLiteral("snippet-image-viewer.png"), QStringLiteral("SnippetImageView"),
+         QStringLiteral("A post's pictures, on the second of three"), QStringLiteral("screens"),
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
+             const QList<Materials> materials = {{demoPicture(1)}, {demoPicture(2)}, {demoPicture(3)}};
+             scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
+             scene.properties.insert(QStringLiteral("currentPage"), 1);
+             ready(QString());
+         },
+         1500});
+    registry.add({QStringLiteral("archived-content-toast.png"), QStringLiteral("ArchiveToastsPreview"),
+                  QStringLiteral("The archived and completed content toasts"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      ArchiveObserver &observer = ArchiveObserver::sharedInstance();
+                      observer.setShowAlert(true);
+                      observer.setShowIsCompleted(true);
+                      // The flags go down with the picture, as the toasts' end would lower them.
+                      QObject::connect(scene.owner(), &QObject::destroyed, [] {
+                          ArchiveObserver::sharedInstance().setShowAlert(false);
+                          ArchiveObserver::sharedInstance().setShowIsCompleted(false);
+                      });
+                      ready(QString());
+                  }});
+    for (const SelectedLanguage language :
+         {SelectedLanguage::english, SelectedLanguage::spanish, SelectedLanguage::hindi}) {
+        const QString code = SelectedLanguageType::rawValue(language);
+        registry.add({QStringLiteral("media-indicators-%1.png").arg(code), QStringLiteral("GalleryMedia"),
+                      QStringLiteral("Picture counter, paging dots and toasts (%1)").arg(code),
+                      QStringLiteral("components"),
+                      [language](TourScene &, std::function<void(const QString &)> ready) {
+                          LocalizationManager::shared().setLanguage(language);
+                          ready(QString());
+                      }});
+    }
+}

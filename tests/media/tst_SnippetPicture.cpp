@@ -1,0 +1,135 @@
+#include "TestHttpsServer.h"
+#include "kit/Console.h"
+#include "media/SnippetPicture.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+QByteArray pngBytes(QColor colour, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
+// The picture of a viewer page: a plain picture request through the shared cache; a failure leaves the
+// page blank and writes one console line.
+class TestSnippetPicture : public QObject {
+    Q_OBJECT
+
+    TestHttpsServer server;
+    QStringList console;
+
+    QUrl url(const QString &path) const { return QUrl(server.baseUrl() + path); }
+    int requestsFor(const QByteArray &path) const
+    {
+        int count = 0;
+        for (const RecordedRequest &request : server.requests())
+            count += request.path() == path;
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(TestHttpsServer::trustTestCa());
+        QVERIFY(server.start());
+        Console::setSink([this](const QString &line) { console.append(line); });
+        server.setResponder([](const RecordedRequest &request) {
+            const QByteArray path = request.path();
+            if (path.startsWith("/wide"))
+                return TestResponse::text(200, pngBytes(Qt::red, QSize(30, 20)), "image/png");
+            if (path == "/missing.png")
+                return TestResponse::text(404, "<html><body>Not found</body></html>", "text/html");
+            if (path == "/page.png")
+                return TestResponse::text(200, "<html>not a picture</html>", "image/png");
+            return TestResponse::empty(404);
+        });
+    }
+    void cleanupTestCase() { Console::setSink({}); }
+    void init()
+    {
+        server.clearRequests();
+        console.clear();
+    }
+
+    void showsThePictureWithoutAToken()
+    {
+        SnippetPicture picture;
+        QSignalSpy changed(&picture, &SnippetPicture::imageChanged);
+        picture.setSource(url(QStringLiteral("/wide-1.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(picture.hasImage(), 10000);
+        QCOMPARE(picture.imageSize(), QSize(30, 20));
+        QCOMPARE(picture.image().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(!picture.failed());
+        QVERIFY(console.isEmpty());
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(!server.requests().first().hasHeader("Authorization"));
+    }
+
+    // A page seen before shows at once when the viewer opens again, with no new request.
+    void aPictureSeenBeforeComesFromTheCache()
+    {
+        {
+            SnippetPicture first;
+            first.setSource(url(QStringLiteral("/wide-2.png")));
+            QTRY_VERIFY_WITH_TIMEOUT(first.hasImage(), 10000);
+        }
+        SnippetPicture again;
+        again.setSource(url(QStringLiteral("/wide-2.png")));
+        QVERIFY(again.hasImage());
+        QCOMPARE(requestsFor("/wide-2.png"), 1);
+    }
+
+    void failuresLeaveThePageBlankAndSaySo_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("requested");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("not found") << QStringLiteral("/missing.png") << true
+                                   << QStringLiteral("Image loading failed with error: bad server response");
+        QTest::newRow("not a picture")
+            << QStringLiteral("/page.png") << true
+            << QStringLiteral("Image loading failed with error: bad server response");
+        QTest::newRow("a local file is never read")
+            << QStringLiteral("file:///etc/hostname") << false
+            << QStringLiteral("Image loading failed with error: unsupported URL");
+        QTest::newRow("relative address")
+            << QStringLiteral("storage/1.png") << false
+            << QStringLiteral("Image loading failed with error: unsupported URL");
+    }
+    void failuresLeaveThePageBlankAndSaySo()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, requested);
+        QFETCH(QString, line);
+
+        SnippetPicture picture;
+        picture.setSource(address.startsWith('/') ? url(address) : QUrl(address));
+        QTRY_VERIFY_WITH_TIMEOUT(picture.failed(), 10000);
+        QVERIFY(!picture.hasImage());
+        QCOMPARE(console, QStringList{line});
+        QCOMPARE(!server.requests().isEmpty(), requested);
+    }
+
+    void noAddressMeansNoRequest()
+    {
+        SnippetPicture picture;
+        picture.setSource(QUrl());
+        QTest::qWait(100);
+        QVERIFY(!picture.hasImage());
+        QVERIFY(!picture.failed());
+        QVERIFY(console.isEmpty());
+        QVERIFY(server.requests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSnippetPicture)
+#include "tst_SnippetPicture.moc"
