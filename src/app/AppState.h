@@ -4,10 +4,10 @@
 #include "app/MainTabBarItem.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/Course.h"
-#include "todo/MyToDoTypeSelecter.h"
-#include "topic/TopicLandingSelector.h"
 #include "ilt/ILTCourses.h"
+#include "todo/MyToDoTypeSelecter.h"
 #include "todo/TodoData.h"
+#include "topic/TopicLandingSelector.h"
 
 #include <QObject>
 #include <QString>
