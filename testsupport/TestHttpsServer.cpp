@@ -8,6 +8,8 @@
 #include <QSslKey>
 #include <QSslSocket>
 
+#include <algorithm>
+
 struct Responder::Connection {
     QPointer<QSslSocket> socket;
     QByteArray buffer;
@@ -272,4 +274,10 @@ void TestHttpsServer::readFrom(const std::shared_ptr<Responder::Connection> &con
         m_handler(request, responder);
     else
         responder.respond(TestResponse::json(404, R"({"success":false,"message":"Not found"})"));
+}
+
+int TestHttpsServer::requestsFor(const QByteArray &path) const
+{
+    return int(std::count_if(m_requests.cbegin(), m_requests.cend(),
+                             [&path](const RecordedRequest &request) { return request.path() == path; }));
 }

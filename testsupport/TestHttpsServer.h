@@ -79,6 +79,8 @@ public:
     void setResponder(std::function<TestResponse(const RecordedRequest &)> answer);
 
     const QList<RecordedRequest> &requests() const { return m_requests; }
+    // How many requests asked for `path`.
+    int requestsFor(const QByteArray &path) const;
     void clearRequests() { m_requests.clear(); }
 
     // The folder with ca.crt, server.crt and server.key made by the test fixture.

@@ -7,8 +7,8 @@ Item {
     id: root
 
     property AuthViewModel viewModel
-    // A Ticker for the code countdown of the partner's sign-in; none: a one-second timer.
-    property QtObject ticker: null
+    // A clock for the code countdown of the partner's sign-in; none: the system clock.
+    property QtObject clock: null
     // The partner form's state when made elsewhere (a tour step); none: the form's own.
     property LoginSubViewState formState: null
     readonly property Item screen: screenLoader.item
@@ -32,7 +32,7 @@ Item {
         QuorvexStandaloneLoginView {
             objectName: "partnerLoginView"
             viewModel: root.viewModel
-            ticker: root.ticker
+            clock: root.clock
             formState: root.formState
         }
     }

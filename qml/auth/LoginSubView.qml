@@ -7,8 +7,8 @@ Column {
     id: root
 
     property AuthViewModel viewModel
-    // A Ticker for the countdown; none: a one-second timer.
-    property QtObject ticker: null
+    // A clock for the countdown; none: the system clock.
+    property QtObject clock: null
     // A form state made elsewhere (a tour step shows the code step with it); none: the form's own.
     property LoginSubViewState formState: null
     readonly property LoginSubViewState form: formState ? formState : ownForm
@@ -18,7 +18,7 @@ Column {
     LoginSubViewState {
         id: ownForm
         viewModel: root.viewModel
-        ticker: root.ticker
+        clock: root.clock
     }
 
     Column {

@@ -8,7 +8,7 @@ Rectangle {
     id: root
 
     property AuthViewModel viewModel
-    property QtObject ticker: null
+    property QtObject clock: null
     property LoginSubViewState formState: null
     readonly property LoginSubViewState form: subView.form
 
@@ -41,7 +41,7 @@ Rectangle {
             objectName: "loginSubView"
             Layout.fillWidth: true
             viewModel: root.viewModel
-            ticker: root.ticker
+            clock: root.clock
             formState: root.formState
         }
         Item {

@@ -27,7 +27,7 @@ Clock &Clock::system()
 }
 
 ManualClock::ManualClock(QObject *parent)
-    : QObject(parent), m_now(QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC))
+    : Clock(parent), m_now(QDateTime(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC))
 {
 }
 

@@ -8,11 +8,15 @@
 
 #include <functional>
 
-// The time and the one-shot timers of the start-up screens (the splash, the token age). Tests give
-// their own clock and move it by hand, so nothing waits for real seconds.
-class Clock {
+// The time and the one-shot timers of the app: the splash, the token age, the code countdown (which
+// sets its next second each second). Tests and tour steps give their own clock and move it by hand,
+// so nothing waits for real seconds.
+class Clock : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
 public:
-    virtual ~Clock() = default;
+    using QObject::QObject;
 
     virtual QDateTime now() const = 0;
     // Runs `action` once after `milliseconds`, unless `context` is gone by then.
@@ -23,7 +27,7 @@ public:
 };
 
 // A clock that stands still until told to move; timers that come due run in the order they are due.
-class ManualClock : public QObject, public Clock {
+class ManualClock : public Clock {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,22 +1,11 @@
 #include "auth/LoginSubViewState.h"
 
 #include "auth/AuthViewModel.h"
+#include "auth/CredentialField.h"
 #include "auth/OTPCode.h"
-#include "auth/Ticker.h"
 #include "kit/Console.h"
 
-LoginSubViewState::LoginSubViewState(QObject *parent)
-    : QObject(parent), m_ownTicker(std::make_unique<TimerTicker>())
-{
-    setTicker(m_ownTicker.get());
-}
-
-LoginSubViewState::~LoginSubViewState()
-{
-    if (m_ticker)
-        m_ticker->stop();
-    disconnect(m_tickConnection);
-}
+LoginSubViewState::LoginSubViewState(QObject *parent) : QObject(parent) {}
 
 void LoginSubViewState::setViewModel(AuthViewModel *viewModel)
 {
@@ -34,32 +23,27 @@ void LoginSubViewState::setViewModel(AuthViewModel *viewModel)
     emit typeChanged();
 }
 
-void LoginSubViewState::setTicker(Ticker *ticker)
+void LoginSubViewState::setClock(Clock *clock)
 {
-    if (!ticker)
-        ticker = m_ownTicker.get();
-    if (m_ticker == ticker)
+    if (m_clock == clock)
         return;
-    if (m_ticker)
-        m_ticker->stop();
-    disconnect(m_tickConnection);
-    m_ticker = ticker;
-    m_tickConnection = connect(m_ticker, &Ticker::tick, this, &LoginSubViewState::tick);
-    updateTicker();
-    emit tickerChanged();
+    m_clock = clock;
+    // The second set on the old clock no longer counts; a running countdown goes on with the new one.
+    ++m_tickGeneration;
+    m_counting = false;
+    updateCountdown();
+    emit clockChanged();
 }
 
 QString LoginSubViewState::email() const
 {
-    return m_viewModel ? m_viewModel->otpCredential().email : QString();
+    return CredentialField::read(m_viewModel, &AuthViewModel::otpCredential, &OTPCredential::email);
 }
 
 void LoginSubViewState::setEmail(const QString &email)
 {
-    if (!m_viewModel || m_viewModel->otpCredential().email == email)
-        return;
-    m_viewModel->otpCredential().email = email;
-    emit emailChanged();
+    if (CredentialField::write(m_viewModel, &AuthViewModel::otpCredential, &OTPCredential::email, email))
+        emit emailChanged();
 }
 
 void LoginSubViewState::setOtp(const QString &otp)
@@ -201,7 +185,7 @@ void LoginSubViewState::setTimerRunning(bool running)
         return;
     m_timerRunning = running;
     emit timerRunningChanged();
-    updateTicker();
+    updateCountdown();
 }
 
 void LoginSubViewState::setFormOtpSent(bool sent)
@@ -213,16 +197,29 @@ void LoginSubViewState::setFormOtpSent(bool sent)
     emit isOtpSentSuccessfullyChanged();
     if (wasDimmed != isMainButtonDimmed())
         emit mainButtonDimmedChanged();
-    updateTicker();
+    updateCountdown();
 }
 
-void LoginSubViewState::updateTicker()
+void LoginSubViewState::updateCountdown()
 {
-    if (!m_ticker)
-        return;
     const bool countdownShown = m_isOtpSentSuccessfully && m_timerRunning;
-    if (countdownShown && !m_ticker->isActive())
-        m_ticker->start(tickIntervalMs);
-    else if (!countdownShown && m_ticker->isActive())
-        m_ticker->stop();
+    if (countdownShown && !m_counting) {
+        m_counting = true;
+        scheduleTick();
+    } else if (!countdownShown && m_counting) {
+        m_counting = false;
+        ++m_tickGeneration;
+    }
+}
+
+void LoginSubViewState::scheduleTick()
+{
+    Clock &clock = m_clock ? *m_clock : Clock::system();
+    clock.singleShot(tickIntervalMs, this, [this, generation = m_tickGeneration] {
+        if (generation != m_tickGeneration)
+            return;
+        tick();
+        if (generation == m_tickGeneration && m_counting)
+            scheduleTick();
+    });
 }

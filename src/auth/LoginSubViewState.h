@@ -1,15 +1,13 @@
 #pragma once
 
+#include "app/Clock.h"
 #include "auth/AuthViewModel.h"
 #include "auth/SignInKinds.h"
-#include "auth/Ticker.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
-
-#include <memory>
 
 // The form of the partner's e-mail code sign-in: the e-mail step, then the code step with its 30 s
 // resend countdown. It keeps the form's own state (the code typed, whether the code step shows, the
@@ -18,8 +16,8 @@ class LoginSubViewState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AuthViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
-    // Where the countdown's seconds come from; by default a one-second timer of its own.
-    Q_PROPERTY(Ticker *ticker READ ticker WRITE setTicker NOTIFY tickerChanged)
+    // Where the countdown's seconds come from; none: the system clock.
+    Q_PROPERTY(Clock *clock READ clock WRITE setClock NOTIFY clockChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString otp READ otp WRITE setOtp NOTIFY otpChanged)
     Q_PROPERTY(int timeRemaining READ timeRemaining NOTIFY timeRemainingChanged)
@@ -39,12 +37,11 @@ public:
     static constexpr int tickIntervalMs = 1000;
 
     explicit LoginSubViewState(QObject *parent = nullptr);
-    ~LoginSubViewState() override;
 
     AuthViewModel *viewModel() const { return m_viewModel; }
     void setViewModel(AuthViewModel *viewModel);
-    Ticker *ticker() const { return m_ticker; }
-    void setTicker(Ticker *ticker);
+    Clock *clock() const { return m_clock; }
+    void setClock(Clock *clock);
 
     // The address of the code request, kept in the view model's request body.
     QString email() const;
@@ -54,6 +51,8 @@ public:
     void setOtp(const QString &otp);
     int timeRemaining() const { return m_timeRemaining; }
     bool timerRunning() const { return m_timerRunning; }
+    // Whether a next second is set on the clock.
+    bool isCounting() const { return m_counting; }
     bool isOtpSentSuccessfully() const { return m_isOtpSentSuccessfully; }
     int requiredOtpLength() const { return 6; }
 
@@ -80,7 +79,7 @@ public:
 
 signals:
     void viewModelChanged();
-    void tickerChanged();
+    void clockChanged();
     void emailChanged();
     void otpChanged();
     void timeRemainingChanged();
@@ -94,14 +93,16 @@ private:
     void setTimerRunning(bool running);
     void setFormOtpSent(bool sent);
     // The countdown only counts while its row is on screen.
-    void updateTicker();
+    void updateCountdown();
+    void scheduleTick();
 
     QPointer<AuthViewModel> m_viewModel;
-    QPointer<Ticker> m_ticker;
-    std::unique_ptr<Ticker> m_ownTicker;
+    QPointer<Clock> m_clock;
+    // A second set before the countdown last stopped is stale when it comes.
+    int m_tickGeneration = 0;
+    bool m_counting = false;
     QString m_otp;
     int m_timeRemaining = startingSeconds;
     bool m_timerRunning = true;
     bool m_isOtpSentSuccessfully = false;
-    QMetaObject::Connection m_tickConnection;
 };

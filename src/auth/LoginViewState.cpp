@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "auth/AuthViewModel.h"
+#include "auth/CredentialField.h"
 #include "auth/SignInKinds.h"
 #include "kit/Console.h"
 
@@ -53,41 +54,37 @@ AppState &LoginViewState::appState() const
 
 QString LoginViewState::email() const
 {
-    return m_viewModel ? m_viewModel->credential().email : QString();
+    return CredentialField::read(m_viewModel, &AuthViewModel::credential, &Credential::email);
 }
 
 void LoginViewState::setEmail(const QString &email)
 {
-    if (!m_viewModel || m_viewModel->credential().email == email)
-        return;
-    m_viewModel->credential().email = email;
-    emit credentialChanged();
+    if (CredentialField::write(m_viewModel, &AuthViewModel::credential, &Credential::email, email))
+        emit credentialChanged();
 }
 
 QString LoginViewState::password() const
 {
-    return m_viewModel ? m_viewModel->credential().password : QString();
+    return CredentialField::read(m_viewModel, &AuthViewModel::credential, &Credential::password);
 }
 
 void LoginViewState::setPassword(const QString &password)
 {
-    if (!m_viewModel || m_viewModel->credential().password == password)
-        return;
-    m_viewModel->credential().password = password;
-    emit credentialChanged();
+    if (CredentialField::write(m_viewModel, &AuthViewModel::credential, &Credential::password, password))
+        emit credentialChanged();
 }
 
 QString LoginViewState::forgotPasswordEmail() const
 {
-    return m_viewModel ? m_viewModel->forgotPasswordCredential().email : QString();
+    return CredentialField::read(m_viewModel, &AuthViewModel::forgotPasswordCredential,
+                                 &ForgotPasswordCredential::email);
 }
 
 void LoginViewState::setForgotPasswordEmail(const QString &email)
 {
-    if (!m_viewModel || m_viewModel->forgotPasswordCredential().email == email)
-        return;
-    m_viewModel->forgotPasswordCredential().email = email;
-    emit credentialChanged();
+    if (CredentialField::write(m_viewModel, &AuthViewModel::forgotPasswordCredential,
+                               &ForgotPasswordCredential::email, email))
+        emit credentialChanged();
 }
 
 bool LoginViewState::isForgotPasswordLinkShown() const

@@ -1,9 +1,9 @@
 #include "app/AppState.h"
+#include "app/Clock.h"
 #include "app/TourRegistry.h"
 #include "auth/AuthViewModel.h"
 #include "auth/LoginSubViewState.h"
 #include "auth/LoginViewState.h"
-#include "auth/Ticker.h"
 
 #include <QVariant>
 
@@ -30,17 +30,17 @@ AuthViewModel *newViewModel(TourScene &scene)
     return viewModel;
 }
 
-// The partner's form at the code step, `seconds` into its countdown, with its own ticker.
+// The partner's form at the code step, `seconds` into its countdown, with a clock of its own.
 LoginSubViewState *codeStep(TourScene &scene, AuthViewModel *viewModel, int seconds)
 {
-    auto *ticker = new ManualTicker(scene.owner());
+    auto *clock = new ManualClock(scene.owner());
     auto *form = new LoginSubViewState(scene.owner());
     form->setViewModel(viewModel);
-    form->setTicker(ticker);
+    form->setClock(clock);
     form->setEmail(QStringLiteral("ana.lindqvist@fjordline.example"));
     form->codeRequestAnswered(true);
-    ticker->fire(seconds);
-    scene.properties.insert(QStringLiteral("ticker"), QVariant::fromValue<QObject *>(ticker));
+    clock->advance(seconds * 1000);
+    scene.properties.insert(QStringLiteral("clock"), QVariant::fromValue<QObject *>(clock));
     scene.properties.insert(QStringLiteral("formState"), QVariant::fromValue<QObject *>(form));
     return form;
 }

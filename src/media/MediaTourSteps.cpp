@@ -3,7 +3,7 @@
 #include "auth/ArchiveObserver.h"
 #include "home/Materials.h"
 #include "media/MediaRules.h"
-#include "ui/LocalizationManager.h"
+#include "ui/GalleryPages.h"
 
 #include <QUrl>
 
@@ -47,15 +47,6 @@ void addMediaTourSteps(TourRegistry &registry)
                       });
                       ready(QString());
                   }});
-    for (const SelectedLanguage language :
-         {SelectedLanguage::english, SelectedLanguage::spanish, SelectedLanguage::hindi}) {
-        const QString code = SelectedLanguageType::rawValue(language);
-        registry.add({QStringLiteral("media-indicators-%1.png").arg(code), QStringLiteral("GalleryMedia"),
-                      QStringLiteral("Picture counter, paging dots and toasts (%1)").arg(code),
-                      QStringLiteral("components"),
-                      [language](TourScene &, std::function<void(const QString &)> ready) {
-                          LocalizationManager::shared().setLanguage(language);
-                          ready(QString());
-                      }});
-    }
+    addGalleryPages(registry,
+                    {{"GalleryMedia", "media-indicators", "Picture counter, paging dots and toasts"}});
 }

@@ -1,46 +1,25 @@
-#include "app/TourRegistry.h"
-#include "ui/LocalizationManager.h"
+#include "ui/GalleryPages.h"
 
 // The UI-kit gallery: every component of the kit on a handful of pages, each page in English, Spanish
 // and Hindi ("components" group of the tour registry; `velmora --gallery DIR`).
 void addUiTourSteps(TourRegistry &registry)
 {
-    struct Page {
-        const char *component;
-        const char *slug;
-        const char *title;
-        int settleMs;
-    };
-    static const Page pages[] = {
-        {"GalleryPalette", "palette", "Colour palette", 300},
-        {"GalleryTypeAndShapes", "type-and-shapes", "Type scale, shapes and pictures", 300},
-        {"GalleryButtons", "buttons", "Button styles and shared buttons", 300},
-        {"GalleryActionButtons", "action-buttons", "Action buttons", 300},
-        {"GalleryErrorViews", "error-views", "Error and empty-state screens", 300},
-        {"GalleryContentPages1", "content-pages-1", "Content-unavailable pages 1", 300},
-        {"GalleryContentPages2", "content-pages-2", "Content-unavailable pages 2", 300},
-        {"GalleryContentPages3", "content-pages-3", "Content-unavailable pages 3", 300},
-        {"GalleryContentPages4", "content-pages-4", "Content-unavailable pages 4", 300},
-        {"GalleryLanguage", "language", "Language screens", 500},
-        {"GalleryRichText", "rich-text", "Rich-text labels", 300},
-        {"GalleryImagesAndTags", "images-and-tags", "Remote images and tag layouts", 500},
-        {"GalleryAnimations", "animations", "Loading and celebration animations", 900},
-        {"GalleryViewHelpers", "view-helpers", "View helpers and the refreshable scroll view", 500},
-    };
-    for (const SelectedLanguage language :
-         {SelectedLanguage::english, SelectedLanguage::spanish, SelectedLanguage::hindi}) {
-        const QString code = SelectedLanguageType::rawValue(language);
-        for (const Page &page : pages) {
-            registry.add({QStringLiteral("%1-%2.png").arg(QLatin1String(page.slug), code),
-                          QString::fromLatin1(page.component),
-                          QStringLiteral("%1 (%2)").arg(QLatin1String(page.title), code),
-                          QStringLiteral("components"),
-                          [language](TourScene &, std::function<void(const QString &)> ready) {
-                              // The page is built after this, so it looks its texts up in this language.
-                              LocalizationManager::shared().setLanguage(language);
-                              ready(QString());
-                          },
-                          page.settleMs});
-        }
-    }
+    addGalleryPages(
+        registry,
+        {
+            {"GalleryPalette", "palette", "Colour palette", 300},
+            {"GalleryTypeAndShapes", "type-and-shapes", "Type scale, shapes and pictures", 300},
+            {"GalleryButtons", "buttons", "Button styles and shared buttons", 300},
+            {"GalleryActionButtons", "action-buttons", "Action buttons", 300},
+            {"GalleryErrorViews", "error-views", "Error and empty-state screens", 300},
+            {"GalleryContentPages1", "content-pages-1", "Content-unavailable pages 1", 300},
+            {"GalleryContentPages2", "content-pages-2", "Content-unavailable pages 2", 300},
+            {"GalleryContentPages3", "content-pages-3", "Content-unavailable pages 3", 300},
+            {"GalleryContentPages4", "content-pages-4", "Content-unavailable pages 4", 300},
+            {"GalleryLanguage", "language", "Language screens", 500},
+            {"GalleryRichText", "rich-text", "Rich-text labels", 300},
+            {"GalleryImagesAndTags", "images-and-tags", "Remote images and tag layouts", 500},
+            {"GalleryAnimations", "animations", "Loading and celebration animations", 900},
+            {"GalleryViewHelpers", "view-helpers", "View helpers and the refreshable scroll view", 500},
+        });
 }

@@ -1,16 +1,14 @@
 // Staying signed in across a restart, with the desktop's real secret service (testsupport/with-keyring.sh
 // gives the test a private one) or with none at all; VELMORA_SECRET_SERVICE says which.
 
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
-#include "api/RequestInterceptorService.h"
 #include "app/Clock.h"
 #include "app/ContentViewModel.h"
 #include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainSecureStore.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
 #include "ui/SettingsStore.h"
 
 #include <QTemporaryDir>
@@ -36,7 +34,9 @@ struct Run {
 class itst_StayingSignedIn : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
+    // Only the server comes from the fixture: this test keeps one profile and the real secret store.
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_profile;
     ManualClock m_clock;
 
@@ -79,9 +79,7 @@ private slots:
         Console::setSink([](const QString &) {});
         SettingsStore::standard().setFolder(m_profile.path());
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void cleanup() { SecureStore::setShared(nullptr); }

@@ -1,16 +1,11 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
-#include "api/RequestInterceptorService.h"
 #include "app/LastActiveSessionViewModel.h"
 #include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
-#include "ui/SettingsStore.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -22,9 +17,8 @@ Q_DECLARE_METATYPE(DemoFault)
 class TestLastActiveSession : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<MemorySecureStore> m_secrets;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     QStringList m_console;
 
 private slots:
@@ -32,30 +26,19 @@ private slots:
     {
         Console::setSink([this](const QString &line) { m_console.append(line); });
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        m_settings = std::make_unique<QTemporaryDir>();
-        SettingsStore::standard().setFolder(m_settings->path());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        QVERIFY(m_server.reset());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
-        const QString token = m_server.signIn();
-        QVERIFY(!token.isEmpty());
-        User user;
-        user.email = DemoServerProcess::demoEmail();
-        user.token = token;
-        Auth::setUser(user);
+        QVERIFY(m_app.signInLearner(User()));
         m_console.clear();
     }
 
-    void cleanup() { SecureStore::setShared(nullptr); }
+    void cleanup() { m_app.endTest(); }
 
     void replies_data()
     {

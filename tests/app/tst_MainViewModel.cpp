@@ -1,17 +1,13 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
-#include "api/RequestInterceptorService.h"
 #include "app/AppState.h"
 #include "app/Clock.h"
 #include "app/MainViewModel.h"
 #include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
 #include "ui/SettingsStore.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -29,9 +25,8 @@ const QDateTime now(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC);
 class TestMainViewModel : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<MemorySecureStore> m_secrets;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     ManualClock m_clock;
 
     MainViewModel::Environment environment(AppState *state = nullptr)
@@ -39,41 +34,22 @@ class TestMainViewModel : public QObject {
         return MainViewModel::Environment{state, nullptr, nullptr, &m_clock};
     }
 
-    bool signIn()
-    {
-        const QString token = m_server.signIn();
-        if (token.isEmpty())
-            return false;
-        User user;
-        user.firstName = QStringLiteral("Ana");
-        user.email = DemoServerProcess::demoEmail();
-        user.token = token;
-        Auth::setUser(user);
-        return true;
-    }
-
 private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
         m_clock.setNow(now);
     }
 
     void init()
     {
-        m_settings = std::make_unique<QTemporaryDir>();
-        SettingsStore::standard().setFolder(m_settings->path());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        QVERIFY(m_server.reset());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
     }
 
-    void cleanup() { SecureStore::setShared(nullptr); }
+    void cleanup() { m_app.endTest(); }
 
     void startsOnTheTabAppStateAsksFor_data()
     {
@@ -190,7 +166,7 @@ private slots:
     {
         QFETCH(QVariant, stored);
         QFETCH(bool, refreshes);
-        QVERIFY(signIn());
+        QVERIFY(m_app.signInLearner());
         const QString firstToken = *Auth::token();
         SettingsStore &store = SettingsStore::standard();
         store.setValue(MainViewModel::lastRefreshDateKey(), stored);
@@ -230,7 +206,7 @@ private slots:
     {
         QFETCH(DemoFault, fault);
         QFETCH(bool, staysSignedIn);
-        QVERIFY(signIn());
+        QVERIFY(m_app.signInLearner());
         const QDateTime old = now.addDays(-20);
         SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), old);
         QVERIFY(m_server.addFault(fault));

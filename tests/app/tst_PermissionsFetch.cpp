@@ -1,18 +1,14 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
-#include "api/RequestInterceptorService.h"
 #include "app/AppState.h"
 #include "app/PermissionsViewModel.h"
 #include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/Perm.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
 #include "ui/SettingsStore.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -32,21 +28,14 @@ QByteArray envelope(const QByteArray &record)
 class TestPermissionsFetch : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<MemorySecureStore> m_secrets;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
 
     bool signIn()
     {
-        const QString token = m_server.signIn();
-        if (token.isEmpty())
-            return false;
         User user;
-        user.email = DemoServerProcess::demoEmail();
-        user.token = token;
         user.permissions = QStringList{QStringLiteral("stale")};
-        Auth::setUser(user);
-        return true;
+        return m_app.signInLearner(user);
     }
 
     // Fetches once and waits for the reply to be handled; the failure status, or -1 on success.
@@ -80,24 +69,18 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        m_settings = std::make_unique<QTemporaryDir>();
-        SettingsStore::standard().setFolder(m_settings->path());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        QVERIFY(m_server.reset());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
         QVERIFY(signIn());
     }
 
-    void cleanup() { SecureStore::setShared(nullptr); }
+    void cleanup() { m_app.endTest(); }
 
     void aReplyIsStored_data()
     {
@@ -138,7 +121,7 @@ private slots:
         QCOMPARE(SettingsStore::standard().value(ProtectionSettings::preventCopyPasteKey()),
                  QVariant(copyPaste));
         QCOMPARE(Perm::permission()->vimeoAccessToken, videoToken);
-        QCOMPARE(m_secrets->value(SecureStore::videoTokenAccount()), videoToken);
+        QCOMPARE(m_app.secrets().value(SecureStore::videoTokenAccount()), videoToken);
         // The list lives in Perm now, not in the stored user.
         QVERIFY(Auth::user());
         QVERIFY(!Auth::user()->permissions);
@@ -227,7 +210,7 @@ private slots:
 
         ProtectionSettings::forgetIfAccountChanged(AppState::shared());
         QCOMPARE(Perm::permission().has_value(), kept);
-        QCOMPARE(m_secrets->value(SecureStore::videoTokenAccount()).has_value(), kept);
+        QCOMPARE(m_app.secrets().value(SecureStore::videoTokenAccount()).has_value(), kept);
         QCOMPARE(ProtectionSettings::preventScreenshotScreenrecord(), kept);
         QCOMPARE(ProtectionSettings::preventCopyPaste(), kept);
         // The signed-in account is recorded for the next time.

@@ -1,18 +1,13 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "api/RequestInterceptorService.h"
 #include "app/AppState.h"
 #include "app/HandedOverAccounts.h"
 #include "app/PushIntake.h"
 #include "app/RootRebuilder.h"
 #include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
-#include "ui/SettingsStore.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -35,9 +30,8 @@ struct OneAccount : HandedOverAccounts {
 class tst_PushAccountSwitch : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
-    std::unique_ptr<MemorySecureStore> m_secrets;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     CountingRebuilder m_rebuilder;
     OneAccount m_accounts;
     // The signed-in account's own server, where nothing listens in this test.
@@ -58,19 +52,13 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        QVERIFY(m_server.reset());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        m_settingsFolder = std::make_unique<QTemporaryDir>();
-        SettingsStore::standard().setFolder(m_settingsFolder->path());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         AppSettings::shared().setHost(std::nullopt);
         AppSettings::shared().setToken(QString());
         AppState::shared().setApiPort(otherPort);
@@ -78,7 +66,7 @@ private slots:
         m_rebuilder.rebuilds = 0;
     }
 
-    void cleanup() { SecureStore::setShared(nullptr); }
+    void cleanup() { m_app.endTest(); }
 
     void theAccountSignsInAtItsOwnServerThenThePushIsRouted()
     {

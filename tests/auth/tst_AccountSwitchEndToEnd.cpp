@@ -1,19 +1,15 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "api/RequestInterceptorService.h"
 #include "app/AppState.h"
 #include "app/RootRebuilder.h"
 #include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/PartnerAccountItem.h"
 #include "auth/QuorvexLoginViewModel.h"
 #include "auth/SwitchAccountViewModel.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
-#include "ui/SettingsStore.h"
 
 #include <QtTest>
 
@@ -37,10 +33,9 @@ const QString raviEmail = QStringLiteral("ravi.menon@fjordline.example");
 class tst_AccountSwitchEndToEnd : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_profile;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_shareFolder;
-    std::unique_ptr<MemorySecureStore> m_secrets;
     QuietRebuilder m_rebuilder;
     // The partner edition, set in this test's own objects.
     std::unique_ptr<AppSettings> m_partnerSettings;
@@ -70,7 +65,7 @@ class tst_AccountSwitchEndToEnd : public QObject {
                                   record(raviEmail, serverBaseUrl(), raviToken)};
         PartnerAccountItem::write(
             QString::fromUtf8(QJsonDocument(QJsonObject{{entryKey(), accounts}}).toJson()), {},
-            m_secrets.get());
+            &m_app.secrets());
         int completions = 0;
         m_keychain->getValueFromKeychain([&] { ++completions; });
         QCOMPARE(completions, 1);
@@ -112,25 +107,19 @@ private slots:
         Console::setSink([](const QString &) {});
         QVERIFY(m_shareFolder.isValid());
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        QVERIFY(m_server.reset());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        m_profile = std::make_unique<QTemporaryDir>();
-        SettingsStore::standard().setFolder(m_profile->path());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         AppSettings::shared().setToken(QString());
         AppSettings::shared().setHost(std::nullopt);
         KeychainViewModel::sharedInstance().setShowAlert(false);
         m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
         m_keychain = std::make_unique<KeychainViewModel>(
-            KeychainViewModel::Environment{m_partnerSettings.get(), m_secrets.get()});
+            KeychainViewModel::Environment{m_partnerSettings.get(), &m_app.secrets()});
         AuthViewModel::Environment environment;
         environment.rootRebuilder = &m_rebuilder;
         environment.appGroupRoot = m_shareFolder.path();
@@ -141,7 +130,7 @@ private slots:
     {
         m_auth.reset();
         m_keychain.reset();
-        SecureStore::setShared(nullptr);
+        m_app.endTest();
     }
 
     void switchingSignsInAsTheChosenAccount()
@@ -244,7 +233,7 @@ private slots:
                                   record(raviEmail, serverBaseUrl(), raviToken)};
         PartnerAccountItem::write(
             QString::fromUtf8(QJsonDocument(QJsonObject{{entryKey(), accounts}}).toJson()), {},
-            m_secrets.get());
+            &m_app.secrets());
         QVERIFY(m_keychain->openFromPartner({QUrl("quorvexlink://open?account=" + entryKey())}));
 
         QuorvexLoginViewModel entry;
@@ -265,7 +254,7 @@ private slots:
         const QJsonArray accounts{record(raviEmail, serverBaseUrl().chopped(1), raviToken)};
         PartnerAccountItem::write(
             QString::fromUtf8(QJsonDocument(QJsonObject{{entryKey(), accounts}}).toJson()), {},
-            m_secrets.get());
+            &m_app.secrets());
         QuorvexLoginViewModel entry;
         entry.setKeychain(m_keychain.get());
         entry.setViewModel(m_auth.get());
@@ -283,7 +272,7 @@ private slots:
                                   record(raviEmail, serverBaseUrl(), m_server.signIn(raviEmail))};
         PartnerAccountItem::write(
             QString::fromUtf8(QJsonDocument(QJsonObject{{entryKey(), accounts}}).toJson()), {},
-            m_secrets.get());
+            &m_app.secrets());
         QuorvexLoginViewModel entry;
         entry.setKeychain(m_keychain.get());
         entry.setViewModel(m_auth.get());

@@ -1,7 +1,6 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "api/RequestInterceptorService.h"
 #include "app/Analytics.h"
 #include "app/AppGroupStore.h"
 #include "app/AppState.h"
@@ -9,10 +8,8 @@
 #include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/PartnerAccountItem.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
 #include "ui/SettingsStore.h"
 
 #include <QtTest>
@@ -45,10 +42,9 @@ QString tokenExpiringAt(qint64 secondsSinceEpoch)
 class TestAuthEndToEnd : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_shareFolder;
-    std::unique_ptr<MemorySecureStore> m_secrets;
     CountingRebuilder m_rebuilder;
     Analytics m_analytics;
 
@@ -76,28 +72,20 @@ private slots:
         Console::setSink([](const QString &) {});
         QVERIFY(m_shareFolder.isValid());
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        QVERIFY(m_server.reset());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        // Every test starts from a fresh profile.
-        m_settingsFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_settingsFolder->isValid());
-        SettingsStore::standard().setFolder(m_settingsFolder->path());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         AppSettings::shared().setToken(QString());
         m_rebuilder.rebuilds = 0;
         m_analytics.clear();
         KeychainViewModel::sharedInstance().setShowAlert(false);
     }
 
-    void cleanup() { SecureStore::setShared(nullptr); }
+    void cleanup() { m_app.endTest(); }
 
     void passwordSignIn_data()
     {
@@ -149,7 +137,7 @@ private slots:
         if (signedIn) {
             QCOMPARE(didLogin.count(), 1);
             QCOMPARE(AppState::shared().loginChanged(), !loginChanged);
-            QVERIFY(!m_secrets->value(SecureStore::bearerTokenAccount()).value_or(QString()).isEmpty());
+            QVERIFY(!m_app.secrets().value(SecureStore::bearerTokenAccount()).value_or(QString()).isEmpty());
             QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
             QCOMPARE(SettingsStore::standard().value("BaseUrl").toString(),
                      QStringLiteral("https://learn.fjordline.example"));
@@ -344,11 +332,11 @@ private slots:
     void signOutLeavesNoTokenAndThePartnerItemAsItWas()
     {
         const QString partnerText = QStringLiteral(R"({"SharedData_localhost":[]})");
-        PartnerAccountItem::write(partnerText, {}, m_secrets.get());
+        PartnerAccountItem::write(partnerText, {}, &m_app.secrets());
         auto model = newViewModel();
         QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
         QVERIFY(model->isUserLoggedIn());
-        m_secrets->setValue(SecureStore::videoTokenAccount(), QStringLiteral("vimeo-secret"));
+        m_app.secrets().setValue(SecureStore::videoTokenAccount(), QStringLiteral("vimeo-secret"));
         SettingsStore::standard().setValue("SearchHistory", QStringList{"safety"});
         AppSettings::shared().setToken(QStringLiteral("partner-token"));
 
@@ -357,16 +345,16 @@ private slots:
         QVERIFY(!model->isLoadingAnimationPresented());
         QVERIFY(!Auth::user());
         for (const QString &account : SecureStore::ownAccounts())
-            QVERIFY2(!m_secrets->value(account), qPrintable(account));
+            QVERIFY2(!m_app.secrets().value(account), qPrintable(account));
         QVERIFY(AppSettings::shared().getToken().isEmpty());
         QVERIFY(!SettingsStore::standard().value(Auth::userKey()).isValid());
         QCOMPARE(SettingsStore::standard().value("backToUnitListing"), QVariant(true));
         QVERIFY(!SettingsStore::standard().value("SearchHistory").isValid());
         QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
         QCOMPARE(m_rebuilder.rebuilds, 1);
-        QCOMPARE(
-            m_secrets->keyring()->item(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()),
-            std::optional<QByteArray>(partnerText.toUtf8()));
+        QCOMPARE(m_app.secrets().keyring()->item(PartnerAccountItem::serviceName(),
+                                                 PartnerAccountItem::accountName()),
+                 std::optional<QByteArray>(partnerText.toUtf8()));
     }
 
     void forcedSignOutAfterA401ThatSurvivesTheRefresh()
@@ -393,7 +381,7 @@ private slots:
         QVERIFY(model->isUserLoggedIn());
         model->logoutFunction();
         QVERIFY(!model->isUserLoggedIn());
-        QVERIFY(!m_secrets->value(SecureStore::bearerTokenAccount()));
+        QVERIFY(!m_app.secrets().value(SecureStore::bearerTokenAccount()));
         QCOMPARE(m_rebuilder.rebuilds, 1);
     }
 

@@ -1,7 +1,6 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "api/RequestInterceptorService.h"
 #include "app/AppState.h"
 #include "app/RootRebuilder.h"
 #include "auth/Auth.h"
@@ -9,17 +8,14 @@
 #include "auth/BrowserOpener.h"
 #include "auth/IdentityClientSettings.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/Pkce.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
 #include "server/auth/JsonWebToken.h"
 #include "ui/SettingsStore.h"
 
 #include <QtTest>
 
 #include <QNetworkReply>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <functional>
@@ -124,9 +120,8 @@ Q_DECLARE_METATYPE(Road)
 class TestOAuthSignIn : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
-    std::unique_ptr<MemorySecureStore> m_secrets;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     RootRebuilder m_rebuilder;
     FollowingBrowser m_browser;
     static inline QStringList s_logLines;
@@ -218,22 +213,15 @@ private slots:
         QString error;
         DemoServerProcess::Options options;
         options.extraArguments = {QStringLiteral("--idp-secret"), QString::fromLatin1(identitySecret)};
-        QVERIFY2(m_server.start(options, &error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(options, &error), qPrintable(error));
     }
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
     void init()
     {
-        QVERIFY(m_server.reset());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        m_settingsFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_settingsFolder->isValid());
-        SettingsStore::standard().setFolder(m_settingsFolder->path());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         AppSettings::shared().setToken(QString());
         Auth::setUser(std::nullopt);
         KeychainViewModel::sharedInstance().setShowAlert(false);
@@ -241,7 +229,7 @@ private slots:
         s_logLines.clear();
     }
 
-    void cleanup() { SecureStore::setShared(nullptr); }
+    void cleanup() { m_app.endTest(); }
 
     void microsoftSignIn()
     {
@@ -282,7 +270,7 @@ private slots:
         QVERIFY(model->loggingText().isEmpty());
 
         QCOMPARE(Auth::user()->email, DemoServerProcess::demoEmail());
-        const QString bearer = m_secrets->value(SecureStore::bearerTokenAccount()).value_or(QString());
+        const QString bearer = m_app.secrets().value(SecureStore::bearerTokenAccount()).value_or(QString());
         QVERIFY(!bearer.isEmpty());
         QCOMPARE(SettingsStore::standard().value("lastRefreshDate").metaType().id(),
                  int(QMetaType::QDateTime));
@@ -323,7 +311,7 @@ private slots:
         QVERIFY(!model->isLoadingAnimationPresented());
         QCOMPARE(routesOf(m_server.requests()),
                  (QStringList{"googleAuthorize", "googleToken", "googleSignIn"}));
-        const QString bearer = m_secrets->value(SecureStore::bearerTokenAccount()).value_or(QString());
+        const QString bearer = m_app.secrets().value(SecureStore::bearerTokenAccount()).value_or(QString());
         QVERIFY(!bearer.isEmpty());
         verifyNotLogged({idToken, bearer, queryValue(m_browser.redirect, QStringLiteral("code"))});
     }

@@ -1,11 +1,11 @@
 #include "app/AppState.h"
+#include "app/Clock.h"
 #include "auth/AuthViewModel.h"
 #include "auth/LoginSubViewState.h"
 #include "auth/LoginViewState.h"
 #include "auth/MemorySecureStore.h"
 #include "auth/OTPCode.h"
 #include "auth/SignInKinds.h"
-#include "auth/Ticker.h"
 #include "kit/Console.h"
 #include "ui/SettingsStore.h"
 
@@ -206,23 +206,25 @@ private slots:
         QFETCH(QString, secondsText);
 
         AuthViewModel viewModel;
-        ManualTicker ticker;
+        ManualClock clock;
         LoginSubViewState form;
         form.setViewModel(&viewModel);
-        form.setTicker(&ticker);
+        form.setClock(&clock);
         // The e-mail step shows no countdown, so nothing counts there.
-        QVERIFY(!ticker.isActive());
-        ticker.fire(5);
+        QVERIFY(!form.isCounting());
+        clock.advance(5000);
         QCOMPARE(form.timeRemaining(), 30);
 
         form.codeRequestAnswered(true);
-        QVERIFY(ticker.isActive());
-        QCOMPARE(ticker.interval(), 1000);
-        for (int i = 0; i < ticks; ++i)
-            ticker.fire();
+        QVERIFY(form.isCounting());
+        // A second is a whole second: a millisecond short of it, nothing has changed.
+        clock.advance(999);
+        QCOMPARE(form.timeRemaining(), 30);
+        if (ticks > 0)
+            clock.advance(1 + (ticks - 1) * 1000);
         QCOMPARE(form.timeRemaining(), timeRemaining);
         QCOMPARE(form.timerRunning(), timerRunning);
-        QCOMPARE(ticker.isActive(), timerRunning);
+        QCOMPARE(form.isCounting(), timerRunning);
         QCOMPARE(form.countdownText(), secondsText);
     }
 
@@ -230,10 +232,10 @@ private slots:
     void formSteps()
     {
         AuthViewModel viewModel;
-        ManualTicker ticker;
+        ManualClock clock;
         LoginSubViewState form;
         form.setViewModel(&viewModel);
-        form.setTicker(&ticker);
+        form.setClock(&clock);
         form.setEmail(QStringLiteral("ana@fjordline.example"));
         QCOMPARE(viewModel.otpCredential().email, QStringLiteral("ana@fjordline.example"));
         QCOMPARE(form.type(), AuthLoginTypes::login);
@@ -261,7 +263,7 @@ private slots:
         form.setOtp(QStringLiteral("12a34x"));
         QCOMPARE(form.otp(), QStringLiteral("1234"));
 
-        ticker.fire(10);
+        clock.advance(10000);
         viewModel.setIsInvalidOTP(true);
         form.editTapped();
         QVERIFY(!form.isOtpSentSuccessfully());
@@ -271,13 +273,13 @@ private slots:
         QCOMPARE(form.timeRemaining(), 30);
         // The address typed before stays, ready to be changed.
         QCOMPARE(form.email(), QStringLiteral("ana@fjordline.example"));
-        QVERIFY(!ticker.isActive());
+        QVERIFY(!form.isCounting());
         QVERIFY(form.timerRunning());
 
         // Sending again starts the new countdown at 30.
         form.codeRequestAnswered(true);
         QCOMPARE(form.timeRemaining(), 30);
-        ticker.fire();
+        clock.advance(1000);
         QCOMPARE(form.timeRemaining(), 29);
     }
 

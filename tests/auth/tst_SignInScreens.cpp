@@ -1,10 +1,10 @@
 #include "ScreenHarness.h"
 
 #include "app/AppState.h"
+#include "app/Clock.h"
 #include "auth/AuthViewModel.h"
 #include "auth/LoginSubViewState.h"
 #include "auth/MemorySecureStore.h"
-#include "auth/Ticker.h"
 #include "kit/Console.h"
 #include "ui/ColorCatalogue.h"
 #include "ui/SettingsStore.h"
@@ -253,12 +253,12 @@ private slots:
     void thePartnerSignInSteps()
     {
         AuthViewModel viewModel;
-        ManualTicker ticker;
+        ManualClock clock;
         ScreenHarness screen;
         QString error;
         QVERIFY2(screen.load(QStringLiteral("QuorvexStandaloneLoginView"),
                              {{"viewModel", QVariant::fromValue<QObject *>(&viewModel)},
-                              {"ticker", QVariant::fromValue<QObject *>(&ticker)}},
+                              {"clock", QVariant::fromValue<QObject *>(&clock)}},
                              &error),
                  qPrintable(error));
         auto *form = screen.root()->property("form").value<LoginSubViewState *>();
@@ -314,9 +314,9 @@ private slots:
         QVERIFY(!screen.item(QStringLiteral("codeField"))->hasActiveFocus());
 
         // The countdown, tick by tick, then the resend row.
-        ticker.fire();
+        clock.advance(1000);
         QCOMPARE(screen.text(QStringLiteral("seconds")), QStringLiteral("29 ") + qtTrId("sec"));
-        ticker.fire(29);
+        clock.advance(29000);
         QVERIFY(!screen.isShown(QStringLiteral("countdownRow")));
         QVERIFY(screen.isShown(QStringLiteral("resendRow")));
         QCOMPARE(screen.text(QStringLiteral("resendButton")), qtTrId("resendCode"));

@@ -1,63 +1,42 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
 #include "api/API.h"
-#include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "controls/ReportSheet.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // Reporting a snippet from the report sheet, against the real demo server.
 class tst_ReportEndToEnd : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-    MemorySecureStore m_secrets;
-    DemoServerProcess m_server;
-
-    void signIn()
-    {
-        std::optional<Result<User, ServiceError>> signedIn;
-        Service::urlResult<User>(
-            API::login(Credential(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword())), false,
-            [&signedIn](Result<User, ServiceError> result, std::optional<int>) {
-                signedIn = std::move(result);
-            });
-        QTRY_VERIFY_WITH_TIMEOUT(signedIn.has_value(), 20000);
-        QVERIFY(signedIn->isSuccess());
-        Auth::setUser(signedIn->value());
-    }
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
 
 private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
-        SettingsStore::standard().setFolder(m_settings.path());
-        SecureStore::setShared(&m_secrets);
-        m_secrets.load();
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
         QString error;
-        QVERIFY2(m_server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         QVERIFY2(m_server.clearFaults(&error), qPrintable(error));
-        signIn();
+        QVERIFY(m_app.signInByLogin());
         QVERIFY(m_server.clearRequests());
     }
+
+    void cleanup() { m_app.endTest(); }
 
     void anAcceptedReportReachesTheServerOnceAndClosesTheSheet()
     {

@@ -1,48 +1,33 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
 #include "api/API.h"
-#include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
 #include "kit/Console.h"
 #include "localisation/LocalizationViewModel.h"
-#include "ui/SettingsStore.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The language list and the language change of the language screens, against the real demo server.
 class TestLanguageChange : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-    MemorySecureStore m_secrets;
-    DemoServerProcess m_server;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
 
 private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
-        SettingsStore::standard().setFolder(m_settings.path());
-        SecureStore::setShared(&m_secrets);
-        m_secrets.load();
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
 
-        std::optional<Result<User, ServiceError>> signedIn;
-        Service::urlResult<User>(
-            API::login(Credential(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword())), false,
-            [&signedIn](Result<User, ServiceError> result, std::optional<int>) {
-                signedIn = std::move(result);
-            });
-        QTRY_VERIFY_WITH_TIMEOUT(signedIn.has_value(), 20000);
-        QVERIFY(signedIn->isSuccess());
-        Auth::setUser(signedIn->value());
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        QVERIFY(m_app.signInByLogin());
     }
+
+    void cleanupTestCase() { m_app.endTest(); }
 
     void theListComesFromTheServerAndAChangeReachesIt()
     {

@@ -1,21 +1,16 @@
 #include "../auth/ScreenHarness.h"
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
-#include "api/RequestInterceptorService.h"
 #include "app/AppState.h"
+#include "app/Clock.h"
 #include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/LoginSubViewState.h"
-#include "auth/MemorySecureStore.h"
-#include "auth/Ticker.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
-#include "ui/SettingsStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
@@ -25,11 +20,10 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 class TestSignInScreensEndToEnd : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
-    std::unique_ptr<MemorySecureStore> m_secrets;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     std::unique_ptr<AuthViewModel> m_viewModel;
-    std::unique_ptr<ManualTicker> m_ticker;
+    std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<ScreenHarness> m_screen;
 
     // The signed-out root with the password or the partner sign-in.
@@ -37,12 +31,12 @@ class TestSignInScreensEndToEnd : public QObject {
     {
         AppState::shared().setIsQuorvexLoginView(partner);
         m_viewModel = std::make_unique<AuthViewModel>();
-        m_ticker = std::make_unique<ManualTicker>();
+        m_clock = std::make_unique<ManualClock>();
         m_screen = std::make_unique<ScreenHarness>();
         QString error;
         const bool loaded = m_screen->load(QStringLiteral("AuthView"),
                                            {{"viewModel", QVariant::fromValue<QObject *>(m_viewModel.get())},
-                                            {"ticker", QVariant::fromValue<QObject *>(m_ticker.get())}},
+                                            {"clock", QVariant::fromValue<QObject *>(m_clock.get())}},
                                            &error);
         if (!loaded)
             qWarning("%s", qPrintable(error));
@@ -90,19 +84,13 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        QVERIFY(m_server.reset());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        m_settingsFolder = std::make_unique<QTemporaryDir>();
-        SettingsStore::standard().setFolder(m_settingsFolder->path());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
         AppState::shared().setIsBrantholmStandalone(true);
     }
@@ -111,9 +99,9 @@ private slots:
     {
         m_screen.reset();
         m_viewModel.reset();
-        m_ticker.reset();
+        m_clock.reset();
         AppState::shared().setIsQuorvexLoginView(false);
-        SecureStore::setShared(nullptr);
+        m_app.endTest();
     }
 
     void signInWithAPassword()
@@ -156,7 +144,7 @@ private slots:
         QVERIFY(!m_viewModel->isUserLoggedIn());
 
         // Thirty seconds later the resend row; a resend clears the boxes and the error and says so.
-        m_ticker->fire(30);
+        m_clock->advance(30000);
         QVERIFY(m_screen->isShown(QStringLiteral("resendRow")));
         QVERIFY(tapAndWait(QStringLiteral("resendButton")));
         QTRY_VERIFY_WITH_TIMEOUT(m_screen->isShown(QStringLiteral("newCodeToast")), 5000);

@@ -1,18 +1,14 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
 #include "api/API.h"
-#include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "app/Permissions.h"
 #include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/Perm.h"
 #include "auth/User.h"
 #include "auth/UserLogout.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -53,43 +49,29 @@ int countRoute(const QList<LoggedRequest> &log, const QString &route)
 class TestSignInSession : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-    MemorySecureStore m_secrets;
-    DemoServerProcess m_server;
-
-    // Signs in through the route table and stores the user as the sign-in screen does.
-    bool signIn()
-    {
-        const auto answers = callAndWait<User>(
-            API::login(Credential(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword())));
-        if (answers.results.size() != 1 || answers.results.first().isFailure())
-            return false;
-        Auth::setUser(answers.results.first().value());
-        return Auth::user() && Auth::user()->token && !Auth::user()->token->isEmpty();
-    }
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
 
 private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
-        SettingsStore::standard().setFolder(m_settings.path());
-        SecureStore::setShared(&m_secrets);
-        m_secrets.load();
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        QVERIFY(m_server.reset());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         Auth::setUser(std::nullopt);
     }
 
+    void cleanup() { m_app.endTest(); }
+
     void signInPermissionsExpiryRefreshRetry()
     {
-        QVERIFY(signIn());
+        QVERIFY(m_app.signInByLogin());
         const QString firstToken = *Auth::user()->token;
 
         const auto granted = callAndWait<Permissions>(API::permissions());
@@ -121,7 +103,7 @@ private slots:
 
     void requestsRefusedTogetherShareOneRefresh()
     {
-        QVERIFY(signIn());
+        QVERIFY(m_app.signInByLogin());
         QCOMPARE(m_server.expireTokens(), 1);
         QVERIFY(m_server.clearRequests());
         // The three refusals go out together, as when several screens load at once.
@@ -147,7 +129,7 @@ private slots:
 
     void aRefusedRefreshSignsOut()
     {
-        QVERIFY(signIn());
+        QVERIFY(m_app.signInByLogin());
         const auto loggedOut = callAndWait<UserLogout>(API::logout(), ReplyKind::acknowledgement);
         QCOMPARE(loggedOut.results.size(), 1);
         QVERIFY(loggedOut.results.first().isSuccess());

@@ -1,6 +1,5 @@
-#include "DemoServerProcess.h"
+#include "DemoAppFixture.h"
 
-#include "api/RequestInterceptorService.h"
 #include "app/AppDelegate.h"
 #include "app/AppState.h"
 #include "app/Clock.h"
@@ -12,16 +11,13 @@
 #include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/Perm.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
 #include "ui/LocalizationManager.h"
 #include "ui/SettingsStore.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -47,9 +43,8 @@ QStringList routes(const QList<LoggedRequest> &log)
 class TestStartUp : public QObject {
     Q_OBJECT
 
-    DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_profile;
-    std::unique_ptr<MemorySecureStore> m_secrets;
+    DemoAppFixture m_app;
+    DemoServerProcess &m_server = m_app.server;
     ManualClock m_clock;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<QQmlEngine> m_engine;
@@ -58,7 +53,7 @@ class TestStartUp : public QObject {
     bool launch()
     {
         m_delegate = std::make_unique<AppDelegate>(
-            AppDelegate::Environment{nullptr, m_profile->filePath(QStringLiteral("Test.sqlite"))});
+            AppDelegate::Environment{nullptr, m_app.settingsFolder() + QStringLiteral("/Test.sqlite")});
         m_delegate->didFinishLaunching();
         if (!m_delegate->persistentContainer().isOpen())
             return false;
@@ -79,16 +74,9 @@ class TestStartUp : public QObject {
 
     bool signInOnTheServer()
     {
-        const QString token = m_server.signIn();
-        if (token.isEmpty())
-            return false;
-        User user;
-        user.firstName = QStringLiteral("Ana");
+        User user = DemoAppFixture::learner();
         user.lastName = QStringLiteral("Lindqvist");
-        user.email = DemoServerProcess::demoEmail();
-        user.token = token;
-        Auth::setUser(user);
-        return true;
+        return m_app.signInLearner(user);
     }
 
 private slots:
@@ -96,19 +84,13 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
-        RequestInterceptorService::install(Zv());
+        QVERIFY2(m_app.start(&error), qPrintable(error));
     }
 
     void init()
     {
-        m_profile = std::make_unique<QTemporaryDir>();
-        SettingsStore::standard().setFolder(m_profile->path());
-        m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
-        m_secrets->load();
-        QVERIFY(m_server.reset());
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
         AppState::shared().setAppLaunched(false);
     }
@@ -119,7 +101,7 @@ private slots:
         m_scene.reset();
         m_engine.reset();
         m_delegate.reset();
-        SecureStore::setShared(nullptr);
+        m_app.endTest();
         LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
 

@@ -1,22 +1,9 @@
 #include "TestHttpsServer.h"
+#include "TestPictures.h"
 #include "kit/Console.h"
 #include "media/SnippetPicture.h"
 
-#include <QBuffer>
 #include <QtTest>
-
-namespace {
-QByteArray pngBytes(QColor colour, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-} // namespace
 
 // The picture of a viewer page: a plain picture request through the shared cache; a failure leaves the
 // page blank and writes one console line.
@@ -27,13 +14,6 @@ class TestSnippetPicture : public QObject {
     QStringList console;
 
     QUrl url(const QString &path) const { return QUrl(server.baseUrl() + path); }
-    int requestsFor(const QByteArray &path) const
-    {
-        int count = 0;
-        for (const RecordedRequest &request : server.requests())
-            count += request.path() == path;
-        return count;
-    }
 
 private slots:
     void initTestCase()
@@ -84,7 +64,7 @@ private slots:
         SnippetPicture again;
         again.setSource(url(QStringLiteral("/wide-2.png")));
         QVERIFY(again.hasImage());
-        QCOMPARE(requestsFor("/wide-2.png"), 1);
+        QCOMPARE(server.requestsFor("/wide-2.png"), 1);
     }
 
     void failuresLeaveThePageBlankAndSaySo_data()

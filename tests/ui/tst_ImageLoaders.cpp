@@ -1,4 +1,5 @@
 #include "TestHttpsServer.h"
+#include "TestPictures.h"
 #include "kit/Console.h"
 #include "kit/HTTPHeaders.h"
 #include "ui/ImageCache.h"
@@ -9,22 +10,10 @@
 #include "ui/PictureSession.h"
 #include "ui/ZvImageLoader.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QByteArray pngBytes(QColor colour, QSize size = QSize(4, 4))
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QColor colourOf(const QImage &image)
 {
@@ -51,13 +40,6 @@ public:
     int changingStatus = 200;
 
     QUrl url(const QString &path) const { return QUrl(server.baseUrl() + path); }
-    int requestsFor(const QByteArray &path) const
-    {
-        int count = 0;
-        for (const RecordedRequest &request : server.requests())
-            count += request.path() == path;
-        return count;
-    }
 
 private slots:
     void initTestCase()
@@ -131,7 +113,7 @@ private slots:
                     [&](Result<QImage, AnyError>) { delivered = true; });
         QVERIFY(!delivered);
         QTRY_VERIFY(delivered);
-        QCOMPARE(requestsFor("/pic-once.png"), 1);
+        QCOMPARE(server.requestsFor("/pic-once.png"), 1);
     }
 
     void loadersDoNotShareTheirCaches()
@@ -143,7 +125,7 @@ private slots:
         first.load(url(QStringLiteral("/pic-shared.png")));
         second.load(url(QStringLiteral("/pic-shared.png")));
         QTRY_VERIFY_WITH_TIMEOUT(firstChanged.size() == 1 && secondChanged.size() == 1, 10000);
-        QCOMPARE(requestsFor("/pic-shared.png"), 2);
+        QCOMPARE(server.requestsFor("/pic-shared.png"), 2);
         QVERIFY(first.cache() != second.cache());
         QVERIFY(!first.cache()->countLimit() && !first.cache()->totalCostLimit());
     }
@@ -175,7 +157,7 @@ private slots:
             QCOMPARE(int(error->kind()), kind);
             QCOMPARE(error->failingURL(), url(path));
             QCOMPARE(colourOf(loader.image()), QColor(Qt::blue));
-            QCOMPARE(requestsFor(path.toUtf8()), attempt);
+            QCOMPARE(server.requestsFor(path.toUtf8()), attempt);
         }
         QCOMPARE(console.first(),
                  QStringLiteral("URL: %1 \nError: bad server response").arg(url(path).toString()));
@@ -312,13 +294,13 @@ private slots:
         ImageLoaderAndCache second(address, PictureSession::shared(), cache);
         QCOMPARE(second.imageData(), red);
         QCOMPARE(console.last(), QStringLiteral("got image from cache"));
-        QCOMPARE(requestsFor("/pic-disk.png"), 1);
+        QCOMPARE(server.requestsFor("/pic-disk.png"), 1);
 
         // Another query is another picture.
         ImageLoaderAndCache other(address + QStringLiteral("?v=2"), PictureSession::shared(), cache);
         QVERIFY(other.imageData().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(other.imageData(), red, 10000);
-        QCOMPARE(requestsFor("/pic-disk.png"), 2);
+        QCOMPARE(server.requestsFor("/pic-disk.png"), 2);
     }
 
     void responseCacheRefusesFailures_data()
@@ -389,7 +371,7 @@ private slots:
         QCOMPARE(completions, 2);
         QCOMPARE(colourOf(second.image()), QColor(Qt::red));
         QTest::qWait(100);
-        QCOMPARE(requestsFor("/dir/kit.png"), 1);
+        QCOMPARE(server.requestsFor("/dir/kit.png"), 1);
 
         // A trailing slash is another entry.
         QVERIFY(!ZvImageLoader::cache().image(url(QStringLiteral("/dir/kit.png/"))));

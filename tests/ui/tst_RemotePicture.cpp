@@ -1,28 +1,13 @@
 #include "TestHttpsServer.h"
+#include "TestPictures.h"
 #include "auth/Auth.h"
 #include "auth/MemorySecureStore.h"
 #include "ui/RemotePicture.h"
 #include "ui/SettingsStore.h"
 
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QByteArray pngBytes(const QColor &color)
-{
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-} // namespace
 
 class TestRemotePicture : public QObject {
     Q_OBJECT

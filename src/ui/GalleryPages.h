@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/TourRegistry.h"
+
+#include <initializer_list>
+
+// One page of the component gallery; its picture is "<slug>-<language code>.png".
+struct GalleryPage {
+    const char *component;
+    const char *slug;
+    const char *title;
+    int settleMs = 300;
+};
+
+// Adds every page in English, Spanish and Hindi ("components" group), all pages of one language
+// before the next, so that the language changes only twice.
+void addGalleryPages(TourRegistry &registry, std::initializer_list<GalleryPage> pages);

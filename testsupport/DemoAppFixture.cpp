@@ -1,0 +1,91 @@
+#include "DemoAppFixture.h"
+
+#include "api/API.h"
+#include "api/RequestInterceptorService.h"
+#include "api/ServiceCalls.h"
+#include "auth/Auth.h"
+#include "auth/SecureStore.h"
+#include "kit/Service.h"
+#include "ui/SettingsStore.h"
+
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+bool DemoAppFixture::start(QString *error)
+{
+    return start(DemoServerProcess::Options(), error);
+}
+
+bool DemoAppFixture::start(const DemoServerProcess::Options &options, QString *error)
+{
+    if (!server.start(options, error) || !server.useForApp(error))
+        return false;
+    RequestInterceptorService::install(Zv());
+    return true;
+}
+
+bool DemoAppFixture::beginTest(QString *error)
+{
+    m_settings = std::make_unique<QTemporaryDir>();
+    if (!m_settings->isValid()) {
+        if (error)
+            *error = QStringLiteral("no temporary settings folder");
+        return false;
+    }
+    SettingsStore::standard().setFolder(m_settings->path());
+    // The old store goes only after the new one is shared.
+    auto secrets = std::make_unique<MemorySecureStore>();
+    SecureStore::setShared(secrets.get());
+    secrets->load();
+    m_secrets = std::move(secrets);
+    return server.reset(error);
+}
+
+void DemoAppFixture::endTest()
+{
+    SecureStore::setShared(nullptr);
+}
+
+bool DemoAppFixture::signInLearner(User user)
+{
+    const QString token = server.signIn();
+    if (token.isEmpty())
+        return false;
+    user.email = DemoServerProcess::demoEmail();
+    user.token = token;
+    Auth::setUser(user);
+    return true;
+}
+
+User DemoAppFixture::learner()
+{
+    User user;
+    user.firstName = QStringLiteral("Ana");
+    return user;
+}
+
+bool DemoAppFixture::signInByLogin()
+{
+    // Shared with the completion, which may still come after a time-out.
+    struct Answers {
+        int count = 0;
+        std::optional<Result<User, ServiceError>> first;
+    };
+    auto answers = std::make_shared<Answers>();
+    Service::urlResult<User>(
+        API::login(Credential(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword())), false,
+        [answers](Result<User, ServiceError> result, std::optional<int>) {
+            if (++answers->count == 1)
+                answers->first = std::move(result);
+        });
+    if (!QTest::qWaitFor([&] { return answers->count > 0; }, 20000))
+        return false;
+    // A second answer to one call would be a fault of its own.
+    QTest::qWait(50);
+    if (answers->count != 1 || answers->first->isFailure())
+        return false;
+    Auth::setUser(answers->first->value());
+    return Auth::user() && Auth::user()->token && !Auth::user()->token->isEmpty();
+}
