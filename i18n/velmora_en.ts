@@ -300,8 +300,8 @@
         <translation>No accounts found</translation>
     </message>
     <message id="noAccountsDetectedMessage">
-        <source>No signed-in accounts were found. The app will close.</source>
-        <translation>No signed-in accounts were found. The app will close.</translation>
+        <source>No signed-in accounts were found. You will be signed out.</source>
+        <translation>No signed-in accounts were found. You will be signed out.</translation>
     </message>
     <message id="unauthorizedAccess">
         <source>Unauthorised access</source>

@@ -300,8 +300,8 @@
         <translation>No se encontraron cuentas</translation>
     </message>
     <message id="noAccountsDetectedMessage">
-        <source>No signed-in accounts were found. The app will close.</source>
-        <translation>No se encontró ninguna cuenta con sesión iniciada. La aplicación se cerrará.</translation>
+        <source>No signed-in accounts were found. You will be signed out.</source>
+        <translation>No se encontró ninguna cuenta con sesión iniciada. Se cerrará tu sesión.</translation>
     </message>
     <message id="unauthorizedAccess">
         <source>Unauthorised access</source>

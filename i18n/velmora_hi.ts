@@ -300,8 +300,8 @@
         <translation>कोई खाता नहीं मिला</translation>
     </message>
     <message id="noAccountsDetectedMessage">
-        <source>No signed-in accounts were found. The app will close.</source>
-        <translation>कोई साइन-इन खाता नहीं मिला। ऐप बंद हो जाएगा।</translation>
+        <source>No signed-in accounts were found. You will be signed out.</source>
+        <translation>कोई साइन-इन खाता नहीं मिला। आपको साइन आउट कर दिया जाएगा।</translation>
     </message>
     <message id="unauthorizedAccess">
         <source>Unauthorised access</source>

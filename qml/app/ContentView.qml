@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Velmora
 
 // The one root of the window: the splash with the version, then the signed-out screens or the
-// signed-in host as the root's view model says, the session alert over everything, and the notice
-// that the session ends with the app when no secure storage keeps it.
+// signed-in host as the root's view model says, the toasts about courses that cannot be opened over
+// the content, the session alert over everything, and the notice that the session ends with the app
+// when no secure storage keeps it.
 Item {
     id: root
     objectName: "contentView"
@@ -61,9 +62,17 @@ Item {
         id: signedOutComponent
         Loader {
             objectName: "signedOut"
-            source: "qrc:/Velmora/" + root.model.signedOutScreen + ".qml"
-            onLoaded: if (item.hasOwnProperty("authViewModel")) item.authViewModel = root.model.authViewModel
+            // The screens have their view model from the start: they ask it for an account as they appear.
+            Component.onCompleted: setSource("qrc:/Velmora/" + root.model.signedOutScreen + ".qml",
+                                             { viewModel: root.model.authViewModel })
         }
+    }
+
+    // Over whichever content is shown, under the notices and the session alert.
+    ArchiveToasts {
+        objectName: "archiveToasts"
+        anchors.fill: parent
+        z: 4
     }
 
     Rectangle {

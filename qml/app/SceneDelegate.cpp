@@ -1,5 +1,7 @@
 #include "SceneDelegate.h"
 
+#include "app/AppIntake.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -47,7 +49,16 @@ bool SceneDelegate::installRoot(QString *error)
     QPointer<QQuickItem> oldItem = m_rootItem;
     QPointer<ContentViewModel> oldRoot = m_root;
 
-    auto *root = new ContentViewModel(m_environment);
+    // Links and shared items wait in the intake's holders, which live as long as the process: a root
+    // made after a link arrived still finds it, and a rebuild loses nothing that came in.
+    ContentViewModel::Environment environment = m_environment;
+    if (AppIntake *intake = AppIntake::shared()) {
+        if (!environment.linkNavigation)
+            environment.linkNavigation = &intake->linkNavigation();
+        if (!environment.shareResponse)
+            environment.shareResponse = &intake->shareResponse();
+    }
+    auto *root = new ContentViewModel(environment);
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/ContentView.qml")));
     QObject *created =
         component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(root)}});

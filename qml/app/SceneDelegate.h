@@ -25,8 +25,8 @@ public:
     // Builds the window and its first root; false with the reason when the screens do not load. The
     // local entry point hands partner opening URLs and a launching link over beside this call.
     bool sceneWillConnect(QString *error = nullptr);
-    // Replaces the root; before the window exists nothing happens. The new root starts with no pending
-    // link or share item of the old one: those are the incoming-link holder's and the share intake's.
+    // Replaces the root; before the window exists nothing happens. Every root is handed the intake's
+    // link holder and share response, so a link or shared item that came in survives the rebuild.
     void setContentViewAsRoot() override;
 
     QQuickWindow *window() const { return m_window; }

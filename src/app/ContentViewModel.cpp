@@ -95,8 +95,7 @@ void ContentViewModel::setShowPopUp(bool show)
 
 QString ContentViewModel::signedOutScreen() const
 {
-    // The sign-in screens' root; "AuthView" once it has joined the module.
-    return QStringLiteral("StartScreen");
+    return QStringLiteral("AuthView");
 }
 
 QString ContentViewModel::versionText() const

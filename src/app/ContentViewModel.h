@@ -9,8 +9,10 @@
 
 #include "app/MainViewModel.h"
 #include "app/SignedInHost.h"
+#include "app/UniversalLinkNavigation.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
+#include "snippet/ShareExtensionResponse.h"
 
 class AppState;
 class Clock;
@@ -27,6 +29,8 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
     Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
+    Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
+    Q_PROPERTY(ShareExtensionResponse *shareResponse READ shareResponse CONSTANT)
     Q_PROPERTY(bool showMainContentView READ showMainContentView WRITE setShowMainContentView NOTIFY
                    showMainContentViewChanged)
     Q_PROPERTY(bool showPopUp READ showPopUp WRITE setShowPopUp NOTIFY showPopUpChanged)
@@ -48,6 +52,10 @@ public:
         AppState *appState = nullptr;
         Clock *clock = nullptr;
         SecureStore *secureStore = nullptr;
+        // The incoming-link holder and the share response the root's screens read; they outlive the
+        // root, so a rebuilt root shows the same ones.
+        UniversalLinkNavigation *linkNavigation = nullptr;
+        ShareExtensionResponse *shareResponse = nullptr;
     };
 
     // How long the splash stays.
@@ -63,6 +71,9 @@ public:
     KeychainViewModel *keychainViewModel() const;
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
+    // Null when the root was made without them (tests of the root alone).
+    UniversalLinkNavigation *linkNavigation() const { return m_environment.linkNavigation; }
+    ShareExtensionResponse *shareResponse() const { return m_environment.shareResponse; }
 
     bool showMainContentView() const { return m_showMainContentView; }
     void setShowMainContentView(bool show);

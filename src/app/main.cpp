@@ -1,10 +1,12 @@
 #include "api/RequestInterceptorService.h"
 #include "app/AppDelegate.h"
 #include "app/AppIntake.h"
+#include "app/PartnerHandOver.h"
 #include "app/ProcessOptions.h"
 #include "app/SceneDelegate.h"
 #include "app/TourRegistry.h"
 #include "app/TourRunner.h"
+#include "auth/KeychainViewModel.h"
 #include "auth/SecureStore.h"
 #include "kit/Service.h"
 #include "ui/LocalizationManager.h"
@@ -86,6 +88,8 @@ int main(int argc, char *argv[])
     appDelegate.persistentContainer();
 
     AppIntake intake;
+    // Joined before the intake starts, so a partner URL on the command line already reaches the list.
+    PartnerHandOver partnerHandOver(intake, KeychainViewModel::sharedInstance());
     intake.start(*options);
 
     QQmlEngine engine;

@@ -199,7 +199,7 @@ public:
     // The Microsoft client: made from the settings at creation.
     void initMSAL();
     // No account outlives the process (the client keeps no token cache), so this finds none.
-    void loadCurrentAccount();
+    Q_INVOKABLE void loadCurrentAccount();
     // Interactive Microsoft sign-in in the browser; ends with authSuccess(true), which the screen
     // answers with loginWithMicrosoft().
     Q_INVOKABLE void signIn();

@@ -4,9 +4,6 @@
 #include "auth/AuthViewModel.h"
 #include "auth/CredentialField.h"
 #include "auth/SignInKinds.h"
-#include "kit/Console.h"
-
-#include <QMetaObject>
 
 LoginViewState::LoginViewState(QObject *parent) : QObject(parent)
 {
@@ -106,7 +103,8 @@ void LoginViewState::appear(double screenHeight)
 {
     m_deviceHeight = deviceHeightFor(screenHeight);
     emit layoutChanged();
-    invokeOnViewModel("loadCurrentAccount");
+    if (m_viewModel)
+        m_viewModel->loadCurrentAccount();
 }
 
 void LoginViewState::contentSizeChanged(double height)
@@ -124,12 +122,14 @@ void LoginViewState::loginTapped()
 
 void LoginViewState::googleTapped()
 {
-    invokeOnViewModel("signInWithGoogle");
+    if (m_viewModel)
+        m_viewModel->signInWithGoogle();
 }
 
 void LoginViewState::microsoftTapped()
 {
-    invokeOnViewModel("signIn");
+    if (m_viewModel)
+        m_viewModel->signIn();
 }
 
 void LoginViewState::forgotPasswordTapped()
@@ -171,15 +171,4 @@ void LoginViewState::alertDismissed()
 {
     if (m_viewModel)
         m_viewModel->setIsLoginAlertPresented(false);
-}
-
-void LoginViewState::invokeOnViewModel(const char *operation)
-{
-    if (!m_viewModel)
-        return;
-    const QByteArray signature = QByteArray(operation) + "()";
-    if (m_viewModel->metaObject()->indexOfMethod(signature.constData()) < 0 ||
-        !QMetaObject::invokeMethod(m_viewModel, operation, Qt::DirectConnection))
-        Console::print(
-            QStringLiteral("Sign-in: %1 is not available in this build").arg(QLatin1String(operation)));
 }

@@ -88,9 +88,6 @@ signals:
 private:
     AppState &appState() const;
     void togglePage();
-    // Runs a step of the single-sign-on roads by name: they join the view model with the identity
-    // provider's client.
-    void invokeOnViewModel(const char *operation);
 
     QPointer<AuthViewModel> m_viewModel;
     QPointer<AppState> m_appState;

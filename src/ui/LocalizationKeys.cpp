@@ -161,7 +161,7 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("invalidEmailOrPassword"),
         //% "No accounts found"
         QT_TRID_NOOP("noAccountsDetected"),
-        //% "No signed-in accounts were found. The app will close."
+        //% "No signed-in accounts were found. You will be signed out."
         QT_TRID_NOOP("noAccountsDetectedMessage"),
         //% "Unauthorised access"
         QT_TRID_NOOP("unauthorizedAccess"),

@@ -1,3 +1,4 @@
+#include "app/AppIntake.h"
 #include "app/AppState.h"
 #include "app/Clock.h"
 #include "app/ContentViewModel.h"
@@ -6,6 +7,7 @@
 #include "app/SceneDelegate.h"
 #include "app/SignedInHost.h"
 #include "app/TourRegistry.h"
+#include "auth/ArchiveObserver.h"
 #include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -155,7 +157,11 @@ private slots:
         m_clock->advance(1);
         QCOMPARE(root().content(), landed);
         QCOMPARE(shown(QStringLiteral("signedInHost")), signedIn);
-        QCOMPARE(shown(QStringLiteral("startScreen")), !signedIn);
+        // Signed out, the learner lands on the sign-in screen, which signs in through the root's model.
+        QCOMPARE(shown(QStringLiteral("loginView")), !signedIn);
+        if (!signedIn)
+            QCOMPARE(item(QStringLiteral("loginView"))->property("viewModel").value<AuthViewModel *>(),
+                     root().authViewModel());
         if (signedIn) {
             QCOMPARE(text(QStringLiteral("userName")), QStringLiteral("Ana Lindqvist"));
             QCOMPARE(text(QStringLiteral("email")), storedUser().email);
@@ -268,6 +274,59 @@ private slots:
         QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::loginFailed);
         QCOMPARE(m_scene->rootItem()->parentItem(), window->contentItem());
         QCOMPARE(window->contentItem()->childItems().size(), 1);
+    }
+
+    // A course that cannot be opened is told over whichever content the root shows.
+    void archiveToastsShowOverTheContent_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("signed in") << true;
+    }
+
+    void archiveToastsShowOverTheContent()
+    {
+        QFETCH(bool, signedIn);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        if (signedIn)
+            Auth::setUser(storedUser());
+        QVERIFY(connectScene());
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        QVERIFY(!shown(QStringLiteral("archivedToast")));
+
+        ArchiveObserver::sharedInstance().setShowAlert(true);
+        QTRY_VERIFY(shown(QStringLiteral("archivedToast")));
+        QQuickItem *toasts = item(QStringLiteral("archiveToasts"));
+        QVERIFY(toasts->z() > item(QStringLiteral("content"))->z());
+        QVERIFY(toasts->z() < item(QStringLiteral("sessionAlert"))->z());
+        // It clears its flag as it goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!ArchiveObserver::sharedInstance().showAlert(), 5000);
+    }
+
+    void aRebuildKeepsTheIntakesLinkAndSharedItem()
+    {
+        QTemporaryDir shares;
+        AppIntake intake(shares.path());
+        QVERIFY(connectScene());
+        QCOMPARE(root().property("linkNavigation").value<UniversalLinkNavigation *>(),
+                 &intake.linkNavigation());
+        QCOMPARE(root().property("shareResponse").value<ShareExtensionResponse *>(), &intake.shareResponse());
+        intake.linkNavigation().handleDeepLinking(QUrl("https://learn.example.com/course?id=7"));
+        const QString path = intake.linkNavigation().path();
+        QVERIFY(!path.isEmpty());
+        intake.shareResponse().setSharedText(QStringLiteral("A note worth keeping"));
+        intake.shareResponse().setAddSnippetSheetToggle(true);
+
+        RootRebuilder::shared().setContentViewAsRoot();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_scene->rootCount(), 2);
+        QCOMPARE(root().linkNavigation(), &intake.linkNavigation());
+        QCOMPARE(root().shareResponse(), &intake.shareResponse());
+        QCOMPARE(root().linkNavigation()->path(), path);
+        QCOMPARE(root().shareResponse()->sharedText(), QStringLiteral("A note worth keeping"));
+        QVERIFY(root().shareResponse()->addSnippetSheetToggle());
+        // The roots go before the intake whose holders they name.
+        m_scene.reset();
     }
 
     void aRebuildBeforeTheWindowDoesNothing()

@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/Clock.h"
 #include "auth/AuthViewModel.h"
+#include "auth/BrowserOpener.h"
 #include "auth/LoginSubViewState.h"
 #include "auth/LoginViewState.h"
 #include "auth/MemorySecureStore.h"
@@ -14,6 +15,20 @@
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(std::optional<AuthTextFieldType>)
+
+namespace {
+
+// Takes the provider's sign-in page instead of a browser.
+struct RecordingBrowser : BrowserOpener {
+    QList<QUrl> opened;
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+};
+
+} // namespace
 
 // The rules behind the signed-out screens: header and field kinds, what the code entry keeps, the
 // countdown and the steps of the partner's form, and the sign-in screen's own decisions.
@@ -422,6 +437,35 @@ private slots:
         QCOMPARE(loading.count(), signIns);
         QCOMPARE(viewModel.isLoadingAnimationPresented(), signIns > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!viewModel.isLoadingAnimationPresented(), 15000);
+    }
+
+    // The screen's Google and Microsoft buttons start the view model's own sign-in in the browser.
+    void theSingleSignOnButtonsReachTheViewModel_data()
+    {
+        QTest::addColumn<bool>("microsoft");
+        QTest::newRow("Google") << false;
+        QTest::newRow("Microsoft") << true;
+    }
+
+    void theSingleSignOnButtonsReachTheViewModel()
+    {
+        QFETCH(bool, microsoft);
+        RecordingBrowser browser;
+        AuthViewModel::Environment environment;
+        environment.browser = &browser;
+        AuthViewModel viewModel(environment);
+        LoginViewState screen;
+        screen.setViewModel(&viewModel);
+
+        if (microsoft)
+            screen.microsoftTapped();
+        else
+            screen.googleTapped();
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, 5000);
+        QVERIFY(viewModel.identitySignInRunning());
+        QVERIFY(m_console.filter(QStringLiteral("not available")).isEmpty());
+        viewModel.cancelIdentitySignIn();
+        QVERIFY(!viewModel.identitySignInRunning());
     }
 
     void theTextsLiveInTheViewModelsBodies()

@@ -113,7 +113,10 @@ private slots:
         QVERIFY(item(QStringLiteral("BrantholmSplash"))->isVisible());
         m_clock.advance(ContentViewModel::splashMilliseconds);
         QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedOut);
-        QVERIFY(item(QStringLiteral("startScreen")));
+        QQuickItem *signIn = item(QStringLiteral("loginView"));
+        QVERIFY(signIn && signIn->isVisible());
+        QVERIFY(item(QStringLiteral("loginButton")));
+        QCOMPARE(signIn->property("viewModel").value<AuthViewModel *>(), m_scene->root()->authViewModel());
         QTest::qWait(200);
         QVERIFY(m_server.requests().isEmpty());
     }
