@@ -187,18 +187,26 @@ void AuthViewModel::login()
     }
     setIsLoadingAnimationPresented(true);
     m_credential.device_token = PushTokenSource::shared().currentToken();
+    sendSignIn(API::login(m_credential), Road::password, true);
+}
+
+void AuthViewModel::sendSignIn(const API &route, Road road, bool writesRefreshDate)
+{
     QPointer<AuthViewModel> self(this);
-    Service::urlResult<User>(API::login(m_credential), true,
-                             [self](Result<User, ServiceError> result, std::optional<int> status) {
-                                 if (!self)
-                                     return;
-                                 self->setIsInactive(false);
-                                 self->setIsLoadingAnimationPresented(false);
-                                 if (result.isFailure())
-                                     self->handleSignInFailure(Road::password, result.error(), status);
-                                 else
-                                     self->completeSignIn(result.value(), true);
-                             });
+    Service::urlResult<User>(
+        route, true,
+        [self, road, writesRefreshDate](Result<User, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            // The code check leaves the deactivation banner as it is.
+            if (road != Road::codeVerification)
+                self->setIsInactive(false);
+            self->setIsLoadingAnimationPresented(false);
+            if (result.isFailure())
+                self->handleSignInFailure(road, result.error(), status);
+            else
+                self->completeSignIn(result.value(), writesRefreshDate);
+        });
 }
 
 void AuthViewModel::generateLoginCode(bool isFromResent, std::function<void(bool)> completion)
@@ -238,18 +246,7 @@ void AuthViewModel::verifyOTP(const QString &otp, const QString &email)
     m_verifyOTPCredential.email = email;
     m_verifyOTPCredential.device_token = PushTokenSource::shared().currentToken();
     setIsLoadingAnimationPresented(true);
-    QPointer<AuthViewModel> self(this);
-    Service::urlResult<User>(API::verifyLoginCode(m_verifyOTPCredential), true,
-                             [self](Result<User, ServiceError> result, std::optional<int> status) {
-                                 if (!self)
-                                     return;
-                                 self->setIsLoadingAnimationPresented(false);
-                                 if (result.isFailure())
-                                     self->handleSignInFailure(Road::codeVerification, result.error(),
-                                                               status);
-                                 else
-                                     self->completeSignIn(result.value(), true);
-                             });
+    sendSignIn(API::verifyLoginCode(m_verifyOTPCredential), Road::codeVerification, true);
 }
 
 void AuthViewModel::loginWithMicrosoft()
@@ -257,36 +254,14 @@ void AuthViewModel::loginWithMicrosoft()
     setIsLoadingAnimationPresented(true);
     m_tokens.accessToken = m_accessToken;
     m_tokens.idToken = m_idToken;
-    QPointer<AuthViewModel> self(this);
-    Service::urlResult<User>(API::loginWithMicrosoft(m_tokens), true,
-                             [self](Result<User, ServiceError> result, std::optional<int> status) {
-                                 if (!self)
-                                     return;
-                                 self->setIsInactive(false);
-                                 self->setIsLoadingAnimationPresented(false);
-                                 if (result.isFailure())
-                                     self->handleSignInFailure(Road::microsoft, result.error(), status);
-                                 else
-                                     self->completeSignIn(result.value(), true);
-                             });
+    sendSignIn(API::loginWithMicrosoft(m_tokens), Road::microsoft, true);
 }
 
 void AuthViewModel::googleSignIn()
 {
     setIsLoadingAnimationPresented(true);
     m_googleCredential.device_token = PushTokenSource::shared().currentToken();
-    QPointer<AuthViewModel> self(this);
-    Service::urlResult<User>(API::googleSignIn(m_googleCredential), true,
-                             [self](Result<User, ServiceError> result, std::optional<int> status) {
-                                 if (!self)
-                                     return;
-                                 self->setIsInactive(false);
-                                 self->setIsLoadingAnimationPresented(false);
-                                 if (result.isFailure())
-                                     self->handleSignInFailure(Road::google, result.error(), status);
-                                 else
-                                     self->completeSignIn(result.value(), false);
-                             });
+    sendSignIn(API::googleSignIn(m_googleCredential), Road::google, false);
 }
 
 void AuthViewModel::initMSAL()

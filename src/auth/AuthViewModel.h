@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+class API;
 class Analytics;
 class BrowserOpener;
 class AppSettings;
@@ -255,6 +256,8 @@ private:
     void handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status);
     // Stores the user and finishes a sign-in; the Google road leaves the refresh date alone.
     void completeSignIn(const User &user, bool writesRefreshDate);
+    // Sends one sign-in request and answers it on this road's rules.
+    void sendSignIn(const API &route, Road road, bool writesRefreshDate);
     using IdentitySuccess = std::function<void(const QString &accessToken, const QString &idToken)>;
     using IdentityFailure = std::function<void(const QString &description)>;
     // Runs one sign-in at an outside provider; a new one replaces one still waiting.
