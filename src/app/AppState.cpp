@@ -21,6 +21,11 @@ void AppState::setBaseURL(const QString &host)
     emit baseURLChanged();
 }
 
+QString AppState::apiAuthority() const
+{
+    return m_apiPort ? m_baseURL + QLatin1Char(':') + QString::number(*m_apiPort) : m_baseURL;
+}
+
 void AppState::setApiPort(std::optional<int> port)
 {
     if (port == m_apiPort)

@@ -41,6 +41,8 @@ public:
 
     // The API port; absent means the scheme's default.
     std::optional<int> apiPort() const { return m_apiPort; }
+    // The API host with its port when one is set: "host" or "host:port".
+    QString apiAuthority() const;
     void setApiPort(std::optional<int> port);
 
     bool isBrantholmStandalone() const { return m_isBrantholmStandalone; }

@@ -49,10 +49,7 @@ std::optional<QString> ProtectionSettings::currentAccount(const AppState &state)
     const std::optional<User> user = Auth::user();
     if (!user)
         return std::nullopt;
-    QString host = state.baseURL().toLower();
-    if (state.apiPort())
-        host += QLatin1Char(':') + QString::number(*state.apiPort());
-    return user->email.trimmed().toLower() + QLatin1Char('@') + host;
+    return user->email.trimmed().toLower() + QLatin1Char('@') + state.apiAuthority().toLower();
 }
 
 void ProtectionSettings::forgetIfAccountChanged(const AppState &state)

@@ -42,11 +42,7 @@ QString googleScopesKey()
 
 QString apiOrigin()
 {
-    const AppState &state = AppState::shared();
-    QString origin = QStringLiteral("https://") + state.baseURL();
-    if (const auto port = state.apiPort())
-        origin += QLatin1Char(':') + QString::number(*port);
-    return origin;
+    return QStringLiteral("https://") + AppState::shared().apiAuthority();
 }
 
 QString microsoftClientId()
