@@ -1,5 +1,5 @@
 #include "SimulatedCaptureGuard.h"
-#include "ui/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <QEventLoop>
 #include <QImage>

@@ -3,10 +3,10 @@
 #include "api/API.h"
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
-#include "auth/Auth.h"
-#include "auth/SecureStore.h"
-#include "kit/Service.h"
-#include "ui/SettingsStore.h"
+#include "base/Auth.h"
+#include "base/SecureStore.h"
+#include "base/SettingsStore.h"
+#include "kit/RequestRunner.h"
 
 #include <QTest>
 

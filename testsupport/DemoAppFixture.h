@@ -2,8 +2,8 @@
 
 #include "DemoServerProcess.h"
 
-#include "auth/MemorySecureStore.h"
-#include "auth/User.h"
+#include "base/MemorySecureStore.h"
+#include "base/User.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "DemoServerProcess.h"
 
-#include "app/AppState.h"
 #include "kit/TlsTrust.h"
+#include "state/AppState.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

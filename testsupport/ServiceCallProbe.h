@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/ServiceCalls.h"
-#include "app/AppState.h"
 #include "kit/URLRequest.h"
+#include "state/AppState.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ContentViewModel.h"
-#include "app/RootRebuilder.h"
+#include "base/RootRebuilder.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "server/auth/IdentityProviderArea.h"
 
-#include "auth/Pkce.h"
+#include "common/Pkce.h"
 #include "server/app/Database.h"
 #include "server/auth/JsonWebToken.h"
 #include "server/kit/FormData.h"

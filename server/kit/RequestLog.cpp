@@ -1,6 +1,6 @@
 #include "server/kit/RequestLog.h"
 
-#include "kit/Redaction.h"
+#include "common/SecretRedaction.h"
 #include "server/kit/FormData.h"
 
 #include <QDateTime>

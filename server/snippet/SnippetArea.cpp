@@ -1,9 +1,9 @@
 #include "server/snippet/SnippetArea.h"
 
+#include "common/TextCharacters.h"
 #include "server/app/Database.h"
 #include "server/kit/FormData.h"
 #include "server/kit/Router.h"
-#include "ui/TextHelpers.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "api/API.h"
 
+#include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
 #include "kit/HTTPError.h"
 #include "kit/JSONEncoding.h"
 #include "kit/URLEncoding.h"
@@ -171,9 +171,6 @@ const CaseRule &ruleOf(API::Case apiCase)
     return rules[int(apiCase)];
 }
 
-const QString barePrefix = QStringLiteral("/api/mobile");
-const QString editionPrefix = QStringLiteral("/brantholm/brantholmapi/api/mobile");
-
 bool isDotSegment(const QString &text)
 {
     return text == QLatin1String(".") || text == QLatin1String("..");
@@ -184,14 +181,6 @@ bool isDotSegment(const QString &text)
 QString pathSegment(const QString &text)
 {
     return QString::fromLatin1(text.toUtf8().toPercentEncoding(QByteArrayLiteral("!$&'()*+,;=:@")));
-}
-
-// The stored user's bearer token, when a user with a token is stored.
-std::optional<QString> storedUserToken()
-{
-    if (const std::optional<User> user = Auth::user())
-        return user->token;
-    return std::nullopt;
 }
 
 // The partner token the app settings hold; empty when none.
@@ -217,20 +206,29 @@ Result<QUrl, AnyError> API::asURL() const
 
 QString API::host() const
 {
-    return AppState::shared().baseURL();
+    return ApiEndpoint::shared().host();
 }
 
 std::optional<int> API::port() const
 {
-    return AppState::shared().apiPort();
+    return ApiEndpoint::shared().port();
 }
 
 QString API::path() const
 {
     const CaseRule &rule = ruleOf(m_case);
-    const bool bareForm =
-        rule.form == Form::bare || (rule.form == Form::edition && AppState::shared().isBrantholmStandalone());
-    QString out = bareForm ? barePrefix : editionPrefix;
+    QString out;
+    switch (rule.form) {
+    case Form::bare:
+        out = ApiEndpoint::barePrefix();
+        break;
+    case Form::prefixed:
+        out = ApiEndpoint::editionPrefix();
+        break;
+    case Form::edition:
+        out = ApiEndpoint::shared().prefix();
+        break;
+    }
 
     const QLatin1StringView path(rule.path);
     std::size_t nextId = 0;
@@ -285,7 +283,7 @@ std::optional<HTTPHeaders> API::headers() const
         // The hand-off is validated with the partner's token, never the stored user's.
         return HTTPHeaders{HTTPHeader::authorization(QStringLiteral("Bearer ") + partnerToken())};
     case Headers::bearer:
-        if (const std::optional<QString> token = storedUserToken())
+        if (const std::optional<QString> token = ApiEndpoint::shared().bearerToken())
             return HTTPHeaders{HTTPHeader::authorization(QStringLiteral("Bearer ") + *token)};
         return std::nullopt;
     }

@@ -1,16 +1,27 @@
 #include "api/AppSettings.h"
 
-#include "app/AppState.h"
+#include "api/ApiEndpoint.h"
+
+namespace {
+
+AppSettings *installedSettings = nullptr;
+
+} // namespace
 
 AppSettings &AppSettings::shared()
 {
     static AppSettings *settings = new AppSettings;
-    return *settings;
+    return installedSettings ? *installedSettings : *settings;
+}
+
+void AppSettings::setShared(AppSettings *settings)
+{
+    installedSettings = settings;
 }
 
 AppSettings::AppSettings(AppType appType, std::optional<QString> defaultHost, SettingsStore *store)
     : m_appType(appType), m_host(hostKey(), store),
-      m_defaultHost(defaultHost ? std::move(*defaultHost) : AppState::shared().baseURL())
+      m_defaultHost(defaultHost ? std::move(*defaultHost) : ApiEndpoint::shared().host())
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppType.h"
-#include "app/MainTabBarItem.h"
-#include "ui/ZvCodableUserDefault.h"
+#include "base/AppType.h"
+#include "base/MainTabBarItem.h"
+#include "base/ZvCodableUserDefault.h"
 
 #include <QMutex>
 #include <QString>
@@ -18,8 +18,10 @@ public:
 
     // The one instance, created on first use with this build's edition and the current API host.
     static AppSettings &shared();
+    // Tests install their own; nullptr puts the process's own back.
+    static void setShared(AppSettings *settings);
 
-    // A default host left out is the current AppState::baseURL(); a store left out is the profile's.
+    // A default host left out is the API endpoint's current host; a store left out is the profile's.
     explicit AppSettings(AppType appType = builtAppType(), std::optional<QString> defaultHost = std::nullopt,
                          SettingsStore *store = nullptr);
     AppSettings(const AppSettings &) = delete;

@@ -1,11 +1,10 @@
 #include "api/RequestInterceptorService.h"
 
-#include "api/AppSettings.h"
+#include "api/ApiEndpoint.h"
 #include "api/TokenManager.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
 #include "kit/Console.h"
-#include "kit/Service.h"
+#include "kit/RequestRunner.h"
 
 namespace {
 
@@ -21,30 +20,17 @@ std::optional<QString> sentToken(const URLRequest &request)
 
 } // namespace
 
-QString RequestInterceptorService::apiHost()
+void RequestInterceptorService::install(RequestRunner &runner)
 {
-    return AppState::shared().isBrantholmStandalone() ? AppState::shared().baseURL()
-                                                      : AppSettings::shared().getHost();
-}
-
-bool RequestInterceptorService::isAPIHost(const QUrl &url)
-{
-    if (url.scheme() != QLatin1String("https"))
-        return false;
-    if (url.host().compare(apiHost(), Qt::CaseInsensitive) != 0)
-        return false;
-    return url.port(443) == AppState::shared().apiPort().value_or(443);
-}
-
-void RequestInterceptorService::install(Service &service)
-{
-    service.setInterceptorFactory([] { return std::make_shared<RequestInterceptorService>(); });
+    runner.setInterceptorFactory([] { return std::make_shared<RequestInterceptorService>(); });
 }
 
 void RequestInterceptorService::adapt(const URLRequest &request, AdaptCompletion completion)
 {
-    const std::optional<QString> token = Auth::token();
-    if (!token || !request.url || !isAPIHost(*request.url) || request.keepsAuthorization) {
+    // The token goes only to the API server over TLS, never to pictures, video hosts or links.
+    const ApiEndpoint &endpoint = ApiEndpoint::shared();
+    const std::optional<QString> token = endpoint.bearerToken();
+    if (!token || !request.url || !endpoint.isApiHost(*request.url) || request.keepsAuthorization) {
         Console::print(QStringLiteral("interceptor All guarded"));
         completion(Result<URLRequest, AnyError>::success(request));
         return;

@@ -1,8 +1,6 @@
 #include "api/ServiceCalls.h"
 
-#include "api/RequestInterceptorService.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
+#include "api/ApiEndpoint.h"
 #include "kit/MultipartFormData.h"
 #include "snippet/AddSnippetQuery.h"
 
@@ -106,14 +104,7 @@ namespace {
 std::optional<URLRequest> requestTo(const QString &path, const QList<URLQueryItem> &queryItems,
                                     const QString &method)
 {
-    URLComponents components;
-    components.scheme = QStringLiteral("https");
-    components.host = RequestInterceptorService::apiHost();
-    components.port = AppState::shared().apiPort();
-    components.setPath(path);
-    for (const URLQueryItem &item : queryItems)
-        components.appendQueryItem(item);
-    const std::optional<QUrl> url = components.url();
+    const std::optional<QUrl> url = ApiEndpoint::shared().url(path, queryItems);
     if (!url)
         return std::nullopt;
     URLRequest request(*url);
@@ -123,13 +114,18 @@ std::optional<URLRequest> requestTo(const QString &path, const QList<URLQueryIte
 
 } // namespace
 
+bool Service::validatesHandBuiltRequests()
+{
+    return ApiEndpoint::shared().isStandalone();
+}
+
 std::optional<URLRequest> Service::makeURLRequest(const QString &path, const QList<URLQueryItem> &queryItems,
                                                   const HTTPMethod &method)
 {
     std::optional<URLRequest> request = requestTo(path, queryItems, method.rawValue);
     if (!request)
         return std::nullopt;
-    if (const std::optional<QString> token = Auth::token()) {
+    if (const std::optional<QString> token = ApiEndpoint::shared().bearerToken()) {
         Console::print(QStringLiteral("interceptor 401 refreshing header"));
         request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
         request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
@@ -172,7 +168,7 @@ std::optional<URLRequest> Service::makeFormURLRequest(const QString &path, const
         return std::nullopt;
     request->httpBody = body.value();
     request->headers.update(QStringLiteral("Content-Type"), form.contentType());
-    if (const std::optional<QString> token = Auth::token()) {
+    if (const std::optional<QString> token = ApiEndpoint::shared().bearerToken()) {
         Console::print(QStringLiteral("interceptor 401 refreshing header"));
         request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
         request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));

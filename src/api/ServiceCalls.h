@@ -7,10 +7,64 @@
 #include "api/ServiceError.h"
 #include "kit/Console.h"
 #include "kit/JSONCoding.h"
-#include "kit/Service.h"
+#include "kit/RequestRunner.h"
 
+#include <QList>
+
+#include <functional>
 #include <optional>
 #include <type_traits>
+
+class QImage;
+struct AddSnippetQuery;
+
+// Acknowledgement calls (a flag, an optional flag or a list of optional flags as reply, and logout)
+// take an optional reply type: an envelope without payload, or an empty 204/205 reply, acknowledges
+// them with no value (an empty optional). For every other call that is the "no data" outcome, 402
+// "No Data Found".
+enum class ReplyKind { payload, acknowledgement };
+
+// The API client layer's calls. Each runs its request on the kit's request runner (`Zv()`) and ends
+// in exactly one answer: the outcome and the HTTP status.
+class Service {
+public:
+    template <class T>
+    using ServiceCompletion = std::function<void(Result<T, ServiceError>, std::optional<int>)>;
+
+    // The route decides whether the request runs with the interceptor and validation
+    // (`applyValidation()`).
+    template <class T, class RouteType>
+    static void urlResult(const RouteType &route, bool log, ServiceCompletion<T> completion,
+                          ReplyKind kind = ReplyKind::payload);
+    // A ready request from `makeURLRequest`; validated exactly when the edition's routes are.
+    template <class T>
+    static void urlResultWithQueriesAsArray(const URLRequest &request, bool log,
+                                            ServiceCompletion<T> completion);
+    // Calls whose reply is a record of its own, without the envelope; always validated.
+    template <class T, class RouteType>
+    static void urlResultForgotPassword(const RouteType &route, bool log, ServiceCompletion<T> completion);
+    template <class T, class RouteType>
+    static void SessionAttendence(const RouteType &route, bool log, ServiceCompletion<T> completion);
+    // The envelope mapping without a status (the API layer's `result`; named apart from the kit's
+    // typed `result`).
+    template <class T, class RouteType>
+    static void envelopeResult(const RouteType &route, bool log,
+                               std::function<void(Result<T, ServiceError>)> completion);
+
+    // A ready request for calls whose query items the route table cannot express (repeated or
+    // bracketed names), kept in the caller's order; nothing when no URL can be formed.
+    static std::optional<URLRequest> makeURLRequest(const QString &path,
+                                                    const QList<URLQueryItem> &queryItems,
+                                                    const HTTPMethod &method = HTTPMethod::get());
+    // The multipart request that posts a learning snippet.
+    static std::optional<URLRequest> makeFormURLRequest(const QString &path, const AddSnippetQuery &query,
+                                                        const HTTPMethod &method = HTTPMethod::post(),
+                                                        const QList<QImage> &image = {});
+
+private:
+    // Whether hand-built requests run validated, with the bearer-token interceptor.
+    static bool validatesHandBuiltRequests();
+};
 
 namespace ReplyStep {
 
@@ -179,10 +233,11 @@ template <class T>
 void Service::urlResultWithQueriesAsArray(const URLRequest &request, bool log,
                                           ServiceCompletion<T> completion)
 {
-    Zv().dataTaskQueriesAsArray(
-        request, log, [log, completion = std::move(completion)](const Delivery &delivery) {
-            ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(), completion);
-        });
+    Zv().dataTaskQueriesAsArray(request, log, validatesHandBuiltRequests(),
+                                [log, completion = std::move(completion)](const Delivery &delivery) {
+                                    ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(),
+                                                         completion);
+                                });
 }
 
 template <class T, class RouteType>

@@ -1,6 +1,6 @@
 #include "api/ServiceError.h"
 
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
 
 ServiceError ServiceError::serverError(AnyError error, QString message)
 {

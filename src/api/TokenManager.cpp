@@ -1,9 +1,8 @@
 #include "api/TokenManager.h"
 
-#include "api/AppSettings.h"
+#include "api/ApiEndpoint.h"
 #include "api/RefreshTokenModel.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
 #include "kit/URLConvertible.h"
@@ -31,13 +30,9 @@ void TokenManager::refreshToken(Completion completion)
     m_isRefreshing = true;
     Console::print(QStringLiteral("🔄 Starting refresh token request"));
 
-    const bool standalone = AppState::shared().isBrantholmStandalone();
-    URLComponents components;
-    components.scheme = QStringLiteral("https");
-    components.host = standalone ? AppState::shared().baseURL() : AppSettings::shared().getHost();
-    components.port = AppState::shared().apiPort();
-    components.setPath(standalone ? QStringLiteral("/api/mobile/refresh-token")
-                                  : QStringLiteral("/brantholm/brantholmapi/api/mobile/refresh-token"));
+    const ApiEndpoint &endpoint = ApiEndpoint::shared();
+    const URLComponents components =
+        endpoint.components(endpoint.prefix() + QStringLiteral("/refresh-token"));
     const std::optional<QUrl> url = components.url();
     if (!url) {
         locker.unlock();
@@ -49,7 +44,7 @@ void TokenManager::refreshToken(Completion completion)
     URLRequest request(*url);
     request.httpMethod = QStringLiteral("POST");
     request.timeoutInterval = m_timeoutInterval;
-    if (const std::optional<QString> token = Auth::token()) {
+    if (const std::optional<QString> token = endpoint.bearerToken()) {
         const Result<QByteArray, AnyError> body = JSONEncoder().encode(RefreshTokenModel{token});
         if (body.isFailure()) {
             locker.unlock();

@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 
-#include "app/AppState.h"
 #include "app/LocalObjectStore.h"
 #include "auth/AuthViewModel.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 namespace {
 AppDelegate *installed = nullptr;

@@ -1,12 +1,12 @@
 #include "app/AppIntake.h"
 
-#include "app/AppState.h"
-#include "app/AppType.h"
+#include "api/HostAndPort.h"
 #include "app/HandedOverAccounts.h"
-#include "app/HostAndPort.h"
 #include "app/ProcessOptions.h"
+#include "base/AppType.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QTimer>
 

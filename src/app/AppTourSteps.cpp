@@ -1,10 +1,10 @@
-#include "app/AppState.h"
-#include "app/Clock.h"
 #include "app/ContentViewModel.h"
 #include "app/MainViewModel.h"
 #include "app/SignedInHost.h"
-#include "app/TourRegistry.h"
+#include "app/StandardTour.h"
 #include "auth/AuthViewModel.h"
+#include "base/Clock.h"
+#include "state/AppState.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "app/ContentViewModel.h"
 
 #include "api/AppSettings.h"
-#include "app/AppState.h"
-#include "app/Clock.h"
 #include "app/MainViewModel.h"
 #include "app/PermissionsViewModel.h"
 #include "app/SignedInHost.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/SecureStore.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
+#include "base/LocalizationManager.h"
+#include "base/SecureStore.h"
+#include "base/ZvUserDefault.h"
 #include "kit/Console.h"
-#include "ui/LocalizationManager.h"
-#include "ui/ZvUserDefault.h"
+#include "state/AppState.h"
 
 namespace {
 // Marks the secure store whose memory-only notice the learner has seen: once per store, so a root

@@ -1,9 +1,9 @@
 #include "app/HandedOverAccounts.h"
 
 #include "api/AppSettings.h"
-#include "app/AppState.h"
-#include "app/HostAndPort.h"
+#include "api/HostAndPort.h"
 #include "auth/AuthViewModel.h"
+#include "state/AppState.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,8 +2,8 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
+#include "base/Auth.h"
 #include "kit/Console.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/LocalEntryPoint.h"
 
-#include "app/AppType.h"
+#include "base/AppType.h"
 #include "kit/Console.h"
 
 #include <QDir>

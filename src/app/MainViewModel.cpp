@@ -1,13 +1,13 @@
 #include "app/MainViewModel.h"
 
 #include "api/TokenManager.h"
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
+#include "base/ZvUserDefault.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 #include "ui/ImageLoader.h"
 #include "ui/PublishedValue.h"
-#include "ui/ZvUserDefault.h"
 
 #include <QCoreApplication>
 #include <QPointer>

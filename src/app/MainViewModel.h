@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainTabBarItem.h"
+#include "base/MainTabBarItem.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/MyCoursesCategory.h"
 #include "learningpath/LearningPathCatagories.h"

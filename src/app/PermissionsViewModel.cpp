@@ -2,12 +2,12 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/Perm.h"
+#include "base/Auth.h"
+#include "base/ZvUserDefault.h"
 #include "kit/Console.h"
-#include "ui/ZvUserDefault.h"
+#include "state/AppState.h"
 
 #include <QPointer>
 

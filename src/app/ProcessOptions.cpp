@@ -1,7 +1,7 @@
 #include "app/ProcessOptions.h"
 
-#include "app/AppState.h"
 #include "kit/TlsTrust.h"
+#include "state/AppState.h"
 
 #include <QCommandLineParser>
 

@@ -1,13 +1,13 @@
 #include "app/PushIntake.h"
 
-#include "app/AppState.h"
+#include "api/HostAndPort.h"
 #include "app/HandedOverAccounts.h"
-#include "app/HostAndPort.h"
 #include "app/PushRouting.h"
 #include "app/PushService.h"
-#include "app/RootRebuilder.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
+#include "base/RootRebuilder.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 
 #include <QPointer>
 

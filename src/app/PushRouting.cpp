@@ -1,6 +1,6 @@
 #include "app/PushRouting.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <QRegularExpression>
 

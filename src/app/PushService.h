@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PushTokenSource.h"
+#include "base/PushTokenSource.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "app/ScreenshotAndRecordingMonitor.h"
 
 #include "app/CaptureGuard.h"
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
 
 ScreenshotAndRecordingMonitor::ScreenshotAndRecordingMonitor(QObject *parent)
     : ScreenshotAndRecordingMonitor(nullptr, 1000, parent)

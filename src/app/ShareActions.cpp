@@ -1,7 +1,7 @@
 #include "app/ShareActions.h"
 
 #include "app/PlatformShare.h"
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
 
 ShareActions::ShareActions(QObject *parent) : QObject(parent) {}
 

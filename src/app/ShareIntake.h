@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppGroupStore.h"
 #include "app/SharedItems.h"
+#include "base/AppGroupStore.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "app/SharedItems.h"
 
-#include "app/AppType.h"
+#include "base/AppType.h"
 
 #include <QDir>
 #include <QFile>

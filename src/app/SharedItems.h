@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppGroupStore.h"
+#include "base/AppGroupStore.h"
 
 #include <QImage>
 #include <QString>

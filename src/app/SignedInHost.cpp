@@ -1,14 +1,14 @@
 #include "app/SignedInHost.h"
 
 #include "api/AppSettings.h"
-#include "app/Analytics.h"
-#include "app/AppState.h"
 #include "app/LastActiveSessionViewModel.h"
 #include "app/MainViewModel.h"
 #include "app/PermissionsViewModel.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
-#include "ui/ZvUserDefault.h"
+#include "base/Analytics.h"
+#include "base/Auth.h"
+#include "base/ZvUserDefault.h"
+#include "state/AppState.h"
 
 #include <QHash>
 #include <QPointer>

@@ -4,12 +4,12 @@
 #include "app/PartnerHandOver.h"
 #include "app/ProcessOptions.h"
 #include "app/SceneDelegate.h"
-#include "app/TourRegistry.h"
+#include "app/StandardTour.h"
 #include "app/TourRunner.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/SecureStore.h"
-#include "kit/Service.h"
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
+#include "base/SecureStore.h"
+#include "kit/RequestRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,12 +56,12 @@ int main(int argc, char *argv[])
     LocalizationManager &localization = LocalizationManager::shared();
 
     if (options->tour)
-        return TourRunner::run(TourRegistry::standard().steps(), *options->tour);
+        return TourRunner::run(standardTour().steps(), *options->tour);
     if (options->gallery) {
         // The gallery switches languages page by page; the learner's own choice comes back after it.
         const SelectedLanguage chosen = localization.language();
         const int result =
-            TourRunner::run(TourRegistry::standard().steps(QStringLiteral("components")), *options->gallery);
+            TourRunner::run(standardTour().steps(QStringLiteral("components")), *options->gallery);
         localization.setLanguage(chosen);
         return result;
     }

@@ -1,9 +1,9 @@
 #include "api/AppSettings.h"
-#include "app/TourRegistry.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/PartnerAccountItem.h"
+#include "base/MemorySecureStore.h"
+#include "base/TourRegistry.h"
 #include "ui/KindEnums.h"
 
 #include <memory>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "api/GoogleCredential.h"
-#include "api/MicrosoftAuthTokens.h"
 #include "api/ServiceError.h"
 #include "auth/Credential.h"
 #include "auth/ForgotPasswordCredential.h"
+#include "auth/GoogleCredential.h"
 #include "auth/IdentityClientSettings.h"
+#include "auth/MicrosoftAuthTokens.h"
 #include "auth/OAuthSignIn.h"
 #include "auth/OTPCredential.h"
-#include "auth/User.h"
 #include "auth/VerifyOTPCredential.h"
+#include "base/User.h"
 #include "kit/JSONCoding.h"
 #include "ui/Alerts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PushTokenSource.h"
+#include "base/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>

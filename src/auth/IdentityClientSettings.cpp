@@ -1,7 +1,7 @@
 #include "auth/IdentityClientSettings.h"
 
-#include "app/AppState.h"
-#include "ui/ZvUserDefault.h"
+#include "base/ZvUserDefault.h"
+#include "state/AppState.h"
 
 namespace IdentityClientSettings {
 

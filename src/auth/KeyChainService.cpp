@@ -1,6 +1,6 @@
 #include "auth/KeyChainService.h"
 
-#include "auth/SecureStore.h"
+#include "base/SecureStore.h"
 #include "kit/Console.h"
 
 #include <QEventLoop>

@@ -1,10 +1,10 @@
 #include "auth/KeychainViewModel.h"
 
 #include "api/AppSettings.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeyChainService.h"
 #include "auth/PartnerAccountItem.h"
+#include "base/Auth.h"
 #include "kit/Console.h"
 
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Clock.h"
 #include "auth/AuthViewModel.h"
 #include "auth/SignInKinds.h"
+#include "base/Clock.h"
 
 #include <QObject>
 #include <QPointer>

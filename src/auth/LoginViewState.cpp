@@ -1,9 +1,9 @@
 #include "auth/LoginViewState.h"
 
-#include "app/AppState.h"
 #include "auth/AuthViewModel.h"
 #include "auth/CredentialField.h"
 #include "auth/SignInKinds.h"
+#include "state/AppState.h"
 
 LoginViewState::LoginViewState(QObject *parent) : QObject(parent)
 {

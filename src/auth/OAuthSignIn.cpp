@@ -1,7 +1,7 @@
 #include "auth/OAuthSignIn.h"
 
 #include "auth/BrowserOpener.h"
-#include "auth/Pkce.h"
+#include "common/Pkce.h"
 
 #include <QHostAddress>
 #include <QJsonDocument>

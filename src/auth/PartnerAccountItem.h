@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auth/SecureStore.h"
+#include "base/SecureStore.h"
 
 #include <QString>
 

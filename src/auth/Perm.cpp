@@ -1,7 +1,7 @@
 #include "auth/Perm.h"
 
-#include "auth/SecureStore.h"
-#include "ui/ZvCodableUserDefault.h"
+#include "base/SecureStore.h"
+#include "base/ZvCodableUserDefault.h"
 
 namespace {
 ZvCodableUserDefault<Permissions> storedPermission()

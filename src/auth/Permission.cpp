@@ -1,5 +1,5 @@
-#include "auth/Auth.h"
-#include "auth/User.h"
+#include "base/Auth.h"
+#include "base/User.h"
 
 namespace {
 

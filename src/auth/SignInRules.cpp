@@ -1,8 +1,8 @@
 #include "auth/SignInRules.h"
 
-#include "app/AppState.h"
 #include "auth/OTPCode.h"
 #include "auth/SignInKinds.h"
+#include "state/AppState.h"
 
 #include <QMetaEnum>
 

@@ -1,9 +1,9 @@
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "app/TourRegistry.h"
 #include "auth/AuthViewModel.h"
 #include "auth/LoginSubViewState.h"
 #include "auth/LoginViewState.h"
+#include "base/Clock.h"
+#include "base/TourRegistry.h"
+#include "state/AppState.h"
 
 #include <QVariant>
 

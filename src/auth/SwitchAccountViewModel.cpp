@@ -1,9 +1,9 @@
 #include "auth/SwitchAccountViewModel.h"
 
-#include "app/AppState.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
+#include "base/Auth.h"
+#include "state/AppState.h"
 #include "ui/Alerts.h"
 
 #include <QVariantMap>

@@ -1,5 +1,5 @@
-#include "app/TourRegistry.h"
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
+#include "base/TourRegistry.h"
 
 // Gallery pages of the chip inputs and the chip rows ("components" group), in English.
 void addChipControlsTourSteps(TourRegistry &registry)

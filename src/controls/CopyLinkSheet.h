@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Permissions.h"
+#include "base/Permissions.h"
 #include "controls/FlagBinding.h"
 #include "controls/SheetRow.h"
 

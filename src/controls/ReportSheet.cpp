@@ -1,6 +1,6 @@
 #include "controls/ReportSheet.h"
 
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
 #include "ui/TextHelpers.h"
 
 #include <QTimer>

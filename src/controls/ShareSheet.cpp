@@ -1,6 +1,6 @@
 #include "controls/ShareSheet.h"
 
-#include "auth/Auth.h"
+#include "base/Auth.h"
 
 bool ShareSheet::linkedInGate(const std::optional<User> &user)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auth/User.h"
+#include "base/User.h"
 #include "controls/FlagBinding.h"
 #include "controls/SheetRow.h"
 

@@ -2,10 +2,10 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
+#include "base/Auth.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
-#include "ui/LocalizationManager.h"
 
 #include <QPointer>
 

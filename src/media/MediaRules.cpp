@@ -1,6 +1,6 @@
 #include "media/MediaRules.h"
 
-#include "ui/ZvUserDefault.h"
+#include "base/ZvUserDefault.h"
 
 #include <QVariantMap>
 

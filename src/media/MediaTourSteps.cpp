@@ -1,8 +1,8 @@
-#include "app/AppState.h"
-#include "app/TourRegistry.h"
 #include "auth/ArchiveObserver.h"
+#include "base/TourRegistry.h"
 #include "home/Materials.h"
 #include "media/MediaRules.h"
+#include "state/AppState.h"
 #include "ui/GalleryPages.h"
 
 #include <QUrl>

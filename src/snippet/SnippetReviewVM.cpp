@@ -2,11 +2,11 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
+#include "base/Auth.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "snippet/PostReportQuery.h"
-#include "ui/LocalizationManager.h"
 #include "ui/ViewState.h"
 
 #include <QPointer>

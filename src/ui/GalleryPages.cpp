@@ -1,6 +1,6 @@
 #include "ui/GalleryPages.h"
 
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
 
 void addGalleryPages(TourRegistry &registry, std::initializer_list<GalleryPage> pages)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TourRegistry.h"
+#include "base/TourRegistry.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #include "ui/RemotePicture.h"
 
-#include "auth/Auth.h"
+#include "base/Auth.h"
 #include "ui/ImageLoader.h"
 #include "ui/ImageLoaderAndCache.h"
 #include "ui/PictureSession.h"

@@ -1,8 +1,8 @@
 #include "ui/RichTextLabels.h"
 
+#include "base/ZvUserDefault.h"
 #include "ui/FontBook.h"
 #include "ui/SafeTextDocument.h"
-#include "ui/ZvUserDefault.h"
 
 #include <QDesktopServices>
 #include <QFontDatabase>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextCharacters.h"
+
 #include <QHash>
 #include <QString>
 
@@ -25,8 +27,3 @@ QHash<QString, QString> parseQueryParameters(const QString &text);
 
 // The text as a URL, or none where the platform's parser rejects it (the empty text included).
 bool parsesAsUrl(const QString &text);
-
-// The characters as the reader sees them (grapheme clusters): an emoji with modifiers counts once.
-qsizetype characterCount(const QString &text);
-// The first `count` characters as the reader sees them; the whole text when it is shorter.
-QString firstCharacters(const QString &text, qsizetype count);

@@ -1,5 +1,5 @@
 #include "api/AppSettings.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 #include "TestHttpsServer.h"
 
 #include "api/ServiceCalls.h"
-#include "app/AppState.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
 #include "kit/NetworkError.h"
-#include "ui/LocalizationManager.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

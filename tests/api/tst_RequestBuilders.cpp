@@ -1,13 +1,15 @@
+#include "SharedOverride.h"
 #include "TestHttpsServer.h"
 
+#include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
 #include "api/ServiceCalls.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
 #include "snippet/AddSnippetQuery.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -118,14 +120,17 @@ private slots:
                  std::optional<QString>("application/json"));
     }
 
-    void outsideTheStandaloneEditionTheSettingsHostIsUsed()
+    void outsideTheStandaloneEditionTheEndpointHostIsUsed()
     {
-        AppState::shared().setIsBrantholmStandalone(false);
-        AppSettings::shared().setHost(QStringLiteral("https://partner.example.com"));
+        // A handed-over account moves the endpoint; the builders follow it like every route.
+        ApiEndpoint endpoint;
+        SharedOverride<ApiEndpoint> useEndpoint(endpoint);
+        endpoint.setStandalone(false);
+        endpoint.moveTo(QStringLiteral("partner.example.com"), 8443);
         const std::optional<URLRequest> request =
             Service::makeURLRequest(QStringLiteral("/brantholm/brantholmapi/api/mobile/todo"), {});
-        AppSettings::shared().setHost(std::nullopt);
         QCOMPARE(request->url->host(), QStringLiteral("partner.example.com"));
+        QCOMPARE(request->url->port(), 8443);
     }
 
     void aRelativePathFormsNoRequest()

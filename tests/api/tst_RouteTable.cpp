@@ -2,12 +2,12 @@
 
 #include "api/API.h"
 #include "api/AppSettings.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/HTTPError.h"
-#include "kit/Service.h"
-#include "ui/SettingsStore.h"
+#include "kit/RequestRunner.h"
+#include "state/AppState.h"
 
 #include <QJsonDocument>
 #include <QSet>

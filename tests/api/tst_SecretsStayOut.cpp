@@ -3,12 +3,12 @@
 #include "api/API.h"
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/UserLogout.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -103,7 +103,7 @@ private slots:
         AppState::shared().setBaseURL(m_server.host());
         AppState::shared().setApiPort(m_server.port());
         RequestInterceptorService::install(Zv());
-        Service::setLogsBodies(true);
+        RequestRunner::setLogsBodies(true);
         Console::setSink([this](const QString &line) { m_console.append(line); });
         qInstallMessageHandler(captureMessage);
     }

@@ -4,11 +4,11 @@
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "api/TokenManager.h"
-#include "app/AppState.h"
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QTemporaryDir>
 

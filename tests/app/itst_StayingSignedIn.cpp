@@ -3,13 +3,13 @@
 
 #include "DemoAppFixture.h"
 
-#include "app/Clock.h"
 #include "app/ContentViewModel.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
-#include "auth/KeychainSecureStore.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
+#include "base/KeychainSecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "SimulatedCaptureGuard.h"
 #include "app/CaptureGuard.h"
 #include "app/ScreenshotAndRecordingMonitor.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
-#include "ui/LocalizationManager.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "app/AppType.h"
-#include "app/MainTabBarItem.h"
-#include "app/PushTokenSource.h"
+#include "base/AppType.h"
+#include "base/MainTabBarItem.h"
+#include "base/PushTokenSource.h"
 
 #include <QtTest>
 

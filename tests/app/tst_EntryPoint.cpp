@@ -1,11 +1,11 @@
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
-#include "app/AppState.h"
 #include "app/LocalEntryPoint.h"
 #include "app/ProcessOptions.h"
-#include "app/RootRebuilder.h"
+#include "base/RootRebuilder.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QFile>
 #include <QLocalSocket>

@@ -1,9 +1,9 @@
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
-#include "app/AppState.h"
 #include "app/UniversalLinkNavigation.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "DemoAppFixture.h"
 
 #include "app/LastActiveSessionViewModel.h"
-#include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
+#include "base/Auth.h"
 #include "kit/Console.h"
 
 #include <QSignalSpy>

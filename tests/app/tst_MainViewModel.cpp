@@ -1,11 +1,11 @@
 #include "DemoAppFixture.h"
 
-#include "app/AppState.h"
-#include "app/Clock.h"
 #include "app/MainViewModel.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QSignalSpy>
 #include <QtTest>

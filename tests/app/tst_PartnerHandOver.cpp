@@ -3,10 +3,10 @@
 #include "app/HandedOverAccounts.h"
 #include "app/PartnerHandOver.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/PartnerAccountItem.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

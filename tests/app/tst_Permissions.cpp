@@ -1,5 +1,5 @@
 #include "api/ReplyEnvelopes.h"
-#include "app/Permissions.h"
+#include "base/Permissions.h"
 
 #include <QtTest>
 

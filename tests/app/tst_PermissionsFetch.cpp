@@ -1,12 +1,12 @@
 #include "DemoAppFixture.h"
 
-#include "app/AppState.h"
 #include "app/PermissionsViewModel.h"
-#include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/Perm.h"
+#include "base/Auth.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QSignalSpy>
 #include <QtTest>

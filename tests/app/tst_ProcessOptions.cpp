@@ -1,5 +1,5 @@
-#include "app/AppState.h"
 #include "app/ProcessOptions.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 #include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "app/AppState.h"
 #include "app/HandedOverAccounts.h"
 #include "app/PushIntake.h"
-#include "app/RootRebuilder.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
+#include "base/RootRebuilder.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

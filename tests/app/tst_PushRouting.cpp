@@ -1,11 +1,11 @@
-#include "app/AppState.h"
+#include "api/HostAndPort.h"
 #include "app/HandedOverAccounts.h"
-#include "app/HostAndPort.h"
 #include "app/PushIntake.h"
 #include "app/PushRouting.h"
 #include "app/PushService.h"
-#include "app/RootRebuilder.h"
+#include "base/RootRebuilder.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "DemoServerProcess.h"
 
-#include "app/TourRegistry.h"
+#include "app/StandardTour.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ private slots:
 
     void everyScreenIsSavedAndDrawn()
     {
-        const QList<TourStep> steps = TourRegistry::standard().steps();
+        const QList<TourStep> steps = standardTour().steps();
         QVERIFY(!steps.isEmpty());
 
         DemoServerProcess server;

@@ -2,7 +2,7 @@
 // private one), or answer at once when there is none; VELMORA_SECRET_SERVICE says which.
 
 #include "auth/KeyChainService.h"
-#include "auth/KeychainSecureStore.h"
+#include "base/KeychainSecureStore.h"
 #include "kit/Console.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 // Runs against the desktop's real secret service (testsupport/with-keyring.sh gives it a private one),
 // or with none at all; VELMORA_SECRET_SERVICE says which.
 
-#include "auth/Auth.h"
-#include "auth/KeychainSecureStore.h"
 #include "auth/PartnerAccountItem.h"
-#include "ui/SettingsStore.h"
+#include "base/Auth.h"
+#include "base/KeychainSecureStore.h"
+#include "base/SettingsStore.h"
 
 #include <QtTest>
 

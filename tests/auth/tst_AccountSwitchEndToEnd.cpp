@@ -1,15 +1,15 @@
 #include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "app/AppState.h"
-#include "app/RootRebuilder.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/PartnerAccountItem.h"
 #include "auth/QuorvexLoginViewModel.h"
 #include "auth/SwitchAccountViewModel.h"
+#include "base/Auth.h"
+#include "base/RootRebuilder.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

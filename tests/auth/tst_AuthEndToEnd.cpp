@@ -1,16 +1,16 @@
 #include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "app/Analytics.h"
-#include "app/AppGroupStore.h"
-#include "app/AppState.h"
-#include "app/RootRebuilder.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/PartnerAccountItem.h"
+#include "base/Analytics.h"
+#include "base/AppGroupStore.h"
+#include "base/Auth.h"
+#include "base/RootRebuilder.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "auth/KeyChainService.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/PartnerAccountItem.h"
+#include "base/MemorySecureStore.h"
 #include "kit/Console.h"
 
 #include <QtTest>

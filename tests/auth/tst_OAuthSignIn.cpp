@@ -1,17 +1,17 @@
 #include "DemoAppFixture.h"
 
 #include "api/AppSettings.h"
-#include "app/AppState.h"
-#include "app/RootRebuilder.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/BrowserOpener.h"
 #include "auth/IdentityClientSettings.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/Pkce.h"
+#include "base/Auth.h"
+#include "base/RootRebuilder.h"
+#include "base/SettingsStore.h"
+#include "common/Pkce.h"
 #include "kit/Console.h"
 #include "server/auth/JsonWebToken.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
-#include "auth/User.h"
-#include "ui/SettingsStore.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
+#include "base/User.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "auth/Pkce.h"
+#include "common/Pkce.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "auth/KeychainSecureStore.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/PartnerAccountItem.h"
+#include "base/KeychainSecureStore.h"
+#include "base/MemorySecureStore.h"
 
 #include <QtTest>
 

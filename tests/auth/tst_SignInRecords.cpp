@@ -1,4 +1,3 @@
-#include "app/PushTokenSource.h"
 #include "auth/Credential.h"
 #include "auth/ForgotPassword.h"
 #include "auth/ForgotPasswordCredential.h"
@@ -6,6 +5,7 @@
 #include "auth/PushQuery.h"
 #include "auth/UserLogout.h"
 #include "auth/VerifyOTPCredential.h"
+#include "base/PushTokenSource.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,14 +1,16 @@
-#include "app/AppState.h"
-#include "app/Clock.h"
+#include "SharedOverride.h"
+#include "api/ApiEndpoint.h"
 #include "auth/AuthViewModel.h"
 #include "auth/BrowserOpener.h"
 #include "auth/LoginSubViewState.h"
 #include "auth/LoginViewState.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/OTPCode.h"
 #include "auth/SignInKinds.h"
+#include "base/Clock.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 
@@ -375,6 +377,9 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(QString, returnKey);
 
+        // The edition's path form lives on the API endpoint; this test's own leaves the process's alone.
+        ApiEndpoint endpoint;
+        SharedOverride<ApiEndpoint> useEndpoint(endpoint);
         AppState appState;
         appState.setIsBrantholmStandalone(standalone);
         AuthViewModel viewModel;

@@ -1,13 +1,13 @@
 #include "ScreenHarness.h"
 
-#include "app/AppState.h"
-#include "app/Clock.h"
 #include "auth/AuthViewModel.h"
 #include "auth/LoginSubViewState.h"
-#include "auth/MemorySecureStore.h"
+#include "base/Clock.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 #include "ui/ColorCatalogue.h"
-#include "ui/SettingsStore.h"
 
 #include <QQmlProperty>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/Perm.h"
-#include "ui/SettingsStore.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 
 #include <QtTest>
 

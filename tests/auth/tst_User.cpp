@@ -1,5 +1,5 @@
 #include "api/ReplyEnvelopes.h"
-#include "auth/User.h"
+#include "base/User.h"
 
 #include <QtTest>
 

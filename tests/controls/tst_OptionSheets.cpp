@@ -1,11 +1,11 @@
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
 #include "auth/Perm.h"
-#include "auth/SecureStore.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SecureStore.h"
+#include "base/SettingsStore.h"
 #include "controls/CopyLinkSheet.h"
 #include "controls/ShareSheet.h"
 #include "controls/TodoMoreSheet.h"
-#include "ui/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "PlatformShareDouble.h"
 
 #include "app/ShareActions.h"
-#include "ui/LocalizationManager.h"
+#include "base/LocalizationManager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
+#include "base/LocalizationManager.h"
 #include "controls/ReportSheet.h"
 #include "kit/AnyError.h"
-#include "ui/LocalizationManager.h"
 
 #include <QSignalSpy>
 #include <QtTest>

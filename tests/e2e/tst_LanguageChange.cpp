@@ -2,7 +2,7 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/Auth.h"
+#include "base/Auth.h"
 #include "kit/Console.h"
 #include "localisation/LocalizationViewModel.h"
 

@@ -1,13 +1,13 @@
 #include "../auth/ScreenHarness.h"
 #include "DemoAppFixture.h"
 
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/LoginSubViewState.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,11 +2,11 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "app/Permissions.h"
-#include "auth/Auth.h"
 #include "auth/Perm.h"
-#include "auth/User.h"
 #include "auth/UserLogout.h"
+#include "base/Auth.h"
+#include "base/Permissions.h"
+#include "base/User.h"
 #include "kit/Console.h"
 
 #include <QtTest>

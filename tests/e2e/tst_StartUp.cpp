@@ -1,20 +1,20 @@
 #include "DemoAppFixture.h"
 
 #include "app/AppDelegate.h"
-#include "app/AppState.h"
-#include "app/Clock.h"
 #include "app/ContentViewModel.h"
 #include "app/LocalObjectStore.h"
 #include "app/MainViewModel.h"
 #include "app/PermissionsViewModel.h"
 #include "app/SceneDelegate.h"
-#include "auth/Auth.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/Perm.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
+#include "base/LocalizationManager.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/LocalizationManager.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -1,10 +1,10 @@
 #include "KitTestDoubles.h"
 
-#include "app/AppState.h"
 #include "kit/HTTPError.h"
 #include "kit/JSONEncoding.h"
 #include "kit/Route.h"
 #include "kit/URLEncoding.h"
+#include "state/AppState.h"
 
 #include <QUrlQuery>
 #include <QtTest>

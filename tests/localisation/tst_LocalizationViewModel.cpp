@@ -1,14 +1,14 @@
 #include "TestHttpsServer.h"
 
-#include "app/AppState.h"
-#include "auth/Auth.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/MemorySecureStore.h"
+#include "base/Auth.h"
+#include "base/LocalizationManager.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
 #include "localisation/LanguageList.h"
 #include "localisation/LocalizationViewModel.h"
-#include "ui/LocalizationManager.h"
-#include "ui/SettingsStore.h"
+#include "state/AppState.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
+#include "base/SettingsStore.h"
 #include "home/Materials.h"
 #include "kit/JSONCoding.h"
 #include "media/MediaRules.h"
-#include "ui/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

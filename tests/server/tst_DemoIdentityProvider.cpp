@@ -1,7 +1,7 @@
 #include "DemoServerProcess.h"
 
 #include "auth/IdentityClientSettings.h"
-#include "auth/Pkce.h"
+#include "common/Pkce.h"
 #include "kit/Console.h"
 #include "server/auth/JsonWebToken.h"
 

@@ -4,9 +4,9 @@
 
 #include "api/API.h"
 #include "api/RefreshTokenModel.h"
-#include "app/Permissions.h"
-#include "auth/User.h"
 #include "auth/UserLogout.h"
+#include "base/Permissions.h"
+#include "base/User.h"
 #include "kit/Console.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 #include "ServiceCallProbe.h"
 
 #include "api/RefreshTokenModel.h"
-#include "app/Permissions.h"
+#include "base/Permissions.h"
 #include "kit/Console.h"
 
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "app/AnnouncementsOpener.h"
-#include "app/AppState.h"
-#include "app/FeedRefresher.h"
-#include "app/MainTabSelector.h"
-#include "app/RootRebuilder.h"
-#include "ui/ContentUnavailablePage.h"
-#include "ui/SettingsStore.h"
-#include "ui/ZvUserDefault.h"
+#include "app/ContentUnavailablePage.h"
+#include "base/AnnouncementsOpener.h"
+#include "base/FeedRefresher.h"
+#include "base/MainTabSelector.h"
+#include "base/RootRebuilder.h"
+#include "base/SettingsStore.h"
+#include "base/ZvUserDefault.h"
+#include "state/AppState.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/TourRegistry.h"
+#include "app/StandardTour.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@ class TestGallery : public QObject {
 private slots:
     void everyPageIsSavedInEveryLanguage()
     {
-        const QList<TourStep> steps = TourRegistry::standard().steps(QStringLiteral("components"));
+        const QList<TourStep> steps = standardTour().steps(QStringLiteral("components"));
         QVERIFY(steps.size() >= 3 * 14);
 
         QTemporaryDir folder;

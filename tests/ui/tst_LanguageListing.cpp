@@ -1,13 +1,13 @@
 #include "TestHttpsServer.h"
-#include "app/AppState.h"
-#include "app/RootRebuilder.h"
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
+#include "base/Auth.h"
+#include "base/LocalizationManager.h"
+#include "base/MemorySecureStore.h"
+#include "base/RootRebuilder.h"
+#include "base/SettingsStore.h"
+#include "base/ZvUserDefault.h"
+#include "localisation/LanguageListing.h"
 #include "localisation/LocalizationViewModel.h"
-#include "ui/LanguageListing.h"
-#include "ui/LocalizationManager.h"
-#include "ui/SettingsStore.h"
-#include "ui/ZvUserDefault.h"
+#include "state/AppState.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

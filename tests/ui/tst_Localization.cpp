@@ -1,7 +1,7 @@
 #include "api/ServiceError.h"
+#include "base/LocalizationManager.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
-#include "ui/LocalizationManager.h"
-#include "ui/SettingsStore.h"
 
 #include <QtTest>
 

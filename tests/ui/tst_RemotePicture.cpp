@@ -1,9 +1,9 @@
 #include "TestHttpsServer.h"
 #include "TestPictures.h"
-#include "auth/Auth.h"
-#include "auth/MemorySecureStore.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
 #include "ui/RemotePicture.h"
-#include "ui/SettingsStore.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "ui/ZvCodableUserDefault.h"
-#include "ui/ZvUserDefault.h"
+#include "base/ZvCodableUserDefault.h"
+#include "base/ZvUserDefault.h"
 
 #include <QtTest>
 

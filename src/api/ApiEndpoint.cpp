@@ -1,0 +1,106 @@
+#include "api/ApiEndpoint.h"
+
+#include "base/Auth.h"
+
+namespace {
+
+ApiEndpoint *installedEndpoint = nullptr;
+
+} // namespace
+
+ApiEndpoint &ApiEndpoint::shared()
+{
+    static ApiEndpoint *own = new ApiEndpoint;
+    return installedEndpoint ? *installedEndpoint : *own;
+}
+
+void ApiEndpoint::setShared(ApiEndpoint *endpoint)
+{
+    installedEndpoint = endpoint;
+}
+
+ApiEndpoint::ApiEndpoint(QObject *parent) : QObject(parent), m_host(QStringLiteral(VELMORA_DEFAULT_API_HOST))
+{
+}
+
+void ApiEndpoint::setHost(const QString &host)
+{
+    if (host == m_host)
+        return;
+    m_host = host;
+    emit hostChanged();
+}
+
+void ApiEndpoint::setPort(std::optional<int> port)
+{
+    if (port == m_port)
+        return;
+    m_port = port;
+    emit portChanged();
+}
+
+QString ApiEndpoint::authority() const
+{
+    return m_port ? m_host + QLatin1Char(':') + QString::number(*m_port) : m_host;
+}
+
+void ApiEndpoint::moveTo(const QString &host, std::optional<int> port)
+{
+    setHost(host);
+    setPort(port);
+}
+
+void ApiEndpoint::setStandalone(bool standalone)
+{
+    if (standalone == m_standalone)
+        return;
+    m_standalone = standalone;
+    emit standaloneChanged();
+}
+
+QString ApiEndpoint::barePrefix()
+{
+    return QStringLiteral("/api/mobile");
+}
+
+QString ApiEndpoint::editionPrefix()
+{
+    return QStringLiteral("/brantholm/brantholmapi/api/mobile");
+}
+
+QString ApiEndpoint::prefix() const
+{
+    return m_standalone ? barePrefix() : editionPrefix();
+}
+
+URLComponents ApiEndpoint::components(const QString &path) const
+{
+    URLComponents components;
+    components.scheme = scheme();
+    components.host = m_host;
+    components.port = m_port;
+    components.setPath(path);
+    return components;
+}
+
+std::optional<QUrl> ApiEndpoint::url(const QString &path, const QList<URLQueryItem> &queryItems) const
+{
+    URLComponents parts = components(path);
+    for (const URLQueryItem &item : queryItems)
+        parts.appendQueryItem(item);
+    return parts.url();
+}
+
+bool ApiEndpoint::isApiHost(const QUrl &url) const
+{
+    if (url.scheme() != scheme())
+        return false;
+    if (url.host().compare(m_host, Qt::CaseInsensitive) != 0)
+        return false;
+    return url.port(443) == m_port.value_or(443);
+}
+
+std::optional<QString> ApiEndpoint::bearerToken() const
+{
+    return Auth::token();
+}

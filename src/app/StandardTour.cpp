@@ -1,0 +1,17 @@
+#include "app/StandardTour.h"
+
+const TourRegistry &standardTour()
+{
+    static const TourRegistry registry = [] {
+        TourRegistry built;
+        addAppTourSteps(built);
+        addSignInTourSteps(built);
+        addAuthTourSteps(built);
+        addUiTourSteps(built);
+        addChipControlsTourSteps(built);
+        addControlSheetsTourSteps(built);
+        addMediaTourSteps(built);
+        return built;
+    }();
+    return registry;
+}

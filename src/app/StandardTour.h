@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/TourRegistry.h"
+
+// Every step the app ships, in the order they are taken: each area's steps, gathered here at the top
+// where every area is in reach.
+const TourRegistry &standardTour();
+
+// The steps of the app area.
+void addAppTourSteps(TourRegistry &registry);
+// The steps of the auth area.
+void addAuthTourSteps(TourRegistry &registry);
+// The UI-kit gallery.
+void addUiTourSteps(TourRegistry &registry);
+// The signed-out screens.
+void addSignInTourSteps(TourRegistry &registry);
+// The chip inputs and chip rows of the shared controls.
+void addChipControlsTourSteps(TourRegistry &registry);
+// The option sheets and the growing text field of the shared controls.
+void addControlSheetsTourSteps(TourRegistry &registry);
+// The picture viewer and the content toasts.
+void addMediaTourSteps(TourRegistry &registry);

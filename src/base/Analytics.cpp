@@ -1,0 +1,42 @@
+#include "base/Analytics.h"
+
+#include "kit/Console.h"
+
+#include <QStringList>
+
+namespace {
+Analytics *installed = nullptr;
+}
+
+void Analytics::logEvent(const QString &name, const QVariantMap &parameters)
+{
+    // Parameter names only: the values may name hosts and dates of an account.
+    Console::print(
+        QStringLiteral("Analytics event %1 (%2)").arg(name, parameters.keys().join(QStringLiteral(", "))));
+    m_events.append({name, parameters});
+    if (m_events.size() > keptEvents)
+        m_events.removeFirst();
+}
+
+void Analytics::setUserProperty(const QString &value, const QString &name)
+{
+    Console::print(QStringLiteral("Analytics user property %1").arg(name));
+    m_userProperties.insert(name, value);
+}
+
+void Analytics::clear()
+{
+    m_events.clear();
+    m_userProperties.clear();
+}
+
+Analytics &Analytics::shared()
+{
+    static Analytics builtIn;
+    return installed ? *installed : builtIn;
+}
+
+void Analytics::setShared(Analytics *analytics)
+{
+    installed = analytics;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/User.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The signed-in user, kept across launches: a stored user means signed in. The record is stored as
+// JSON under "user" in the settings, with every field but the bearer token; the token lives in the
+// secure store and is put back when the user is read. Nothing is cached: every read decodes afresh.
+class Auth {
+public:
+    Auth() = delete;
+
+    static QString userKey() { return QStringLiteral("user"); }
+
+    // The stored user with its token; absent when nothing is stored or the stored JSON no longer
+    // decodes (that entry is left in place).
+    static std::optional<User> user();
+    // The stored user's bearer token; absent without a user or with an empty token.
+    static std::optional<QString> token();
+    // Stores the user and its token; absent removes "user" and the bearer token.
+    static void setUser(const std::optional<User> &user);
+    // Reads the user once, lets `change` alter it, stores the result once. Without a stored user the
+    // change is not called and absent is written back.
+    static void modifyUser(const std::function<void(User &user)> &change);
+};

@@ -1,0 +1,224 @@
+#include "base/KeychainSecureStore.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QThread>
+
+#include <qt6keychain/keychain.h>
+
+Q_LOGGING_CATEGORY(lcSecrets, "velmora.secrets")
+
+KeychainSecureStore::KeychainSecureStore(QString service, QObject *parent)
+    : SecureStore(parent), m_service(std::move(service))
+{
+}
+
+void KeychainSecureStore::load()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &KeychainSecureStore::load, Qt::QueuedConnection);
+        return;
+    }
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_loading || m_loaded)
+            return;
+        m_loading = true;
+        m_changedWhileLoading.clear();
+    }
+    if (m_memoryOnly) {
+        finishLoading();
+        return;
+    }
+    for (const QString &account : ownAccounts()) {
+        ++m_pendingLoadReads;
+        Operation read;
+        read.kind = Operation::Kind::read;
+        read.service = m_service;
+        read.account = account;
+        read.own = true;
+        read.loading = true;
+        enqueue(std::move(read));
+    }
+}
+
+std::optional<QString> KeychainSecureStore::value(const QString &account) const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_values.constFind(account);
+    if (found == m_values.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void KeychainSecureStore::setValue(const QString &account, const QString &secret)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_values.insert(account, secret);
+        if (m_loading)
+            m_changedWhileLoading.insert(account);
+    }
+    if (m_memoryOnly)
+        return;
+    Operation write;
+    write.kind = Operation::Kind::write;
+    write.service = m_service;
+    write.account = account;
+    write.text = secret;
+    write.own = true;
+    enqueue(std::move(write));
+}
+
+void KeychainSecureStore::remove(const QString &account)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_values.remove(account);
+        if (m_loading)
+            m_changedWhileLoading.insert(account);
+    }
+    if (m_memoryOnly)
+        return;
+    Operation removal;
+    removal.kind = Operation::Kind::remove;
+    removal.service = m_service;
+    removal.account = account;
+    removal.own = true;
+    enqueue(std::move(removal));
+}
+
+void KeychainSecureStore::readItem(const QString &service, const QString &account, ItemCompletion completion)
+{
+    enqueue({Operation::Kind::read, service, account, QString(), false, false, std::move(completion)});
+}
+
+void KeychainSecureStore::writeItem(const QString &service, const QString &account, const QString &text,
+                                    ItemCompletion completion)
+{
+    enqueue({Operation::Kind::write, service, account, text, false, false, std::move(completion)});
+}
+
+void KeychainSecureStore::removeItem(const QString &service, const QString &account,
+                                     ItemCompletion completion)
+{
+    enqueue({Operation::Kind::remove, service, account, QString(), false, false, std::move(completion)});
+}
+
+void KeychainSecureStore::enqueue(Operation operation)
+{
+    // Jobs run on the store's thread; a caller on another thread hands the operation over in order.
+    QMetaObject::invokeMethod(
+        this,
+        [this, operation = std::move(operation)]() mutable {
+            if (operation.own && m_memoryOnly)
+                return;
+            m_queue.enqueue(std::move(operation));
+            startNext();
+        },
+        Qt::AutoConnection);
+}
+
+void KeychainSecureStore::startNext()
+{
+    if (m_running || m_queue.isEmpty())
+        return;
+    const Operation operation = m_queue.dequeue();
+    QKeychain::Job *job = nullptr;
+    switch (operation.kind) {
+    case Operation::Kind::read:
+        job = new QKeychain::ReadPasswordJob(operation.service, this);
+        break;
+    case Operation::Kind::write: {
+        auto *write = new QKeychain::WritePasswordJob(operation.service, this);
+        write->setTextData(operation.text);
+        job = write;
+        break;
+    }
+    case Operation::Kind::remove:
+        job = new QKeychain::DeletePasswordJob(operation.service, this);
+        break;
+    }
+    // A secret never goes to a plain file, whatever the backend offers.
+    job->setInsecureFallback(false);
+    job->setAutoDelete(true);
+    job->setKey(operation.account);
+    m_running = true;
+    connect(job, &QKeychain::Job::finished, this, [this, operation](QKeychain::Job *finished) {
+        m_running = false;
+        finish(finished, operation);
+        startNext();
+    });
+    job->start();
+}
+
+void KeychainSecureStore::finish(QKeychain::Job *job, const Operation &operation)
+{
+    const QKeychain::Error error = job->error();
+    const bool notFound = error == QKeychain::EntryNotFound;
+    const bool succeeded =
+        error == QKeychain::NoError || (notFound && operation.kind == Operation::Kind::remove);
+
+    if (!operation.own) {
+        ItemResult result;
+        result.status = succeeded  ? ItemResult::Status::ok
+                        : notFound ? ItemResult::Status::notFound
+                                   : ItemResult::Status::failed;
+        if (!succeeded)
+            result.errorString = job->errorString();
+        if (succeeded && operation.kind == Operation::Kind::read)
+            result.data = static_cast<QKeychain::ReadPasswordJob *>(job)->binaryData();
+        if (operation.completion)
+            operation.completion(result);
+        return;
+    }
+
+    if (m_memoryOnly)
+        return;
+    if (!succeeded && !(notFound && operation.kind == Operation::Kind::read)) {
+        becomeMemoryOnly(QStringLiteral("%1 (%2)").arg(job->errorString()).arg(int(error)));
+        return;
+    }
+    if (!operation.loading)
+        return;
+    if (succeeded) {
+        const QString secret = static_cast<QKeychain::ReadPasswordJob *>(job)->textData();
+        QMutexLocker locker(&m_mutex);
+        if (!m_changedWhileLoading.contains(operation.account))
+            m_values.insert(operation.account, secret);
+    }
+    if (--m_pendingLoadReads == 0)
+        finishLoading();
+}
+
+void KeychainSecureStore::becomeMemoryOnly(const QString &reason)
+{
+    qCWarning(lcSecrets).noquote() << "No secret service answers; secrets stay in memory until the app quits:"
+                                   << reason;
+    m_memoryOnly = true;
+    QQueue<Operation> remaining;
+    for (Operation &operation : m_queue)
+        if (!operation.own)
+            remaining.enqueue(std::move(operation));
+    m_queue = std::move(remaining);
+    m_pendingLoadReads = 0;
+    emit secretsNotPersisted();
+    bool loading = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        loading = m_loading;
+    }
+    if (loading)
+        finishLoading();
+}
+
+void KeychainSecureStore::finishLoading()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_loading = false;
+        m_changedWhileLoading.clear();
+    }
+    m_loaded = true;
+    emit loaded();
+}

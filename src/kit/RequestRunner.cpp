@@ -1,0 +1,193 @@
+#include "kit/RequestRunner.h"
+
+#include "kit/Console.h"
+#include "kit/Redaction.h"
+#include "kit/Route.h"
+
+#include <QAtomicInteger>
+
+namespace {
+
+QAtomicInteger<bool> &bodiesLogged()
+{
+    static QAtomicInteger<bool> on(qEnvironmentVariableIntValue("VELMORA_LOG_BODIES") != 0);
+    return on;
+}
+
+QString lengthDescription(qsizetype size)
+{
+    return QStringLiteral("%1 bytes").arg(size);
+}
+
+QString headerMapDescription(const HTTPHeaders &headers)
+{
+    QStringList pairs;
+    for (const HTTPHeader &header : headers)
+        pairs.append(QStringLiteral("\"%1\": \"%2\"").arg(header.name, header.value));
+    return QLatin1Char('[') + pairs.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+} // namespace
+
+Result<URLRequest, AnyError> RequestRunner::RequestConvertible::asURLRequest() const
+{
+    Result<URLRequest, AnyError> request = URLRequest::make(*url, method, body, headers);
+    if (request.isFailure() || !encoding)
+        return request;
+    return encoding->encode(request.value(), object, encoder);
+}
+
+RequestRunner &RequestRunner::shared()
+{
+    static RequestRunner *service = new RequestRunner;
+    return *service;
+}
+
+RequestRunner &Zv()
+{
+    return RequestRunner::shared();
+}
+
+RequestRunner::RequestRunner() : m_client(HTTPClient::shared()) {}
+
+RequestRunner::RequestRunner(HTTPClient &client) : m_client(client) {}
+
+void RequestRunner::setLogsBodies(bool on)
+{
+    bodiesLogged().storeRelaxed(on);
+}
+
+bool RequestRunner::logsBodies()
+{
+    return bodiesLogged().loadRelaxed();
+}
+
+std::shared_ptr<RequestInterceptor> RequestRunner::makeInterceptor() const
+{
+    return m_interceptorFactory ? m_interceptorFactory() : nullptr;
+}
+
+void RequestRunner::send(const URLRequest &request, bool validated, RawCompletion completion)
+{
+    HTTPClient::Options options;
+    if (validated) {
+        options.interceptor = makeInterceptor();
+        options.validate = true;
+    }
+    m_client.send(request, options, std::move(completion));
+}
+
+void RequestRunner::dataTask(const URLRequestConvertible &request, bool log, bool applyValidation,
+                             RawCompletion completion)
+{
+    Result<URLRequest, AnyError> urlRequest = request.asURLRequest();
+    if (urlRequest.isFailure()) {
+        // Answered at once, on the caller's thread: nothing was sent.
+        logSession(log, std::nullopt, std::nullopt, urlRequest.error(), std::nullopt);
+        if (completion)
+            completion(Delivery{std::nullopt, std::nullopt, urlRequest.error(), std::nullopt});
+        return;
+    }
+    send(urlRequest.value(), applyValidation, std::move(completion));
+}
+
+void RequestRunner::dataTaskQueriesAsArray(const URLRequest &request, bool log, bool applyValidation,
+                                           RawCompletion completion)
+{
+    Q_UNUSED(log);
+    send(request, applyValidation, std::move(completion));
+}
+
+namespace {
+
+RequestRunner::RawCompletion dataCompletionOf(RequestRunner::DataCompletion completion)
+{
+    return [completion = std::move(completion)](const Delivery &delivery) {
+        if (!completion)
+            return;
+        if (delivery.error)
+            completion(Result<QByteArray, AnyError>::failure(delivery.error));
+        else if (delivery.data)
+            completion(Result<QByteArray, AnyError>::success(*delivery.data));
+    };
+}
+
+} // namespace
+
+void RequestRunner::dataResult(const Route &route, bool log, DataCompletion completion)
+{
+    Result<URLRequest, AnyError> request = route.asURLRequest();
+    if (request.isFailure()) {
+        logSession(true, std::nullopt, std::nullopt, request.error(), std::nullopt);
+        if (completion)
+            completion(Result<QByteArray, AnyError>::failure(request.error()));
+        return;
+    }
+    dataTask(request.value(), log, true, dataCompletionOf(std::move(completion)));
+}
+
+void RequestRunner::dataResult(const URLConvertible &url, const HTTPMethod &method,
+                               const std::optional<DataConvertible> &body,
+                               const std::optional<HTTPHeaders> &headers,
+                               const std::optional<Encodable> &object, const AnyEncoder &encoder,
+                               std::shared_ptr<const HTTPEncoding> encoding, DataCompletion completion)
+{
+    RequestConvertible convertible;
+    convertible.url = url.clone();
+    convertible.method = method;
+    convertible.body = body;
+    convertible.headers = headers;
+    convertible.object = object;
+    convertible.encoder = encoder;
+    convertible.encoding = std::move(encoding);
+    Result<URLRequest, AnyError> request = convertible.asURLRequest();
+    if (request.isFailure()) {
+        if (completion)
+            completion(Result<QByteArray, AnyError>::failure(request.error()));
+        return;
+    }
+    dataTask(request.value(), true, true, dataCompletionOf(std::move(completion)));
+}
+
+void RequestRunner::printDecodingFailure(const AnyError &error)
+{
+    if (const DecodingError *decoding = error.as<DecodingError>()) {
+        for (const QString &line : decoding->consoleLines())
+            Console::print(line);
+        return;
+    }
+    Console::print(error.localizedDescription());
+}
+
+void RequestRunner::logSession(bool log, const std::optional<URLRequest> &request,
+                               const std::optional<HTTPURLResponse> &response, const AnyError &error,
+                               const std::optional<QByteArray> &data) const
+{
+    if (!log && !error && response && response->statusCode >= 200 && response->statusCode <= 299)
+        return;
+    if (request) {
+        const QString method = request->httpMethod.value_or(QStringLiteral("URL"));
+        const QString url =
+            request->url ? QString::fromUtf8(request->url->toEncoded()) : QStringLiteral("Empty url string");
+        Console::print(method + QStringLiteral(":\t\t") + url);
+        if (!request->headers.isEmpty())
+            Console::print(QStringLiteral("Header:\t\t") +
+                           headerMapDescription(Redaction::headers(request->headers)));
+        if (request->httpBody && !request->httpBody->isEmpty()) {
+            const QString content = logsBodies() ? prettyPrintedString(Redaction::body(*request->httpBody))
+                                                 : QStringLiteral("<not logged>");
+            Console::print(QStringLiteral("Body:\t\tSize: ") + lengthDescription(request->httpBody->size()) +
+                           QLatin1Char('\n') + content);
+        }
+    }
+    if (response)
+        Console::print(QStringLiteral("Status Code: \t") + QString::number(response->statusCode));
+    if (data && !data->isEmpty()) {
+        const QString content =
+            logsBodies() ? prettyPrintedString(Redaction::body(*data)) : QStringLiteral("<not logged>");
+        Console::print(QStringLiteral("Response:\t\tSize: ") + lengthDescription(data->size()) +
+                       QLatin1Char('\n') + content);
+    }
+    if (error)
+        Console::print(QStringLiteral("Error:\t\t") + error.localizedDescription());
+}

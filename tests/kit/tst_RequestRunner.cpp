@@ -1,0 +1,417 @@
+#include "TestHttpsServer.h"
+
+#include "kit/Console.h"
+#include "kit/HTTPError.h"
+#include "kit/NetworkError.h"
+#include "kit/RequestRunner.h"
+
+#include <QtTest>
+
+namespace {
+
+// Records the attempts it sees; adds a header before each attempt and retries 401 up to a limit.
+class CountingInterceptor : public RequestInterceptor {
+public:
+    int adaptCalls = 0;
+    QList<int> retryCounts;
+    int retryLimit = 0;
+    std::optional<AnyError> replacement;
+
+    void adapt(const URLRequest &request, AdaptCompletion completion) override
+    {
+        ++adaptCalls;
+        URLRequest adapted = request;
+        adapted.headers.update(QStringLiteral("X-Attempt"), QString::number(adaptCalls));
+        completion(Result<URLRequest, AnyError>::success(adapted));
+    }
+    void retry(const RequestAttempt &attempt, const AnyError &, RetryCompletion completion) override
+    {
+        retryCounts.append(attempt.retryCount);
+        const bool again =
+            attempt.response && attempt.response->statusCode == 401 && attempt.retryCount < retryLimit;
+        if (replacement && !again) {
+            completion(RetryResult::doNotRetryWithError(*replacement));
+            return;
+        }
+        completion(again ? RetryResult::retry() : RetryResult::doNotRetry());
+    }
+};
+
+struct Course {
+    qint64 id = 0;
+    QString title;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Course::id), JSONField("title", &Course::title)};
+    }
+};
+
+struct CourseReply {
+    QList<Course> courses;
+    static constexpr auto jsonFields() { return std::tuple{JSONField("courses", &CourseReply::courses)}; }
+};
+
+// A route to the test server.
+class TestRoute : public Route {
+public:
+    quint16 serverPort = 0;
+    QString routePath;
+    QString host() const override { return QStringLiteral("127.0.0.1"); }
+    std::optional<int> port() const override { return serverPort; }
+    QString path() const override { return routePath; }
+};
+
+struct Captured {
+    bool called = false;
+    int calls = 0;
+    Delivery delivery;
+};
+
+} // namespace
+
+class TestRequestRunner : public QObject {
+    Q_OBJECT
+
+    TestHttpsServer m_server;
+    QStringList m_console;
+
+    URLRequest request(const QString &path, const QString &method = QStringLiteral("GET")) const
+    {
+        URLRequest r(QUrl(m_server.baseUrl() + path));
+        r.httpMethod = method;
+        return r;
+    }
+
+    Delivery run(RequestRunner &service, const URLRequest &r, bool validate)
+    {
+        Captured captured;
+        service.dataTask(r, false, validate, [&captured](const Delivery &delivery) {
+            ++captured.calls;
+            captured.delivery = delivery;
+        });
+        if (!QTest::qWaitFor([&] { return captured.calls > 0; }, 10000))
+            qWarning("no delivery");
+        QTest::qWait(20);
+        if (captured.calls != 1)
+            qWarning("delivered %d times", captured.calls);
+        return captured.delivery;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(TestHttpsServer::trustTestCa(&error), qPrintable(error));
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        Console::setSink([this](const QString &line) { m_console.append(line); });
+    }
+
+    void init()
+    {
+        m_console.clear();
+        m_server.clearRequests();
+    }
+
+    void repliesAreReadAsJson_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("validate");
+        QTest::addColumn<QString>("expectedError");
+
+        QTest::newRow("json object") << 200 << QByteArray(R"({"a":1})") << QByteArray("application/json")
+                                     << true << QString();
+        QTest::newRow("top-level string")
+            << 200 << QByteArray(R"("text")") << QByteArray("application/json") << true << QString();
+        QTest::newRow("top-level number")
+            << 200 << QByteArray("42") << QByteArray("application/json") << false << QString();
+        QTest::newRow("500 without validation") << 500 << QByteArray(R"({"message":"x"})")
+                                                << QByteArray("application/json") << false << QString();
+        QTest::newRow("404 with validation")
+            << 404 << QByteArray(R"({"message":"x"})") << QByteArray("application/json") << true
+            << "Response status code was unacceptable: 404.";
+        QTest::newRow("empty 200") << 200 << QByteArray() << QByteArray("application/json") << false
+                                   << "Response could not be serialized, input data was nil or zero length.";
+        QTest::newRow("empty 204") << 204 << QByteArray() << QByteArray() << true << QString();
+        QTest::newRow("html without validation")
+            << 200 << QByteArray("<html>no</html>") << QByteArray("text/html") << false
+            << "JSON could not be serialized because of error:";
+    }
+
+    void repliesAreReadAsJson()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(bool, validate);
+        QFETCH(QString, expectedError);
+
+        m_server.setResponder([&](const RecordedRequest &) {
+            TestResponse response = contentType.isEmpty() ? TestResponse::empty(status)
+                                                          : TestResponse::text(status, body, contentType);
+            response.body = body;
+            return response;
+        });
+        RequestRunner service;
+        const Delivery delivery = run(service, request(QStringLiteral("/api/mobile/x")), validate);
+        QVERIFY(delivery.response);
+        QCOMPARE(delivery.response->statusCode, status);
+        QCOMPARE(delivery.data.value_or(QByteArray()), body);
+        if (expectedError.isEmpty()) {
+            QVERIFY2(!delivery.error, qPrintable(delivery.error.localizedDescription()));
+            QVERIFY(delivery.json);
+        } else {
+            QVERIFY(delivery.error);
+            QVERIFY2(delivery.error.localizedDescription().startsWith(expectedError),
+                     qPrintable(delivery.error.localizedDescription()));
+            QVERIFY(!delivery.json);
+        }
+    }
+
+    void validationRefusesAContentTypeTheRequestDoesNotAccept()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::text(200, "{}", "text/html"); });
+        URLRequest r = request(QStringLiteral("/typed"));
+        r.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        RequestRunner service;
+        const Delivery delivery = run(service, r, true);
+        const HTTPError *error = delivery.error.as<HTTPError>();
+        QVERIFY(error);
+        QCOMPARE(error->localizedDescription(),
+                 QStringLiteral("Response Content-Type \"text/html\" does not match any acceptable types: "
+                                "application/json."));
+    }
+
+    void aRequestThatCannotBeBuiltIsAnsweredAtOnce()
+    {
+        URLComponents components;
+        components.scheme = QStringLiteral("https");
+        components.host = QStringLiteral("127.0.0.1");
+        components.percentEncodedPath = QStringLiteral("relative");
+        RequestRunner::RequestConvertible broken;
+        broken.url = components.clone();
+        RequestRunner service;
+        for (bool log : {false, true}) {
+            m_console.clear();
+            int calls = 0;
+            Delivery delivery;
+            service.dataTask(broken, log, true, [&](const Delivery &d) {
+                ++calls;
+                delivery = d;
+            });
+            QCOMPARE(calls, 1); // before dataTask returned
+            QVERIFY(!delivery.response && !delivery.data);
+            QVERIFY(delivery.error.as<HTTPError>() && delivery.error.as<HTTPError>()->isInvalidURLError());
+            QCOMPARE(m_console.size(), 1);
+            QVERIFY(m_console.constFirst().startsWith(QStringLiteral("Error:\t\tInvalid url: ")));
+        }
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void aSentRequestIsNeverAnsweredInsideTheCall()
+    {
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        RequestRunner service;
+        int calls = 0;
+        service.dataTask(request(QStringLiteral("/later")), false, false, [&](const Delivery &) { ++calls; });
+        QCOMPARE(calls, 0);
+        QTRY_COMPARE(calls, 1);
+    }
+
+    void transportFailuresComeWithoutResponse()
+    {
+        // A port nothing listens on.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        URLRequest r(QUrl(QStringLiteral("https://127.0.0.1:%1/x").arg(port)));
+        RequestRunner service;
+        const Delivery delivery = run(service, r, true);
+        QVERIFY(!delivery.response);
+        QVERIFY(delivery.error.as<NetworkError>());
+    }
+
+    void aStalledReplyTimesOut()
+    {
+        QList<Responder> held;
+        m_server.setHandler(
+            [&](const RecordedRequest &, const Responder &responder) { held.append(responder); });
+        URLRequest r = request(QStringLiteral("/slow"));
+        r.timeoutInterval = 0.3;
+        RequestRunner service;
+        const Delivery delivery = run(service, r, false);
+        QVERIFY(!delivery.response);
+        const NetworkError *error = delivery.error.as<NetworkError>();
+        QVERIFY(error);
+        QVERIFY(error->isTimeout());
+    }
+
+    void theInterceptorAdaptsEveryAttemptAndRetries401()
+    {
+        int served = 0;
+        m_server.setResponder([&](const RecordedRequest &) {
+            ++served;
+            return served < 3 ? TestResponse::json(401, R"({"message":"Unauthenticated."})")
+                              : TestResponse::json(200, R"({"ok":true})");
+        });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        interceptor->retryLimit = 2;
+        RequestRunner service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        const Delivery delivery = run(service, request(QStringLiteral("/retry")), true);
+        QVERIFY2(!delivery.error, qPrintable(delivery.error.localizedDescription()));
+        QCOMPARE(delivery.response->statusCode, 200);
+        QCOMPARE(interceptor->adaptCalls, 3);
+        QCOMPARE(interceptor->retryCounts, (QList<int>{0, 1}));
+        QCOMPARE(m_server.requests().size(), 3);
+        QCOMPARE(m_server.requests().at(2).header("X-Attempt"), QByteArray("3"));
+    }
+
+    void theLastAttemptIsWhatTheCompletionSees()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(401, R"({"message":"no"})"); });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        interceptor->retryLimit = 1;
+        RequestRunner service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        const Delivery delivery = run(service, request(QStringLiteral("/refused")), true);
+        QCOMPARE(delivery.response->statusCode, 401);
+        QCOMPARE(delivery.error.as<HTTPError>()->responseCode(), std::optional<int>(401));
+        QCOMPARE(m_server.requests().size(), 2);
+    }
+
+    void theRetryStepCanEndARequestWithAnotherError()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(401, R"({"message":"no"})"); });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        interceptor->replacement =
+            AnyError(NetworkError(QNetworkReply::TimeoutError, QStringLiteral("timed out")));
+        RequestRunner service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        const Delivery delivery = run(service, request(QStringLiteral("/replaced")), true);
+        QVERIFY(!delivery.response);
+        QVERIFY(!delivery.data);
+        QVERIFY(delivery.error.as<NetworkError>());
+    }
+
+    void listRequestsUseTheInterceptorOnlyWhenTheCallerAsks()
+    {
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(404, R"({"message":"x"})"); });
+        auto interceptor = std::make_shared<CountingInterceptor>();
+        RequestRunner service;
+        service.setInterceptorFactory([interceptor] { return interceptor; });
+        for (bool validated : {true, false}) {
+            Captured captured;
+            service.dataTaskQueriesAsArray(request(QStringLiteral("/list")), false, validated,
+                                           [&](const Delivery &d) {
+                                               ++captured.calls;
+                                               captured.delivery = d;
+                                           });
+            QTRY_COMPARE(captured.calls, 1);
+            QCOMPARE(bool(captured.delivery.error), validated);
+        }
+        QCOMPARE(interceptor->adaptCalls, 1);
+    }
+
+    void typedResultsDecodeAndDiagnoseTheirReply()
+    {
+        TestRoute route;
+        route.serverPort = m_server.port();
+        route.routePath = QStringLiteral("/courses");
+        RequestRunner service;
+
+        m_server.setResponder([](const RecordedRequest &) {
+            return TestResponse::json(200, R"({"courses":[{"id":1,"title":"Safety"}]})");
+        });
+        std::optional<Result<CourseReply, AnyError>> ok;
+        service.result<CourseReply>(route, false,
+                                    [&](Result<CourseReply, AnyError> r) { ok = std::move(r); });
+        QTRY_VERIFY(ok.has_value());
+        QVERIFY(ok->isSuccess());
+        QCOMPARE(ok->value().courses.constFirst().title, QStringLiteral("Safety"));
+
+        m_console.clear();
+        m_server.setResponder(
+            [](const RecordedRequest &) { return TestResponse::json(200, R"({"courses":[{"id":1}]})"); });
+        std::optional<Result<CourseReply, AnyError>> missing;
+        service.result<CourseReply>(route, false,
+                                    [&](Result<CourseReply, AnyError> r) { missing = std::move(r); });
+        QTRY_VERIFY(missing.has_value());
+        QVERIFY(missing->isFailure());
+        QVERIFY(missing->error().as<DecodingError>());
+        QCOMPARE(m_console.value(0), QStringLiteral("Decoding Error:-"));
+        QCOMPARE(m_console.value(1), QStringLiteral("\tKey:\t\t\"courses\""));
+        QVERIFY(m_console.last().startsWith(QStringLiteral("\tDescription: ")));
+
+        // A refused status reaches the typed result as its error.
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(500, "{}"); });
+        std::optional<Result<CourseReply, AnyError>> refused;
+        service.result<CourseReply>(route, false,
+                                    [&](Result<CourseReply, AnyError> r) { refused = std::move(r); });
+        QTRY_VERIFY(refused.has_value());
+        QCOMPARE(refused->error().as<HTTPError>()->responseCode(), std::optional<int>(500));
+    }
+
+    void sessionHeadersGoOnRequestsThatLackThem()
+    {
+        HTTPClient client;
+        HTTPHeaders shared{{QStringLiteral("User-Agent"), QStringLiteral("Velmora-test")},
+                           {QStringLiteral("Accept"), QStringLiteral("*/*")}};
+        client.configuration.setHeaders(shared);
+        QCOMPARE(client.configuration.headers().value(QStringLiteral("user-agent")),
+                 std::optional<QString>(QStringLiteral("Velmora-test")));
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        RequestRunner service(client);
+        URLRequest r = request(QStringLiteral("/session"));
+        r.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        run(service, r, false);
+        const RecordedRequest &sent = m_server.requests().constLast();
+        QCOMPARE(sent.header("User-Agent"), QByteArray("Velmora-test"));
+        QCOMPARE(sent.header("Accept"), QByteArray("application/json"));
+
+        URLSessionConfiguration mixed;
+        mixed.httpAdditionalHeaders.insert(QStringLiteral("X-Count"), 3);
+        QVERIFY(mixed.headers().isEmpty());
+    }
+
+    void theLogKeepsSecretsOut()
+    {
+        RequestRunner service;
+        URLRequest r = request(QStringLiteral("/login"), QStringLiteral("POST"));
+        r.headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer very-secret-token"));
+        r.httpBody = QByteArray("email=a%40b.c&password=hunter2");
+        HTTPURLResponse ok;
+        ok.statusCode = 200;
+        service.logSession(false, r, ok, AnyError(), QByteArray(R"({"result":{"token":"abc"}})"));
+        QVERIFY(m_console.isEmpty());
+
+        HTTPURLResponse notFound;
+        notFound.statusCode = 404;
+        service.logSession(false, r, notFound, AnyError(), QByteArray(R"({"result":{"token":"abc"}})"));
+        const QString all = m_console.join(QLatin1Char('\n'));
+        QVERIFY(all.contains(QStringLiteral("Status Code: \t404")));
+        QVERIFY(all.contains(QStringLiteral("POST:\t\t")));
+        QVERIFY(!all.contains(QStringLiteral("very-secret-token")));
+        QVERIFY(!all.contains(QStringLiteral("hunter2")));
+        QVERIFY(!all.contains(QStringLiteral("abc")));
+
+        m_console.clear();
+        RequestRunner::setLogsBodies(true);
+        service.logSession(true, r, notFound, AnyError(),
+                           QByteArray(R"({"result":{"token":"abc","name":"Ann"}})"));
+        RequestRunner::setLogsBodies(false);
+        const QString verbose = m_console.join(QLatin1Char('\n'));
+        QVERIFY(verbose.contains(QStringLiteral("Ann")));
+        QVERIFY(!verbose.contains(QStringLiteral("hunter2")));
+        QVERIFY(!verbose.contains(QStringLiteral("\"abc\"")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRequestRunner)
+#include "tst_RequestRunner.moc"
