@@ -1,33 +1,26 @@
 #pragma once
 
+#include "server/kit/HttpsServer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
-#include <QSslServer>
 #include <QString>
 
 #include <functional>
+
+// Tests that include this header have found these through it since it ran its own server.
+#include <QPointer>
+#include <QSslServer>
 #include <memory>
 
-class QSslSocket;
+// One request as it arrived, bytes as sent: the method, the target (path and query exactly as on the
+// request line), the header fields and the body; path(), rawQuery(), header() and hasHeader() read it.
+using RecordedRequest = HttpRequest;
 
-// One request as it arrived, bytes as sent.
-struct RecordedRequest {
-    QByteArray method;
-    // Path and query as sent on the request line.
-    QByteArray target;
-    QList<QPair<QByteArray, QByteArray>> headers;
-    QByteArray body;
-
-    QByteArray path() const;
-    QByteArray rawQuery() const;
-    // Value of the first header with this name (compared without regard to case); empty when absent.
-    QByteArray header(const QByteArray &name) const;
-    bool hasHeader(const QByteArray &name) const;
-};
-
+// A reply: status, header fields and body as given; Content-Type is "application/json" unless the
+// header fields name one, the reply has no body, or omitContentType is set.
 struct TestResponse {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;
@@ -50,12 +43,13 @@ public:
 
 private:
     friend class TestHttpsServer;
-    struct Connection;
-    std::shared_ptr<Connection> m_connection;
+    HttpResponder m_responder;
+    bool m_head = false;
 };
 
-// A small HTTP/1.1 server over TLS on 127.0.0.1 for tests. It uses the server certificate that the
-// test fixture made (VELMORA_TEST_CERT_DIR), so clients verify it against that CA like any other.
+// A small HTTP/1.1 server over TLS on 127.0.0.1 for tests, on the demo server's HttpsServer. It uses
+// the server certificate that the test fixture made (VELMORA_TEST_CERT_DIR), so clients verify it
+// against that CA like any other.
 class TestHttpsServer : public QObject {
     Q_OBJECT
 
@@ -93,10 +87,9 @@ signals:
     void requestReceived();
 
 private:
-    void acceptConnection();
-    void readFrom(const std::shared_ptr<Responder::Connection> &connection);
+    void handle(const HttpRequest &request, const HttpResponder &httpResponder);
 
-    QSslServer m_server;
+    HttpsServer m_server;
     Handler m_handler;
     QList<RecordedRequest> m_requests;
 };

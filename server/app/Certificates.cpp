@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSslCertificate>
-#include <QSslKey>
 
 namespace Certificates {
 
@@ -101,27 +100,6 @@ bool ensure(const QString &folder, QString *error)
         QFile::setPermissions(dir.filePath(QLatin1String(key)),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return made;
-}
-
-bool serverConfiguration(const QString &folder, QSslConfiguration *configuration, QString *error)
-{
-    const QDir dir(folder);
-    const QSslCertificate certificate = readCertificate(dir.filePath(QStringLiteral("server.crt")));
-    QFile keyFile(dir.filePath(QStringLiteral("server.key")));
-    if (certificate.isNull() || !keyFile.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("no server certificate and key in %1").arg(folder);
-        return false;
-    }
-    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
-    if (key.isNull()) {
-        *error = QStringLiteral("%1 holds no RSA key").arg(keyFile.fileName());
-        return false;
-    }
-    *configuration = QSslConfiguration::defaultConfiguration();
-    configuration->setLocalCertificate(certificate);
-    configuration->setPrivateKey(key);
-    configuration->setPeerVerifyMode(QSslSocket::VerifyNone);
-    return true;
 }
 
 } // namespace Certificates

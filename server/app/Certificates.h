@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QSslConfiguration>
 #include <QString>
 
 // The demo server's own certificate authority and its certificate for localhost and 127.0.0.1, kept
 // in the data folder: ca.crt (what a client trusts), ca.key, server.crt and server.key. They are made
-// with the openssl command on first run, and again when the server certificate is about to expire.
+// with the openssl command on first run, and again when the server certificate is about to expire;
+// HttpsServer::loadTls reads the server's pair.
 namespace Certificates {
 // Makes the files when they are missing or expire within a week. False with a reason when openssl
 // fails or is missing.
 bool ensure(const QString &folder, QString *error);
-// The TLS configuration of the server from the folder's certificate and key.
-bool serverConfiguration(const QString &folder, QSslConfiguration *configuration, QString *error);
 } // namespace Certificates

@@ -71,7 +71,7 @@ bool DemoServer::start(QString *error)
 {
     QSslConfiguration tls;
     if (!Certificates::ensure(m_options.dataFolder, error) ||
-        !Certificates::serverConfiguration(m_options.dataFolder, &tls, error))
+        !HttpsServer::loadTls(m_options.dataFolder, &tls, error))
         return false;
     if (!prepareDatabase(m_options.resetData, error))
         return false;

@@ -1,10 +1,7 @@
 #include "server/kit/DemoHttpServer.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <cstdio>
 
@@ -13,96 +10,57 @@ namespace {
 // A held reply goes out after this long at the latest, so that a forgotten hold cannot hang a test.
 constexpr int holdLimitMs = 60000;
 
-QByteArray methodName(QHttpServerRequest::Method method)
+HttpResponse toResponse(const ServerReply &reply)
 {
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Put:
-        return "PUT";
-    case QHttpServerRequest::Method::Delete:
-        return "DELETE";
-    case QHttpServerRequest::Method::Post:
-        return "POST";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    case QHttpServerRequest::Method::Options:
-        return "OPTIONS";
-    case QHttpServerRequest::Method::Patch:
-        return "PATCH";
-    case QHttpServerRequest::Method::Connect:
-        return "CONNECT";
-    case QHttpServerRequest::Method::Trace:
-        return "TRACE";
-    default:
-        return "UNKNOWN";
-    }
-}
-
-QByteArray serialise(const ServerRequest &request, const ServerReply &reply)
-{
-    QByteArray out =
-        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    HttpResponse response;
+    response.status = reply.status;
     if (!reply.contentType.isEmpty())
-        out += "Content-Type: " + reply.contentType + "\r\n";
-    for (const auto &field : reply.headers)
-        out += field.first + ": " + field.second + "\r\n";
-    const bool withoutBody = reply.status == 204 || reply.status == 304 || request.method == "HEAD";
-    out += "Content-Length: " + QByteArray::number(withoutBody ? 0 : reply.body.size()) + "\r\n\r\n";
-    if (!withoutBody)
-        out += reply.body;
-    return out;
+        response.headers.append({"Content-Type", reply.contentType});
+    response.headers.append(reply.headers);
+    response.body = reply.body;
+    return response;
 }
 
 } // namespace
 
-DemoHttpServer::DemoHttpServer(Router &router, QObject *parent)
-    : QAbstractHttpServer(parent), m_router(router)
+DemoHttpServer::DemoHttpServer(Router &router, QObject *parent) : QObject(parent), m_router(router)
 {
+    m_https.setHandler(
+        [this](const HttpRequest &request, const HttpResponder &responder) { handle(request, responder); });
 }
 
 DemoHttpServer::~DemoHttpServer() = default;
 
 quint16 DemoHttpServer::listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error)
 {
-    sslSetup(tls);
-    const quint16 listening = listen(QHostAddress::LocalHost, port);
-    if (listening == 0) {
-        if (error)
-            *error = QStringLiteral("cannot listen on 127.0.0.1 port %1").arg(port);
-        return 0;
-    }
-    // "localhost" may resolve to ::1 first; the same port there too, where the machine has IPv6.
-    QTcpServer probe;
-    if (probe.listen(QHostAddress::LocalHostIPv6, listening)) {
-        probe.close();
-        listen(QHostAddress::LocalHostIPv6, listening);
-    }
-    return listening;
+    return m_https.listenOnLoopback(tls, port, error);
 }
 
-ServerRequest DemoHttpServer::copyRequest(const QHttpServerRequest &request) const
+ServerRequest DemoHttpServer::copyRequest(const HttpRequest &request)
 {
     ServerRequest copy;
-    copy.method = methodName(request.method());
-    const QUrl url = request.url();
-    copy.encodedPath = url.path(QUrl::FullyEncoded);
-    if (copy.encodedPath.isEmpty())
-        copy.encodedPath = QStringLiteral("/");
+    copy.method = request.method;
+    QByteArray path = request.path();
+    // The absolute form a proxy would send ("https://host:port/path…").
+    if (!path.startsWith('/')) {
+        const qsizetype authority = path.indexOf("://");
+        const qsizetype slash = authority < 0 ? -1 : path.indexOf('/', authority + 3);
+        path = slash < 0 ? QByteArray("/") : path.mid(slash);
+    }
+    copy.encodedPath = QString::fromUtf8(path);
     copy.segments = Router::segmentsOf(copy.encodedPath);
-    copy.rawQuery = url.query(QUrl::FullyEncoded);
-    copy.query = QUrlQuery(url);
-    copy.headers = request.headers();
-    copy.body = request.body();
-    copy.fromLoopback = request.remoteAddress().isLoopback();
+    copy.rawQuery = QString::fromUtf8(request.rawQuery());
+    copy.query = QUrlQuery(copy.rawQuery);
+    copy.headers = request.headers;
+    copy.body = request.body;
+    copy.fromLoopback = request.peer.isLoopback();
     return copy;
 }
 
-bool DemoHttpServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)
+void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder &responder)
 {
     Outgoing outgoing;
-    outgoing.socket = socket;
-    outgoing.responder = std::make_shared<QHttpServerResponder>(makeResponder(httpRequest, socket));
+    outgoing.responder = responder;
     outgoing.request = copyRequest(httpRequest);
     ServerRequest &request = outgoing.request;
     request.sequence = ++m_sequence;
@@ -111,7 +69,7 @@ bool DemoHttpServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSo
     if (control && m_controlHandler && request.fromLoopback) {
         outgoing.reply = m_controlHandler(request);
         write(outgoing);
-        return true;
+        return;
     }
 
     const Router::Match match = m_router.resolve(request);
@@ -125,8 +83,9 @@ bool DemoHttpServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSo
         outgoing.drop = true;
     } else if (fault && fault->status) {
         outgoing.reply = Envelope::failed(
-            *fault->status,
-            fault->message.isEmpty() ? QString::fromLatin1(reasonPhrase(*fault->status)) : fault->message);
+            *fault->status, fault->message.isEmpty()
+                                ? QString::fromLatin1(HttpResponse::reasonPhrase(*fault->status))
+                                : fault->message);
         outgoing.reply = applyBodyFault(*fault, outgoing.reply);
     } else {
         outgoing.reply = m_router.dispatch(match, request);
@@ -138,21 +97,10 @@ bool DemoHttpServer::handleRequest(const QHttpServerRequest &httpRequest, QTcpSo
         outgoing.delayMs = fault->delayMs;
         if (fault->holds()) {
             hold(*fault, std::move(outgoing));
-            return true;
+            return;
         }
     }
     send(std::move(outgoing));
-    return true;
-}
-
-void DemoHttpServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    // Every request is taken by handleRequest; this only answers if Qt ever asks.
-    Outgoing outgoing;
-    outgoing.socket = socket;
-    outgoing.request = copyRequest(request);
-    outgoing.reply = Envelope::notFound();
-    write(outgoing);
 }
 
 ServerReply DemoHttpServer::applyBodyFault(const Fault &fault, ServerReply reply) const
@@ -256,12 +204,9 @@ void DemoHttpServer::write(const Outgoing &outgoing)
                      qPrintable(request.encodedPath), outcome.constData());
         std::fflush(stderr);
     }
-    // The client may have gone while the reply waited.
-    if (!outgoing.socket || outgoing.socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    if (outgoing.drop) {
-        outgoing.socket->disconnectFromHost();
-        return;
-    }
-    outgoing.socket->write(serialise(request, outgoing.reply));
+    // The responder does nothing when the client has gone while the reply waited.
+    if (outgoing.drop)
+        outgoing.responder.drop();
+    else
+        outgoing.responder.respond(toResponse(outgoing.reply));
 }

@@ -2,26 +2,23 @@
 
 #include "server/kit/Exchange.h"
 #include "server/kit/Faults.h"
+#include "server/kit/HttpsServer.h"
 #include "server/kit/RequestLog.h"
 #include "server/kit/Router.h"
 
-#include <QAbstractHttpServer>
 #include <QHash>
-#include <QPointer>
+#include <QObject>
 #include <QSslConfiguration>
 
 #include <functional>
-#include <memory>
 
-class QHttpServerResponder;
-class QTcpSocket;
 class QTimer;
 
-// The HTTPS front of the demo server, on Qt HttpServer. It takes every path itself (so it can answer
-// 405, keep routes outside "/api/mobile" and see unknown paths in the request log) and writes its
-// replies straight to the connection, which is what lets a reply wait for a timer or for other
+// The HTTPS front of the demo server, on the kit's HttpsServer. It takes every path itself (so it can
+// answer 405, keep routes outside "/api/mobile" and see unknown paths in the request log) and answers
+// each request through its responder, which is what lets a reply wait for a timer or for other
 // requests, carry any status, or never come at all (a dropped connection).
-class DemoHttpServer : public QAbstractHttpServer {
+class DemoHttpServer : public QObject {
     Q_OBJECT
 
 public:
@@ -49,14 +46,9 @@ public:
     void clearFaults();
     int heldReplies() const;
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
-
 private:
     struct Outgoing {
-        QPointer<QTcpSocket> socket;
-        std::shared_ptr<QHttpServerResponder> responder;
+        HttpResponder responder;
         ServerRequest request;
         ServerReply reply;
         bool drop = false;
@@ -69,7 +61,8 @@ private:
         QTimer *limitTimer = nullptr;
     };
 
-    ServerRequest copyRequest(const QHttpServerRequest &request) const;
+    void handle(const HttpRequest &httpRequest, const HttpResponder &responder);
+    static ServerRequest copyRequest(const HttpRequest &request);
     ServerReply applyBodyFault(const Fault &fault, ServerReply reply) const;
     void hold(const Fault &fault, Outgoing outgoing);
     void release(int faultId);
@@ -84,4 +77,6 @@ private:
     QHash<int, HoldGroup> m_holds;
     qint64 m_sequence = 0;
     bool m_accessLog = true;
+    // Last, so that it goes (with its connections) before what its requests use.
+    HttpsServer m_https;
 };

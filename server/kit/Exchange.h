@@ -14,8 +14,9 @@
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
-// One request as the demo server sees it, copied out of Qt HttpServer's request so that it can
-// outlive the handler (held and delayed replies).
+// One request as the demo server sees it, made from the HttpsServer's request (HttpRequest), with
+// what the routes need worked out; a copy, so that it can outlive the handler (held and delayed
+// replies).
 struct ServerRequest {
     qint64 sequence = 0;
     QByteArray method;
@@ -49,7 +50,7 @@ struct ServerRequest {
     std::optional<qint64> integerParameter(const QString &name) const;
 };
 
-// One reply, written as HTTP/1.1 by the server.
+// One reply, written as HTTP/1.1 by the server (HttpsServer).
 struct ServerReply {
     int status = 200;
     QByteArray contentType = "application/json";
@@ -73,6 +74,3 @@ ServerReply unauthenticated();
 ServerReply notFound();
 ServerReply validation(const QString &message);
 } // namespace Envelope
-
-// The reason phrase of a status code ("Service Unavailable"); "Status" for an unusual one.
-QByteArray reasonPhrase(int status);

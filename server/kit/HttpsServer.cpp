@@ -1,0 +1,447 @@
+#include "server/kit/HttpsServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+
+#include <algorithm>
+
+namespace {
+
+// A request line and header fields longer than this are refused.
+constexpr qsizetype maxHeaderBytes = 64 * 1024;
+
+bool sameName(const QByteArray &a, const QByteArray &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Whether a comma-separated field value (such as Connection's) holds this token.
+bool hasToken(const QByteArray &value, const QByteArray &token)
+{
+    const QList<QByteArray> items = value.split(',');
+    return std::any_of(items.cbegin(), items.cend(),
+                       [&token](const QByteArray &item) { return sameName(item.trimmed(), token); });
+}
+
+// Informational replies, 204 and 304 carry no body.
+bool withoutBody(int status)
+{
+    return status / 100 == 1 || status == 204 || status == 304;
+}
+
+QByteArray serialise(const HttpResponse &response, bool head, bool close)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                     HttpResponse::reasonPhrase(response.status) + "\r\n";
+    bool framed = false;
+    for (const auto &field : response.headers) {
+        framed =
+            framed || sameName(field.first, "Content-Length") || sameName(field.first, "Transfer-Encoding");
+        out += field.first + ": " + field.second + "\r\n";
+    }
+    const bool bodyless = withoutBody(response.status);
+    if (!framed && !bodyless)
+        out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (close)
+        out += "Connection: close\r\n";
+    out += "\r\n";
+    if (!bodyless && !head)
+        out += response.body;
+    return out;
+}
+
+enum class Framing { complete, incomplete, malformed };
+
+// A chunked body from `from` on: the chunks put together and where the message ends.
+Framing dechunk(const QByteArray &buffer, qsizetype from, QByteArray *body, qsizetype *end)
+{
+    QByteArray joined;
+    qsizetype position = from;
+    for (;;) {
+        const qsizetype lineEnd = buffer.indexOf("\r\n", position);
+        if (lineEnd < 0)
+            return buffer.size() - position > maxHeaderBytes ? Framing::malformed : Framing::incomplete;
+        QByteArray sizeField = buffer.mid(position, lineEnd - position);
+        const qsizetype extension = sizeField.indexOf(';');
+        if (extension >= 0)
+            sizeField.truncate(extension);
+        sizeField = sizeField.trimmed();
+        bool ok = false;
+        // Fifteen hex digits at most, so that the sums below cannot overflow.
+        const qint64 size = sizeField.size() <= 15 ? sizeField.toLongLong(&ok, 16) : 0;
+        if (!ok || size < 0)
+            return Framing::malformed;
+        position = lineEnd + 2;
+        if (size == 0) {
+            // Trailer fields, left out, up to an empty line.
+            for (;;) {
+                const qsizetype trailerEnd = buffer.indexOf("\r\n", position);
+                if (trailerEnd < 0)
+                    return Framing::incomplete;
+                const bool emptyLine = trailerEnd == position;
+                position = trailerEnd + 2;
+                if (emptyLine) {
+                    *body = std::move(joined);
+                    *end = position;
+                    return Framing::complete;
+                }
+            }
+        }
+        if (buffer.size() < position + size + 2)
+            return Framing::incomplete;
+        if (buffer.mid(position + size, 2) != "\r\n")
+            return Framing::malformed;
+        joined += buffer.mid(position, size);
+        position += size + 2;
+    }
+}
+
+} // namespace
+
+struct HttpsServer::Connection {
+    QPointer<QSslSocket> socket;
+    QByteArray buffer;
+    // A request is being answered; the next one waits in the buffer.
+    bool busy = false;
+    // Closed by the server (a dropped or last exchange): nothing more is read or written.
+    bool closed = false;
+    // "100 Continue" went out for the request whose body is awaited.
+    bool continued = false;
+
+    void close()
+    {
+        closed = true;
+        // A graceful close: what was written still goes out.
+        if (socket)
+            socket->disconnectFromHost();
+    }
+};
+
+struct HttpResponder::Exchange {
+    QPointer<HttpsServer> server;
+    std::shared_ptr<HttpsServer::Connection> connection;
+    bool head = false;
+    // The client asked to close the connection after this exchange (or spoke HTTP/1.0).
+    bool closeAfter = false;
+    bool answered = false;
+};
+
+QByteArray HttpRequest::path() const
+{
+    const qsizetype question = target.indexOf('?');
+    return question < 0 ? target : target.left(question);
+}
+
+QByteArray HttpRequest::rawQuery() const
+{
+    const qsizetype question = target.indexOf('?');
+    return question < 0 ? QByteArray() : target.mid(question + 1);
+}
+
+QByteArray HttpRequest::header(const QByteArray &name) const
+{
+    for (const auto &field : headers) {
+        if (sameName(field.first, name))
+            return field.second;
+    }
+    return {};
+}
+
+bool HttpRequest::hasHeader(const QByteArray &name) const
+{
+    return std::any_of(headers.cbegin(), headers.cend(),
+                       [&name](const auto &field) { return sameName(field.first, name); });
+}
+
+QByteArray HttpResponse::reasonPhrase(int status)
+{
+    switch (status) {
+    case 100:
+        return "Continue";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 202:
+        return "Accepted";
+    case 204:
+        return "No Content";
+    case 205:
+        return "Reset Content";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 402:
+        return "Payment Required";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 409:
+        return "Conflict";
+    case 410:
+        return "Gone";
+    case 413:
+        return "Payload Too Large";
+    case 415:
+        return "Unsupported Media Type";
+    case 422:
+        return "Unprocessable Entity";
+    case 429:
+        return "Too Many Requests";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "Status";
+    }
+}
+
+void HttpResponder::respond(const HttpResponse &response) const
+{
+    if (!m_exchange || m_exchange->answered)
+        return;
+    m_exchange->answered = true;
+    const std::shared_ptr<HttpsServer::Connection> &connection = m_exchange->connection;
+    QSslSocket *socket = connection->socket;
+    // The client may have gone while the reply waited.
+    if (!socket || connection->closed || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    socket->write(serialise(response, m_exchange->head, m_exchange->closeAfter));
+    if (m_exchange->closeAfter) {
+        connection->close();
+        return;
+    }
+    connection->busy = false;
+    // The next request may already wait in the buffer; it is read once the caller is done.
+    QMetaObject::invokeMethod(
+        socket,
+        [server = m_exchange->server, connection] {
+            if (server)
+                server->readFrom(connection);
+        },
+        Qt::QueuedConnection);
+}
+
+void HttpResponder::drop() const
+{
+    if (!m_exchange || m_exchange->answered)
+        return;
+    m_exchange->answered = true;
+    m_exchange->connection->close();
+}
+
+bool HttpResponder::isValid() const
+{
+    return m_exchange && m_exchange->connection->socket && !m_exchange->connection->closed;
+}
+
+HttpsServer::HttpsServer(QObject *parent) : QObject(parent) {}
+
+HttpsServer::~HttpsServer() = default;
+
+quint16 HttpsServer::listen(const QSslConfiguration &tls, const QHostAddress &address, quint16 port,
+                            QString *error)
+{
+    auto *server = new QSslServer(this);
+    server->setSslConfiguration(tls);
+    if (!server->listen(address, port)) {
+        if (error) {
+            *error = QStringLiteral("cannot listen on %1 port %2: %3")
+                         .arg(address.toString())
+                         .arg(port)
+                         .arg(server->errorString());
+        }
+        delete server;
+        return 0;
+    }
+    connect(server, &QTcpServer::pendingConnectionAvailable, this,
+            [this, server] { acceptConnections(server); });
+    m_servers.append(server);
+    return server->serverPort();
+}
+
+quint16 HttpsServer::listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error)
+{
+    const quint16 listening = listen(tls, QHostAddress::LocalHost, port, error);
+    if (listening != 0)
+        listen(tls, QHostAddress::LocalHostIPv6, listening);
+    return listening;
+}
+
+quint16 HttpsServer::port() const
+{
+    return m_servers.isEmpty() ? 0 : m_servers.constFirst()->serverPort();
+}
+
+bool HttpsServer::loadTls(const QString &folder, QSslConfiguration *configuration, QString *error)
+{
+    const QDir dir(folder);
+    QFile certificateFile(dir.filePath(QStringLiteral("server.crt")));
+    QFile keyFile(dir.filePath(QStringLiteral("server.key")));
+    const QSslCertificate certificate = certificateFile.open(QIODevice::ReadOnly)
+                                            ? QSslCertificate(&certificateFile, QSsl::Pem)
+                                            : QSslCertificate();
+    if (folder.isEmpty() || certificate.isNull() || !keyFile.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("no server certificate and key in %1").arg(folder);
+        return false;
+    }
+    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+    if (key.isNull()) {
+        if (error)
+            *error = QStringLiteral("%1 holds no RSA key").arg(keyFile.fileName());
+        return false;
+    }
+    *configuration = QSslConfiguration::defaultConfiguration();
+    configuration->setLocalCertificate(certificate);
+    configuration->setPrivateKey(key);
+    configuration->setPeerVerifyMode(QSslSocket::VerifyNone);
+    return true;
+}
+
+void HttpsServer::acceptConnections(QSslServer *server)
+{
+    while (server->hasPendingConnections()) {
+        auto *socket = qobject_cast<QSslSocket *>(server->nextPendingConnection());
+        if (!socket)
+            continue;
+        auto connection = std::make_shared<Connection>();
+        connection->socket = socket;
+        // The connection lives as long as its socket (and the responders of its requests).
+        connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(connection); });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0)
+            readFrom(connection);
+    }
+}
+
+void HttpsServer::readFrom(const std::shared_ptr<Connection> &connection)
+{
+    QSslSocket *socket = connection->socket;
+    if (!socket || connection->closed)
+        return;
+    connection->buffer += socket->readAll();
+    if (connection->busy)
+        return;
+    QByteArray &buffer = connection->buffer;
+
+    const auto refuse = [&connection](int status) {
+        connection->buffer.clear();
+        connection->socket->write(serialise({status, {}, {}}, false, true));
+        connection->close();
+    };
+
+    // Empty lines before a request line are allowed.
+    while (buffer.startsWith("\r\n"))
+        buffer.remove(0, 2);
+    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0 || headerEnd > maxHeaderBytes) {
+        if (headerEnd > maxHeaderBytes || buffer.size() > maxHeaderBytes)
+            refuse(431);
+        return;
+    }
+
+    HttpRequest request;
+    QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    const QList<QByteArray> requestLine = lines.constFirst().split(' ');
+    const QByteArray version = requestLine.value(2);
+    if (requestLine.size() != 3 || requestLine.at(0).isEmpty() || requestLine.at(1).isEmpty() ||
+        !version.startsWith("HTTP/1.")) {
+        refuse(400);
+        return;
+    }
+    request.method = requestLine.at(0);
+    request.target = requestLine.at(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &field = lines.at(i);
+        const qsizetype colon = field.indexOf(':');
+        if (colon <= 0) {
+            refuse(400);
+            return;
+        }
+        request.headers.append({field.left(colon).trimmed(), field.mid(colon + 1).trimmed()});
+    }
+
+    // The body: chunked, or as long as Content-Length says, or none.
+    const qsizetype bodyStart = headerEnd + 4;
+    qsizetype end = bodyStart;
+    Framing framing = Framing::complete;
+    const QByteArray transferCoding = request.header("Transfer-Encoding");
+    if (!transferCoding.isEmpty()) {
+        if (!sameName(transferCoding.split(',').constLast().trimmed(), "chunked")) {
+            refuse(400);
+            return;
+        }
+        framing = dechunk(buffer, bodyStart, &request.body, &end);
+    } else if (request.hasHeader("Content-Length")) {
+        const QByteArray lengthField = request.header("Content-Length");
+        // Digits only, eighteen at most (so that the sums below cannot overflow).
+        bool ok = !lengthField.isEmpty() && lengthField.size() <= 18 &&
+                  std::all_of(lengthField.cbegin(), lengthField.cend(),
+                              [](char c) { return c >= '0' && c <= '9'; });
+        const qint64 length = ok ? lengthField.toLongLong(&ok) : 0;
+        if (!ok) {
+            refuse(400);
+            return;
+        }
+        end = bodyStart + length;
+        if (buffer.size() < end)
+            framing = Framing::incomplete;
+        else
+            request.body = buffer.mid(bodyStart, length);
+    }
+    if (framing == Framing::malformed) {
+        refuse(400);
+        return;
+    }
+    if (framing == Framing::incomplete) {
+        if (!connection->continued && sameName(request.header("Expect"), "100-continue")) {
+            connection->continued = true;
+            socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+        }
+        return;
+    }
+    buffer.remove(0, end);
+    connection->continued = false;
+    connection->busy = true;
+    request.peer = socket->peerAddress();
+
+    auto exchange = std::make_shared<HttpResponder::Exchange>();
+    exchange->server = this;
+    exchange->connection = connection;
+    exchange->head = request.method == "HEAD";
+    const QByteArray connectionOptions = request.header("Connection");
+    exchange->closeAfter = version == "HTTP/1.0" ? !hasToken(connectionOptions, "keep-alive")
+                                                 : hasToken(connectionOptions, "close");
+    HttpResponder responder;
+    responder.m_exchange = std::move(exchange);
+    if (m_handler)
+        m_handler(request, responder);
+    else
+        responder.respond({404, {}, {}});
+}
