@@ -4,7 +4,7 @@
 #include "auth/PartnerAccountItem.h"
 #include "base/MemorySecureStore.h"
 #include "base/TourRegistry.h"
-#include "ui/KindEnums.h"
+#include "profile/ProfileKinds.h"
 
 #include <memory>
 
@@ -65,7 +65,7 @@ void addAuthTourSteps(TourRegistry &registry)
                       scene.properties.insert(QStringLiteral("authViewModel"),
                                               QVariant::fromValue<QObject *>(fixture->authViewModel));
                       scene.properties.insert(QStringLiteral("profiletype"),
-                                              int(KindEnums::ProfileType::switchUser));
+                                              int(ProfileKinds::ProfileType::switchUser));
                       scene.properties.insert(QStringLiteral("displayUserPopUp"), 0);
                       ready(QString());
                   }});

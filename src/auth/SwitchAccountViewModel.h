@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/KindEnums.h"
+#include "profile/ProfileKinds.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,7 +44,7 @@ class SwitchAccountViewModel : public QObject {
     Q_PROPERTY(QString noPermissionMessage READ noPermissionMessage CONSTANT)
 
 public:
-    using ProfileType = KindEnums::ProfileType;
+    using ProfileType = ProfileKinds::ProfileType;
 
     // The permission the view-profile button asks for.
     static QString viewProfilePermission() { return QStringLiteral("view_profile_own"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextCase.h"
 #include "common/TextCharacters.h"
 
 #include <QHash>
@@ -7,14 +8,6 @@
 
 // Small pure helpers that turn server values into shown text. None keeps state.
 
-// Words split before every capital (and title-case) letter, each word capitalised: "inProgress"
-// gives "In Progress", "URLPath" gives " U R L Path".
-QString camelCaseToWords(const QString &text);
-// The words as a sentence: "inProgress" gives "In progress"; a text that starts with a capital keeps
-// the leading space ("InProgress" gives " in progress").
-QString camelCaseToSentence(const QString &text);
-// The first character capitalised, the rest unchanged.
-QString capitalizeFirstLetter(const QString &text);
 // Removes tags and character references (removed, not decoded); spacing stays as it is.
 QString removeTags(const QString &text);
 // The last path component of the URL, percent-escapes decoded; "default.mp3" when the text is no URL.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/JSONCoding.h"
-#include "ui/CaseIterable.h"
+#include "base/CaseIterable.h"
 
 #include <QColor>
 #include <QHash>

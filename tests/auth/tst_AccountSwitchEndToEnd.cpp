@@ -87,7 +87,7 @@ class tst_AccountSwitchEndToEnd : public QObject {
         card->setKeychain(m_keychain.get());
         card->setAuthViewModel(m_auth.get());
         card->setAppState(&m_appState);
-        card->setProfiletype(KindEnums::ProfileType::switchUser);
+        card->setProfiletype(ProfileKinds::ProfileType::switchUser);
         card->setDisplayUserPopUp(0);
         return card;
     }

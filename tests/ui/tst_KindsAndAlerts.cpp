@@ -1,6 +1,8 @@
 #include "FakeCatalogue.h"
+#include "course/CourseKinds.h"
+#include "player/PlayerKinds.h"
+#include "profile/ProfileKinds.h"
 #include "ui/Alerts.h"
-#include "ui/KindEnums.h"
 
 #include <QtTest>
 

@@ -1,4 +1,6 @@
-#include "ui/KindEnums.h"
+#include "course/CourseKinds.h"
+#include "player/PlayerKinds.h"
+#include "profile/ProfileKinds.h"
 #include "ui/ZvHelperKit.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "ui/KindEnums.h"
+#include "profile/ProfileKinds.h"
 
-#include "ui/TextHelpers.h"
+#include "base/TextCase.h"
 
 #include <QCoreApplication>
 
-namespace KindEnums {
+namespace ProfileKinds {
 
 QString title(ProfileType kind)
 {
@@ -21,17 +21,7 @@ QString title(UserProfileCategoryNoLogout kind)
     return camelCaseToSentence(jsonRawValue(kind));
 }
 
-QString title(PageType kind)
-{
-    return camelCaseToSentence(jsonRawValue(kind));
-}
-
 QUuid id(ProfileType)
-{
-    return QUuid::createUuid();
-}
-
-QUuid id(PageType)
 {
     return QUuid::createUuid();
 }
@@ -61,12 +51,6 @@ QList<UserProfileCategoryNoLogout> allCases(UserProfileCategoryNoLogout)
     return {UserProfileCategoryNoLogout::profileInfo, UserProfileCategoryNoLogout::achievements};
 }
 
-QList<PageType> allCases(PageType)
-{
-    return {PageType::content, PageType::assessment, PageType::assignment, PageType::scorm,
-            PageType::session, PageType::new_,       PageType::ppt};
-}
-
 QList<UserProfileCategory> &UserProfileCategoryCases::allCases()
 {
     static QList<UserProfileCategory> cases{UserProfileCategory::profileInfo,
@@ -93,4 +77,4 @@ QList<UserProfileCategoryNoLogout> &UserProfileCategoryNoLogoutCases::editCase()
     return cases;
 }
 
-} // namespace KindEnums
+} // namespace ProfileKinds

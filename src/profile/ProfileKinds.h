@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/CaseIterable.h"
 #include "browse/Categorizable.h"
 #include "kit/JSONCoding.h"
-#include "ui/CaseIterable.h"
 
 #include <QList>
 #include <QObject>
@@ -11,15 +11,12 @@
 
 #include <array>
 
-// Kinds that travel in replies, share targets and outcomes, and the tabs of screens with tab strips.
-// Each has text raw values: jsonEnumValue<Kind>(text) gives the case with that raw value (compared
-// exactly) and jsonRawValue(kind) the raw value.
-namespace KindEnums {
+// Kinds of the profile, achievements and sharing that travel in replies, share targets and outcomes,
+// and the profile's tabs. Each has text raw values: jsonEnumValue<Kind>(text) gives the case with that
+// raw value (compared exactly) and jsonRawValue(kind) the raw value.
+namespace ProfileKinds {
 Q_NAMESPACE
 
-// The kind of a course learn item.
-enum class SecondaryType { content, test, section, assignment };
-Q_ENUM_NS(SecondaryType)
 enum class AchievementType { badge, certificate };
 Q_ENUM_NS(AchievementType)
 // What was completed to earn an achievement.
@@ -40,17 +37,6 @@ Q_ENUM_NS(UserProfileCategory)
 // The profile tabs when the settings tab is not offered.
 enum class UserProfileCategoryNoLogout { profileInfo, achievements };
 Q_ENUM_NS(UserProfileCategoryNoLogout)
-// The kind of page the course player shows.
-enum class PageType { content, assessment, assignment, scorm, session, new_, ppt };
-Q_ENUM_NS(PageType)
-
-constexpr auto jsonRawValues(SecondaryType)
-{
-    return std::array{JSONRawValue{SecondaryType::content, "content"},
-                      JSONRawValue{SecondaryType::test, "test"},
-                      JSONRawValue{SecondaryType::section, "section"},
-                      JSONRawValue{SecondaryType::assignment, "assignment"}};
-}
 constexpr auto jsonRawValues(AchievementType)
 {
     return std::array{JSONRawValue{AchievementType::badge, "badge"},
@@ -89,26 +75,14 @@ constexpr auto jsonRawValues(UserProfileCategoryNoLogout)
     return std::array{JSONRawValue{UserProfileCategoryNoLogout::profileInfo, "profileInfo"},
                       JSONRawValue{UserProfileCategoryNoLogout::achievements, "achievements"}};
 }
-constexpr auto jsonRawValues(PageType)
-{
-    return std::array{JSONRawValue{PageType::content, "content"},
-                      JSONRawValue{PageType::assessment, "assessment"},
-                      JSONRawValue{PageType::assignment, "assignment"},
-                      JSONRawValue{PageType::scorm, "scorm"},
-                      JSONRawValue{PageType::session, "session"},
-                      JSONRawValue{PageType::new_, "new"},
-                      JSONRawValue{PageType::ppt, "ppt"}};
-}
 
 // Titles: the raw value as a sentence, except the profile tabs, which are localised by raw value.
 QString title(ProfileType kind);
 QString title(UserProfileCategory kind);
 QString title(UserProfileCategoryNoLogout kind);
-QString title(PageType kind);
 
 // A new identity on every read.
 QUuid id(ProfileType kind);
-QUuid id(PageType kind);
 // The raw value.
 QString id(UserProfileCategory kind);
 QString id(UserProfileCategoryNoLogout kind);
@@ -116,7 +90,6 @@ QString id(UserProfileCategoryNoLogout kind);
 QList<ProfileType> allCases(ProfileType);
 QList<UserProfileCategory> allCases(UserProfileCategory);
 QList<UserProfileCategoryNoLogout> allCases(UserProfileCategoryNoLogout);
-QList<PageType> allCases(PageType);
 
 // The profile tabs' settable case lists.
 struct UserProfileCategoryCases {
@@ -127,21 +100,19 @@ struct UserProfileCategoryCases {
 struct UserProfileCategoryNoLogoutCases {
     static QList<UserProfileCategoryNoLogout> &editCase();
 };
-} // namespace KindEnums
+} // namespace ProfileKinds
 
-using KindEnums::AchievementType;
-using KindEnums::PageType;
-using KindEnums::ProfileType;
-using KindEnums::SecondaryType;
-using KindEnums::ShareAlert;
-using KindEnums::SharePlatform;
-using KindEnums::TypeLabel;
-using KindEnums::UserProfileCategory;
-using KindEnums::UserProfileCategoryCases;
-using KindEnums::UserProfileCategoryNoLogout;
-using KindEnums::UserProfileCategoryNoLogoutCases;
+using ProfileKinds::AchievementType;
+using ProfileKinds::ProfileType;
+using ProfileKinds::ShareAlert;
+using ProfileKinds::SharePlatform;
+using ProfileKinds::TypeLabel;
+using ProfileKinds::UserProfileCategory;
+using ProfileKinds::UserProfileCategoryCases;
+using ProfileKinds::UserProfileCategoryNoLogout;
+using ProfileKinds::UserProfileCategoryNoLogoutCases;
 
 static_assert(Categorizable<ProfileType> && Categorizable<UserProfileCategory> &&
-              Categorizable<UserProfileCategoryNoLogout> && Categorizable<PageType>);
+              Categorizable<UserProfileCategoryNoLogout>);
 static_assert(CaseIterable<ProfileType> && CaseIterable<UserProfileCategory> &&
-              CaseIterable<UserProfileCategoryNoLogout> && CaseIterable<PageType>);
+              CaseIterable<UserProfileCategoryNoLogout>);
