@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/JSONCoding.h"
 #include "base/CaseIterable.h"
+#include "kit/JSONCoding.h"
 
 #include <QColor>
 #include <QHash>
