@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   qt6-networkauth-dev qt6-websockets-dev qtkeychain-qt6-dev qt6-multimedia-dev
   qt6-pdf-dev qt6-webengine-dev qt6-webchannel-dev qt6-lottie-dev libxkbcommon-dev
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
+  qt6-declarative-dev-tools python3
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtmultimedia qml6-module-qtwebengine qml6-module-qtwebchannel
   qml6-module-qtquick-pdf qml6-module-qt-labs-lottieqt

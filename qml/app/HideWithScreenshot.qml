@@ -15,9 +15,10 @@ Item {
     property bool isAlertNeeded: true
     default property alias content: holder.data
     // The running monitor while protected content is shown; null otherwise.
-    readonly property ScreenshotAndRecordingMonitor monitor: guard.item ? guard.item.monitor : null
+    readonly property ScreenshotAndRecordingMonitor monitor:
+        guard.item ? (guard.item as CaptureGuard).monitor : null
     // Its security warning.
-    readonly property QtObject alert: guard.item ? guard.item.alert : null
+    readonly property Dialog alert: guard.item ? (guard.item as CaptureGuard).alert : null
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
@@ -31,56 +32,8 @@ Item {
     Loader {
         id: guard
         active: root.protect && root.visible
-        sourceComponent: Item {
-            property alias monitor: captureMonitor
-            property alias alert: captureAlert
-
-            ScreenshotAndRecordingMonitor {
-                id: captureMonitor
-                isAlertNeeded: root.isAlertNeeded
-                onShowAlertChanged: {
-                    if (showAlert)
-                        captureAlert.open()
-                    else
-                        captureAlert.close()
-                }
-            }
-
-            Component.onCompleted: {
-                captureMonitor.startMonitoringScreenshots()
-                captureMonitor.startMonitoringScreenRecording()
-            }
-            Component.onDestruction: {
-                captureMonitor.stopMonitoringScreenshots()
-                captureMonitor.stopMonitoringScreenRecording()
-            }
-
-            Dialog {
-                id: captureAlert
-                objectName: "captureAlert"
-                parent: Overlay.overlay
-                anchors.centerIn: parent
-                width: Math.min(320, parent ? parent.width - 32 : 320)
-                modal: true
-                title: qsTrId("securityWarning")
-                onClosed: captureMonitor.showAlert = false
-
-                Label {
-                    objectName: "captureAlertMessage"
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    text: captureMonitor.alertMessage
-                    color: Theme.neutrals900
-                }
-
-                footer: DialogButtonBox {
-                    Button {
-                        objectName: "captureAlertOk"
-                        text: qsTrId("OK")
-                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                    }
-                }
-            }
+        sourceComponent: CaptureGuard {
+            isAlertNeeded: root.isAlertNeeded
         }
     }
 }

@@ -8,10 +8,10 @@ Item {
 
     property AuthViewModel viewModel
     // A clock for the code countdown of the partner's sign-in; none: the system clock.
-    property QtObject clock: null
+    property Clock clock: null
     // The partner form's state when made elsewhere (a tour step); none: the form's own.
     property LoginSubViewState formState: null
-    readonly property Item screen: screenLoader.item
+    readonly property Item screen: screenLoader.item as Item
 
     Loader {
         id: screenLoader

@@ -8,7 +8,7 @@ Column {
 
     property AuthViewModel viewModel
     // A clock for the countdown; none: the system clock.
-    property QtObject clock: null
+    property Clock clock: null
     // A form state made elsewhere (a tour step shows the code step with it); none: the form's own.
     property LoginSubViewState formState: null
     readonly property LoginSubViewState form: formState ? formState : ownForm
@@ -29,20 +29,20 @@ Column {
         Text {
             objectName: "title"
             width: parent.width
-            text: qsTrId(form.titleKey)
+            text: qsTrId(root.form.titleKey)
             font: TextStyle.heading3
             color: Theme.neutralsBase1
             wrapMode: Text.WordWrap
         }
         Row {
             objectName: "sentTo"
-            visible: form.isOtpSentSuccessfully
+            visible: root.form.isOtpSentSuccessfully
             spacing: 5
 
             Text {
                 objectName: "sentToEmail"
                 anchors.verticalCenter: parent.verticalCenter
-                text: form.email
+                text: root.form.email
                 font: TextStyle.contentRegular16
                 color: Theme.neutralsBase1
             }
@@ -57,14 +57,14 @@ Column {
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -8
-                    onClicked: form.editTapped()
+                    onClicked: root.form.editTapped()
                 }
             }
         }
         Text {
             objectName: "message"
             width: parent.width
-            text: qsTrId(form.messageKey)
+            text: qsTrId(root.form.messageKey)
             font: TextStyle.contentRegular16
             color: Theme.neutrals700
             wrapMode: Text.WordWrap
@@ -78,7 +78,7 @@ Column {
 
     Column {
         objectName: "emailStep"
-        visible: !form.isOtpSentSuccessfully
+        visible: !root.form.isOtpSentSuccessfully
         width: parent.width
         spacing: 5
 
@@ -105,12 +105,12 @@ Column {
                 rightPadding: 10
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                text: form.email
+                text: root.form.email
                 font: TextStyle.contentRegular16
                 color: SignInRules.fieldUsesMutedTextColor("email") ? Theme.neutrals500 : Theme.neutralsBase1
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 selectByMouse: true
-                onTextEdited: form.email = text
+                onTextEdited: root.form.email = text
 
                 Text {
                     objectName: "emailPlaceholder"
@@ -128,7 +128,7 @@ Column {
 
     Column {
         objectName: "codeStep"
-        visible: form.isOtpSentSuccessfully
+        visible: root.form.isOtpSentSuccessfully
         width: parent.width
         spacing: 20
 
@@ -144,17 +144,17 @@ Column {
             OTPView {
                 objectName: "otpView"
                 width: parent.width
-                otp: form.otp
-                maxDigits: form.requiredOtpLength
+                otp: root.form.otp
+                maxDigits: root.form.requiredOtpLength
                 showsError: root.viewModel ? root.viewModel.isInvalidOTP : false
-                onOtpEdited: (otp) => form.otp = otp
+                onOtpEdited: (otp) => root.form.otp = otp
             }
         }
         Item {
             objectName: "countdownRow"
             width: parent.width
             height: countdown.implicitHeight
-            visible: form.timerRunning
+            visible: root.form.timerRunning
             opacity: visible ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
 
@@ -170,7 +170,7 @@ Column {
                 }
                 Text {
                     objectName: "seconds"
-                    text: form.countdownText
+                    text: root.form.countdownText
                     font: TextStyle.contentRegular16
                     color: Theme.primary
                 }
@@ -180,7 +180,7 @@ Column {
             objectName: "resendRow"
             width: parent.width
             height: resend.implicitHeight
-            visible: !form.timerRunning
+            visible: !root.form.timerRunning
 
             Row {
                 id: resend
@@ -201,7 +201,7 @@ Column {
                     MouseArea {
                         anchors.fill: parent
                         anchors.margins: -8
-                        onClicked: form.resendTapped()
+                        onClicked: root.form.resendTapped()
                     }
                 }
             }
@@ -211,11 +211,11 @@ Column {
     AuthButton {
         objectName: "mainButton"
         width: parent.width
-        title: form.mainButtonTitleKey
+        title: root.form.mainButtonTitleKey
         forgoroundColor: Theme.neutralsBase0
-        color: form.isMainButtonDimmed ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.5)
+        color: root.form.isMainButtonDimmed ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.5)
                                        : Theme.primary
         fontStyle: TextStyle.buttonMedium
-        onAction: form.mainButtonTapped()
+        onAction: root.form.mainButtonTapped()
     }
 }

@@ -7,9 +7,9 @@ import Velmora
 Item {
     id: root
 
-    property QtObject viewModel
+    property AuthViewModel viewModel
     // The handed-over accounts; the shared list unless given.
-    property QtObject keychain
+    property KeychainViewModel keychain
     readonly property alias rules: rules
     // Whether the screen runs the account choice when it comes on screen.
     property bool choosesOnAppear: true
@@ -23,11 +23,11 @@ Item {
     Component.onCompleted: if (choosesOnAppear) rules.appear()
 
     // Coming back from the background; a mere change of window focus is not that.
-    property int lastState: Qt.application.state
+    property int lastState: Application.state
     Connections {
-        target: Qt.application
+        target: Application
         function onStateChanged() {
-            const state = Qt.application.state
+            const state = Application.state
             const wasAway = root.lastState === Qt.ApplicationHidden || root.lastState === Qt.ApplicationSuspended
             root.lastState = state
             if (state === Qt.ApplicationActive && wasAway)
@@ -43,8 +43,8 @@ Item {
             profiletype: 0
             authViewModel: root.viewModel
             keychain: root.keychain
-            users: root.rules.keychain.emails
-            baseURLS: root.rules.keychain.baseUrls
+            users: (root.rules.keychain as KeychainViewModel).emails
+            baseURLS: (root.rules.keychain as KeychainViewModel).baseUrls
             displayUserPopUp: root.rules.displayItem
             onDisplayUserPopUpChanged: root.rules.displayItem = displayUserPopUp
         }

@@ -8,7 +8,7 @@ Rectangle {
     id: root
 
     property AuthViewModel viewModel
-    property QtObject clock: null
+    property Clock clock: null
     property LoginSubViewState formState: null
     readonly property LoginSubViewState form: subView.form
 

@@ -11,9 +11,9 @@ Item {
     // A ProfileType: 0 loginUser, 1 switchUser, 2 loggedInUser.
     property int profiletype: 0
     property int displayUserPopUp: -1
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
     // The handed-over accounts; the shared list unless given.
-    property QtObject keychain
+    property KeychainViewModel keychain
     // Given by the creator; the card reads the shared list instead.
     property var users: []
     property var baseURLS: []
@@ -190,6 +190,7 @@ Item {
                     model: rules.rows
 
                     Item {
+                        id: account
                         objectName: "accountRow"
                         required property var modelData
                         required property int index
@@ -198,7 +199,7 @@ Item {
 
                         Column {
                             id: row
-                            visible: modelData.shown
+                            visible: account.modelData.shown
                             width: parent.width
                             spacing: 0
 
@@ -214,14 +215,14 @@ Item {
                                 bottomPadding: 10
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideMiddle
-                                text: modelData.email
+                                text: account.modelData.email
                                 font: TextStyle.contentRegular16
                                 color: Theme.neutrals700
                             }
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: rules.selectAccount(index)
+                            onClicked: rules.selectAccount(account.index)
                         }
                     }
                 }

@@ -3,6 +3,7 @@ import Velmora
 
 // The chip rows and tag collections.
 GalleryPage {
+    id: page
     title: "CustomChipView · ChipCollectionView · TagsView · …"
 
     readonly property var filterTags: [
@@ -40,12 +41,12 @@ GalleryPage {
         Caption { text: "BrowserFilterTagsCollectionView (collapsed)" }
         BrowserFilterTagsCollectionView {
             width: parent.width
-            tags: filterTags
+            tags: page.filterTags
         }
         Caption { text: "BrowserFilterTagsCollectionView (all)" }
         BrowserFilterTagsCollectionView {
             width: parent.width
-            tags: filterTags
+            tags: page.filterTags
             isViewMoreClicked: true
         }
     }

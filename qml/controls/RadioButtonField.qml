@@ -2,14 +2,15 @@ import QtQuick
 import Velmora
 
 // A single-choice row: a round check picture and a label (shown as given); a tap anywhere on the row
-// reports the row's id.
+// reports the row's id through `selected`.
 Item {
     id: root
 
     property string id_
     property string label
     property bool isSelected: false
-    property var callback: function(id) {}
+
+    signal selected(string id)
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: row.implicitWidth
@@ -38,6 +39,6 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: root.callback(root.id_)
+        onClicked: root.selected(root.id_)
     }
 }

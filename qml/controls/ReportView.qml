@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Velmora
@@ -70,7 +71,7 @@ Item {
                 id_: modelData.id
                 label: qsTrId(modelData.labelKey)
                 isSelected: sheet.selectedOption === modelData.id
-                callback: function(id) { sheet.radioSelected(id) }
+                onSelected: (id) => sheet.radioSelected(id)
             }
         }
         Text {
@@ -180,7 +181,9 @@ Item {
             objectName: "loading"
             active: sheet.isLoading
             anchors.centerIn: parent
-            sourceComponent: LoadingAnimationView {}
+            // By its file: this file's own components are bound to it (pragma ComponentBehavior), and
+            // Qt 6.4's Loader cannot make a bound component.
+            source: "LoadingAnimationView.qml"
         }
     }
 }

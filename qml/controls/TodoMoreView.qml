@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -32,15 +33,16 @@ Item {
         Repeater {
             model: sheet.rows
             delegate: Column {
+                id: option
                 required property var modelData
                 required property int index
                 width: parent ? parent.width : 0
-                SheetDivider { visible: index > 0 }
+                SheetDivider { visible: option.index > 0 }
                 SheetOptionRow {
-                    objectName: "row_" + modelData.id
-                    rowId: modelData.id
-                    image: modelData.image
-                    labelKey: modelData.labelKey
+                    objectName: "row_" + option.modelData.id
+                    rowId: option.modelData.id
+                    image: option.modelData.image
+                    labelKey: option.modelData.labelKey
                     onTapped: (rowId) => sheet.tapRow(rowId)
                 }
             }

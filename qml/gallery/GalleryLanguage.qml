@@ -5,7 +5,7 @@ import Velmora
 GalleryPage {
     title: "LanguageListingView · LanguageListingMainView · NoTodoDataView"
 
-    LanguageListing { id: listing }
+    LanguageListing { id: galleryListing }
 
     Grid {
         columns: 2
@@ -14,7 +14,7 @@ GalleryPage {
             label: "LanguageListingView"
             LanguageListingView {
                 anchors.fill: parent
-                listing: listing
+                listing: galleryListing
                 languageData: [{ code: "en", name: "English" }, { code: "es", name: "Español" },
                                { code: "hi", name: "हिन्दी" }]
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmora
 
@@ -11,15 +12,16 @@ GalleryPage {
         Repeater {
             model: ColorCatalogue.memberNames()
             Column {
+                id: swatch
                 required property string modelData
                 width: 44
                 Row {
-                    Rectangle { width: 22; height: 22; color: ColorCatalogue.color(modelData, false) }
-                    Rectangle { width: 22; height: 22; color: ColorCatalogue.color(modelData, true) }
+                    Rectangle { width: 22; height: 22; color: ColorCatalogue.color(swatch.modelData, false) }
+                    Rectangle { width: 22; height: 22; color: ColorCatalogue.color(swatch.modelData, true) }
                 }
                 Text {
                     width: 44
-                    text: modelData
+                    text: swatch.modelData
                     font.pixelSize: 7
                     elide: Text.ElideRight
                     color: Theme.neutrals700

@@ -52,11 +52,12 @@ GalleryPage {
                 Repeater {
                     model: 10
                     Rectangle {
+                        id: line
                         required property int index
                         width: 180
                         height: 30
                         color: index % 2 ? Theme.base0 : Theme.neutrals100
-                        Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: qsTrId("refresh") + " " + index }
+                        Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: qsTrId("refresh") + " " + line.index }
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -67,8 +68,9 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true
+                    readonly property ZoomableScrollView currentPageView: currentItem as ZoomableScrollView
                     // A zoomed page takes the drags for panning, and a pinch never turns the page.
-                    interactive: !(currentItem && (currentItem.zoomed || currentItem.zooming))
+                    interactive: !(currentPageView && (currentPageView.zoomed || currentPageView.zooming))
                     // Only swipes are written back: the pages filling in at start move the index too.
                     onCurrentIndexChanged: if (d.opened && count > 0) root.currentPage = currentIndex
                     onWidthChanged: d.open()
@@ -122,7 +124,8 @@ Rectangle {
                 return
             if (pager.count > 0) {
                 pager.setCurrentIndex(root.currentPage)
-                pager.contentItem.positionViewAtIndex(root.currentPage, ListView.Beginning)
+                const pages = pager.contentItem as ListView
+                pages.positionViewAtIndex(root.currentPage, ListView.Beginning)
             }
             opened = true
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Velmora
@@ -40,17 +41,18 @@ Item {
         Repeater {
             model: root.art.layers
             Shape {
+                id: layer
                 required property var modelData
                 anchors.fill: parent
                 ShapePath {
-                    fillColor: modelData.fill === "" ? "transparent"
-                                                      : (root.template ? root.tint : Theme[modelData.fill])
-                    strokeColor: modelData.stroke === "" ? "transparent"
-                                                          : (root.template ? root.tint : Theme[modelData.stroke])
-                    strokeWidth: modelData.stroke === "" ? 0 : modelData.strokeWidth
+                    fillColor: layer.modelData.fill === "" ? "transparent"
+                                                      : (root.template ? root.tint : Theme[layer.modelData.fill])
+                    strokeColor: layer.modelData.stroke === "" ? "transparent"
+                                                          : (root.template ? root.tint : Theme[layer.modelData.stroke])
+                    strokeWidth: layer.modelData.stroke === "" ? 0 : layer.modelData.strokeWidth
                     capStyle: ShapePath.RoundCap
                     joinStyle: ShapePath.RoundJoin
-                    PathSvg { path: modelData.path }
+                    PathSvg { path: layer.modelData.path }
                 }
             }
         }

@@ -3,8 +3,8 @@ import Velmora
 
 // The celebration of a completed content item, by progress.
 ProgressAnimationView {
-    animationFor: function(progress) {
+    Component.onCompleted: {
         console.log("progressss -  - " + progress)
-        return UiRules.contentCompleteAnimation(progress)
+        animationName = UiRules.contentCompleteAnimation(progress)
     }
 }

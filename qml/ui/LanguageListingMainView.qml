@@ -27,8 +27,8 @@ Item {
         anchors.fill: parent
         active: listing.shown === LanguageListing.List
         sourceComponent: LanguageListingView {
-            listing: listing
-            languageData: listing.listingViewModel.languageData
+            listing: root.listing
+            languageData: root.listing.listingViewModel.languageData
         }
     }
     Loader {
@@ -42,7 +42,7 @@ Item {
         anchors.fill: parent
         active: listing.shown === LanguageListing.Failed
         sourceComponent: ErrorView {
-            onAction: listing.appear()
+            onAction: root.listing.appear()
         }
     }
 }

@@ -7,21 +7,17 @@ Item {
     id: root
 
     property int progress
-    // The file name for a progress; set by the unit and content views.
-    property var animationFor: function(progress) { return "" }
+    // The file name of the animation; the unit and content views set it from the progress as they
+    // are completed.
     property string animationName
     readonly property alias player: frame.player
 
     signal animationCompleted()
 
-    Component.onCompleted: {
-        animationName = animationFor(progress)
-        frame.source = Qt.resolvedUrl("animations/" + animationName + ".json")
-    }
-
     LottieFrame {
         id: frame
         anchors.fill: parent
+        source: root.animationName ? Qt.resolvedUrl("animations/" + root.animationName + ".json") : ""
         onFinished: root.animationCompleted()
     }
 }

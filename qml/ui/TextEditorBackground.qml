@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 
 // Puts a colour behind a multi-line text editor in place of the editor's own background, reaching to
 // the edges of the space it is given.
@@ -12,7 +13,8 @@ Rectangle {
             return
         editor.parent = root
         editor.anchors.fill = root
-        if (editor.background !== undefined && editor.background)
-            editor.background.visible = false
+        const area = editor as TextArea
+        if (area && area.background)
+            area.background.visible = false
     }
 }

@@ -3,5 +3,5 @@ import Velmora
 
 // The celebration of a completed unit, by progress.
 ProgressAnimationView {
-    animationFor: function(progress) { return UiRules.unitCompleteAnimation(progress) }
+    Component.onCompleted: animationName = UiRules.unitCompleteAnimation(progress)
 }

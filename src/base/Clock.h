@@ -13,7 +13,8 @@
 // so nothing waits for real seconds.
 class Clock : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A clock is made in C++; QML makes a ManualClock")
 
 public:
     using QObject::QObject;

@@ -16,8 +16,18 @@ template <> struct ChipElement<AssignUsers> {
 // The chip inputs of the screens, one per element type and use; all are one ChipFieldModel shown by
 // the ChipField control.
 
+// moc describes a class with the base its declaration names, and QML's tools take the type's
+// prototype from that description. ChipFieldModelOf<T> has no Q_OBJECT, so a chip input's meta-object
+// sits right on ChipFieldModel's: moc is shown ChipFieldModel as the base (the compiler still sees
+// ChipFieldModelOf<T>), and QML knows each chip input as a ChipFieldModel with all its properties.
+#ifdef Q_MOC_RUN
+#define VELMORA_CHIP_INPUT_BASE(T) ChipFieldModel
+#else
+#define VELMORA_CHIP_INPUT_BASE(T) ChipFieldModelOf<T>
+#endif
+
 // Expertise tags of the profile editor: typing a tag's exact name picks it.
-class ChipViewModel : public ChipFieldModelOf<Department> {
+class ChipViewModel : public VELMORA_CHIP_INPUT_BASE(Department) {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -27,7 +37,7 @@ public:
 };
 
 // Related topics of the post composer.
-class OnlySelectableChipViewModel : public ChipFieldModelOf<Department> {
+class OnlySelectableChipViewModel : public VELMORA_CHIP_INPUT_BASE(Department) {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -38,7 +48,7 @@ public:
 };
 
 // Users and groups a course, event or snippet is assigned to; shows a placeholder while empty.
-class UserListChipViewModel : public ChipFieldModelOf<AssignUsers> {
+class UserListChipViewModel : public VELMORA_CHIP_INPUT_BASE(AssignUsers) {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -49,7 +59,7 @@ public:
 };
 
 // The audience groups and teams of the post composer.
-class GroupAndTeamsChipViewModel : public ChipFieldModelOf<GroupTeam> {
+class GroupAndTeamsChipViewModel : public VELMORA_CHIP_INPUT_BASE(GroupTeam) {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -60,7 +70,7 @@ public:
 };
 
 // Related knowledge areas of the add-activity form.
-class TodoSelectableChipViewModel : public ChipFieldModelOf<TodoKnowledgeAreaTag> {
+class TodoSelectableChipViewModel : public VELMORA_CHIP_INPUT_BASE(TodoKnowledgeAreaTag) {
     Q_OBJECT
     QML_ELEMENT
 public:
