@@ -1,5 +1,6 @@
 #include "api/ApiEndpoint.h"
 
+#include "api/HostAndPort.h"
 #include "base/Auth.h"
 
 namespace {
@@ -100,7 +101,23 @@ bool ApiEndpoint::isApiHost(const QUrl &url) const
     return url.port(443) == m_port.value_or(443);
 }
 
+bool ApiEndpoint::isSessionServer() const
+{
+    const std::optional<QString> session = Auth::sessionServer();
+    if (!session)
+        return true;
+    const std::optional<HostAndPort> server = HostAndPort::parse(*session);
+    return server && server == HostAndPort::parse(authority());
+}
+
+void ApiEndpoint::adoptAsSessionServer() const
+{
+    Auth::setSessionServer(authority());
+}
+
 std::optional<QString> ApiEndpoint::bearerToken() const
 {
+    if (!isSessionServer())
+        return std::nullopt;
     return Auth::token();
 }

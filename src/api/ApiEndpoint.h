@@ -50,7 +50,14 @@ public:
     URLComponents components(const QString &path) const;
     // Whether the URL goes to this server over TLS.
     bool isApiHost(const QUrl &url) const;
-    // The signed-in account's bearer token, when there is one.
+    // Whether this is the server the stored session signed in at (host and port). A session stored
+    // without its server (from before servers were kept, or written by other means) follows the
+    // endpoint, as it always did.
+    bool isSessionServer() const;
+    // Records this server as the signed-in session's; the sign-in completion calls it.
+    void adoptAsSessionServer() const;
+    // The signed-in account's bearer token, given only while the endpoint is the session's server: a
+    // moved endpoint (another account's server, or --host/--port naming another) never receives it.
     std::optional<QString> bearerToken() const;
 
 signals:

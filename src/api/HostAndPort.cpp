@@ -1,7 +1,6 @@
 #include "api/HostAndPort.h"
 
 #include "api/ApiEndpoint.h"
-#include "api/AppSettings.h"
 
 #include <QUrl>
 
@@ -22,8 +21,6 @@ std::optional<HostAndPort> HostAndPort::parse(const QString &text)
 
 std::optional<HostAndPort> HostAndPort::current()
 {
-    if (const std::optional<QString> stored = AppSettings::shared().host())
-        return parse(*stored);
     const ApiEndpoint &endpoint = ApiEndpoint::shared();
     std::optional<HostAndPort> api = parse(endpoint.host());
     if (api && endpoint.port())

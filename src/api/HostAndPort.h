@@ -13,8 +13,8 @@ struct HostAndPort {
 
     // Absent for anything that is not a bare host with an optional port (a path, a query, spaces).
     static std::optional<HostAndPort> parse(const QString &text);
-    // The host and port requests of the signed-in account go to: the stored "host" when there is one,
-    // else the API host and port of this run.
+    // The host and port requests go to: the API endpoint's (a hand-off moves it with the stored
+    // "host", and start-up puts it back).
     static std::optional<HostAndPort> current();
     // Whether both texts name the same server; false when either is not a host.
     static bool same(const QString &a, const QString &b);

@@ -57,7 +57,7 @@ void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyEr
         return;
     }
     // Sent before the last refresh ended: the stored token is already newer, so no new refresh.
-    const std::optional<QString> stored = Auth::token();
+    const std::optional<QString> stored = ApiEndpoint::shared().bearerToken();
     const std::optional<QString> sent = sentToken(attempt.request);
     if (stored && sent && *stored != *sent) {
         Console::print(QStringLiteral("Retrying request with the stored token"));

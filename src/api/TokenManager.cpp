@@ -30,35 +30,43 @@ void TokenManager::refreshToken(Completion completion)
     m_isRefreshing = true;
     Console::print(QStringLiteral("🔄 Starting refresh token request"));
 
+    Result<URLRequest, AnyError> request = refreshRequest();
+    locker.unlock();
+    if (request.isFailure()) {
+        finishAll(Outcome{Outcome::Kind::failed, request.error(), std::nullopt});
+        return;
+    }
+
+    // Sent bare: no interceptor (no bearer header of its own) and no validation; the reply decides.
+    m_client.send(request.value(), HTTPClient::Options{},
+                  [this](const Delivery &delivery) { handleReply(delivery); });
+}
+
+Result<URLRequest, AnyError> TokenManager::refreshRequest() const
+{
     const ApiEndpoint &endpoint = ApiEndpoint::shared();
     const URLComponents components =
         endpoint.components(endpoint.prefix() + QStringLiteral("/refresh-token"));
     const std::optional<QUrl> url = components.url();
-    if (!url) {
-        locker.unlock();
-        finishAll(Outcome{Outcome::Kind::failed, AnyError(HTTPError::invalidURL(components.clone())),
-                          std::nullopt});
-        return;
+    if (!url)
+        return Result<URLRequest, AnyError>::failure(AnyError(HTTPError::invalidURL(components.clone())));
+    // The session's token goes to its own server only: a refresh sent while the endpoint points
+    // elsewhere would hand it over, and a refusal there would end a session that is still good.
+    if (Auth::token() && !endpoint.isSessionServer()) {
+        Console::print(QStringLiteral("❌ Refresh not sent: the endpoint is not the session's server"));
+        return Result<URLRequest, AnyError>::failure(AnyError(HTTPError::invalidURL(components.clone())));
     }
-
     URLRequest request(*url);
     request.httpMethod = QStringLiteral("POST");
     request.timeoutInterval = m_timeoutInterval;
     if (const std::optional<QString> token = endpoint.bearerToken()) {
         const Result<QByteArray, AnyError> body = JSONEncoder().encode(RefreshTokenModel{token});
-        if (body.isFailure()) {
-            locker.unlock();
-            finishAll(Outcome{Outcome::Kind::failed, body.error(), std::nullopt});
-            return;
-        }
+        if (body.isFailure())
+            return Result<URLRequest, AnyError>::failure(body.error());
         request.httpBody = body.value();
         request.headers.update(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
     }
-    locker.unlock();
-
-    // Sent bare: no interceptor (no bearer header of its own) and no validation; the reply decides.
-    m_client.send(request, HTTPClient::Options{},
-                  [this](const Delivery &delivery) { handleReply(delivery); });
+    return Result<URLRequest, AnyError>::success(request);
 }
 
 void TokenManager::handleReply(const Delivery &delivery)

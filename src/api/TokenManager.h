@@ -3,6 +3,8 @@
 #include "kit/AnyError.h"
 #include "kit/HTTPClient.h"
 #include "kit/HTTPURLResponse.h"
+#include "kit/Result.h"
+#include "kit/URLRequest.h"
 
 #include <QList>
 #include <QMutex>
@@ -34,6 +36,10 @@ public:
 
     // Joins the running refresh or starts one. The completion is called exactly once.
     void refreshToken(Completion completion);
+    // The refresh request as refreshToken() sends it: to the API endpoint's refresh route, with the
+    // session's token in the body. A failure when no URL can be formed, or when the endpoint is not
+    // the session's server (nothing is sent then).
+    Result<URLRequest, AnyError> refreshRequest() const;
     bool isRefreshing() const;
     // How long the refresh reply may take (60 s).
     void setTimeoutInterval(double seconds) { m_timeoutInterval = seconds; }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/DevicePlatform.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
 
 // The client's version, for the update check.
 struct Version {
-    QString platform = QStringLiteral("ios");
+    QString platform = devicePlatform();
     // The application's build number.
     QString version_code;
 

@@ -3,6 +3,7 @@
 #include "app/LocalObjectStore.h"
 #include "auth/AuthViewModel.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
@@ -15,9 +16,7 @@ AppDelegate::AppDelegate(QObject *parent) : AppDelegate(Environment(), parent) {
 AppDelegate::AppDelegate(Environment environment, QObject *parent)
     : QObject(parent), m_environment(std::move(environment))
 {
-    AuthViewModel::Environment authEnvironment;
-    authEnvironment.appState = m_environment.appState;
-    m_authViewModel = new AuthViewModel(authEnvironment, this);
+    m_authViewModel = new AuthViewModel(this);
 }
 
 AppDelegate::~AppDelegate()
@@ -40,7 +39,7 @@ bool AppDelegate::didFinishLaunching()
 {
     // Analytics keep to the console (Analytics); push registration is the push layer's, which hooks in
     // beside this call in main().
-    SettingsStore::standard().remove(QStringLiteral("RozuDerivu"));
+    SettingsStore::standard().remove(StoredKeys::rozuDerivu());
     (m_environment.appState ? *m_environment.appState : AppState::shared()).setAppLaunched(true);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/ProcessOptions.h"
 #include "base/AppType.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
@@ -107,7 +108,7 @@ bool AppIntake::isKnownLinkHost(const QUrl &url)
         return false;
     if (HostAndPort::current() == linkHost)
         return true;
-    const QVariant webSite = SettingsStore::standard().value(QStringLiteral("BaseUrl"));
+    const QVariant webSite = SettingsStore::standard().value(StoredKeys::baseUrl());
     if (webSite.typeId() == QMetaType::QString) {
         const QUrl site(webSite.toString());
         if (HostAndPort{site.host(), site.port(443)} == linkHost)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredKeys.h"
 #include "browse/BrowseCourseCategory.h"
 
 #include <QObject>
@@ -87,7 +88,7 @@ public:
     static Layout layout(Kind kind, bool isCompleted = false);
 
     static QString disableSplashKey() { return QStringLiteral("disableSplash"); }
-    static QString disableCourseListReloadKey() { return QStringLiteral("disableCourseListReload"); }
+    static QString disableCourseListReloadKey() { return StoredKeys::disableCourseListReload(); }
 
     explicit ContentUnavailablePage(QObject *parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
+#include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
@@ -33,9 +34,7 @@ ContentViewModel::ContentViewModel(Environment environment, QObject *parent)
         Console::print(QStringLiteral("The stored session has no token: signing in again"));
         Auth::setUser(std::nullopt);
     }
-    AuthViewModel::Environment authEnvironment;
-    authEnvironment.appState = m_environment.appState;
-    m_authViewModel = new AuthViewModel(authEnvironment, this);
+    m_authViewModel = new AuthViewModel(this);
 
     connect(m_authViewModel, &AuthViewModel::isUserLoggedInChanged, this, &ContentViewModel::updateContent);
     connect(m_authViewModel, &AuthViewModel::changedLanguage, this, &ContentViewModel::restoreLanguage);
@@ -129,7 +128,7 @@ void ContentViewModel::restoreLanguage(bool signedIn)
     if (!signedIn)
         return;
     const std::optional<QString> code =
-        ZvOptionalUserDefault<QString>(QStringLiteral("currentLanguage")).wrappedValue();
+        ZvOptionalUserDefault<QString>(StoredKeys::currentLanguage()).wrappedValue();
     if (!code)
         return;
     if (const std::optional<SelectedLanguage> language = SelectedLanguageType::fromRawValue(*code))

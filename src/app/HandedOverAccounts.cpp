@@ -1,14 +1,7 @@
 #include "app/HandedOverAccounts.h"
 
-#include "api/AppSettings.h"
 #include "api/HostAndPort.h"
 #include "auth/AuthViewModel.h"
-#include "state/AppState.h"
-
-#include <QPointer>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 HandedOverAccounts *installed = nullptr;
@@ -34,46 +27,17 @@ void HandedOverAccounts::switchTo(const Account &account, std::function<void()> 
             failure();
         return;
     }
-    AppSettings &settings = AppSettings::shared();
-    AppState &state = AppState::shared();
-    // What is in use now comes back if the account does not sign in.
-    const std::optional<QString> previousHost = settings.host();
-    const QString previousToken = settings.getToken();
-    const QString previousBase = state.baseURL();
-    const std::optional<int> previousPort = state.apiPort();
-
-    // The partner token goes to its own account's server only.
-    settings.setHost(target->toString());
-    settings.setToken(account.token);
-    state.setBaseURL(target->host);
-    state.setApiPort(target->port == 443 ? std::nullopt : std::optional<int>(target->port));
-
+    // The hand-off moves the endpoint, the stored host and the partner token to the account's server
+    // and puts them back when the account does not sign in; its one completion ends the switch.
     auto *model = new AuthViewModel;
-    auto succeeded = std::make_shared<bool>(false);
-    auto restore = [=, &settings, &state] {
-        settings.setHost(previousHost);
-        settings.setToken(previousToken);
-        state.setBaseURL(previousBase);
-        state.setApiPort(previousPort);
-    };
-    // The sign-in ends with its loading flag cleared; whatever it did not report as success failed.
-    QObject::connect(model, &AuthViewModel::isLoadingAnimationPresentedChanged, model, [=] {
-        if (model->isLoadingAnimationPresented())
-            return;
-        QTimer::singleShot(0, model, [=] {
-            if (!*succeeded) {
-                restore();
-                if (failure)
-                    failure();
-            }
-            model->deleteLater();
-        });
-    });
-    model->quorvexLogin(
-        [=] {
-            *succeeded = true;
-            if (success)
-                success();
-        },
-        {});
+    model->handOver(target->toString(), account.token,
+                    [model, success, failure](const AuthViewModel::HandOffResult &result) {
+                        model->deleteLater();
+                        if (result.signedIn) {
+                            if (success)
+                                success();
+                        } else if (failure) {
+                            failure();
+                        }
+                    });
 }

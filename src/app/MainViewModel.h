@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/MainTabBarItem.h"
+#include "base/StoredKeys.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/MyCoursesCategory.h"
 #include "learningpath/LearningPathCatagories.h"
@@ -50,7 +51,7 @@ public:
     };
 
     // The stored date of the last sign-in or token refresh.
-    static QString lastRefreshDateKey() { return QStringLiteral("lastRefreshDate"); }
+    static QString lastRefreshDateKey() { return StoredKeys::lastRefreshDate(); }
     // How old the token may get before the check refreshes it: 14 days.
     static constexpr qint64 tokenRefreshAgeSeconds = 1209600;
     // Whether a token last refreshed at `lastRefresh` (absent: never, or not a date) needs a refresh now.

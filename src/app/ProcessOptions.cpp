@@ -1,5 +1,10 @@
 #include "app/ProcessOptions.h"
 
+#include "api/ApiEndpoint.h"
+#include "api/AppSettings.h"
+#include "api/HostAndPort.h"
+#include "base/AppType.h"
+#include "base/Auth.h"
 #include "kit/TlsTrust.h"
 #include "state/AppState.h"
 
@@ -114,10 +119,26 @@ bool ProcessOptions::asksForTour(int argc, char **argv)
     return false;
 }
 
+void ProcessOptions::restoreSessionServer()
+{
+    ApiEndpoint &endpoint = ApiEndpoint::shared();
+    std::optional<HostAndPort> server;
+    if (const std::optional<QString> session = Auth::sessionServer())
+        server = HostAndPort::parse(*session);
+    else if (isPartnerEdition(AppSettings::shared().appType()))
+        if (const std::optional<QString> stored = AppSettings::shared().host())
+            server = HostAndPort::parse(*stored);
+    if (server)
+        endpoint.moveTo(server->host, server->port == 443 ? std::nullopt : std::optional<int>(server->port));
+    if (!Auth::sessionServer() && Auth::user())
+        endpoint.adoptAsSessionServer();
+}
+
 bool ProcessOptions::apply(QString *errorMessage) const
 {
     if (caFile && !TlsTrust::addCaCertificatesFromFile(*caFile, errorMessage))
         return false;
+    restoreSessionServer();
     if (host)
         AppState::shared().setBaseURL(*host);
     if (port)

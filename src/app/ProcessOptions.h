@@ -33,7 +33,16 @@ struct ProcessOptions {
     static std::optional<ProcessOptions> parse(const QStringList &arguments,
                                                const QProcessEnvironment &environment, QString *errorMessage);
 
-    // Points AppState at the host and port and trusts the CA. Returns false with a message when the CA
-    // file cannot be used.
+    // Puts the API endpoint back on the signed-in session's server, then points it at the host and
+    // port of the options and trusts the CA. Returns false with a message when the CA file cannot be
+    // used. Options naming another server than the session's win for this run, but the session's
+    // token is withheld there (ApiEndpoint::bearerToken): the learner signs in again on that server,
+    // and the stored session stays for a later run against its own.
     bool apply(QString *errorMessage) const;
+
+    // Moves the API endpoint to the server the stored session signed in at. Without one, a partner
+    // edition goes to the stored host (the last handed-over account's), as its requests always did;
+    // a user stored before servers were kept with the session is then bound to that server. Runs
+    // before the root decides between the sign-in screens and the signed-in host.
+    static void restoreSessionServer();
 };

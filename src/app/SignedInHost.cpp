@@ -7,6 +7,7 @@
 #include "auth/AuthViewModel.h"
 #include "base/Analytics.h"
 #include "base/Auth.h"
+#include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "state/AppState.h"
 
@@ -60,7 +61,7 @@ void SignedInHost::appeared()
 void SignedInHost::continueStartUp()
 {
     // Pending learning-time records are uploaded here once the time tracker exists.
-    if (!ZvUserDefault<bool>(false, QStringLiteral("disableCourseListReload")).wrappedValue())
+    if (!ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue())
         m_mainViewModel.setSelectedMainTabBarItem(MainTabBarItem::home);
     // The update check and the resume-last-course offer join here with their screens.
     if (m_authViewModel.isUserLoggedIn())

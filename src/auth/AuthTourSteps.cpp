@@ -17,7 +17,7 @@ public:
     explicit PartnerAccountsFixture(QObject *parent)
         : QObject(parent), settings(std::make_unique<AppSettings>(AppType::quorvex)),
           keychain(new KeychainViewModel({settings.get(), &store}, this)),
-          authViewModel(new AuthViewModel(AuthViewModel::Environment{settings.get()}, this))
+          authViewModel(new AuthViewModel(this))
     {
         PartnerAccountItem::write(QStringLiteral(R"({
   "SharedData_learn.fjordline.example": [

@@ -3,20 +3,18 @@
 #include "ui/PublishedValue.h"
 
 #include "api/API.h"
+#include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
 #include "api/ServiceCalls.h"
-#include "auth/BrowserOpener.h"
 #include "auth/ForgotPassword.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/PushQuery.h"
 #include "auth/UserLogout.h"
 #include "base/Analytics.h"
-#include "base/AppGroupStore.h"
 #include "base/Auth.h"
-#include "base/PushTokenSource.h"
 #include "base/RootRebuilder.h"
 #include "base/SecureStore.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
@@ -32,9 +30,9 @@ QString localized(const char *key)
     return qtTrId(key);
 }
 
-// The payload of a JSON Web Token, read without checking the signature: the server checks the tokens
-// it is sent; here a payload only labels things (an analytics event, an account name).
-std::optional<QJsonObject> tokenPayload(const QString &token)
+// The expiry of a JSON Web Token, read without checking the signature: it only labels an analytics
+// event; the server checks the tokens it is sent.
+std::optional<QDateTime> tokenExpiry(const QString &token)
 {
     const QStringList parts = token.split(QLatin1Char('.'));
     if (parts.size() != 3)
@@ -43,27 +41,10 @@ std::optional<QJsonObject> tokenPayload(const QString &token)
         parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     if (!payload)
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(*payload);
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
-}
-
-std::optional<QDateTime> tokenExpiry(const QString &token)
-{
-    const auto payload = tokenPayload(token);
-    const QJsonValue expiry = payload ? payload->value(QLatin1String("exp")) : QJsonValue();
+    const QJsonValue expiry = QJsonDocument::fromJson(*payload).object().value(QLatin1String("exp"));
     if (!expiry.isDouble())
         return std::nullopt;
     return QDateTime::fromSecsSinceEpoch(qint64(expiry.toDouble()), Qt::UTC);
-}
-
-// The account name the Microsoft identity platform puts in its identity token.
-QString accountName(const QString &idToken)
-{
-    const auto payload = tokenPayload(idToken);
-    const QString name = payload ? payload->value(QLatin1String("preferred_username")).toString() : QString();
-    return name.isEmpty() ? QStringLiteral("Unknown") : name;
 }
 
 } // namespace
@@ -106,27 +87,18 @@ QString AuthViewModel::languageCode(const std::optional<QString> &language)
     return language && known.contains(*language) ? *language : QStringLiteral("en");
 }
 
-AuthViewModel::AuthViewModel(QObject *parent) : AuthViewModel(Environment(), parent) {}
-
-AuthViewModel::AuthViewModel(Environment environment, QObject *parent)
-    : QObject(parent), m_environment(std::move(environment))
+AuthViewModel::AuthViewModel(QObject *parent)
+    : QObject(parent), m_identityPage(new IdentityProviderPage(this))
 {
-    m_isUserLoggedIn = Auth::user().has_value();
+    connect(m_identityPage, &IdentityProviderPage::runningChanged, this,
+            &AuthViewModel::identitySignInRunningChanged);
+    // A session kept for another server than this run's is not used here: the learner signs in again.
+    m_isUserLoggedIn = Auth::user().has_value() && ApiEndpoint::shared().isSessionServer();
     initMSAL();
     loadCurrentAccount();
 }
 
 AuthViewModel::~AuthViewModel() = default;
-
-AppSettings &AuthViewModel::settings() const
-{
-    return m_environment.settings ? *m_environment.settings : AppSettings::shared();
-}
-
-AppState &AuthViewModel::appState() const
-{
-    return m_environment.appState ? *m_environment.appState : AppState::shared();
-}
 
 void AuthViewModel::raiseSessionAlert(ActiveAlert alert)
 {
@@ -160,34 +132,31 @@ void AuthViewModel::handleSignInFailure(Road road, const ServiceError &error, st
         raiseSessionAlert(*outcome.alert);
 }
 
-void AuthViewModel::completeSignIn(const User &user, bool writesRefreshDate)
+void AuthViewModel::completeSignIn(const User &user, const SignInCompletion &completion)
 {
-    Auth::setUser(user);
-    SettingsStore &defaults = SettingsStore::standard();
-    defaults.setValue(QStringLiteral("currentLanguage"), languageCode(user.language));
-    if (writesRefreshDate)
-        defaults.setValue(QStringLiteral("lastRefreshDate"), QDateTime::currentDateTimeUtc());
+    completion.store(user);
     setIsUserLoggedIn(true);
+    if (completion.handOff)
+        setLoadedForProfile(true);
     emit didLogin(true);
+    // The account card reads the accounts again after a hand-off.
+    if (completion.handOff)
+        emit didReload(true);
     emit changedLanguage(true);
-    defaults.setValue(QStringLiteral("disableCourseListReload"), false);
-    appState().toggleLoginChanged();
-    if (user.webUrl)
-        defaults.setValue(QStringLiteral("BaseUrl"), *user.webUrl);
-    else
-        defaults.remove(QStringLiteral("BaseUrl"));
+    // A hand-off's caller announces the switch itself (the account card in its switch form).
+    if (!completion.handOff)
+        AppState::shared().toggleLoginChanged();
 }
 
 void AuthViewModel::login()
 {
-    if (!m_credential.isValid()) {
+    if (!m_password.canStart()) {
         setLoginErrorMessage(localized("invalidEmailOrPassword"));
         setIsLoginAlertPresented(!m_isLoginAlertPresented);
         return;
     }
     setIsLoadingAnimationPresented(true);
-    m_credential.device_token = PushTokenSource::shared().currentToken();
-    sendSignIn(API::login(m_credential), Road::password, true);
+    sendSignIn(m_password.request(), Road::password, true);
 }
 
 void AuthViewModel::sendSignIn(const API &route, Road road, bool writesRefreshDate)
@@ -205,13 +174,13 @@ void AuthViewModel::sendSignIn(const API &route, Road road, bool writesRefreshDa
             if (result.isFailure())
                 self->handleSignInFailure(road, result.error(), status);
             else
-                self->completeSignIn(result.value(), writesRefreshDate);
+                self->completeSignIn(result.value(), SignInCompletion{writesRefreshDate, false, {}});
         });
 }
 
 void AuthViewModel::generateLoginCode(bool isFromResent, std::function<void(bool)> completion)
 {
-    if (!m_otpCredential.isValid()) {
+    if (!m_emailCode.canRequest()) {
         setLoginErrorMessage(localized("invalidEmailOrPassword"));
         setIsLoginAlertPresented(!m_isLoginAlertPresented);
         return;
@@ -219,7 +188,7 @@ void AuthViewModel::generateLoginCode(bool isFromResent, std::function<void(bool
     setIsLoadingAnimationPresented(true);
     QPointer<AuthViewModel> self(this);
     Service::urlResult<codeResponse>(
-        API::getGeneratedCode(m_otpCredential), true,
+        m_emailCode.requestCode(), true,
         [self, isFromResent, completion](Result<codeResponse, ServiceError> result,
                                          std::optional<int> status) {
             if (!self)
@@ -242,73 +211,46 @@ void AuthViewModel::generateLoginCode(bool isFromResent, std::function<void(bool
 
 void AuthViewModel::verifyOTP(const QString &otp, const QString &email)
 {
-    m_verifyOTPCredential.code = otp;
-    m_verifyOTPCredential.email = email;
-    m_verifyOTPCredential.device_token = PushTokenSource::shared().currentToken();
     setIsLoadingAnimationPresented(true);
-    sendSignIn(API::verifyLoginCode(m_verifyOTPCredential), Road::codeVerification, true);
+    sendSignIn(m_emailCode.verify(otp, email), Road::codeVerification, true);
 }
 
 void AuthViewModel::loginWithMicrosoft()
 {
     setIsLoadingAnimationPresented(true);
-    m_tokens.accessToken = m_accessToken;
-    m_tokens.idToken = m_idToken;
-    sendSignIn(API::loginWithMicrosoft(m_tokens), Road::microsoft, true);
+    sendSignIn(m_microsoft.request(m_accessToken, m_idToken), Road::microsoft, true);
 }
 
 void AuthViewModel::googleSignIn()
 {
     setIsLoadingAnimationPresented(true);
-    m_googleCredential.device_token = PushTokenSource::shared().currentToken();
-    sendSignIn(API::googleSignIn(m_googleCredential), Road::google, false);
+    sendSignIn(m_google.request(), Road::google, false);
 }
 
 void AuthViewModel::initMSAL()
 {
-    m_applicationContext.reset();
-    const QUrl authority(kAuthority(), QUrl::StrictMode);
-    if (kAuthority().isEmpty() || !authority.isValid()) {
-        setLoggingText(QStringLiteral("Unable to create authority URL"));
+    QString problem;
+    if (m_microsoft.configure(&problem))
         return;
-    }
-    QString reason;
-    if (authority.scheme() != QLatin1String("https") || authority.host().isEmpty() ||
-        authority.path().size() < 2)
-        reason = QStringLiteral("the authority must be an HTTPS URL that names the tenant");
-    else if (kClientID().isEmpty())
-        reason = QStringLiteral("no client id is set");
-    if (!reason.isEmpty()) {
-        const QString line = QStringLiteral("Unable to initialise the Microsoft sign-in client: ") + reason;
-        setLoggingText(line);
-        Console::print(line);
-        return;
-    }
-    IdentityClientConfiguration context;
-    context.clientId = kClientID();
-    context.authorizationUrl = IdentityClientSettings::microsoftAuthorizationUrl(authority);
-    context.tokenUrl = IdentityClientSettings::microsoftTokenUrl(authority);
-    // The identity token and the account name come with these, as the Microsoft sign-in client adds
-    // them to every request.
-    context.scopes = QStringList{QStringLiteral("openid"), QStringLiteral("profile")} + kScopes();
-    context.scopes.removeDuplicates();
-    m_applicationContext = context;
+    setLoggingText(problem);
+    if (problem.startsWith(QStringLiteral("Unable to initialise")))
+        Console::print(problem);
 }
 
 void AuthViewModel::loadCurrentAccount()
 {
-    if (!m_applicationContext)
+    if (!m_microsoft.context)
         return;
     setIsSignedIn(false);
 }
 
 void AuthViewModel::signIn()
 {
-    if (!m_applicationContext)
+    if (!m_microsoft.context)
         return;
     QPointer<AuthViewModel> self(this);
-    startIdentitySignIn(
-        *m_applicationContext,
+    m_identityPage->start(
+        *m_microsoft.context,
         [self](const QString &accessToken, const QString &idToken) {
             if (!self)
                 return;
@@ -318,7 +260,7 @@ void AuthViewModel::signIn()
             if (!self)
                 return;
             self->setIsSignedIn(true);
-            self->setUsername(accountName(idToken));
+            self->setUsername(MicrosoftSignIn::accountName(idToken));
         },
         [self](const QString &description) {
             if (self)
@@ -329,12 +271,12 @@ void AuthViewModel::signIn()
 void AuthViewModel::signInWithGoogle()
 {
     QPointer<AuthViewModel> self(this);
-    startIdentitySignIn(
+    m_identityPage->start(
         IdentityClientSettings::google(),
         [self](const QString &, const QString &idToken) {
             if (!self)
                 return;
-            self->m_googleCredential.id_token = idToken;
+            self->m_google.credential.id_token = idToken;
             self->googleSignIn();
         },
         [](const QString &description) {
@@ -344,178 +286,93 @@ void AuthViewModel::signInWithGoogle()
 
 void AuthViewModel::cancelIdentitySignIn()
 {
-    if (m_identitySignIn)
-        m_identitySignIn->cancel();
-}
-
-void AuthViewModel::startIdentitySignIn(const IdentityClientConfiguration &configuration,
-                                        IdentitySuccess success, IdentityFailure failure)
-{
-    if (OAuthSignIn *previous = m_identitySignIn) {
-        // Whatever the earlier page still sends is refused and reported nowhere.
-        disconnect(previous, nullptr, this, nullptr);
-        previous->cancel();
-        previous->deleteLater();
-        m_identitySignIn = nullptr;
-    }
-    auto *attempt = new OAuthSignIn(configuration,
-                                    m_environment.browser ? *m_environment.browser : BrowserOpener::shared(),
-                                    m_environment.identitySignInTimeout, this);
-    m_identitySignIn = attempt;
-    connect(attempt, &OAuthSignIn::succeeded, this,
-            [this, attempt, success](const QString &accessToken, const QString &idToken) {
-                endIdentitySignIn(attempt);
-                success(accessToken, idToken);
-            });
-    connect(attempt, &OAuthSignIn::failed, this,
-            [this, attempt, failure](OAuthSignIn::Failure, const QString &description) {
-                endIdentitySignIn(attempt);
-                failure(description);
-            });
-    emit identitySignInRunningChanged();
-    attempt->start();
-}
-
-void AuthViewModel::endIdentitySignIn(OAuthSignIn *attempt)
-{
-    attempt->deleteLater();
-    if (m_identitySignIn != attempt)
-        return;
-    m_identitySignIn = nullptr;
-    emit identitySignInRunningChanged();
-}
-
-void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<void()> failure)
-{
-    runHandOff(std::move(success), std::move(failure), std::nullopt);
+    m_identityPage->cancel();
 }
 
 QString AuthViewModel::handOffHost(const QString &baseUrl)
 {
-    return baseUrl.endsWith(QLatin1Char('/')) ? baseUrl.chopped(1) : baseUrl;
+    return PartnerHandOff::hostOf(baseUrl);
+}
+
+void AuthViewModel::handOver(const QString &baseUrl, const QString &token, HandOffCompletion completion)
+{
+    runHandOff(PartnerHandOff::Account{baseUrl, token}, std::move(completion));
+}
+
+void AuthViewModel::quorvexLogin(std::function<void()> success, std::function<void()> failure)
+{
+    runHandOff(std::nullopt, [success, failure](const HandOffResult &result) {
+        if (result.signedIn && success)
+            success();
+        else if (!result.signedIn && result.outcome.callsFailure && failure)
+            failure();
+    });
 }
 
 void AuthViewModel::quorvexLoginWith(const QString &baseUrl, const QString &token,
                                      std::function<void()> success, std::function<void()> failure)
 {
-    HandOffRestore restore;
-    restore.host = settings().host();
-    restore.partnerToken = settings().getToken();
-    restore.session = Auth::user();
-    settings().setHost(handOffHost(baseUrl));
-    settings().setToken(token);
-    // A session validated with the very token being tried again is the one refused: it is not kept.
-    if (restore.session && restore.session->token == std::optional<QString>(token))
-        restore.session.reset();
-    runHandOff(std::move(success), std::move(failure), std::move(restore));
+    handOver(baseUrl, token, [success, failure](const HandOffResult &result) {
+        if (result.signedIn && success)
+            success();
+        else if (!result.signedIn && result.outcome.callsFailure && failure)
+            failure();
+    });
 }
 
-void AuthViewModel::runHandOff(std::function<void()> success, std::function<void()> failure,
-                               std::optional<HandOffRestore> restore)
+void AuthViewModel::runHandOff(std::optional<PartnerHandOff::Account> account, HandOffCompletion completion)
 {
     setIsLoadingAnimationPresented(true);
-    PushQuery query;
-    query.deviceToken = PushTokenSource::shared().currentToken();
-    query.devicePlatform = QStringLiteral("ios");
-    // The partner token the request is validated with, taken before any reply can change the settings.
-    const QString partnerToken = settings().getToken();
     QPointer<AuthViewModel> self(this);
-    Service::urlResult<User>(
-        API::quorvexLogin(query), true,
-        [self, partnerToken, success, failure, restore](Result<User, ServiceError> result,
-                                                        std::optional<int> status) {
-            if (!self)
-                return;
-            self->setIsLoadingAnimationPresented(false);
-            if (result.isSuccess()) {
-                User user = result.value();
-                // The session keeps the token it was validated with, whatever the reply carries.
-                user.token = partnerToken;
-                Auth::setUser(user);
-                SettingsStore &defaults = SettingsStore::standard();
-                defaults.setValue(QStringLiteral("currentLanguage"), languageCode(user.language));
-                defaults.setValue(QStringLiteral("disableCourseListReload"), false);
-                AppGroupStore suite(AppGroupStore::partnerEdition(), self->m_environment.appGroupRoot);
-                if (suite.isOpen())
-                    suite.setValue(QStringLiteral("sharedBaseURL"),
-                                   KeychainViewModel::bareHost(self->settings().getHost()));
-                defaults.setValue(QStringLiteral("lastRefreshDate"), QDateTime::currentDateTimeUtc());
-                self->setIsUserLoggedIn(true);
-                self->setLoadedForProfile(true);
-                emit self->didLogin(true);
-                emit self->didReload(true);
-                emit self->changedLanguage(true);
-                if (user.webUrl)
-                    defaults.setValue(QStringLiteral("BaseUrl"), *user.webUrl);
-                else
-                    defaults.remove(QStringLiteral("BaseUrl"));
-                if (success)
-                    success();
-                return;
-            }
-            const QString attemptedHost = self->settings().getHost();
-            // A hand-off the server did not accept leaves the app pointing where it pointed before.
-            if (restore) {
-                self->settings().setHost(restore->host);
-                self->settings().setToken(restore->partnerToken);
-            }
-            if (!status)
-                return;
-            // Another account's refusal says nothing about the signed-in one: that session stays, and
-            // the learner is told that the sign-in failed.
-            const bool keepsSession = restore && restore->session && *status != 0;
-            if (*status == 401) {
-                if (const auto expiry = tokenExpiry(partnerToken)) {
-                    Analytics &analytics =
-                        self->m_environment.analytics ? *self->m_environment.analytics : Analytics::shared();
-                    analytics.logEvent(
-                        QStringLiteral("UN_AUTH_iOS"),
-                        {{QStringLiteral("BASE_URL"), attemptedHost},
-                         {QStringLiteral("EXPIRY_DATE_ON"),
-                          expiry->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")},
-                         {QStringLiteral("API"), QStringLiteral("LAST_COURSE")}});
-                }
-                if (failure)
-                    failure();
-                if (keepsSession) {
-                    self->raiseSessionAlert(ActiveAlert::loginFailed);
-                    return;
-                }
-                self->clearUser();
-                self->raiseSessionAlert(ActiveAlert::userNotAuthorized);
-                return;
-            }
-            if (*status == 0) {
-                // No answer at all: the current session stays; the learner is told.
-                self->setIsLoginAlertPresented(!self->m_isLoginAlertPresented);
-                self->setLoginErrorMessage(result.error().localizedDescription());
-                emit self->didReload(true);
-                return;
-            }
-            if (*status > 499 || *status == 200) {
-                if (failure)
-                    failure();
-                if (!keepsSession) {
-                    self->clearUser();
-                    self->raiseSessionAlert(ActiveAlert::loginFailed);
-                }
-            }
-            if (!keepsSession) {
-                self->setIsUserLoggedIn(false);
-                self->setLoadedForProfile(false);
-            }
-            self->setIsLoginAlertPresented(!self->m_isLoginAlertPresented);
-            self->setLoginErrorMessage(result.error().localizedDescription());
-            emit self->didReload(true);
-            if (!keepsSession)
-                self->clearUser();
-            self->raiseSessionAlert(ActiveAlert::loginFailed);
-        });
+    // The caller hears the end even when this view model has gone meanwhile.
+    auto answer = [self, completion](const PartnerHandOff::Reply &reply) {
+        if (self)
+            self->answerHandOff(reply);
+        if (completion)
+            completion(HandOffResult{reply.signedIn(), reply.status, reply.outcome});
+    };
+    if (account)
+        PartnerHandOff::run(*account, std::move(answer));
+    else
+        PartnerHandOff::run(std::move(answer));
+}
+
+void AuthViewModel::answerHandOff(const PartnerHandOff::Reply &reply)
+{
+    setIsLoadingAnimationPresented(false);
+    if (reply.user) {
+        completeSignIn(*reply.user, SignInCompletion{true, true, m_appGroupRoot});
+        return;
+    }
+    const PartnerHandOff::FailureOutcome &outcome = reply.outcome;
+    if (outcome.logsUnauthorized) {
+        if (const auto expiry = tokenExpiry(reply.partnerToken)) {
+            Analytics::shared().logEvent(
+                QStringLiteral("UN_AUTH_iOS"),
+                {{QStringLiteral("BASE_URL"), reply.attemptedHost},
+                 {QStringLiteral("EXPIRY_DATE_ON"),
+                  expiry->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")},
+                 {QStringLiteral("API"), QStringLiteral("LAST_COURSE")}});
+        }
+    }
+    if (outcome.marksSignedOut) {
+        setIsUserLoggedIn(false);
+        setLoadedForProfile(false);
+    }
+    if (outcome.showsLoginAlert) {
+        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        setLoginErrorMessage(reply.error ? reply.error->localizedDescription() : QString());
+        emit didReload(true);
+    }
+    if (outcome.clearsUser)
+        clearUser();
+    for (const ActiveAlert alert : outcome.alerts)
+        raiseSessionAlert(alert);
 }
 
 void AuthViewModel::forgotPassword()
 {
-    if (!m_forgotPasswordCredential.isValid()) {
+    if (!m_forgotPassword.canStart()) {
         setForgetPasswordAPIFailed(true);
         raiseSessionAlert(ActiveAlert::forgotPassword);
         setForgotPasswordFailureMessage(localized("invalidEmailOrPassword"));
@@ -525,7 +382,7 @@ void AuthViewModel::forgotPassword()
     setIsLoadingAnimationPresented(true);
     QPointer<AuthViewModel> self(this);
     Service::urlResultForgotPassword<ForgotPassword>(
-        API::forgotPassword(m_forgotPasswordCredential), false,
+        m_forgotPassword.request(), false,
         [self](Result<ForgotPassword, ServiceError> result, std::optional<int> status) {
             if (!self)
                 return;
@@ -536,7 +393,7 @@ void AuthViewModel::forgotPassword()
                 self->setForgotPasswordFailureMessage(QString());
                 self->raiseSessionAlert(ActiveAlert::forgotPassword);
                 if (reply.success) {
-                    self->m_forgotPasswordCredential.email.clear();
+                    self->m_forgotPassword.credential.email.clear();
                     self->setForgotPasswordSuccessMessage(reply.result.value_or(QString()));
                 } else {
                     self->setForgotPasswordSuccessMessage(reply.message.value_or(QString()));
@@ -561,17 +418,17 @@ void AuthViewModel::forgotPassword()
 
 void AuthViewModel::logoutFunction()
 {
-    settings().setToken(QString());
+    AppSettings::shared().setToken(QString());
+    // The stored user goes with its server; the bearer, video and LinkedIn tokens go with the user; the
+    // partner's own item stays.
     clearUser();
-    // The bearer, video and LinkedIn tokens go with the user; the partner's own item stays.
     SecureStore::shared().removeOwnSecrets();
     setIsUserLoggedIn(false);
-    appState().toggleLoginChanged();
+    AppState::shared().toggleLoginChanged();
     SettingsStore &defaults = SettingsStore::standard();
-    defaults.setValue(QStringLiteral("backToUnitListing"), true);
-    defaults.remove(QStringLiteral("SearchHistory"));
-    (m_environment.rootRebuilder ? *m_environment.rootRebuilder : RootRebuilder::shared())
-        .setContentViewAsRoot();
+    defaults.setValue(StoredKeys::backToUnitListing(), true);
+    defaults.remove(StoredKeys::searchHistory());
+    RootRebuilder::shared().setContentViewAsRoot();
 }
 
 void AuthViewModel::logoutFunctionAlert()

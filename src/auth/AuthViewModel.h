@@ -1,14 +1,9 @@
 #pragma once
 
 #include "api/ServiceError.h"
-#include "auth/Credential.h"
-#include "auth/ForgotPasswordCredential.h"
-#include "auth/GoogleCredential.h"
-#include "auth/IdentityClientSettings.h"
-#include "auth/MicrosoftAuthTokens.h"
-#include "auth/OAuthSignIn.h"
-#include "auth/OTPCredential.h"
-#include "auth/VerifyOTPCredential.h"
+#include "auth/PartnerHandOff.h"
+#include "auth/SignInCompletion.h"
+#include "auth/SignInRoads.h"
 #include "base/User.h"
 #include "kit/JSONCoding.h"
 #include "ui/Alerts.h"
@@ -21,16 +16,11 @@
 #include <functional>
 #include <optional>
 
-class API;
-class Analytics;
-class BrowserOpener;
-class AppSettings;
-class AppState;
-class RootRebuilder;
-
 // The view model behind every sign-in screen and behind sign-out: password, e-mail code, Microsoft,
 // Google and partner hand-off sign-in, the password reset, and the ways out of a session. The root
-// makes one per root; every successful sign-in stores the user in Auth and sets isUserLoggedIn.
+// makes one per root. It is the screens' face over the roads (SignInRoads.h, PartnerHandOff.h): every
+// accepted sign-in ends in completeSignIn, which stores the user with its server and sets
+// isUserLoggedIn. Process-wide services are reached through their shared() instances.
 class AuthViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isUserLoggedIn READ isUserLoggedIn WRITE setIsUserLoggedIn NOTIFY isUserLoggedInChanged)
@@ -72,21 +62,6 @@ class AuthViewModel : public QObject {
     Q_PROPERTY(bool identitySignInRunning READ identitySignInRunning NOTIFY identitySignInRunningChanged)
 
 public:
-    // Where the view model reaches the process-wide state; tests give their own. Left out: the shared
-    // instances.
-    struct Environment {
-        AppSettings *settings = nullptr;
-        AppState *appState = nullptr;
-        RootRebuilder *rootRebuilder = nullptr;
-        Analytics *analytics = nullptr;
-        // Where the partner's app-group store lives; empty: XDG_DATA_HOME.
-        QString appGroupRoot;
-        // Shows the Microsoft and Google sign-in pages; left out: the system browser.
-        BrowserOpener *browser = nullptr;
-        // How long a Microsoft or Google sign-in waits for the provider's answer.
-        std::chrono::milliseconds identitySignInTimeout = OAuthSignIn::defaultTimeout;
-    };
-
     // The reply of the code request.
     struct codeResponse {
         QString email;
@@ -94,8 +69,7 @@ public:
         static constexpr auto jsonFields() { return std::tuple{JSONField("email", &codeResponse::email)}; }
     };
 
-    // The sign-in roads whose failures share one status table.
-    enum class Road { password, codeRequest, codeVerification, microsoft, google };
+    using Road = SignInRoad;
     // What a failed sign-in reply does beyond setting loginErrorMessage.
     struct FailureOutcome {
         bool clearsUser = false;
@@ -110,8 +84,12 @@ public:
     static QString languageCode(const std::optional<QString> &language);
 
     explicit AuthViewModel(QObject *parent = nullptr);
-    explicit AuthViewModel(Environment environment, QObject *parent = nullptr);
     ~AuthViewModel() override;
+
+    // Where the partner's app-group store lives; empty (the default): XDG_DATA_HOME.
+    void setAppGroupRoot(const QString &root) { m_appGroupRoot = root; }
+    // How long a Microsoft or Google sign-in waits for the provider's answer.
+    void setIdentitySignInTimeout(std::chrono::milliseconds timeout) { m_identityPage->setTimeout(timeout); }
 
     bool isUserLoggedIn() const { return m_isUserLoggedIn; }
     bool isForgotPasswordPresented() const { return m_isForgotPasswordPresented; }
@@ -159,12 +137,12 @@ public:
     void setLoggingText(const QString &value);
     void setUsername(const QString &value);
 
-    Credential &credential() { return m_credential; }
-    GoogleCredential &googleCredential() { return m_googleCredential; }
-    MicrosoftAuthTokens &tokens() { return m_tokens; }
-    ForgotPasswordCredential &forgotPasswordCredential() { return m_forgotPasswordCredential; }
-    OTPCredential &otpCredential() { return m_otpCredential; }
-    VerifyOTPCredential &verifyOTPCredential() { return m_verifyOTPCredential; }
+    Credential &credential() { return m_password.credential; }
+    GoogleCredential &googleCredential() { return m_google.credential; }
+    MicrosoftAuthTokens &tokens() { return m_microsoft.tokens; }
+    ForgotPasswordCredential &forgotPasswordCredential() { return m_forgotPassword.credential; }
+    OTPCredential &otpCredential() { return m_emailCode.codeRequest; }
+    VerifyOTPCredential &verifyOTPCredential() { return m_emailCode.verification; }
     // The Microsoft registration, from the settings (IdentityClientSettings).
     QString kClientID() const { return IdentityClientSettings::microsoftClientId(); }
     QString kAuthority() const { return IdentityClientSettings::microsoftAuthority(); }
@@ -172,19 +150,32 @@ public:
     // The Microsoft client made by initMSAL(); absent when its settings cannot make one.
     const std::optional<IdentityClientConfiguration> &applicationContext() const
     {
-        return m_applicationContext;
+        return m_microsoft.context;
     }
-    bool identitySignInRunning() const { return m_identitySignIn != nullptr; }
+    bool identitySignInRunning() const { return m_identityPage->isRunning(); }
 
     Q_INVOKABLE void login();
     Q_INVOKABLE void loginWithMicrosoft();
-    // Signs in with the partner's token for the chosen account: the caller has set the account's host
-    // and token on the app settings.
+
+    // How a partner hand-off ended; told exactly once per hand-off, on every outcome.
+    struct HandOffResult {
+        bool signedIn = false;
+        // The HTTP status; 0 without an answer, absent without any reply.
+        std::optional<int> status;
+        // What the refusal did (empty when signed in).
+        PartnerHandOff::FailureOutcome outcome;
+    };
+    using HandOffCompletion = std::function<void(const HandOffResult &result)>;
+    // Signs one handed-over account in with its partner token at its own server: the API endpoint
+    // (host and port), the stored host and the partner token move to the account (its base URL, one
+    // trailing "/" dropped) before the validation is sent. When the server does not accept it, all
+    // three come back, and a session of another account that was signed in stays signed in (the
+    // sign-in failure is still raised). The account card, the entry screen and a push end here.
+    void handOver(const QString &baseUrl, const QString &token, HandOffCompletion completion);
+    // Signs in with the partner's token at the endpoint as it is: the caller has set the token on
+    // the app settings. `failure` is called on the refusals whose rules report one.
     void quorvexLogin(std::function<void()> success, std::function<void()> failure);
-    // The same hand-off for one handed-over account: its base URL (one trailing "/" dropped) becomes
-    // the host and its token the partner token, then quorvexLogin's request runs. When the server does
-    // not accept it, the host and partner token in place before come back, and a session of another
-    // account that was signed in stays signed in (the sign-in failure is still raised).
+    // handOver() in the success/failure form.
     void quorvexLoginWith(const QString &baseUrl, const QString &token, std::function<void()> success,
                           std::function<void()> failure);
     // A handed-over base URL as a host: one trailing "/" dropped.
@@ -241,37 +232,24 @@ signals:
     void sessionAlert(ActiveAlert alert);
 
 private:
-    AppSettings &settings() const;
-    AppState &appState() const;
     void raiseSessionAlert(ActiveAlert alert);
-    // What a refused hand-off puts back.
-    struct HandOffRestore {
-        std::optional<QString> host;
-        QString partnerToken;
-        std::optional<User> session;
-    };
-    void runHandOff(std::function<void()> success, std::function<void()> failure,
-                    std::optional<HandOffRestore> restore);
     void clearUser();
     void handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status);
-    // Stores the user and finishes a sign-in; the Google road leaves the refresh date alone.
-    void completeSignIn(const User &user, bool writesRefreshDate);
+    // The one sign-in completion: stores the user with its server (SignInCompletion) and tells the
+    // screens.
+    void completeSignIn(const User &user, const SignInCompletion &completion);
     // Sends one sign-in request and answers it on this road's rules.
     void sendSignIn(const API &route, Road road, bool writesRefreshDate);
-    using IdentitySuccess = std::function<void(const QString &accessToken, const QString &idToken)>;
-    using IdentityFailure = std::function<void(const QString &description)>;
-    // Runs one sign-in at an outside provider; a new one replaces one still waiting.
-    void startIdentitySignIn(const IdentityClientConfiguration &configuration, IdentitySuccess success,
-                             IdentityFailure failure);
-    void endIdentitySignIn(OAuthSignIn *attempt);
+    void runHandOff(std::optional<PartnerHandOff::Account> account, HandOffCompletion completion);
+    void answerHandOff(const PartnerHandOff::Reply &reply);
 
-    Environment m_environment;
-    Credential m_credential;
-    GoogleCredential m_googleCredential;
-    MicrosoftAuthTokens m_tokens;
-    ForgotPasswordCredential m_forgotPasswordCredential;
-    OTPCredential m_otpCredential;
-    VerifyOTPCredential m_verifyOTPCredential;
+    PasswordSignIn m_password;
+    EmailCodeSignIn m_emailCode;
+    MicrosoftSignIn m_microsoft;
+    GoogleSignIn m_google;
+    ForgotPasswordRequest m_forgotPassword;
+    IdentityProviderPage *m_identityPage = nullptr;
+    QString m_appGroupRoot;
     bool m_isUserLoggedIn = false;
     bool m_isForgotPasswordPresented = false;
     bool m_isLoadingAnimationPresented = false;
@@ -294,6 +272,4 @@ private:
     QString m_idToken;
     QString m_loggingText;
     QString m_username;
-    std::optional<IdentityClientConfiguration> m_applicationContext;
-    OAuthSignIn *m_identitySignIn = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DevicePlatform.h"
 #include "base/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
@@ -14,7 +15,7 @@ struct Credential {
 
     Credential(QString email_ = {}, QString password_ = {},
                QString device_token_ = PushTokenSource::shared().currentToken(),
-               QString device_platform_ = QStringLiteral("ios"))
+               QString device_platform_ = devicePlatform())
         : email(std::move(email_)), password(std::move(password_)), device_token(std::move(device_token_)),
           device_platform(std::move(device_platform_))
     {

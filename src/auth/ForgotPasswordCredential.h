@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DevicePlatform.h"
 #include "base/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
@@ -13,7 +14,7 @@ struct ForgotPasswordCredential {
 
     ForgotPasswordCredential(QString email_ = {},
                              QString device_token_ = PushTokenSource::shared().currentToken(),
-                             QString device_platform_ = QStringLiteral("ios"))
+                             QString device_platform_ = devicePlatform())
         : email(std::move(email_)), device_token(std::move(device_token_)),
           device_platform(std::move(device_platform_))
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DevicePlatform.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 // call.
 struct GoogleCredential {
     QString id_token;
-    QString device = QStringLiteral("ios");
+    QString device = devicePlatform();
     // The push-messaging token; empty when none is known.
     QString device_token;
 

@@ -72,9 +72,7 @@ AuthViewModel *KeychainViewModel::viewModel() const
 {
     // Made on first use: the sign-in model raises its alerts on the shared instance of this class.
     if (!m_viewModel) {
-        AuthViewModel::Environment environment;
-        environment.settings = m_environment.settings;
-        m_viewModel = new AuthViewModel(environment, const_cast<KeychainViewModel *>(this));
+        m_viewModel = new AuthViewModel(const_cast<KeychainViewModel *>(this));
     }
     return m_viewModel;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "base/DevicePlatform.h"
 #include "base/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
 
-// The request for an e-mail sign-in code. The platform is always "ios".
+// The request for an e-mail sign-in code. The platform is always devicePlatform().
 struct OTPCredential {
     QString email;
-    QString device = QStringLiteral("ios");
+    QString device = devicePlatform();
     QString device_token;
 
     OTPCredential(QString email_ = {}, QString device_token_ = PushTokenSource::shared().currentToken())

@@ -99,6 +99,6 @@ void QuorvexLoginViewModel::chooseAccount()
         baseUrl = accounts.appBaseUrl();
         token = accounts.appToken();
     }
-    m_viewModel->quorvexLoginWith(
-        baseUrl, token, [] {}, [] {});
+    // The screen follows the view model's own state; the outcome needs nothing more here.
+    m_viewModel->handOver(baseUrl, token, {});
 }

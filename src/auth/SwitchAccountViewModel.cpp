@@ -195,16 +195,14 @@ void SwitchAccountViewModel::selectAccount(int index)
     const KeychainData account = accounts.at(index);
     QPointer<SwitchAccountViewModel> self(this);
     const ProfileType form = m_profiletype;
-    m_authViewModel->quorvexLoginWith(
-        account.baseUrl, account.token,
-        [self, form] {
-            if (!self || form != ProfileType::switchUser)
-                return;
-            self->appState().toggleLoginChanged();
-            self->appState().toggleAccountSwitched();
-            self->setDisplayUserPopUp(-1);
-        },
-        [] {});
+    m_authViewModel->handOver(account.baseUrl, account.token,
+                              [self, form](const AuthViewModel::HandOffResult &result) {
+                                  if (!result.signedIn || !self || form != ProfileType::switchUser)
+                                      return;
+                                  self->appState().toggleLoginChanged();
+                                  self->appState().toggleAccountSwitched();
+                                  self->setDisplayUserPopUp(-1);
+                              });
 }
 
 void SwitchAccountViewModel::refresh()

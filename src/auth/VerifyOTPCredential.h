@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DevicePlatform.h"
 #include "base/PushTokenSource.h"
 #include "kit/JSONCoding.h"
 
@@ -14,7 +15,7 @@ struct VerifyOTPCredential {
 
     VerifyOTPCredential(QString email_ = {}, QString code_ = {},
                         QString device_token_ = PushTokenSource::shared().currentToken(),
-                        QString device_platform_ = QStringLiteral("ios"))
+                        QString device_platform_ = devicePlatform())
         : email(std::move(email_)), code(std::move(code_)), device_token(std::move(device_token_)),
           device_platform(std::move(device_platform_))
     {

@@ -35,3 +35,10 @@ constexpr AppType builtAppType()
 {
     return *builtEdition;
 }
+
+// The editions a partner program opens, handing over its accounts; their requests go to the host of
+// the handed-over account.
+constexpr bool isPartnerEdition(AppType edition)
+{
+    return edition == AppType::quorvex || edition == AppType::release;
+}

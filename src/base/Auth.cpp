@@ -8,6 +8,10 @@ ZvCodableUserDefault<User> storedUser()
 {
     return ZvCodableUserDefault<User>(Auth::userKey());
 }
+ZvCodableUserDefault<QString> storedSessionServer()
+{
+    return ZvCodableUserDefault<QString>(Auth::sessionServerKey());
+}
 } // namespace
 
 std::optional<User> Auth::user()
@@ -23,6 +27,7 @@ void Auth::setUser(const std::optional<User> &user)
     SecureStore &secrets = SecureStore::shared();
     if (!user) {
         storedUser().setWrappedValue(std::nullopt);
+        storedSessionServer().setWrappedValue(std::nullopt);
         secrets.remove(SecureStore::bearerTokenAccount());
         return;
     }
@@ -46,4 +51,14 @@ std::optional<QString> Auth::token()
     if (!stored || !stored->token || stored->token->isEmpty())
         return std::nullopt;
     return stored->token;
+}
+
+std::optional<QString> Auth::sessionServer()
+{
+    return storedSessionServer().wrappedValue();
+}
+
+void Auth::setSessionServer(const std::optional<QString> &server)
+{
+    storedSessionServer().setWrappedValue(server);
 }

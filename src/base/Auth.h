@@ -15,14 +15,20 @@ public:
     Auth() = delete;
 
     static QString userKey() { return QStringLiteral("user"); }
+    // The server ("host" or "host:port") the stored user signed in at, stored beside the user: the
+    // bearer token goes there and nowhere else, and a restart talks to it again.
+    static QString sessionServerKey() { return QStringLiteral("sessionServer"); }
 
     // The stored user with its token; absent when nothing is stored or the stored JSON no longer
     // decodes (that entry is left in place).
     static std::optional<User> user();
     // The stored user's bearer token; absent without a user or with an empty token.
     static std::optional<QString> token();
-    // Stores the user and its token; absent removes "user" and the bearer token.
+    // Stores the user and its token; absent removes "user", the bearer token and the session's server.
     static void setUser(const std::optional<User> &user);
+    // Absent for a user stored before servers were kept with the session, and without a user.
+    static std::optional<QString> sessionServer();
+    static void setSessionServer(const std::optional<QString> &server);
     // Reads the user once, lets `change` alter it, stores the result once. Without a stored user the
     // change is not called and absent is written back.
     static void modifyUser(const std::function<void(User &user)> &change);

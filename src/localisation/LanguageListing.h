@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/SelectedLanguage.h"
+#include "base/StoredKeys.h"
 #include "localisation/LanguageData.h"
 #include "localisation/LocalizationViewModel.h"
 
@@ -38,7 +39,7 @@ public:
     enum Shown { Loading, List, Empty, Failed };
     Q_ENUM(Shown)
 
-    static QString currentLanguageKey() { return QStringLiteral("currentLanguage"); }
+    static QString currentLanguageKey() { return StoredKeys::currentLanguage(); }
 
     explicit LanguageListing(QObject *parent = nullptr);
     ~LanguageListing() override;

@@ -2,6 +2,7 @@
 #include "app/AppIntake.h"
 #include "app/UniversalLinkNavigation.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
@@ -125,7 +126,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(bool, lands);
 
-        SettingsStore::standard().setValue(QStringLiteral("BaseUrl"),
+        SettingsStore::standard().setValue(StoredKeys::baseUrl(),
                                            QStringLiteral("https://learn.example.com/"));
         AppIntake intake(m_folder.filePath(QStringLiteral("data")));
         intake.openUrl(QUrl(link));

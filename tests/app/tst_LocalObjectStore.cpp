@@ -2,6 +2,7 @@
 #include "app/LocalObjectStore.h"
 #include "auth/AuthViewModel.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
@@ -96,13 +97,13 @@ private slots:
     {
         QTemporaryDir folder;
         SettingsStore::standard().setFolder(folder.path());
-        SettingsStore::standard().setValue(QStringLiteral("RozuDerivu"), true);
+        SettingsStore::standard().setValue(StoredKeys::rozuDerivu(), true);
         AppState state;
         AppDelegate delegate(
             AppDelegate::Environment{&state, folder.filePath(QStringLiteral("Test.sqlite"))});
         QVERIFY(delegate.didFinishLaunching());
         QVERIFY(state.appLaunched());
-        QVERIFY(!SettingsStore::standard().contains(QStringLiteral("RozuDerivu")));
+        QVERIFY(!SettingsStore::standard().contains(StoredKeys::rozuDerivu()));
         // The delegate's own sign-in view model, for account switches from a push.
         QVERIFY(!delegate.authViewModel().isUserLoggedIn());
 

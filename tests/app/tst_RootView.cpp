@@ -13,6 +13,7 @@
 #include "base/LocalizationManager.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "base/TourRegistry.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
@@ -357,7 +358,7 @@ private slots:
         QFETCH(bool, signal);
         QFETCH(SelectedLanguage, language);
         ContentViewModel model(ContentViewModel::Environment{nullptr, m_clock.get(), nullptr});
-        SettingsStore::standard().setValue(QStringLiteral("currentLanguage"), stored);
+        SettingsStore::standard().setValue(StoredKeys::currentLanguage(), stored);
         emit model.authViewModel()->changedLanguage(signal);
         QCOMPARE(LocalizationManager::shared().language(), language);
     }

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -37,6 +38,7 @@ class tst_AccountSwitchEndToEnd : public QObject {
     DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_shareFolder;
     QuietRebuilder m_rebuilder;
+    SharedOverride<RootRebuilder> m_rebuilderOverride{m_rebuilder};
     // The partner edition, set in this test's own objects.
     std::unique_ptr<AppSettings> m_partnerSettings;
     std::unique_ptr<KeychainViewModel> m_keychain;
@@ -120,10 +122,8 @@ private slots:
         m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
         m_keychain = std::make_unique<KeychainViewModel>(
             KeychainViewModel::Environment{m_partnerSettings.get(), &m_app.secrets()});
-        AuthViewModel::Environment environment;
-        environment.rootRebuilder = &m_rebuilder;
-        environment.appGroupRoot = m_shareFolder.path();
-        m_auth = std::make_unique<AuthViewModel>(environment);
+        m_auth = std::make_unique<AuthViewModel>();
+        m_auth->setAppGroupRoot(m_shareFolder.path());
     }
 
     void cleanup()

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -9,6 +10,7 @@
 #include "base/Auth.h"
 #include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
@@ -48,13 +50,14 @@ class TestAuthEndToEnd : public QObject {
     CountingRebuilder m_rebuilder;
     Analytics m_analytics;
 
+    SharedOverride<RootRebuilder> m_rebuilderOverride{m_rebuilder};
+    SharedOverride<Analytics> m_analyticsOverride{m_analytics};
+
     std::unique_ptr<AuthViewModel> newViewModel()
     {
-        AuthViewModel::Environment environment;
-        environment.rootRebuilder = &m_rebuilder;
-        environment.analytics = &m_analytics;
-        environment.appGroupRoot = m_shareFolder.path();
-        return std::make_unique<AuthViewModel>(environment);
+        auto model = std::make_unique<AuthViewModel>();
+        model->setAppGroupRoot(m_shareFolder.path());
+        return model;
     }
 
     // Signs in by password and waits for the outcome.
@@ -138,10 +141,11 @@ private slots:
             QCOMPARE(didLogin.count(), 1);
             QCOMPARE(AppState::shared().loginChanged(), !loginChanged);
             QVERIFY(!m_app.secrets().value(SecureStore::bearerTokenAccount()).value_or(QString()).isEmpty());
-            QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
-            QCOMPARE(SettingsStore::standard().value("BaseUrl").toString(),
+            QCOMPARE(SettingsStore::standard().value(StoredKeys::currentLanguage()).toString(),
+                     QStringLiteral("en"));
+            QCOMPARE(SettingsStore::standard().value(StoredKeys::baseUrl()).toString(),
                      QStringLiteral("https://learn.fjordline.example"));
-            QCOMPARE(SettingsStore::standard().value("lastRefreshDate").metaType().id(),
+            QCOMPARE(SettingsStore::standard().value(StoredKeys::lastRefreshDate()).metaType().id(),
                      int(QMetaType::QDateTime));
         }
     }
@@ -337,7 +341,7 @@ private slots:
         QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
         QVERIFY(model->isUserLoggedIn());
         m_app.secrets().setValue(SecureStore::videoTokenAccount(), QStringLiteral("vimeo-secret"));
-        SettingsStore::standard().setValue("SearchHistory", QStringList{"safety"});
+        SettingsStore::standard().setValue(StoredKeys::searchHistory(), QStringList{"safety"});
         AppSettings::shared().setToken(QStringLiteral("partner-token"));
 
         model->StandaloneLogout();
@@ -348,9 +352,10 @@ private slots:
             QVERIFY2(!m_app.secrets().value(account), qPrintable(account));
         QVERIFY(AppSettings::shared().getToken().isEmpty());
         QVERIFY(!SettingsStore::standard().value(Auth::userKey()).isValid());
-        QCOMPARE(SettingsStore::standard().value("backToUnitListing"), QVariant(true));
-        QVERIFY(!SettingsStore::standard().value("SearchHistory").isValid());
-        QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
+        QCOMPARE(SettingsStore::standard().value(StoredKeys::backToUnitListing()), QVariant(true));
+        QVERIFY(!SettingsStore::standard().value(StoredKeys::searchHistory()).isValid());
+        QCOMPARE(SettingsStore::standard().value(StoredKeys::currentLanguage()).toString(),
+                 QStringLiteral("en"));
         QCOMPARE(m_rebuilder.rebuilds, 1);
         QCOMPARE(m_app.secrets().keyring()->item(PartnerAccountItem::serviceName(),
                                                  PartnerAccountItem::accountName()),
@@ -408,7 +413,7 @@ private slots:
         QVERIFY(model->isUserLoggedIn());
         QVERIFY(model->loadedForProfile());
         AppGroupStore suite(AppGroupStore::partnerEdition(), m_shareFolder.path());
-        QCOMPARE(suite.value(QStringLiteral("sharedBaseURL")),
+        QCOMPARE(suite.value(StoredKeys::sharedBaseURL()),
                  std::optional<QString>(QStringLiteral("localhost:%1").arg(m_server.port())));
         AppSettings::shared().setHost(std::nullopt);
     }

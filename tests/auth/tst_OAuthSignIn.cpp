@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -8,6 +9,7 @@
 #include "base/Auth.h"
 #include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "common/Pkce.h"
 #include "kit/Console.h"
 #include "server/auth/JsonWebToken.h"
@@ -124,15 +126,15 @@ class TestOAuthSignIn : public QObject {
     DemoServerProcess &m_server = m_app.server;
     RootRebuilder m_rebuilder;
     FollowingBrowser m_browser;
+    SharedOverride<RootRebuilder> m_rebuilderOverride{m_rebuilder};
+    SharedOverride<BrowserOpener> m_browserOverride{m_browser};
     static inline QStringList s_logLines;
 
     std::unique_ptr<AuthViewModel> newViewModel(std::chrono::milliseconds timeout = std::chrono::seconds(20))
     {
-        AuthViewModel::Environment environment;
-        environment.rootRebuilder = &m_rebuilder;
-        environment.browser = &m_browser;
-        environment.identitySignInTimeout = timeout;
-        return std::make_unique<AuthViewModel>(environment);
+        auto model = std::make_unique<AuthViewModel>();
+        model->setIdentitySignInTimeout(timeout);
+        return model;
     }
 
     // A token signed as the demo provider signs its own.
@@ -272,9 +274,10 @@ private slots:
         QCOMPARE(Auth::user()->email, DemoServerProcess::demoEmail());
         const QString bearer = m_app.secrets().value(SecureStore::bearerTokenAccount()).value_or(QString());
         QVERIFY(!bearer.isEmpty());
-        QCOMPARE(SettingsStore::standard().value("lastRefreshDate").metaType().id(),
+        QCOMPARE(SettingsStore::standard().value(StoredKeys::lastRefreshDate()).metaType().id(),
                  int(QMetaType::QDateTime));
-        QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("en"));
+        QCOMPARE(SettingsStore::standard().value(StoredKeys::currentLanguage()).toString(),
+                 QStringLiteral("en"));
         QCOMPARE(routesOf(m_server.requests()),
                  (QStringList{"microsoftAuthorize", "microsoftToken", "loginWithMicrosoft"}));
 
@@ -285,7 +288,7 @@ private slots:
     void googleSignIn()
     {
         const QDateTime earlier = QDateTime::currentDateTimeUtc().addDays(-3);
-        SettingsStore::standard().setValue(QStringLiteral("lastRefreshDate"), earlier);
+        SettingsStore::standard().setValue(StoredKeys::lastRefreshDate(), earlier);
         auto model = newViewModel();
         QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
         startRoad(*model, Road::google);
@@ -300,9 +303,10 @@ private slots:
 
         QCOMPARE(didLogin.count(), 1);
         QCOMPARE(Auth::user()->email, QStringLiteral("lucia.ortega@fjordline.example"));
-        QCOMPARE(SettingsStore::standard().value("currentLanguage").toString(), QStringLiteral("es"));
+        QCOMPARE(SettingsStore::standard().value(StoredKeys::currentLanguage()).toString(),
+                 QStringLiteral("es"));
         // The Google road leaves the refresh date as it was.
-        QCOMPARE(SettingsStore::standard().value("lastRefreshDate").toDateTime(), earlier);
+        QCOMPARE(SettingsStore::standard().value(StoredKeys::lastRefreshDate()).toDateTime(), earlier);
         const QString idToken = model->googleCredential().id_token;
         QCOMPARE(idToken.count(QLatin1Char('.')), 2);
         // The Microsoft state is not touched.

@@ -7,6 +7,8 @@ using Outcome = AuthViewModel::FailureOutcome;
 
 Q_DECLARE_METATYPE(AuthViewModel::Road)
 Q_DECLARE_METATYPE(AuthViewModel::FailureOutcome)
+Q_DECLARE_METATYPE(PartnerHandOff::FailureOutcome)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -60,6 +62,42 @@ private slots:
         QFETCH(int, status);
         QFETCH(Outcome, expected);
         QCOMPARE(AuthViewModel::signInFailureOutcome(road, status), expected);
+    }
+
+    // The partner hand-off's own table. keepsSession: another account was signed in when the switch
+    // began, and its session must survive this account's refusal.
+    void handOffStatusTable_data()
+    {
+        using HandOff = PartnerHandOff::FailureOutcome;
+        QTest::addColumn<std::optional<int>>("status");
+        QTest::addColumn<bool>("keepsSession");
+        QTest::addColumn<HandOff>("expected");
+        const auto row = [](const char *name, std::optional<int> status, bool keeps,
+                            const HandOff &expected) { QTest::newRow(name) << status << keeps << expected; };
+        const ActiveAlert failed = ActiveAlert::loginFailed;
+        // callsFailure, logsUnauthorized, clearsUser, marksSignedOut, showsLoginAlert, alerts
+        row("no reply", std::nullopt, false, HandOff{});
+        row("no reply, other session", std::nullopt, true, HandOff{});
+        row("no answer", 0, false, HandOff{false, false, false, false, true, {}});
+        row("no answer, other session", 0, true, HandOff{false, false, false, false, true, {}});
+        row("401", 401, false, HandOff{true, true, true, false, false, {ActiveAlert::userNotAuthorized}});
+        row("401, other session", 401, true, HandOff{true, true, false, false, false, {failed}});
+        row("403", 403, false, HandOff{false, false, true, true, true, {failed}});
+        row("403, other session", 403, true, HandOff{false, false, false, false, true, {failed}});
+        row("404", 404, false, HandOff{false, false, true, true, true, {failed}});
+        row("402", 402, false, HandOff{false, false, true, true, true, {failed}});
+        row("200 without a user", 200, false, HandOff{true, false, true, true, true, {failed, failed}});
+        row("500", 500, false, HandOff{true, false, true, true, true, {failed, failed}});
+        row("503", 503, false, HandOff{true, false, true, true, true, {failed, failed}});
+        row("500, other session", 500, true, HandOff{true, false, false, false, true, {failed}});
+    }
+
+    void handOffStatusTable()
+    {
+        QFETCH(std::optional<int>, status);
+        QFETCH(bool, keepsSession);
+        QFETCH(PartnerHandOff::FailureOutcome, expected);
+        QCOMPARE(PartnerHandOff::failureOutcome(status, keepsSession), expected);
     }
 
     void languageCode_data()

@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+
 #include "api/ApiEndpoint.h"
 #include "auth/AuthViewModel.h"
 #include "auth/BrowserOpener.h"
@@ -456,9 +457,8 @@ private slots:
     {
         QFETCH(bool, microsoft);
         RecordingBrowser browser;
-        AuthViewModel::Environment environment;
-        environment.browser = &browser;
-        AuthViewModel viewModel(environment);
+        SharedOverride<BrowserOpener> browserOverride(browser);
+        AuthViewModel viewModel;
         LoginViewState screen;
         screen.setViewModel(&viewModel);
 

@@ -1,0 +1,34 @@
+#include "auth/SignInCompletion.h"
+
+#include "api/ApiEndpoint.h"
+#include "api/AppSettings.h"
+#include "auth/AuthViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "base/AppGroupStore.h"
+#include "base/Auth.h"
+#include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
+
+#include <QDateTime>
+
+void SignInCompletion::store(const User &user) const
+{
+    Auth::setUser(user);
+    // The sign-in went to the endpoint as it is now: that is the session's server.
+    ApiEndpoint::shared().adoptAsSessionServer();
+    SettingsStore &defaults = SettingsStore::standard();
+    defaults.setValue(StoredKeys::currentLanguage(), AuthViewModel::languageCode(user.language));
+    defaults.setValue(StoredKeys::disableCourseListReload(), false);
+    if (writesRefreshDate)
+        defaults.setValue(StoredKeys::lastRefreshDate(), QDateTime::currentDateTimeUtc());
+    if (user.webUrl)
+        defaults.setValue(StoredKeys::baseUrl(), *user.webUrl);
+    else
+        defaults.remove(StoredKeys::baseUrl());
+    if (handOff) {
+        AppGroupStore suite(AppGroupStore::partnerEdition(), appGroupRoot);
+        if (suite.isOpen())
+            suite.setValue(StoredKeys::sharedBaseURL(),
+                           KeychainViewModel::bareHost(AppSettings::shared().getHost()));
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/User.h"
+
+// What every successful sign-in stores, whichever road it came by (password, e-mail code, Microsoft,
+// Google, partner hand-off): the user with its token, the server it signed in at (the bearer token
+// goes there only, and a restart comes back to it), the learner's language and web site. The view
+// model's part (flags and signals) is AuthViewModel::completeSignIn, the one caller.
+struct SignInCompletion {
+    // The Google road leaves the refresh date alone.
+    bool writesRefreshDate = true;
+    // A partner hand-off also names its host to the partner's app group.
+    bool handOff = false;
+    // Where the partner's app group lives; empty: XDG_DATA_HOME.
+    QString appGroupRoot;
+
+    void store(const User &user) const;
+};
