@@ -10,14 +10,12 @@ namespace {
 AppDelegate *installed = nullptr;
 } // namespace
 
-AppDelegate::AppDelegate(QObject *parent) : AppDelegate(Environment(), parent) {}
+AppDelegate::AppDelegate(QObject *parent) : AppDelegate(QString(), parent) {}
 
-AppDelegate::AppDelegate(Environment environment, QObject *parent)
-    : QObject(parent), m_environment(std::move(environment))
+AppDelegate::AppDelegate(QString objectStorePath, QObject *parent)
+    : QObject(parent), m_objectStorePath(std::move(objectStorePath))
 {
-    AuthViewModel::Environment authEnvironment;
-    authEnvironment.appState = m_environment.appState;
-    m_authViewModel = new AuthViewModel(authEnvironment, this);
+    m_authViewModel = new AuthViewModel(this);
 }
 
 AppDelegate::~AppDelegate()
@@ -41,7 +39,7 @@ bool AppDelegate::didFinishLaunching()
     // Analytics keep to the console (Analytics); push registration is the push layer's, which hooks in
     // beside this call in main().
     SettingsStore::standard().remove(QStringLiteral("RozuDerivu"));
-    (m_environment.appState ? *m_environment.appState : AppState::shared()).setAppLaunched(true);
+    AppState::shared().setAppLaunched(true);
     return true;
 }
 
@@ -58,9 +56,8 @@ void AppDelegate::applicationDidBecomeActive()
 LocalObjectStore &AppDelegate::persistentContainer()
 {
     if (!m_persistentContainer)
-        m_persistentContainer = std::make_unique<LocalObjectStore>(m_environment.objectStorePath.isEmpty()
-                                                                       ? LocalObjectStore::defaultFilePath()
-                                                                       : m_environment.objectStorePath);
+        m_persistentContainer = std::make_unique<LocalObjectStore>(
+            m_objectStorePath.isEmpty() ? LocalObjectStore::defaultFilePath() : m_objectStorePath);
     return *m_persistentContainer;
 }
 

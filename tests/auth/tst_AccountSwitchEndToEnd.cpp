@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -37,8 +38,9 @@ class tst_AccountSwitchEndToEnd : public QObject {
     DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_shareFolder;
     QuietRebuilder m_rebuilder;
-    // The partner edition, set in this test's own objects.
+    // The partner edition, shared for each test.
     std::unique_ptr<AppSettings> m_partnerSettings;
+    std::unique_ptr<SharedOverride<AppSettings>> m_sharedSettings;
     std::unique_ptr<KeychainViewModel> m_keychain;
     std::unique_ptr<AuthViewModel> m_auth;
     AppState m_appState;
@@ -114,12 +116,12 @@ private slots:
     {
         QString error;
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
+        m_sharedSettings = std::make_unique<SharedOverride<AppSettings>>(*m_partnerSettings);
         AppSettings::shared().setToken(QString());
         AppSettings::shared().setHost(std::nullopt);
         KeychainViewModel::sharedInstance().setShowAlert(false);
-        m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
-        m_keychain = std::make_unique<KeychainViewModel>(
-            KeychainViewModel::Environment{m_partnerSettings.get(), &m_app.secrets()});
+        m_keychain = std::make_unique<KeychainViewModel>();
         AuthViewModel::Environment environment;
         environment.rootRebuilder = &m_rebuilder;
         environment.appGroupRoot = m_shareFolder.path();
@@ -130,6 +132,7 @@ private slots:
     {
         m_auth.reset();
         m_keychain.reset();
+        m_sharedSettings.reset();
         m_app.endTest();
     }
 
