@@ -35,9 +35,11 @@ bool DemoAppFixture::beginTest(QString *error)
         return false;
     }
     SettingsStore::standard().setFolder(m_settings->path());
-    // The old store goes only after the new one is shared.
+    // A test that skipped endTest gives its store back first, so the overrides stay nested; the old
+    // store itself goes only after the new one is shared.
+    m_sharedSecrets.reset();
     auto secrets = std::make_unique<MemorySecureStore>();
-    SecureStore::setShared(secrets.get());
+    m_sharedSecrets = std::make_unique<SharedOverride<SecureStore>>(*secrets);
     secrets->load();
     m_secrets = std::move(secrets);
     return server.reset(error);
@@ -45,7 +47,7 @@ bool DemoAppFixture::beginTest(QString *error)
 
 void DemoAppFixture::endTest()
 {
-    SecureStore::setShared(nullptr);
+    m_sharedSecrets.reset();
 }
 
 bool DemoAppFixture::signInLearner(User user)

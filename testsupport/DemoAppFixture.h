@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DemoServerProcess.h"
+#include "SharedOverride.h"
 
 #include "base/MemorySecureStore.h"
 #include "base/User.h"
@@ -22,7 +23,7 @@ public:
     bool start(const DemoServerProcess::Options &options, QString *error = nullptr);
     // From init: a fresh database, settings folder and secure store.
     bool beginTest(QString *error = nullptr);
-    // From cleanup: the secure store is no longer the shared one.
+    // From cleanup: the secure store is no longer the shared one; what was shared before is again.
     void endTest();
 
     // Signs the demo learner in on the server and stores `user` with that e-mail and token as the
@@ -41,4 +42,5 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_settings;
     std::unique_ptr<MemorySecureStore> m_secrets;
+    std::unique_ptr<SharedOverride<SecureStore>> m_sharedSecrets;
 };

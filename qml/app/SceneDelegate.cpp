@@ -1,15 +1,10 @@
 #include "SceneDelegate.h"
 
-#include "app/AppIntake.h"
-
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 
-SceneDelegate::SceneDelegate(QQmlEngine &engine, ContentViewModel::Environment environment, QObject *parent)
-    : QObject(parent), m_engine(engine), m_environment(environment)
-{
-}
+SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine) {}
 
 SceneDelegate::~SceneDelegate()
 {
@@ -49,16 +44,10 @@ bool SceneDelegate::installRoot(QString *error)
     QPointer<QQuickItem> oldItem = m_rootItem;
     QPointer<ContentViewModel> oldRoot = m_root;
 
-    // Links and shared items wait in the intake's holders, which live as long as the process: a root
-    // made after a link arrived still finds it, and a rebuild loses nothing that came in.
-    ContentViewModel::Environment environment = m_environment;
-    if (AppIntake *intake = AppIntake::shared()) {
-        if (!environment.linkNavigation)
-            environment.linkNavigation = &intake->linkNavigation();
-        if (!environment.shareResponse)
-            environment.shareResponse = &intake->shareResponse();
-    }
-    auto *root = new ContentViewModel(environment);
+    // Links and shared items wait in the intake's holders, which live as long as the process: the new
+    // root takes them from there, so a root made after a link arrived still finds it, and a rebuild
+    // loses nothing that came in.
+    auto *root = new ContentViewModel;
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/ContentView.qml")));
     QObject *created =
         component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(root)}});

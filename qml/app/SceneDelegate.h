@@ -17,16 +17,15 @@ class SceneDelegate : public QObject, public RootRebuilder {
     Q_OBJECT
 
 public:
-    // The engine outlives the delegate. The environment is handed to every root it builds.
-    explicit SceneDelegate(QQmlEngine &engine, ContentViewModel::Environment environment = {},
-                           QObject *parent = nullptr);
+    // The engine outlives the delegate.
+    explicit SceneDelegate(QQmlEngine &engine, QObject *parent = nullptr);
     ~SceneDelegate() override;
 
     // Builds the window and its first root; false with the reason when the screens do not load. The
     // local entry point hands partner opening URLs and a launching link over beside this call.
     bool sceneWillConnect(QString *error = nullptr);
-    // Replaces the root; before the window exists nothing happens. Every root is handed the intake's
-    // link holder and share response, so a link or shared item that came in survives the rebuild.
+    // Replaces the root; before the window exists nothing happens. Every root finds the intake's link
+    // holder and share response, so a link or shared item that came in survives the rebuild.
     void setContentViewAsRoot() override;
 
     QQuickWindow *window() const { return m_window; }
@@ -42,7 +41,6 @@ private:
     bool installRoot(QString *error);
 
     QQmlEngine &m_engine;
-    ContentViewModel::Environment m_environment;
     QPointer<QQuickWindow> m_window;
     QPointer<ContentViewModel> m_root;
     QPointer<QQuickItem> m_rootItem;

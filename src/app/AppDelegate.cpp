@@ -11,10 +11,10 @@ namespace {
 AppDelegate *installed = nullptr;
 } // namespace
 
-AppDelegate::AppDelegate(QObject *parent) : AppDelegate(Environment(), parent) {}
+AppDelegate::AppDelegate(QObject *parent) : AppDelegate(QString(), parent) {}
 
-AppDelegate::AppDelegate(Environment environment, QObject *parent)
-    : QObject(parent), m_environment(std::move(environment))
+AppDelegate::AppDelegate(QString objectStorePath, QObject *parent)
+    : QObject(parent), m_objectStorePath(std::move(objectStorePath))
 {
     m_authViewModel = new AuthViewModel(this);
 }
@@ -40,7 +40,7 @@ bool AppDelegate::didFinishLaunching()
     // Analytics keep to the console (Analytics); push registration is the push layer's, which hooks in
     // beside this call in main().
     SettingsStore::standard().remove(StoredKeys::rozuDerivu());
-    (m_environment.appState ? *m_environment.appState : AppState::shared()).setAppLaunched(true);
+    AppState::shared().setAppLaunched(true);
     return true;
 }
 
@@ -57,9 +57,8 @@ void AppDelegate::applicationDidBecomeActive()
 LocalObjectStore &AppDelegate::persistentContainer()
 {
     if (!m_persistentContainer)
-        m_persistentContainer = std::make_unique<LocalObjectStore>(m_environment.objectStorePath.isEmpty()
-                                                                       ? LocalObjectStore::defaultFilePath()
-                                                                       : m_environment.objectStorePath);
+        m_persistentContainer = std::make_unique<LocalObjectStore>(
+            m_objectStorePath.isEmpty() ? LocalObjectStore::defaultFilePath() : m_objectStorePath);
     return *m_persistentContainer;
 }
 

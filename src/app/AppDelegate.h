@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
-class AppState;
 class AuthViewModel;
 class LocalObjectStore;
 
@@ -15,15 +15,9 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    // Where the delegate keeps its store and state; tests give their own.
-    struct Environment {
-        AppState *appState = nullptr;
-        // The object store's file; empty: the app's data folder.
-        QString objectStorePath;
-    };
-
     explicit AppDelegate(QObject *parent = nullptr);
-    explicit AppDelegate(Environment environment, QObject *parent = nullptr);
+    // The object store's file; empty: the app's data folder (tests give a file of their own).
+    explicit AppDelegate(QString objectStorePath, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // The process-wide delegate: the one installed by setShared() (main() installs its own), else null.
@@ -43,7 +37,7 @@ public:
     bool saveContext();
 
 private:
-    Environment m_environment;
+    QString m_objectStorePath;
     AuthViewModel *m_authViewModel = nullptr;
     std::unique_ptr<LocalObjectStore> m_persistentContainer;
 };

@@ -8,11 +8,24 @@
 
 namespace {
 
-// A root on a clock that never moves, so the splash stays until the step says otherwise.
+// A clock that never moves, shared for as long as the step's scene lives (the scene goes before the
+// next step's is made), so the splash stays until the step says otherwise.
+class StillClock : public ManualClock {
+public:
+    explicit StillClock(QObject *owner) : ManualClock(owner), m_previous(&Clock::shared())
+    {
+        Clock::setShared(this);
+    }
+    ~StillClock() override { Clock::setShared(m_previous); }
+
+private:
+    Clock *m_previous;
+};
+
 ContentViewModel *tourRoot(TourScene &scene)
 {
-    auto *clock = new ManualClock(scene.owner());
-    return new ContentViewModel(ContentViewModel::Environment{nullptr, clock, nullptr}, scene.owner());
+    new StillClock(scene.owner());
+    return new ContentViewModel(scene.owner());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ContentViewModel.h"
 
 #include "api/AppSettings.h"
+#include "app/AppIntake.h"
 #include "app/MainViewModel.h"
 #include "app/PermissionsViewModel.h"
 #include "app/SignedInHost.h"
@@ -21,13 +22,13 @@ namespace {
 constexpr char noticeGivenProperty[] = "velmoraSecretsNoticeGiven";
 } // namespace
 
-ContentViewModel::ContentViewModel(QObject *parent) : ContentViewModel(Environment(), parent) {}
-
-ContentViewModel::ContentViewModel(Environment environment, QObject *parent)
-    : QObject(parent), m_environment(environment)
+ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
 {
-    m_mainViewModel = new MainViewModel(
-        MainViewModel::Environment{m_environment.appState, nullptr, nullptr, m_environment.clock}, this);
+    if (AppIntake *intake = AppIntake::shared()) {
+        m_linkNavigation = &intake->linkNavigation();
+        m_shareResponse = &intake->shareResponse();
+    }
+    m_mainViewModel = new MainViewModel(this);
     // A user record whose bearer token did not outlive the last run (no secret service kept it) is no
     // session: the learner signs in again instead of landing in a host whose every call is refused.
     if (const std::optional<User> stored = Auth::user(); stored && !Auth::token()) {
@@ -47,28 +48,13 @@ ContentViewModel::ContentViewModel(Environment environment, QObject *parent)
           &AuthViewModel::forgotPasswordSuccessMessageChanged})
         connect(m_authViewModel, changed, this, &ContentViewModel::alertChanged);
 
-    SecureStore &secrets = secureStore();
+    SecureStore &secrets = SecureStore::shared();
     connect(&secrets, &SecureStore::secretsNotPersisted, this, &ContentViewModel::showSecretsNoticeOnce);
     if (secrets.isMemoryOnly())
         showSecretsNoticeOnce();
 }
 
 ContentViewModel::~ContentViewModel() = default;
-
-AppState &ContentViewModel::appState() const
-{
-    return m_environment.appState ? *m_environment.appState : AppState::shared();
-}
-
-Clock &ContentViewModel::clock() const
-{
-    return m_environment.clock ? *m_environment.clock : Clock::system();
-}
-
-SecureStore &ContentViewModel::secureStore() const
-{
-    return m_environment.secureStore ? *m_environment.secureStore : SecureStore::shared();
-}
 
 KeychainViewModel *ContentViewModel::keychainViewModel() const
 {
@@ -116,9 +102,8 @@ void ContentViewModel::updateContent()
         m_signedInHost = nullptr;
     }
     if (next == Content::SignedIn) {
-        ProtectionSettings::forgetIfAccountChanged(appState());
-        m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel,
-                                          SignedInHost::Environment{m_environment.appState, nullptr}, this);
+        ProtectionSettings::forgetIfAccountChanged(AppState::shared());
+        m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel, this);
     }
     emit contentChanged();
 }
@@ -138,7 +123,7 @@ void ContentViewModel::restoreLanguage(bool signedIn)
 void ContentViewModel::appeared()
 {
     AppSettings::shared().setToken(Auth::token().value_or(QString()));
-    clock().singleShot(splashMilliseconds, this, [this] { setShowMainContentView(true); });
+    Clock::shared().singleShot(splashMilliseconds, this, [this] { setShowMainContentView(true); });
     ZvUserDefault<bool> disableSplash(false, disableSplashKey());
     if (disableSplash.wrappedValue())
         setShowMainContentView(true);
@@ -207,7 +192,7 @@ QString ContentViewModel::secretsNoticeText() const
 
 void ContentViewModel::showSecretsNoticeOnce()
 {
-    SecureStore &secrets = secureStore();
+    SecureStore &secrets = SecureStore::shared();
     if (secrets.property(noticeGivenProperty).toBool())
         return;
     secrets.setProperty(noticeGivenProperty, true);

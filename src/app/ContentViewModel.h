@@ -14,10 +14,6 @@
 #include "auth/KeychainViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
 
-class AppState;
-class Clock;
-class SecureStore;
-
 // One root of the window: the view models that live as long as the root (a rebuild makes a new
 // set; the process-wide singletons stay), the 2.0 s splash, the choice between the signed-out screens
 // and the signed-in host, the session alert with its texts, and the notice that the session will not
@@ -48,22 +44,11 @@ public:
     enum class Content { Splash, SignedOut, SignedIn };
     Q_ENUM(Content)
 
-    struct Environment {
-        AppState *appState = nullptr;
-        Clock *clock = nullptr;
-        SecureStore *secureStore = nullptr;
-        // The incoming-link holder and the share response the root's screens read; they outlive the
-        // root, so a rebuilt root shows the same ones.
-        UniversalLinkNavigation *linkNavigation = nullptr;
-        ShareExtensionResponse *shareResponse = nullptr;
-    };
-
     // How long the splash stays.
     static constexpr int splashMilliseconds = 2000;
     static QString disableSplashKey() { return QStringLiteral("disableSplash"); }
 
     explicit ContentViewModel(QObject *parent = nullptr);
-    explicit ContentViewModel(Environment environment, QObject *parent = nullptr);
     ~ContentViewModel() override;
 
     AuthViewModel *authViewModel() const { return m_authViewModel; }
@@ -71,9 +56,10 @@ public:
     KeychainViewModel *keychainViewModel() const;
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
-    // Null when the root was made without them (tests of the root alone).
-    UniversalLinkNavigation *linkNavigation() const { return m_environment.linkNavigation; }
-    ShareExtensionResponse *shareResponse() const { return m_environment.shareResponse; }
+    // The app intake's incoming-link holder and share response: they outlive the root, so a rebuilt
+    // root shows the same ones. Null when the root was made without an intake (tests of the root alone).
+    UniversalLinkNavigation *linkNavigation() const { return m_linkNavigation; }
+    ShareExtensionResponse *shareResponse() const { return m_shareResponse; }
 
     bool showMainContentView() const { return m_showMainContentView; }
     void setShowMainContentView(bool show);
@@ -113,11 +99,9 @@ private:
     void updateContent();
     void restoreLanguage(bool signedIn);
     void showSecretsNoticeOnce();
-    AppState &appState() const;
-    Clock &clock() const;
-    SecureStore &secureStore() const;
 
-    Environment m_environment;
+    UniversalLinkNavigation *m_linkNavigation = nullptr;
+    ShareExtensionResponse *m_shareResponse = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
     AuthViewModel *m_authViewModel = nullptr;
     SignedInHost *m_signedInHost = nullptr;

@@ -3,6 +3,7 @@
 #include "api/TokenManager.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
+#include "base/SettingsStore.h"
 #include "base/ZvUserDefault.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
@@ -59,14 +60,11 @@ QStringList MainViewModel::todoFilterKeys()
     return {QStringLiteral("selectedAssigne"), QStringLiteral("selectedPriority")};
 }
 
-MainViewModel::MainViewModel(QObject *parent) : MainViewModel(Environment(), parent) {}
-
-MainViewModel::MainViewModel(Environment environment, QObject *parent)
-    : QObject(parent), m_environment(environment)
+MainViewModel::MainViewModel(QObject *parent) : QObject(parent)
 {
     // A screen that asked for a tab or a Browse category before this root was built gets it; the
     // request stays in AppState for whoever reads it next.
-    const AppState &state = m_environment.appState ? *m_environment.appState : AppState::shared();
+    const AppState &state = AppState::shared();
     const std::optional<MainTabBarItem> tab = state.selectedTab();
     if (tab == MainTabBarItem::home || tab == MainTabBarItem::browse)
         m_selectedMainTabBarItem = *tab;
@@ -80,16 +78,6 @@ MainViewModel::MainViewModel(Environment environment, QObject *parent)
 }
 
 MainViewModel::~MainViewModel() = default;
-
-SettingsStore &MainViewModel::defaults() const
-{
-    return m_environment.defaults ? *m_environment.defaults : SettingsStore::standard();
-}
-
-Clock &MainViewModel::clock() const
-{
-    return m_environment.clock ? *m_environment.clock : Clock::system();
-}
 
 void MainViewModel::setSelectedMainTabBarItem(MainTabBarItem tab)
 {
@@ -170,29 +158,29 @@ void MainViewModel::loadImage()
 void MainViewModel::clearBrowseFilterData()
 {
     m_noOfCourseFilter = 0;
-    SettingsStore &store = defaults();
+    SettingsStore &store = SettingsStore::standard();
     for (const QString &key : browseFilterKeys())
         store.remove(key);
 }
 
 void MainViewModel::clearTopicLandingFilter()
 {
-    SettingsStore &store = defaults();
+    SettingsStore &store = SettingsStore::standard();
     for (const QString &key : topicLandingFilterKeys())
         store.remove(key);
 }
 
 void MainViewModel::clearTodoFilter()
 {
-    SettingsStore &store = defaults();
+    SettingsStore &store = SettingsStore::standard();
     for (const QString &key : todoFilterKeys())
         store.remove(key);
 }
 
 void MainViewModel::checkTokenValidityAndRefresh(std::function<void()> completion)
 {
-    ZvOptionalUserDefault<QDateTime> lastRefreshDate(lastRefreshDateKey(), m_environment.defaults);
-    const QDateTime now = clock().now();
+    ZvOptionalUserDefault<QDateTime> lastRefreshDate(lastRefreshDateKey());
+    const QDateTime now = Clock::shared().now();
     const std::optional<QDateTime> stored = lastRefreshDate.wrappedValue();
     if (stored)
         Console::print(QStringLiteral("lastRefreshDate ------- ") + stored->toString(Qt::ISODate));
@@ -201,17 +189,14 @@ void MainViewModel::checkTokenValidityAndRefresh(std::function<void()> completio
             completion();
         return;
     }
-    TokenManager &manager = m_environment.tokenManager ? *m_environment.tokenManager : TokenManager::shared();
-    Clock *replyClock = &clock();
-    SettingsStore *store = m_environment.defaults;
-    manager.refreshToken([completion, replyClock, store](const TokenManager::Outcome &outcome) {
+    TokenManager::shared().refreshToken([completion](const TokenManager::Outcome &outcome) {
         // The reply may come on the client's thread; the date and the completion belong to the main one.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [completion, replyClock, store, refreshed = outcome.succeeded()] {
+            [completion, refreshed = outcome.succeeded()] {
                 if (refreshed)
-                    ZvOptionalUserDefault<QDateTime>(lastRefreshDateKey(), store)
-                        .setWrappedValue(replyClock->now());
+                    ZvOptionalUserDefault<QDateTime>(lastRefreshDateKey())
+                        .setWrappedValue(Clock::shared().now());
                 if (completion)
                     completion();
             },

@@ -14,12 +14,6 @@
 
 #include <functional>
 
-class AppState;
-class Clock;
-class ImageLoader;
-class SettingsStore;
-class TokenManager;
-
 // The app-wide view model of the signed-in area: the selections and flags several screens share,
 // the wiping of persisted list filters, and the 14-day token check the signed-in host runs when it
 // comes on screen. The root makes one per root; the Browse tab and an enrolled learning path make
@@ -42,14 +36,6 @@ class MainViewModel : public QObject {
                    sameMenuClickedFlagChanged)
 
 public:
-    // What the view model reaches; tests give their own. Left out: the shared instances.
-    struct Environment {
-        AppState *appState = nullptr;
-        SettingsStore *defaults = nullptr;
-        TokenManager *tokenManager = nullptr;
-        Clock *clock = nullptr;
-    };
-
     // The stored date of the last sign-in or token refresh.
     static QString lastRefreshDateKey() { return StoredKeys::lastRefreshDate(); }
     // How old the token may get before the check refreshes it: 14 days.
@@ -63,7 +49,6 @@ public:
     static QStringList todoFilterKeys();
 
     explicit MainViewModel(QObject *parent = nullptr);
-    explicit MainViewModel(Environment environment, QObject *parent = nullptr);
     ~MainViewModel() override;
 
     // A null image stands for the built-in "avatar" picture.
@@ -120,10 +105,7 @@ signals:
 private:
     int selectedMainTabBarItemIndex() const { return int(m_selectedMainTabBarItem); }
     void setSelectedMainTabBarItemIndex(int index);
-    SettingsStore &defaults() const;
-    Clock &clock() const;
 
-    Environment m_environment;
     QImage m_userImage;
     MainTabBarItem m_selectedMainTabBarItem = MainTabBarItem::home;
     MyCoursesCategory m_selectedMyCoursesCategory = MyCoursesCategory::All;

@@ -70,12 +70,7 @@ void ProtectionSettings::forgetIfAccountChanged(const AppState &state)
     owner.setWrappedValue(account);
 }
 
-PermissionsViewModel::PermissionsViewModel(QObject *parent) : PermissionsViewModel(nullptr, parent) {}
-
-PermissionsViewModel::PermissionsViewModel(AppState *appState, QObject *parent)
-    : QObject(parent), m_appState(appState)
-{
-}
+PermissionsViewModel::PermissionsViewModel(QObject *parent) : QObject(parent) {}
 
 void PermissionsViewModel::getPermissions()
 {
@@ -92,9 +87,8 @@ void PermissionsViewModel::getPermissions()
                     Auth::modifyUser([](User &user) { user.permissions.reset(); });
                 Perm::setPermission(granted);
                 ProtectionSettings::store(granted.contentProtection);
-                const AppState &state = self->m_appState ? *self->m_appState : AppState::shared();
                 ZvOptionalUserDefault<QString>(ProtectionSettings::ownerKey())
-                    .setWrappedValue(ProtectionSettings::currentAccount(state));
+                    .setWrappedValue(ProtectionSettings::currentAccount(AppState::shared()));
                 emit self->permissionsStored();
                 return;
             }

@@ -41,7 +41,6 @@ class PermissionsViewModel : public QObject {
 
 public:
     explicit PermissionsViewModel(QObject *parent = nullptr);
-    explicit PermissionsViewModel(AppState *appState, QObject *parent = nullptr);
 
     // Any number may be outstanding; each reply is handled on its own and the last one wins. A reply
     // that comes after the view model is gone is dropped. A 401 that survives the token refresh signs
@@ -52,9 +51,6 @@ signals:
     // The reply was handled (stored, or a failure with its status; 0 without one).
     void permissionsStored();
     void permissionsFailed(int status);
-
-private:
-    AppState *m_appState = nullptr;
 };
 
 // The yes/no checks screens consult to offer a feature. Each reads the stored record afresh; with no

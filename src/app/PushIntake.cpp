@@ -11,15 +11,7 @@
 
 #include <QPointer>
 
-PushIntake::PushIntake(Environment environment, QObject *parent)
-    : QObject(parent), m_environment(std::move(environment))
-{
-}
-
-AppState &PushIntake::state() const
-{
-    return m_environment.appState ? *m_environment.appState : AppState::shared();
-}
+PushIntake::PushIntake(QObject *parent) : QObject(parent) {}
 
 void PushIntake::attach(PushService &service)
 {
@@ -43,9 +35,7 @@ void PushIntake::parsePayload(const QByteArray &payload)
 
 void PushIntake::handleAccountSwitching(const NotificationData &data)
 {
-    const QString current = m_environment.currentHost
-                                ? m_environment.currentHost()
-                                : HostAndPort::current().value_or(HostAndPort{}).toString();
+    const QString current = HostAndPort::current().value_or(HostAndPort{}).toString();
     if (HostAndPort::same(data.domain, current))
         handleNavigation(data);
     else
@@ -54,8 +44,7 @@ void PushIntake::handleAccountSwitching(const NotificationData &data)
 
 void PushIntake::switchAccount(const NotificationData &data)
 {
-    HandedOverAccounts &accounts =
-        m_environment.accounts ? *m_environment.accounts : HandedOverAccounts::shared();
+    HandedOverAccounts &accounts = HandedOverAccounts::shared();
     for (const HandedOverAccounts::Account &account : accounts.accounts()) {
         if (!HostAndPort::same(account.baseUrl, data.domain))
             continue;
@@ -79,10 +68,6 @@ void PushIntake::switchAccount(const NotificationData &data)
 
 void PushIntake::handleNavigation(const NotificationData &data)
 {
-    const bool userStored =
-        m_environment.isUserStored ? m_environment.isUserStored() : Auth::user().has_value();
-    PushRouting::apply(data, userStored, state());
-    RootRebuilder &rebuilder =
-        m_environment.rootRebuilder ? *m_environment.rootRebuilder : RootRebuilder::shared();
-    rebuilder.setContentViewAsRoot();
+    PushRouting::apply(data, Auth::user().has_value(), AppState::shared());
+    RootRebuilder::shared().setContentViewAsRoot();
 }

@@ -15,15 +15,8 @@
 #include <QPointer>
 
 SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent)
-    : SignedInHost(mainViewModel, authViewModel, Environment(), parent)
-{
-}
-
-SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel,
-                           Environment environment, QObject *parent)
     : QObject(parent), m_mainViewModel(mainViewModel), m_authViewModel(authViewModel),
-      m_environment(environment),
-      m_permissionsViewModel(new PermissionsViewModel(environment.appState, this)),
+      m_permissionsViewModel(new PermissionsViewModel(this)),
       m_lastActiveSessionViewModel(new LastActiveSessionViewModel(this)),
       m_preventScreenshotScreenrecord(ProtectionSettings::preventScreenshotScreenrecord())
 {
@@ -41,14 +34,9 @@ void SignedInHost::showUser(const QString &userName, const QString &email)
     m_email = email;
 }
 
-AppState &SignedInHost::appState() const
-{
-    return m_environment.appState ? *m_environment.appState : AppState::shared();
-}
-
 void SignedInHost::appeared()
 {
-    Analytics &analytics = m_environment.analytics ? *m_environment.analytics : Analytics::shared();
+    Analytics &analytics = Analytics::shared();
     analytics.setUserProperty(AppSettings::shared().getHost(), QStringLiteral("user_domain"));
     analytics.logEvent(QStringLiteral("ROZUDERIVU"), {});
     QPointer<SignedInHost> self(this);
@@ -67,7 +55,7 @@ void SignedInHost::continueStartUp()
     if (m_authViewModel.isUserLoggedIn())
         m_lastActiveSessionViewModel->updateLastActiveSession();
 
-    AppState &state = appState();
+    AppState &state = AppState::shared();
     const std::optional<QString> push = state.fromPush();
     const QHash<QString, MainTabBarItem> pushTabs{
         {QStringLiteral("new_courses"), MainTabBarItem::browse},

@@ -7,8 +7,6 @@
 #include "app/MainViewModel.h"
 #include "auth/AuthViewModel.h"
 
-class Analytics;
-class AppState;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
 
@@ -27,14 +25,7 @@ class SignedInHost : public QObject {
     Q_PROPERTY(AuthViewModel *authViewModel READ authViewModel CONSTANT)
 
 public:
-    struct Environment {
-        AppState *appState = nullptr;
-        Analytics *analytics = nullptr;
-    };
-
     SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent = nullptr);
-    SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, Environment environment,
-                 QObject *parent = nullptr);
     ~SignedInHost() override;
 
     // The stored switch as it was when the host was built.
@@ -58,11 +49,9 @@ signals:
 
 private:
     void continueStartUp();
-    AppState &appState() const;
 
     MainViewModel &m_mainViewModel;
     AuthViewModel &m_authViewModel;
-    Environment m_environment;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
     bool m_preventScreenshotScreenrecord = false;

@@ -11,14 +11,17 @@
 namespace {
 
 // The accounts a partner edition was handed: a keyring of its own holding the partner's item, read
-// by an account list of the partner edition. Nothing touches the learner's keyring or settings.
+// by an account list of the partner edition. Both are shared while the step's scene lives and the
+// learner's are put back when it goes, so nothing touches the learner's keyring or settings.
 class PartnerAccountsFixture : public QObject {
 public:
     explicit PartnerAccountsFixture(QObject *parent)
         : QObject(parent), settings(std::make_unique<AppSettings>(AppType::quorvex)),
-          keychain(new KeychainViewModel({settings.get(), &store}, this)),
-          authViewModel(new AuthViewModel(this))
+          keychain(new KeychainViewModel(this)), authViewModel(new AuthViewModel(this)),
+          previousSettings(&AppSettings::shared()), previousStore(&SecureStore::shared())
     {
+        AppSettings::setShared(settings.get());
+        SecureStore::setShared(&store);
         PartnerAccountItem::write(QStringLiteral(R"({
   "SharedData_learn.fjordline.example": [
     {"userData": {"email": "ana.lindqvist@fjordline.example"}, "baseUrl": "https://learn.fjordline.example/",
@@ -33,11 +36,20 @@ public:
 })"),
                                   {}, &store);
     }
+    ~PartnerAccountsFixture() override
+    {
+        SecureStore::setShared(previousStore);
+        AppSettings::setShared(previousSettings);
+    }
 
     std::unique_ptr<AppSettings> settings;
     MemorySecureStore store;
     KeychainViewModel *keychain;
     AuthViewModel *authViewModel;
+
+private:
+    AppSettings *previousSettings;
+    SecureStore *previousStore;
 };
 
 } // namespace

@@ -23,12 +23,7 @@ QString KeychainViewModel::bareHost(QString host)
     return host;
 }
 
-KeychainViewModel::KeychainViewModel(QObject *parent) : KeychainViewModel(Environment{}, parent) {}
-
-KeychainViewModel::KeychainViewModel(Environment environment, QObject *parent)
-    : QObject(parent), m_environment(environment)
-{
-}
+KeychainViewModel::KeychainViewModel(QObject *parent) : QObject(parent) {}
 
 KeychainViewModel::~KeychainViewModel() = default;
 
@@ -71,9 +66,8 @@ void KeychainViewModel::setURLContexts(const QList<QUrl> &contexts)
 AuthViewModel *KeychainViewModel::viewModel() const
 {
     // Made on first use: the sign-in model raises its alerts on the shared instance of this class.
-    if (!m_viewModel) {
+    if (!m_viewModel)
         m_viewModel = new AuthViewModel(const_cast<KeychainViewModel *>(this));
-    }
     return m_viewModel;
 }
 
@@ -82,19 +76,9 @@ QObject *KeychainViewModel::viewModelObject() const
     return viewModel();
 }
 
-AppSettings &KeychainViewModel::settings() const
-{
-    return m_environment.settings ? *m_environment.settings : AppSettings::shared();
-}
-
-SecureStore *KeychainViewModel::store() const
-{
-    return m_environment.store;
-}
-
 bool KeychainViewModel::handsOverAccounts() const
 {
-    const AppType edition = settings().appType();
+    const AppType edition = AppSettings::shared().appType();
     return edition == AppType::quorvex || edition == AppType::release;
 }
 
@@ -111,8 +95,8 @@ void KeychainViewModel::reset()
 
 std::optional<QString> KeychainViewModel::loadItem() const
 {
-    return KeyChainService::loadPassword(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName(),
-                                         store());
+    return KeyChainService::loadPassword(PartnerAccountItem::serviceName(),
+                                         PartnerAccountItem::accountName());
 }
 
 void KeychainViewModel::getValueFromKeychain(const std::function<void()> &onCompletion)
@@ -234,10 +218,9 @@ void KeychainViewModel::removeValueFromKeychain()
         return;
     Console::print(QStringLiteral("Removing this host's entry from keychain item %1/%2")
                        .arg(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()));
-    const QString host = bareHost(settings().getHost());
+    const QString host = bareHost(AppSettings::shared().getHost());
     if (text->isEmpty()) {
-        KeyChainService::removePassword(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName(),
-                                        store());
+        KeyChainService::removePassword(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName());
         return;
     }
     if (!text->contains(host))
@@ -248,7 +231,7 @@ void KeychainViewModel::removeValueFromKeychain()
     entries->remove(entryKeyPrefix() + host);
     KeyChainService::updatePassword(
         PartnerAccountItem::serviceName(), PartnerAccountItem::accountName(),
-        QString::fromUtf8(QJsonDocument(*entries).toJson(QJsonDocument::Indented)), store());
+        QString::fromUtf8(QJsonDocument(*entries).toJson(QJsonDocument::Indented)));
 }
 
 std::optional<QString> KeychainViewModel::partnerEntryKey(const QUrl &url)

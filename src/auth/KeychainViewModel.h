@@ -14,9 +14,7 @@
 #include <functional>
 #include <optional>
 
-class AppSettings;
 class AuthViewModel;
-class SecureStore;
 
 // The app's one root alert, presented by the root view: whether it is up and which one it is. A
 // forced sign-out, a failed sign-in or a password-reset answer anywhere in the app raises it here.
@@ -41,12 +39,6 @@ class KeychainViewModel : public QObject {
                    openedFromQuorvexChanged)
 
 public:
-    // Where the model reaches the process-wide state; tests give their own. Left out: the shared ones.
-    struct Environment {
-        AppSettings *settings = nullptr;
-        SecureStore *store = nullptr;
-    };
-
     // The prefix of an entry key; the host follows it.
     static QString entryKeyPrefix() { return QStringLiteral("SharedData_"); }
 
@@ -58,7 +50,6 @@ public:
     static KeychainViewModel &sharedInstance();
 
     explicit KeychainViewModel(QObject *parent = nullptr);
-    explicit KeychainViewModel(Environment environment, QObject *parent = nullptr);
     ~KeychainViewModel() override;
 
     bool showAlert() const { return m_showAlert; }
@@ -123,13 +114,10 @@ signals:
     void URLContextsChanged();
 
 private:
-    AppSettings &settings() const;
-    SecureStore *store() const;
     QObject *viewModelObject() const;
     // The item's text, as the reload reads it.
     std::optional<QString> loadItem() const;
 
-    Environment m_environment;
     bool m_showAlert = false;
     ActiveAlert m_activeAlert = ActiveAlert::noAccounts;
     QStringList m_emails;

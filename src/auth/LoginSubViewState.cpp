@@ -214,7 +214,7 @@ void LoginSubViewState::updateCountdown()
 
 void LoginSubViewState::scheduleTick()
 {
-    Clock &clock = m_clock ? *m_clock : Clock::system();
+    Clock &clock = m_clock ? *m_clock : Clock::shared();
     clock.singleShot(tickIntervalMs, this, [this, generation = m_tickGeneration] {
         if (generation != m_tickGeneration)
             return;

@@ -3,8 +3,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
+
+std::atomic<Clock *> installedClock{nullptr};
 
 class SystemClock : public Clock {
 public:
@@ -24,6 +27,18 @@ Clock &Clock::system()
 {
     static SystemClock clock;
     return clock;
+}
+
+Clock &Clock::shared()
+{
+    if (Clock *clock = installedClock.load())
+        return *clock;
+    return system();
+}
+
+void Clock::setShared(Clock *clock)
+{
+    installedClock.store(clock);
 }
 
 ManualClock::ManualClock(QObject *parent)

@@ -25,6 +25,11 @@ public:
 
     // The wall clock and Qt's timers.
     static Clock &system();
+    // The process-wide clock: the one installed by setShared(), else the system clock.
+    static Clock &shared();
+    // Tests and tour steps install their own; nullptr puts the system clock back. The caller keeps
+    // ownership.
+    static void setShared(Clock *clock);
 };
 
 // A clock that stands still until told to move; timers that come due run in the order they are due.

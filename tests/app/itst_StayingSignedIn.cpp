@@ -2,6 +2,7 @@
 // gives the test a private one) or with none at all; VELMORA_SECRET_SERVICE says which.
 
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "app/ContentViewModel.h"
 #include "auth/AuthViewModel.h"
@@ -23,9 +24,10 @@ bool withKeyring()
     return qEnvironmentVariable("VELMORA_SECRET_SERVICE") == QLatin1String("keyring");
 }
 
-// What one run of the app holds: its secure store and its root.
+// What one run of the app holds: its secure store, shared while the run lasts, and its root.
 struct Run {
     std::unique_ptr<KeychainSecureStore> secrets;
+    std::unique_ptr<SharedOverride<SecureStore>> sharedSecrets;
     std::unique_ptr<ContentViewModel> root;
 };
 
@@ -39,6 +41,7 @@ class itst_StayingSignedIn : public QObject {
     DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_profile;
     ManualClock m_clock;
+    SharedOverride<Clock> m_sharedClock{m_clock};
 
     // Starts the app's object graph as main() does: the secrets loaded first, then the root.
     std::unique_ptr<Run> start()
@@ -46,12 +49,11 @@ class itst_StayingSignedIn : public QObject {
         auto run = std::make_unique<Run>();
         SettingsStore::standard().reload();
         run->secrets = std::make_unique<KeychainSecureStore>();
-        SecureStore::setShared(run->secrets.get());
+        run->sharedSecrets = std::make_unique<SharedOverride<SecureStore>>(*run->secrets);
         run->secrets->load();
         if (!run->secrets->waitForLoaded(20000))
             return nullptr;
-        run->root =
-            std::make_unique<ContentViewModel>(ContentViewModel::Environment{nullptr, &m_clock, nullptr});
+        run->root = std::make_unique<ContentViewModel>();
         run->root->appeared();
         m_clock.advance(ContentViewModel::splashMilliseconds);
         return run;
@@ -68,8 +70,7 @@ class itst_StayingSignedIn : public QObject {
                                    done = true;
                                });
         QVERIFY(QTest::qWaitFor([&] { return done; }, 20000));
-        run->root.reset();
-        SecureStore::setShared(nullptr);
+        // The root goes first, then the store stops being shared, then the store itself.
         run.reset();
     }
 
@@ -81,8 +82,6 @@ private slots:
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
     }
-
-    void cleanup() { SecureStore::setShared(nullptr); }
 
     void aSignInOutlivesTheAppOnlyWithASecretService()
     {

@@ -1,3 +1,5 @@
+#include "SharedOverride.h"
+
 #include "app/AppDelegate.h"
 #include "app/LocalObjectStore.h"
 #include "auth/AuthViewModel.h"
@@ -99,8 +101,8 @@ private slots:
         SettingsStore::standard().setFolder(folder.path());
         SettingsStore::standard().setValue(StoredKeys::rozuDerivu(), true);
         AppState state;
-        AppDelegate delegate(
-            AppDelegate::Environment{&state, folder.filePath(QStringLiteral("Test.sqlite"))});
+        SharedOverride<AppState> sharedState(state);
+        AppDelegate delegate(folder.filePath(QStringLiteral("Test.sqlite")));
         QVERIFY(delegate.didFinishLaunching());
         QVERIFY(state.appLaunched());
         QVERIFY(!SettingsStore::standard().contains(StoredKeys::rozuDerivu()));

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "app/MainViewModel.h"
 #include "base/Auth.h"
@@ -28,11 +29,7 @@ class TestMainViewModel : public QObject {
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
     ManualClock m_clock;
-
-    MainViewModel::Environment environment(AppState *state = nullptr)
-    {
-        return MainViewModel::Environment{state, nullptr, nullptr, &m_clock};
-    }
+    SharedOverride<Clock> m_sharedClock{m_clock};
 
 private slots:
     void initTestCase()
@@ -69,7 +66,8 @@ private slots:
         QFETCH(MainTabBarItem, selected);
         AppState state;
         state.setSelectedTab(asked);
-        MainViewModel model(environment(&state));
+        SharedOverride<AppState> sharedState(state);
+        MainViewModel model;
         QCOMPARE(model.selectedMainTabBarItem(), selected);
         // The request is only read.
         QCOMPARE(state.selectedTab(), asked);
@@ -94,7 +92,8 @@ private slots:
         QFETCH(BrowseCourseCategory, selected);
         AppState state;
         state.setSelectedBrowseTab(asked);
-        MainViewModel model(environment(&state));
+        SharedOverride<AppState> sharedState(state);
+        MainViewModel model;
         QCOMPARE(model.selectedBrowseCourseCategory(), selected);
         QCOMPARE(model.selectedMyCoursesCategory(), MyCoursesCategory::All);
         QCOMPARE(model.selectedLearningPathCatagory(), LearningPathCatagories::learn);
@@ -104,7 +103,8 @@ private slots:
     void everyWriteOfTheRetapFlagIsOneEvent()
     {
         AppState state;
-        MainViewModel model(environment(&state));
+        SharedOverride<AppState> sharedState(state);
+        MainViewModel model;
         QSignalSpy events(&model, &MainViewModel::refreshPageAsAgainClicked);
         model.setSameMenuClickedFlag(true);
         model.setSameMenuClickedFlag(true);
@@ -127,7 +127,8 @@ private slots:
             store.setValue(key, true);
 
         AppState state;
-        MainViewModel model(environment(&state));
+        SharedOverride<AppState> sharedState(state);
+        MainViewModel model;
         model.setNoOfCourseFilter(3);
         model.clearBrowseFilterData();
         QCOMPARE(model.noOfCourseFilter(), 0);
@@ -172,8 +173,7 @@ private slots:
         store.setValue(MainViewModel::lastRefreshDateKey(), stored);
         QVERIFY(m_server.clearRequests());
 
-        AppState &state = AppState::shared();
-        MainViewModel model(environment(&state));
+        MainViewModel model;
         int completions = 0;
         model.checkTokenValidityAndRefresh([&completions] { ++completions; });
         // Without a refresh the completion has run before the call returned.
@@ -211,8 +211,7 @@ private slots:
         SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), old);
         QVERIFY(m_server.addFault(fault));
 
-        AppState &state = AppState::shared();
-        MainViewModel model(environment(&state));
+        MainViewModel model;
         int completions = 0;
         model.checkTokenValidityAndRefresh([&completions] { ++completions; });
         QVERIFY(QTest::qWaitFor([&] { return completions > 0; }, 20000));

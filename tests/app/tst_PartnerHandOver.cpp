@@ -1,3 +1,5 @@
+#include "SharedOverride.h"
+
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
 #include "app/HandedOverAccounts.h"
@@ -32,7 +34,9 @@ class tst_PartnerHandOver : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<MemorySecureStore> m_store;
+    std::unique_ptr<SharedOverride<SecureStore>> m_sharedStore;
     std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<SharedOverride<AppSettings>> m_sharedSettings;
     std::unique_ptr<KeychainViewModel> m_keychain;
     std::unique_ptr<AppIntake> m_intake;
     QStringList m_log;
@@ -43,14 +47,14 @@ private slots:
         m_folder = std::make_unique<QTemporaryDir>();
         SettingsStore::standard().setFolder(m_folder->path());
         m_store = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_store.get());
+        m_sharedStore = std::make_unique<SharedOverride<SecureStore>>(*m_store);
         m_store->load();
         m_log.clear();
         Console::setSink([this](const QString &line) { m_log.append(line); });
         m_settings =
             std::make_unique<AppSettings>(AppType::quorvex, QStringLiteral("learn.fjordline.example"));
-        m_keychain = std::make_unique<KeychainViewModel>(
-            KeychainViewModel::Environment{m_settings.get(), m_store.get()});
+        m_sharedSettings = std::make_unique<SharedOverride<AppSettings>>(*m_settings);
+        m_keychain = std::make_unique<KeychainViewModel>();
         m_intake = std::make_unique<AppIntake>(m_folder->filePath(QStringLiteral("shares")));
         PartnerAccountItem::write(sharedItem(), {}, m_store.get());
     }
@@ -60,8 +64,9 @@ private slots:
         m_intake.reset();
         m_keychain.reset();
         HandedOverAccounts::setShared(nullptr);
+        m_sharedSettings.reset();
         Console::setSink({});
-        SecureStore::setShared(nullptr);
+        m_sharedStore.reset();
     }
 
     void openingUrlsReachTheAccountList_data()

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "api/AppSettings.h"
 #include "app/HandedOverAccounts.h"
@@ -73,7 +74,9 @@ private slots:
         const QString partnerToken = m_server.signIn();
         QVERIFY(!partnerToken.isEmpty());
         m_accounts.account = {QStringLiteral("https://%1/").arg(serverHost()), partnerToken};
-        PushIntake intake({nullptr, &m_rebuilder, &m_accounts, {}, {}});
+        SharedOverride<RootRebuilder> sharedRebuilder(m_rebuilder);
+        SharedOverride<HandedOverAccounts> sharedAccounts(m_accounts);
+        PushIntake intake;
 
         intake.parsePayload(push());
 
@@ -87,7 +90,9 @@ private slots:
     void aRefusedAccountLeavesEverythingAsItWas()
     {
         m_accounts.account = {QStringLiteral("https://%1/").arg(serverHost()), QStringLiteral("not-a-token")};
-        PushIntake intake({nullptr, &m_rebuilder, &m_accounts, {}, {}});
+        SharedOverride<RootRebuilder> sharedRebuilder(m_rebuilder);
+        SharedOverride<HandedOverAccounts> sharedAccounts(m_accounts);
+        PushIntake intake;
 
         intake.parsePayload(push());
 

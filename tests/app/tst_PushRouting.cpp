@@ -1,12 +1,20 @@
+#include "SharedOverride.h"
+
+#include "api/ApiEndpoint.h"
+#include "api/AppSettings.h"
 #include "api/HostAndPort.h"
 #include "app/HandedOverAccounts.h"
 #include "app/PushIntake.h"
 #include "app/PushRouting.h"
 #include "app/PushService.h"
+#include "base/Auth.h"
+#include "base/MemorySecureStore.h"
 #include "base/RootRebuilder.h"
+#include "base/SettingsStore.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -65,6 +73,40 @@ void fillWithStaleTargets(AppState &state)
     state.setIltCourses(ilt);
 }
 
+// What a push meets in the app, each part installed where the intake reaches it: the navigation state,
+// the root, the handed-over accounts, whether a learner is stored, and the server of the signed-in
+// account (the stored host).
+struct PushWorld {
+    explicit PushWorld(bool userStored = true, const QString &currentHost = QStringLiteral("h"))
+    {
+        secrets.load();
+        // The signed-in account's server is where the API endpoint points.
+        const std::optional<HostAndPort> server = HostAndPort::parse(currentHost);
+        endpoint.moveTo(server ? server->host : currentHost,
+                        server && server->port != 443 ? std::optional<int>(server->port) : std::nullopt);
+        if (userStored) {
+            User user;
+            user.firstName = QStringLiteral("Ana");
+            Auth::setUser(user);
+        } else {
+            Auth::setUser(std::nullopt);
+        }
+    }
+
+    AppState state;
+    CountingRebuilder rebuilder;
+    FakeAccounts accounts;
+    MemorySecureStore secrets;
+    AppSettings settings;
+    ApiEndpoint endpoint;
+    SharedOverride<ApiEndpoint> sharedEndpoint{endpoint};
+    SharedOverride<AppState> sharedState{state};
+    SharedOverride<RootRebuilder> sharedRebuilder{rebuilder};
+    SharedOverride<HandedOverAccounts> sharedAccounts{accounts};
+    SharedOverride<SecureStore> sharedSecrets{secrets};
+    SharedOverride<AppSettings> sharedSettings{settings};
+};
+
 // "keep": the stale value stays; "none": cleared; else the id written.
 QString slotText(const std::optional<qint64> &id, qint64 stale)
 {
@@ -79,8 +121,16 @@ class tst_PushRouting : public QObject {
     Q_OBJECT
 
     QStringList m_log;
+    // Where the stored user and host live.
+    QTemporaryDir m_profile;
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_profile.isValid());
+        SettingsStore::standard().setFolder(m_profile.path());
+    }
+
     void init()
     {
         m_log.clear();
@@ -212,16 +262,15 @@ private slots:
         QFETCH(QString, extra);
         QFETCH(QStringList, targets);
 
-        AppState state;
+        PushWorld world(userStored);
+        AppState &state = world.state;
         fillWithStaleTargets(state);
-        CountingRebuilder rebuilder;
-        PushIntake intake(
-            {&state, &rebuilder, nullptr, [=] { return userStored; }, [] { return QStringLiteral("h"); }});
+        PushIntake intake;
         intake.parsePayload(payload(kind, "h", extra));
 
         QCOMPARE(state.fromPush(), std::optional<QString>(kind));
         QCOMPARE(state.loginChanged(), true);
-        QCOMPARE(rebuilder.rebuilds, 1);
+        QCOMPARE(world.rebuilder.rebuilds, 1);
         const QStringList actual{
             slotText(state.course() ? std::optional<qint64>(state.course()->id) : std::nullopt, 9001),
             slotText(state.todoEvent() ? state.todoEvent()->id : std::nullopt, 9002),
@@ -235,9 +284,9 @@ private slots:
 
     void buildsTargetRecordsThatTheScreensLoadById()
     {
-        AppState state;
-        PushIntake intake(
-            {&state, nullptr, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
+        PushWorld world;
+        AppState &state = world.state;
+        PushIntake intake;
 
         intake.parsePayload(payload("course_assigned", "h", R"("course_id": "42", "course_name": "Safety")"));
         QVERIFY(state.course());
@@ -268,18 +317,16 @@ private slots:
 
     void anUndecodablePayloadChangesNothing()
     {
-        AppState state;
-        CountingRebuilder rebuilder;
-        PushIntake intake(
-            {&state, &rebuilder, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
-        QSignalSpy fromPush(&state, &AppState::fromPushChanged);
-        QSignalSpy loginChanged(&state, &AppState::loginChangedChanged);
+        PushWorld world;
+        PushIntake intake;
+        QSignalSpy fromPush(&world.state, &AppState::fromPushChanged);
+        QSignalSpy loginChanged(&world.state, &AppState::loginChangedChanged);
 
         intake.parsePayload(payload("course_assigned", "h", R"("course_id": 42)"));
 
         QCOMPARE(fromPush.count(), 0);
         QCOMPARE(loginChanged.count(), 0);
-        QCOMPARE(rebuilder.rebuilds, 0);
+        QCOMPARE(world.rebuilder.rebuilds, 0);
         QVERIFY(m_log.filter(QStringLiteral("Error decoding payload:")).size() == 1);
     }
 
@@ -324,21 +371,18 @@ private slots:
 
     void aPushForAnUnknownHostChangesNothing()
     {
-        AppState state;
-        CountingRebuilder rebuilder;
-        FakeAccounts accounts;
-        accounts.list = {{QStringLiteral("https://partner.example.com/"), QStringLiteral("t1")}};
-        PushIntake intake({&state, &rebuilder, &accounts, [] { return true; },
-                           [] { return QStringLiteral("localhost:8443"); }});
-        QSignalSpy fromPush(&state, &AppState::fromPushChanged);
+        PushWorld world(true, QStringLiteral("localhost:8443"));
+        world.accounts.list = {{QStringLiteral("https://partner.example.com/"), QStringLiteral("t1")}};
+        PushIntake intake;
+        QSignalSpy fromPush(&world.state, &AppState::fromPushChanged);
 
         intake.parsePayload(
             payload("learning_path_assigned", "localhost:9443", R"("learning_path_id": "5")"));
 
         QCOMPARE(fromPush.count(), 0);
-        QCOMPARE(state.learningPathId(), std::optional<qint64>());
-        QCOMPARE(rebuilder.rebuilds, 0);
-        QVERIFY(accounts.switchedTo.isEmpty());
+        QCOMPARE(world.state.learningPathId(), std::optional<qint64>());
+        QCOMPARE(world.rebuilder.rebuilds, 0);
+        QVERIFY(world.accounts.switchedTo.isEmpty());
         QCOMPARE(m_log.filter(QStringLiteral("push for localhost:9443 ignored")).size(), 1);
     }
 
@@ -359,40 +403,35 @@ private slots:
         QFETCH(bool, signInSucceeds);
         QFETCH(bool, routed);
 
-        AppState state;
-        CountingRebuilder rebuilder;
-        FakeAccounts accounts;
-        accounts.signInSucceeds = signInSucceeds;
-        accounts.list = {{QStringLiteral("https://localhost:7443/"), QStringLiteral("t0")},
-                         {baseUrl, QStringLiteral("t1")}};
-        PushIntake intake({&state, &rebuilder, &accounts, [] { return true; },
-                           [] { return QStringLiteral("localhost:8443"); }});
+        PushWorld world(true, QStringLiteral("localhost:8443"));
+        world.accounts.signInSucceeds = signInSucceeds;
+        world.accounts.list = {{QStringLiteral("https://localhost:7443/"), QStringLiteral("t0")},
+                               {baseUrl, QStringLiteral("t1")}};
+        PushIntake intake;
 
         intake.parsePayload(
             payload("learning_path_assigned", "localhost:9443", R"("learning_path_id": "5")"));
 
-        QCOMPARE(accounts.switchedTo.size(), 1);
-        QCOMPARE(accounts.switchedTo.constFirst().token, QStringLiteral("t1"));
-        QCOMPARE(state.learningPathId(), routed ? std::optional<qint64>(5) : std::nullopt);
-        QCOMPARE(rebuilder.rebuilds, routed ? 1 : 0);
+        QCOMPARE(world.accounts.switchedTo.size(), 1);
+        QCOMPARE(world.accounts.switchedTo.constFirst().token, QStringLiteral("t1"));
+        QCOMPARE(world.state.learningPathId(), routed ? std::optional<qint64>(5) : std::nullopt);
+        QCOMPARE(world.rebuilder.rebuilds, routed ? 1 : 0);
     }
 
     void routesOnlyWhatTheLearnerOpens()
     {
-        AppState state;
-        CountingRebuilder rebuilder;
+        PushWorld world;
         FakePushService service;
-        PushIntake intake(
-            {&state, &rebuilder, nullptr, [] { return true; }, [] { return QStringLiteral("h"); }});
+        PushIntake intake;
         intake.attach(service);
 
         service.receive(payload("activity_assigned", "h", R"("todo_id": "7")"));
-        QCOMPARE(state.activityId(), std::optional<qint64>());
-        QCOMPARE(rebuilder.rebuilds, 0);
+        QCOMPARE(world.state.activityId(), std::optional<qint64>());
+        QCOMPARE(world.rebuilder.rebuilds, 0);
 
         service.open(payload("activity_assigned", "h", R"("todo_id": "7")"));
-        QCOMPARE(state.activityId(), std::optional<qint64>(7));
-        QCOMPARE(rebuilder.rebuilds, 1);
+        QCOMPARE(world.state.activityId(), std::optional<qint64>(7));
+        QCOMPARE(world.rebuilder.rebuilds, 1);
     }
 };
 

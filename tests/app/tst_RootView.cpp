@@ -1,3 +1,5 @@
+#include "SharedOverride.h"
+
 #include "app/AppIntake.h"
 #include "app/ContentViewModel.h"
 #include "app/MainViewModel.h"
@@ -50,7 +52,9 @@ class TestRootView : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_settings;
     std::unique_ptr<MemorySecureStore> m_secrets;
+    std::unique_ptr<SharedOverride<SecureStore>> m_sharedSecrets;
     std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<SharedOverride<Clock>> m_sharedClock;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<SceneDelegate> m_scene;
 
@@ -59,8 +63,7 @@ class TestRootView : public QObject {
     {
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(
-            *m_engine, ContentViewModel::Environment{nullptr, m_clock.get(), nullptr});
+        m_scene = std::make_unique<SceneDelegate>(*m_engine);
         QString error;
         if (!m_scene->sceneWillConnect(&error)) {
             qWarning("%s", qPrintable(error));
@@ -104,9 +107,10 @@ private slots:
         m_settings = std::make_unique<QTemporaryDir>();
         SettingsStore::standard().setFolder(m_settings->path());
         m_secrets = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_secrets.get());
+        m_sharedSecrets = std::make_unique<SharedOverride<SecureStore>>(*m_secrets);
         m_secrets->load();
         m_clock = std::make_unique<ManualClock>();
+        m_sharedClock = std::make_unique<SharedOverride<Clock>>(*m_clock);
         KeychainViewModel::sharedInstance().setShowAlert(false);
         LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
@@ -116,7 +120,8 @@ private slots:
         RootRebuilder::setShared(nullptr);
         m_scene.reset();
         m_engine.reset();
-        SecureStore::setShared(nullptr);
+        m_sharedClock.reset();
+        m_sharedSecrets.reset();
         LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
 
@@ -357,7 +362,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(bool, signal);
         QFETCH(SelectedLanguage, language);
-        ContentViewModel model(ContentViewModel::Environment{nullptr, m_clock.get(), nullptr});
+        ContentViewModel model;
         SettingsStore::standard().setValue(StoredKeys::currentLanguage(), stored);
         emit model.authViewModel()->changedLanguage(signal);
         QCOMPARE(LocalizationManager::shared().language(), language);
@@ -368,7 +373,7 @@ private slots:
         MemorySecureStore::Keyring *keyring = m_secrets->keyring().get();
         keyring->available = false;
         auto memoryOnly = std::make_unique<MemorySecureStore>(m_secrets->keyring());
-        SecureStore::setShared(memoryOnly.get());
+        SharedOverride<SecureStore> sharedMemoryOnly(*memoryOnly);
         memoryOnly->load();
         QVERIFY(memoryOnly->isMemoryOnly());
 
@@ -383,7 +388,6 @@ private slots:
         m_scene->setContentViewAsRoot();
         QVERIFY(!root().secretsNoticeShown());
         m_scene.reset();
-        SecureStore::setShared(m_secrets.get());
     }
 
     void aSecureStoreThatWorksNeedsNoNotice()

@@ -39,8 +39,9 @@ class tst_AccountSwitchEndToEnd : public QObject {
     QTemporaryDir m_shareFolder;
     QuietRebuilder m_rebuilder;
     SharedOverride<RootRebuilder> m_rebuilderOverride{m_rebuilder};
-    // The partner edition, set in this test's own objects.
+    // The partner edition, shared for each test.
     std::unique_ptr<AppSettings> m_partnerSettings;
+    std::unique_ptr<SharedOverride<AppSettings>> m_sharedSettings;
     std::unique_ptr<KeychainViewModel> m_keychain;
     std::unique_ptr<AuthViewModel> m_auth;
     AppState m_appState;
@@ -116,12 +117,12 @@ private slots:
     {
         QString error;
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
+        m_sharedSettings = std::make_unique<SharedOverride<AppSettings>>(*m_partnerSettings);
         AppSettings::shared().setToken(QString());
         AppSettings::shared().setHost(std::nullopt);
         KeychainViewModel::sharedInstance().setShowAlert(false);
-        m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
-        m_keychain = std::make_unique<KeychainViewModel>(
-            KeychainViewModel::Environment{m_partnerSettings.get(), &m_app.secrets()});
+        m_keychain = std::make_unique<KeychainViewModel>();
         m_auth = std::make_unique<AuthViewModel>();
         m_auth->setAppGroupRoot(m_shareFolder.path());
     }
@@ -130,6 +131,7 @@ private slots:
     {
         m_auth.reset();
         m_keychain.reset();
+        m_sharedSettings.reset();
         m_app.endTest();
     }
 

@@ -1,3 +1,5 @@
+#include "SharedOverride.h"
+
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -42,16 +44,19 @@ class tst_KeychainAccounts : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_profile;
     std::unique_ptr<MemorySecureStore> m_store;
+    std::unique_ptr<SharedOverride<SecureStore>> m_sharedStore;
     std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<SharedOverride<AppSettings>> m_sharedSettings;
     std::unique_ptr<KeychainViewModel> m_model;
     QStringList m_log;
 
     void makeModel(AppType edition)
     {
         m_model.reset();
+        m_sharedSettings.reset();
         m_settings = std::make_unique<AppSettings>(edition, QStringLiteral("learn.fjordline.example"));
-        m_model = std::make_unique<KeychainViewModel>(
-            KeychainViewModel::Environment{m_settings.get(), m_store.get()});
+        m_sharedSettings = std::make_unique<SharedOverride<AppSettings>>(*m_settings);
+        m_model = std::make_unique<KeychainViewModel>();
     }
     void writeItem(const QString &text) { PartnerAccountItem::write(text, {}, m_store.get()); }
     std::optional<QByteArray> item() const
@@ -71,7 +76,7 @@ private slots:
         m_profile = std::make_unique<QTemporaryDir>();
         SettingsStore::standard().setFolder(m_profile->path());
         m_store = std::make_unique<MemorySecureStore>();
-        SecureStore::setShared(m_store.get());
+        m_sharedStore = std::make_unique<SharedOverride<SecureStore>>(*m_store);
         m_store->load();
         m_log.clear();
         Console::setSink([this](const QString &line) { m_log.append(line); });
@@ -81,8 +86,9 @@ private slots:
     void cleanup()
     {
         m_model.reset();
+        m_sharedSettings.reset();
         Console::setSink({});
-        SecureStore::setShared(nullptr);
+        m_sharedStore.reset();
     }
 
     void theListsHoldEachAccountOnceAtTheSameIndex()

@@ -72,6 +72,7 @@ class tst_AccountSwitchTwoServers : public QObject {
     CountingRebuilder m_rebuilder;
     SharedOverride<RootRebuilder> m_rebuilderOverride{m_rebuilder};
     std::unique_ptr<AppSettings> m_partnerSettings;
+    std::unique_ptr<SharedOverride<AppSettings>> m_sharedSettings;
     std::unique_ptr<KeychainViewModel> m_keychain;
     std::unique_ptr<AuthViewModel> m_auth;
 
@@ -154,13 +155,14 @@ private slots:
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         QVERIFY2(m_second.reset(&error), qPrintable(error));
         ApiEndpoint::shared().moveTo(m_first.host(), m_first.port());
+        // The partner edition, shared for each test.
+        m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
+        m_sharedSettings = std::make_unique<SharedOverride<AppSettings>>(*m_partnerSettings);
         AppSettings::shared().setToken(QString());
         AppSettings::shared().setHost(std::nullopt);
         KeychainViewModel::sharedInstance().setShowAlert(false);
         m_rebuilder.rebuilds = 0;
-        m_partnerSettings = std::make_unique<AppSettings>(AppType::quorvex);
-        m_keychain = std::make_unique<KeychainViewModel>(
-            KeychainViewModel::Environment{m_partnerSettings.get(), &m_app.secrets()});
+        m_keychain = std::make_unique<KeychainViewModel>();
         m_auth = std::make_unique<AuthViewModel>();
         m_auth->setAppGroupRoot(m_shareFolder.path());
     }
@@ -170,6 +172,7 @@ private slots:
         m_auth.reset();
         m_keychain.reset();
         AppSettings::shared().setHost(std::nullopt);
+        m_sharedSettings.reset();
         ApiEndpoint::shared().moveTo(m_first.host(), m_first.port());
         m_app.endTest();
     }

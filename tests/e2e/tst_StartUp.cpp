@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "app/AppDelegate.h"
 #include "app/ContentViewModel.h"
@@ -46,21 +47,20 @@ class TestStartUp : public QObject {
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
     ManualClock m_clock;
+    SharedOverride<Clock> m_sharedClock{m_clock};
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<SceneDelegate> m_scene;
 
     bool launch()
     {
-        m_delegate = std::make_unique<AppDelegate>(
-            AppDelegate::Environment{nullptr, m_app.settingsFolder() + QStringLiteral("/Test.sqlite")});
+        m_delegate = std::make_unique<AppDelegate>(m_app.settingsFolder() + QStringLiteral("/Test.sqlite"));
         m_delegate->didFinishLaunching();
         if (!m_delegate->persistentContainer().isOpen())
             return false;
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(*m_engine,
-                                                  ContentViewModel::Environment{nullptr, &m_clock, nullptr});
+        m_scene = std::make_unique<SceneDelegate>(*m_engine);
         QString error;
         if (!m_scene->sceneWillConnect(&error)) {
             qWarning("%s", qPrintable(error));
