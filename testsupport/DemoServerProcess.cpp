@@ -153,6 +153,8 @@ bool DemoServerProcess::start(const Options &options, QString *error)
     QStringList arguments{QStringLiteral("--port"),           QStringLiteral("0"),
                           QStringLiteral("--data"),           m_folder->path(),
                           QStringLiteral("--token-lifetime"), QString::number(options.tokenLifetimeSeconds)};
+    if (options.tokenGraceSeconds)
+        arguments += {QStringLiteral("--token-grace"), QString::number(*options.tokenGraceSeconds)};
     if (options.testControl)
         arguments.append(QStringLiteral("--test-control"));
     arguments += options.extraArguments;
@@ -207,6 +209,11 @@ bool DemoServerProcess::isRunning() const
 QString DemoServerProcess::baseUrl() const
 {
     return QStringLiteral("https://%1:%2").arg(host()).arg(m_port);
+}
+
+QString DemoServerProcess::announcedOrigin() const
+{
+    return QStringLiteral("https://localhost:%1").arg(m_port);
 }
 
 QString DemoServerProcess::dataFolder() const
@@ -342,6 +349,20 @@ QList<LoggedRequest> DemoServerProcess::requests(QString *error)
 bool DemoServerProcess::clearRequests(QString *error)
 {
     return succeeded(send("DELETE", QStringLiteral("/__test/requests")), error);
+}
+
+std::optional<DemoServerProcess::Usage> DemoServerProcess::usage(QString *error)
+{
+    const Reply reply = send("GET", QStringLiteral("/__test/usage"));
+    if (!succeeded(reply, error))
+        return std::nullopt;
+    const QJsonObject result = reply.json().value(QLatin1String("result")).toObject();
+    Usage usage;
+    usage.maxBodyBytes = result.value(QLatin1String("max_body_bytes")).toInteger();
+    usage.peakBodyBytes = result.value(QLatin1String("peak_body_bytes")).toInteger();
+    usage.requestLogBytes = result.value(QLatin1String("request_log_bytes")).toInteger();
+    usage.requestLogLimit = result.value(QLatin1String("request_log_limit")).toInteger();
+    return usage;
 }
 
 int DemoServerProcess::expireTokens(const QString &email)

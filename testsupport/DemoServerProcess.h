@@ -65,8 +65,19 @@ class DemoServerProcess : public QObject {
 public:
     struct Options {
         qint64 tokenLifetimeSeconds = 3600;
+        // How long a token replaced by a refresh still works; the server's default when unset.
+        std::optional<qint64> tokenGraceSeconds;
         bool testControl = true;
         QStringList extraArguments;
+    };
+
+    // What clients have cost the server (GET /__test/usage).
+    struct Usage {
+        qint64 maxBodyBytes = 0;
+        // The most body bytes it ever held at once for one request.
+        qint64 peakBodyBytes = 0;
+        qint64 requestLogBytes = 0;
+        qint64 requestLogLimit = 0;
     };
 
     explicit DemoServerProcess(QObject *parent = nullptr);
@@ -83,6 +94,9 @@ public:
     // request whose connection was dropped twice hanging until its time-out; tests avoid that.
     QString host() const { return QStringLiteral("127.0.0.1"); }
     QString baseUrl() const;
+    // The address the server announces ("https://localhost:PORT"), the base of its identity
+    // provider's issuer.
+    QString announcedOrigin() const;
     QString dataFolder() const;
     QString caFile() const;
 
@@ -97,6 +111,7 @@ public:
     // The raw JSON text of the request log, to check that no secret is in it.
     QByteArray requestLogText();
     bool clearRequests(QString *error = nullptr);
+    std::optional<Usage> usage(QString *error = nullptr);
     // Expires every live token, or those of one user; returns how many.
     int expireTokens(const QString &email = QString());
     bool reset(QString *error = nullptr);

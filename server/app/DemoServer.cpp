@@ -15,14 +15,25 @@
 #include <QJsonObject>
 
 DemoServer::DemoServer(ServerOptions options)
-    : m_options(std::move(options)), m_sessions(m_database, m_options.tokenLifetimeSeconds), m_http(m_router)
+    : m_options(std::move(options)),
+      m_sessions(m_database, m_options.tokenLifetimeSeconds, m_options.tokenGraceSeconds), m_http(m_router)
 {
+    HttpsServer::Limits limits;
+    limits.handshakeTimeoutMs = m_options.handshakeTimeoutMs;
+    limits.maxPendingHandshakes = m_options.maxPendingHandshakes;
+    limits.idleTimeoutMs = m_options.idleTimeoutMs;
+    m_http.setLimits(limits);
+    RequestLog::Limits logLimits;
+    logLimits.maxTotalBytes = m_options.requestLogBytes;
+    m_http.requestLog().setLimits(logLimits);
+
     // Seeded in this order: later areas may refer to the rows of earlier ones.
     auto auth = std::make_unique<AuthArea>(m_database, m_sessions);
     AuthArea *authArea = auth.get();
     m_areas.push_back(std::move(auth));
     auto identity = std::make_unique<IdentityProviderArea>(m_database, m_options.identitySecret);
     authArea->setIdentityProvider(identity.get());
+    m_identity = identity.get();
     m_areas.push_back(std::move(identity));
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
@@ -76,6 +87,8 @@ bool DemoServer::start(QString *error)
     if (!prepareDatabase(m_options.resetData, error))
         return false;
     m_port = m_http.listenOnLoopback(tls, m_options.port, error);
+    // The address the server announces, as its identity provider's issuer.
+    m_identity->setOrigin(QStringLiteral("https://localhost:%1").arg(m_port));
     return m_port != 0;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class IdentityProviderArea;
 class TestControl;
 
 // The demo platform server: options, certificates, the seeded database, the areas' routes and the
@@ -37,6 +38,7 @@ private:
     Sessions m_sessions;
     Router m_router;
     std::vector<std::unique_ptr<Area>> m_areas;
+    IdentityProviderArea *m_identity = nullptr;
     DemoHttpServer m_http;
     std::unique_ptr<TestControl> m_testControl;
     quint16 m_port = 0;

@@ -35,6 +35,29 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("Seconds a bearer token stays valid; an expired token of a live session can still be "
                        "refreshed. Default: 3600."),
         QStringLiteral("seconds"), QStringLiteral("3600"));
+    const QCommandLineOption graceOption(
+        QStringLiteral("token-grace"),
+        QStringLiteral("Seconds a token replaced by a refresh still works, for calls and for a refresh "
+                       "(a client whose refresh reply was lost still holds it). Default: 60."),
+        QStringLiteral("seconds"), QStringLiteral("60"));
+    const QCommandLineOption handshakeOption(
+        QStringLiteral("handshake-timeout"),
+        QStringLiteral("Milliseconds a connection may take for its TLS handshake. Default: 10000."),
+        QStringLiteral("ms"), QStringLiteral("10000"));
+    const QCommandLineOption pendingOption(
+        QStringLiteral("max-pending-handshakes"),
+        QStringLiteral("Connections in their TLS handshake at once; a new one closes the oldest. "
+                       "Default: 64."),
+        QStringLiteral("count"), QStringLiteral("64"));
+    const QCommandLineOption idleOption(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Milliseconds a connection may stay silent between requests. Default: 120000."),
+        QStringLiteral("ms"), QStringLiteral("120000"));
+    const QCommandLineOption logLimitOption(
+        QStringLiteral("request-log-limit"),
+        QStringLiteral("Bytes of the request log of the test endpoints (as JSON text); the oldest entries "
+                       "go first. Default: 4194304."),
+        QStringLiteral("bytes"), QStringLiteral("4194304"));
     const QCommandLineOption testControlOption(
         QStringLiteral("test-control"),
         QStringLiteral(
@@ -55,8 +78,9 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("hash-password"),
         QStringLiteral("Read a password from standard input, print its stored (PBKDF2) form for a seed file, "
                        "and exit."));
-    parser.addOptions({portOption, dataOption, lifetimeOption, identitySecretOption, testControlOption,
-                       resetOption, quietOption, hashOption});
+    parser.addOptions({portOption, dataOption, lifetimeOption, graceOption, handshakeOption, pendingOption,
+                       idleOption, logLimitOption, identitySecretOption, testControlOption, resetOption,
+                       quietOption, hashOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     if (!parser.parse(arguments)) {
@@ -86,6 +110,28 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
                      qPrintable(parser.value(lifetimeOption)));
         return Outcome::exitFailure;
     }
+    // A whole number within bounds, or a complaint naming the option.
+    const auto bounded = [&parser](const QCommandLineOption &option, qint64 low, qint64 high, qint64 *value) {
+        bool valid = false;
+        const qint64 number = parser.value(option).toLongLong(&valid);
+        if (!valid || number < low || number > high) {
+            std::fprintf(stderr, "velmora-demo-server: invalid %s \"%s\"\n",
+                         qPrintable(option.names().constFirst()), qPrintable(parser.value(option)));
+            return false;
+        }
+        *value = number;
+        return true;
+    };
+    qint64 grace = 0, handshake = 0, pending = 0, idle = 0, logLimit = 0;
+    if (!bounded(graceOption, 0, 24 * 3600, &grace) || !bounded(handshakeOption, 1, 600000, &handshake) ||
+        !bounded(pendingOption, 1, 100000, &pending) || !bounded(idleOption, 1, 3600000, &idle) ||
+        !bounded(logLimitOption, 1024, qint64(1) << 30, &logLimit))
+        return Outcome::exitFailure;
+    options->tokenGraceSeconds = grace;
+    options->handshakeTimeoutMs = int(handshake);
+    options->maxPendingHandshakes = int(pending);
+    options->idleTimeoutMs = int(idle);
+    options->requestLogBytes = logLimit;
     if (parser.isSet(identitySecretOption)) {
         const QByteArray secret = parser.value(identitySecretOption).toUtf8();
         if (secret.isEmpty()) {

@@ -13,6 +13,15 @@ struct ServerOptions {
     // Certificates and the database; made on first run.
     QString dataFolder;
     qint64 tokenLifetimeSeconds = 3600;
+    // How long a token replaced by a refresh still works.
+    qint64 tokenGraceSeconds = 60;
+    // Bounds on a client: a TLS handshake not done in time, handshakes pending at once (the oldest
+    // makes room), a connection silent between requests.
+    int handshakeTimeoutMs = 10000;
+    int maxPendingHandshakes = 64;
+    int idleTimeoutMs = 120000;
+    // The request log's size as JSON text.
+    qint64 requestLogBytes = 4 * 1024 * 1024;
     // The fault-injection and request-log endpoints under "/__test/".
     bool testControl = false;
     // Signs the demo identity provider's tokens (HS256) and checks them at sign-in.

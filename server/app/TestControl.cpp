@@ -78,6 +78,15 @@ ServerReply TestControl::handle(ServerRequest &request)
         }
     }
 
+    if (what == QLatin1String("usage") && method == "GET") {
+        const HttpsServer &https = m_http.https();
+        const RequestLog &log = m_http.requestLog();
+        return Envelope::ok(QJsonObject{{QStringLiteral("max_body_bytes"), https.limits().maxBodyBytes},
+                                        {QStringLiteral("peak_body_bytes"), https.peakBodyBytes()},
+                                        {QStringLiteral("request_log_bytes"), log.totalBytes()},
+                                        {QStringLiteral("request_log_limit"), log.limits().maxTotalBytes}});
+    }
+
     if (what == QLatin1String("expire-tokens") && method == "POST") {
         const int expired = m_sessions.expireAll(body->value(QLatin1String("email")).toString());
         return Envelope::ok(QJsonObject{{QStringLiteral("expired"), expired}});

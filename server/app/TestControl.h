@@ -16,6 +16,8 @@ class Sessions;
 //   GET    /__test/held               how many replies are held
 //   GET    /__test/requests           the request log (secrets redacted); ?after=N for later ones
 //   DELETE /__test/requests           clear the request log
+//   GET    /__test/usage              what clients cost: the body limit and the most body bytes held
+//                                     for one request, the request log's size and its limit
 //   POST   /__test/expire-tokens      expire every live token, or a user's ({"email": …})
 //   POST   /__test/reset              clear faults and log, rebuild the database from the seed files
 //   GET    /__test/login-code?email=  the e-mail sign-in code waiting for that address

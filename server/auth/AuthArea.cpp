@@ -289,8 +289,8 @@ ServerReply AuthArea::googleSignIn(const ServerRequest &request)
         return Envelope::failed(fields.status, fields.error);
     if (!m_identity)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    const auto identity = m_identity->checkGoogleSignIn(
-        fields.form.value(QStringLiteral("id_token")).toLatin1(), request.origin());
+    const auto identity =
+        m_identity->checkGoogleSignIn(fields.form.value(QStringLiteral("id_token")).toLatin1());
     if (!identity.isValid())
         return Envelope::failed(402, QStringLiteral("The Google sign-in could not be verified."));
     return signedInByEmail(identity.email, 404, QStringLiteral("No user has this Google account."), request,
@@ -305,9 +305,9 @@ ServerReply AuthArea::microsoftSignIn(const ServerRequest &request)
         return Envelope::failed(fields.status, fields.error);
     if (!m_identity)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    const auto identity = m_identity->checkMicrosoftSignIn(
-        fields.form.value(QStringLiteral("accessToken")).toLatin1(),
-        fields.form.value(QStringLiteral("idToken")).toLatin1(), request.origin());
+    const auto identity =
+        m_identity->checkMicrosoftSignIn(fields.form.value(QStringLiteral("accessToken")).toLatin1(),
+                                         fields.form.value(QStringLiteral("idToken")).toLatin1());
     if (!identity.isValid())
         return Envelope::failed(402, QStringLiteral("The Microsoft sign-in could not be verified."));
     return signedInByEmail(identity.email, 402, QStringLiteral("No user has this Microsoft account."),

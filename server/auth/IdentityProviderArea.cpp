@@ -210,12 +210,18 @@ IdentityProviderArea::Client IdentityProviderArea::client(Provider provider) con
     return found;
 }
 
-QString IdentityProviderArea::issuer(Provider provider, const QString &origin) const
+QString IdentityProviderArea::issuer(Provider provider) const
 {
     if (provider == Provider::microsoft)
-        return origin + QStringLiteral("/oauth/microsoft/") + client(provider).tenant +
+        return m_origin + QStringLiteral("/oauth/microsoft/") + client(provider).tenant +
                QStringLiteral("/v2.0");
-    return origin + QStringLiteral("/oauth/google");
+    return m_origin + QStringLiteral("/oauth/google");
+}
+
+QString IdentityProviderArea::defaultScope(Provider provider)
+{
+    return provider == Provider::microsoft ? QStringLiteral("openid profile email")
+                                           : QStringLiteral("openid email profile");
 }
 
 ServerReply IdentityProviderArea::authorize(Provider provider, const ServerRequest &request)
@@ -269,7 +275,7 @@ ServerReply IdentityProviderArea::authorize(Provider provider, const ServerReque
             QStringLiteral("INSERT INTO oauth_codes (code_digest, provider, client_id, redirect_uri, "
                            "code_challenge, subject, scope, expires_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {digest(code), providerName(provider), registered.clientId, item("redirect_uri"), challenge,
-             identity->value(0).toString(), item("scope"),
+             identity->value(0).toString(), item("scope").isEmpty() ? defaultScope(provider) : item("scope"),
              QDateTime::currentSecsSinceEpoch() + codeLifetimeSeconds}))
         return errorPage(500, QStringLiteral("Server error."));
     QList<QPair<QString, QString>> items{{QStringLiteral("code"), code}};
@@ -323,17 +329,16 @@ ServerReply IdentityProviderArea::token(Provider provider, const ServerRequest &
     if (!identity || !identity->next())
         return tokenError(400, QStringLiteral("invalid_grant"), QStringLiteral("The identity is gone."));
     const QString email = identity->value(0).toString();
-    const QString origin = request.origin();
     const QString scope = stored->value(4).toString();
 
-    QJsonObject idClaims{{QStringLiteral("iss"), issuer(provider, origin)},
+    QJsonObject idClaims{{QStringLiteral("iss"), issuer(provider)},
                          {QStringLiteral("aud"), registered.clientId},
                          {QStringLiteral("sub"), subject},
                          {QStringLiteral("email"), email},
                          {QStringLiteral("name"), identity->value(1).toString()},
                          {QStringLiteral("iat"), now},
                          {QStringLiteral("exp"), now + tokenLifetimeSeconds}};
-    QJsonObject accessClaims{{QStringLiteral("iss"), issuer(provider, origin)},
+    QJsonObject accessClaims{{QStringLiteral("iss"), issuer(provider)},
                              {QStringLiteral("aud"), registered.apiAudience},
                              {QStringLiteral("sub"), subject},
                              {QStringLiteral("scp"), scope},
@@ -356,21 +361,19 @@ ServerReply IdentityProviderArea::token(Provider provider, const ServerRequest &
 }
 
 QJsonObject IdentityProviderArea::verifiedClaims(Provider provider, const QByteArray &token,
-                                                 const QString &audience, const QString &origin,
-                                                 QString *problem) const
+                                                 const QString &audience, QString *problem) const
 {
     const JsonWebToken::Verified verified = JsonWebToken::verifyHs256(
-        token, m_secret, audience, issuer(provider, origin), QDateTime::currentSecsSinceEpoch());
+        token, m_secret, audience, issuer(provider), QDateTime::currentSecsSinceEpoch());
     *problem = checkProblem(verified.check);
     return verified.claims;
 }
 
-IdentityProviderArea::SignInIdentity IdentityProviderArea::checkGoogleSignIn(const QByteArray &idToken,
-                                                                             const QString &origin) const
+IdentityProviderArea::SignInIdentity IdentityProviderArea::checkGoogleSignIn(const QByteArray &idToken) const
 {
     SignInIdentity identity;
-    const QJsonObject claims = verifiedClaims(Provider::google, idToken, client(Provider::google).clientId,
-                                              origin, &identity.problem);
+    const QJsonObject claims =
+        verifiedClaims(Provider::google, idToken, client(Provider::google).clientId, &identity.problem);
     if (!identity.isValid())
         return identity;
     identity.email = claims.value(QLatin1String("email")).toString();
@@ -379,18 +382,17 @@ IdentityProviderArea::SignInIdentity IdentityProviderArea::checkGoogleSignIn(con
     return identity;
 }
 
-IdentityProviderArea::SignInIdentity IdentityProviderArea::checkMicrosoftSignIn(const QByteArray &accessToken,
-                                                                                const QByteArray &idToken,
-                                                                                const QString &origin) const
+IdentityProviderArea::SignInIdentity
+IdentityProviderArea::checkMicrosoftSignIn(const QByteArray &accessToken, const QByteArray &idToken) const
 {
     const Client registered = client(Provider::microsoft);
     SignInIdentity identity;
     const QJsonObject idClaims =
-        verifiedClaims(Provider::microsoft, idToken, registered.clientId, origin, &identity.problem);
+        verifiedClaims(Provider::microsoft, idToken, registered.clientId, &identity.problem);
     if (!identity.isValid())
         return identity;
     const QJsonObject accessClaims =
-        verifiedClaims(Provider::microsoft, accessToken, registered.apiAudience, origin, &identity.problem);
+        verifiedClaims(Provider::microsoft, accessToken, registered.apiAudience, &identity.problem);
     if (!identity.isValid())
         return identity;
     if (accessClaims.value(QLatin1String("sub")) != idClaims.value(QLatin1String("sub"))) {

@@ -28,6 +28,11 @@ public:
 
     IdentityProviderArea(Database &database, QByteArray secret);
 
+    // Where the provider is served ("https://localhost:PORT"), set by the server once it listens. The
+    // tokens' issuer is made from it, never from what a request's Host header says.
+    void setOrigin(const QString &origin) { m_origin = origin; }
+    const QString &origin() const { return m_origin; }
+
     QString name() const override { return QStringLiteral("identity"); }
     QStringList schema() const override;
     bool seed(Database &database, const QJsonObject &seed, QString *error) override;
@@ -40,13 +45,14 @@ public:
         bool isValid() const { return problem.isEmpty(); }
     };
     // The Google identity token.
-    SignInIdentity checkGoogleSignIn(const QByteArray &idToken, const QString &origin) const;
+    SignInIdentity checkGoogleSignIn(const QByteArray &idToken) const;
     // The Microsoft identity token and access token: both valid, both of the same subject.
-    SignInIdentity checkMicrosoftSignIn(const QByteArray &accessToken, const QByteArray &idToken,
-                                        const QString &origin) const;
+    SignInIdentity checkMicrosoftSignIn(const QByteArray &accessToken, const QByteArray &idToken) const;
 
-    // The "iss" of the provider's tokens as served at this origin.
-    QString issuer(Provider provider, const QString &origin) const;
+    // The "iss" of the provider's tokens.
+    QString issuer(Provider provider) const;
+    // The scope granted when the authorisation request names none.
+    static QString defaultScope(Provider provider);
 
 private:
     struct Client {
@@ -59,8 +65,9 @@ private:
     ServerReply authorize(Provider provider, const ServerRequest &request);
     ServerReply token(Provider provider, const ServerRequest &request);
     QJsonObject verifiedClaims(Provider provider, const QByteArray &token, const QString &audience,
-                               const QString &origin, QString *problem) const;
+                               QString *problem) const;
 
     Database &m_database;
     QByteArray m_secret;
+    QString m_origin;
 };

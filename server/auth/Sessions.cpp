@@ -15,8 +15,8 @@ qint64 now()
 
 } // namespace
 
-Sessions::Sessions(Database &database, qint64 lifetimeSeconds)
-    : m_database(database), m_lifetimeSeconds(lifetimeSeconds)
+Sessions::Sessions(Database &database, qint64 lifetimeSeconds, qint64 graceSeconds)
+    : m_database(database), m_lifetimeSeconds(lifetimeSeconds), m_graceSeconds(graceSeconds)
 {
 }
 
@@ -30,7 +30,13 @@ QStringList Sessions::schema()
                            " created_at INTEGER NOT NULL,"
                            " ended_at INTEGER,"
                            " device_token TEXT NOT NULL DEFAULT '',"
-                           " device_platform TEXT NOT NULL DEFAULT '')")};
+                           " device_platform TEXT NOT NULL DEFAULT '',"
+                           // The token the last refresh replaced, until when it still works, and
+                           // when it expires (calls with it need both; a refresh only the first).
+                           " previous_digest BLOB,"
+                           " previous_until INTEGER NOT NULL DEFAULT 0,"
+                           " previous_expires_at INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("CREATE INDEX sessions_previous ON sessions (previous_digest)")};
 }
 
 QByteArray Sessions::digest(const QByteArray &token)
@@ -62,12 +68,13 @@ std::optional<Sessions::Issued> Sessions::start(qint64 userId, const QString &de
 
 std::optional<Router::Identity> Sessions::authenticate(const QByteArray &token) const
 {
-    auto query =
-        m_database.run(QStringLiteral("SELECT sessions.id, sessions.user_id FROM sessions "
-                                      "JOIN users ON users.id = sessions.user_id "
-                                      "WHERE token_digest = ? AND ended_at IS NULL AND expires_at > ? "
-                                      "AND users.is_active = 1"),
-                       {digest(token), now()});
+    auto query = m_database.run(
+        QStringLiteral("SELECT sessions.id, sessions.user_id FROM sessions "
+                       "JOIN users ON users.id = sessions.user_id "
+                       "WHERE ended_at IS NULL AND users.is_active = 1 AND "
+                       "((token_digest = ? AND expires_at > ?) OR "
+                       "(previous_digest = ? AND previous_until > ? AND previous_expires_at > ?))"),
+        {digest(token), now(), digest(token), now(), now()});
     if (!query || !query->next())
         return std::nullopt;
     return Router::Identity{query->value(1).toLongLong(), query->value(0).toLongLong()};
@@ -77,17 +84,32 @@ std::optional<Sessions::Issued> Sessions::refresh(const QByteArray &token)
 {
     if (token.isEmpty())
         return std::nullopt;
+    const QByteArray presented = digest(token);
     auto query =
-        m_database.run(QStringLiteral("SELECT sessions.id FROM sessions "
+        m_database.run(QStringLiteral("SELECT sessions.id, token_digest = ? FROM sessions "
                                       "JOIN users ON users.id = sessions.user_id "
-                                      "WHERE token_digest = ? AND ended_at IS NULL AND users.is_active = 1"),
-                       {digest(token)});
+                                      "WHERE ended_at IS NULL AND users.is_active = 1 AND "
+                                      "(token_digest = ? OR (previous_digest = ? AND previous_until > ?))"),
+                       {presented, presented, presented, now()});
     if (!query || !query->next())
         return std::nullopt;
     const qint64 sessionId = query->value(0).toLongLong();
+    const bool current = query->value(1).toBool();
     const QByteArray fresh = newToken();
-    if (!m_database.run(QStringLiteral("UPDATE sessions SET token_digest = ?, expires_at = ? WHERE id = ?"),
-                        {digest(fresh), now() + m_lifetimeSeconds * 1000, sessionId}))
+    // A refresh with the replaced token keeps that token's grace as it was: the client may lose this
+    // reply too, and the token it never received needs none.
+    const bool updated =
+        current
+            ? bool(m_database.run(
+                  QStringLiteral("UPDATE sessions SET previous_digest = token_digest, previous_until = ?, "
+                                 "previous_expires_at = expires_at, token_digest = ?, expires_at = ? "
+                                 "WHERE id = ?"),
+                  {now() + m_graceSeconds * 1000, digest(fresh), now() + m_lifetimeSeconds * 1000,
+                   sessionId}))
+            : bool(m_database.run(
+                  QStringLiteral("UPDATE sessions SET token_digest = ?, expires_at = ? WHERE id = ?"),
+                  {digest(fresh), now() + m_lifetimeSeconds * 1000, sessionId}));
+    if (!updated)
         return std::nullopt;
     return Issued{fresh, sessionId};
 }
@@ -103,17 +125,27 @@ int Sessions::expire(const QByteArray &token)
     auto query = m_database.run(
         QStringLiteral("UPDATE sessions SET expires_at = ? WHERE token_digest = ? AND expires_at > ?"),
         {now() - 1, digest(token), now() - 1});
-    return query ? query->numRowsAffected() : 0;
+    auto replaced = m_database.run(
+        QStringLiteral(
+            "UPDATE sessions SET previous_until = ? WHERE previous_digest = ? AND previous_until > ?"),
+        {now() - 1, digest(token), now() - 1});
+    return (query ? query->numRowsAffected() : 0) + (replaced ? replaced->numRowsAffected() : 0);
 }
 
 int Sessions::expireAll(const QString &email)
 {
+    // Replaced tokens in their grace period stop working too; only current tokens are counted.
     std::optional<QSqlQuery> query;
     if (email.isEmpty()) {
+        m_database.run(QStringLiteral("UPDATE sessions SET previous_until = ? WHERE previous_until > ?"),
+                       {now() - 1, now() - 1});
         query = m_database.run(
             QStringLiteral("UPDATE sessions SET expires_at = ? WHERE ended_at IS NULL AND expires_at > ?"),
             {now() - 1, now() - 1});
     } else {
+        m_database.run(QStringLiteral("UPDATE sessions SET previous_until = ? WHERE previous_until > ? AND "
+                                      "user_id IN (SELECT id FROM users WHERE email = ? COLLATE NOCASE)"),
+                       {now() - 1, now() - 1, email});
         query = m_database.run(QStringLiteral("UPDATE sessions SET expires_at = ? WHERE ended_at IS NULL AND "
                                               "expires_at > ? AND user_id IN "
                                               "(SELECT id FROM users WHERE email = ? COLLATE NOCASE)"),

@@ -12,10 +12,13 @@ class Database;
 // Sign-in sessions and their bearer tokens. A token is 32 random bytes (base64url); only its
 // SHA-256 is stored, with the moment it expires. A session lives until logout: its token may
 // expire, and an expired token of a live session can be exchanged for a new one (refresh), which
-// replaces it.
+// replaces it. The replaced token still works for a short grace period, for calls and for a refresh:
+// a client whose refresh reply was lost still holds it, and must not be signed out for that.
 class Sessions {
 public:
-    Sessions(Database &database, qint64 lifetimeSeconds);
+    static constexpr qint64 defaultGraceSeconds = 60;
+
+    Sessions(Database &database, qint64 lifetimeSeconds, qint64 graceSeconds = defaultGraceSeconds);
 
     static QStringList schema();
 
@@ -25,18 +28,21 @@ public:
     };
 
     std::optional<Issued> start(qint64 userId, const QString &deviceToken, const QString &devicePlatform);
-    // The user and session of a token that is current and not expired.
+    // The user and session of a token that is current and not expired, or that was replaced within
+    // the grace period and has not expired.
     std::optional<Router::Identity> authenticate(const QByteArray &token) const;
-    // A new token for the session of this one (expired or not); nothing when the session has ended
-    // or the token is not its current one.
+    // A new token for the session of this one (expired or not, or replaced within the grace period);
+    // nothing when the session has ended or the token is neither.
     std::optional<Issued> refresh(const QByteArray &token);
     void end(qint64 sessionId);
-    // Makes the token expire now; its session stays live. Returns how many tokens expired.
+    // Makes the token expire now (and ends its grace period when it was replaced); its session stays
+    // live. Returns how many tokens expired.
     int expire(const QByteArray &token);
     // Every live token, or those of one user (by e-mail).
     int expireAll(const QString &email = QString());
 
     qint64 lifetimeSeconds() const { return m_lifetimeSeconds; }
+    qint64 graceSeconds() const { return m_graceSeconds; }
     static QByteArray digest(const QByteArray &token);
 
 private:
@@ -44,4 +50,5 @@ private:
 
     Database &m_database;
     qint64 m_lifetimeSeconds;
+    qint64 m_graceSeconds;
 };

@@ -40,6 +40,10 @@ public:
     // One line per request on standard error: method, path, status.
     void setAccessLog(bool on) { m_accessLog = on; }
 
+    // Bounds on what one client may cost; see HttpsServer::Limits.
+    void setLimits(const HttpsServer::Limits &limits) { m_https.setLimits(limits); }
+    const HttpsServer &https() const { return m_https; }
+
     FaultSet &faults() { return m_faults; }
     RequestLog &requestLog() { return m_requestLog; }
     // Clears the faults and sends every held reply now.

@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -15,6 +16,21 @@ namespace {
 
 // A request line and header fields longer than this are refused.
 constexpr qsizetype maxHeaderBytes = 64 * 1024;
+// Decrypted bytes a socket holds before it stops reading from the network, so that a client sending
+// faster than its requests are read is slowed down instead of filling memory.
+constexpr qint64 socketBufferBytes = 256 * 1024;
+// How long a refused request's remaining bytes are read and dropped before the connection closes.
+constexpr int lingerMs = 2000;
+
+// Takes every connection as it comes, so that the listener never stops accepting: the TLS handshake
+// and its bounds are the HttpsServer's, not a pending-connection queue that a silent client can fill.
+class Listener : public QTcpServer {
+public:
+    std::function<void(qintptr)> incoming;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { incoming(descriptor); }
+};
 
 bool sameName(const QByteArray &a, const QByteArray &b)
 {
@@ -56,7 +72,7 @@ QByteArray serialise(const HttpResponse &response, bool head, bool close)
     return out;
 }
 
-enum class Framing { complete, incomplete, malformed };
+enum class Framing { complete, incomplete, malformed, tooLarge };
 
 // A chunked body from `from` on: the chunks put together and where the message ends.
 Framing dechunk(const QByteArray &buffer, qsizetype from, QByteArray *body, qsizetype *end)
@@ -102,24 +118,111 @@ Framing dechunk(const QByteArray &buffer, qsizetype from, QByteArray *body, qsiz
     }
 }
 
+// How far a chunked body has been checked: where the next chunk-size line starts and how many body
+// bytes the chunks before it hold.
+struct ChunkScan {
+    qsizetype next = 0;
+    qint64 bodyBytes = 0;
+};
+
+// Checks the chunks of a body as far as the buffer goes, from where the last call stopped, so that a
+// large body is walked once. A chunk that would take the body past maxBody is refused by its size line.
+Framing scanChunks(const QByteArray &buffer, ChunkScan *scan, qint64 maxBody)
+{
+    qsizetype position = scan->next;
+    for (;;) {
+        const qsizetype lineEnd = buffer.indexOf("\r\n", position);
+        if (lineEnd < 0)
+            return buffer.size() - position > maxHeaderBytes ? Framing::malformed : Framing::incomplete;
+        QByteArray sizeField = buffer.mid(position, lineEnd - position);
+        const qsizetype extension = sizeField.indexOf(';');
+        if (extension >= 0)
+            sizeField.truncate(extension);
+        sizeField = sizeField.trimmed();
+        bool ok = false;
+        const qint64 size = sizeField.size() <= 15 ? sizeField.toLongLong(&ok, 16) : 0;
+        if (!ok || size < 0)
+            return Framing::malformed;
+        if (size == 0) {
+            // Trailer fields up to an empty line.
+            qsizetype trailer = lineEnd + 2;
+            for (;;) {
+                const qsizetype trailerEnd = buffer.indexOf("\r\n", trailer);
+                if (trailerEnd < 0)
+                    return Framing::incomplete;
+                if (trailerEnd == trailer)
+                    return Framing::complete;
+                trailer = trailerEnd + 2;
+            }
+        }
+        if (size > maxBody - scan->bodyBytes)
+            return Framing::tooLarge;
+        const qsizetype dataStart = lineEnd + 2;
+        if (buffer.size() < dataStart + size + 2)
+            return Framing::incomplete;
+        if (buffer.mid(dataStart + size, 2) != "\r\n")
+            return Framing::malformed;
+        scan->bodyBytes += size;
+        position = dataStart + size + 2;
+        scan->next = position;
+    }
+}
+
 } // namespace
 
 struct HttpsServer::Connection {
     QPointer<QSslSocket> socket;
     QByteArray buffer;
-    // A request is being answered; the next one waits in the buffer.
+    // A request is being answered; the next one waits in the socket.
     bool busy = false;
     // Closed by the server (a dropped or last exchange): nothing more is read or written.
     bool closed = false;
     // "100 Continue" went out for the request whose body is awaited.
     bool continued = false;
+    // Closes the connection when it has been silent too long; a child of the socket.
+    QTimer *idle = nullptr;
+
+    // The request being read, once its request line and header fields are complete.
+    struct Head {
+        HttpRequest request;
+        QByteArray version;
+        qsizetype bodyStart = 0;
+        bool chunked = false;
+        qint64 length = 0;
+        ChunkScan chunks;
+    };
+    std::optional<Head> head;
 
     void close()
     {
         closed = true;
+        if (idle)
+            idle->stop();
         // A graceful close: what was written still goes out.
         if (socket)
             socket->disconnectFromHost();
+    }
+
+    // Closes after a refusal. The client may still be sending what was refused: for a moment what
+    // arrives is read and dropped, so that the client reads the refusal first (closing with unread
+    // bytes would reset the connection and could lose it).
+    void closeAfterRefusal()
+    {
+        closed = true;
+        if (idle)
+            idle->stop();
+        QSslSocket *s = socket;
+        if (!s)
+            return;
+        s->readAll();
+        QObject::connect(s, &QSslSocket::readyRead, s, [s] { s->readAll(); });
+        QTimer::singleShot(lingerMs, s, [s] { s->disconnectFromHost(); });
+    }
+
+    void restartIdleTimer()
+    {
+        if (idle && !busy && !closed)
+            idle->start();
     }
 };
 
@@ -233,7 +336,8 @@ void HttpResponder::respond(const HttpResponse &response) const
         return;
     }
     connection->busy = false;
-    // The next request may already wait in the buffer; it is read once the caller is done.
+    connection->restartIdleTimer();
+    // The next request may already wait in the socket; it is read once the caller is done.
     QMetaObject::invokeMethod(
         socket,
         [server = m_exchange->server, connection] {
@@ -263,8 +367,9 @@ HttpsServer::~HttpsServer() = default;
 quint16 HttpsServer::listen(const QSslConfiguration &tls, const QHostAddress &address, quint16 port,
                             QString *error)
 {
-    auto *server = new QSslServer(this);
-    server->setSslConfiguration(tls);
+    auto *server = new Listener;
+    server->setParent(this);
+    server->incoming = [this, tls](qintptr descriptor) { accept(descriptor, tls); };
     if (!server->listen(address, port)) {
         if (error) {
             *error = QStringLiteral("cannot listen on %1 port %2: %3")
@@ -275,8 +380,6 @@ quint16 HttpsServer::listen(const QSslConfiguration &tls, const QHostAddress &ad
         delete server;
         return 0;
     }
-    connect(server, &QTcpServer::pendingConnectionAvailable, this,
-            [this, server] { acceptConnections(server); });
     m_servers.append(server);
     return server->serverPort();
 }
@@ -320,115 +423,203 @@ bool HttpsServer::loadTls(const QString &folder, QSslConfiguration *configuratio
     return true;
 }
 
-void HttpsServer::acceptConnections(QSslServer *server)
+void HttpsServer::accept(qintptr descriptor, const QSslConfiguration &tls)
 {
-    while (server->hasPendingConnections()) {
-        auto *socket = qobject_cast<QSslSocket *>(server->nextPendingConnection());
-        if (!socket)
-            continue;
-        auto connection = std::make_shared<Connection>();
-        connection->socket = socket;
-        // The connection lives as long as its socket (and the responders of its requests).
-        connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(connection); });
-        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        if (socket->bytesAvailable() > 0)
-            readFrom(connection);
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
     }
+    socket->setReadBufferSize(socketBufferBytes);
+    socket->setSslConfiguration(tls);
+    // A client that never completes its handshake costs a slot for a bounded time; past the cap the
+    // oldest such client makes room, so that the listener keeps serving the ones that do.
+    m_handshaking.append(socket);
+    while (m_handshaking.size() > qMax(1, m_limits.maxPendingHandshakes))
+        dropHandshake(m_handshaking.constFirst());
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_handshaking.removeOne(socket); });
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QSslSocket::encrypted, this, [this, socket] {
+        m_handshaking.removeOne(socket);
+        startConnection(socket);
+    });
+    connect(socket, &QSslSocket::errorOccurred, this, [this, socket] {
+        if (m_handshaking.contains(socket))
+            dropHandshake(socket);
+    });
+    QTimer::singleShot(m_limits.handshakeTimeoutMs, socket, [this, socket] {
+        if (m_handshaking.contains(socket))
+            dropHandshake(socket);
+    });
+    socket->startServerEncryption();
+}
+
+void HttpsServer::dropHandshake(QSslSocket *socket)
+{
+    m_handshaking.removeOne(socket);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void HttpsServer::startConnection(QSslSocket *socket)
+{
+    auto connection = std::make_shared<Connection>();
+    connection->socket = socket;
+    connection->idle = new QTimer(socket);
+    connection->idle->setSingleShot(true);
+    connection->idle->setInterval(m_limits.idleTimeoutMs);
+    // The connection lives as long as its socket (and the responders of its requests).
+    connect(connection->idle, &QTimer::timeout, socket, [connection] {
+        if (connection->busy || connection->closed || !connection->socket)
+            return;
+        // Part of a request came and then nothing more.
+        if (connection->head || !connection->buffer.isEmpty())
+            connection->socket->write(serialise({408, {}, {}}, false, true));
+        connection->close();
+        // A client that reads nothing cannot hold the connection open either.
+        QTimer::singleShot(5000, connection->socket.data(),
+                           [socket = connection->socket] { socket->abort(); });
+    });
+    connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(connection); });
+    connection->restartIdleTimer();
+    if (socket->bytesAvailable() > 0)
+        readFrom(connection);
 }
 
 void HttpsServer::readFrom(const std::shared_ptr<Connection> &connection)
 {
+    for (;;) {
+        QSslSocket *socket = connection->socket;
+        // A request being answered leaves the next one in the socket, which stops reading from the
+        // network once its buffer is full.
+        if (!socket || connection->closed || connection->busy)
+            return;
+        const qsizetype room = takeRequest(connection);
+        if (room <= 0 || connection->closed || connection->busy || socket->bytesAvailable() <= 0)
+            return;
+        // Only as much as the request may still hold is taken from the socket.
+        const QByteArray bytes = socket->read(qMin<qint64>(room, socket->bytesAvailable()));
+        if (bytes.isEmpty())
+            return;
+        connection->buffer += bytes;
+        connection->restartIdleTimer();
+    }
+}
+
+qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection)
+{
     QSslSocket *socket = connection->socket;
-    if (!socket || connection->closed)
-        return;
-    connection->buffer += socket->readAll();
-    if (connection->busy)
-        return;
     QByteArray &buffer = connection->buffer;
 
     const auto refuse = [&connection](int status) {
         connection->buffer.clear();
+        connection->head.reset();
         connection->socket->write(serialise({status, {}, {}}, false, true));
-        connection->close();
+        connection->closeAfterRefusal();
+        return qsizetype(0);
     };
 
-    // Empty lines before a request line are allowed.
-    while (buffer.startsWith("\r\n"))
-        buffer.remove(0, 2);
-    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-    if (headerEnd < 0 || headerEnd > maxHeaderBytes) {
-        if (headerEnd > maxHeaderBytes || buffer.size() > maxHeaderBytes)
-            refuse(431);
-        return;
+    if (!connection->head) {
+        // Empty lines before a request line are allowed.
+        while (buffer.startsWith("\r\n"))
+            buffer.remove(0, 2);
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd > maxHeaderBytes || (headerEnd < 0 && buffer.size() > maxHeaderBytes))
+            return refuse(431);
+        if (headerEnd < 0)
+            return maxHeaderBytes + 4 - buffer.size();
+
+        Connection::Head head;
+        HttpRequest &request = head.request;
+        QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        for (QByteArray &line : lines) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+        }
+        const QList<QByteArray> requestLine = lines.constFirst().split(' ');
+        head.version = requestLine.value(2);
+        if (requestLine.size() != 3 || requestLine.at(0).isEmpty() || requestLine.at(1).isEmpty() ||
+            !head.version.startsWith("HTTP/1."))
+            return refuse(400);
+        request.method = requestLine.at(0);
+        request.target = requestLine.at(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray &field = lines.at(i);
+            const qsizetype colon = field.indexOf(':');
+            if (colon <= 0)
+                return refuse(400);
+            request.headers.append({field.left(colon).trimmed(), field.mid(colon + 1).trimmed()});
+        }
+
+        // The body: chunked, or as long as Content-Length says, or none.
+        head.bodyStart = headerEnd + 4;
+        head.chunks.next = head.bodyStart;
+        const QByteArray transferCoding = request.header("Transfer-Encoding");
+        if (!transferCoding.isEmpty()) {
+            if (!sameName(transferCoding.split(',').constLast().trimmed(), "chunked"))
+                return refuse(400);
+            head.chunked = true;
+        } else if (request.hasHeader("Content-Length")) {
+            const QByteArray lengthField = request.header("Content-Length");
+            // Digits only, eighteen at most (so that the sums below cannot overflow).
+            bool ok = !lengthField.isEmpty() && lengthField.size() <= 18 &&
+                      std::all_of(lengthField.cbegin(), lengthField.cend(),
+                                  [](char c) { return c >= '0' && c <= '9'; });
+            head.length = ok ? lengthField.toLongLong(&ok) : 0;
+            if (!ok)
+                return refuse(400);
+            // Refused before a byte of it is read.
+            if (head.length > m_limits.maxBodyBytes)
+                return refuse(413);
+        }
+        connection->head = std::move(head);
     }
 
-    HttpRequest request;
-    QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    const QList<QByteArray> requestLine = lines.constFirst().split(' ');
-    const QByteArray version = requestLine.value(2);
-    if (requestLine.size() != 3 || requestLine.at(0).isEmpty() || requestLine.at(1).isEmpty() ||
-        !version.startsWith("HTTP/1.")) {
-        refuse(400);
-        return;
-    }
-    request.method = requestLine.at(0);
-    request.target = requestLine.at(1);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray &field = lines.at(i);
-        const qsizetype colon = field.indexOf(':');
-        if (colon <= 0) {
-            refuse(400);
-            return;
+    Connection::Head &head = *connection->head;
+    qsizetype end = head.bodyStart + head.length;
+    qsizetype room = end - buffer.size();
+    if (head.chunked) {
+        switch (scanChunks(buffer, &head.chunks, m_limits.maxBodyBytes)) {
+        case Framing::malformed:
+            return refuse(400);
+        case Framing::tooLarge:
+            return refuse(413);
+        case Framing::incomplete:
+            // The chunks' own framing counts against the limit too.
+            room = head.bodyStart + m_limits.maxBodyBytes - buffer.size();
+            if (room <= 0)
+                return refuse(413);
+            break;
+        case Framing::complete:
+            room = 0;
+            break;
         }
-        request.headers.append({field.left(colon).trimmed(), field.mid(colon + 1).trimmed()});
     }
-
-    // The body: chunked, or as long as Content-Length says, or none.
-    const qsizetype bodyStart = headerEnd + 4;
-    qsizetype end = bodyStart;
-    Framing framing = Framing::complete;
-    const QByteArray transferCoding = request.header("Transfer-Encoding");
-    if (!transferCoding.isEmpty()) {
-        if (!sameName(transferCoding.split(',').constLast().trimmed(), "chunked")) {
-            refuse(400);
-            return;
-        }
-        framing = dechunk(buffer, bodyStart, &request.body, &end);
-    } else if (request.hasHeader("Content-Length")) {
-        const QByteArray lengthField = request.header("Content-Length");
-        // Digits only, eighteen at most (so that the sums below cannot overflow).
-        bool ok = !lengthField.isEmpty() && lengthField.size() <= 18 &&
-                  std::all_of(lengthField.cbegin(), lengthField.cend(),
-                              [](char c) { return c >= '0' && c <= '9'; });
-        const qint64 length = ok ? lengthField.toLongLong(&ok) : 0;
-        if (!ok) {
-            refuse(400);
-            return;
-        }
-        end = bodyStart + length;
-        if (buffer.size() < end)
-            framing = Framing::incomplete;
-        else
-            request.body = buffer.mid(bodyStart, length);
-    }
-    if (framing == Framing::malformed) {
-        refuse(400);
-        return;
-    }
-    if (framing == Framing::incomplete) {
-        if (!connection->continued && sameName(request.header("Expect"), "100-continue")) {
+    const qsizetype held = head.chunked || room > 0 ? buffer.size() : end;
+    m_peakBodyBytes = qMax<qint64>(m_peakBodyBytes, held - head.bodyStart);
+    if (room > 0) {
+        if (!connection->continued && sameName(head.request.header("Expect"), "100-continue")) {
             connection->continued = true;
             socket->write("HTTP/1.1 100 Continue\r\n\r\n");
         }
-        return;
+        return room;
     }
+
+    HttpRequest request = std::move(head.request);
+    if (head.chunked) {
+        if (dechunk(buffer, head.bodyStart, &request.body, &end) != Framing::complete)
+            return refuse(400);
+    } else {
+        request.body = buffer.mid(head.bodyStart, head.length);
+    }
+    const QByteArray version = head.version;
+    connection->head.reset();
     buffer.remove(0, end);
     connection->continued = false;
     connection->busy = true;
+    if (connection->idle)
+        connection->idle->stop();
     request.peer = socket->peerAddress();
 
     auto exchange = std::make_shared<HttpResponder::Exchange>();
@@ -444,4 +635,5 @@ void HttpsServer::readFrom(const std::shared_ptr<Connection> &connection)
         m_handler(request, responder);
     else
         responder.respond({404, {}, {}});
+    return 0;
 }

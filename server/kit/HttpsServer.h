@@ -11,7 +11,8 @@
 #include <functional>
 #include <memory>
 
-class QSslServer;
+class QSslSocket;
+class QTcpServer;
 
 // HTTP/1.1 over TLS on the loopback, on Qt alone: the front of the demo server (DemoHttpServer) and
 // the tests' local HTTPS server (testsupport/TestHttpsServer) both run on it. It hands over each
@@ -74,8 +75,28 @@ class HttpsServer : public QObject {
 public:
     using Handler = std::function<void(const HttpRequest &request, const HttpResponder &responder)>;
 
+    // What one client may cost: bounds that keep a slow, silent or greedy client from holding the
+    // listener, memory or a connection.
+    struct Limits {
+        // A larger body is refused with 413: by its Content-Length before it is read, a chunked one
+        // as soon as it grows past this.
+        qint64 maxBodyBytes = 16 * 1024 * 1024;
+        // A connection that has not finished its TLS handshake by then is closed.
+        int handshakeTimeoutMs = 10000;
+        // Connections still in their handshake at most; a new one closes the oldest.
+        int maxPendingHandshakes = 64;
+        // A connection silent this long while no request of it is being answered is closed.
+        int idleTimeoutMs = 120000;
+    };
+
     explicit HttpsServer(QObject *parent = nullptr);
     ~HttpsServer() override;
+
+    // Applies to connections accepted from now on (the body limit to every request from now on).
+    void setLimits(const Limits &limits) { m_limits = limits; }
+    const Limits &limits() const { return m_limits; }
+    // The most body bytes ever held at once for one request, so that a test can check the limit.
+    qint64 peakBodyBytes() const { return m_peakBodyBytes; }
 
     // Every request goes to the handler; without one, requests get an empty 404.
     void setHandler(Handler handler) { m_handler = std::move(handler); }
@@ -95,9 +116,18 @@ public:
 private:
     friend class HttpResponder;
     struct Connection;
-    void acceptConnections(QSslServer *server);
+    void accept(qintptr descriptor, const QSslConfiguration &tls);
+    void startConnection(QSslSocket *socket);
     void readFrom(const std::shared_ptr<Connection> &connection);
+    // Reads what the buffer holds of the current request and dispatches it once complete; returns how
+    // many more bytes of it may be buffered (0 once it is dispatched or refused).
+    qsizetype takeRequest(const std::shared_ptr<Connection> &connection);
+    void dropHandshake(QSslSocket *socket);
 
-    QList<QSslServer *> m_servers;
+    QList<QTcpServer *> m_servers;
+    // Oldest first.
+    QList<QSslSocket *> m_handshaking;
     Handler m_handler;
+    Limits m_limits;
+    qint64 m_peakBodyBytes = 0;
 };

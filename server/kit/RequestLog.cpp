@@ -4,6 +4,7 @@
 #include "server/kit/FormData.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 
@@ -51,26 +52,58 @@ QString RequestLog::redactedBody(const ServerRequest &request)
     return QString::fromUtf8(Redaction::body(request.body));
 }
 
+void RequestLog::setLimits(const Limits &limits)
+{
+    m_limits = limits;
+    trim();
+}
+
+void RequestLog::clear()
+{
+    m_entries = QJsonArray();
+    m_sizes.clear();
+    m_totalBytes = 0;
+}
+
+QString RequestLog::capped(const QString &text) const
+{
+    if (text.size() <= m_limits.maxFieldChars)
+        return text;
+    // Cut after redaction, so that no secret survives in a part that is kept.
+    return text.left(m_limits.maxFieldChars) +
+           QStringLiteral("…<%1 more characters>").arg(text.size() - m_limits.maxFieldChars);
+}
+
+void RequestLog::trim()
+{
+    while (!m_entries.isEmpty() &&
+           (m_entries.size() > m_limits.maxEntries || m_totalBytes > m_limits.maxTotalBytes)) {
+        m_entries.removeFirst();
+        m_totalBytes -= m_sizes.takeFirst();
+    }
+}
+
 void RequestLog::record(const ServerRequest &request)
 {
     QJsonArray headers;
     for (const auto &field : request.headers) {
-        const QString name = QString::fromLatin1(field.first);
+        const QString name = capped(QString::fromLatin1(field.first));
         const QString value = Redaction::isSecretHeader(name) ? QString::fromLatin1(Redaction::mask)
-                                                              : QString::fromUtf8(field.second);
+                                                              : capped(QString::fromUtf8(field.second));
         headers.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("value"), value}});
     }
     QJsonObject entry{
         {QStringLiteral("sequence"), request.sequence},
         {QStringLiteral("received_at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-        {QStringLiteral("method"), QString::fromLatin1(request.method)},
-        {QStringLiteral("path"), request.encodedPath},
-        {QStringLiteral("query"), redactedQuery(request.rawQuery)},
+        {QStringLiteral("method"), capped(QString::fromLatin1(request.method))},
+        {QStringLiteral("path"), capped(request.encodedPath)},
+        {QStringLiteral("query"), capped(redactedQuery(request.rawQuery))},
         {QStringLiteral("headers"), headers},
-        {QStringLiteral("body"), redactedBody(request)},
+        {QStringLiteral("body"), capped(redactedBody(request))},
         {QStringLiteral("route"),
          request.routeName.isEmpty() ? QJsonValue() : QJsonValue(request.routeName)}};
     m_entries.append(entry);
-    while (m_entries.size() > m_capacity)
-        m_entries.removeFirst();
+    m_sizes.append(QJsonDocument(entry).toJson(QJsonDocument::Compact).size());
+    m_totalBytes += m_sizes.constLast();
+    trim();
 }

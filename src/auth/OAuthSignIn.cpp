@@ -1,6 +1,7 @@
 #include "auth/OAuthSignIn.h"
 
 #include "auth/BrowserOpener.h"
+#include "auth/LoopbackReplyHandler.h"
 #include "common/Pkce.h"
 
 #include <QHostAddress>
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
-#include <QOAuthHttpServerReplyHandler>
 
 namespace {
 
@@ -54,13 +54,14 @@ void OAuthSignIn::start()
     m_idToken.clear();
     m_running = true;
 
-    m_handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), 0, this);
-    if (!m_handler->isListening()) {
+    m_handler = new LoopbackReplyHandler(this);
+    if (!m_handler->listen()) {
         fail(Failure::noRedirectListener,
              QStringLiteral("No loopback address could take the provider's answer."));
         return;
     }
     m_handler->setCallbackText(QStringLiteral("You can close this page and go back to Velmora."));
+    m_handler->setExpectedState(m_state);
 
     m_flow = new QOAuth2AuthorizationCodeFlow(&m_network, this);
     m_flow->setClientIdentifier(m_configuration.clientId);
@@ -207,7 +208,7 @@ void OAuthSignIn::tearDown()
             disconnect(m_handler, nullptr, m_flow, nullptr);
         // The handler may still be writing its page to the browser after this: it outlives the
         // attempt for a moment, listening no more.
-        QOAuthHttpServerReplyHandler *handler = m_handler;
+        LoopbackReplyHandler *handler = m_handler;
         handler->setParent(nullptr);
         QTimer::singleShot(std::chrono::seconds(5), handler, &QObject::deleteLater);
         m_handler = nullptr;

@@ -14,13 +14,14 @@
 class BrowserOpener;
 class QNetworkReply;
 class QOAuth2AuthorizationCodeFlow;
-class QOAuthHttpServerReplyHandler;
+class LoopbackReplyHandler;
 
 // One interactive sign-in with an outside identity provider: the authorisation-code flow with PKCE
 // (S256) and a checked "state", the provider's page shown in the browser and its answer taken on a
 // loopback address (127.0.0.1, a free port). Every attempt ends exactly once: with the provider's
-// tokens, or with a failure (refused, cancelled, timed out, an answer that does not belong to this
-// attempt). The verifier and the tokens stay in memory; nothing here writes them to a log.
+// tokens, or with a failure (refused, cancelled, timed out). A request to the loopback address that
+// does not carry this attempt's state ends nothing: any local process can send one. The verifier and the
+// tokens stay in memory; nothing here writes them to a log.
 class OAuthSignIn : public QObject {
     Q_OBJECT
 
@@ -28,7 +29,8 @@ public:
     enum class Failure {
         // The provider answered with an error (the learner declined, an unknown client, …).
         providerRefused,
-        // The answer on the loopback address carried another attempt's state, or none.
+        // An answer that carried another attempt's state, or none (the loopback address refuses such
+        // requests and keeps waiting, so the attempt no longer ends with it).
         stateMismatch,
         // The answer carried neither a code nor an error.
         missingCode,
@@ -75,7 +77,7 @@ private:
     std::chrono::milliseconds m_timeout;
     QNetworkAccessManager m_network;
     QPointer<QOAuth2AuthorizationCodeFlow> m_flow;
-    QPointer<QOAuthHttpServerReplyHandler> m_handler;
+    QPointer<LoopbackReplyHandler> m_handler;
     QTimer m_deadline;
     QString m_verifier;
     QString m_state;

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 
 using Reason = HTTPError::MultipartEncodingFailureReason;
@@ -31,9 +32,11 @@ SystemError deviceError(const QIODevice &device)
     return SystemError(QStringLiteral("QIODevice"), 0, device.errorString());
 }
 
-// RFC 7578 form-data encoding of a quoted parameter value.
+// RFC 7578 form-data encoding of a quoted parameter value. The backslash goes too: form-data parsers
+// read it as an escape, so "trail\\" would swallow the closing quote.
 QString escapeQuoted(QString value)
 {
+    value.replace(QLatin1Char('\\'), QLatin1String("%5C"));
     value.replace(QLatin1Char('"'), QLatin1String("%22"));
     value.replace(QLatin1Char('\r'), QLatin1String("%0D"));
     value.replace(QLatin1Char('\n'), QLatin1String("%0A"));
@@ -52,6 +55,17 @@ QString pathExtension(const QString &fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? fileName.mid(dot + 1) : QString();
+}
+
+// A line break in a header field would end it and start another (or the part's content).
+bool breaksLines(const HTTPHeaders &headers)
+{
+    const auto hasBreak = [](const QString &text) {
+        return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    };
+    return std::any_of(headers.begin(), headers.end(), [&hasBreak](const HTTPHeader &header) {
+        return hasBreak(header.name) || hasBreak(header.value);
+    });
 }
 
 QByteArray headerBlock(const HTTPHeaders &headers)
@@ -290,6 +304,13 @@ Result<Unit, AnyError> MultipartFormData::encodeParts(const Sink &sink)
     // mark after more parts were appended; the closing delimiter goes after the part that is last now.
     const auto &lastPart = m_bodyParts.last();
     using Type = BoundaryGenerator::BoundaryType;
+    // Refused before anything is written: a MIME type or header given with a line break.
+    for (const auto &part : std::as_const(m_bodyParts)) {
+        if (breaksLines(part->headers))
+            return failure(Reason::outputStreamWriteFailed(
+                SystemError(QStringLiteral("MultipartFormData"), EINVAL,
+                            QStringLiteral("A part's header field holds a line break"))));
+    }
     for (const auto &part : std::as_const(m_bodyParts)) {
         const Type type = part->hasInitialBoundary ? Type::initial : Type::encapsulated;
         auto result = sink(BoundaryGenerator::boundaryData(type, m_boundary));

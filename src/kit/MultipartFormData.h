@@ -83,8 +83,9 @@ public:
     // existing file is never replaced, and nothing is left behind on failure.
     Result<Unit, AnyError> writeEncodedData(const QUrl &fileURL);
 
-    // The header fields of a part. Quotes and line breaks in the name and file name are
-    // percent-encoded so that they cannot end the value or start another header line.
+    // The header fields of a part. Quotes, backslashes and line breaks in the name and file name are
+    // percent-encoded so that they cannot end the value or start another header line. A MIME type is
+    // kept as given; one with a line break makes the encoding fail.
     static HTTPHeaders contentHeaders(const QString &name,
                                       const std::optional<QString> &fileName = std::nullopt,
                                       const std::optional<QString> &mimeType = std::nullopt);

@@ -20,19 +20,19 @@ QString URLEncoding::BoolEncoding::encode(bool flag) const
 
 namespace {
 
-bool isValidUnicode(const QString &text)
+// The text with every lone surrogate (which JSON's "\ud800" gives) replaced by U+FFFD, so that its
+// UTF-8 form is well defined and every character of it is escaped.
+QString wellFormed(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate()) {
-            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())
-                return false;
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
             ++i;
-        } else if (c.isLowSurrogate()) {
-            return false;
-        }
+        else if (c.isSurrogate())
+            out[i] = QChar::ReplacementCharacter;
     }
-    return true;
+    return out;
 }
 
 // Keys sort by code point of their canonically composed form, so that the same key typed two ways
@@ -46,9 +46,8 @@ bool keyLessThan(const QList<uint> &a, const QList<uint> &b)
 
 QString URLEncoding::escape(const QString &string)
 {
-    if (!isValidUnicode(string))
-        return string;
-    return QString::fromLatin1(string.toUtf8().toPercentEncoding(QByteArrayLiteral("/?")));
+    // Never passed through unescaped: a bare "&", "=" or space would add or break parameters.
+    return QString::fromLatin1(wellFormed(string).toUtf8().toPercentEncoding(QByteArrayLiteral("/?")));
 }
 
 QList<std::pair<QString, QString>> URLEncoding::queryComponents(const QString &fromKey,
@@ -126,14 +125,20 @@ Result<URLRequest, AnyError> URLEncoding::encode(const URLRequestConvertible &re
         if (!result.url)
             return Result<URLRequest, AnyError>::failure(
                 HTTPError::parameterEncodingFailed(HTTPError::ParameterEncodingFailureReason::missingURL()));
-        auto components = URLComponents::fromURL(*result.url);
-        if (!components || parameters->isEmpty())
+        if (parameters->isEmpty())
             return Result<URLRequest, AnyError>::success(std::move(result));
+        auto components = URLComponents::fromURL(*result.url);
+        if (!components)
+            return Result<URLRequest, AnyError>::failure(
+                HTTPError::invalidURL(std::make_shared<URLValue>(*result.url)));
         const QString existing =
             components->percentEncodedQuery ? *components->percentEncodedQuery + QLatin1Char('&') : QString();
         components->percentEncodedQuery = existing + query(*parameters);
-        if (const auto url = components->url())
-            result.url = *url;
+        // Parameters that would not form a URL fail the encoding; they are never dropped silently.
+        const auto url = components->url();
+        if (!url)
+            return Result<URLRequest, AnyError>::failure(HTTPError::invalidURL(components->clone()));
+        result.url = *url;
     } else {
         setContentTypeIfAbsent(result, QStringLiteral("application/x-www-form-urlencoded; charset=utf-8"));
         result.httpBody = query(*parameters).toUtf8();

@@ -143,8 +143,8 @@ class TestOAuthSignIn : public QObject {
     {
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         const QString issuer = road == Road::google
-                                   ? m_server.baseUrl() + QStringLiteral("/oauth/google")
-                                   : m_server.baseUrl() + QStringLiteral("/oauth/microsoft/") +
+                                   ? m_server.announcedOrigin() + QStringLiteral("/oauth/google")
+                                   : m_server.announcedOrigin() + QStringLiteral("/oauth/microsoft/") +
                                          QLatin1String(IdentityClientSettings::demoMicrosoftTenant) +
                                          QStringLiteral("/v2.0");
         const QJsonObject claims{{QStringLiteral("iss"), issuer},
@@ -324,43 +324,25 @@ private slots:
     {
         QTest::addColumn<Road>("road");
         QTest::addColumn<QString>("loginHint");
-        QTest::addColumn<bool>("otherState");
         QTest::addColumn<QStringList>("routes");
         QTest::addColumn<QString>("logged");
 
-        const QString mismatch =
-            QStringLiteral("Could not acquire token: The provider's answer does not belong to "
-                           "this sign-in (state mismatch).");
         const QString declined =
             QStringLiteral("Could not acquire token: access_denied: The user did not approve the sign-in.");
-        QTest::newRow("microsoft, another state")
-            << Road::microsoft << QString() << true << QStringList{"microsoftAuthorize"} << mismatch;
-        QTest::newRow("google, another state")
-            << Road::google << QString() << true << QStringList{"googleAuthorize"} << QString();
-        QTest::newRow("microsoft, provider refuses") << Road::microsoft << "nobody@outlook.example" << false
-                                                     << QStringList{"microsoftAuthorize"} << declined;
+        QTest::newRow("microsoft, provider refuses")
+            << Road::microsoft << "nobody@outlook.example" << QStringList{"microsoftAuthorize"} << declined;
         QTest::newRow("google, provider refuses")
-            << Road::google << "nobody@gmail.example" << false << QStringList{"googleAuthorize"} << QString();
+            << Road::google << "nobody@gmail.example" << QStringList{"googleAuthorize"} << QString();
     }
 
     void answersThatAreNotOursSignNobodyIn()
     {
         QFETCH(Road, road);
         QFETCH(QString, loginHint);
-        QFETCH(bool, otherState);
         QFETCH(QStringList, routes);
         QFETCH(QString, logged);
 
         m_browser.loginHint = loginHint;
-        if (otherState) {
-            m_browser.alterRedirect = [](QUrl url) {
-                QUrlQuery query(url);
-                query.removeAllQueryItems(QStringLiteral("state"));
-                query.addQueryItem(QStringLiteral("state"), Pkce::makeState());
-                url.setQuery(query);
-                return url;
-            };
-        }
         auto model = newViewModel();
         QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
         QSignalSpy alerts(model.get(), &AuthViewModel::sessionAlert);
@@ -377,8 +359,72 @@ private slots:
         QVERIFY(model->googleCredential().id_token.isEmpty());
         // Microsoft tells its diagnostic line; Google changes nothing.
         QCOMPARE(model->loggingText(), logged);
-        // The code of a foreign answer is never exchanged, and nothing reaches the sign-in routes.
+        // The code of a refused answer is never exchanged, and nothing reaches the sign-in routes.
         QTest::qWait(200);
+        QCOMPARE(routesOf(m_server.requests()), routes);
+    }
+
+    void foreignRequestsOnTheLoopbackEndNothing_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<bool>("duringTokenExchange");
+        QTest::addColumn<QStringList>("routes");
+
+        const QStringList microsoft{"microsoftAuthorize", "microsoftToken", "loginWithMicrosoft"};
+        const QStringList google{"googleAuthorize", "googleToken", "googleSignIn"};
+        QTest::newRow("microsoft, before the answer") << Road::microsoft << false << microsoft;
+        QTest::newRow("microsoft, during the token exchange") << Road::microsoft << true << microsoft;
+        QTest::newRow("google, before the answer") << Road::google << false << google;
+        QTest::newRow("google, during the token exchange") << Road::google << true << google;
+    }
+
+    // Any local process can reach the loopback address: a request without the attempt's state gets a
+    // plain 400 page and the sign-in goes on to its end.
+    void foreignRequestsOnTheLoopbackEndNothing()
+    {
+        QFETCH(Road, road);
+        QFETCH(bool, duringTokenExchange);
+        QFETCH(QStringList, routes);
+
+        const QString tokenRoute =
+            road == Road::microsoft ? QStringLiteral("microsoftToken") : QStringLiteral("googleToken");
+        // The token request waits at the server until the faults are cleared.
+        if (duringTokenExchange)
+            QVERIFY(m_server.addFault(DemoFault::holdUntilCount(tokenRoute, 2)));
+        m_browser.follows = duringTokenExchange;
+        auto model = newViewModel();
+        startRoad(*model, road);
+        QCOMPARE(m_browser.opened, 1);
+        if (duringTokenExchange)
+            QTRY_COMPARE_WITH_TIMEOUT(m_server.heldReplies(), 1, 15000);
+
+        const QUrl loopback(queryValue(m_browser.authorizationUrl, QStringLiteral("redirect_uri")));
+        QVERIFY(loopback.isValid() && loopback.host() == QStringLiteral("127.0.0.1"));
+        const QString otherState = Pkce::makeState();
+        const QStringList foreign{
+            QStringLiteral("?code=stolen&state=") + otherState,
+            QStringLiteral("?error=access_denied&state=") + otherState,
+            QStringLiteral("?error=access_denied"),
+            QStringLiteral("?code=stolen"),
+            QString(),
+        };
+        for (const QString &query : foreign) {
+            QUrl target = loopback;
+            target.setQuery(query.mid(1));
+            QNetworkReply *reply = m_browser.network.get(QNetworkRequest(target));
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+            reply->deleteLater();
+            QVERIFY2(model->identitySignInRunning(), qPrintable(query));
+        }
+
+        if (duringTokenExchange)
+            QVERIFY(m_server.clearFaults());
+        else
+            m_browser.follow(m_browser.authorizationUrl);
+        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+        QVERIFY(m_browser.loopbackAnswered);
+        QVERIFY(model->loggingText().isEmpty());
         QCOMPARE(routesOf(m_server.requests()), routes);
     }
 

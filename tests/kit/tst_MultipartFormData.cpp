@@ -404,6 +404,9 @@ private slots:
         QTest::newRow("quote") << "a\"b"
                                << "evil\".jpg"
                                << "form-data; name=\"a%22b\"; filename=\"evil%22.jpg\"";
+        QTest::newRow("backslash") << "trail\\"
+                                   << "c:\\evil\\"
+                                   << "form-data; name=\"trail%5C\"; filename=\"c:%5Cevil%5C\"";
         QTest::newRow("line break") << "a\r\nX-Injected: 1"
                                     << "x\n.jpg"
                                     << "form-data; name=\"a%0D%0AX-Injected: 1\"; filename=\"x%0A.jpg\"";
@@ -435,6 +438,42 @@ private slots:
         QCOMPARE(block.count('\n'), 3);
         QCOMPARE(block.count('\r'), 3);
         QVERIFY(block.startsWith("Content-Disposition: form-data; name=\""));
+    }
+
+    // A MIME type is written as given, so one that would end its header line fails the encoding
+    // instead, however the part is appended and whichever way the form is encoded.
+    void mimeTypeWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QString>("mimeType");
+        QTest::newRow("carriage return and line feed") << "image/png\r\nX-Injected: 1";
+        QTest::newRow("line feed") << "text/plain\nContent-Disposition: form-data; name=\"admin\"";
+        QTest::newRow("carriage return") << "image/png\r";
+    }
+
+    void mimeTypeWithALineBreakIsRefused()
+    {
+        QFETCH(QString, mimeType);
+        const QList<Append> appends{
+            [&](MultipartFormData &form) { form.append(QByteArray("x"), "field", mimeType); },
+            [&](MultipartFormData &form) { form.append(QByteArray("x"), "file", "a.png", mimeType); },
+            [&](MultipartFormData &form) {
+                auto buffer = std::make_shared<QBuffer>();
+                buffer->setData("x");
+                form.append(buffer, 1, "file", "a.png", mimeType);
+            },
+        };
+        for (const auto &append : appends) {
+            MultipartFormData form;
+            form.append(QByteArray("fine"), "first");
+            append(form);
+            const auto encoded = form.encode();
+            QVERIFY(encoded.isFailure());
+            QCOMPARE(failureKind(encoded.error()), std::optional<Kind>(Kind::outputStreamWriteFailed));
+
+            const QString target = path(QStringLiteral("refused-%1.body").arg(entries(m_dir.path()).size()));
+            QVERIFY(form.writeEncodedData(QUrl::fromLocalFile(target)).isFailure());
+            QVERIFY(!QFileInfo::exists(target));
+        }
     }
 
     void mimeTypeFromExtension_data()

@@ -1,9 +1,12 @@
 #include "KitTestDoubles.h"
 
 #include "kit/HTTPError.h"
+#include "kit/URLConvertible.h"
 #include "kit/URLEncoding.h"
 
 #include <QtTest>
+
+#include <QUrlQuery>
 
 Q_DECLARE_METATYPE(URLEncoding)
 
@@ -290,6 +293,104 @@ private slots:
                  (Pairs{{"n", URLEncoding::escape(jsonTextForm(QJsonValue(QJsonValue::Null)))}}));
     }
 
+    // What the encoder writes, read back by Qt's own query parser: every parameter arrives whole, under
+    // its own name, whatever the text holds (a lone surrogate from JSON's "\ud800" becomes U+FFFD).
+    void encodedParametersParseBack_data()
+    {
+        QTest::addColumn<URLEncoding>("encoding");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+
+        const QString high(QChar(0xD800));
+        const QString low(QChar(0xDC00));
+        const struct {
+            const char *name;
+            QString key;
+            QString value;
+        } texts[] = {
+            {"lone surrogate before an injected parameter", "q", "x" + high + "&admin=1"},
+            {"lone surrogate with a space", "q", "a b" + high},
+            {"lone low surrogate", "q", low + "=1&b=2"},
+            {"lone surrogate in the key", "k" + high + "&x", "v"},
+            {"reversed pair", "q", low + high + "+1"},
+            {"valid pair kept", "q", QString::fromUtf8("\xF0\x9F\x98\x80 & =")},
+            {"line break and hash", "q", "a\r\nb#c"},
+        };
+        for (const auto &text : texts) {
+            QTest::addRow("query, %s", text.name)
+                << URLEncoding::queryString() << "GET" << text.key << text.value;
+            QTest::addRow("method-dependent GET, %s", text.name)
+                << URLEncoding::default_() << "GET" << text.key << text.value;
+            QTest::addRow("body, %s", text.name)
+                << URLEncoding::httpBody() << "POST" << text.key << text.value;
+        }
+    }
+
+    void encodedParametersParseBack()
+    {
+        QFETCH(URLEncoding, encoding);
+        QFETCH(QString, method);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+
+        const auto replaced = [](const QString &text) {
+            QString out = text;
+            for (qsizetype i = 0; i < out.size(); ++i) {
+                if (out.at(i).isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
+                    ++i;
+                else if (out.at(i).isSurrogate())
+                    out[i] = QChar::ReplacementCharacter;
+            }
+            return out;
+        };
+
+        const auto encoded = encoding.encode(request("https://example.com/search?page=1", method),
+                                             QJsonObject{{key, value}, {"z", "last"}});
+        QVERIFY(encoded.isSuccess());
+        QByteArray query;
+        if (encoding.destination == URLEncoding::Destination::httpBody) {
+            QVERIFY(encoded.value().httpBody);
+            query = *encoded.value().httpBody;
+            QCOMPARE(encoded.value().url->query(QUrl::FullyEncoded), QStringLiteral("page=1"));
+        } else {
+            QVERIFY(!encoded.value().httpBody);
+            query = encoded.value().url->query(QUrl::FullyEncoded).toLatin1();
+            QVERIFY(query.startsWith("page=1&"));
+            query = query.mid(7);
+        }
+        // Nothing but escapes and unreserved characters: no bare space, "&" or "=" from the text.
+        QCOMPARE(query.count('&'), 1);
+        QCOMPARE(query.count('='), 2);
+        QVERIFY(!query.contains(' '));
+
+        const QUrlQuery parsed(QString::fromLatin1(query));
+        const auto items = parsed.queryItems(QUrl::FullyDecoded);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).first, replaced(key));
+        QCOMPARE(items.at(0).second, replaced(value));
+        QCOMPARE(items.at(1), (QPair<QString, QString>("z", "last")));
+        // The same through a plain percent decoder, as the server's form reader does.
+        const QList<QByteArray> pairs = query.split('&');
+        QCOMPARE(QUrl::fromPercentEncoding(pairs.at(0).split('=').at(1)), replaced(value));
+    }
+
+    // Route query items go through the same escape.
+    void queryItemsOfComponentsParseBack()
+    {
+        const QString value = "x" + QString(QChar(0xD800)) + "&admin=1 b";
+        URLComponents components = *URLComponents::fromURL(QUrl("https://example.com/list"));
+        components.setQueryItems(
+            {{QStringLiteral("q"), value}, {QStringLiteral("page"), QStringLiteral("2")}});
+        const auto url = components.url();
+        QVERIFY(url);
+        const QUrlQuery parsed(*url);
+        QCOMPARE(parsed.queryItems(QUrl::FullyDecoded).size(), 2);
+        QCOMPARE(parsed.queryItemValue("q", QUrl::FullyDecoded),
+                 "x" + QString(QChar::ReplacementCharacter) + "&admin=1 b");
+        QCOMPARE(parsed.queryItemValue("page"), QStringLiteral("2"));
+    }
+
     void escape_data()
     {
         QTest::addColumn<QString>("text");
@@ -305,8 +406,11 @@ private slots:
         QTest::newRow("four-byte character") << QString::fromUtf8("\xF0\x9F\x98\x80") << "%F0%9F%98%80";
         QTest::newRow("line feed") << "\n"
                                    << "%0A";
-        // Not valid Unicode: left as it is.
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a b" << QString(QChar(0xD800)) + "a b";
+        // Not valid UTF-16: escaped all the same, the lone surrogate as U+FFFD.
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "a b"
+                                        << "%EF%BF%BDa%20b";
+        QTest::newRow("lone low surrogate and ampersand") << "x" + QString(QChar(0xDC00)) + "&admin=1"
+                                                          << "x%EF%BF%BD%26admin%3D1";
     }
 
     void escape()

@@ -235,7 +235,8 @@ private slots:
         } else {
             const auto verified = JsonWebToken::verifyHs256(
                 body.value("id_token").toString().toLatin1(), secret, googleClient(),
-                m_server.baseUrl() + QStringLiteral("/oauth/google"), QDateTime::currentSecsSinceEpoch());
+                m_server.announcedOrigin() + QStringLiteral("/oauth/google"),
+                QDateTime::currentSecsSinceEpoch());
             QCOMPARE(verified.check, JsonWebToken::Check::valid);
             QCOMPARE(verified.claims.value("email").toString(),
                      QStringLiteral("lucia.ortega@fjordline.example"));
@@ -247,6 +248,66 @@ private slots:
         QCOMPARE(again.status, spends ? 400 : 200);
         if (spends)
             QCOMPARE(again.json().value("error").toString(), QStringLiteral("invalid_grant"));
+    }
+
+    void aRequestWithoutScopeGetsTheDefaultOne_data()
+    {
+        QTest::addColumn<QString>("authorizePath");
+        QTest::addColumn<QString>("tokenPath");
+        QTest::addColumn<QString>("clientId");
+        QTest::newRow("google") << googleAuthorize << googleToken << googleClient();
+        QTest::newRow("microsoft") << microsoftPath("authorize") << microsoftPath("token")
+                                   << microsoftClient();
+    }
+
+    void aRequestWithoutScopeGetsTheDefaultOne()
+    {
+        QFETCH(QString, authorizePath);
+        QFETCH(QString, tokenPath);
+        QFETCH(QString, clientId);
+
+        const QString verifier = Pkce::makeVerifier();
+        const auto reply =
+            authorize(authorizePath, replaced(authorizationQuery(clientId, verifier), "scope", {}));
+        QCOMPARE(reply.status, 302);
+        const QString code = redirectedTo(reply).queryItemValue(QStringLiteral("code"));
+        QVERIFY(!code.isEmpty());
+        const auto tokens = exchange(tokenPath, tokenForm(clientId, code, verifier));
+        QCOMPARE(tokens.status, 200);
+        QVERIFY(tokens.json().value("scope").toString().split(' ').contains(QStringLiteral("openid")));
+    }
+
+    // The issuer is where the server itself is served, whatever Host header a request names.
+    void theIssuerIsTheServersOwnAddress()
+    {
+        const QList<QPair<QByteArray, QByteArray>> foreignHost{
+            {"Host", "attacker.example:8443"}, {"Content-Type", "application/x-www-form-urlencoded"}};
+        const QString verifier = Pkce::makeVerifier();
+        const QString code = codeFor(googleAuthorize, authorizationQuery(googleClient(), verifier));
+        const auto tokens = m_server.send(
+            "POST", googleToken,
+            tokenForm(googleClient(), code, verifier).toString(QUrl::FullyEncoded).toUtf8(), foreignHost);
+        QCOMPARE(tokens.status, 200);
+        const auto verified = JsonWebToken::verifyHs256(
+            tokens.json().value("id_token").toString().toLatin1(), secret, googleClient(),
+            m_server.announcedOrigin() + QStringLiteral("/oauth/google"), QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(verified.check, JsonWebToken::Check::valid);
+
+        // A token of the issuer the Host header names is refused, sent with that Host header.
+        const QJsonObject claims{{"iss", QStringLiteral("https://attacker.example:8443/oauth/google")},
+                                 {"aud", googleClient()},
+                                 {"sub", "x"},
+                                 {"email", "lucia.ortega@fjordline.example"},
+                                 {"exp", QDateTime::currentSecsSinceEpoch() + 600}};
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("id_token"),
+                          QString::fromLatin1(JsonWebToken::signHs256(claims, secret)));
+        form.addQueryItem(QStringLiteral("device"), QStringLiteral("ios"));
+        QCOMPARE(m_server
+                     .send("POST", QStringLiteral("/api/mobile/google/authenticate"),
+                           form.toString(QUrl::FullyEncoded).toUtf8(), foreignHost)
+                     .status,
+                 402);
     }
 
     void microsoftTokensNameTheAccountAndTheApi()
@@ -263,7 +324,7 @@ private slots:
             codeFor(microsoftPath("authorize"), authorizationQuery(microsoftClient(), verifier));
         const auto reply = exchange(microsoftPath("token"), tokenForm(microsoftClient(), code2, verifier));
         QCOMPARE(reply.status, 200);
-        const QString issuer = m_server.baseUrl() + QStringLiteral("/oauth/microsoft/") +
+        const QString issuer = m_server.announcedOrigin() + QStringLiteral("/oauth/microsoft/") +
                                QLatin1String(IdentityClientSettings::demoMicrosoftTenant) +
                                QStringLiteral("/v2.0");
         const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -305,7 +366,7 @@ private slots:
         QCOMPARE(exchange(QStringLiteral("/api/mobile/azure/authorize"), microsoftForm).status, 402);
 
         // Nor does one signed with the default demo secret, when the server runs with another.
-        const QJsonObject claims{{"iss", m_server.baseUrl() + QStringLiteral("/oauth/google")},
+        const QJsonObject claims{{"iss", m_server.announcedOrigin() + QStringLiteral("/oauth/google")},
                                  {"aud", googleClient()},
                                  {"sub", "x"},
                                  {"email", "lucia.ortega@fjordline.example"},

@@ -79,6 +79,15 @@ class TestDemoServerSession : public QObject {
         return outcomes.first().status;
     }
 
+    // A refresh as the server answers it; empty when refused.
+    QString refreshedToken(const QString &token)
+    {
+        const auto refreshed = ServiceCallProbe<TokenResult>::call(refreshRoute(token));
+        if (refreshed.size() != 1 || !refreshed.first().isSuccess())
+            return QString();
+        return refreshed.first().value->token.value_or(QString());
+    }
+
     // The refusal of a refresh as the server sends it (the client reads it with its own decoder).
     int refreshStatus(const QString &token)
     {
@@ -186,12 +195,81 @@ private slots:
         const QString fresh = refreshed.first().value->token.value_or(QString());
         QVERIFY(!fresh.isEmpty() && fresh != token);
         QCOMPARE(permissionsStatus(fresh), std::optional<int>(200));
-
-        // The new token replaces the old one: neither use nor a second refresh of it works.
+        // The grace period of the replaced token does not make an expired token work again.
         QCOMPARE(permissionsStatus(token), std::optional<int>(401));
-        QCOMPARE(refreshStatus(token), 401);
+
         QCOMPARE(refreshStatus(QStringLiteral("made-up")), 401);
         QCOMPARE(refreshStatus(QString()), 401);
+    }
+
+    // A client whose refresh reply was lost still holds the token it replaced: within the grace period
+    // that token still works, for calls and for another refresh, so the learner stays signed in.
+    void theReplacedTokenWorksDuringTheGracePeriod()
+    {
+        const QString token = signIn();
+        QVERIFY(!token.isEmpty());
+        const QString lost = refreshedToken(token);
+        QVERIFY(!lost.isEmpty() && lost != token);
+
+        QCOMPARE(permissionsStatus(token), std::optional<int>(200));
+        const QString fresh = refreshedToken(token);
+        QVERIFY(!fresh.isEmpty() && fresh != lost);
+        QCOMPARE(permissionsStatus(fresh), std::optional<int>(200));
+        // The token that never reached the client is replaced; the one it holds keeps its grace.
+        QCOMPARE(permissionsStatus(lost), std::optional<int>(401));
+        QCOMPARE(permissionsStatus(token), std::optional<int>(200));
+
+        // Logout ends the grace with the session.
+        const auto logout = m_server.send("POST", QStringLiteral("/api/mobile/logout"), QByteArray(),
+                                          {{"Authorization", "Bearer " + fresh.toLatin1()}});
+        QCOMPARE(logout.status, 200);
+        QCOMPARE(permissionsStatus(token), std::optional<int>(401));
+        QCOMPARE(refreshStatus(token), 401);
+    }
+
+    void theReplacedTokenStopsAfterTheGracePeriod_data()
+    {
+        QTest::addColumn<int>("graceSeconds");
+        QTest::newRow("no grace") << 0;
+        QTest::newRow("one second") << 1;
+    }
+
+    void theReplacedTokenStopsAfterTheGracePeriod()
+    {
+        QFETCH(int, graceSeconds);
+
+        DemoServerProcess server;
+        DemoServerProcess::Options options;
+        options.tokenGraceSeconds = graceSeconds;
+        QString error;
+        QVERIFY2(server.start(options, &error), qPrintable(error));
+        const QString token = server.signIn();
+        QVERIFY(!token.isEmpty());
+        const auto refresh = [&server](const QString &presented) {
+            return server.send(
+                "POST", QStringLiteral("/api/mobile/refresh-token"),
+                QJsonDocument(QJsonObject{{"token", presented}}).toJson(QJsonDocument::Compact));
+        };
+        const auto languagesStatus = [&server](const QString &presented) {
+            return server
+                .send("GET", QStringLiteral("/api/mobile/languages"), QByteArray(),
+                      {{"Authorization", "Bearer " + presented.toLatin1()}})
+                .status;
+        };
+        QElapsedTimer sinceRefresh;
+        sinceRefresh.start();
+        const auto refreshed = refresh(token);
+        QCOMPARE(refreshed.status, 200);
+        const QString fresh = refreshed.json().value("result").toObject().value("token").toString();
+        QVERIFY(!fresh.isEmpty());
+
+        const int early = languagesStatus(token);
+        // Only meaningful while the grace period certainly lasts (a loaded machine may be slow).
+        if (graceSeconds > 0 && sinceRefresh.elapsed() < 900)
+            QCOMPARE(early, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(languagesStatus(token), 401, 5000);
+        QCOMPARE(refresh(token).status, 401);
+        QCOMPARE(languagesStatus(fresh), 200);
     }
 
     void logoutEndsTheSession()

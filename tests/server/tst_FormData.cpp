@@ -84,6 +84,73 @@ private slots:
         QCOMPARE(image.data, png);
     }
 
+    // Names and file names as the client's encoder writes them, read back by our form reader: each
+    // part keeps its kind (file or text), its name and its file name, percent escapes and all.
+    void namesTheEncoderWritesReadBackWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        // What the reader gets: the encoder percent-encodes quote, backslash, CR and LF.
+        QTest::addColumn<QString>("readName");
+        QTest::addColumn<QString>("readFileName");
+
+        QTest::newRow("plain") << "photo"
+                               << "a b.png"
+                               << "photo"
+                               << "a b.png";
+        QTest::newRow("trailing backslash") << "trail\\"
+                                            << "x.png"
+                                            << "trail%5C"
+                                            << "x.png";
+        QTest::newRow("backslash before the file name") << "a\\"
+                                                        << "\\\"; filename=\"fake.png"
+                                                        << "a%5C"
+                                                        << "%5C%22; filename=%22fake.png";
+        QTest::newRow("backslash and quote") << "a\\\"b"
+                                             << "c:\\dir\\\".png"
+                                             << "a%5C%22b"
+                                             << "c:%5Cdir%5C%22.png";
+        QTest::newRow("line breaks") << "a\r\nContent-Type: text/html"
+                                     << "x\n.png"
+                                     << "a%0D%0AContent-Type: text/html"
+                                     << "x%0A.png";
+        QTest::newRow("semicolon inside the value") << "a; filename=\"b\""
+                                                    << "c;d.png"
+                                                    << "a; filename=%22b%22"
+                                                    << "c;d.png";
+    }
+
+    void namesTheEncoderWritesReadBackWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        QFETCH(QString, readName);
+        QFETCH(QString, readFileName);
+
+        MultipartFormData form;
+        form.append(QByteArray("text value"), name);
+        form.append(QByteArray("\x89PNG"), name, fileName, QStringLiteral("image/png"));
+        form.append(QByteArray("after"), QStringLiteral("next"));
+        const auto body = form.encode();
+        QVERIFY(body.isSuccess());
+
+        const FormOutcome outcome = FormData::parse(requestWith(form.contentType().toLatin1(), body.value()));
+        QVERIFY2(outcome.isValid(), qPrintable(outcome.error));
+        QCOMPARE(outcome.form.parts().size(), 3);
+        const FormPart &text = outcome.form.parts().at(0);
+        QVERIFY(!text.isFile());
+        QCOMPARE(text.name, readName);
+        QCOMPARE(text.data, QByteArray("text value"));
+        const FormPart &file = outcome.form.parts().at(1);
+        QVERIFY(file.isFile());
+        QCOMPARE(file.name, readName);
+        QCOMPARE(file.fileName, readFileName);
+        QCOMPARE(file.contentType, QByteArray("image/png"));
+        QCOMPARE(file.data, QByteArray("\x89PNG"));
+        QCOMPARE(outcome.form.parts().at(2).name, QStringLiteral("next"));
+        QCOMPARE(outcome.form.parts().at(2).text(), QStringLiteral("after"));
+    }
+
     void refusesBrokenOrOversizedBodies_data()
     {
         QTest::addColumn<QByteArray>("contentType");

@@ -1,0 +1,274 @@
+#include "DemoServerProcess.h"
+
+#include "kit/Console.h"
+
+#include <QtTest>
+
+#include <QSslSocket>
+#include <QTcpSocket>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A TLS connection of our own to the server, trusting its CA, for what QNetworkAccessManager will not
+// do: stay silent, send half a request, declare a body and never send it.
+std::unique_ptr<QSslSocket> openTls(const DemoServerProcess &server)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromPath(server.caFile()));
+    socket->setSslConfiguration(tls);
+    QSignalSpy encrypted(socket.get(), &QSslSocket::encrypted);
+    socket->connectToHostEncrypted(server.host(), server.port(), QStringLiteral("localhost"));
+    if (!encrypted.wait(10000))
+        return nullptr;
+    return socket;
+}
+
+// Reads what the socket gets until it holds `text` or the connection ends; what arrived.
+QByteArray readUntil(QSslSocket &socket, const QByteArray &text, int timeoutMs = 10000)
+{
+    QByteArray received;
+    // The caller checks what arrived.
+    (void)QTest::qWaitFor(
+        [&] {
+            received += socket.readAll();
+            return received.contains(text) || socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        timeoutMs);
+    return received + socket.readAll();
+}
+
+QByteArray jsonPost(const QByteArray &path, qint64 declaredLength, const QByteArray &extraFields = {})
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n" +
+           "Content-Length: " + QByteArray::number(declaredLength) + "\r\n" + extraFields + "\r\n";
+}
+
+} // namespace
+
+// What one client may cost the demo server: connections that never start TLS or go silent, bodies
+// past the limit, a request log that large requests would grow.
+class TestDemoServerLimits : public QObject {
+    Q_OBJECT
+
+    // The time-outs short, so that the tests are quick; the cap on pending handshakes small.
+    DemoServerProcess m_server;
+
+    static DemoServerProcess::Options quickOptions(int handshakeMs, int pending, int idleMs)
+    {
+        DemoServerProcess::Options options;
+        options.extraArguments = {QStringLiteral("--handshake-timeout"),
+                                  QString::number(handshakeMs),
+                                  QStringLiteral("--max-pending-handshakes"),
+                                  QString::number(pending),
+                                  QStringLiteral("--idle-timeout"),
+                                  QString::number(idleMs),
+                                  QStringLiteral("--request-log-limit"),
+                                  QStringLiteral("65536"),
+                                  QStringLiteral("--quiet")};
+        return options;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_server.start(quickOptions(60000, 16, 500), &error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QVERIFY(m_server.clearFaults());
+        QVERIFY(m_server.clearRequests());
+    }
+
+    // Plain TCP connections that never start TLS hold no slot the next client needs; they are closed
+    // by the cap on pending handshakes (oldest first) or by the handshake time-out.
+    void idleConnectionsDoNotStallTheListener_data()
+    {
+        QTest::addColumn<int>("handshakeMs");
+        QTest::addColumn<int>("pending");
+        // How many of the idle connections the server closes.
+        QTest::addColumn<int>("closed");
+        QTest::newRow("closed by the cap") << 60000 << 16 << 100 - 16;
+        QTest::newRow("closed by the time-out") << 300 << 1000 << 100;
+    }
+
+    void idleConnectionsDoNotStallTheListener()
+    {
+        QFETCH(int, handshakeMs);
+        QFETCH(int, pending);
+        QFETCH(int, closed);
+
+        DemoServerProcess server;
+        QString error;
+        QVERIFY2(server.start(quickOptions(handshakeMs, pending, 60000), &error), qPrintable(error));
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        for (int i = 0; i < 100; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(server.host(), server.port());
+        }
+        const auto count = [&idle](QAbstractSocket::SocketState state) {
+            return int(std::count_if(idle.cbegin(), idle.cend(),
+                                     [state](const auto &socket) { return socket->state() == state; }));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(
+            count(QAbstractSocket::ConnectedState) + count(QAbstractSocket::UnconnectedState), 100, 10000);
+
+        // A normal client is answered at once, well within the handshake time-out.
+        QElapsedTimer clock;
+        clock.start();
+        const auto reply = server.send("GET", QStringLiteral("/__test/health"), {}, {}, 5000);
+        QVERIFY2(reply.status == 200, qPrintable(reply.errorString));
+        QVERIFY(clock.elapsed() < 5000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(count(QAbstractSocket::UnconnectedState) >= closed, 10000);
+        // Past the cap only as many go as make room (one more for the normal client's handshake); the
+        // rest still wait for theirs.
+        if (closed < 100) {
+            QVERIFY(count(QAbstractSocket::UnconnectedState) <= closed + 1);
+            QVERIFY(count(QAbstractSocket::ConnectedState) >= pending - 1);
+        }
+        QCOMPARE(server.send("GET", QStringLiteral("/__test/health"), {}, {}, 5000).status, 200);
+    }
+
+    void silentConnectionsAfterTlsTimeOut_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        // What the server writes before it closes.
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("nothing sent") << QByteArray() << QByteArray();
+        QTest::newRow("half a request line") << QByteArray("GET /__test/hea") << QByteArray("HTTP/1.1 408");
+        QTest::newRow("header fields without their end")
+            << QByteArray("GET /__test/health HTTP/1.1\r\nHost: localhost\r\n") << QByteArray("HTTP/1.1 408");
+        QTest::newRow("half a body") << jsonPost("/api/mobile/login", 100) + "{\"email\":"
+                                     << QByteArray("HTTP/1.1 408");
+    }
+
+    void silentConnectionsAfterTlsTimeOut()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, answer);
+
+        auto socket = openTls(m_server);
+        QVERIFY(socket);
+        QSignalSpy disconnected(socket.get(), &QSslSocket::disconnected);
+        if (!sent.isEmpty())
+            socket->write(sent);
+        // The idle time-out of this server is half a second.
+        QVERIFY(disconnected.wait(10000));
+        const QByteArray received = socket->readAll();
+        if (answer.isEmpty())
+            QVERIFY(received.isEmpty());
+        else
+            QVERIFY2(received.startsWith(answer), received.constData());
+    }
+
+    // A reply that takes longer than the idle time-out is still delivered: only silence between
+    // requests counts.
+    void aSlowReplyIsNotAnIdleConnection()
+    {
+        QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("getLanguageList"), 1500)));
+        auto socket = openTls(m_server);
+        QVERIFY(socket);
+        socket->write("GET /api/mobile/languages HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        const QByteArray received = readUntil(*socket, "\r\n\r\n");
+        QVERIFY2(received.startsWith("HTTP/1.1 401"), received.constData());
+    }
+
+    void bodiesPastTheLimitAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        // Bytes of a chunked body sent after the head, in chunks of 1 MiB.
+        QTest::addColumn<int>("chunkedMiB");
+
+        const qint64 declared = 400LL * 1024 * 1024;
+        QTest::newRow("declared 400 MB") << jsonPost("/api/mobile/login", declared) << 0;
+        QTest::newRow("declared 400 MB, expecting 100-continue")
+            << jsonPost("/api/mobile/login", declared, "Expect: 100-continue\r\n") << 0;
+        QTest::newRow("declared past the limit on a test endpoint")
+            << jsonPost("/__test/faults", 16LL * 1024 * 1024 + 1) << 0;
+        QTest::newRow("chunked, growing past the limit")
+            << QByteArray("POST /api/mobile/login HTTP/1.1\r\nHost: localhost\r\n"
+                          "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n")
+            << 20;
+    }
+
+    void bodiesPastTheLimitAreRefused()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, chunkedMiB);
+
+        auto socket = openTls(m_server);
+        QVERIFY(socket);
+        QElapsedTimer clock;
+        clock.start();
+        socket->write(head);
+        const QByteArray chunk =
+            QByteArray::number(1024 * 1024, 16) + "\r\n" + QByteArray(1024 * 1024, 'x') + "\r\n";
+        for (int i = 0; i < chunkedMiB; ++i)
+            socket->write(chunk);
+        const QByteArray received = readUntil(*socket, "\r\n\r\n", 20000);
+        QVERIFY2(received.startsWith("HTTP/1.1 413"), received.left(200).constData());
+        if (chunkedMiB == 0)
+            QVERIFY2(clock.elapsed() < 5000, "the refusal waited for the body");
+
+        // No request ever held more body bytes than the limit, this one included.
+        const auto usage = m_server.usage();
+        QVERIFY(usage);
+        QCOMPARE(usage->maxBodyBytes, 16LL * 1024 * 1024);
+        QVERIFY2(usage->peakBodyBytes <= usage->maxBodyBytes,
+                 qPrintable(QString::number(usage->peakBodyBytes)));
+        if (chunkedMiB > 0)
+            QVERIFY(usage->peakBodyBytes > usage->maxBodyBytes / 2);
+        // The server goes on serving.
+        QCOMPARE(m_server.send("GET", QStringLiteral("/__test/health")).status, 200);
+    }
+
+    void aBodyWithinTheLimitIsRead()
+    {
+        const QByteArray body = "{\"note\":\"" + QByteArray(2 * 1024 * 1024, 'n') + "\"}";
+        const auto reply = m_server.send("POST", QStringLiteral("/api/mobile/login"), body);
+        QVERIFY2(reply.status / 100 == 4 && reply.status != 413,
+                 qPrintable(QStringLiteral("%1 %2").arg(reply.status).arg(reply.errorString)));
+        const auto usage = m_server.usage();
+        QVERIFY(usage);
+        QVERIFY(usage->peakBodyBytes >= body.size());
+        QVERIFY(usage->peakBodyBytes <= usage->maxBodyBytes);
+    }
+
+    // Each logged body is cut to a few kilobytes (after its secrets are replaced), and the log keeps
+    // only the newest entries within its size, so its dump stays bounded too.
+    void theRequestLogStaysWithinItsCaps()
+    {
+        const QByteArray secret = "hunter2-of-the-log-test";
+        const QByteArray body =
+            "{\"password\":\"" + secret + "\",\"note\":\"" + QByteArray(32 * 1024, 'n') + "\"}";
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(m_server.send("POST", QStringLiteral("/api/mobile/login?round=%1").arg(i), body).status !=
+                    0);
+
+        const QList<LoggedRequest> log = m_server.requests();
+        QVERIFY(!log.isEmpty());
+        QVERIFY2(log.size() < 40, qPrintable(QString::number(log.size())));
+        QCOMPARE(log.constLast().query, QStringLiteral("round=39"));
+        for (const LoggedRequest &entry : log) {
+            QVERIFY2(entry.body.size() <= 4096 + 64, qPrintable(QString::number(entry.body.size())));
+            QVERIFY(entry.body.contains(QStringLiteral("more characters")));
+        }
+        const QByteArray dump = m_server.requestLogText();
+        QVERIFY2(dump.size() <= 65536 + 1024, qPrintable(QString::number(dump.size())));
+        QVERIFY(!dump.contains(secret));
+        const auto usage = m_server.usage();
+        QVERIFY(usage);
+        QCOMPARE(usage->requestLogLimit, 65536);
+        QVERIFY(usage->requestLogBytes <= usage->requestLogLimit);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDemoServerLimits)
+#include "tst_DemoServerLimits.moc"
