@@ -91,6 +91,10 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
             *errorMessage = QStringLiteral("a link or a push, not both");
         return std::nullopt;
     }
+    // Tours, the gallery and screenshots are renderings of this machine: without a host they talk to
+    // loopback, never to the production server.
+    if (!options.host && (options.tour || options.gallery || options.screenshot))
+        options.host = loopbackHost();
     if (const auto portText = pick(portOption, "VELMORA_PORT")) {
         bool ok = false;
         options.port = parsePort(*portText, &ok);
@@ -101,6 +105,11 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         }
     }
     return options;
+}
+
+QString ProcessOptions::loopbackHost()
+{
+    return QStringLiteral("127.0.0.1");
 }
 
 bool ProcessOptions::asksForTour(int argc, char **argv)

@@ -24,6 +24,9 @@ struct ProcessOptions {
     // A push payload (a JSON object) to open as if the learner had tapped it.
     std::optional<QString> push;
 
+    // Where tours, the gallery and screenshots send requests when no host is given.
+    static QString loopbackHost();
+
     // Whether the arguments ask for the tour or the gallery, read before the application exists (the tour
     // needs the offscreen platform chosen first).
     static bool asksForTour(int argc, char **argv);

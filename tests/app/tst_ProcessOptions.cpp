@@ -22,6 +22,17 @@ private slots:
                                      << "127.0.0.1" << 9000;
         QTest::newRow("option wins over environment")
             << QStringList{"--port", "7000"} << QStringList{"VELMORA_PORT=9000"} << QString() << 7000;
+        // Renderings never reach the production host: without a host they talk to loopback.
+        QTest::newRow("tour without host")
+            << QStringList{"--tour", "/tmp/t"} << QStringList{} << "127.0.0.1" << -1;
+        QTest::newRow("gallery without host")
+            << QStringList{"--gallery", "/tmp/g"} << QStringList{} << "127.0.0.1" << -1;
+        QTest::newRow("screenshot without host")
+            << QStringList{"--screenshot", "/tmp/s.png"} << QStringList{} << "127.0.0.1" << -1;
+        QTest::newRow("tour with host")
+            << QStringList{"--tour", "/tmp/t", "--host", "localhost"} << QStringList{} << "localhost" << -1;
+        QTest::newRow("gallery with host from environment")
+            << QStringList{"--gallery", "/tmp/g"} << QStringList{"VELMORA_HOST=::1"} << "::1" << -1;
     }
 
     void parsesOptionsAndEnvironment()
