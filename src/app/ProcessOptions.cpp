@@ -1,5 +1,6 @@
 #include "app/ProcessOptions.h"
 
+#include "base/SettingsStore.h"
 #include "kit/TlsTrust.h"
 #include "state/AppState.h"
 
@@ -127,9 +128,18 @@ bool ProcessOptions::apply(QString *errorMessage) const
 {
     if (caFile && !TlsTrust::addCaCertificatesFromFile(*caFile, errorMessage))
         return false;
+    // A deployment names its own API server in the settings; the build's host is only the default.
+    const SettingsStore &settings = SettingsStore::standard();
+    const QString storedHost = settings.value(apiHostKey()).toString();
+    const QVariant storedPort = settings.value(apiPortKey());
     if (host)
         AppState::shared().setBaseURL(*host);
+    else if (!storedHost.isEmpty())
+        AppState::shared().setBaseURL(storedHost);
     if (port)
         AppState::shared().setApiPort(*port);
+    else if (!host && storedPort.typeId() == QMetaType::LongLong && storedPort.toLongLong() >= 1 &&
+             storedPort.toLongLong() <= 65535)
+        AppState::shared().setApiPort(int(storedPort.toLongLong()));
     return true;
 }

@@ -24,6 +24,9 @@ struct ProcessOptions {
     // A push payload (a JSON object) to open as if the learner had tapped it.
     std::optional<QString> push;
 
+    // Settings that name the API server when no option or environment does ("apiHost", "apiPort").
+    static QString apiHostKey() { return QStringLiteral("apiHost"); }
+    static QString apiPortKey() { return QStringLiteral("apiPort"); }
     // Where tours, the gallery and screenshots send requests when no host is given.
     static QString loopbackHost();
 
@@ -36,7 +39,7 @@ struct ProcessOptions {
     static std::optional<ProcessOptions> parse(const QStringList &arguments,
                                                const QProcessEnvironment &environment, QString *errorMessage);
 
-    // Points AppState at the host and port and trusts the CA. Returns false with a message when the CA
-    // file cannot be used.
+    // Points AppState at the host and port (else those of the settings) and trusts the CA. Returns false with
+    // a message when the CA file cannot be used.
     bool apply(QString *errorMessage) const;
 };

@@ -1,4 +1,5 @@
 #include "app/ProcessOptions.h"
+#include "base/SettingsStore.h"
 #include "state/AppState.h"
 
 #include <QtTest>
@@ -126,6 +127,26 @@ private slots:
         QVERIFY(options.apply(&error));
         QCOMPARE(AppState::shared().baseURL(), QStringLiteral("localhost"));
         QCOMPARE(AppState::shared().apiPort(), std::optional<int>(8443));
+    }
+
+    // The API server is a setting: used when no option names one, never over an option.
+    void applyTakesTheHostFromTheSettingsWithoutAnOption()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        SettingsStore::standard().setFolder(folder.path());
+        SettingsStore::standard().setValue(ProcessOptions::apiHostKey(), QStringLiteral("learn.example.org"));
+        SettingsStore::standard().setValue(ProcessOptions::apiPortKey(), 9443);
+        QString error;
+        QVERIFY(ProcessOptions().apply(&error));
+        QCOMPARE(AppState::shared().baseURL(), QStringLiteral("learn.example.org"));
+        QCOMPARE(AppState::shared().apiPort(), std::optional<int>(9443));
+
+        ProcessOptions tour = *ProcessOptions::parse({"velmora", "--tour", folder.path()}, {}, &error);
+        QVERIFY(tour.apply(&error));
+        QCOMPARE(AppState::shared().baseURL(), ProcessOptions::loopbackHost());
+        SettingsStore::standard().remove(ProcessOptions::apiHostKey());
+        SettingsStore::standard().remove(ProcessOptions::apiPortKey());
     }
 
     void applyRefusesACaFileWithoutCertificates()

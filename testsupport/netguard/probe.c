@@ -1,5 +1,6 @@
 /* The guard's self-test: under the guard, an outside lookup and an outside connection are recorded
  * and refused, while loopback goes through unrecorded. */
+#define _POSIX_C_SOURCE 200809L
 #include <arpa/inet.h>
 #include <errno.h>
 #include <netdb.h>
