@@ -33,6 +33,10 @@ static void record(const char *what, const char *target)
     if ((size_t)size >= sizeof line)
         size = sizeof line - 1;
     int saved = errno;
+    /* Also said on standard error, so that a record that cannot be written still shows. */
+    ssize_t said = write(2, "netguard: ", 10);
+    said = write(2, line, (size_t)size);
+    (void)said;
     int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ssize_t written = write(fd, line, (size_t)size);
