@@ -94,7 +94,9 @@ private slots:
         QVERIFY2(store.isOpen(), qPrintable(store.errorString()));
         {
             QSqlQuery query(*store.database());
-            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+            query.finish();
             QVERIFY(store.beginChanges());
             QVERIFY(query.exec(
                 QStringLiteral("CREATE TABLE progress (id INTEGER PRIMARY KEY, seconds INTEGER)")));
@@ -123,12 +125,16 @@ private slots:
         QVERIFY(!secret.isEmpty());
         QCOMPARE(SecureStore::shared().value(SecureStore::linkedInClientSecretAccount()),
                  std::optional<QString>(secret));
+        // The stored record (the settings file keeps it as typed bytes) has the rest, not the secrets.
+        SettingsStore::standard().reload();
+        const QByteArray record = SettingsStore::standard().value(Auth::userKey()).toByteArray();
+        QVERIFY(record.contains("\"clientId\""));
+        QVERIFY(record.contains("\"clientSecret\""));
+        QVERIFY(!record.contains(secret.toUtf8()));
+        QVERIFY(!record.contains(user->token->toUtf8()));
         QFile settings(SettingsStore::standard().filePath());
         QVERIFY(settings.open(QIODevice::ReadOnly));
-        const QByteArray text = settings.readAll();
-        QVERIFY(!text.contains(secret.toUtf8()));
-        QVERIFY(!text.contains(user->token->toUtf8()));
-        QVERIFY(text.contains("clientId"));
+        QVERIFY(!settings.readAll().contains(secret.toUtf8()));
     }
 
     // Files and folders an earlier build left readable to others are narrowed when they are opened at

@@ -92,7 +92,8 @@ private slots:
         query.tags = tags;
         const auto answers = post(query);
         QCOMPARE(answers.size(), 1);
-        QVERIFY2(answers.first().isSuccess(), qPrintable(answers.first().error().localizedDescription()));
+        if (answers.first().isFailure())
+            QFAIL(qPrintable(answers.first().error().localizedDescription()));
         QCOMPARE(answers.first().value().tags, stored);
         QCOMPARE(answers.first().value().description, query.description);
         QVERIFY(answers.first().value().id > 0);
