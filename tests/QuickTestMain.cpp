@@ -1,4 +1,5 @@
 #include "SimulatedCaptureGuard.h"
+#include "api/ApiEndpoint.h"
 #include "base/SettingsStore.h"
 
 #include <QEventLoop>
@@ -7,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QTcpServer>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -71,6 +73,13 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // Screens that send a request (a report, a language change) send it to a loopback port that
+        // nothing listens on, never to the build's default host.
+        QTcpServer closed;
+        if (closed.listen(QHostAddress::LocalHost)) {
+            ApiEndpoint::shared().moveTo(QStringLiteral("127.0.0.1"), closed.serverPort());
+            closed.close();
+        }
         engine->rootContext()->setContextProperty(QStringLiteral("ItemGrabber"), &m_grabber);
         engine->rootContext()->setContextProperty(QStringLiteral("StoredDefaults"), &m_defaults);
         // Protected screens see captures that the tests make happen.

@@ -16,6 +16,11 @@ QStringList SnippetArea::schema() const
                            " title TEXT NOT NULL,"
                            " description TEXT NOT NULL DEFAULT '',"
                            " status TEXT NOT NULL DEFAULT 'published')"),
+            // Snippets are tagged with topic names, as the learner typed them.
+            QStringLiteral("CREATE TABLE snippet_tags ("
+                           " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
+                           " name TEXT NOT NULL,"
+                           " UNIQUE (snippet_id, name))"),
             QStringLiteral("CREATE TABLE snippet_reports ("
                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                            " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
@@ -56,6 +61,9 @@ bool SnippetArea::seed(Database &database, const QJsonObject &seed, QString *err
 
 void SnippetArea::addRoutes(Router &router)
 {
+    router.add({QStringLiteral("addSnippet"), "POST", Router::mobile(QStringLiteral("/learning-snippets")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return addSnippet(request); }});
     router.add({QStringLiteral("postReport"), "POST",
                 Router::mobile(QStringLiteral("/learning-snippets/{id}/report")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return postReport(request); }});
@@ -97,4 +105,56 @@ ServerReply SnippetArea::postReport(const ServerRequest &request)
              QDateTime::currentSecsSinceEpoch()}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Reported successfully"));
+}
+
+ServerReply SnippetArea::addSnippet(const ServerRequest &request)
+{
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    const QString description = fields.form.value(QStringLiteral("description")).trimmed();
+    if (description.isEmpty())
+        return Envelope::validation(QStringLiteral("The description field is required."));
+    // Tags are topic names, never ids: a name made of digits is still a name.
+    QStringList tags;
+    for (const QString &value : fields.form.values(QStringLiteral("tags[]"))) {
+        const QString name = value.trimmed();
+        if (name.isEmpty() || characterCount(name) > 60)
+            return Envelope::validation(QStringLiteral("Each tag must be between 1 and 60 characters."));
+        if (!tags.contains(name))
+            tags.append(name);
+    }
+    QJsonArray groups;
+    for (const QString &value : fields.form.values(QStringLiteral("restricted_group[]"))) {
+        bool ok = false;
+        const qint64 group = value.toLongLong(&ok);
+        if (!ok)
+            return Envelope::validation(QStringLiteral("The selected restricted group is invalid."));
+        groups.append(group);
+    }
+
+    if (!m_database.transaction())
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const qint64 id =
+        m_database.scalar(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM snippets")).toLongLong();
+    bool stored = m_database
+                      .run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description) "
+                                          "VALUES (?, ?, ?, ?)"),
+                           {id, *request.userId, description.left(80), description})
+                      .has_value();
+    for (const QString &name : tags)
+        stored =
+            stored &&
+            m_database
+                .run(QStringLiteral("INSERT INTO snippet_tags (snippet_id, name) VALUES (?, ?)"), {id, name})
+                .has_value();
+    if (!stored || !m_database.commit()) {
+        m_database.rollback();
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    }
+    return Envelope::ok(QJsonObject{{QStringLiteral("id"), id},
+                                    {QStringLiteral("description"), description},
+                                    {QStringLiteral("tags"), QJsonArray::fromStringList(tags)},
+                                    {QStringLiteral("restricted_group"), groups}},
+                        QStringLiteral("Snippet added successfully"));
 }

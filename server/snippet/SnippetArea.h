@@ -16,6 +16,7 @@ public:
     void addRoutes(Router &router) override;
 
 private:
+    ServerReply addSnippet(const ServerRequest &request);
     ServerReply postReport(const ServerRequest &request);
 
     Database &m_database;

@@ -156,8 +156,8 @@ std::optional<URLRequest> Service::makeFormURLRequest(const QString &path, const
         form.append(QByteArray::number(i + 1), QStringLiteral("content_image_file[%1][order]").arg(i));
     }
     form.append(query.description.toUtf8(), QStringLiteral("description"));
-    for (const auto &tag : query.tags)
-        form.append(jsonTextForm(JSONValue(tag)).toUtf8(), QStringLiteral("tags[]"));
+    for (const QString &tag : query.tags)
+        form.append(tag.toUtf8(), QStringLiteral("tags[]"));
     for (const qint64 group : query.restricted_group)
         form.append(QByteArray::number(group), QStringLiteral("restricted_group[]"));
     if (!query.content_video_url.isEmpty())

@@ -19,9 +19,9 @@ class QImage;
 struct AddSnippetQuery;
 
 // Acknowledgement calls (a flag, an optional flag or a list of optional flags as reply, and logout)
-// take an optional reply type: an envelope without payload, or an empty 204/205 reply, acknowledges
+// take an optional reply type: a 2xx envelope without payload, or an empty 204/205 reply, acknowledges
 // them with no value (an empty optional). For every other call that is the "no data" outcome, 402
-// "No Data Found".
+// "No Data Found". A status outside 2xx is never either: it is a failure with that status.
 enum class ReplyKind { payload, acknowledgement };
 
 // The API client layer's calls. Each runs its request on the kit's request runner (`Zv()`) and ends
@@ -92,6 +92,12 @@ void printEnvelopeDiagnostics(const AnyError &error, bool includeOtherErrors);
 
 ServiceError noDataFound();
 
+// A reply status outside 200–299.
+inline bool isFailureStatus(std::optional<int> status)
+{
+    return status && (*status < 200 || *status > 299);
+}
+
 template <class T> Result<SuccessResponse<T>, AnyError> decodeEnvelope(const Delivery &delivery)
 {
     JSONDecoder decoder;
@@ -123,8 +129,9 @@ inline constexpr ReplyRules listCallRules()
 }
 
 // The one reply step: a transport, validation or reading error first; then the fixed messages; then
-// the payload ("result", else "data"); then the envelope without payload. Every delivery ends in
-// exactly one completion.
+// the payload ("result", else "data"); then the envelope without payload: a 2xx acknowledges or is
+// "no data", any other status fails with that status and the server's message. Every delivery ends
+// in exactly one completion.
 template <class T>
 void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
             const Service::ServiceCompletion<T> &completion)
@@ -138,9 +145,15 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
         completion(Result<T, ServiceError>::failure(std::move(error)), errorStatus);
         return;
     }
+    // Only a 2xx reply can be "no data" or an acknowledgement; any other status is a failure that
+    // keeps its status, so that a failing server never looks like an empty list or a refusal.
+    const bool failureStatus = isFailureStatus(status);
     if (!delivery.data || delivery.data->isEmpty()) {
+        if (failureStatus)
+            completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), QString())),
+                       status);
         // 204 or 205 without a body.
-        if (rules.kind == ReplyKind::acknowledgement)
+        else if (rules.kind == ReplyKind::acknowledgement)
             completion(Result<T, ServiceError>::success(T{}), status);
         else
             completion(Result<T, ServiceError>::failure(noDataFound()), 402);
@@ -171,7 +184,7 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
                    status);
         return;
     }
-    if (rules.kind == ReplyKind::acknowledgement) {
+    if (rules.kind == ReplyKind::acknowledgement && !failureStatus) {
         if (reply.success == false)
             completion(Result<T, ServiceError>::failure(
                            ServiceError::serverError(AnyError(), reply.message.value_or(QString()))),
@@ -180,8 +193,14 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
             completion(Result<T, ServiceError>::success(T{}), status);
         return;
     }
-    if (rules.keepsNotFoundStatus && (status == 404 || status == 400)) {
+    if (rules.keepsNotFoundStatus && rules.kind == ReplyKind::payload && (status == 404 || status == 400)) {
         completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), QString())),
+                   status);
+        return;
+    }
+    if (failureStatus) {
+        completion(Result<T, ServiceError>::failure(
+                       ServiceError::serverError(AnyError(), reply.message.value_or(QString()))),
                    status);
         return;
     }
@@ -204,7 +223,11 @@ void answerWithoutEnvelope(const Delivery &delivery, bool log,
         return;
     }
     if (!delivery.data || delivery.data->isEmpty()) {
-        completion(Result<T, ServiceError>::failure(noDataFound()), 402);
+        if (isFailureStatus(status))
+            completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), QString())),
+                       status);
+        else
+            completion(Result<T, ServiceError>::failure(noDataFound()), 402);
         return;
     }
     JSONDecoder decoder;

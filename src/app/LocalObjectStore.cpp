@@ -1,5 +1,7 @@
 #include "app/LocalObjectStore.h"
 
+#include "base/PrivateFiles.h"
+
 #include "kit/Console.h"
 
 #include <QDir>
@@ -33,11 +35,16 @@ LocalObjectStore::LocalObjectStore(QString filePath)
         return;
     }
     const QFileInfo file(m_filePath);
-    if (!QDir().mkpath(file.absolutePath())) {
+    if (!PrivateFiles::makeFolder(file.absolutePath())) {
         m_error = QStringLiteral("Cannot make the folder %1").arg(file.absolutePath());
         Console::print(QStringLiteral("Unresolved error ") + m_error);
         return;
     }
+    // SQLite gives its journal, -wal and -shm files the database file's mode: a user-only database
+    // keeps them user-only too. Files an earlier build left wider are narrowed.
+    PrivateFiles::makeFile(m_filePath);
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        PrivateFiles::narrowFile(m_filePath + QLatin1String(suffix));
     database.setDatabaseName(m_filePath);
     if (!database.open()) {
         m_error = database.lastError().text();

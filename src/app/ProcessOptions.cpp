@@ -5,6 +5,7 @@
 #include "api/HostAndPort.h"
 #include "base/AppType.h"
 #include "base/Auth.h"
+#include "base/SettingsStore.h"
 #include "kit/TlsTrust.h"
 #include "state/AppState.h"
 
@@ -96,6 +97,10 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
             *errorMessage = QStringLiteral("a link or a push, not both");
         return std::nullopt;
     }
+    // Tours, the gallery and screenshots are renderings of this machine: without a host they talk to
+    // loopback, never to the production server.
+    if (!options.host && (options.tour || options.gallery || options.screenshot))
+        options.host = loopbackHost();
     if (const auto portText = pick(portOption, "VELMORA_PORT")) {
         bool ok = false;
         options.port = parsePort(*portText, &ok);
@@ -106,6 +111,11 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         }
     }
     return options;
+}
+
+QString ProcessOptions::loopbackHost()
+{
+    return QStringLiteral("127.0.0.1");
 }
 
 bool ProcessOptions::asksForTour(int argc, char **argv)
@@ -138,6 +148,18 @@ bool ProcessOptions::apply(QString *errorMessage) const
 {
     if (caFile && !TlsTrust::addCaCertificatesFromFile(*caFile, errorMessage))
         return false;
+    // A deployment names its own API server in the settings; the build's host is only the default.
+    if (!host && !port) {
+        const SettingsStore &settings = SettingsStore::standard();
+        const QString storedHost = settings.value(apiHostKey()).toString();
+        const QVariant storedPort = settings.value(apiPortKey());
+        if (!storedHost.isEmpty())
+            AppState::shared().setBaseURL(storedHost);
+        if (storedPort.typeId() == QMetaType::LongLong && storedPort.toLongLong() >= 1 &&
+            storedPort.toLongLong() <= 65535)
+            AppState::shared().setApiPort(int(storedPort.toLongLong()));
+    }
+    // The signed-in session's server comes next; the options of this run win over both.
     restoreSessionServer();
     if (host)
         AppState::shared().setBaseURL(*host);

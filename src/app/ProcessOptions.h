@@ -24,6 +24,12 @@ struct ProcessOptions {
     // A push payload (a JSON object) to open as if the learner had tapped it.
     std::optional<QString> push;
 
+    // Settings that name the API server when no option or environment does ("apiHost", "apiPort").
+    static QString apiHostKey() { return QStringLiteral("apiHost"); }
+    static QString apiPortKey() { return QStringLiteral("apiPort"); }
+    // Where tours, the gallery and screenshots send requests when no host is given.
+    static QString loopbackHost();
+
     // Whether the arguments ask for the tour or the gallery, read before the application exists (the tour
     // needs the offscreen platform chosen first).
     static bool asksForTour(int argc, char **argv);
@@ -33,11 +39,12 @@ struct ProcessOptions {
     static std::optional<ProcessOptions> parse(const QStringList &arguments,
                                                const QProcessEnvironment &environment, QString *errorMessage);
 
-    // Puts the API endpoint back on the signed-in session's server, then points it at the host and
-    // port of the options and trusts the CA. Returns false with a message when the CA file cannot be
-    // used. Options naming another server than the session's win for this run, but the session's
-    // token is withheld there (ApiEndpoint::bearerToken): the learner signs in again on that server,
-    // and the stored session stays for a later run against its own.
+    // Points the API endpoint at the server of the settings (when the options name none), then puts it
+    // back on the signed-in session's server, then points it at the host and port of the options and
+    // trusts the CA. Returns false with a message when the CA file cannot be used. Options naming
+    // another server than the session's win for this run, but the session's token is withheld there
+    // (ApiEndpoint::bearerToken): the learner signs in again on that server, and the stored session
+    // stays for a later run against its own.
     bool apply(QString *errorMessage) const;
 
     // Moves the API endpoint to the server the stored session signed in at. Without one, a partner

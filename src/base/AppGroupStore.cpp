@@ -1,5 +1,7 @@
 #include "base/AppGroupStore.h"
 
+#include "base/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -10,7 +12,9 @@ AppGroupStore::AppGroupStore(const QString &edition, const QString &root)
     const QString base =
         root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : root;
     m_folder = QDir(base).filePath(QStringLiteral("velmora/share/") + edition);
-    m_open = !base.isEmpty() && QDir().mkpath(m_folder);
+    // The app's data folder and the share folder in it are the learner's alone.
+    m_open = !base.isEmpty() && PrivateFiles::makeFolder(QDir(base).filePath(QStringLiteral("velmora"))) &&
+             PrivateFiles::makeFolder(m_folder);
 }
 
 QString AppGroupStore::pathOf(const QString &key) const
@@ -37,6 +41,7 @@ bool AppGroupStore::setValue(const QString &key, const QString &text)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(text.toUtf8());
     return file.commit();
 }

@@ -17,8 +17,15 @@ ZvCodableUserDefault<QString> storedSessionServer()
 std::optional<User> Auth::user()
 {
     std::optional<User> user = storedUser().wrappedValue();
-    if (user)
-        user->token = SecureStore::shared().value(SecureStore::bearerTokenAccount());
+    if (!user)
+        return user;
+    const SecureStore &secrets = SecureStore::shared();
+    user->token = secrets.value(SecureStore::bearerTokenAccount());
+    // A record an earlier build wrote may still hold the secret itself; it moves at the next write.
+    if (user->linkedinCredentials) {
+        if (const auto secret = secrets.value(SecureStore::linkedInClientSecretAccount()))
+            user->linkedinCredentials->clientSecret = *secret;
+    }
     return user;
 }
 
@@ -29,12 +36,20 @@ void Auth::setUser(const std::optional<User> &user)
         storedUser().setWrappedValue(std::nullopt);
         storedSessionServer().setWrappedValue(std::nullopt);
         secrets.remove(SecureStore::bearerTokenAccount());
+        secrets.remove(SecureStore::linkedInClientSecretAccount());
         return;
     }
+    // Secrets go to the secure store; the settings file keeps the rest of the record, same keys.
     secrets.setOrRemove(SecureStore::bearerTokenAccount(), user->token);
-    User withoutToken = *user;
-    withoutToken.token.reset();
-    storedUser().setWrappedValue(withoutToken);
+    std::optional<QString> clientSecret;
+    if (user->linkedinCredentials && !user->linkedinCredentials->clientSecret.isEmpty())
+        clientSecret = user->linkedinCredentials->clientSecret;
+    secrets.setOrRemove(SecureStore::linkedInClientSecretAccount(), clientSecret);
+    User withoutSecrets = *user;
+    withoutSecrets.token.reset();
+    if (withoutSecrets.linkedinCredentials)
+        withoutSecrets.linkedinCredentials->clientSecret.clear();
+    storedUser().setWrappedValue(withoutSecrets);
 }
 
 void Auth::modifyUser(const std::function<void(User &user)> &change)

@@ -26,7 +26,7 @@ SecureStore &keyringStore()
 
 QStringList SecureStore::ownAccounts()
 {
-    return {bearerTokenAccount(), videoTokenAccount(), linkedInTokenAccount()};
+    return {bearerTokenAccount(), videoTokenAccount(), linkedInTokenAccount(), linkedInClientSecretAccount()};
 }
 
 SecureStore &SecureStore::shared()

@@ -8,7 +8,8 @@
 #include <functional>
 #include <optional>
 
-// Where the app's secrets live: the bearer token, the video service's token and the LinkedIn token.
+// Where the app's secrets live: the bearer token, the video service's token, the LinkedIn token and
+// the LinkedIn client secret.
 //
 // The store keeps an in-memory copy of its own secrets, filled once by load() at start-up (before the
 // root decides between the sign-in screens and the signed-in host), so the request road reads them
@@ -32,6 +33,8 @@ public:
     static QString bearerTokenAccount() { return QStringLiteral("token"); }
     static QString videoTokenAccount() { return QStringLiteral("vimeoToken"); }
     static QString linkedInTokenAccount() { return QStringLiteral("LIAccessToken"); }
+    // The LinkedIn client secret the server sends with the user; the stored user keeps the rest.
+    static QString linkedInClientSecretAccount() { return QStringLiteral("linkedinClientSecret"); }
     // The secrets load() reads.
     static QStringList ownAccounts();
 
@@ -58,7 +61,7 @@ public:
     virtual void remove(const QString &account) = 0;
     // Sets the secret, or removes it when absent.
     void setOrRemove(const QString &account, const std::optional<QString> &secret);
-    // The bearer, video and LinkedIn tokens: what a sign-out takes away.
+    // The bearer, video and LinkedIn tokens and the LinkedIn secret: what a sign-out takes away.
     void removeOwnSecrets();
 
     // The answer of an operation on a shared item.

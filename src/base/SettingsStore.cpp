@@ -1,5 +1,7 @@
 #include "base/SettingsStore.h"
 
+#include "base/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -301,6 +303,9 @@ void SettingsStore::loadLocked()
     QFile file(m_filePath);
     if (!file.exists())
         return;
+    // A file an earlier build left readable to others is the learner's alone from now on.
+    PrivateFiles::narrowFile(m_filePath);
+    PrivateFiles::makeFolder(QFileInfo(m_filePath).absolutePath());
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcSettings) << "Cannot read" << m_filePath << file.errorString();
         return;
@@ -329,12 +334,14 @@ void SettingsStore::saveLocked() const
                                {QStringLiteral("version"), 1},
                                {QStringLiteral("values"), values}};
 
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcSettings) << "Cannot write" << m_filePath << file.errorString();
         return;
     }
+    // Before anything is written: a new file would otherwise follow the umask.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
     if (!file.commit())
         qCWarning(lcSettings) << "Cannot write" << m_filePath << file.errorString();

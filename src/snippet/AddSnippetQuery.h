@@ -8,7 +8,8 @@
 // A new snippet.
 struct AddSnippetQuery {
     QString description;
-    QList<qint64> tags;
+    // Topic names, as the learner typed or picked them; the server matches them by name.
+    QList<QString> tags;
     QList<qint64> restricted_group;
     QString content_video_url;
 

@@ -1,5 +1,7 @@
 #include "ui/ImageLoaderAndCache.h"
 
+#include "base/PrivateFiles.h"
+
 #include "kit/Console.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 
 ImageResponseCache::ImageResponseCache(const QString &directory)
 {
+    // Pictures of the learner's courses and colleagues stay the learner's.
+    PrivateFiles::makeFolder(directory);
     m_cache.setCacheDirectory(directory);
 }
 

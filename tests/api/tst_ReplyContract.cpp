@@ -331,12 +331,123 @@ private slots:
     void listCallsOutsideTheStandaloneEditionAreNotValidated()
     {
         AppState::shared().setIsBrantholmStandalone(false);
-        m_next = TestResponse::json(404, R"({"success":true})");
+        m_next = TestResponse::json(404, R"({"success":true,"message":"No such page"})");
         const QList<Outcome> outcomes = listCall<QList<Item>>();
         AppState::shared().setIsBrantholmStandalone(true);
         QCOMPARE(outcomes.size(), 1);
-        QCOMPARE(outcomes.constFirst().message, QStringLiteral("No Data Found"));
-        QCOMPARE(outcomes.constFirst().status, std::optional<int>(402));
+        // Unvalidated: the envelope is read, and its status is kept rather than made "no data".
+        QVERIFY(!outcomes.constFirst().hasError);
+        QCOMPARE(outcomes.constFirst().message, QStringLiteral("No such page"));
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(404));
+    }
+
+    // A status outside 2xx never becomes "no data" (402) or an acknowledgement: the caller gets the
+    // real status and the server's message, whatever the envelope without payload says.
+    void failureStatusesAreFailures_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("valueOrMessage");
+        QTest::addColumn<int>("status");
+
+        const QList<QPair<const char *, QByteArray>> shapes{
+            {"success false", R"({"success":false,"message":"Server is down"})"},
+            {"success true", R"({"success":true,"message":"Server is down"})"},
+            {"no success", R"({"message":"Server is down"})"},
+            {"null payload", R"({"success":false,"message":"Server is down","result":null,"data":null})"},
+        };
+        for (const char *call : {"typed", "acknowledgement", "list"}) {
+            for (const int httpStatus : {500, 502, 503, 402, 409}) {
+                for (const auto &[shape, body] : shapes)
+                    QTest::addRow("%s %d %s", call, httpStatus, shape)
+                        << call << httpStatus << body << false << "Server is down" << httpStatus;
+                QTest::addRow("%s %d empty envelope", call, httpStatus)
+                    << call << httpStatus << QByteArray("{}") << false << "" << httpStatus;
+                QTest::addRow("%s %d empty body", call, httpStatus)
+                    << call << httpStatus << QByteArray() << false << "" << httpStatus;
+            }
+            // A fixed server message still decides the status on the typed calls.
+            if (qstrcmp(call, "list") != 0)
+                QTest::addRow("%s 500 INACTIVE", call)
+                    << call << 500 << QByteArray(R"({"success":false,"message":"INACTIVE"})") << false
+                    << "Inactive user" << 403;
+        }
+        // The 404/400 pass-through of the typed calls keeps its status without a message.
+        QTest::newRow("typed 404 passes through")
+            << "typed" << 404 << QByteArray(R"({"success":false,"message":"gone"})") << false << "" << 404;
+        QTest::newRow("typed 400 passes through")
+            << "typed" << 400 << QByteArray(R"({"success":false,"message":"bad"})") << false << "" << 400;
+        QTest::newRow("acknowledgement 404 keeps the message")
+            << "acknowledgement" << 404 << QByteArray(R"({"success":false,"message":"gone"})") << false
+            << "gone" << 404;
+        QTest::newRow("list 404 keeps the message")
+            << "list" << 404 << QByteArray(R"({"success":false,"message":"gone"})") << false << "gone" << 404;
+        // A payload is the payload, whatever the status.
+        QTest::newRow("typed 500 with a payload")
+            << "typed" << 500 << QByteArray(R"({"result":{"id":1,"name":"a"}})") << true << "Item(1,a)"
+            << 500;
+        // Only 2xx is "no data" or an acknowledgement.
+        QTest::newRow("typed 200 without payload")
+            << "typed" << 200 << QByteArray(R"({"success":false,"message":"Server is down"})") << false
+            << "No Data Found" << 402;
+        QTest::newRow("typed 205 without body")
+            << "typed" << 205 << QByteArray() << false << "No Data Found" << 402;
+        QTest::newRow("acknowledgement 200 without payload")
+            << "acknowledgement" << 200 << QByteArray(R"({"message":"Saved"})") << true << "none" << 200;
+        QTest::newRow("acknowledgement 205 without body")
+            << "acknowledgement" << 205 << QByteArray() << true << "none" << 205;
+        QTest::newRow("list 200 without payload")
+            << "list" << 200 << QByteArray(R"({"success":false,"message":"Server is down"})") << false
+            << "No Data Found" << 402;
+    }
+
+    void failureStatusesAreFailures()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, success);
+        QFETCH(QString, valueOrMessage);
+        QFETCH(int, status);
+
+        m_next = body.isEmpty() ? TestResponse::empty(httpStatus) : TestResponse::json(httpStatus, body);
+        QList<Outcome> outcomes;
+        if (call == QLatin1String("typed")) {
+            outcomes = typedCall<Item>(false, ReplyKind::payload);
+        } else if (call == QLatin1String("acknowledgement")) {
+            outcomes = typedCall<std::optional<bool>>(false, ReplyKind::acknowledgement);
+        } else {
+            // Hand-built list requests are unvalidated outside the standalone edition.
+            AppState::shared().setIsBrantholmStandalone(false);
+            outcomes = listCall<QList<Item>>();
+            AppState::shared().setIsBrantholmStandalone(true);
+        }
+
+        QCOMPARE(outcomes.size(), 1);
+        const Outcome &outcome = outcomes.constFirst();
+        QCOMPARE(outcome.success, success);
+        QCOMPARE(outcome.success ? outcome.value : outcome.message, valueOrMessage);
+        QCOMPARE(outcome.status, std::optional<int>(status));
+        if (!success) {
+            QCOMPARE(outcome.kind, ServiceError::Kind::serverError);
+            // An empty body that should have held JSON is a reading failure, with its status.
+            if (httpStatus != 400)
+                QCOMPARE(outcome.hasError, body.isEmpty() && httpStatus != 205);
+        }
+    }
+
+    // A validated route refuses the status before the body is read.
+    void validatedCallsRefuseFailureStatuses()
+    {
+        m_next = TestResponse::json(503, R"({"success":true,"message":"Server is down"})");
+        const QList<Outcome> outcomes = typedCall<std::optional<bool>>(true, ReplyKind::acknowledgement);
+        QCOMPARE(outcomes.size(), 1);
+        QVERIFY(!outcomes.constFirst().success);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(503));
+        QCOMPARE(outcomes.constFirst().errorText,
+                 QStringLiteral("Response status code was unacceptable: 503."));
     }
 
     void serviceErrorTexts()

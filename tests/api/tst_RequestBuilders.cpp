@@ -8,6 +8,8 @@
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
 #include "kit/Console.h"
+#include "server/kit/Exchange.h"
+#include "server/kit/FormData.h"
 #include "snippet/AddSnippetQuery.h"
 #include "state/AppState.h"
 
@@ -144,7 +146,7 @@ private slots:
         signIn(QStringLiteral("tok-2"));
         AddSnippetQuery query;
         query.description = QStringLiteral("Three tips");
-        query.tags = {4, 9};
+        query.tags = {QStringLiteral("Safety"), QStringLiteral("Night shift")};
         query.restricted_group = {12};
         const std::optional<URLRequest> request =
             Service::makeFormURLRequest(QStringLiteral("/api/mobile/learning-snippets"), query,
@@ -175,6 +177,45 @@ private slots:
         QVERIFY(body.contains("name=\"content_image_file[2][order]\"\r\n\r\n3\r\n"));
         QVERIFY(body.endsWith("--" + boundary.toUtf8() + "--\r\n"));
         QVERIFY(!body.contains("content_video_url"));
+    }
+
+    // Tags are topic names: the server reads back exactly the names, one "tags[]" part each, in order.
+    void snippetTagsArriveAsTopicNames_data()
+    {
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("one name") << QStringList{"Safety"};
+        QTest::newRow("names with spaces and signs")
+            << QStringList{"Night shift", "c++ & more", "50/50 \"split\""};
+        QTest::newRow("digits stay text") << QStringList{"007", "2024", "-1"};
+        QTest::newRow("accents and scripts") << QStringList{"Sécurité", "सुरक्षा", "Ørsted"};
+    }
+
+    void snippetTagsArriveAsTopicNames()
+    {
+        QFETCH(QStringList, tags);
+        signIn(QStringLiteral("tok-3"));
+        AddSnippetQuery query;
+        query.description = QStringLiteral("Tips");
+        query.tags = tags;
+        query.restricted_group = {3, 12};
+        const std::optional<URLRequest> request =
+            Service::makeFormURLRequest(QStringLiteral("/api/mobile/learning-snippets"), query);
+        QVERIFY(request);
+
+        ServerRequest received;
+        received.method = "POST";
+        received.headers.append(
+            {"Content-Type",
+             request->headers.value(QStringLiteral("Content-Type")).value_or(QString()).toLatin1()});
+        received.body = *request->httpBody;
+        const FormOutcome outcome = FormData::parse(received);
+        QVERIFY2(outcome.isValid(), qPrintable(outcome.error));
+        QCOMPARE(outcome.form.values(QStringLiteral("tags[]")), tags);
+        QCOMPARE(outcome.form.value(QStringLiteral("description")), QStringLiteral("Tips"));
+        QCOMPARE(outcome.form.values(QStringLiteral("restricted_group[]")), (QStringList{"3", "12"}));
+        for (const FormPart &part : outcome.form.parts())
+            QVERIFY(!part.isFile());
     }
 
     void recordsOfTheirOwnDecodeWithoutEnvelope_data()

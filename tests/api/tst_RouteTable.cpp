@@ -194,10 +194,10 @@ const QList<Row> &table()
         {"browseSnippet", [] { return API::browseSnippet(BrowseSnippetQuery{2, 16, "team work"}); },
          "GET", "/learning-snippets", edition, {"page=2", "pageSize=16", "search=team work"}, noBody, user,
          validated},
-        {"addSnippet", [] { return API::addSnippet(AddSnippetQuery{"My note", {4, 5}, {8}, "https://video.example/v?id=1"}); },
+        {"addSnippet", [] { return API::addSnippet(AddSnippetQuery{"My note", {"Safety first", "c++/ops"}, {8}, "https://video.example/v?id=1"}); },
          "POST", "/learning-snippets", edition, noQuery,
          form("content_video_url=https%3A//video.example/v?id%3D1&description=My%20note&restricted_group%5B%5D=8"
-              "&tags%5B%5D=4&tags%5B%5D=5"),
+              "&tags%5B%5D=Safety%20first&tags%5B%5D=c%2B%2B/ops"),
          user, validated},
         {"postReport", [] { return API::postReport(32, PostReportQuery{"spam", "Looks like spam", "pending"}); },
          "POST", "/learning-snippets/32/report", edition, {"type=spam", "comment=Looks like spam", "status=pending"},

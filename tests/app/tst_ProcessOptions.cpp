@@ -1,4 +1,5 @@
 #include "app/ProcessOptions.h"
+#include "base/SettingsStore.h"
 #include "state/AppState.h"
 
 #include <QtTest>
@@ -22,6 +23,17 @@ private slots:
                                      << "127.0.0.1" << 9000;
         QTest::newRow("option wins over environment")
             << QStringList{"--port", "7000"} << QStringList{"VELMORA_PORT=9000"} << QString() << 7000;
+        // Renderings never reach the production host: without a host they talk to loopback.
+        QTest::newRow("tour without host")
+            << QStringList{"--tour", "/tmp/t"} << QStringList{} << "127.0.0.1" << -1;
+        QTest::newRow("gallery without host")
+            << QStringList{"--gallery", "/tmp/g"} << QStringList{} << "127.0.0.1" << -1;
+        QTest::newRow("screenshot without host")
+            << QStringList{"--screenshot", "/tmp/s.png"} << QStringList{} << "127.0.0.1" << -1;
+        QTest::newRow("tour with host")
+            << QStringList{"--tour", "/tmp/t", "--host", "localhost"} << QStringList{} << "localhost" << -1;
+        QTest::newRow("gallery with host from environment")
+            << QStringList{"--gallery", "/tmp/g"} << QStringList{"VELMORA_HOST=::1"} << "::1" << -1;
     }
 
     void parsesOptionsAndEnvironment()
@@ -115,6 +127,26 @@ private slots:
         QVERIFY(options.apply(&error));
         QCOMPARE(AppState::shared().baseURL(), QStringLiteral("localhost"));
         QCOMPARE(AppState::shared().apiPort(), std::optional<int>(8443));
+    }
+
+    // The API server is a setting: used when no option names one, never over an option.
+    void applyTakesTheHostFromTheSettingsWithoutAnOption()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        SettingsStore::standard().setFolder(folder.path());
+        SettingsStore::standard().setValue(ProcessOptions::apiHostKey(), QStringLiteral("learn.example.org"));
+        SettingsStore::standard().setValue(ProcessOptions::apiPortKey(), 9443);
+        QString error;
+        QVERIFY(ProcessOptions().apply(&error));
+        QCOMPARE(AppState::shared().baseURL(), QStringLiteral("learn.example.org"));
+        QCOMPARE(AppState::shared().apiPort(), std::optional<int>(9443));
+
+        ProcessOptions tour = *ProcessOptions::parse({"velmora", "--tour", folder.path()}, {}, &error);
+        QVERIFY(tour.apply(&error));
+        QCOMPARE(AppState::shared().baseURL(), ProcessOptions::loopbackHost());
+        SettingsStore::standard().remove(ProcessOptions::apiHostKey());
+        SettingsStore::standard().remove(ProcessOptions::apiPortKey());
     }
 
     void applyRefusesACaFileWithoutCertificates()

@@ -96,6 +96,59 @@ private slots:
         QCOMPARE(Auth::user(), sampleUser());
     }
 
+    // The LinkedIn client secret is a secret: the settings file keeps the credentials' other fields
+    // under the same keys, the secure store keeps the secret, and reading the user puts it back.
+    void theLinkedInSecretLivesInTheSecureStore()
+    {
+        User user = sampleUser();
+        user.linkedinCredentials->clientSecret = QStringLiteral("li-5ecr3t-94");
+        Auth::setUser(user);
+        QCOMPARE(Auth::user(), user);
+
+        QFile file(SettingsStore::standard().filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("li-5ecr3t-94"));
+        const QJsonObject credentials = storedObject("user").value("linkedinCredentials").toObject();
+        QCOMPARE(credentials.keys(), (QStringList{"clientId", "clientSecret", "isEnabled", "redirectUri"}));
+        QCOMPARE(credentials.value("clientId").toString(), QStringLiteral("id"));
+        QCOMPARE(credentials.value("clientSecret").toString(), QString());
+        QCOMPARE(m_secrets->keyring()->item(SecureStore::serviceName(),
+                                            SecureStore::linkedInClientSecretAccount()),
+                 QByteArray("li-5ecr3t-94"));
+
+        restart();
+        QCOMPARE(Auth::user(), user);
+
+        // A user without LinkedIn credentials leaves no secret behind; nor does signing out.
+        User withoutLinkedIn = user;
+        withoutLinkedIn.linkedinCredentials.reset();
+        Auth::setUser(withoutLinkedIn);
+        QCOMPARE(m_secrets->value(SecureStore::linkedInClientSecretAccount()), std::nullopt);
+        Auth::setUser(user);
+        Auth::setUser(std::nullopt);
+        QCOMPARE(m_secrets->value(SecureStore::linkedInClientSecretAccount()), std::nullopt);
+    }
+
+    // A record an earlier build wrote, secret and all, still reads whole; the next write moves it.
+    void aSecretLeftInAnOlderRecordStillReads()
+    {
+        User user = sampleUser();
+        user.token.reset();
+        JSONEncoder encoder;
+        const auto encoded = encoder.encode(user);
+        QVERIFY(encoded.isSuccess());
+        SettingsStore::standard().setValue("user", encoded.value());
+        QCOMPARE(Auth::user()->linkedinCredentials->clientSecret, QStringLiteral("secret"));
+
+        Auth::modifyUser([](User &) {});
+        QCOMPARE(
+            storedObject("user").value("linkedinCredentials").toObject().value("clientSecret").toString(),
+            QString());
+        QCOMPARE(m_secrets->value(SecureStore::linkedInClientSecretAccount()),
+                 std::optional<QString>("secret"));
+        QCOMPARE(Auth::user()->linkedinCredentials->clientSecret, QStringLiteral("secret"));
+    }
+
     void userWithoutTokenDropsTheStoredToken()
     {
         Auth::setUser(sampleUser());
@@ -110,7 +163,8 @@ private slots:
     {
         Auth::setUser(std::nullopt);
         QVERIFY(SettingsStore::standard().keys().isEmpty());
-        QCOMPARE(m_secrets->keyring()->changes, 1); // the removal of a token that was not there
+        // The removals of a token and a LinkedIn secret that were not there.
+        QCOMPARE(m_secrets->keyring()->changes, 2);
 
         Auth::setUser(sampleUser());
         Perm::setPermission(samplePermissions());

@@ -222,6 +222,10 @@ private slots:
             << "login" << 422 << "The email field is required." << none << false << false;
         QTest::newRow("password 500") << "login" << 500 << page << loginFailed << false << false;
         QTest::newRow("password 502") << "login" << 502 << page << loginFailed << false << false;
+        // A failing server that still answers with an envelope is a failure, not "no data" (402).
+        const QString down = QStringLiteral("Service temporarily unavailable");
+        QTest::newRow("password 500 envelope") << "login" << 500 << down << loginFailed << false << false;
+        QTest::newRow("password 503 envelope") << "login" << 503 << down << loginFailed << false << false;
         QTest::newRow("code request 401")
             << "getGeneratedCode" << 401 << wrongPassword << invalidCredentials << false << false;
         QTest::newRow("code request 403")
@@ -233,6 +237,10 @@ private slots:
         QTest::newRow("code 401") << "verifyLoginCode" << 401 << wrongPassword << invalidCredentials << false
                                   << false;
         QTest::newRow("code 500") << "verifyLoginCode" << 500 << page << loginFailed << false << false;
+        QTest::newRow("code request 502 envelope")
+            << "getGeneratedCode" << 502 << down << loginFailed << false << false;
+        QTest::newRow("code 500 envelope")
+            << "verifyLoginCode" << 500 << down << loginFailed << false << false;
     }
 
     void failureStatuses()
@@ -275,6 +283,8 @@ private slots:
         QVERIFY(!m_viewModel->isUserLoggedIn());
         QVERIFY(!Auth::user());
         QVERIFY(!m_viewModel->loginErrorMessage().isEmpty());
+        if (status >= 500 && !message.isEmpty())
+            QCOMPARE(m_viewModel->loginErrorMessage(), message);
         QCOMPARE(KeychainViewModel::sharedInstance().showAlert(), alert >= 0);
         if (alert >= 0)
             QCOMPARE(int(KeychainViewModel::sharedInstance().activeAlert()), alert);

@@ -125,13 +125,13 @@ TestCase {
 
     function test_eachPageHasItsAddress() {
         // A missing or unreadable address still makes a (blank) page.
-        const list = [{ materialUrl: "https://cdn.example/a.png" }, {}, { materialUrl: "https://bad host/x.png" }]
+        const list = [{ materialUrl: "https://127.0.0.1:1/a.png" }, {}, { materialUrl: "https://bad host/x.png" }]
         const viewer = open({ materials: list })
         compare(viewer.pager.count, 3)
         const sources = []
         for (let i = 0; i < 3; ++i)
             sources.push(findChild(findChild(viewer, "page" + i), "snippetPicture").source.toString())
-        compare(sources, ["https://cdn.example/a.png", "", ""])
+        compare(sources, ["https://127.0.0.1:1/a.png", "", ""])
         compare(findChild(viewer, "countLabel").text, "1 / 3")
     }
 

@@ -32,15 +32,15 @@ class TestFormData : public QObject {
 private slots:
     void readsUrlEncodedFields()
     {
-        const FormOutcome outcome =
-            FormData::parse(requestWith("application/x-www-form-urlencoded; charset=utf-8",
-                                        "email=ana%40fjordline.example&password=a+b%2Bc&tags%5B%5D=1&tags%5B%"
-                                        "5D=2&empty=&flag&name=Luc%C3%ADa"));
+        const FormOutcome outcome = FormData::parse(
+            requestWith("application/x-www-form-urlencoded; charset=utf-8",
+                        "email=ana%40fjordline.example&password=a+b%2Bc&tags%5B%5D=Safety&tags%5B%"
+                        "5D=Night%20shift&empty=&flag&name=Luc%C3%ADa"));
         QVERIFY2(outcome.isValid(), qPrintable(outcome.error));
         QCOMPARE(outcome.form.value("email"), QStringLiteral("ana@fjordline.example"));
         // "+" is a space in a form; an escaped plus stays a plus.
         QCOMPARE(outcome.form.value("password"), QStringLiteral("a b+c"));
-        QCOMPARE(outcome.form.values("tags[]"), (QStringList{"1", "2"}));
+        QCOMPARE(outcome.form.values("tags[]"), (QStringList{"Safety", "Night shift"}));
         QVERIFY(outcome.form.contains("empty"));
         QVERIFY(outcome.form.value("empty").isEmpty());
         QVERIFY(outcome.form.contains("flag"));
@@ -64,8 +64,8 @@ private slots:
     {
         MultipartFormData form;
         form.append(QByteArray("A post about\r\n--not a boundary"), QStringLiteral("description"));
-        form.append(QByteArray("7"), QStringLiteral("tags[]"));
-        form.append(QByteArray("9"), QStringLiteral("tags[]"));
+        form.append(QByteArray("Safety"), QStringLiteral("tags[]"));
+        form.append(QString::fromUtf8("Sécurité & more").toUtf8(), QStringLiteral("tags[]"));
         const QByteArray png("\x89PNG\r\n\x1a\n\0\0binary", 17);
         form.append(png, QStringLiteral("image"), QStringLiteral("photo \"one\".png"),
                     QStringLiteral("image/png"));
@@ -76,7 +76,8 @@ private slots:
         QVERIFY2(outcome.isValid(), qPrintable(outcome.error));
         QCOMPARE(outcome.form.parts().size(), 4);
         QCOMPARE(outcome.form.value("description"), QStringLiteral("A post about\r\n--not a boundary"));
-        QCOMPARE(outcome.form.values("tags[]"), (QStringList{"7", "9"}));
+        QCOMPARE(outcome.form.values("tags[]"),
+                 (QStringList{"Safety", QString::fromUtf8("Sécurité & more")}));
         const FormPart &image = outcome.form.parts().at(3);
         QVERIFY(image.isFile());
         QCOMPARE(image.name, QStringLiteral("image"));

@@ -1,6 +1,7 @@
 #include "app/StandardTour.h"
 
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,7 +21,15 @@ private slots:
         QVERIFY(folder.isValid());
         QProcess app;
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app.start(QStringLiteral(VELMORA_APP_BINARY), {QStringLiteral("--gallery"), folder.path()});
+        // Without a server: a loopback port that nothing listens on, so the language page shows its
+        // error screen and no request leaves the machine.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        app.start(QStringLiteral(VELMORA_APP_BINARY),
+                  {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                   QString::number(port), QStringLiteral("--gallery"), folder.path()});
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
         if (!app.waitForFinished(180000)) {
             app.kill();

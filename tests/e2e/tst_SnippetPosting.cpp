@@ -1,0 +1,114 @@
+#include "DemoAppFixture.h"
+
+#include "api/ServiceCalls.h"
+#include "base/Auth.h"
+#include "kit/Console.h"
+#include "snippet/AddSnippetQuery.h"
+
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+// The server's answer to a posted snippet.
+struct PostedSnippet {
+    qint64 id = 0;
+    QString description;
+    QList<QString> tags;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &PostedSnippet::id),
+                          JSONField("description", &PostedSnippet::description),
+                          JSONField("tags", &PostedSnippet::tags)};
+    }
+};
+
+} // namespace
+
+// A snippet posted through the app's multipart request reaches the demo server with its topic names.
+class TestSnippetPosting : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+
+    QList<Result<PostedSnippet, ServiceError>> post(const AddSnippetQuery &query)
+    {
+        auto answers = std::make_shared<QList<Result<PostedSnippet, ServiceError>>>();
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const std::optional<URLRequest> request = Service::makeFormURLRequest(
+            QStringLiteral("/api/mobile/learning-snippets"), query, HTTPMethod::post(), {picture});
+        if (!request)
+            return {};
+        Service::urlResultWithQueriesAsArray<PostedSnippet>(
+            *request, false, [answers](Result<PostedSnippet, ServiceError> result, std::optional<int>) {
+                answers->append(std::move(result));
+            });
+        if (!QTest::qWaitFor([&] { return !answers->isEmpty(); }, 20000))
+            qWarning("no answer");
+        return *answers;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        QVERIFY(m_app.signInLearner());
+    }
+
+    void cleanup()
+    {
+        Auth::setUser(std::nullopt);
+        m_app.endTest();
+    }
+
+    void theServerKeepsTheTopicNames_data()
+    {
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("names") << QStringList{"Safety", "Night shift"}
+                               << QStringList{"Safety", "Night shift"};
+        QTest::newRow("digits are names") << QStringList{"2024", "007"} << QStringList{"2024", "007"};
+        QTest::newRow("signs and accents")
+            << QStringList{"c++ & more", "Sécurité"} << QStringList{"c++ & more", "Sécurité"};
+        QTest::newRow("a name once") << QStringList{"Safety", " Safety "} << QStringList{"Safety"};
+        QTest::newRow("no tags") << QStringList{} << QStringList{};
+    }
+
+    void theServerKeepsTheTopicNames()
+    {
+        QFETCH(QStringList, tags);
+        QFETCH(QStringList, stored);
+        AddSnippetQuery query;
+        query.description = QStringLiteral("Seal numbers first");
+        query.tags = tags;
+        const auto answers = post(query);
+        QCOMPARE(answers.size(), 1);
+        if (answers.first().isFailure())
+            QFAIL(qPrintable(answers.first().error().localizedDescription()));
+        QCOMPARE(answers.first().value().tags, stored);
+        QCOMPARE(answers.first().value().description, query.description);
+        QVERIFY(answers.first().value().id > 0);
+    }
+
+    void anEmptyTagIsRefused()
+    {
+        AddSnippetQuery query;
+        query.description = QStringLiteral("Seal numbers first");
+        query.tags = {QStringLiteral("Safety"), QStringLiteral("  ")};
+        const auto answers = post(query);
+        QCOMPARE(answers.size(), 1);
+        QVERIFY(answers.first().isFailure());
+    }
+};
+
+QTEST_MAIN(TestSnippetPosting)
+#include "tst_SnippetPosting.moc"
