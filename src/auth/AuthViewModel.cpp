@@ -8,6 +8,7 @@
 #include "api/ServiceCalls.h"
 #include "auth/ForgotPassword.h"
 #include "auth/KeychainViewModel.h"
+#include "auth/TokenPayload.h"
 #include "auth/UserLogout.h"
 #include "base/Analytics.h"
 #include "base/Auth.h"
@@ -30,18 +31,11 @@ QString localized(const char *key)
     return qtTrId(key);
 }
 
-// The expiry of a JSON Web Token, read without checking the signature: it only labels an analytics
-// event; the server checks the tokens it is sent.
+// The expiry of a JSON Web Token: it only labels an analytics event.
 std::optional<QDateTime> tokenExpiry(const QString &token)
 {
-    const QStringList parts = token.split(QLatin1Char('.'));
-    if (parts.size() != 3)
-        return std::nullopt;
-    const auto payload = QByteArray::fromBase64Encoding(
-        parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    if (!payload)
-        return std::nullopt;
-    const QJsonValue expiry = QJsonDocument::fromJson(*payload).object().value(QLatin1String("exp"));
+    const std::optional<QJsonObject> payload = tokenPayload(token);
+    const QJsonValue expiry = payload ? payload->value(QLatin1String("exp")) : QJsonValue();
     if (!expiry.isDouble())
         return std::nullopt;
     return QDateTime::fromSecsSinceEpoch(qint64(expiry.toDouble()), Qt::UTC);

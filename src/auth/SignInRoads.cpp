@@ -1,31 +1,11 @@
 #include "auth/SignInRoads.h"
 
 #include "auth/BrowserOpener.h"
+#include "auth/TokenPayload.h"
 #include "base/PushTokenSource.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-// The payload of a JSON Web Token, read without checking the signature: the server checks the tokens
-// it is sent; here a payload only labels things (an account name).
-std::optional<QJsonObject> tokenPayload(const QString &token)
-{
-    const QStringList parts = token.split(QLatin1Char('.'));
-    if (parts.size() != 3)
-        return std::nullopt;
-    const auto payload = QByteArray::fromBase64Encoding(
-        parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    if (!payload)
-        return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(*payload);
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
-}
-
-} // namespace
 
 API PasswordSignIn::request()
 {
