@@ -49,9 +49,15 @@ std::optional<QDateTime> tokenExpiry(const QString &token)
 
 } // namespace
 
-AuthViewModel::FailureOutcome AuthViewModel::signInFailureOutcome(Road road, int status)
+AuthViewModel::FailureOutcome AuthViewModel::signInFailureOutcome(Road road, std::optional<int> status)
 {
     FailureOutcome outcome;
+    // Without an answer the learner must still see that nothing happened; the stored user stays, as
+    // the server has not refused anything.
+    if (!status || *status == 0) {
+        outcome.showsNoConnection = true;
+        return outcome;
+    }
     if (status == 401) {
         outcome.clearsUser = true;
         outcome.alert = ActiveAlert::invalidCredentials;
@@ -113,15 +119,19 @@ void AuthViewModel::clearUser()
 
 void AuthViewModel::toggleLoadingAnimationWithAnimation()
 {
-    setIsLoadingAnimationPresented(!m_isLoadingAnimationPresented);
+    // Called as a request starts: the overlay is shown, never hidden by a second call.
+    setIsLoadingAnimationPresented(true);
 }
 
 void AuthViewModel::handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status)
 {
-    setLoginErrorMessage(error.localizedDescription());
-    if (!status)
+    const FailureOutcome outcome = signInFailureOutcome(road, status);
+    if (outcome.showsNoConnection) {
+        setLoginErrorMessage(localized("noNetwork"));
+        setIsLoginAlertPresented(true);
         return;
-    const FailureOutcome outcome = signInFailureOutcome(road, *status);
+    }
+    setLoginErrorMessage(error.localizedDescription());
     if (outcome.clearsUser)
         clearUser();
     if (outcome.setsInactive)
@@ -152,7 +162,7 @@ void AuthViewModel::login()
 {
     if (!m_password.canStart()) {
         setLoginErrorMessage(localized("invalidEmailOrPassword"));
-        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        setIsLoginAlertPresented(true);
         return;
     }
     setIsLoadingAnimationPresented(true);
@@ -182,7 +192,7 @@ void AuthViewModel::generateLoginCode(bool isFromResent, std::function<void(bool
 {
     if (!m_emailCode.canRequest()) {
         setLoginErrorMessage(localized("invalidEmailOrPassword"));
-        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        setIsLoginAlertPresented(true);
         return;
     }
     setIsLoadingAnimationPresented(true);
@@ -360,7 +370,7 @@ void AuthViewModel::answerHandOff(const PartnerHandOff::Reply &reply)
         setLoadedForProfile(false);
     }
     if (outcome.showsLoginAlert) {
-        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        setIsLoginAlertPresented(true);
         setLoginErrorMessage(reply.error ? reply.error->localizedDescription() : QString());
         emit didReload(true);
     }
@@ -376,7 +386,7 @@ void AuthViewModel::forgotPassword()
         setForgetPasswordAPIFailed(true);
         raiseSessionAlert(ActiveAlert::forgotPassword);
         setForgotPasswordFailureMessage(localized("invalidEmailOrPassword"));
-        setIsForgotPasswordAlertPresented(!m_isForgotPasswordAlertPresented);
+        setIsForgotPasswordAlertPresented(true);
         return;
     }
     setIsLoadingAnimationPresented(true);
@@ -398,7 +408,7 @@ void AuthViewModel::forgotPassword()
                 } else {
                     self->setForgotPasswordSuccessMessage(reply.message.value_or(QString()));
                 }
-                self->setIsForgotPasswordAlertPresented(!self->m_isForgotPasswordAlertPresented);
+                self->setIsForgotPasswordAlertPresented(true);
                 return;
             }
             if (status == 402) {
@@ -411,8 +421,11 @@ void AuthViewModel::forgotPassword()
                 self->clearUser();
             self->setForgetPasswordAPIFailed(true);
             self->raiseSessionAlert(ActiveAlert::forgotPassword);
-            self->setForgotPasswordFailureMessage(result.error().localizedDescription());
-            self->setIsForgotPasswordAlertPresented(!self->m_isForgotPasswordAlertPresented);
+            // Without an answer the reason is the connection, whatever the transport said.
+            const bool answered = status && *status != 0;
+            self->setForgotPasswordFailureMessage(answered ? result.error().localizedDescription()
+                                                           : localized("noNetwork"));
+            self->setIsForgotPasswordAlertPresented(true);
         });
 }
 
@@ -449,18 +462,25 @@ void AuthViewModel::StandaloneLogout()
     QPointer<AuthViewModel> self(this);
     Service::urlResult<UserLogout>(
         API::logout(), true,
-        [self](Result<UserLogout, ServiceError> result, std::optional<int> status) {
+        [self](Result<UserLogout, ServiceError> result, std::optional<int>) {
             if (!self)
                 return;
             // The call never turned the overlay on; it must not be left on either.
             self->setIsLoadingAnimationPresented(false);
-            if (result.isSuccess()) {
-                self->logoutFunction();
-                return;
-            }
-            self->setLoginErrorMessage(result.error().localizedDescription());
-            if (status)
+            // The local session ends whatever the server said: a learner who cannot sign out while
+            // offline would leave the account open to the next person on this computer.
+            const bool refused = result.isFailure();
+            if (refused) {
+                Console::print(QStringLiteral("The server did not confirm the sign-out: ") +
+                               result.error().localizedDescription());
                 self->setLogoutFailedToast(true);
+            }
+            self->logoutFunction();
+            // The notice is raised on the process-wide alert holder, so the rebuilt root shows it.
+            if (refused && self)
+                self->raiseSessionAlert(ActiveAlert::signedOutLocally);
+            else if (refused)
+                KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::signedOutLocally);
         },
         ReplyKind::acknowledgement);
 }
