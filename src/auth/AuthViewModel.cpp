@@ -272,9 +272,11 @@ void AuthViewModel::signIn()
             self->setIsSignedIn(true);
             self->setUsername(MicrosoftSignIn::accountName(idToken));
         },
-        [self](const QString &description) {
-            if (self)
-                self->setLoggingText(QStringLiteral("Could not acquire token: ") + description);
+        [self](OAuthSignIn::Failure kind, const QString &description) {
+            if (!self)
+                return;
+            self->setLoggingText(QStringLiteral("Could not acquire token: ") + description);
+            self->showIdentityFailure(kind);
         });
 }
 
@@ -289,9 +291,21 @@ void AuthViewModel::signInWithGoogle()
             self->m_google.credential.id_token = idToken;
             self->googleSignIn();
         },
-        [](const QString &description) {
+        [self](OAuthSignIn::Failure kind, const QString &description) {
             Console::print(QStringLiteral("Google sign-in failed: ") + description);
+            if (self)
+                self->showIdentityFailure(kind);
         });
+}
+
+void AuthViewModel::showIdentityFailure(OAuthSignIn::Failure kind)
+{
+    // A provider that cannot be reached or never answers must not end in silence; a cancelled or
+    // replaced attempt was the learner's own choice.
+    if (kind != OAuthSignIn::Failure::timedOut && kind != OAuthSignIn::Failure::tokenRequestFailed)
+        return;
+    setLoginErrorMessage(localized("loginFailedMessage"));
+    setIsLoginAlertPresented(true);
 }
 
 void AuthViewModel::cancelIdentitySignIn()

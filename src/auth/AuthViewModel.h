@@ -239,6 +239,8 @@ private:
     void raiseSessionAlert(ActiveAlert alert);
     void clearUser();
     void handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status);
+    // The provider's page ended without tokens.
+    void showIdentityFailure(OAuthSignIn::Failure kind);
     // The one sign-in completion: stores the user with its server (SignInCompletion) and tells the
     // screens.
     void completeSignIn(const User &user, const SignInCompletion &completion);
