@@ -319,6 +319,10 @@
         <source>We couldn&apos;t sign you in. Please try again.</source>
         <translation>We couldn&apos;t sign you in. Please try again.</translation>
     </message>
+    <message id="signedOutServerNotReached">
+        <source>You are signed out here. The server did not confirm it and will end your session itself.</source>
+        <translation>You are signed out here. The server did not confirm it and will end your session itself.</translation>
+    </message>
     <message id="closingVelmora">
         <source>Closing Velmora…</source>
         <translation>Closing Velmora…</translation>

@@ -319,6 +319,10 @@
         <source>We couldn&apos;t sign you in. Please try again.</source>
         <translation>No hemos podido iniciar tu sesión. Inténtalo de nuevo.</translation>
     </message>
+    <message id="signedOutServerNotReached">
+        <source>You are signed out here. The server did not confirm it and will end your session itself.</source>
+        <translation>Has cerrado la sesión aquí. El servidor no lo confirmó y cerrará tu sesión por sí mismo.</translation>
+    </message>
     <message id="closingVelmora">
         <source>Closing Velmora…</source>
         <translation>Cerrando Velmora…</translation>

@@ -319,6 +319,10 @@
         <source>We couldn&apos;t sign you in. Please try again.</source>
         <translation>हम आपको साइन इन नहीं कर सके। कृपया फिर से कोशिश करें।</translation>
     </message>
+    <message id="signedOutServerNotReached">
+        <source>You are signed out here. The server did not confirm it and will end your session itself.</source>
+        <translation>आप यहाँ साइन आउट हो गए हैं। सर्वर ने इसकी पुष्टि नहीं की; वह आपका सत्र अपने आप समाप्त कर देगा।</translation>
+    </message>
     <message id="closingVelmora">
         <source>Closing Velmora…</source>
         <translation>Velmora बंद हो रहा है…</translation>

@@ -157,6 +157,8 @@ Alert ContentViewModel::currentAlert()
         return Alert(QString(), m_authViewModel->forgetPasswordAPIFailed()
                                     ? m_authViewModel->forgotPasswordFailureMessage()
                                     : m_authViewModel->forgotPasswordSuccessMessage());
+    case ActiveAlert::signedOutLocally:
+        return Alert(qtTrId("logout"), qtTrId("signedOutServerNotReached"));
     }
     return Alert();
 }

@@ -43,9 +43,15 @@ std::optional<QDateTime> tokenExpiry(const QString &token)
 
 } // namespace
 
-AuthViewModel::FailureOutcome AuthViewModel::signInFailureOutcome(Road road, int status)
+AuthViewModel::FailureOutcome AuthViewModel::signInFailureOutcome(Road road, std::optional<int> status)
 {
     FailureOutcome outcome;
+    // Without an answer the learner must still see that nothing happened; the stored user stays, as
+    // the server has not refused anything.
+    if (!status || *status == 0) {
+        outcome.showsNoConnection = true;
+        return outcome;
+    }
     if (status == 401) {
         outcome.clearsUser = true;
         outcome.alert = ActiveAlert::invalidCredentials;
@@ -107,15 +113,19 @@ void AuthViewModel::clearUser()
 
 void AuthViewModel::toggleLoadingAnimationWithAnimation()
 {
-    setIsLoadingAnimationPresented(!m_isLoadingAnimationPresented);
+    // Called as a request starts: the overlay is shown, never hidden by a second call.
+    setIsLoadingAnimationPresented(true);
 }
 
 void AuthViewModel::handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status)
 {
-    setLoginErrorMessage(error.localizedDescription());
-    if (!status)
+    const FailureOutcome outcome = signInFailureOutcome(road, status);
+    if (outcome.showsNoConnection) {
+        setLoginErrorMessage(localized("noNetwork"));
+        setIsLoginAlertPresented(true);
         return;
-    const FailureOutcome outcome = signInFailureOutcome(road, *status);
+    }
+    setLoginErrorMessage(error.localizedDescription());
     if (outcome.clearsUser)
         clearUser();
     if (outcome.setsInactive)
@@ -146,7 +156,7 @@ void AuthViewModel::login()
 {
     if (!m_password.canStart()) {
         setLoginErrorMessage(localized("invalidEmailOrPassword"));
-        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        setIsLoginAlertPresented(true);
         return;
     }
     setIsLoadingAnimationPresented(true);
@@ -176,7 +186,7 @@ void AuthViewModel::generateLoginCode(bool isFromResent, std::function<void(bool
 {
     if (!m_emailCode.canRequest()) {
         setLoginErrorMessage(localized("invalidEmailOrPassword"));
-        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        setIsLoginAlertPresented(true);
         return;
     }
     setIsLoadingAnimationPresented(true);
@@ -256,9 +266,11 @@ void AuthViewModel::signIn()
             self->setIsSignedIn(true);
             self->setUsername(MicrosoftSignIn::accountName(idToken));
         },
-        [self](const QString &description) {
-            if (self)
-                self->setLoggingText(QStringLiteral("Could not acquire token: ") + description);
+        [self](OAuthSignIn::Failure kind, const QString &description) {
+            if (!self)
+                return;
+            self->setLoggingText(QStringLiteral("Could not acquire token: ") + description);
+            self->showIdentityFailure(kind);
         });
 }
 
@@ -273,9 +285,21 @@ void AuthViewModel::signInWithGoogle()
             self->m_google.credential.id_token = idToken;
             self->googleSignIn();
         },
-        [](const QString &description) {
+        [self](OAuthSignIn::Failure kind, const QString &description) {
             Console::print(QStringLiteral("Google sign-in failed: ") + description);
+            if (self)
+                self->showIdentityFailure(kind);
         });
+}
+
+void AuthViewModel::showIdentityFailure(OAuthSignIn::Failure kind)
+{
+    // A provider that cannot be reached or never answers must not end in silence; a cancelled or
+    // replaced attempt was the learner's own choice.
+    if (kind != OAuthSignIn::Failure::timedOut && kind != OAuthSignIn::Failure::tokenRequestFailed)
+        return;
+    setLoginErrorMessage(localized("loginFailedMessage"));
+    setIsLoginAlertPresented(true);
 }
 
 void AuthViewModel::cancelIdentitySignIn()
@@ -354,7 +378,7 @@ void AuthViewModel::answerHandOff(const PartnerHandOff::Reply &reply)
         setLoadedForProfile(false);
     }
     if (outcome.showsLoginAlert) {
-        setIsLoginAlertPresented(!m_isLoginAlertPresented);
+        setIsLoginAlertPresented(true);
         setLoginErrorMessage(reply.error ? reply.error->localizedDescription() : QString());
         emit didReload(true);
     }
@@ -370,7 +394,7 @@ void AuthViewModel::forgotPassword()
         setForgetPasswordAPIFailed(true);
         raiseSessionAlert(ActiveAlert::forgotPassword);
         setForgotPasswordFailureMessage(localized("invalidEmailOrPassword"));
-        setIsForgotPasswordAlertPresented(!m_isForgotPasswordAlertPresented);
+        setIsForgotPasswordAlertPresented(true);
         return;
     }
     setIsLoadingAnimationPresented(true);
@@ -392,7 +416,7 @@ void AuthViewModel::forgotPassword()
                 } else {
                     self->setForgotPasswordSuccessMessage(reply.message.value_or(QString()));
                 }
-                self->setIsForgotPasswordAlertPresented(!self->m_isForgotPasswordAlertPresented);
+                self->setIsForgotPasswordAlertPresented(true);
                 return;
             }
             if (status == 402) {
@@ -405,8 +429,11 @@ void AuthViewModel::forgotPassword()
                 self->clearUser();
             self->setForgetPasswordAPIFailed(true);
             self->raiseSessionAlert(ActiveAlert::forgotPassword);
-            self->setForgotPasswordFailureMessage(result.error().localizedDescription());
-            self->setIsForgotPasswordAlertPresented(!self->m_isForgotPasswordAlertPresented);
+            // Without an answer the reason is the connection, whatever the transport said.
+            const bool answered = status && *status != 0;
+            self->setForgotPasswordFailureMessage(answered ? result.error().localizedDescription()
+                                                           : localized("noNetwork"));
+            self->setIsForgotPasswordAlertPresented(true);
         });
 }
 
@@ -443,18 +470,25 @@ void AuthViewModel::StandaloneLogout()
     QPointer<AuthViewModel> self(this);
     Service::urlResult<UserLogout>(
         API::logout(), true,
-        [self](Result<UserLogout, ServiceError> result, std::optional<int> status) {
+        [self](Result<UserLogout, ServiceError> result, std::optional<int>) {
             if (!self)
                 return;
             // The call never turned the overlay on; it must not be left on either.
             self->setIsLoadingAnimationPresented(false);
-            if (result.isSuccess()) {
-                self->logoutFunction();
-                return;
-            }
-            self->setLoginErrorMessage(result.error().localizedDescription());
-            if (status)
+            // The local session ends whatever the server said: a learner who cannot sign out while
+            // offline would leave the account open to the next person on this computer.
+            const bool refused = result.isFailure();
+            if (refused) {
+                Console::print(QStringLiteral("The server did not confirm the sign-out: ") +
+                               result.error().localizedDescription());
                 self->setLogoutFailedToast(true);
+            }
+            self->logoutFunction();
+            // The notice is raised on the process-wide alert holder, so the rebuilt root shows it.
+            if (refused && self)
+                self->raiseSessionAlert(ActiveAlert::signedOutLocally);
+            else if (refused)
+                KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::signedOutLocally);
         },
         ReplyKind::acknowledgement);
 }

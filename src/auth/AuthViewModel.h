@@ -76,9 +76,13 @@ public:
         bool setsInactive = false;
         bool setsInvalidOTP = false;
         std::optional<ActiveAlert> alert;
+        // No answer came (transport error, time-out): the login alert says so, and the learner tries
+        // again from it.
+        bool showsNoConnection = false;
         bool operator==(const FailureOutcome &) const = default;
     };
-    static FailureOutcome signInFailureOutcome(Road road, int status);
+    // `status` is 0 for a request that got no answer, absent when no reply came at all.
+    static FailureOutcome signInFailureOutcome(Road road, std::optional<int> status);
 
     // The language a signed-in user's screens use: theirs when it is one of ours, else English.
     static QString languageCode(const std::optional<QString> &language);
@@ -235,6 +239,8 @@ private:
     void raiseSessionAlert(ActiveAlert alert);
     void clearUser();
     void handleSignInFailure(Road road, const ServiceError &error, std::optional<int> status);
+    // The provider's page ended without tokens.
+    void showIdentityFailure(OAuthSignIn::Failure kind);
     // The one sign-in completion: stores the user with its server (SignInCompletion) and tells the
     // screens.
     void completeSignIn(const User &user, const SignInCompletion &completion);

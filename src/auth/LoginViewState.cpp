@@ -137,19 +137,22 @@ void LoginViewState::forgotPasswordTapped()
     // A link without a label cannot be reached.
     if (!isForgotPasswordLinkShown())
         return;
-    togglePage();
+    showForgotPasswordPage(true);
 }
 
 void LoginViewState::returnTapped()
 {
-    togglePage();
+    showForgotPasswordPage(false);
 }
 
-void LoginViewState::togglePage()
+// Each tap sets the page it means, so a repeated tap cannot close the page it opens.
+void LoginViewState::showForgotPasswordPage(bool shown)
 {
     if (m_viewModel)
-        m_viewModel->setIsForgotPasswordPresented(!m_viewModel->isForgotPasswordPresented());
-    m_isForgotPasswordToggle = !m_isForgotPasswordToggle;
+        m_viewModel->setIsForgotPasswordPresented(shown);
+    if (m_isForgotPasswordToggle == shown)
+        return;
+    m_isForgotPasswordToggle = shown;
     emit isForgotPasswordToggleChanged();
 }
 

@@ -87,7 +87,7 @@ signals:
 
 private:
     AppState &appState() const;
-    void togglePage();
+    void showForgotPasswordPage(bool shown);
 
     QPointer<AuthViewModel> m_viewModel;
     QPointer<AppState> m_appState;

@@ -95,9 +95,9 @@ void IdentityProviderPage::start(const IdentityClientConfiguration &configuratio
                 success(accessToken, idToken);
             });
     connect(attempt, &OAuthSignIn::failed, this,
-            [this, attempt, failure](OAuthSignIn::Failure, const QString &description) {
+            [this, attempt, failure](OAuthSignIn::Failure kind, const QString &description) {
                 end(attempt);
-                failure(description);
+                failure(kind, description);
             });
     emit runningChanged();
     attempt->start();

@@ -77,7 +77,7 @@ class IdentityProviderPage : public QObject {
 
 public:
     using Success = std::function<void(const QString &accessToken, const QString &idToken)>;
-    using Failure = std::function<void(const QString &description)>;
+    using Failure = std::function<void(OAuthSignIn::Failure kind, const QString &description)>;
 
     explicit IdentityProviderPage(QObject *parent = nullptr) : QObject(parent) {}
 

@@ -10,7 +10,15 @@
 namespace AlertSelectors {
 Q_NAMESPACE
 
-enum class ActiveAlert { noAccounts, userNotAuthorized, loginFailed, invalidCredentials, forgotPassword };
+// signedOutLocally: the session ended here, but the server did not confirm the sign-out.
+enum class ActiveAlert {
+    noAccounts,
+    userNotAuthorized,
+    loginFailed,
+    invalidCredentials,
+    forgotPassword,
+    signedOutLocally
+};
 Q_ENUM_NS(ActiveAlert)
 
 enum class ActiveSheet { preview, share };

@@ -171,6 +171,8 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("loginFailed"),
         //% "We couldn't sign you in. Please try again."
         QT_TRID_NOOP("loginFailedMessage"),
+        //% "You are signed out here. The server did not confirm it and will end your session itself."
+        QT_TRID_NOOP("signedOutServerNotReached"),
         //% "Closing Velmora…"
         QT_TRID_NOOP("closingVelmora"),
         //% "OK"

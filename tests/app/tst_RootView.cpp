@@ -192,6 +192,8 @@ private slots:
                                              << QStringLiteral("Invalid email or password");
         QTest::newRow("password reset failed")
             << ActiveAlert::forgotPassword << QString() << QStringLiteral("No account with that address");
+        QTest::newRow("signed out without the server")
+            << ActiveAlert::signedOutLocally << qtTrId("logout") << qtTrId("signedOutServerNotReached");
     }
 
     void sessionAlerts()

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(ActiveAlert)
+Q_DECLARE_METATYPE(DemoFault)
+Q_DECLARE_METATYPE(std::function<void(AuthViewModel &)>)
 
 namespace {
 
@@ -374,20 +376,110 @@ private slots:
         model->StandaloneLogout();
         QTRY_VERIFY_WITH_TIMEOUT(model->logoutFailedToast(), 15000);
         QVERIFY(!model->isLoadingAnimationPresented());
-        // The refused refresh has already taken the stored user away.
+        // The refused call still ends the session here.
         QVERIFY(!Auth::user());
+        QVERIFY(!model->isUserLoggedIn());
+        QVERIFY(!m_app.secrets().value(SecureStore::bearerTokenAccount()));
+        QCOMPARE(m_rebuilder.rebuilds, 1);
 
         QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
         model->logoutFunctionAlert();
         QVERIFY(alertSpy.isEmpty());
         QTRY_COMPARE(alertSpy.count(), 1);
         QCOMPARE(alertSpy.first().at(0).value<ActiveAlert>(), ActiveAlert::userNotAuthorized);
-        // The screen stays until the learner confirms.
-        QVERIFY(model->isUserLoggedIn());
         model->logoutFunction();
         QVERIFY(!model->isUserLoggedIn());
-        QVERIFY(!m_app.secrets().value(SecureStore::bearerTokenAccount()));
+        QCOMPARE(m_rebuilder.rebuilds, 2);
+    }
+
+    // Whatever the logout call meets, the local session ends and the learner is told that the server
+    // will end its own.
+    void signOutEndsTheLocalSessionWhenTheServerFails_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::newRow("500") << DemoFault::forcedStatus(QStringLiteral("logout"), 500);
+        QTest::newRow("unreachable") << DemoFault::droppedConnection(QStringLiteral("logout"));
+    }
+
+    void signOutEndsTheLocalSessionWhenTheServerFails()
+    {
+        QFETCH(DemoFault, fault);
+        const QString partnerText = QStringLiteral(R"({"SharedData_localhost":[]})");
+        PartnerAccountItem::write(partnerText, {}, &m_app.secrets());
+        auto model = newViewModel();
+        QVERIFY(signIn(*model, DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword()));
+        QVERIFY(model->isUserLoggedIn());
+        m_app.secrets().setValue(SecureStore::videoTokenAccount(), QStringLiteral("vimeo-secret"));
+        m_app.secrets().setValue(SecureStore::linkedInTokenAccount(), QStringLiteral("linkedin-secret"));
+        AppSettings::shared().setToken(QStringLiteral("partner-token"));
+        QVERIFY(m_server.addFault(fault));
+
+        model->StandaloneLogout();
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isUserLoggedIn(), 30000);
+        QVERIFY(model->logoutFailedToast());
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QVERIFY(!Auth::user());
+        QVERIFY(!SettingsStore::standard().value(Auth::userKey()).isValid());
+        for (const QString &account : SecureStore::ownAccounts())
+            QVERIFY2(!m_app.secrets().value(account), qPrintable(account));
+        QVERIFY(AppSettings::shared().getToken().isEmpty());
         QCOMPARE(m_rebuilder.rebuilds, 1);
+        QVERIFY(KeychainViewModel::sharedInstance().showAlert());
+        QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::signedOutLocally);
+        QCOMPARE(m_app.secrets().keyring()->item(PartnerAccountItem::serviceName(),
+                                                 PartnerAccountItem::accountName()),
+                 std::optional<QByteArray>(partnerText.toUtf8()));
+    }
+
+    // A sign-in that gets no answer ends loading and shows the login alert with the no-connection
+    // text, on every road.
+    void signInWithoutAnAnswer_data()
+    {
+        using Attempt = std::function<void(AuthViewModel &)>;
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<Attempt>("attempt");
+        QTest::newRow("password") << QStringLiteral("login") << Attempt([](AuthViewModel &model) {
+            model.credential().email = DemoServerProcess::demoEmail();
+            model.credential().password = DemoServerProcess::demoPassword();
+            model.login();
+        });
+        QTest::newRow("code request")
+            << QStringLiteral("getGeneratedCode") << Attempt([](AuthViewModel &model) {
+                   model.otpCredential().email = DemoServerProcess::demoEmail();
+                   model.generateLoginCode(false, {});
+               });
+        QTest::newRow("code check") << QStringLiteral("verifyLoginCode") << Attempt([](AuthViewModel &model) {
+            model.verifyOTP(QStringLiteral("123456"), DemoServerProcess::demoEmail());
+        });
+        QTest::newRow("microsoft") << QStringLiteral("loginWithMicrosoft")
+                                   << Attempt([](AuthViewModel &model) { model.loginWithMicrosoft(); });
+        QTest::newRow("google") << QStringLiteral("googleSignIn")
+                                << Attempt([](AuthViewModel &model) { model.googleSignIn(); });
+    }
+
+    void signInWithoutAnAnswer()
+    {
+        QFETCH(QString, route);
+        QFETCH(std::function<void(AuthViewModel &)>, attempt);
+        auto model = newViewModel();
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(route)));
+        attempt(*model);
+        QTRY_VERIFY_WITH_TIMEOUT(model->isLoginAlertPresented(), 30000);
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QCOMPARE(model->loginErrorMessage(), qtTrId("noNetwork"));
+        QVERIFY(!model->isUserLoggedIn());
+    }
+
+    void forgotPasswordWithoutAnAnswer()
+    {
+        auto model = newViewModel();
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("forgotPassword"))));
+        model->forgotPasswordCredential().email = DemoServerProcess::demoEmail();
+        model->forgotPassword();
+        QTRY_VERIFY_WITH_TIMEOUT(model->isForgotPasswordAlertPresented(), 30000);
+        QVERIFY(!model->isLoadingAnimationPresented());
+        QVERIFY(model->forgetPasswordAPIFailed());
+        QCOMPARE(model->forgotPasswordFailureMessage(), qtTrId("noNetwork"));
     }
 
     void partnerHandOffKeepsExactlyThePartnerToken()
@@ -452,6 +544,22 @@ private slots:
         QVERIFY(Auth::user());
         QVERIFY(model->isUserLoggedIn());
         QVERIFY(model->isLoginAlertPresented());
+    }
+
+    // Last of all, as it stops the server: pressing Login twice shows the alert both times.
+    void passwordSignInAgainstAStoppedServer()
+    {
+        auto model = newViewModel();
+        m_server.stop();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            model->credential().email = DemoServerProcess::demoEmail();
+            model->credential().password = DemoServerProcess::demoPassword();
+            model->login();
+            QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 30000);
+            QVERIFY(model->isLoginAlertPresented());
+            QCOMPARE(model->loginErrorMessage(), qtTrId("noNetwork"));
+        }
+        QVERIFY(!model->isUserLoggedIn());
     }
 };
 

@@ -455,6 +455,9 @@ private slots:
         startRoad(*model, Road::microsoft);
         QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 15000);
         QVERIFY2(model->loggingText().startsWith(logged), qPrintable(model->loggingText()));
+        // The learner sees the failure and can try again.
+        QVERIFY(model->isLoginAlertPresented());
+        QCOMPARE(model->loginErrorMessage(), qtTrId("loginFailedMessage"));
         QCOMPARE(authSuccess.count(), 0);
         QVERIFY(!model->isSignedIn());
         QVERIFY(model->accessToken().isEmpty());
@@ -586,6 +589,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 5000);
         QCOMPARE(model->loggingText(), logged);
         QVERIFY(!model->isSignedIn());
+        // A time-out is shown; the learner's own cancel is not.
+        QCOMPARE(model->isLoginAlertPresented(), !cancels);
 
         // An answer that comes after the end finds nobody listening and changes nothing.
         m_browser.follow(m_browser.authorizationUrl);

@@ -9,6 +9,8 @@ Q_DECLARE_METATYPE(AuthViewModel::Road)
 Q_DECLARE_METATYPE(AuthViewModel::FailureOutcome)
 Q_DECLARE_METATYPE(PartnerHandOff::FailureOutcome)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::function<void(AuthViewModel &)>)
+Q_DECLARE_METATYPE(std::function<bool(const AuthViewModel &)>)
 
 namespace {
 
@@ -19,6 +21,8 @@ Outcome clearAndAlert(ActiveAlert alert)
 const Outcome nothing{};
 const Outcome inactive{true, true, false, std::nullopt};
 const Outcome invalidCode{true, false, true, std::nullopt};
+// No answer: the login alert tells of the connection and the stored user stays.
+const Outcome noConnection{false, false, false, std::nullopt, true};
 
 } // namespace
 
@@ -30,7 +34,7 @@ private slots:
     void statusTable_data()
     {
         QTest::addColumn<Road>("road");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<std::optional<int>>("status");
         QTest::addColumn<Outcome>("expected");
 
         const QList<QPair<const char *, Road>> roads{{"password", Road::password},
@@ -41,7 +45,7 @@ private slots:
         for (const auto &[name, road] : roads) {
             const bool singleSignOn = road == Road::microsoft || road == Road::google;
             auto row = [&](int status, const Outcome &expected) {
-                QTest::addRow("%s %d", name, status) << road << status << expected;
+                QTest::addRow("%s %d", name, status) << road << std::optional<int>(status) << expected;
             };
             row(401, clearAndAlert(ActiveAlert::invalidCredentials));
             row(402, singleSignOn ? clearAndAlert(ActiveAlert::userNotAuthorized) : nothing);
@@ -50,7 +54,8 @@ private slots:
             row(405, road == Road::codeVerification ? invalidCode : nothing);
             row(500, clearAndAlert(ActiveAlert::loginFailed));
             row(503, clearAndAlert(ActiveAlert::loginFailed));
-            row(0, nothing);
+            row(0, noConnection);
+            QTest::addRow("%s no reply", name) << road << std::optional<int>() << noConnection;
             row(400, nothing);
             row(499, nothing);
         }
@@ -59,9 +64,47 @@ private slots:
     void statusTable()
     {
         QFETCH(Road, road);
-        QFETCH(int, status);
+        QFETCH(std::optional<int>, status);
         QFETCH(Outcome, expected);
         QCOMPARE(AuthViewModel::signInFailureOutcome(road, status), expected);
+    }
+
+    // A refused form raises its alert; a second refusal in a row must leave it shown, not close it.
+    void repeatedRefusalsKeepTheAlertShown_data()
+    {
+        using Attempt = std::function<void(AuthViewModel &)>;
+        using Shown = std::function<bool(const AuthViewModel &)>;
+        QTest::addColumn<Attempt>("attempt");
+        QTest::addColumn<Shown>("shown");
+        const Shown loginAlert = [](const AuthViewModel &model) { return model.isLoginAlertPresented(); };
+        QTest::newRow("password") << Attempt([](AuthViewModel &model) { model.login(); }) << loginAlert;
+        QTest::newRow("code request")
+            << Attempt([](AuthViewModel &model) { model.generateLoginCode(false, {}); }) << loginAlert;
+        QTest::newRow("forgot password")
+            << Attempt([](AuthViewModel &model) { model.forgotPassword(); })
+            << Shown([](const AuthViewModel &model) { return model.isForgotPasswordAlertPresented(); });
+    }
+
+    void repeatedRefusalsKeepTheAlertShown()
+    {
+        QFETCH(std::function<void(AuthViewModel &)>, attempt);
+        QFETCH(std::function<bool(const AuthViewModel &)>, shown);
+        // Empty forms are refused before any request goes out.
+        AuthViewModel model;
+        attempt(model);
+        QVERIFY(shown(model));
+        attempt(model);
+        QVERIFY(shown(model));
+        QVERIFY(!model.isLoadingAnimationPresented());
+    }
+
+    // Starting the overlay twice leaves it on.
+    void loadingAnimationIsSetNotToggled()
+    {
+        AuthViewModel model;
+        model.toggleLoadingAnimationWithAnimation();
+        model.toggleLoadingAnimationWithAnimation();
+        QVERIFY(model.isLoadingAnimationPresented());
     }
 
     // The partner hand-off's own table. keepsSession: another account was signed in when the switch

@@ -418,6 +418,28 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // Each tap sets the page it means: a second tap on the link keeps the page open, a second tap on
+    // the way back keeps it closed.
+    void repeatedTapsDoNotFlipTheForgotPasswordPage()
+    {
+        AppState appState;
+        AuthViewModel viewModel;
+        LoginViewState screen;
+        screen.setAppState(&appState);
+        screen.setViewModel(&viewModel);
+        if (!screen.isForgotPasswordLinkShown())
+            QSKIP("this edition shows no forgot-password link");
+
+        screen.forgotPasswordTapped();
+        screen.forgotPasswordTapped();
+        QVERIFY(screen.isForgotPasswordToggle());
+        QVERIFY(viewModel.isForgotPasswordPresented());
+        screen.returnTapped();
+        screen.returnTapped();
+        QVERIFY(!screen.isForgotPasswordToggle());
+        QVERIFY(!viewModel.isForgotPasswordPresented());
+    }
+
     // The Microsoft step's success starts the server sign-in once; a failure starts nothing.
     void microsoftSuccessSignsInOnce_data()
     {

@@ -129,7 +129,7 @@ private slots:
 
     void selectorsKeepTheirCases()
     {
-        QCOMPARE(QMetaEnum::fromType<ActiveAlert>().keyCount(), 5);
+        QCOMPARE(QMetaEnum::fromType<ActiveAlert>().keyCount(), 6);
         QCOMPARE(QByteArray(QMetaEnum::fromType<ActiveAlertOnTestInterface>().valueToKey(
                      int(ActiveAlertOnTestInterface::GradedSubmitOnAssessment))),
                  QByteArray("GradedSubmitOnAssessment"));
