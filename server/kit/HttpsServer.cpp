@@ -74,25 +74,36 @@ QByteArray serialise(const HttpResponse &response, bool head, bool close)
 
 enum class Framing { complete, incomplete, malformed, tooLarge };
 
+// Reads the chunk-size line that starts at `position`: the chunk's size and where the line ends.
+// Complete when the line is whole and valid.
+Framing chunkSizeLine(const QByteArray &buffer, qsizetype position, qint64 *size, qsizetype *lineEnd)
+{
+    *lineEnd = buffer.indexOf("\r\n", position);
+    if (*lineEnd < 0)
+        return buffer.size() - position > maxHeaderBytes ? Framing::malformed : Framing::incomplete;
+    QByteArray sizeField = buffer.mid(position, *lineEnd - position);
+    const qsizetype extension = sizeField.indexOf(';');
+    if (extension >= 0)
+        sizeField.truncate(extension);
+    sizeField = sizeField.trimmed();
+    bool ok = false;
+    // Fifteen hex digits at most, so that the sums of sizes cannot overflow.
+    *size = sizeField.size() <= 15 ? sizeField.toLongLong(&ok, 16) : 0;
+    if (!ok || *size < 0)
+        return Framing::malformed;
+    return Framing::complete;
+}
+
 // A chunked body from `from` on: the chunks put together and where the message ends.
 Framing dechunk(const QByteArray &buffer, qsizetype from, QByteArray *body, qsizetype *end)
 {
     QByteArray joined;
     qsizetype position = from;
     for (;;) {
-        const qsizetype lineEnd = buffer.indexOf("\r\n", position);
-        if (lineEnd < 0)
-            return buffer.size() - position > maxHeaderBytes ? Framing::malformed : Framing::incomplete;
-        QByteArray sizeField = buffer.mid(position, lineEnd - position);
-        const qsizetype extension = sizeField.indexOf(';');
-        if (extension >= 0)
-            sizeField.truncate(extension);
-        sizeField = sizeField.trimmed();
-        bool ok = false;
-        // Fifteen hex digits at most, so that the sums below cannot overflow.
-        const qint64 size = sizeField.size() <= 15 ? sizeField.toLongLong(&ok, 16) : 0;
-        if (!ok || size < 0)
-            return Framing::malformed;
+        qsizetype lineEnd = 0;
+        qint64 size = 0;
+        if (const Framing line = chunkSizeLine(buffer, position, &size, &lineEnd); line != Framing::complete)
+            return line;
         position = lineEnd + 2;
         if (size == 0) {
             // Trailer fields, left out, up to an empty line.
@@ -131,18 +142,10 @@ Framing scanChunks(const QByteArray &buffer, ChunkScan *scan, qint64 maxBody)
 {
     qsizetype position = scan->next;
     for (;;) {
-        const qsizetype lineEnd = buffer.indexOf("\r\n", position);
-        if (lineEnd < 0)
-            return buffer.size() - position > maxHeaderBytes ? Framing::malformed : Framing::incomplete;
-        QByteArray sizeField = buffer.mid(position, lineEnd - position);
-        const qsizetype extension = sizeField.indexOf(';');
-        if (extension >= 0)
-            sizeField.truncate(extension);
-        sizeField = sizeField.trimmed();
-        bool ok = false;
-        const qint64 size = sizeField.size() <= 15 ? sizeField.toLongLong(&ok, 16) : 0;
-        if (!ok || size < 0)
-            return Framing::malformed;
+        qsizetype lineEnd = 0;
+        qint64 size = 0;
+        if (const Framing line = chunkSizeLine(buffer, position, &size, &lineEnd); line != Framing::complete)
+            return line;
         if (size == 0) {
             // Trailer fields up to an empty line.
             qsizetype trailer = lineEnd + 2;
