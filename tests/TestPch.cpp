@@ -1,0 +1,1 @@
+// Compiles the tests' shared precompiled header; the tests reuse it.
