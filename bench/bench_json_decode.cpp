@@ -1,5 +1,5 @@
 // Decoding a paged course-list reply of about 1 MB through the JSON coding layer, against parsing the
-// same bytes with QJsonDocument alone.
+// same bytes with QJsonDocument alone. The ratio lines compare medians of interleaved repetitions.
 
 #include "api/ReplyEnvelopes.h"
 #include "kit/JSONCoding.h"
@@ -8,9 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -243,11 +246,12 @@ BENCHMARK(BM_DecodeThroughLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseWithQJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeParsedValue)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's time for the ratio line (the fastest repetition, the
-// one least disturbed by other work on the machine).
+// Prints as usual and keeps every repetition's times for the ratio lines: the median of the
+// interleaved repetitions, so that the noise of a shared machine falls on both sides alike.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> realTimes;
+    std::map<std::string, std::vector<double>> realTimes;
+    std::map<std::string, std::vector<double>> cpuTimes;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -255,20 +259,58 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             const std::string name = run.run_name.function_name;
-            const auto known = realTimes.find(name);
-            if (known == realTimes.end() || run.GetAdjustedRealTime() < known->second)
-                realTimes[name] = run.GetAdjustedRealTime();
+            realTimes[name].push_back(run.GetAdjustedRealTime());
+            cpuTimes[name].push_back(run.GetAdjustedCPUTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+    static double median(std::vector<double> times)
+    {
+        if (times.empty())
+            return 0;
+        std::sort(times.begin(), times.end());
+        const std::size_t middle = times.size() / 2;
+        return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    }
 };
+
+void printRatio(const char *what, const std::map<std::string, std::vector<double>> &times)
+{
+    const auto decode = times.find("BM_DecodeThroughLayer");
+    const auto parse = times.find("BM_ParseWithQJsonDocument");
+    if (decode == times.end() || parse == times.end())
+        return;
+    const double decodeTime = RatioReporter::median(decode->second);
+    const double parseTime = RatioReporter::median(parse->second);
+    if (parseTime > 0)
+        std::printf("%s, median of %zu repetitions: decode through the layer %.3f ms, "
+                    "QJsonDocument::fromJson alone %.3f ms, ratio %.2f\n",
+                    what, decode->second.size(), decodeTime, parseTime, decodeTime / parseTime);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Interleaved repetitions unless the command line says otherwise; bounded to a few seconds.
+    std::vector<char *> args(argv, argv + argc);
+    const auto given = [&](const char *flag) {
+        return std::any_of(args.begin() + 1, args.end(),
+                           [&](const char *arg) { return std::strncmp(arg, flag, std::strlen(flag)) == 0; });
+    };
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char repetitions[] = "--benchmark_repetitions=15";
+    static char minTime[] = "--benchmark_min_time=0.1";
+    if (!given("--benchmark_enable_random_interleaving"))
+        args.push_back(interleaving);
+    if (!given("--benchmark_repetitions"))
+        args.push_back(repetitions);
+    if (!given("--benchmark_min_time"))
+        args.push_back(minTime);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     std::printf(
         "Reply size: %lld bytes, %lld courses\n", static_cast<long long>(courseListReply().size()),
@@ -276,11 +318,8 @@ int main(int argc, char **argv)
             replyDecoder().decode<SuccessResponse<CoursePage>>(courseListReply()).value().data->data.size()));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto decode = reporter.realTimes.find("BM_DecodeThroughLayer");
-    const auto parse = reporter.realTimes.find("BM_ParseWithQJsonDocument");
-    if (decode != reporter.realTimes.end() && parse != reporter.realTimes.end() && parse->second > 0)
-        std::printf("Decode through the layer: %.3f ms, QJsonDocument::fromJson alone: %.3f ms, ratio %.2f\n",
-                    decode->second, parse->second, decode->second / parse->second);
+    printRatio("Wall time", reporter.realTimes);
+    printRatio("CPU time", reporter.cpuTimes);
     benchmark::Shutdown();
     return 0;
 }

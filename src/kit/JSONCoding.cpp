@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -230,8 +232,84 @@ JSONCodingDetail::KeyTable::KeyTable(const QLatin1StringView *keys, qsizetype co
     : m_keys(keys), m_count(count)
 {
     m_hashes.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < count; ++i) {
         m_hashes << keyHash(QString(keys[i]));
+        for (const char c : keys[i])
+            m_asciiKeys = m_asciiKeys && uchar(c) < 0x80;
+    }
+}
+
+qsizetype JSONCodingDetail::KeyTable::findConverted(const char *key, qsizetype size) const
+{
+    for (qsizetype i = 0; i < m_count; ++i) {
+        if (m_keys[i].size() == size && std::memcmp(m_keys[i].data(), key, size_t(size)) == 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype JSONCodingDetail::KeyTable::find(QByteArrayView utf8Key, KeyDecodingStrategy strategy) const
+{
+    const qsizetype size = utf8Key.size();
+    const char *key = utf8Key.data();
+    constexpr qsizetype bufferSize = 128;
+    bool ascii = m_asciiKeys && size <= bufferSize;
+    for (qsizetype i = 0; ascii && i < size; ++i)
+        ascii = uchar(key[i]) < 0x80;
+    if (!ascii)
+        return find(QStringView(QString::fromUtf8(utf8Key)), strategy);
+    if (strategy != KeyDecodingStrategy::convertFromSnakeCase)
+        return findConverted(key, size);
+
+    // convertFromSnakeCaseInto for ASCII text, written into a buffer on the stack.
+    qsizetype begin = 0;
+    qsizetype end = size;
+    while (begin < end && key[begin] == '_')
+        ++begin;
+    if (begin == end)
+        return findConverted(key, size);
+    while (key[end - 1] == '_')
+        --end;
+    if (std::memchr(key + begin, '_', size_t(end - begin)) == nullptr)
+        return findConverted(key, size);
+    char converted[bufferSize];
+    qsizetype length = begin;
+    std::memcpy(converted, key, size_t(begin));
+    bool firstPiece = true;
+    bool pieceStart = true;
+    for (qsizetype i = begin; i < end; ++i) {
+        char c = key[i];
+        if (c == '_') {
+            pieceStart = true;
+            continue;
+        }
+        if (pieceStart && !firstPiece) {
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 32);
+        } else if (c >= 'A' && c <= 'Z') {
+            c = char(c + 32);
+        }
+        converted[length++] = c;
+        if (pieceStart)
+            firstPiece = false;
+        pieceStart = false;
+    }
+    std::memcpy(converted + length, key + end, size_t(size - end));
+    length += size - end;
+    return findConverted(converted, length);
+}
+
+qsizetype JSONCodingDetail::KeyTable::find(QStringView key, KeyDecodingStrategy strategy) const
+{
+    QVarLengthArray<QChar, 64> converted;
+    QStringView name = key;
+    if (strategy == KeyDecodingStrategy::convertFromSnakeCase && convertFromSnakeCaseInto(key, converted))
+        name = QStringView(converted.data(), converted.size());
+    for (qsizetype i = 0; i < m_count; ++i) {
+        if (name == m_keys[i])
+            return i;
+    }
+    return -1;
 }
 
 void JSONCodingDetail::KeyTable::match(const QJsonObject &object, qsizetype *positions,
@@ -484,11 +562,98 @@ void JSONCoding<QUrl>::decode(const JSONValue &value, QUrl &out, JSONDecodingCon
 {
     if (!value.isString())
         context.failExpected("String", value);
-    const QString text = value.toString();
+    if (!JSONCodingDetail::urlFromText(value.toString(), out))
+        context.failDataCorrupted(QStringLiteral("Invalid URL string."));
+}
+
+void JSONCoding<QUrl>::read(JSONCodingDetail::DirectReader &reader, QUrl &out, JSONDecodingContext &)
+{
+    if (reader.peek() != JSONCodingDetail::DirectReader::Token::string ||
+        !JSONCodingDetail::urlFromText(reader.readString(), out))
+        JSONCodingDetail::DirectReader::leave();
+}
+
+namespace {
+
+bool isHostCharacter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+}
+
+bool isPlainPathCharacter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
+           c == u'.' || c == u'_' || c == u'~' || c == u'/';
+}
+
+// A parsed "scheme://host" and whether it may stand as the base of plain URLs.
+struct URLBase {
+    QString text;
+    QUrl url;
+    bool usable = false;
+};
+
+// The URL of a plain http(s) text (lower-case host of letters, digits, '-' and '.', no port or user,
+// a path of unreserved characters and '/' without query or fragment): the host's parsed base with the
+// path set, which is the URL the full parse makes of such a text, without parsing the host again.
+bool plainURL(const QString &text, QUrl &out)
+{
+    qsizetype schemeEnd;
+    if (text.startsWith(QLatin1StringView("https://")))
+        schemeEnd = 8;
+    else if (text.startsWith(QLatin1StringView("http://")))
+        schemeEnd = 7;
+    else
+        return false;
+    const qsizetype pathStart = text.indexOf(u'/', schemeEnd);
+    if (pathStart <= schemeEnd || pathStart + 1 >= text.size() || text[pathStart + 1] == u'/')
+        return false;
+    const QStringView host = QStringView(text).sliced(schemeEnd, pathStart - schemeEnd);
+    const QStringView path = QStringView(text).sliced(pathStart);
+    if (!std::all_of(host.begin(), host.end(), isHostCharacter) ||
+        !std::all_of(path.begin(), path.end(), isPlainPathCharacter))
+        return false;
+
+    // A few bases per thread: replies name few hosts.
+    thread_local std::array<URLBase, 4> bases;
+    thread_local std::size_t nextBase = 0;
+    const QStringView baseText = QStringView(text).first(pathStart);
+    URLBase *base = nullptr;
+    for (URLBase &candidate : bases) {
+        if (candidate.text == baseText) {
+            base = &candidate;
+            break;
+        }
+    }
+    if (!base) {
+        base = &bases[nextBase];
+        nextBase = (nextBase + 1) % bases.size();
+        base->text = baseText.toString();
+        base->url = QUrl(base->text);
+        base->usable = base->url.isValid() && base->url.path().isEmpty() && base->url.host() == host &&
+                       base->url.port() == -1 && base->url.userInfo().isEmpty();
+    }
+    if (!base->usable)
+        return false;
+    QUrl url = base->url;
+    url.setPath(path.toString(), QUrl::TolerantMode);
+    if (!url.isValid())
+        return false;
+    out = std::move(url);
+    return true;
+}
+
+} // namespace
+
+bool JSONCodingDetail::urlFromText(const QString &text, QUrl &out)
+{
+    if (plainURL(text, out))
+        return true;
     QUrl url(text);
     if (text.isEmpty() || !url.isValid())
-        context.failDataCorrupted(QStringLiteral("Invalid URL string."));
+        return false;
     out = std::move(url);
+    return true;
 }
 
 KeyedDecodingContainer::KeyedDecodingContainer(const JSONValue &value, JSONDecodingContext &context)
@@ -506,6 +671,404 @@ std::optional<JSONValue> KeyedDecodingContainer::find(QLatin1StringView key) con
     if (position < 0)
         return std::nullopt;
     return JSONValue((m_object.constBegin() + position).value());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Direct reading
+
+namespace {
+
+constexpr int directReadDepthLimit = 500;
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The length of the valid UTF-8 sequence (2 to 4 bytes) at `at`, or 0: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+qsizetype utf8SequenceLength(const uchar *at, const uchar *end)
+{
+    const uchar lead = at[0];
+    const auto continuation = [&](qsizetype i, uchar low = 0x80, uchar high = 0xBF) {
+        return at + i < end && at[i] >= low && at[i] <= high;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const uchar low = lead == 0xE0 ? 0xA0 : 0x80;
+        const uchar high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(1, low, high) && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const uchar low = lead == 0xF0 ? 0x90 : 0x80;
+        const uchar high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// The character of a checked escape sequence after its backslash; `length` is set to the bytes read.
+char16_t escapedCharacter(const char *at, qsizetype &length)
+{
+    length = 1;
+    switch (*at) {
+    case '"':
+        return u'"';
+    case '\\':
+        return u'\\';
+    case '/':
+        return u'/';
+    case 'b':
+        return u'\b';
+    case 'f':
+        return u'\f';
+    case 'n':
+        return u'\n';
+    case 'r':
+        return u'\r';
+    case 't':
+        return u'\t';
+    default:
+        break;
+    }
+    length = 5;
+    char16_t value = 0;
+    for (int i = 1; i <= 4; ++i)
+        value = char16_t(value * 16 + hexDigit(at[i]));
+    return value;
+}
+
+} // namespace
+
+bool JSONCodingDetail::DirectReader::startsDocument()
+{
+    if (m_end - m_at >= 3 && std::memcmp(m_at, "\xEF\xBB\xBF", 3) == 0)
+        return false;
+    skipSpace();
+    return m_at != m_end && (*m_at == '{' || *m_at == '[');
+}
+
+void JSONCodingDetail::DirectReader::finish()
+{
+    skipSpace();
+    if (m_at != m_end)
+        leave();
+}
+
+void JSONCodingDetail::DirectReader::beginObject()
+{
+    if (peek() != Token::object || ++m_depth > directReadDepthLimit)
+        leave();
+    ++m_at;
+}
+
+bool JSONCodingDetail::DirectReader::nextKey(bool &first, Key &key)
+{
+    skipSpace();
+    if (m_at == m_end)
+        leave();
+    if (*m_at == '}') {
+        ++m_at;
+        --m_depth;
+        return false;
+    }
+    if (!first) {
+        if (*m_at != ',')
+            leave();
+        ++m_at;
+        skipSpace();
+    }
+    first = false;
+    if (m_at == m_end || *m_at != '"')
+        leave();
+    key.raw = scanString(key.plain);
+    skipSpace();
+    if (m_at == m_end || *m_at != ':')
+        leave();
+    ++m_at;
+    return true;
+}
+
+void JSONCodingDetail::DirectReader::beginArray()
+{
+    if (peek() != Token::array || ++m_depth > directReadDepthLimit)
+        leave();
+    ++m_at;
+}
+
+bool JSONCodingDetail::DirectReader::nextElement(bool &first)
+{
+    skipSpace();
+    if (m_at == m_end)
+        leave();
+    if (*m_at == ']') {
+        ++m_at;
+        --m_depth;
+        return false;
+    }
+    if (!first) {
+        if (*m_at != ',')
+            leave();
+        ++m_at;
+    }
+    first = false;
+    return true;
+}
+
+QByteArrayView JSONCodingDetail::DirectReader::scanString(bool &plain)
+{
+    const char *start = ++m_at;
+    plain = true;
+    while (true) {
+        // The common run: printable ASCII without escapes.
+        while (m_at != m_end && uchar(*m_at) >= 0x20 && uchar(*m_at) < 0x80 && *m_at != '"' && *m_at != '\\')
+            ++m_at;
+        if (m_at == m_end)
+            leave();
+        const uchar c = uchar(*m_at);
+        if (c == '"')
+            break;
+        if (c < 0x20)
+            leave();
+        plain = false;
+        if (c == '\\') {
+            if (m_end - m_at < 2)
+                leave();
+            const char kind = m_at[1];
+            if (kind == 'u') {
+                if (m_end - m_at < 6)
+                    leave();
+                int value = 0;
+                for (int i = 2; i < 6; ++i) {
+                    const int digit = hexDigit(m_at[i]);
+                    if (digit < 0)
+                        leave();
+                    value = value * 16 + digit;
+                }
+                // NUL and surrogate escapes are left to the platform reader.
+                if (value == 0 || (value >= 0xD800 && value <= 0xDFFF))
+                    leave();
+                m_at += 6;
+            } else if (std::strchr("\"\\/bfnrt", kind) && kind != '\0') {
+                m_at += 2;
+            } else {
+                leave();
+            }
+            continue;
+        }
+        const qsizetype length =
+            utf8SequenceLength(reinterpret_cast<const uchar *>(m_at), reinterpret_cast<const uchar *>(m_end));
+        if (length == 0)
+            leave();
+        m_at += length;
+    }
+    const QByteArrayView text(start, m_at - start);
+    ++m_at;
+    return text;
+}
+
+namespace {
+
+// The text of a checked string's bytes.
+QString stringText(QByteArrayView raw, bool plain)
+{
+    if (plain)
+        return raw.isEmpty() ? QString(QLatin1StringView("")) : QString::fromLatin1(raw);
+    if (!raw.contains('\\'))
+        return QString::fromUtf8(raw);
+    QString out;
+    out.reserve(raw.size());
+    const char *at = raw.data();
+    const char *end = at + raw.size();
+    const char *run = at;
+    while (at != end) {
+        if (*at != '\\') {
+            ++at;
+            continue;
+        }
+        out.append(QString::fromUtf8(run, at - run));
+        qsizetype length = 0;
+        out.append(QChar(escapedCharacter(at + 1, length)));
+        at += 1 + length;
+        run = at;
+    }
+    out.append(QString::fromUtf8(run, at - run));
+    return out;
+}
+
+} // namespace
+
+QString JSONCodingDetail::DirectReader::readString()
+{
+    bool plain = true;
+    const QByteArrayView raw = scanString(plain);
+    return stringText(raw, plain);
+}
+
+QString JSONCodingDetail::DirectReader::keyText(const Key &key) const
+{
+    return stringText(key.raw, key.plain);
+}
+
+bool JSONCodingDetail::DirectReader::readNull()
+{
+    skipSpace();
+    if (m_at == m_end || *m_at != 'n')
+        return false;
+    expectLiteral("null", 4);
+    return true;
+}
+
+void JSONCodingDetail::DirectReader::expectLiteral(const char *literal, qsizetype size)
+{
+    if (m_end - m_at < size || std::memcmp(m_at, literal, size_t(size)) != 0)
+        leave();
+    m_at += size;
+}
+
+// A number by the RFC's grammar; `integral` when it has neither fraction nor exponent.
+void JSONCodingDetail::DirectReader::scanNumber(const char *&start, bool &integral)
+{
+    const auto digit = [this] { return m_at != m_end && *m_at >= '0' && *m_at <= '9'; };
+    start = m_at;
+    integral = true;
+    if (*m_at == '-')
+        ++m_at;
+    if (!digit())
+        leave();
+    if (*m_at == '0') {
+        ++m_at;
+    } else {
+        while (digit())
+            ++m_at;
+    }
+    if (m_at != m_end && *m_at == '.') {
+        integral = false;
+        ++m_at;
+        if (!digit())
+            leave();
+        while (digit())
+            ++m_at;
+    }
+    if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+        integral = false;
+        ++m_at;
+        if (m_at != m_end && (*m_at == '+' || *m_at == '-'))
+            ++m_at;
+        if (!digit())
+            leave();
+        while (digit())
+            ++m_at;
+    }
+    // The platform reader needs a byte after a number.
+    if (m_at == m_end)
+        leave();
+}
+
+JSONValue JSONCodingDetail::DirectReader::readScalar()
+{
+    switch (peek()) {
+    case Token::number: {
+        const char *start = nullptr;
+        bool integral = true;
+        scanNumber(start, integral);
+        // As the platform reader: an integer when it has no fraction or exponent and fits in 64 bits,
+        // else a double that must read back finite and not below the normal range.
+        if (integral) {
+            qint64 integer = 0;
+            const auto [end, error] = std::from_chars(start, m_at, integer);
+            if (error == std::errc() && end == m_at)
+                return JSONValue(integer);
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(start, m_at, number);
+        if (error != std::errc() || end != m_at || !std::isfinite(number) ||
+            (number != 0 && !std::isnormal(number)))
+            leave();
+        if (number == 0) {
+            // Only a written zero reads as zero; anything else underflowed.
+            for (const char *at = start; at != m_at && *at != 'e' && *at != 'E'; ++at)
+                if (*at >= '1' && *at <= '9')
+                    leave();
+        }
+        return JSONValue(number);
+    }
+    case Token::literal:
+        if (*m_at == 't') {
+            expectLiteral("true", 4);
+            return JSONValue(true);
+        }
+        if (*m_at == 'f') {
+            expectLiteral("false", 5);
+            return JSONValue(false);
+        }
+        expectLiteral("null", 4);
+        return JSONValue(QJsonValue::Null);
+    case Token::object:
+    case Token::array:
+    case Token::string:
+        break;
+    }
+    leave();
+}
+
+void JSONCodingDetail::DirectReader::skipValue()
+{
+    switch (peek()) {
+    case Token::object: {
+        beginObject();
+        bool first = true;
+        Key key;
+        while (nextKey(first, key))
+            skipValue();
+        return;
+    }
+    case Token::array: {
+        beginArray();
+        bool first = true;
+        while (nextElement(first))
+            skipValue();
+        return;
+    }
+    case Token::string: {
+        bool plain = true;
+        scanString(plain);
+        return;
+    }
+    case Token::number:
+    case Token::literal:
+        readScalar();
+        return;
+    }
+}
+
+JSONValue JSONCodingDetail::DirectReader::readAnyValue()
+{
+    peek();
+    const char *start = m_at;
+    skipValue();
+    QJsonParseError error;
+    if (*start == '{' || *start == '[') {
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromRawData(start, m_at - start), &error);
+        if (error.error != QJsonParseError::NoError)
+            leave();
+        return document.isObject() ? JSONValue(document.object()) : JSONValue(document.array());
+    }
+    QByteArray wrapped;
+    wrapped.reserve(m_at - start + 2);
+    wrapped.append('[').append(start, m_at - start).append(']');
+    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        leave();
+    return document.array().at(0);
 }
 
 Result<JSONValue, AnyError> JSONCodingDetail::readForDecoding(const QByteArray &data)

@@ -30,6 +30,11 @@
 // QString, QUrl, JSONValue, QJsonObject, QJsonArray, QList<T>, std::optional<T>, std::shared_ptr<T>
 // (a shared object: copies of the record share the one decoded instance), enumerations with text raw
 // values (jsonRawValues below) and other records. Any other type can specialise JSONCoding<T>.
+//
+// Decoding bytes reads the records straight from them (JSONCodingDetail::DirectReader), without
+// building a document first. Whatever that reader does not read exactly as the platform reader and the
+// value walk would (a key named twice, a NUL or surrogate escape, a value that fails, ...) goes the
+// other road: the bytes are parsed and the value walked, which gives the answer and every error text.
 
 #include "kit/AnyError.h"
 #include "kit/Result.h"
@@ -197,6 +202,9 @@ private:
 //         static void decode(const JSONValue &value, Colour &out, JSONDecodingContext &context);
 //         static JSONValue encode(const Colour &value, JSONEncodingContext &context);
 //     };
+// A coding may also read the value straight from the bytes, with the same outcome as decode:
+//         static void read(JSONCodingDetail::DirectReader &reader, Colour &out, JSONDecodingContext &);
+// Without it, the direct read hands decode the value the platform reader makes of the value's bytes.
 template <class T> struct JSONCoding;
 
 // No default: the key is required unless the member is a std::optional.
@@ -408,7 +416,8 @@ public:
     KeyDecodingStrategy keyDecodingStrategy = KeyDecodingStrategy::useDefaultKeys;
 
     // Reads the bytes (a bare scalar at the top is accepted) and decodes them; bytes that are not JSON
-    // fail with dataCorrupted "The given data was not valid JSON.".
+    // fail with dataCorrupted "The given data was not valid JSON.". An object or array is read
+    // straight into the records where it can, with the same answer.
     template <class T> Result<T, AnyError> decode(const QByteArray &data) const;
     // Decodes a value parsed before, so a reply is parsed once however often it is decoded.
     template <class T> Result<T, AnyError> decode(const JSONValue &value) const;

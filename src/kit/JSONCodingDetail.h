@@ -34,11 +34,114 @@ public:
     // For each key, the position of the object's entry that matches it under the strategy, or -1.
     void match(const QJsonObject &object, qsizetype *positions, KeyDecodingStrategy strategy) const;
 
+    // The record key a reply key (its UTF-8 text) names under the strategy, or -1. An ASCII reply key
+    // is converted in a buffer on the stack, so matching builds no string.
+    qsizetype find(QByteArrayView utf8Key, KeyDecodingStrategy strategy) const;
+    qsizetype find(QStringView key, KeyDecodingStrategy strategy) const;
+
 private:
+    qsizetype findConverted(const char *key, qsizetype size) const;
+
     const QLatin1StringView *m_keys;
     qsizetype m_count;
     QList<quint32> m_hashes;
+    bool m_asciiKeys = true;
 };
+
+// Raised by the direct reader wherever it leaves the road on which it reads exactly as the platform
+// reader and the value walk would: bytes it does not take, a value that does not decode, a key named
+// twice in one object. The decoder then parses the bytes and walks the value, which gives the answer
+// and every error text.
+struct LeaveDirectRead {};
+
+// Reads records straight from a reply's bytes, without building a document. It takes a strict subset
+// of what the platform reader takes (RFC 8259 JSON, valid UTF-8, no surrogate or NUL escapes, numbers
+// that read back without overflow, nesting up to 500 levels), so whatever it reads, the platform reader
+// reads alike.
+class DirectReader {
+public:
+    enum class Token { object, array, string, number, literal };
+    // A key as it stands between its quotes; plain when it is ASCII without escapes.
+    struct Key {
+        QByteArrayView raw;
+        bool plain = true;
+    };
+
+    explicit DirectReader(const QByteArray &data)
+        : m_at(data.constData()), m_end(data.constData() + data.size())
+    {
+    }
+
+    // Whether the bytes are a document the reader takes on: an object or array first, no byte order
+    // mark.
+    bool startsDocument();
+    // After the one top-level value, only whitespace.
+    void finish();
+
+    Token peek()
+    {
+        skipSpace();
+        if (m_at == m_end)
+            leave();
+        switch (*m_at) {
+        case '{':
+            return Token::object;
+        case '[':
+            return Token::array;
+        case '"':
+            return Token::string;
+        case 't':
+        case 'f':
+        case 'n':
+            return Token::literal;
+        default:
+            break;
+        }
+        if (*m_at == '-' || (*m_at >= '0' && *m_at <= '9'))
+            return Token::number;
+        leave();
+    }
+
+    void beginObject();
+    // The next key of the current object (its ':' read), or false at the object's end.
+    bool nextKey(bool &first, Key &key);
+    void beginArray();
+    // Whether another element of the current array follows.
+    bool nextElement(bool &first);
+
+    // A string value.
+    QString readString();
+    // The text of a key.
+    QString keyText(const Key &key) const;
+    // Reads a null when one comes next.
+    bool readNull();
+    // A number, true, false or null as the platform reader makes it; any other value leaves.
+    JSONValue readScalar();
+    // Any value, made by the platform reader from the value's own bytes.
+    JSONValue readAnyValue();
+    void skipValue();
+
+    [[noreturn]] static void leave() { throw LeaveDirectRead{}; }
+
+private:
+    void skipSpace()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+    // Scans a string from its opening quote to past the closing one; the text between them.
+    QByteArrayView scanString(bool &plain);
+    void expectLiteral(const char *literal, qsizetype size);
+    void scanNumber(const char *&start, bool &integral);
+
+    const char *m_at;
+    const char *m_end;
+    int m_depth = 0;
+};
+
+// The URL a URL field's text stands for: the text's QUrl (tolerant parse) when the text is not empty
+// and the URL valid; false otherwise. Plain http(s) texts take a shorter road to the same URL.
+bool urlFromText(const QString &text, QUrl &out);
 
 // The bytes read for decoding (fragments allowed); not JSON: dataCorrupted.
 Result<JSONValue, AnyError> readForDecoding(const QByteArray &data);
@@ -100,6 +203,77 @@ void decodeField(const JSONFieldSpec<R, M, D> &field, const QJsonObject &object,
     JSONCoding<M>::decode(value, member, context);
 }
 
+template <class T>
+concept DirectlyReadable = requires(DirectReader &reader, T &out, JSONDecodingContext &context)
+{
+    JSONCoding<T>::read(reader, out, context);
+};
+
+// Reads a value of type T: directly where its coding can, else through the value the platform reader
+// makes of the value's bytes (codings written by hand take that road).
+template <class T> void readInto(DirectReader &reader, T &out, JSONDecodingContext &context)
+{
+    if constexpr (DirectlyReadable<T>)
+        JSONCoding<T>::read(reader, out, context);
+    else
+        JSONCoding<T>::decode(reader.readAnyValue(), out, context);
+}
+
+template <class R, class M, class D> void applyDefault(const JSONFieldSpec<R, M, D> &field, M &member)
+{
+    if constexpr (std::is_invocable_v<const D &>)
+        member = field.defaultValue();
+    else if constexpr (!std::is_same_v<D, JSONInitialValue>)
+        member = field.defaultValue;
+}
+
+// A field whose key came: as decodeField with the value present.
+template <class R, class M, class D, class T>
+void readField(const JSONFieldSpec<R, M, D> &field, DirectReader &reader, T &out,
+               JSONDecodingContext &context)
+{
+    M &member = out.*(field.member);
+    if constexpr (!std::is_same_v<D, JSONRequired>) {
+        if (reader.readNull()) {
+            applyDefault(field, member);
+            return;
+        }
+    }
+    readInto(reader, member, context);
+}
+
+// A field whose key did not come: as decodeField with the value undefined.
+template <class R, class M, class D, class T> void missingField(const JSONFieldSpec<R, M, D> &field, T &out)
+{
+    M &member = out.*(field.member);
+    if constexpr (std::is_same_v<D, JSONRequired>) {
+        if constexpr (IsOptional<M>::value)
+            member.reset();
+        else
+            DirectReader::leave();
+    } else {
+        applyDefault(field, member);
+    }
+}
+
+// Decodes the bytes with the direct reader; false when it left its road (`out` is then to be thrown
+// away).
+template <class T> bool readDirectly(const QByteArray &data, T &out, KeyDecodingStrategy strategy)
+{
+    DirectReader reader(data);
+    if (!reader.startsDocument())
+        return false;
+    JSONDecodingContext context(strategy);
+    try {
+        readInto(reader, out, context);
+        reader.finish();
+        return true;
+    } catch (const LeaveDirectRead &) {
+    } catch (const DecodingFailure &) {
+    }
+    return false;
+}
+
 template <class R, class M, class D, class T>
 void encodeField(const JSONFieldSpec<R, M, D> &field, const QString &name, const T &in, QJsonObject &object,
                  JSONEncodingContext &context)
@@ -143,6 +317,10 @@ template <> struct JSONCoding<bool> {
             context.failExpected("Bool", value);
         out = value.toBool();
     }
+    static void read(JSONCodingDetail::DirectReader &reader, bool &out, JSONDecodingContext &context)
+    {
+        decode(reader.readScalar(), out, context);
+    }
     static JSONValue encode(bool value, JSONEncodingContext &) { return value; }
 };
 
@@ -157,6 +335,10 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct JSONCoding<I>
         if (!integer || !std::in_range<I>(*integer))
             JSONCodingDetail::failNumberDoesNotFit(context, value, type);
         out = I(*integer);
+    }
+    static void read(JSONCodingDetail::DirectReader &reader, I &out, JSONDecodingContext &context)
+    {
+        decode(reader.readScalar(), out, context);
     }
     static JSONValue encode(I value, JSONEncodingContext &)
     {
@@ -184,6 +366,10 @@ struct JSONCoding<F> {
         }
         out = F(number);
     }
+    static void read(JSONCodingDetail::DirectReader &reader, F &out, JSONDecodingContext &context)
+    {
+        decode(reader.readScalar(), out, context);
+    }
     static JSONValue encode(F value, JSONEncodingContext &context)
     {
         if (!std::isfinite(value)) {
@@ -202,11 +388,18 @@ template <> struct JSONCoding<QString> {
             context.failExpected("String", value);
         out = value.toString();
     }
+    static void read(JSONCodingDetail::DirectReader &reader, QString &out, JSONDecodingContext &)
+    {
+        if (reader.peek() != JSONCodingDetail::DirectReader::Token::string)
+            JSONCodingDetail::DirectReader::leave();
+        out = reader.readString();
+    }
     static JSONValue encode(const QString &value, JSONEncodingContext &) { return value; }
 };
 
 template <> struct JSONCoding<QUrl> {
     static void decode(const JSONValue &value, QUrl &out, JSONDecodingContext &context);
+    static void read(JSONCodingDetail::DirectReader &reader, QUrl &out, JSONDecodingContext &context);
     static JSONValue encode(const QUrl &value, JSONEncodingContext &)
     {
         return value.toString(QUrl::FullyEncoded);
@@ -253,6 +446,14 @@ template <class T> struct JSONCoding<QList<T>> {
             JSONCoding<T>::decode(array.at(i), out.emplace_back(), context);
         }
     }
+    static void read(JSONCodingDetail::DirectReader &reader, QList<T> &out, JSONDecodingContext &context)
+    {
+        reader.beginArray();
+        out.clear();
+        bool first = true;
+        while (reader.nextElement(first))
+            JSONCodingDetail::readInto(reader, out.emplace_back(), context);
+    }
     static JSONValue encode(const QList<T> &value, JSONEncodingContext &context)
     {
         QJsonArray array;
@@ -274,6 +475,15 @@ template <class T> struct JSONCoding<std::optional<T>> {
         }
         JSONCoding<T>::decode(value, out.emplace(), context);
     }
+    static void read(JSONCodingDetail::DirectReader &reader, std::optional<T> &out,
+                     JSONDecodingContext &context)
+    {
+        if (reader.readNull()) {
+            out.reset();
+            return;
+        }
+        JSONCodingDetail::readInto(reader, out.emplace(), context);
+    }
     static JSONValue encode(const std::optional<T> &value, JSONEncodingContext &context)
     {
         return value ? JSONCoding<T>::encode(*value, context) : JSONValue(QJsonValue::Null);
@@ -286,6 +496,13 @@ template <class T> struct JSONCoding<std::shared_ptr<T>> {
     {
         auto object = std::make_shared<T>();
         JSONCoding<T>::decode(value, *object, context);
+        out = std::move(object);
+    }
+    static void read(JSONCodingDetail::DirectReader &reader, std::shared_ptr<T> &out,
+                     JSONDecodingContext &context)
+    {
+        auto object = std::make_shared<T>();
+        JSONCodingDetail::readInto(reader, *object, context);
         out = std::move(object);
     }
     static JSONValue encode(const std::shared_ptr<T> &value, JSONEncodingContext &context)
@@ -304,6 +521,15 @@ template <JSONRawValueEnum E> struct JSONCoding<E> {
         if (!found)
             context.failDataCorrupted(QStringLiteral("Cannot initialize %1 from invalid String value %2")
                                           .arg(JSONCodingDetail::typeName<E>(), text));
+        out = *found;
+    }
+    static void read(JSONCodingDetail::DirectReader &reader, E &out, JSONDecodingContext &)
+    {
+        if (reader.peek() != JSONCodingDetail::DirectReader::Token::string)
+            JSONCodingDetail::DirectReader::leave();
+        const std::optional<E> found = jsonEnumValue<E>(reader.readString());
+        if (!found)
+            JSONCodingDetail::DirectReader::leave();
         out = *found;
     }
     static JSONValue encode(E value, JSONEncodingContext &context)
@@ -328,13 +554,42 @@ template <JSONRecordType T> struct JSONCoding<T> {
         if (!value.isObject())
             context.failExpectedContainer(true, value);
         const QJsonObject object = value.toObject();
-        static const JSONCodingDetail::KeyTable table(keys.data(), qsizetype(count));
         std::array<qsizetype, count> positions;
-        table.match(object, positions.data(), context.keyDecodingStrategy());
+        keyTable().match(object, positions.data(), context.keyDecodingStrategy());
         // Declaration order, so the first failing field is the one reported.
         [&]<std::size_t... I>(std::index_sequence<I...>)
         {
             (JSONCodingDetail::decodeField(std::get<I>(fields), object, positions[I], out, context), ...);
+        }
+        (std::make_index_sequence<count>{});
+    }
+
+    static void read(JSONCodingDetail::DirectReader &reader, T &out, JSONDecodingContext &context)
+    {
+        using JSONCodingDetail::DirectReader;
+        reader.beginObject();
+        const JSONCodingDetail::KeyTable &table = keyTable();
+        const KeyDecodingStrategy strategy = context.keyDecodingStrategy();
+        std::array<bool, count> seen{};
+        DirectReader::Key key;
+        bool first = true;
+        while (reader.nextKey(first, key)) {
+            const qsizetype field = key.plain ? table.find(key.raw, strategy)
+                                              : table.find(QStringView(reader.keyText(key)), strategy);
+            if (field < 0) {
+                reader.skipValue();
+                continue;
+            }
+            // The platform reader keeps one of two equal keys, and the value walk the first of two
+            // that convert alike: the full road decides.
+            if (seen[field])
+                DirectReader::leave();
+            seen[field] = true;
+            fieldReaders[field](reader, out, context);
+        }
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            ((seen[I] ? void() : JSONCodingDetail::missingField(std::get<I>(fields), out)), ...);
         }
         (std::make_index_sequence<count>{});
     }
@@ -352,6 +607,25 @@ template <JSONRecordType T> struct JSONCoding<T> {
     }
 
 private:
+    static const JSONCodingDetail::KeyTable &keyTable()
+    {
+        static const JSONCodingDetail::KeyTable table(keys.data(), qsizetype(count));
+        return table;
+    }
+
+    using FieldReader = void (*)(JSONCodingDetail::DirectReader &, T &, JSONDecodingContext &);
+    template <std::size_t I>
+    static void readField(JSONCodingDetail::DirectReader &reader, T &out, JSONDecodingContext &context)
+    {
+        JSONCodingDetail::readField(std::get<I>(fields), reader, out, context);
+    }
+    static constexpr std::array<FieldReader, count> fieldReaders =
+        []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<FieldReader, count>{&readField<I>...};
+    }
+    (std::make_index_sequence<count>{});
+
     static const std::array<QString, count> &encodedKeys(KeyEncodingStrategy strategy)
     {
         static const std::array<QString, count> asWritten =
@@ -425,6 +699,11 @@ template <class T> Result<T, AnyError> JSONDecoder::decode(const JSONValue &valu
 
 template <class T> Result<T, AnyError> JSONDecoder::decode(const QByteArray &data) const
 {
+    {
+        T out{};
+        if (JSONCodingDetail::readDirectly(data, out, keyDecodingStrategy))
+            return Result<T, AnyError>::success(std::move(out));
+    }
     const Result<JSONValue, AnyError> read = JSONCodingDetail::readForDecoding(data);
     if (read.isFailure())
         return Result<T, AnyError>::failure(read.error());

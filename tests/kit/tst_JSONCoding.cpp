@@ -107,6 +107,54 @@ struct Media {
     static constexpr auto jsonFields() { return std::tuple{JSONField("url", &Media::url)}; }
 };
 
+struct Tag {
+    qint64 id = 0;
+    QString name;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Tag::id), JSONField("name", &Tag::name)};
+    }
+};
+
+// One field of every kind the layer reads, for comparing the direct read with the parsed walk.
+struct Sample {
+    qint64 id = 0;
+    QString name;
+    std::optional<QString> nickName;
+    int count = 7;
+    bool visible = false;
+    double score = 0;
+    std::optional<double> rating;
+    QUrl imageUrl;
+    std::optional<QUrl> thumbUrl;
+    CourseStatus status = CourseStatus::active;
+    QList<Tag> tags;
+    std::optional<Category> category;
+    std::shared_ptr<Profile> owner;
+    JSONValue extra;
+    std::optional<QJsonObject> meta;
+    QList<std::optional<qint64>> others;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Sample::id),
+                          JSONField("name", &Sample::name),
+                          JSONField("nickName", &Sample::nickName),
+                          JSONFieldDefault("count", &Sample::count),
+                          JSONField("visible", &Sample::visible, true),
+                          JSONField("score", &Sample::score),
+                          JSONField("rating", &Sample::rating),
+                          JSONField("imageUrl", &Sample::imageUrl),
+                          JSONField("thumbUrl", &Sample::thumbUrl),
+                          JSONField("status", &Sample::status),
+                          JSONField("tags", &Sample::tags),
+                          JSONField("category", &Sample::category),
+                          JSONField("owner", &Sample::owner),
+                          JSONField("extra", &Sample::extra),
+                          JSONField("meta", &Sample::meta),
+                          JSONField("others", &Sample::others)};
+    }
+};
+
 // A type written by hand rather than as a field list.
 struct Range {
     int low = 0;
@@ -646,6 +694,272 @@ private slots:
         QVERIFY(!flags.value().toObject().contains(QLatin1StringView("nickname")));
 
         QVERIFY(encoder.encode(Encodable()).isFailure());
+    }
+
+    // The key rule as the layer first wrote it: convert the whole reply key, then compare it exactly
+    // with each record key. Matching on the raw key must name the same record key for every reply key.
+    void keyMatchingAgreesWithConvertThenCompare_data()
+    {
+        QTest::addColumn<QByteArray>("replyKey");
+        const QList<QByteArray> keys{"course_id",
+                                     "courseId",
+                                     "COURSE_ID",
+                                     "Course_Id",
+                                     "course__id",
+                                     "_course_id",
+                                     "course_id_",
+                                     "courseid",
+                                     "type_id",
+                                     "type_i_d",
+                                     "typeID",
+                                     "type_ID",
+                                     "image_url_small",
+                                     "Image_URL_small",
+                                     "imageURLSmall",
+                                     "image_u_r_l_small",
+                                     "__next_page__",
+                                     "__nextPage__",
+                                     "_next_page",
+                                     "updated_at",
+                                     "updatedAt",
+                                     "UPDATED_AT",
+                                     "updated_At_",
+                                     "id",
+                                     "ID",
+                                     "Id",
+                                     "i_d",
+                                     "_id",
+                                     "id_",
+                                     "_",
+                                     "___",
+                                     "",
+                                     "x_",
+                                     "_x",
+                                     "a_b_c",
+                                     "aBC",
+                                     "a_BC",
+                                     "page_2_size",
+                                     "page2Size",
+                                     "2_page",
+                                     "c\xc3\xb6urse_id",
+                                     "course_\xc3\xad"
+                                     "d",
+                                     "\xc3\x9f_x",
+                                     "\xc7\x86_x",
+                                     "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87",
+                                     QByteArray(100, 'a') + "_b" + QByteArray(40, 'c'),
+                                     QByteArray(140, '_'),
+                                     QByteArray("z_") + QByteArray(130, 'z')};
+        for (const QByteArray &key : keys)
+            QTest::newRow(key.isEmpty() ? "(empty)" : key.constData()) << key;
+    }
+    void keyMatchingAgreesWithConvertThenCompare()
+    {
+        QFETCH(QByteArray, replyKey);
+        static constexpr std::array recordKeys{QLatin1StringView("courseId"),
+                                               QLatin1StringView("typeID"),
+                                               QLatin1StringView("imageUrlSmall"),
+                                               QLatin1StringView("imageURLSmall"),
+                                               QLatin1StringView("__nextPage__"),
+                                               QLatin1StringView("updatedAt"),
+                                               QLatin1StringView("id"),
+                                               QLatin1StringView("_id"),
+                                               QLatin1StringView("id_"),
+                                               QLatin1StringView("_"),
+                                               QLatin1StringView(""),
+                                               QLatin1StringView("aBC"),
+                                               QLatin1StringView("page2Size"),
+                                               QLatin1StringView("x_"),
+                                               QLatin1StringView("courseid")};
+        const JSONCodingDetail::KeyTable table(recordKeys.data(), qsizetype(recordKeys.size()));
+        const QString text = QString::fromUtf8(replyKey);
+        for (const KeyDecodingStrategy strategy :
+             {KeyDecodingStrategy::useDefaultKeys, KeyDecodingStrategy::convertFromSnakeCase}) {
+            const QString converted =
+                strategy == KeyDecodingStrategy::convertFromSnakeCase ? ::convertFromSnakeCase(text) : text;
+            qsizetype expected = -1;
+            for (qsizetype i = 0; i < qsizetype(recordKeys.size()) && expected < 0; ++i) {
+                if (converted == recordKeys[size_t(i)])
+                    expected = i;
+            }
+            QCOMPARE(table.find(QByteArrayView(replyKey), strategy), expected);
+            QCOMPARE(table.find(QStringView(text), strategy), expected);
+        }
+    }
+
+    // Decoding bytes reads records straight from them where it can; the answer is always the one the
+    // parsed value's walk gives, and everything it does not read exactly alike goes that road.
+    void directReadMatchesParsedWalk_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("readsDirectly");
+
+        const QByteArray rest =
+            "\"image_url\": \"https://cdn.example.com/c/1.png\", \"status\": \"archived\","
+            " \"tags\": [{\"id\": 1, \"name\": \"a\"}, {\"id\": 2, \"name\": \"\"}],"
+            " \"owner\": {\"name\": \"Ada\"}, \"others\": [1, null, -9223372036854775808]";
+        const auto sample = [&](const QByteArray &fields) { return "{" + fields + ", " + rest + "}"; };
+
+        QTest::newRow("every kind of field")
+            << sample("\"id\": 9007199254740993, \"name\": \"n\", \"nick_name\": \"k\", \"count\": 3,"
+                      " \"visible\": false, \"score\": 2.5, \"rating\": null, \"thumb_url\": "
+                      "\"http://a.example/t.png\","
+                      " \"category\": {\"name\": \"c\", \"unknown\": [1, {\"x\": null}]}, \"extra\": {\"b\": "
+                      "[1.0, \"x\"],"
+                      " \"a\": null}, \"meta\": {\"k\": true}")
+            << true;
+        QTest::newRow("missing and null fields take their rules")
+            << sample(R"("id": 1, "name": "n", "count": null, "visible": null, "score": 0, "extra": null)")
+            << true;
+        QTest::newRow("escapes and non-ASCII text")
+            << sample("\"id\": 1, \"name\": \"caf\\u00e9 \\\"q\\\" \\\\ \\/ \\b\\f\\n\\r\\t 学习 😀 ß\", "
+                      "\"score\": 1, "
+                      "\"extra\": \"é\"")
+            << true;
+        QTest::newRow("escaped and non-ASCII keys")
+            << sample(R"("i\u0064": 1, "na\u006De": "n", "ключ": 3, "scor\u00e9": 9, "score": 1, "extra": 1)")
+            << true;
+        QTest::newRow("numbers as the platform reads them")
+            << sample(R"("id": -0, "name": "n", "count": 3.0, "score": -1.5e-3, "rating": 1E2, "extra": 3.0)")
+            << true;
+        QTest::newRow("whitespace everywhere")
+            << " \r\n\t{ \"id\" : 1 , \"name\" :\"n\", \"score\":1,\"extra\":[ ] ," + rest + "\n} \n"
+            << true;
+        QTest::newRow("a key twice") << sample(R"("id": 1, "id": 2, "name": "n", "score": 1, "extra": 0)")
+                                     << false;
+        QTest::newRow("two keys that convert alike")
+            << sample(R"("id": 1, "name": "n", "nick_name": "a", "nickName": "b", "score": 1, "extra": 0)")
+            << false;
+        QTest::newRow("surrogate escape")
+            << sample(R"("id": 1, "name": "\ud83d\ude00", "score": 1, "extra": 0)") << false;
+        QTest::newRow("NUL escape") << sample(R"("id": 1, "name": "a\u0000b", "score": 1, "extra": 0)")
+                                    << false;
+        QTest::newRow("raw control character") << sample("\"id\": 1, \"name\": \"a\x01"
+                                                         "b\", \"score\": 1, \"extra\": 0")
+                                               << false;
+        QTest::newRow("byte order mark")
+            << "\xEF\xBB\xBF" + sample(R"("id": 1, "name": "n", "score": 1, "extra": 0)") << false;
+        QTest::newRow("a number the grammar refuses")
+            << sample(R"("id": 1, "name": "n", "score": 1., "extra": 0)") << false;
+        QTest::newRow("nesting beyond the direct reader's depth")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0, "deep": )" + QByteArray(600, '[') +
+                      QByteArray(600, ']'))
+            << false;
+        QTest::newRow("wrong type") << sample(R"("id": 1, "name": 5, "score": 1, "extra": 0)") << false;
+        QTest::newRow("required key missing") << sample(R"("id": 1, "score": 1, "extra": 0)") << false;
+        QTest::newRow("invalid URL") << sample("\"id\": 1, \"name\": \"n\", \"score\": 1, \"extra\": 0,"
+                                               " \"thumb_url\": \"http://exa mple.com\"")
+                                     << false;
+        QTest::newRow("unknown enumeration case")
+            << QByteArray(
+                   "{\"id\": 1, \"name\": \"n\", \"score\": 1, \"extra\": 0, \"image_url\": "
+                   "\"https://a.example/x\","
+                   " \"status\": \"gone\", \"tags\": [], \"owner\": {\"name\": \"A\"}, \"others\": []}")
+            << false;
+        QTest::newRow("number too large for an int")
+            << sample(R"("id": 1, "name": "n", "count": 3000000000, "score": 1, "extra": 0)") << false;
+        QTest::newRow("number beyond a double")
+            << sample(R"("id": 1, "name": "n", "score": 1e400, "extra": 0)") << false;
+        QTest::newRow("trailing bytes")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0)") + " x" << false;
+        QTest::newRow("trailing comma")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0)").chopped(1) + ",}" << false;
+        QTest::newRow("invalid UTF-8")
+            << sample("\"id\": 1, \"name\": \"\xC3\x28\", \"score\": 1, \"extra\": 0") << false;
+        QTest::newRow("overlong UTF-8")
+            << sample("\"id\": 1, \"name\": \"\xC0\xAF\", \"score\": 1, \"extra\": 0") << false;
+        QTest::newRow("truncated") << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0)").chopped(10)
+                                   << false;
+    }
+    void directReadMatchesParsedWalk()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, readsDirectly);
+        const JSONDecoder decoder = snakeDecoder();
+
+        // The road the layer took before it read bytes directly: parse, then walk the value.
+        const Result<JSONValue, AnyError> parsed =
+            JSONSerialization::jsonObject(json, JSONSerialization::fragmentsAllowed);
+        const Result<Sample, AnyError> walked =
+            parsed.isSuccess()
+                ? decoder.decode<Sample>(parsed.value())
+                : Result<Sample, AnyError>::failure(DecodingError::dataCorrupted(
+                      {{}, QStringLiteral("The given data was not valid JSON."), parsed.error()}));
+
+        Sample direct;
+        QCOMPARE(JSONCodingDetail::readDirectly(json, direct, decoder.keyDecodingStrategy), readsDirectly);
+        const Result<Sample, AnyError> decoded = decoder.decode<Sample>(json);
+        QCOMPARE(decoded.isSuccess(), walked.isSuccess());
+        if (walked.isFailure()) {
+            QCOMPARE(decoded.error().description(), walked.error().description());
+            QCOMPARE(decodingError(decoded.error()).codingPathDescription(),
+                     decodingError(walked.error()).codingPathDescription());
+            return;
+        }
+        JSONEncoder encoder;
+        encoder.outputFormatting = JSONSerialization::sortedKeys;
+        const QByteArray expected = encoder.encode(walked.value()).value();
+        QCOMPARE(encoder.encode(decoded.value()).value(), expected);
+        if (readsDirectly)
+            QCOMPARE(encoder.encode(direct).value(), expected);
+        // Empty texts are empty, not null, on both roads; numbers keep their kind.
+        QCOMPARE(decoded.value().tags.at(1).name.isNull(), walked.value().tags.at(1).name.isNull());
+        QCOMPARE(decoded.value().extra.toVariant(), walked.value().extra.toVariant());
+        QCOMPARE(decoded.value().extra.toVariant().metaType(), walked.value().extra.toVariant().metaType());
+        QCOMPARE(decoded.value().imageUrl, walked.value().imageUrl);
+        QCOMPARE(decoded.value().thumbUrl, walked.value().thumbUrl);
+    }
+
+    // URL fields keep the full parse's rule and its URL, whichever road the text takes.
+    void urlsAsTheFullParseMakesThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"https://cdn.example.com/courses/1/cover-large.png",
+                                 "http://a.example/x",
+                                 "https://cdn.example.com/~user/a._-b/",
+                                 "https://cdn.example.com/",
+                                 "https://cdn.example.com",
+                                 "https://CDN.Example.com/x",
+                                 "HTTPS://cdn.example.com/x",
+                                 "https://cdn.example.com:8443/x",
+                                 "https://user@cdn.example.com/x",
+                                 "https://cdn.example.com/a b.png",
+                                 "https://cdn.example.com/a%20b",
+                                 "https://cdn.example.com/a?x=1#f",
+                                 "https://cdn.example.com//double",
+                                 "https://cdn..example.com/x",
+                                 "https://-cdn.example.com/x",
+                                 "https://cdn.example.com./x",
+                                 "https://xn--caf-dma.example/x",
+                                 "https://café.example/x",
+                                 "https://1.2.3.4/x",
+                                 "https://999.1.1.1/x",
+                                 "https:///x",
+                                 "http://exa mple.com",
+                                 "https://cdn.example.com/a/../b",
+                                 "https://a/x",
+                                 "relative/path",
+                                 "",
+                                 "ftp://files.example.com/x"})
+            QTest::newRow(text[0] ? text : "(empty)") << QString::fromUtf8(text);
+    }
+    void urlsAsTheFullParseMakesThem()
+    {
+        QFETCH(QString, text);
+        const QUrl expected(text);
+        const bool valid = !text.isEmpty() && expected.isValid();
+        // Twice: the second time, plain texts meet the host parsed the first time.
+        for (int pass = 0; pass < 2; ++pass) {
+            QUrl url;
+            QCOMPARE(JSONCodingDetail::urlFromText(text, url), valid);
+            if (!valid)
+                continue;
+            QCOMPARE(url, expected);
+            QCOMPARE(url.toString(QUrl::FullyEncoded), expected.toString(QUrl::FullyEncoded));
+            QCOMPARE(url.host(), expected.host());
+            QCOMPARE(url.path(), expected.path());
+            QCOMPARE(url.port(), expected.port());
+        }
     }
 };
 
