@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 qint64 now()
@@ -68,16 +70,45 @@ std::optional<Sessions::Issued> Sessions::start(qint64 userId, const QString &de
 
 std::optional<Router::Identity> Sessions::authenticate(const QByteArray &token) const
 {
+    const QByteArray presented = digest(token);
+    const qint64 moment = now();
+    if (m_checkedGeneration != m_database.generation()) {
+        m_checked.clear();
+        m_checkedGeneration = m_database.generation();
+    }
+    if (const auto known = m_checked.constFind(presented); known != m_checked.constEnd()) {
+        if (moment < known->validUntil)
+            return known->identity;
+        m_checked.erase(known);
+    }
     auto query = m_database.run(
-        QStringLiteral("SELECT sessions.id, sessions.user_id FROM sessions "
+        QStringLiteral("SELECT sessions.id, sessions.user_id, token_digest = ?, expires_at, "
+                       "previous_digest = ?, previous_until, previous_expires_at FROM sessions "
                        "JOIN users ON users.id = sessions.user_id "
                        "WHERE ended_at IS NULL AND users.is_active = 1 AND "
                        "((token_digest = ? AND expires_at > ?) OR "
                        "(previous_digest = ? AND previous_until > ? AND previous_expires_at > ?))"),
-        {digest(token), now(), digest(token), now(), now()});
+        {presented, presented, presented, moment, presented, moment, moment});
     if (!query || !query->next())
         return std::nullopt;
-    return Router::Identity{query->value(1).toLongLong(), query->value(0).toLongLong()};
+    const Router::Identity identity{query->value(1).toLongLong(), query->value(0).toLongLong()};
+    // Until the current token expires, or the replaced one's grace or expiry ends.
+    qint64 validUntil = 0;
+    if (query->value(2).toBool())
+        validUntil = query->value(3).toLongLong();
+    if (query->value(4).toBool())
+        validUntil =
+            std::max(validUntil, std::min(query->value(5).toLongLong(), query->value(6).toLongLong()));
+    // Only tokens of live sessions are remembered, so the count stays small; a flood starts afresh.
+    if (m_checked.size() >= 4096)
+        m_checked.clear();
+    m_checked.insert(presented, CheckedToken{identity, validUntil});
+    return identity;
+}
+
+void Sessions::forgetCheckedTokens()
+{
+    m_checked.clear();
 }
 
 std::optional<Sessions::Issued> Sessions::refresh(const QByteArray &token)
@@ -93,6 +124,7 @@ std::optional<Sessions::Issued> Sessions::refresh(const QByteArray &token)
                        {presented, presented, presented, now()});
     if (!query || !query->next())
         return std::nullopt;
+    forgetCheckedTokens();
     const qint64 sessionId = query->value(0).toLongLong();
     const bool current = query->value(1).toBool();
     const QByteArray fresh = newToken();
@@ -116,12 +148,14 @@ std::optional<Sessions::Issued> Sessions::refresh(const QByteArray &token)
 
 void Sessions::end(qint64 sessionId)
 {
+    forgetCheckedTokens();
     m_database.run(QStringLiteral("UPDATE sessions SET ended_at = ? WHERE id = ? AND ended_at IS NULL"),
                    {now(), sessionId});
 }
 
 int Sessions::expire(const QByteArray &token)
 {
+    forgetCheckedTokens();
     auto query = m_database.run(
         QStringLiteral("UPDATE sessions SET expires_at = ? WHERE token_digest = ? AND expires_at > ?"),
         {now() - 1, digest(token), now() - 1});
@@ -134,8 +168,9 @@ int Sessions::expire(const QByteArray &token)
 
 int Sessions::expireAll(const QString &email)
 {
+    forgetCheckedTokens();
     // Replaced tokens in their grace period stop working too; only current tokens are counted.
-    std::optional<QSqlQuery> query;
+    std::optional<Database::Rows> query;
     if (email.isEmpty()) {
         m_database.run(QStringLiteral("UPDATE sessions SET previous_until = ? WHERE previous_until > ?"),
                        {now() - 1, now() - 1});

@@ -3,6 +3,7 @@
 #include "server/kit/Router.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -14,6 +15,8 @@ class Database;
 // expire, and an expired token of a live session can be exchanged for a new one (refresh), which
 // replaces it. The replaced token still works for a short grace period, for calls and for a refresh:
 // a client whose refresh reply was lost still holds it, and must not be signed out for that.
+// Tokens that passed the check are remembered until they stop working, so that a call does not ask
+// the database again; a refresh, a logout, an expiry and a new database forget them all.
 class Sessions {
 public:
     static constexpr qint64 defaultGraceSeconds = 60;
@@ -47,8 +50,17 @@ public:
 
 private:
     static QByteArray newToken();
+    void forgetCheckedTokens();
+
+    struct CheckedToken {
+        Router::Identity identity;
+        // The moment (ms since the epoch) it stops working.
+        qint64 validUntil = 0;
+    };
 
     Database &m_database;
+    mutable QHash<QByteArray, CheckedToken> m_checked;
+    mutable quint64 m_checkedGeneration = 0;
     qint64 m_lifetimeSeconds;
     qint64 m_graceSeconds;
 };

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
+
 QString RequestLog::redactedQuery(const QString &rawQuery)
 {
     if (rawQuery.isEmpty())
@@ -52,17 +54,40 @@ QString RequestLog::redactedBody(const ServerRequest &request)
     return QString::fromUtf8(Redaction::body(request.body));
 }
 
+namespace {
+
+// Requests waiting for their entries hold at most this much (or the log's own size, when larger)
+// before the entries are made.
+constexpr qsizetype waitingBytesFloor = 1024 * 1024;
+
+} // namespace
+
 void RequestLog::setLimits(const Limits &limits)
 {
+    settle();
     m_limits = limits;
     trim();
 }
 
 void RequestLog::clear()
 {
+    m_waiting.clear();
+    m_waitingBytes = 0;
     m_entries = QJsonArray();
     m_sizes.clear();
     m_totalBytes = 0;
+}
+
+QJsonArray RequestLog::entries() const
+{
+    settle();
+    return m_entries;
+}
+
+qsizetype RequestLog::totalBytes() const
+{
+    settle();
+    return m_totalBytes;
 }
 
 QString RequestLog::capped(const QString &text) const
@@ -74,7 +99,7 @@ QString RequestLog::capped(const QString &text) const
            QStringLiteral("…<%1 more characters>").arg(text.size() - m_limits.maxFieldChars);
 }
 
-void RequestLog::trim()
+void RequestLog::trim() const
 {
     while (!m_entries.isEmpty() &&
            (m_entries.size() > m_limits.maxEntries || m_totalBytes > m_limits.maxTotalBytes)) {
@@ -85,6 +110,28 @@ void RequestLog::trim()
 
 void RequestLog::record(const ServerRequest &request)
 {
+    Waiting waiting{request, QDateTime::currentMSecsSinceEpoch(), 0};
+    waiting.heldBytes = request.body.size() + request.encodedPath.size() + request.rawQuery.size();
+    for (const auto &field : request.headers)
+        waiting.heldBytes += field.first.size() + field.second.size();
+    m_waitingBytes += waiting.heldBytes;
+    m_waiting.append(std::move(waiting));
+    // More than the log holds: the oldest would be pushed out by the newer ones whatever their size,
+    // and so would every entry already made.
+    if (m_waiting.size() > m_limits.maxEntries) {
+        m_waitingBytes -= m_waiting.constFirst().heldBytes;
+        m_waiting.removeFirst();
+        m_entries = QJsonArray();
+        m_sizes.clear();
+        m_totalBytes = 0;
+    }
+    if (m_waitingBytes > std::max(m_limits.maxTotalBytes, waitingBytesFloor))
+        settle();
+}
+
+QJsonObject RequestLog::entryOf(const Waiting &waiting) const
+{
+    const ServerRequest &request = waiting.request;
     QJsonArray headers;
     for (const auto &field : request.headers) {
         const QString name = capped(QString::fromLatin1(field.first));
@@ -92,9 +139,10 @@ void RequestLog::record(const ServerRequest &request)
                                                               : capped(QString::fromUtf8(field.second));
         headers.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("value"), value}});
     }
-    QJsonObject entry{
+    return QJsonObject{
         {QStringLiteral("sequence"), request.sequence},
-        {QStringLiteral("received_at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("received_at"),
+         QDateTime::fromMSecsSinceEpoch(waiting.receivedAtMs, Qt::UTC).toString(Qt::ISODateWithMs)},
         {QStringLiteral("method"), capped(QString::fromLatin1(request.method))},
         {QStringLiteral("path"), capped(request.encodedPath)},
         {QStringLiteral("query"), capped(redactedQuery(request.rawQuery))},
@@ -102,8 +150,41 @@ void RequestLog::record(const ServerRequest &request)
         {QStringLiteral("body"), capped(redactedBody(request))},
         {QStringLiteral("route"),
          request.routeName.isEmpty() ? QJsonValue() : QJsonValue(request.routeName)}};
-    m_entries.append(entry);
-    m_sizes.append(QJsonDocument(entry).toJson(QJsonDocument::Compact).size());
-    m_totalBytes += m_sizes.constLast();
+}
+
+void RequestLog::settle() const
+{
+    if (m_waiting.isEmpty())
+        return;
+    // Newest first, as long as they fit together: the entries that the log keeps are the latest ones
+    // that fit its count and size.
+    QList<QJsonObject> made;
+    QList<qsizetype> sizes;
+    qsizetype bytes = 0;
+    bool allFit = true;
+    for (qsizetype i = m_waiting.size() - 1; i >= 0; --i) {
+        QJsonObject entry = entryOf(m_waiting.at(i));
+        const qsizetype size = QJsonDocument(entry).toJson(QJsonDocument::Compact).size();
+        if (made.size() + 1 > m_limits.maxEntries || bytes + size > m_limits.maxTotalBytes) {
+            allFit = false;
+            break;
+        }
+        bytes += size;
+        made.append(std::move(entry));
+        sizes.append(size);
+    }
+    m_waiting.clear();
+    m_waitingBytes = 0;
+    // An older entry never stays when a newer one did not fit.
+    if (!allFit) {
+        m_entries = QJsonArray();
+        m_sizes.clear();
+        m_totalBytes = 0;
+    }
+    for (qsizetype i = made.size() - 1; i >= 0; --i) {
+        m_entries.append(made.at(i));
+        m_sizes.append(sizes.at(i));
+        m_totalBytes += sizes.at(i);
+    }
     trim();
 }

@@ -3,11 +3,16 @@
 #include "server/kit/Exchange.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 
 // What arrived, for tests to read: method, path, query, header fields and body, with credentials,
 // tokens, passwords and codes replaced before they are stored. Holds the latest entries only, within a
 // count and a size, so that large or many requests cannot grow it (nor its dump) without bound.
+// Recording keeps the request as it came; its entry is made (redacted, cut and measured) only when
+// the log is read, or when the requests waiting for that grow large. What the entries and their size
+// are does not depend on when they are made: a request that would already have been pushed out by
+// later ones is never made into an entry at all.
 class RequestLog {
 public:
     struct Limits {
@@ -27,9 +32,9 @@ public:
 
     void record(const ServerRequest &request);
     void clear();
-    QJsonArray entries() const { return m_entries; }
+    QJsonArray entries() const;
     // The size of the stored entries as compact JSON text.
-    qsizetype totalBytes() const { return m_totalBytes; }
+    qsizetype totalBytes() const;
 
     // A query string with the values of secret names replaced.
     static QString redactedQuery(const QString &rawQuery);
@@ -38,11 +43,23 @@ public:
     static QString redactedBody(const ServerRequest &request);
 
 private:
+    struct Waiting {
+        ServerRequest request;
+        qint64 receivedAtMs = 0;
+        // What the kept request holds, to bound what waits.
+        qsizetype heldBytes = 0;
+    };
+
     QString capped(const QString &text) const;
-    void trim();
+    QJsonObject entryOf(const Waiting &waiting) const;
+    // Makes the entries of the waiting requests.
+    void settle() const;
+    void trim() const;
 
     Limits m_limits;
-    QJsonArray m_entries;
-    QList<qsizetype> m_sizes;
-    qsizetype m_totalBytes = 0;
+    mutable QList<Waiting> m_waiting;
+    mutable qsizetype m_waitingBytes = 0;
+    mutable QJsonArray m_entries;
+    mutable QList<qsizetype> m_sizes;
+    mutable qsizetype m_totalBytes = 0;
 };

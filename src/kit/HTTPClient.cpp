@@ -21,6 +21,9 @@ std::optional<QString> HTTPURLResponse::mimeType() const
 
 namespace {
 
+// A request's usual time-out (URLRequest's 60 s), set once on the manager.
+constexpr int defaultTransferTimeoutMs = 60000;
+
 bool isStatusDerived(QNetworkReply::NetworkError code)
 {
     // QNetworkReply reports 4xx and 5xx replies as errors of these ranges; they are answers, not
@@ -68,7 +71,9 @@ HTTPURLResponse responseOf(QNetworkReply *reply, int status)
 
 } // namespace
 
-// One request from first attempt to delivery.
+// One request from first attempt to delivery. Its one delivery is never inside the caller's stack: a
+// reply is delivered in the turn of the event loop that finished it, and what ends while send() runs
+// (an adapter's refusal, no valid URL) one turn later.
 class HTTPClient::Task : public QObject {
 public:
     Task(HTTPClient *client, URLRequest request, HTTPClient::Options options,
@@ -109,16 +114,20 @@ private:
             return;
         }
         QNetworkRequest networkRequest(*request.url);
-        for (const HTTPHeader &header : m_client->configuration.headers()) {
-            if (!request.headers.value(header.name))
-                networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
+        // The configuration is read only when it has fields (it has none unless a caller gave some).
+        if (!m_client->configuration.httpAdditionalHeaders.isEmpty()) {
+            for (const HTTPHeader &header : m_client->configuration.headers()) {
+                if (!request.headers.value(header.name))
+                    networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
+            }
         }
         for (const HTTPHeader &header : request.headers)
             networkRequest.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
-        networkRequest.setTransferTimeout(int(request.timeoutInterval * 1000));
-        // Credentials never follow a redirect to another host.
-        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                    QNetworkRequest::SameOriginRedirectPolicy);
+        // The manager carries the usual time-out and the redirect policy; only a request with a time-out
+        // of its own says so.
+        const int timeoutMs = int(request.timeoutInterval * 1000);
+        if (timeoutMs != defaultTransferTimeoutMs)
+            networkRequest.setTransferTimeout(timeoutMs);
         switch (request.cachePolicy) {
         case URLRequestCachePolicy::useProtocolCachePolicy:
             break;
@@ -138,8 +147,11 @@ private:
         QNetworkAccessManager &manager = m_client->m_manager;
         QNetworkReply *reply = nullptr;
         const QByteArray method = request.method().toLatin1();
+        const bool hasBody = request.httpBody && !request.httpBody->isEmpty();
         if (method == "HEAD")
             reply = manager.head(networkRequest);
+        else if (method == "GET" && !hasBody)
+            reply = manager.get(networkRequest);
         else
             reply =
                 manager.sendCustomRequest(networkRequest, method, request.httpBody.value_or(QByteArray()));
@@ -204,15 +216,22 @@ private:
         if (m_delivered)
             return;
         m_delivered = true;
-        // Always a separate turn of the event loop, never inside the caller's stack.
-        QMetaObject::invokeMethod(
-            m_client,
-            [completion = std::move(m_completion), delivery = std::move(delivery)] {
-                if (completion)
-                    completion(delivery);
-            },
-            Qt::QueuedConnection);
         deleteLater();
+        std::function<void(const Delivery &)> completion = std::move(m_completion);
+        if (!completion)
+            return;
+        // Never inside the caller's stack: what ends during send() is answered one turn later; a reply
+        // is answered in the turn that finished it. Nothing of the task is used after the completion.
+        if (m_inCallersStack) {
+            QMetaObject::invokeMethod(
+                m_client,
+                [completion = std::move(completion), delivery = std::move(delivery)] {
+                    completion(delivery);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        completion(delivery);
     }
 
     HTTPClient *m_client;
@@ -222,6 +241,10 @@ private:
     std::function<void(const Delivery &)> m_completion;
     int m_retryCount = 0;
     bool m_delivered = false;
+
+public:
+    // True while HTTPClient::send() has not returned.
+    bool m_inCallersStack = true;
 };
 
 HTTPClient &HTTPClient::shared()
@@ -233,6 +256,9 @@ HTTPClient &HTTPClient::shared()
 HTTPClient::HTTPClient(QObject *parent) : QObject(parent)
 {
     m_manager.setAutoDeleteReplies(false);
+    // Credentials never follow a redirect to another host.
+    m_manager.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    m_manager.setTransferTimeout(defaultTransferTimeoutMs);
 }
 
 void HTTPClient::send(const URLRequest &request, const Options &options,
@@ -241,6 +267,8 @@ void HTTPClient::send(const URLRequest &request, const Options &options,
     Q_ASSERT(QThread::currentThread() == thread());
     auto *task = new Task(this, request, options, std::move(completion));
     task->start();
+    // The task is deleted only later on the event loop, even when it already delivered.
+    task->m_inCallersStack = false;
 }
 
 AnyError HTTPClient::validate(const URLRequest &request, const HTTPURLResponse &response,

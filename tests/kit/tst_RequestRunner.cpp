@@ -220,6 +220,65 @@ private slots:
         QTRY_COMPARE(calls, 1);
     }
 
+    // A GET without a body goes out as a plain GET: no body framing at all. A body, when a request
+    // carries one, still goes out with its method.
+    void requestsGoOutWithTheirMethodAndBody_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("framed");
+
+        QTest::newRow("GET") << "GET" << QByteArray() << false;
+        QTest::newRow("GET with an empty body") << "GET" << QByteArray("") << false;
+        QTest::newRow("GET with a body") << "GET" << QByteArray(R"({"q":1})") << true;
+        QTest::newRow("POST") << "POST" << QByteArray("a=1") << true;
+    }
+
+    void requestsGoOutWithTheirMethodAndBody()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, framed);
+
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        URLRequest r = request(QStringLiteral("/method"), method);
+        if (!body.isNull())
+            r.httpBody = body;
+        RequestRunner service;
+        const Delivery delivery = run(service, r, false);
+        QVERIFY2(!delivery.error, qPrintable(delivery.error.localizedDescription()));
+        QCOMPARE(m_server.requests().size(), 1);
+        const RecordedRequest &sent = m_server.requests().constFirst();
+        QCOMPARE(sent.method, method.toLatin1());
+        QCOMPARE(sent.body, framed ? body : QByteArray());
+        const bool hasFraming = sent.hasHeader("Content-Length") || sent.hasHeader("Transfer-Encoding");
+        QCOMPARE(hasFraming, framed);
+    }
+
+    // What ends before it is sent is answered one turn later; a reply in the turn that finished it, so
+    // that nothing else queued on the event loop runs between the two.
+    void anAnswerComesInTheTurnOfItsReply()
+    {
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        RequestRunner service;
+        int answered = 0;
+        int queuedAfterReply = 0;
+        // A marker queued from the reply's own signal would run after an answer delivered in a later
+        // turn.
+        QObject watcher;
+        connect(&HTTPClient::shared().networkAccessManager(), &QNetworkAccessManager::finished, &watcher,
+                [&](QNetworkReply *) {
+                    QMetaObject::invokeMethod(
+                        &watcher, [&] { queuedAfterReply = answered == 0 ? -1 : 1; }, Qt::QueuedConnection);
+                });
+        service.dataTask(request(QStringLiteral("/turn")), false, false,
+                         [&](const Delivery &) { ++answered; });
+        QCOMPARE(answered, 0);
+        QTRY_COMPARE(answered, 1);
+        QTRY_VERIFY(queuedAfterReply != 0);
+        QCOMPARE(queuedAfterReply, 1);
+    }
+
     void transportFailuresComeWithoutResponse()
     {
         // A port nothing listens on.

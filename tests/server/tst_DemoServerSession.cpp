@@ -356,6 +356,50 @@ private slots:
         QVERIFY(!text.contains(DemoServerProcess::demoPassword().toLatin1()));
     }
 
+    // A token the server has just accepted (and so remembers) is refused as soon as its session or
+    // its validity ends, however that happens.
+    void anAcceptedTokenIsRefusedOnceItEnds_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("logout") << "logout";
+        QTest::newRow("tokens expired") << "expire";
+        QTest::newRow("an expired-token fault") << "fault";
+        QTest::newRow("a rebuilt database") << "reset";
+    }
+
+    void anAcceptedTokenIsRefusedOnceItEnds()
+    {
+        QFETCH(QString, ending);
+        const QString token = signIn();
+        QVERIFY(!token.isEmpty());
+        const auto languages = [this](const QString &presented) {
+            return m_server
+                .send("GET", QStringLiteral("/api/mobile/languages"), QByteArray(),
+                      {{"Authorization", "Bearer " + presented.toLatin1()}})
+                .status;
+        };
+        QCOMPARE(languages(token), 200);
+        QCOMPARE(languages(token), 200);
+
+        if (ending == QLatin1String("logout")) {
+            QCOMPARE(m_server
+                         .send("POST", QStringLiteral("/api/mobile/logout"), QByteArray(),
+                               {{"Authorization", "Bearer " + token.toLatin1()}})
+                         .status,
+                     200);
+        } else if (ending == QLatin1String("expire")) {
+            QCOMPARE(m_server.expireTokens(), 1);
+        } else if (ending == QLatin1String("fault")) {
+            QVERIFY(m_server.addFault(DemoFault::expiredToken(QStringLiteral("getLanguageList"))));
+            languages(token);
+            QVERIFY(m_server.clearFaults());
+        } else {
+            QVERIFY(m_server.reset());
+        }
+        QCOMPARE(languages(token), 401);
+        QCOMPARE(permissionsStatus(token), std::optional<int>(401));
+    }
+
     void tokensExpireByThemselvesAndTestEndpointsNeedTheOption()
     {
         DemoServerProcess shortLived;

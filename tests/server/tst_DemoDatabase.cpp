@@ -1,0 +1,109 @@
+#include "server/app/Database.h"
+
+#include <QtTest>
+
+// The demo server's database keeps its prepared statements; these are the ways that could go wrong.
+class TestDemoDatabase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    Database m_database;
+
+    QString file() const { return m_folder.filePath(QStringLiteral("store.sqlite")); }
+
+private slots:
+    void init()
+    {
+        QString error;
+        QFile::remove(file());
+        QFile::remove(file() + QStringLiteral("-wal"));
+        QFile::remove(file() + QStringLiteral("-shm"));
+        QVERIFY2(m_database.open(file(), &error), qPrintable(error));
+        QVERIFY(m_database.run(QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT)")));
+        for (int id = 1; id <= 3; ++id)
+            QVERIFY(m_database.run(QStringLiteral("INSERT INTO items (id, name) VALUES (?, ?)"),
+                                   {id, QStringLiteral("item %1").arg(id)}));
+    }
+
+    void cleanup() { m_database.close(); }
+
+    void usesTheWriteAheadLog()
+    {
+        QCOMPARE(m_database.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    }
+
+    // The same statement again, with other values, while the first is still being read: each reads
+    // its own rows.
+    void aStatementRunsAgainWhileItsRowsAreRead()
+    {
+        const QString sql = QStringLiteral("SELECT name FROM items WHERE id >= ? ORDER BY id");
+        auto first = m_database.run(sql, {1});
+        QVERIFY(first && first->next());
+        QCOMPARE(first->value(0).toString(), QStringLiteral("item 1"));
+        auto second = m_database.run(sql, {3});
+        QVERIFY(second && second->next());
+        QCOMPARE(second->value(0).toString(), QStringLiteral("item 3"));
+        QVERIFY(!second->next());
+        QVERIFY(first->next());
+        QCOMPARE(first->value(0).toString(), QStringLiteral("item 2"));
+    }
+
+    // Values are bound afresh each time; a failed run is an error, and the next run works again.
+    void valuesAreBoundAfreshAndFailuresPass()
+    {
+        const QString sql = QStringLiteral("SELECT name FROM items WHERE id = ?");
+        for (int id : {2, 3, 1})
+            QCOMPARE(m_database.scalar(sql, {id}).toString(), QStringLiteral("item %1").arg(id));
+        QString error;
+        QVERIFY(!m_database.run(QStringLiteral("INSERT INTO items (id, name) VALUES (?, ?)"), {1, "again"},
+                                &error));
+        QVERIFY(!error.isEmpty());
+        auto inserted =
+            m_database.run(QStringLiteral("INSERT INTO items (id, name) VALUES (?, ?)"), {4, "four"});
+        QVERIFY(inserted);
+        QCOMPARE(inserted->lastInsertId().toLongLong(), 4);
+        QCOMPARE(m_database.scalar(sql, {4}).toString(), QStringLiteral("four"));
+    }
+
+    // A query read only in part does not keep a read open past the turn of the event loop that ran
+    // it: the log can then be folded into the database file completely (a reader still open would
+    // keep it from that).
+    void aPartlyReadQueryEndsWithItsTurn()
+    {
+        auto reading = m_database.run(QStringLiteral("SELECT name FROM items ORDER BY id"));
+        QVERIFY(reading && reading->next());
+        QVERIFY(m_database.run(QStringLiteral("INSERT INTO items (id, name) VALUES (?, ?)"), {9, "nine"}));
+        reading.reset();
+        QCoreApplication::processEvents();
+
+        Database other;
+        QString error;
+        QVERIFY2(other.open(file(), &error), qPrintable(error));
+        auto folded = other.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QVERIFY(folded && folded->next());
+        // Not kept from finishing by a reader.
+        QCOMPARE(folded->value(0).toInt(), 0);
+        QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM items")).toInt(), 4);
+    }
+
+    // Opening again (a rebuilt database) starts from nothing kept.
+    void openingAgainStartsAfresh()
+    {
+        const quint64 before = m_database.generation();
+        QString error;
+        m_database.close();
+        QFile::remove(file());
+        QFile::remove(file() + QStringLiteral("-wal"));
+        QFile::remove(file() + QStringLiteral("-shm"));
+        QVERIFY2(m_database.open(file(), &error), qPrintable(error));
+        QVERIFY(m_database.generation() != before);
+        QVERIFY(!m_database.run(QStringLiteral("SELECT name FROM items WHERE id = ?"), {1}));
+        QVERIFY(m_database.run(QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(m_database.run(QStringLiteral("INSERT INTO items (id, name) VALUES (?, ?)"), {1, "fresh"}));
+        QCOMPARE(m_database.scalar(QStringLiteral("SELECT name FROM items WHERE id = ?"), {1}).toString(),
+                 QStringLiteral("fresh"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDemoDatabase)
+#include "tst_DemoDatabase.moc"
