@@ -149,8 +149,25 @@ bool DemoServerProcess::start(const Options &options, QString *error)
         for (const char *name : {"ca.crt", "server.crt", "server.key"})
             QFile::copy(QDir(fixture).filePath(QLatin1String(name)), m_folder->filePath(QLatin1String(name)));
     }
+    m_options = options;
+    return launch(0, error);
+}
 
-    QStringList arguments{QStringLiteral("--port"),           QStringLiteral("0"),
+bool DemoServerProcess::restart(QString *error)
+{
+    if (!m_folder || m_lastPort == 0) {
+        if (error)
+            *error = QStringLiteral("the demo server was never started");
+        return false;
+    }
+    stop();
+    return launch(m_lastPort, error);
+}
+
+bool DemoServerProcess::launch(quint16 port, QString *error)
+{
+    const Options &options = m_options;
+    QStringList arguments{QStringLiteral("--port"),           QString::number(port),
                           QStringLiteral("--data"),           m_folder->path(),
                           QStringLiteral("--token-lifetime"), QString::number(options.tokenLifetimeSeconds)};
     if (options.tokenGraceSeconds)
@@ -177,6 +194,7 @@ bool DemoServerProcess::start(const Options &options, QString *error)
             const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
             if (match.hasMatch()) {
                 m_port = quint16(match.captured(1).toUInt());
+                m_lastPort = m_port;
                 return true;
             }
         }

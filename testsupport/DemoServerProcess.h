@@ -87,6 +87,9 @@ public:
     bool start(QString *error = nullptr);
     bool start(const Options &options, QString *error = nullptr);
     void stop();
+    // Starts the stopped server again as it was: the same options, data folder (accounts, codes and
+    // sessions kept) and port, so that a client still pointing at it finds it back.
+    bool restart(QString *error = nullptr);
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
@@ -141,8 +144,14 @@ public:
     static QString program();
 
 private:
+    // Runs the server on the data folder in place; port 0 lets it choose one.
+    bool launch(quint16 port, QString *error);
+
     std::unique_ptr<QTemporaryDir> m_folder;
+    Options m_options;
     QProcess m_process;
     QNetworkAccessManager m_network;
     quint16 m_port = 0;
+    // The port of the last start, kept across stop() for restart().
+    quint16 m_lastPort = 0;
 };

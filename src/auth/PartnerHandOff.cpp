@@ -19,8 +19,11 @@ PartnerHandOff::FailureOutcome PartnerHandOff::failureOutcome(std::optional<int>
     if (!status)
         return outcome;
     if (*status == 0) {
-        // No answer at all: the current session stays; the learner is told.
+        // No answer at all: the current session stays. The learner is told on the sign-in screen
+        // and, as a switch from the account card or a push comes while another screen is up, by the
+        // session alert too.
         outcome.showsLoginAlert = true;
+        outcome.alerts = {ActiveAlert::loginFailed};
         return outcome;
     }
     if (*status == 401) {

@@ -40,7 +40,8 @@ public:
     };
     // The status rules of a refused hand-off. `keepsSession`: another account's session was signed in
     // when the switch began; its refusal says nothing about that session, which stays. An absent
-    // status (no reply at all) does nothing beyond the restore; 0 (no answer) only tells the learner.
+    // status (no reply at all) does nothing beyond the restore; 0 (no answer) keeps every session and
+    // only tells the learner.
     static FailureOutcome failureOutcome(std::optional<int> status, bool keepsSession);
 
     struct Reply {

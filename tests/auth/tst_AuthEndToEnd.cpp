@@ -537,6 +537,7 @@ private slots:
         AppSettings::shared().setToken(m_server.signIn());
         QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("quorvexLogin"))));
         QSignalSpy reloads(model.get(), &AuthViewModel::didReload);
+        QSignalSpy alerts(model.get(), &AuthViewModel::sessionAlert);
         int calls = 0;
         model->quorvexLogin([&] { ++calls; }, [&] { ++calls; });
         QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 30000);
@@ -544,6 +545,10 @@ private slots:
         QVERIFY(Auth::user());
         QVERIFY(model->isUserLoggedIn());
         QVERIFY(model->isLoginAlertPresented());
+        QCOMPARE(model->loginErrorMessage(), qtTrId("noNetwork"));
+        // Told on whatever screen is up, not only on the sign-in screen's alert.
+        QCOMPARE(alerts.count(), 1);
+        QCOMPARE(alerts.first().at(0).value<ActiveAlert>(), ActiveAlert::loginFailed);
     }
 
     // Last of all, as it stops the server: pressing Login twice shows the alert both times.

@@ -121,8 +121,10 @@ private slots:
         // callsFailure, logsUnauthorized, clearsUser, marksSignedOut, showsLoginAlert, alerts
         row("no reply", std::nullopt, false, HandOff{});
         row("no reply, other session", std::nullopt, true, HandOff{});
-        row("no answer", 0, false, HandOff{false, false, false, false, true, {}});
-        row("no answer, other session", 0, true, HandOff{false, false, false, false, true, {}});
+        // No answer keeps whatever session there is and is told both on the sign-in screen and by
+        // the session alert, which a switch from the signed-in screens (card or push) shows.
+        row("no answer", 0, false, HandOff{false, false, false, false, true, {failed}});
+        row("no answer, other session", 0, true, HandOff{false, false, false, false, true, {failed}});
         row("401", 401, false, HandOff{true, true, true, false, false, {ActiveAlert::userNotAuthorized}});
         row("401, other session", 401, true, HandOff{true, true, false, false, false, {failed}});
         row("403", 403, false, HandOff{false, false, true, true, true, {failed}});

@@ -17,15 +17,19 @@
 #include "auth/UserLogout.h"
 #include "base/Auth.h"
 #include "base/RootRebuilder.h"
+#include "base/SecureStore.h"
 #include "base/SettingsStore.h"
 #include "kit/Console.h"
 #include "kit/TlsTrust.h"
+#include "state/AppState.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(DemoFault)
 
 namespace {
 
@@ -109,6 +113,15 @@ class tst_AccountSwitchTwoServers : public QObject {
     }
 
     bool clearLogs() { return m_first.clearRequests() && m_second.clearRequests(); }
+
+    // A refused switch sent the account's validation to its server and nothing else.
+    void verifyOnlyTheValidationReachedTheSecondServer()
+    {
+        const QList<LoggedRequest> second = m_second.requests();
+        QVERIFY(!second.isEmpty());
+        for (const LoggedRequest &request : second)
+            QCOMPARE(request.route, QStringLiteral("quorvexLogin"));
+    }
 
     // One later call of the signed-in host; true when the server it reached accepted its token.
     bool laterCallAccepted()
@@ -244,10 +257,11 @@ private slots:
     void aRefusedSwitchStaysWithTheFirstServer_data()
     {
         QTest::addColumn<int>("status");
-        // 0: the second server knows no such token.
+        // 0: the second server knows no such token; -1: it drops the connection without an answer.
         QTest::newRow("refused token") << 0;
         QTest::newRow("403") << 403;
         QTest::newRow("500") << 500;
+        QTest::newRow("no answer") << -1;
     }
 
     void aRefusedSwitchStaysWithTheFirstServer()
@@ -257,8 +271,10 @@ private slots:
         const std::optional<User> ana = Auth::user();
         handOver(*Auth::token(),
                  status == 0 ? QStringLiteral("not-a-session-there") : m_second.signIn(raviEmail));
-        if (status != 0)
+        if (status > 0)
             QVERIFY(m_second.addFault(DemoFault::forcedStatus(QStringLiteral("quorvexLogin"), status)));
+        else if (status < 0)
+            QVERIFY(m_second.addFault(DemoFault::droppedConnection(QStringLiteral("quorvexLogin"))));
         AppSettings::shared().setToken(QStringLiteral("partner-token-before"));
         SwitchAccountViewModel card;
         card.setKeychain(m_keychain.get());
@@ -282,8 +298,63 @@ private slots:
         QVERIFY(laterCallAccepted());
         QCOMPARE(count(m_first.requests(), QStringLiteral("permissions")), 1);
         QCOMPARE(count(m_first.requests(), QStringLiteral("quorvexLogin")), 0);
-        QCOMPARE(m_second.requests().size(), 1);
-        QCOMPARE(m_second.requests().first().route, QStringLiteral("quorvexLogin"));
+        verifyOnlyTheValidationReachedTheSecondServer();
+    }
+
+    // A push for the second server while Ana is signed in on the first, and Ravi's handed-over account
+    // is refused there or gets no answer: Ana stays signed in against her server, the push is not
+    // routed, and the learner is told by the session alert.
+    void aRefusedPushSwitchKeepsTheSignedInLearner_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        const QString route = QStringLiteral("quorvexLogin");
+        for (const int status : {401, 403, 404, 500})
+            QTest::addRow("%d", status) << DemoFault::forcedStatus(route, status);
+        QTest::newRow("dropped connection") << DemoFault::droppedConnection(route);
+    }
+
+    void aRefusedPushSwitchKeepsTheSignedInLearner()
+    {
+        QFETCH(DemoFault, fault);
+        QVERIFY(signInAsAnaOnTheFirstServer());
+        const std::optional<User> ana = Auth::user();
+        const std::optional<QString> anaSecret = m_app.secrets().value(SecureStore::bearerTokenAccount());
+        QVERIFY(anaSecret);
+        handOver(*Auth::token(), m_second.signIn(raviEmail));
+        QVERIFY(m_second.addFault(fault));
+        AppSettings::shared().setToken(QStringLiteral("partner-token-before"));
+        ListedAccounts accounts;
+        accounts.keychain = m_keychain.get();
+        SharedOverride<HandedOverAccounts> accountsOverride(accounts);
+        AppState::shared().setLearningPathId(std::nullopt);
+        PushIntake intake;
+        QVERIFY(clearLogs());
+
+        intake.parsePayload(QStringLiteral(R"({"notification_type": "learning_path_assigned",
+            "learning_path_id": "5", "domain": "%1"})")
+                                .arg(secondServer())
+                                .toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(KeychainViewModel::sharedInstance().showAlert(), 30000);
+        QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::loginFailed);
+        QCOMPARE(m_rebuilder.rebuilds, 0);
+        QCOMPARE(AppState::shared().learningPathId(), std::optional<qint64>());
+
+        // Ana's session as it was: user, token (also in the secure store), server and endpoint.
+        QCOMPARE(Auth::user(), ana);
+        QCOMPARE(m_app.secrets().value(SecureStore::bearerTokenAccount()), anaSecret);
+        QCOMPARE(Auth::sessionServer(), std::optional<QString>(firstServer()));
+        QCOMPARE(ApiEndpoint::shared().authority(), firstServer());
+        QCOMPARE(AppSettings::shared().host(), std::nullopt);
+        QCOMPARE(AppSettings::shared().getToken(), QStringLiteral("partner-token-before"));
+        QVERIFY(m_auth->isUserLoggedIn());
+
+        // The next call goes to her server with her token, which it accepts; nothing else went there.
+        QVERIFY(laterCallAccepted());
+        const QList<LoggedRequest> first = m_first.requests();
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first.first().route, QStringLiteral("permissions"));
+        QVERIFY(first.first().hasHeader(QStringLiteral("Authorization")));
+        verifyOnlyTheValidationReachedTheSecondServer();
     }
 
     // --host/--port naming another server than the session's: that run talks to it without the

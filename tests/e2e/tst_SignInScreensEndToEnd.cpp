@@ -1,19 +1,52 @@
 #include "../auth/ScreenHarness.h"
 #include "DemoAppFixture.h"
+#include "SharedOverride.h"
 
 #include "auth/AuthViewModel.h"
+#include "auth/BrowserOpener.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/LoginSubViewState.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+// A browser that reads the provider's page itself, as a learner who signs in there would, and takes
+// the provider's redirect to the app's loopback address. A page that cannot be reached shows nothing
+// more: the learner has nothing to go on, and the app waits for its time-out.
+class FollowingBrowser : public BrowserOpener {
+public:
+    QNetworkAccessManager network;
+
+    bool openUrl(const QUrl &url) override
+    {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        QNetworkReply *page = network.get(request);
+        QObject::connect(page, &QNetworkReply::finished, &network, [this, page] {
+            page->deleteLater();
+            if (page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 302)
+                return;
+            QNetworkReply *loopback =
+                network.get(QNetworkRequest(QUrl::fromEncoded(page->rawHeader("Location"))));
+            QObject::connect(loopback, &QNetworkReply::finished, loopback, &QObject::deleteLater);
+        });
+        return true;
+    }
+};
+
+} // namespace
 
 // The signed-out screens against the real demo server: the learner types and taps on the real QML
 // screens, bound to a real sign-in view model.
@@ -22,6 +55,8 @@ class TestSignInScreensEndToEnd : public QObject {
 
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
+    FollowingBrowser m_browser;
+    SharedOverride<BrowserOpener> m_browserOverride{m_browser};
     std::unique_ptr<AuthViewModel> m_viewModel;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<ScreenHarness> m_screen;
@@ -90,6 +125,9 @@ private slots:
     void init()
     {
         QString error;
+        // A test that stopped the server and failed before starting it again leaves it stopped.
+        if (!m_server.isRunning())
+            QVERIFY2(m_server.restart(&error), qPrintable(error));
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
         AppState::shared().setIsBrantholmStandalone(true);
@@ -102,6 +140,8 @@ private slots:
         m_clock.reset();
         AppState::shared().setIsQuorvexLoginView(false);
         m_app.endTest();
+        // A sign-in stores the learner's language; the next test starts in English again.
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
 
     void signInWithAPassword()
@@ -296,6 +336,115 @@ private slots:
             // A refused code request leaves the form at the e-mail step.
             QCOMPARE(m_screen->isShown(QStringLiteral("codeStep")), road == QLatin1String("verifyLoginCode"));
         }
+    }
+
+    // With the server stopped, each sign-in road shows its failure on the screen, in the learner's
+    // language, with nobody signed in and the waiting overlay gone. Once the server is back on its
+    // port, the learner closes the alert and the same tap on the same form succeeds.
+    void eachRoadFailsVisiblyWhileTheServerIsDownAndWorksOnceItIsBack_data()
+    {
+        QTest::addColumn<QString>("road");
+        // The catalogue key of the failure's text.
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("password") << "password"
+                                  << "noNetwork";
+        QTest::newRow("code request") << "code request"
+                                      << "noNetwork";
+        QTest::newRow("code check") << "code check"
+                                    << "noNetwork";
+        QTest::newRow("forgot password") << "forgot password"
+                                         << "noNetwork";
+        // The provider's page is on the stopped server too: the browser shows the learner nothing to
+        // sign in with, and the attempt ends at its time-out.
+        QTest::newRow("microsoft") << "microsoft"
+                                   << "loginFailedMessage";
+        QTest::newRow("google") << "google"
+                                << "loginFailedMessage";
+    }
+
+    void eachRoadFailsVisiblyWhileTheServerIsDownAndWorksOnceItIsBack()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, failure);
+        const QString email = DemoServerProcess::demoEmail();
+        const bool identity = road == QLatin1String("microsoft") || road == QLatin1String("google");
+        QVERIFY(showSignedOutRoot(road.startsWith(QLatin1String("code"))));
+
+        // The form filled in while the server is up; `tap` sends it, `succeeded` reads the outcome.
+        std::function<bool()> tap;
+        std::function<bool()> succeeded = [this] { return m_viewModel->isUserLoggedIn(); };
+        QQuickItem *forgotPage = nullptr;
+        if (road == QLatin1String("password")) {
+            QVERIFY(m_screen->type(fieldEntry(QStringLiteral("emailField")), email));
+            QVERIFY(m_screen->type(fieldEntry(QStringLiteral("passwordField")),
+                                   DemoServerProcess::demoPassword()));
+            tap = [this] { return m_screen->click(QStringLiteral("loginButton")); };
+        } else if (road == QLatin1String("code request")) {
+            QVERIFY(m_screen->type(QStringLiteral("emailEntry"), email));
+            tap = [this] { return m_screen->click(QStringLiteral("mainButton")); };
+            succeeded = [this] { return m_screen->isShown(QStringLiteral("codeStep")); };
+        } else if (road == QLatin1String("code check")) {
+            QVERIFY(reachCodeStep(email));
+            QVERIFY(m_screen->type(QStringLiteral("codeField"), m_server.loginCode(email)));
+            tap = [this] { return m_screen->click(QStringLiteral("mainButton")); };
+        } else if (road == QLatin1String("forgot password")) {
+            QVERIFY(m_screen->click(QStringLiteral("label"),
+                                    m_screen->item(QStringLiteral("forgotPasswordLink"))));
+            forgotPage =
+                m_screen->item(QStringLiteral("forgotPasswordPage"))->property("item").value<QQuickItem *>();
+            QVERIFY(forgotPage);
+            QVERIFY(m_screen->type(m_screen->item(QStringLiteral("entry"),
+                                                  m_screen->item(QStringLiteral("emailField"), forgotPage)),
+                                   email));
+            tap = [this, forgotPage] { return m_screen->click(QStringLiteral("sendButton"), forgotPage); };
+            succeeded = [this] { return !m_viewModel->forgotPasswordSuccessMessage().isEmpty(); };
+        } else {
+            const QString button = road == QLatin1String("microsoft") ? QStringLiteral("microsoftButton")
+                                                                      : QStringLiteral("googleButton");
+            tap = [this, button] { return m_screen->click(button); };
+        }
+
+        m_server.stop();
+        if (identity)
+            m_viewModel->setIdentitySignInTimeout(std::chrono::milliseconds(1500));
+        QVERIFY(tap());
+        if (forgotPage) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->isForgotPasswordAlertPresented(), 30000);
+            QVERIFY(m_viewModel->forgetPasswordAPIFailed());
+            QCOMPARE(m_viewModel->forgotPasswordFailureMessage(), qtTrId(qPrintable(failure)));
+            // The root's alert shows the page's outcome.
+            QVERIFY(KeychainViewModel::sharedInstance().showAlert());
+            QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::forgotPassword);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(m_screen->isShown(QStringLiteral("errorAlert")), 30000);
+            QCOMPARE(
+                m_screen->text(QStringLiteral("alertMessage"), m_screen->item(QStringLiteral("errorAlert"))),
+                qtTrId(qPrintable(failure)));
+        }
+        QVERIFY(qtTrId(qPrintable(failure)) != failure);
+        QVERIFY(!m_viewModel->isLoadingAnimationPresented());
+        QVERIFY(!m_viewModel->isUserLoggedIn());
+        QVERIFY(!Auth::user());
+        QVERIFY(!succeeded());
+
+        QString error;
+        QVERIFY2(m_server.restart(&error), qPrintable(error));
+        if (forgotPage) {
+            // The root alert's button.
+            KeychainViewModel::sharedInstance().setShowAlert(false);
+        } else {
+            QVERIFY(
+                m_screen->click(QStringLiteral("alertButton"), m_screen->item(QStringLiteral("errorAlert"))));
+            QVERIFY(!m_screen->isShown(QStringLiteral("errorAlert")));
+        }
+        if (identity)
+            m_viewModel->setIdentitySignInTimeout(std::chrono::seconds(20));
+        QVERIFY(tap());
+        QTRY_VERIFY_WITH_TIMEOUT(succeeded(), 30000);
+        QVERIFY(!m_screen->isShown(QStringLiteral("errorAlert")));
+        QVERIFY(!m_viewModel->isLoadingAnimationPresented());
+        if (!forgotPage && road != QLatin1String("code request"))
+            QVERIFY(Auth::user());
     }
 };
 

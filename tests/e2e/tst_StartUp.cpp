@@ -13,6 +13,7 @@
 #include "base/Auth.h"
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
+#include "base/SecureStore.h"
 #include "base/SettingsStore.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
@@ -79,6 +80,15 @@ class TestStartUp : public QObject {
         return m_app.signInLearner(user);
     }
 
+    // The process ends: the window, its roots and the delegate go.
+    void quit()
+    {
+        RootRebuilder::setShared(nullptr);
+        m_scene.reset();
+        m_engine.reset();
+        m_delegate.reset();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -90,6 +100,9 @@ private slots:
     void init()
     {
         QString error;
+        // A test that stopped the server and failed before starting it again leaves it stopped.
+        if (!m_server.isRunning())
+            QVERIFY2(m_server.restart(&error), qPrintable(error));
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
         AppState::shared().setAppLaunched(false);
@@ -97,10 +110,7 @@ private slots:
 
     void cleanup()
     {
-        RootRebuilder::setShared(nullptr);
-        m_scene.reset();
-        m_engine.reset();
-        m_delegate.reset();
+        quit();
         m_app.endTest();
         LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
@@ -187,6 +197,49 @@ private slots:
         m_clock.advance(ContentViewModel::splashMilliseconds);
         QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedOut);
         QVERIFY(!KeychainViewModel::sharedInstance().showAlert());
+    }
+
+    // Signing out from the host while the server is down still ends the session here: no stored user
+    // and none of this app's secrets are left, the learner is told the server will end its own, and
+    // the next start lands on the sign-in screen.
+    void aSignOutWithTheServerDownLeavesNothingAndTheNextStartIsSignedOut()
+    {
+        QVERIFY(signInOnTheServer());
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock.now());
+        m_app.secrets().setValue(SecureStore::videoTokenAccount(), QStringLiteral("video-secret"));
+        QVERIFY(launch());
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
+        QVERIFY(QTest::qWaitFor([] { return Perm::permission().has_value(); }, 20000));
+        m_server.stop();
+
+        QQuickItem *logout = item(QStringLiteral("logoutButton"));
+        QVERIFY(logout);
+        QMetaObject::invokeMethod(logout, "action");
+        QTRY_VERIFY_WITH_TIMEOUT(!Auth::user(), 30000);
+        QVERIFY(!SettingsStore::standard().value(Auth::userKey()).isValid());
+        for (const QString &account : SecureStore::ownAccounts())
+            QVERIFY2(!m_app.secrets().value(account), qPrintable(account));
+        QTRY_VERIFY_WITH_TIMEOUT(KeychainViewModel::sharedInstance().showAlert(), 15000);
+        QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::signedOutLocally);
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedOut);
+        QQuickItem *alert = item(QStringLiteral("sessionAlert"));
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->findChild<QQuickItem *>(QStringLiteral("alertMessage"))->property("text").toString(),
+                 qtTrId("signedOutServerNotReached"));
+
+        // The next start, from what was stored.
+        quit();
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        SettingsStore::standard().reload();
+        AppState::shared().setAppLaunched(false);
+        QVERIFY(launch());
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedOut);
+        QQuickItem *signIn = item(QStringLiteral("loginView"));
+        QVERIFY(signIn && signIn->isVisible());
+        QVERIFY(!Auth::user());
     }
 };
 
