@@ -271,6 +271,22 @@
         <source>You can ask for a new code in</source>
         <translation>You can ask for a new code in</translation>
     </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message id="changeEmail">
+        <source>Change email address</source>
+        <translation>Change email address</translation>
+    </message>
+    <message id="codeDigit">
+        <source>Digit %1 of %2</source>
+        <translation>Digit %1 of %2</translation>
+    </message>
     <message id="sec">
         <source>sec</source>
         <translation>sec</translation>

@@ -271,6 +271,22 @@
         <source>You can ask for a new code in</source>
         <translation>Podrás pedir un código nuevo en</translation>
     </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message id="changeEmail">
+        <source>Change email address</source>
+        <translation>Cambiar la dirección de correo</translation>
+    </message>
+    <message id="codeDigit">
+        <source>Digit %1 of %2</source>
+        <translation>Dígito %1 de %2</translation>
+    </message>
     <message id="sec">
         <source>sec</source>
         <translation>s</translation>

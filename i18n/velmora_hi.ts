@@ -271,6 +271,22 @@
         <source>You can ask for a new code in</source>
         <translation>नया कोड इतने समय बाद माँग सकते हैं:</translation>
     </message>
+    <message id="showPassword">
+        <source>Show password</source>
+        <translation>पासवर्ड दिखाएँ</translation>
+    </message>
+    <message id="hidePassword">
+        <source>Hide password</source>
+        <translation>पासवर्ड छिपाएँ</translation>
+    </message>
+    <message id="changeEmail">
+        <source>Change email address</source>
+        <translation>ईमेल पता बदलें</translation>
+    </message>
+    <message id="codeDigit">
+        <source>Digit %1 of %2</source>
+        <translation>%2 में से अंक %1</translation>
+    </message>
     <message id="sec">
         <source>sec</source>
         <translation>सेकंड</translation>

@@ -113,11 +113,36 @@ Item {
     }
 
     Rectangle {
+        id: sessionAlert
         objectName: "sessionAlert"
         visible: root.model !== null && root.model.alertShown
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.4)
         z: 10
+
+        // While shown the alert has the keyboard, as a desktop dialog does: Enter, Return, Escape and
+        // Space answer its one button, no key reaches the screen behind, and the focus goes back
+        // where it was when it closes.
+        property Item focusBefore: null
+        onVisibleChanged: {
+            if (sessionAlert.visible) {
+                if (sessionAlert.Window.activeFocusItem !== sessionAlert)
+                    sessionAlert.focusBefore = sessionAlert.Window.activeFocusItem
+                sessionAlert.forceActiveFocus()
+            } else if (sessionAlert.focusBefore) {
+                sessionAlert.focusBefore.forceActiveFocus()
+                sessionAlert.focusBefore = null
+            }
+        }
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Escape
+                    || event.key === Qt.Key_Space)
+                root.model.confirmAlert()
+            event.accepted = true
+        }
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.model ? root.model.alertTitle : ""
+        Accessible.description: root.model ? root.model.alertMessage : ""
 
         MouseArea {
             anchors.fill: parent

@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // The way to the forgot-password page, at the trailing edge. Where the edition does not offer the
-// page it has no label and cannot be reached.
+// page it has no label and cannot be reached, by the mouse or the keyboard.
 Item {
     id: root
 
@@ -12,6 +12,15 @@ Item {
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: label.implicitHeight
+    enabled: root.shown
+    activeFocusOnTab: root.shown
+    Accessible.role: Accessible.Link
+    Accessible.name: label.text
+    Accessible.focusable: root.shown
+    Accessible.onPressAction: root.clicked()
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     Text {
         id: label
@@ -25,6 +34,11 @@ Item {
             anchors.fill: parent
             enabled: root.shown
             onClicked: root.clicked()
+        }
+        FocusRing {
+            objectName: "focusRing"
+            shown: root.activeFocus
+            cornerRadius: 2
         }
     }
 }

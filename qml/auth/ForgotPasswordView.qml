@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 
 // The password-reset page, opened over the sign-in screen: one e-mail field, the way back and "Send".
-// The field always starts empty; the outcome comes as the root's alert.
+// The field always starts empty; the outcome comes as the root's alert. On the keyboard: the field has
+// the focus at first, Tab goes field, "Send", the way back, and Enter in the field is "Send".
 Rectangle {
     id: root
 
@@ -10,13 +11,20 @@ Rectangle {
 
     color: Theme.base0
 
-    Component.onCompleted: if (screenState) screenState.forgotPasswordPageShown()
+    Component.onCompleted: {
+        if (screenState)
+            screenState.forgotPasswordPageShown()
+        emailField.entry.forceActiveFocus()
+    }
 
     Column {
         x: 16
         y: 32
         width: parent.width - 32
         spacing: 8
+
+        Keys.onReturnPressed: root.screenState.sendTapped()
+        Keys.onEnterPressed: root.screenState.sendTapped()
 
         AssetImage {
             objectName: "logo"
@@ -34,16 +42,30 @@ Rectangle {
             height: 12
         }
         AuthTextField {
+            id: emailField
             objectName: "emailField"
             type: "email"
+            nextInTabOrder: sendButton
+            previousInTabOrder: returnLink
             isInactive: false
             text: root.screenState ? root.screenState.forgotPasswordEmail : ""
             onEdited: (text) => root.screenState.forgotPasswordEmail = text
         }
         Item {
+            id: returnLink
             objectName: "returnLink"
             width: parent.width
             height: returnTexts.implicitHeight + 5
+            activeFocusOnTab: true
+            KeyNavigation.tab: emailField.entry
+            KeyNavigation.backtab: sendButton
+            Accessible.role: Accessible.Link
+            Accessible.name: returnTo.text + " " + returnTarget.text
+            Accessible.focusable: true
+            Accessible.onPressAction: root.screenState.returnTapped()
+            Keys.onSpacePressed: root.screenState.returnTapped()
+            Keys.onReturnPressed: root.screenState.returnTapped()
+            Keys.onEnterPressed: root.screenState.returnTapped()
 
             Row {
                 id: returnTexts
@@ -52,12 +74,14 @@ Rectangle {
                 spacing: 4
 
                 Text {
+                    id: returnTo
                     objectName: "returnTo"
                     text: qsTrId("ReturnTo")
                     font: TextStyle.contentSemiBold16
                     color: Theme.neutrals700
                 }
                 Text {
+                    id: returnTarget
                     objectName: "returnTarget"
                     text: root.screenState ? qsTrId(root.screenState.returnLinkKey) : ""
                     font: TextStyle.contentSemiBold16
@@ -69,13 +93,22 @@ Rectangle {
                 anchors.margins: -6
                 onClicked: root.screenState.returnTapped()
             }
+            FocusRing {
+                objectName: "focusRing"
+                anchors.fill: returnTexts
+                shown: returnLink.activeFocus
+                cornerRadius: 2
+            }
         }
         Item {
             width: 1
             height: 20
         }
         AuthButton {
+            id: sendButton
             objectName: "sendButton"
+            KeyNavigation.tab: returnLink
+            KeyNavigation.backtab: emailField.entry
             width: parent.width
             title: "Send"
             forgoroundColor: Theme.base0

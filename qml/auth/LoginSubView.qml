@@ -2,7 +2,9 @@ import QtQuick
 import Velmora
 
 // The form of the partner's sign-in: the e-mail step, then the code step with its countdown and
-// resend. Its state and every action live in LoginSubViewState.
+// resend. Its state and every action live in LoginSubViewState. On the keyboard: each step starts with
+// the focus in its field; Tab goes field, main button, then the resend and edit buttons of the code
+// step; Enter anywhere in the form does what the main button does.
 Column {
     id: root
 
@@ -14,6 +16,22 @@ Column {
     readonly property LoginSubViewState form: formState ? formState : ownForm
 
     spacing: 20
+
+    Keys.onReturnPressed: root.form.mainButtonTapped()
+    Keys.onEnterPressed: root.form.mainButtonTapped()
+
+    // The field of the step on screen takes the keys.
+    function focusStep() {
+        if (root.form.isOtpSentSuccessfully)
+            otpView.field.forceActiveFocus()
+        else
+            emailEntry.forceActiveFocus()
+    }
+    Component.onCompleted: focusStep()
+    Connections {
+        target: root.form
+        function onIsOtpSentSuccessfullyChanged() { root.focusStep() }
+    }
 
     LoginSubViewState {
         id: ownForm
@@ -47,17 +65,33 @@ Column {
                 color: Theme.neutralsBase1
             }
             AssetImage {
+                id: editButton
                 objectName: "editButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
                 name: "editTodo"
                 fillMode: Image.PreserveAspectFit
+                activeFocusOnTab: true
+                KeyNavigation.tab: otpView.field
+                KeyNavigation.backtab: resendButton
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("changeEmail")
+                Accessible.focusable: true
+                Accessible.onPressAction: root.form.editTapped()
+                Keys.onSpacePressed: root.form.editTapped()
+                Keys.onReturnPressed: root.form.editTapped()
+                Keys.onEnterPressed: root.form.editTapped()
 
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -8
                     onClicked: root.form.editTapped()
+                }
+                FocusRing {
+                    objectName: "focusRing"
+                    shown: editButton.activeFocus
+                    cornerRadius: 4
                 }
             }
         }
@@ -95,7 +129,6 @@ Column {
             color: Theme.neutralsBase0
             border.width: 1
             border.color: root.viewModel && root.viewModel.isInactive ? Theme.error : Theme.neutrals100
-            clip: true
 
             TextInput {
                 id: emailEntry
@@ -110,6 +143,11 @@ Column {
                 color: SignInRules.fieldUsesMutedTextColor("email") ? Theme.neutrals500 : Theme.neutralsBase1
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 selectByMouse: true
+                activeFocusOnTab: true
+                KeyNavigation.tab: mainButton
+                KeyNavigation.backtab: mainButton
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTrId("email")
                 onTextEdited: root.form.email = text
 
                 Text {
@@ -123,6 +161,11 @@ Column {
                     color: Theme.neutrals500
                 }
             }
+            FocusRing {
+                objectName: "focusRing"
+                shown: emailEntry.activeFocus
+                cornerRadius: 10
+            }
         }
     }
 
@@ -131,6 +174,22 @@ Column {
         visible: root.form.isOtpSentSuccessfully
         width: parent.width
         spacing: 20
+
+    Keys.onReturnPressed: root.form.mainButtonTapped()
+    Keys.onEnterPressed: root.form.mainButtonTapped()
+
+    // The field of the step on screen takes the keys.
+    function focusStep() {
+        if (root.form.isOtpSentSuccessfully)
+            otpView.field.forceActiveFocus()
+        else
+            emailEntry.forceActiveFocus()
+    }
+    Component.onCompleted: focusStep()
+    Connections {
+        target: root.form
+        function onIsOtpSentSuccessfullyChanged() { root.focusStep() }
+    }
 
         Column {
             width: parent.width
@@ -142,7 +201,10 @@ Column {
                 color: Theme.neutrals700
             }
             OTPView {
+                id: otpView
                 objectName: "otpView"
+                nextInTabOrder: mainButton
+                previousInTabOrder: editButton
                 width: parent.width
                 otp: root.form.otp
                 maxDigits: root.form.requiredOtpLength
@@ -193,15 +255,31 @@ Column {
                     color: Theme.neutralsBase1
                 }
                 Text {
+                    id: resendButton
                     objectName: "resendButton"
                     text: qsTrId("resendCode")
                     font: TextStyle.contentRegular16
                     color: Theme.primary
+                    activeFocusOnTab: true
+                    KeyNavigation.tab: editButton
+                    KeyNavigation.backtab: mainButton
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.focusable: true
+                    Accessible.onPressAction: root.form.resendTapped()
+                    Keys.onSpacePressed: root.form.resendTapped()
+                    Keys.onReturnPressed: root.form.resendTapped()
+                    Keys.onEnterPressed: root.form.resendTapped()
 
                     MouseArea {
                         anchors.fill: parent
                         anchors.margins: -8
                         onClicked: root.form.resendTapped()
+                    }
+                    FocusRing {
+                        objectName: "focusRing"
+                        shown: resendButton.activeFocus
+                        cornerRadius: 2
                     }
                 }
             }
@@ -209,7 +287,10 @@ Column {
     }
 
     AuthButton {
+        id: mainButton
         objectName: "mainButton"
+        KeyNavigation.tab: root.form.isOtpSentSuccessfully ? resendButton : emailEntry
+        KeyNavigation.backtab: root.form.isOtpSentSuccessfully ? otpView.field : emailEntry
         width: parent.width
         title: root.form.mainButtonTitleKey
         forgoroundColor: Theme.neutralsBase0

@@ -5,6 +5,9 @@ import Velmora
 // The password sign-in: logo, header, the deactivated banner, e-mail and password, the way to the
 // forgot-password page, the sign-in button, "or" and the single-sign-on buttons. Everything it does
 // goes through LoginViewState to the sign-in view model; the page opens over it.
+// On the keyboard: the e-mail field has the focus at first; Tab goes e-mail, password, the sign-in
+// button, then the rest in reading order (the eye, the forgot-password link, Google, Microsoft); Enter
+// anywhere in the form does what the sign-in button does.
 Rectangle {
     id: root
 
@@ -18,7 +21,19 @@ Rectangle {
         viewModel: root.viewModel
     }
 
-    Component.onCompleted: screenState.appear(root.Window.height > 0 ? root.Window.height : Screen.height)
+    Component.onCompleted: {
+        screenState.appear(root.Window.height > 0 ? root.Window.height : Screen.height)
+        emailField.entry.forceActiveFocus()
+    }
+
+    // Back from the forgot-password page: the form starts again at its first field.
+    Connections {
+        target: root.screenState
+        function onIsForgotPasswordToggleChanged() {
+            if (!root.screenState.isForgotPasswordToggle)
+                emailField.entry.forceActiveFocus()
+        }
+    }
 
     Flickable {
         id: scroller
@@ -40,6 +55,9 @@ Rectangle {
             spacing: 8
 
             onHeightChanged: screenState.contentSizeChanged(height)
+            // Enter in a field (the buttons and links take their own) is the sign-in button.
+            Keys.onReturnPressed: screenState.loginTapped()
+            Keys.onEnterPressed: screenState.loginTapped()
 
             AssetImage {
                 objectName: "logo"
@@ -74,22 +92,33 @@ Rectangle {
                     bottomPadding: 5
 
                     AuthTextField {
+                        id: emailField
                         objectName: "emailField"
                         type: "email"
+                        nextInTabOrder: passwordField.entry
+                        previousInTabOrder: socialLogin.microsoftButton
                         isInactive: root.viewModel ? root.viewModel.isInactive : false
                         text: screenState.email
                         onEdited: (text) => screenState.email = text
                     }
                     AuthTextField {
+                        id: passwordField
                         objectName: "passwordField"
                         type: "password"
+                        nextInTabOrder: loginButton
+                        previousInTabOrder: emailField.entry
+                        toggleNextInTabOrder: forgotPasswordLink
+                        togglePreviousInTabOrder: loginButton
                         isInactive: root.viewModel ? root.viewModel.isInactive : false
                         text: screenState.password
                         onEdited: (text) => screenState.password = text
                     }
                 }
                 ForgotPasswordLink {
+                    id: forgotPasswordLink
                     objectName: "forgotPasswordLink"
+                    KeyNavigation.tab: socialLogin.googleButton
+                    KeyNavigation.backtab: passwordField.toggle
                     shown: screenState.isForgotPasswordLinkShown
                     onClicked: screenState.forgotPasswordTapped()
                 }
@@ -98,7 +127,10 @@ Rectangle {
                     height: 10
                 }
                 AuthButton {
+                    id: loginButton
                     objectName: "loginButton"
+                    KeyNavigation.tab: passwordField.toggle
+                    KeyNavigation.backtab: passwordField.entry
                     width: parent.width
                     title: "Login"
                     forgoroundColor: Theme.base0
@@ -117,7 +149,10 @@ Rectangle {
                     }
                 }
                 SocialLoginView {
+                    id: socialLogin
                     objectName: "socialLogin"
+                    previousInTabOrder: forgotPasswordLink
+                    nextInTabOrder: emailField.entry
                     bottomPadding: 20
                     onGoogleClicked: screenState.googleTapped()
                     onMicrosoftClicked: screenState.microsoftTapped()

@@ -44,6 +44,9 @@ Row {
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
                 inputMethodHints: Qt.ImhDigitsOnly
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTrId("codeDigit").arg(box.index + 1).arg(fields.numberOfFields)
                 font: FontBook.system(22, false)
                 color: Theme.neutralsBase1
                 text: fields.otpEntries[box.index]

@@ -4,7 +4,8 @@ import Velmora
 
 // The code entry: one invisible field takes the whole code (typing, deleting and pasting all work on
 // one text) and a row of boxes shows it a digit a box. The creator owns the code: it binds `otp` and
-// takes every change from `otpEdited`, already filtered to at most `maxDigits` digits.
+// takes every change from `otpEdited`, already filtered to at most `maxDigits` digits. The owner sets
+// where Tab and Shift+Tab go from the field and gives it the focus.
 Column {
     id: root
 
@@ -12,6 +13,8 @@ Column {
     property int maxDigits: 6
     property bool showsError: false
     readonly property alias field: field
+    property Item nextInTabOrder: null
+    property Item previousInTabOrder: null
 
     signal otpEdited(string otp)
 
@@ -32,6 +35,11 @@ Column {
             cursorDelegate: Item {}
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
             text: root.otp
+            activeFocusOnTab: true
+            KeyNavigation.tab: root.nextInTabOrder
+            KeyNavigation.backtab: root.previousInTabOrder
+            Accessible.role: Accessible.EditableText
+            Accessible.name: qsTrId("emailCode")
 
             onTextEdited: {
                 const code = SignInRules.filteredCode(text, root.maxDigits)
@@ -39,8 +47,10 @@ Column {
                     text = code
                 if (code !== root.otp)
                     root.otpEdited(code)
+                // A complete code puts a phone's keyboard away. A desktop keyboard stays, and the field
+                // keeps the focus, so Enter sends the code and Backspace mends it.
                 if (SignInRules.isCodeComplete(code, root.maxDigits))
-                    focus = false
+                    Qt.inputMethod.hide()
             }
         }
 
@@ -65,6 +75,11 @@ Column {
             anchors.fill: boxes
             onClicked: field.forceActiveFocus()
         }
+        FocusRing {
+            objectName: "focusRing"
+            shown: field.activeFocus
+            cornerRadius: 8
+        }
     }
 
     Text {
@@ -82,6 +97,4 @@ Column {
                 field.text = root.otp
         }
     }
-
-    Component.onCompleted: if (root.otp === "") field.forceActiveFocus()
 }

@@ -1,9 +1,15 @@
 import QtQuick
 import Velmora
 
-// The single-sign-on buttons under the password form: Google, then Microsoft in the same make.
+// The single-sign-on buttons under the password form: Google, then Microsoft in the same make. The
+// owner sets where Shift+Tab goes from the first and Tab from the last.
 Column {
     id: root
+
+    property Item previousInTabOrder: null
+    property Item nextInTabOrder: null
+    readonly property alias googleButton: google
+    readonly property alias microsoftButton: microsoft
 
     signal googleClicked()
     signal microsoftClicked()
@@ -12,15 +18,21 @@ Column {
     spacing: 10
 
     SocialSignInButton {
+        id: google
         objectName: "googleButton"
         icon: "googleIcon"
         title: "ContinueWithGoogle"
+        KeyNavigation.backtab: root.previousInTabOrder
+        KeyNavigation.tab: microsoft
         onClicked: root.googleClicked()
     }
     SocialSignInButton {
+        id: microsoft
         objectName: "microsoftButton"
         icon: "microsoftIcon"
         title: "ContinueWithMicrosoft"
+        KeyNavigation.backtab: google
+        KeyNavigation.tab: root.nextInTabOrder
         onClicked: root.microsoftClicked()
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// One outlined button of an identity provider: its logo at the leading edge, its text centred.
+// One outlined button of an identity provider: its logo at the leading edge, its text centred. A Tab
+// stop that Space, Enter and Return press, as any desktop button.
 Rectangle {
     id: root
 
@@ -16,6 +17,14 @@ Rectangle {
     color: "transparent"
     border.width: 1
     border.color: Theme.neutrals100
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.focusable: true
+    Accessible.onPressAction: root.clicked()
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     AssetImage {
         objectName: "icon"
@@ -39,5 +48,10 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: root.clicked()
+    }
+    FocusRing {
+        objectName: "focusRing"
+        shown: root.activeFocus
+        cornerRadius: root.radius
     }
 }

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
+import Velmora
 
 // What the action buttons share: 54 points high, as wide as the parent offers, content centred on a
-// rounded background; the content dims while pressed, as the desktop's default button does.
+// rounded background; the content dims while pressed, as the desktop's default button does. Like any
+// desktop button it is a Tab stop, Space, Enter and Return press it, and it shows a focus ring.
 Item {
     id: root
 
@@ -18,6 +20,14 @@ Item {
     implicitHeight: 54
     Layout.fillWidth: true
     Layout.preferredHeight: 54
+
+    activeFocusOnTab: enabled
+    Accessible.role: Accessible.Button
+    Accessible.focusable: true
+    Accessible.onPressAction: root.action()
+    Keys.onSpacePressed: root.action()
+    Keys.onReturnPressed: root.action()
+    Keys.onEnterPressed: root.action()
 
     Item {
         id: backgroundBox
@@ -35,5 +45,10 @@ Item {
         id: area
         anchors.fill: parent
         onClicked: root.action()
+    }
+    FocusRing {
+        objectName: "focusRing"
+        shown: root.activeFocus
+        cornerRadius: root.cornerRadius
     }
 }

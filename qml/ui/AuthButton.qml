@@ -10,6 +10,8 @@ ActionButtonBase {
     property color color: Theme.primary
     property font fontStyle: TextStyle.contentRegular16
 
+    Accessible.name: qsTrId(root.title)
+
     background: Rectangle {
         objectName: "buttonFill"
         anchors.fill: parent

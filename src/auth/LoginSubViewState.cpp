@@ -99,7 +99,7 @@ QString LoginSubViewState::toastText() const
 
 void LoginSubViewState::mainButtonTapped()
 {
-    if (!m_viewModel)
+    if (!m_viewModel || m_viewModel->isLoadingAnimationPresented())
         return;
     if (m_isOtpSentSuccessfully) {
         if (m_otp.isEmpty())
@@ -144,7 +144,7 @@ void LoginSubViewState::editTapped()
 
 void LoginSubViewState::resendTapped()
 {
-    if (!m_viewModel)
+    if (!m_viewModel || m_viewModel->isLoadingAnimationPresented())
         return;
     QPointer<LoginSubViewState> self(this);
     m_viewModel->generateLoginCode(false, [self](bool sent) {

@@ -67,7 +67,8 @@ public:
     QString toastText() const;
 
     // Sends the code request at the e-mail step, the code at the code step; nothing while the field
-    // of the step is empty.
+    // of the step is empty, nor while the view model still waits for an answer (Enter reaches the form
+    // under the waiting overlay, taps do not).
     Q_INVOKABLE void mainButtonTapped();
     // Back to the e-mail step with the address kept.
     Q_INVOKABLE void editTapped();

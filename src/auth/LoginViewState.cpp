@@ -116,20 +116,25 @@ void LoginViewState::contentSizeChanged(double height)
 
 void LoginViewState::loginTapped()
 {
-    if (m_viewModel)
+    if (m_viewModel && !isWaiting())
         m_viewModel->login();
 }
 
 void LoginViewState::googleTapped()
 {
-    if (m_viewModel)
+    if (m_viewModel && !isWaiting())
         m_viewModel->signInWithGoogle();
 }
 
 void LoginViewState::microsoftTapped()
 {
-    if (m_viewModel)
+    if (m_viewModel && !isWaiting())
         m_viewModel->signIn();
+}
+
+bool LoginViewState::isWaiting() const
+{
+    return m_viewModel && m_viewModel->isLoadingAnimationPresented();
 }
 
 void LoginViewState::forgotPasswordTapped()
@@ -166,7 +171,7 @@ void LoginViewState::forgotPasswordPageShown()
 
 void LoginViewState::sendTapped()
 {
-    if (m_viewModel)
+    if (m_viewModel && !isWaiting())
         m_viewModel->forgotPassword();
 }
 

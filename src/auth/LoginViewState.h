@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE void appear(double screenHeight);
     // The form column measured `height`.
     Q_INVOKABLE void contentSizeChanged(double height);
+    // A sign-in, reset or provider tap (button or Enter) while the view model still waits for the
+    // server's answer to the last one does nothing: the waiting overlay stops taps, not keys.
+    bool isWaiting() const;
     Q_INVOKABLE void loginTapped();
     Q_INVOKABLE void googleTapped();
     Q_INVOKABLE void microsoftTapped();

@@ -147,6 +147,14 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("resendCode"),
         //% "You can ask for a new code in"
         QT_TRID_NOOP("tryAgainCode"),
+        //% "Show password"
+        QT_TRID_NOOP("showPassword"),
+        //% "Hide password"
+        QT_TRID_NOOP("hidePassword"),
+        //% "Change email address"
+        QT_TRID_NOOP("changeEmail"),
+        //% "Digit %1 of %2"
+        QT_TRID_NOOP("codeDigit"),
         //% "sec"
         QT_TRID_NOOP("sec"),
         //% "Send code"

@@ -218,6 +218,49 @@ private slots:
         QVERIFY(!TourRegistry::isBlank(m_scene->window()->grabWindow()));
     }
 
+    void theSessionAlertAnswersTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    // The alert over the sign-in screen (a password reset's answer here) has the keyboard while it is
+    // up, closes with Enter or Escape, and gives the focus back to the field that had it.
+    void theSessionAlertAnswersTheKeyboard()
+    {
+        QFETCH(int, key);
+        QVERIFY(connectScene());
+        m_clock->advance(2000);
+        QCOMPARE(root().content(), ContentViewModel::Content::SignedOut);
+        QQuickWindow *window = m_scene->window();
+        window->show();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QQuickItem *field = item(QStringLiteral("emailField"));
+        QVERIFY(field);
+        QQuickItem *entry = field->findChild<QQuickItem *>(QStringLiteral("entry"));
+        QTRY_COMPARE(window->activeFocusItem(), entry);
+
+        AuthViewModel &auth = *root().authViewModel();
+        auth.setForgetPasswordAPIFailed(false);
+        auth.setForgotPasswordSuccessMessage(QStringLiteral("Check your mail"));
+        KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::forgotPassword);
+        QVERIFY(shown(QStringLiteral("sessionAlert")));
+        QCOMPARE(window->activeFocusItem(), item(QStringLiteral("sessionAlert")));
+        // No key reaches the screen behind it.
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, 'x');
+        QCOMPARE(window->activeFocusItem(), item(QStringLiteral("sessionAlert")));
+        QCOMPARE(entry->property("text").toString(), QString());
+
+        QTest::keyClick(window, Qt::Key(key));
+        QVERIFY(!KeychainViewModel::sharedInstance().showAlert());
+        QVERIFY(!shown(QStringLiteral("sessionAlert")));
+        QTRY_COMPARE(window->activeFocusItem(), entry);
+    }
+
     void aPasswordResetThatWorkedShowsItsMessage()
     {
         QVERIFY(connectScene());

@@ -310,8 +310,9 @@ private slots:
         QCOMPARE(form->otp(), QStringLiteral("123456"));
         QCOMPARE(screen.item(QStringLiteral("buttonFill"))->property("color").value<QColor>(),
                  palette("primary"));
-        // A complete code lets the keyboard go.
-        QVERIFY(!screen.item(QStringLiteral("codeField"))->hasActiveFocus());
+        // A complete code puts a phone's keyboard away; at a desktop keyboard the field keeps the keys,
+        // so that Enter sends the code and Backspace mends it.
+        QVERIFY(screen.item(QStringLiteral("codeField"))->hasActiveFocus());
 
         // The countdown, tick by tick, then the resend row.
         clock.advance(1000);
