@@ -12,6 +12,7 @@
 #include "kit/RequestRunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -20,8 +21,35 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <ctime>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+// Start-up is measured from outside (bench/bench_first_frame): when VELMORA_FIRST_FRAME_RECORD names a
+// file, the monotonic time at which the window's first frame is on screen is written there.
+void recordFirstFrame(QQuickWindow *window)
+{
+    const QByteArray record = qgetenv("VELMORA_FIRST_FRAME_RECORD");
+    if (record.isEmpty() || !window)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [connection, record] {
+            QObject::disconnect(*connection);
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            QFile file(QString::fromLocal8Bit(record));
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n');
+        },
+        Qt::DirectConnection);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -102,6 +130,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     RootRebuilder::setShared(&scene);
+    recordFirstFrame(scene.window());
 
     if (options->screenshot) {
         QQuickWindow *window = scene.window();
