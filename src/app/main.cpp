@@ -32,6 +32,8 @@ namespace {
 
 // As long as the start-up waits for a secret service to answer.
 constexpr int secretsLoadLimitMs = 30000;
+// As long as the rest of the start-up waits for the first frame.
+constexpr int firstFrameLimitMs = 1000;
 
 // Start-up is measured from outside (bench/bench_first_frame): when VELMORA_FIRST_FRAME_RECORD names a
 // file, the monotonic time at which the window's first frame is on screen is written there.
@@ -54,17 +56,22 @@ void recordFirstFrame(QQuickWindow *window)
         Qt::DirectConnection);
 }
 
-// Runs the work once, from the event loop, after the window's first frame is on screen.
+// Runs the work once, from the event loop, after the window's first frame is on screen, or after a
+// while when a window that is not exposed (started minimised, on another desktop) draws none.
 void afterFirstFrame(QQuickWindow *window, std::function<void()> work)
 {
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [connection, work = std::move(work)] {
-            QObject::disconnect(*connection);
-            work();
-        },
-        Qt::QueuedConnection);
+    const auto runOnce = [pending, connection] {
+        QObject::disconnect(*connection);
+        if (!*pending)
+            return;
+        const std::function<void()> run = std::exchange(*pending, nullptr);
+        run();
+    };
+    *connection =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, runOnce, Qt::QueuedConnection);
+    QTimer::singleShot(firstFrameLimitMs, window, runOnce);
 }
 
 // Starts reading the secrets and runs the work once they are in memory, or after the time-out in
