@@ -1,11 +1,14 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // The one root of the window: the splash with the version, then the signed-out screens or the
 // signed-in host as the root's view model says, the toasts about courses that cannot be opened over
 // the content, the session alert over everything, and the notice that the session ends with the app
 // when no secure storage keeps it.
+//
+// Nothing here names the signed-out screens or the signed-in host as types: they and the modules they
+// import (Qt Quick Controls among them) would load with the root. They are reached by address instead,
+// and the scene delegate loads them in the background while the splash shows.
 Item {
     id: root
     objectName: "contentView"
@@ -16,30 +19,10 @@ Item {
 
     Component.onCompleted: if (model) model.appeared()
 
-    Rectangle {
+    Splash {
         objectName: "BrantholmSplash"
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.loginStart }
-            GradientStop { position: 1.0; color: Theme.loginEnd }
-        }
-
-        Text {
-            anchors.centerIn: parent
-            text: "Velmora"
-            font: TextStyle.display2
-            color: "white"
-        }
-    }
-
-    Text {
-        objectName: "versionLabel"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 3
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: root.model ? root.model.versionText : ""
-        font: TextStyle.contentRegular16
-        color: Qt.rgba(1, 1, 1, 0.5)
+        versionText: root.model ? root.model.versionText : ""
     }
 
     Loader {
@@ -53,8 +36,10 @@ Item {
 
     Component {
         id: signedInComponent
-        SignedInHostView {
-            host: root.model.signedInHost
+        Loader {
+            objectName: "signedIn"
+            Component.onCompleted: setSource("qrc:/Velmora/SignedInHostView.qml",
+                                             { host: root.model.signedInHost })
         }
     }
 

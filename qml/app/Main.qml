@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Velmora
 
-// The app's one window; the scene delegate puts the root into it and replaces the root on a rebuild.
+// The app's one window; the scene delegate puts the splash, then the root into it, and replaces the
+// root on a rebuild.
 Window {
     id: window
     objectName: "mainWindow"

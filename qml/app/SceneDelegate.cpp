@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQmlProperty>
 
 SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine) {}
 
@@ -12,11 +13,40 @@ SceneDelegate::~SceneDelegate()
         RootRebuilder::setShared(nullptr);
     delete m_rootItem;
     delete m_root;
+    delete m_splashItem;
     delete m_window;
 }
 
 bool SceneDelegate::sceneWillConnect(QString *error)
 {
+    return createWindow(error) && installRoot(error);
+}
+
+bool SceneDelegate::showSplash(QString *error)
+{
+    if (!createWindow(error))
+        return false;
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/Splash.qml")));
+    QObject *created = component.createWithInitialProperties(
+        {{QStringLiteral("versionText"), ContentViewModel::splashVersionText()}});
+    auto *item = qobject_cast<QQuickItem *>(created);
+    if (!item) {
+        delete created;
+        if (error)
+            *error = component.errorString();
+        return false;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParentItem(m_window->contentItem());
+    QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(m_window->contentItem()));
+    m_splashItem = item;
+    return true;
+}
+
+bool SceneDelegate::createWindow(QString *error)
+{
+    if (m_window)
+        return true;
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
     QObject *created = component.create();
     auto *window = qobject_cast<QQuickWindow *>(created);
@@ -27,7 +57,7 @@ bool SceneDelegate::sceneWillConnect(QString *error)
         return false;
     }
     m_window = window;
-    return installRoot(error);
+    return true;
 }
 
 void SceneDelegate::setContentViewAsRoot()
@@ -73,6 +103,22 @@ bool SceneDelegate::installRoot(QString *error)
     }
     if (oldRoot)
         oldRoot->deleteLater();
+    // The root's own splash is in place of the window's.
+    delete m_splashItem;
+    preloadScreens();
     emit rootReplaced();
     return true;
+}
+
+void SceneDelegate::preloadScreens()
+{
+    // Loaded once: the engine keeps what these components loaded for every later root.
+    if (!m_preloads.isEmpty())
+        return;
+    for (const QString &screen : {m_root->signedOutScreen(), QStringLiteral("SignedInHostView")}) {
+        auto *component = new QQmlComponent(&m_engine, this);
+        component->loadUrl(QUrl(QStringLiteral("qrc:/Velmora/%1.qml").arg(screen)),
+                           QQmlComponent::Asynchronous);
+        m_preloads.append(component);
+    }
 }

@@ -83,7 +83,7 @@ QString ContentViewModel::signedOutScreen() const
     return QStringLiteral("AuthView");
 }
 
-QString ContentViewModel::versionText() const
+QString ContentViewModel::splashVersionText()
 {
     return qtTrId("version") + QStringLiteral(VELMORA_VERSION) + QLatin1Char('.') +
            QStringLiteral(VELMORA_BUILD_NUMBER);

@@ -69,7 +69,8 @@ public:
     // The component of the signed-out root.
     QString signedOutScreen() const;
     // The localised "version" with the version and build number, as the splash shows it.
-    QString versionText() const;
+    QString versionText() const { return splashVersionText(); }
+    static QString splashVersionText();
 
     bool alertShown() const;
     // The session alert as it reads now; its action is what its button does.

@@ -12,6 +12,7 @@
 #include "kit/RequestRunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -20,8 +21,79 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+// As long as the start-up waits for a secret service to answer.
+constexpr int secretsLoadLimitMs = 30000;
+// As long as the rest of the start-up waits for the first frame.
+constexpr int firstFrameLimitMs = 1000;
+
+// Start-up is measured from outside (bench/bench_first_frame): when VELMORA_FIRST_FRAME_RECORD names a
+// file, the monotonic time at which the window's first frame is on screen is written there.
+void recordFirstFrame(QQuickWindow *window)
+{
+    const QByteArray record = qgetenv("VELMORA_FIRST_FRAME_RECORD");
+    if (record.isEmpty() || !window)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [connection, record] {
+            QObject::disconnect(*connection);
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            QFile file(QString::fromLocal8Bit(record));
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n');
+        },
+        Qt::DirectConnection);
+}
+
+// Runs the work once, from the event loop, after the window's first frame is on screen, or after a
+// while when a window that is not exposed (started minimised, on another desktop) draws none.
+void afterFirstFrame(QQuickWindow *window, std::function<void()> work)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    const auto runOnce = [pending, connection] {
+        QObject::disconnect(*connection);
+        if (!*pending)
+            return;
+        const std::function<void()> run = std::exchange(*pending, nullptr);
+        run();
+    };
+    *connection =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, runOnce, Qt::QueuedConnection);
+    QTimer::singleShot(firstFrameLimitMs, window, runOnce);
+}
+
+// Starts reading the secrets and runs the work once they are in memory, or after the time-out in
+// which a secret service has to answer; the store is memory-only then.
+void afterSecretsLoaded(std::function<void()> work)
+{
+    SecureStore &secrets = SecureStore::shared();
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    const auto runOnce = [pending] {
+        if (!*pending)
+            return;
+        const std::function<void()> run = std::exchange(*pending, nullptr);
+        run();
+    };
+    QObject::connect(&secrets, &SecureStore::loaded, qApp, runOnce, Qt::QueuedConnection);
+    QTimer::singleShot(secretsLoadLimitMs, qApp, runOnce);
+    secrets.load();
+    if (secrets.isLoaded())
+        QTimer::singleShot(0, qApp, runOnce);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -71,48 +143,70 @@ int main(int argc, char *argv[])
     if (AppIntake::handOverToRunningApp(*options, &handOverExit))
         return handOverExit;
 
-    // The secrets are in memory before the root decides between the sign-in screens and the signed-in
-    // host; without a secret service the store turns memory-only and the root tells the learner.
-    SecureStore::shared().load();
-    SecureStore::shared().waitForLoaded();
+    // Made once the first frame is on screen, and gone after the window and its roots.
+    std::unique_ptr<AppDelegate> appDelegate;
+    std::unique_ptr<AppIntake> intake;
+    std::unique_ptr<PartnerHandOver> partnerHandOver;
 
-    AppDelegate appDelegate;
-    AppDelegate::setShared(&appDelegate);
-    appDelegate.didFinishLaunching();
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &appDelegate,
-                     [&appDelegate](Qt::ApplicationState state) {
-                         if (state == Qt::ApplicationActive)
-                             appDelegate.applicationDidBecomeActive();
-                     });
-    // The object store opens once at start; its owners create their tables as they join.
-    appDelegate.persistentContainer();
-
-    AppIntake intake;
-    // Joined before the intake starts, so a partner URL on the command line already reaches the list.
-    PartnerHandOver partnerHandOver(intake, KeychainViewModel::sharedInstance());
-    intake.start(*options);
-
+    // The first frame is the splash alone: it needs the catalogue (for the version) and Qt Quick, and
+    // nothing else of the start-up.
     QQmlEngine engine;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));
     SceneDelegate scene(engine);
     QString sceneError;
-    if (!scene.sceneWillConnect(&sceneError)) {
+    if (!scene.showSplash(&sceneError)) {
         std::fprintf(stderr, "velmora: %s\n", qPrintable(sceneError));
         return 1;
     }
-    RootRebuilder::setShared(&scene);
+    QQuickWindow *window = scene.window();
+    recordFirstFrame(window);
 
     if (options->screenshot) {
-        QQuickWindow *window = scene.window();
+        // The first screen is the splash: its picture is taken as soon as it is on screen.
         const QString path = QFileInfo(*options->screenshot).absoluteFilePath();
-        QTimer::singleShot(500, &app, [window, path] {
-            const bool saved = window && window->grabWindow().save(path);
+        afterFirstFrame(window, [window, path] {
+            const bool saved = window->grabWindow().save(path);
             std::fprintf(saved ? stdout : stderr,
                          saved ? "Saved the first screen to %s\n" : "Could not save %s\n",
                          qPrintable(QDir::toNativeSeparators(path)));
             QCoreApplication::exit(saved ? 0 : 1);
         });
+        return app.exec();
     }
+
+    // The rest of the start-up, in this order, once the splash is on screen: the secrets are in memory
+    // before the root decides between the sign-in screens and the signed-in host (without a secret
+    // service the store turns memory-only and the root tells the learner); the delegate's launch; the
+    // object store; the intake; then the root, whose splash lasts while the screens it leads to load.
+    const auto launch = [&] {
+        appDelegate = std::make_unique<AppDelegate>();
+        AppDelegate::setShared(appDelegate.get());
+        appDelegate->didFinishLaunching();
+        QObject::connect(&app, &QGuiApplication::applicationStateChanged, appDelegate.get(),
+                         [delegate = appDelegate.get()](Qt::ApplicationState state) {
+                             if (state == Qt::ApplicationActive)
+                                 delegate->applicationDidBecomeActive();
+                         });
+        // The window may have become active before the delegate was there to hear it.
+        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+            appDelegate->applicationDidBecomeActive();
+        // The object store opens once at start; its owners create their tables as they join.
+        appDelegate->persistentContainer();
+
+        intake = std::make_unique<AppIntake>();
+        // Joined before the intake starts, so a partner URL on the command line already reaches the list.
+        partnerHandOver = std::make_unique<PartnerHandOver>(*intake, KeychainViewModel::sharedInstance());
+        intake->start(*options);
+
+        QString rootError;
+        if (!scene.sceneWillConnect(&rootError)) {
+            std::fprintf(stderr, "velmora: %s\n", qPrintable(rootError));
+            QCoreApplication::exit(1);
+            return;
+        }
+        RootRebuilder::setShared(&scene);
+    };
+    afterFirstFrame(window, [launch] { afterSecretsLoaded(launch); });
     return app.exec();
 }

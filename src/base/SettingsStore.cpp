@@ -268,6 +268,11 @@ bool SettingsStore::setValue(const QString &key, const QVariant &value)
         return false;
     }
     QMutexLocker locker(&m_mutex);
+    // Storing what is stored already leaves the file alone: the start-up sets several keys to the
+    // values they hold, and each write of the file waits for the disk.
+    const auto known = m_values.constFind(key);
+    if (known != m_values.constEnd() && known->metaType() == stored->metaType() && *known == *stored)
+        return true;
     m_values.insert(key, std::move(*stored));
     saveLocked();
     return true;

@@ -161,6 +161,42 @@ private slots:
         QCOMPARE(values.value("label").toObject().value("type").toString(), QStringLiteral("string"));
     }
 
+    // Storing the value a key holds already does not write the file again (start-up sets several keys
+    // to what they hold); a value that differs, in type alone too, does.
+    void storingTheHeldValueLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<QVariant>("held");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("same text") << QVariant(QStringLiteral("en")) << QVariant(QStringLiteral("en"))
+                                   << false;
+        QTest::newRow("same list") << QVariant(QStringList{"hi"}) << QVariant(QStringList{"hi"}) << false;
+        QTest::newRow("same flag") << QVariant(false) << QVariant(false) << false;
+        QTest::newRow("other text") << QVariant(QStringLiteral("en")) << QVariant(QStringLiteral("es"))
+                                    << true;
+        QTest::newRow("integer, then true") << QVariant(1) << QVariant(true) << true;
+        QTest::newRow("text, then the number it reads as")
+            << QVariant(QStringLiteral("3")) << QVariant(3) << true;
+    }
+
+    void storingTheHeldValueLeavesTheFileAlone()
+    {
+        QFETCH(QVariant, held);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, writes);
+        SettingsStore store(settingsFile());
+        QVERIFY(store.setValue("key", held));
+        QVERIFY(QFile::remove(settingsFile()));
+
+        QVERIFY(store.setValue("key", stored));
+        QCOMPARE(QFile::exists(settingsFile()), writes);
+        if (writes) {
+            SettingsStore restarted(settingsFile());
+            QCOMPARE(restarted.value("key"), store.value("key"));
+            QCOMPARE(restarted.value("key").metaType(), store.value("key").metaType());
+        }
+    }
+
     void setFolderSwitchesFiles()
     {
         QTemporaryDir other;

@@ -1,0 +1,195 @@
+#include "SharedOverride.h"
+
+#include "app/ContentViewModel.h"
+#include "app/SceneDelegate.h"
+#include "base/Clock.h"
+#include "base/MemorySecureStore.h"
+#include "base/SettingsStore.h"
+#include "base/TourRegistry.h"
+#include "kit/Console.h"
+#include "state/AppState.h"
+#include "ui/Theme.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+// Whether the process has loaded a library whose file name holds the text. Qt Quick Controls come in
+// with the plugin that importing them loads; this is how a test sees that nothing imported them yet.
+bool libraryLoaded(const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+const QByteArray controlsPlugin = "libqtquickcontrols2plugin";
+
+qint64 monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Whether two colours differ by at most a step or two per channel, as a gradient's ends drawn on a
+// few hundred rows may.
+bool near(QColor drawn, QColor meant)
+{
+    return qAbs(drawn.red() - meant.red()) <= 3 && qAbs(drawn.green() - meant.green()) <= 3 &&
+           qAbs(drawn.blue() - meant.blue()) <= 3;
+}
+
+} // namespace
+
+// The app's first frame: the window with the splash alone, before the secrets, the local database, the
+// intake and the root's view models; the root that takes its place, whose splash lasts while the screens
+// it leads to load in the background; and `velmora --screenshot`, which takes its picture of the splash
+// as soon as that is on screen.
+class TestFirstFrame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_settings;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    std::unique_ptr<SharedOverride<SecureStore>> m_sharedSecrets;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<SharedOverride<Clock>> m_sharedClock;
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        // Calls a root might make go nowhere: nothing listens on this port.
+        AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
+        AppState::shared().setApiPort(9);
+    }
+
+    void init()
+    {
+        m_settings = std::make_unique<QTemporaryDir>();
+        SettingsStore::standard().setFolder(m_settings->path());
+        m_secrets = std::make_unique<MemorySecureStore>();
+        m_sharedSecrets = std::make_unique<SharedOverride<SecureStore>>(*m_secrets);
+        m_secrets->load();
+        m_clock = std::make_unique<ManualClock>();
+        m_sharedClock = std::make_unique<SharedOverride<Clock>>(*m_clock);
+    }
+
+    void cleanup()
+    {
+        m_sharedClock.reset();
+        m_sharedSecrets.reset();
+    }
+
+    // First in this process: which libraries are loaded tells what the first frame imported only while
+    // nothing else has imported anything yet.
+    void theSplashComesFirstWithoutTheControls()
+    {
+        QVERIFY(!libraryLoaded(controlsPlugin));
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SceneDelegate scene(engine);
+        QString error;
+        QVERIFY2(scene.showSplash(&error), qPrintable(error));
+        QSignalSpy swapped(scene.window(), &QQuickWindow::frameSwapped);
+        QVERIFY(swapped.wait(10000));
+
+        QVERIFY(!libraryLoaded(controlsPlugin));
+        QVERIFY(!scene.root());
+        QCOMPARE(scene.rootCount(), 0);
+        QVERIFY(scene.splashItem() && scene.splashItem()->isVisible());
+        QCOMPARE(scene.splashItem()->size(), QSizeF(390, 844));
+        QQuickItem *version = scene.splashItem()->findChild<QQuickItem *>(QStringLiteral("versionLabel"));
+        QVERIFY(version);
+        QCOMPARE(version->property("text").toString(),
+                 qtTrId("version") + QStringLiteral(VELMORA_VERSION "." VELMORA_BUILD_NUMBER));
+
+        // The root takes the splash's place; the screens it leads to, with the controls they import,
+        // load while its own splash shows, and none of them shows before the splash ends.
+        QVERIFY2(scene.sceneWillConnect(&error), qPrintable(error));
+        QVERIFY(!scene.splashItem());
+        QCOMPARE(scene.window()->contentItem()->childItems(), QList<QQuickItem *>{scene.rootItem()});
+        QCOMPARE(scene.preloadedScreens().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(scene.preloadedScreens().cbegin(),
+                                             scene.preloadedScreens().cend(),
+                                             [](QQmlComponent *screen) { return screen->isReady(); }),
+                                 20000);
+        QVERIFY(libraryLoaded(controlsPlugin));
+        QCOMPARE(scene.root()->content(), ContentViewModel::Content::Splash);
+        QVERIFY(!scene.rootItem()->findChild<QQuickItem *>(QStringLiteral("loginView")));
+
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        QQuickItem *signIn = scene.rootItem()->findChild<QQuickItem *>(QStringLiteral("loginView"));
+        QVERIFY(signIn && signIn->isVisible());
+    }
+
+    void aRootWithoutTheWindowsSplashLandsAsBefore()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SceneDelegate scene(engine);
+        QVERIFY(scene.sceneWillConnect());
+        QVERIFY(!scene.splashItem());
+        QCOMPARE(scene.window()->contentItem()->childItems().size(), 1);
+        // The landing does not wait for the background loads: it finishes them at once.
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        QQuickItem *signIn = scene.rootItem()->findChild<QQuickItem *>(QStringLiteral("loginView"));
+        QVERIFY(signIn && signIn->isVisible());
+    }
+
+    // `velmora --screenshot FILE` saves the splash as soon as it is on screen, and says when that was
+    // when asked to (the start-up bench reads it).
+    void theScreenshotPicturesTheSplash()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString picturePath = folder.filePath(QStringLiteral("first.png"));
+        const QString record = folder.filePath(QStringLiteral("first-frame"));
+
+        QProcess app;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMORA_FIRST_FRAME_RECORD"), record);
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const qint64 started = monotonicNanoseconds();
+        app.start(QStringLiteral(VELMORA_APP_BINARY), {QStringLiteral("--screenshot"), picturePath});
+        QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
+        if (!app.waitForFinished(60000)) {
+            app.kill();
+            QFAIL("the screenshot took longer than a minute");
+        }
+        const qint64 ended = monotonicNanoseconds();
+        const QString output = QString::fromUtf8(app.readAllStandardOutput());
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QDir::toNativeSeparators(picturePath)), qPrintable(output));
+
+        const QImage picture(picturePath);
+        QCOMPARE(picture.size(), QSize(390, 844));
+        QVERIFY(!TourRegistry::isBlank(picture));
+        // The splash's gradient from end to end, the brand in the middle.
+        const Theme theme;
+        QVERIFY(near(picture.pixelColor(4, 0), theme.loginStart()));
+        QVERIFY(near(picture.pixelColor(4, 843), theme.loginEnd()));
+
+        QFile recorded(record);
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        bool isNumber = false;
+        const qint64 firstFrame = recorded.readAll().trimmed().toLongLong(&isNumber);
+        QVERIFY(isNumber);
+        QVERIFY(firstFrame > started && firstFrame < ended);
+    }
+};
+
+QTEST_MAIN(TestFirstFrame)
+#include "tst_FirstFrame.moc"
