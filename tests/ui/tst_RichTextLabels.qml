@@ -139,8 +139,8 @@ TestCase {
     }
 
     function test_uncutLabelsShowTheWholeText() {
-        const short = createTemporaryObject(todo, testCase, { attributedText: "<p>Due soon</p>" })
-        const shortText = findChild(short, "label")
+        const brief = createTemporaryObject(todo, testCase, { attributedText: "<p>Due soon</p>" })
+        const shortText = findChild(brief, "label")
         compare(shortText.getText(0, shortText.length), "Due soon")
 
         const journalLabel = createTemporaryObject(journal, testCase, { attributedText: longText, isExpanded: true })
