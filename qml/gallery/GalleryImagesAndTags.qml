@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// The remote picture views (with their placeholders) and the wrapping tag layouts.
+// The remote picture views (with their placeholders, and the one of a picture that did not load)
+// and the wrapping tag layouts.
 GalleryPage {
     title: "NetworkImage · RemoteImage · TagCapsule · …"
 
@@ -13,8 +14,10 @@ GalleryPage {
             NetworkImage {}
             ZvImage { width: 44; height: 44; placeholderName: "avatar.jpg" }
             ImageWithURL { width: 80; height: 44; address: "" }
+            PicturePlaceholder { width: 80; height: 44 }
         }
         RemoteImage { width: parent.width }
+        PicturePlaceholder { width: parent.width; height: 180 }
         FlexibleView {
             width: parent.width
             elements: [qsTrId("browseCourses"), qsTrId("browseLp"), qsTrId("browseEvents"),

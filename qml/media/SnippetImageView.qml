@@ -98,6 +98,14 @@ Rectangle {
                                                                          page.controller.renderScale,
                                                                          picture.imageSize)
                             }
+                            // A picture that did not load leaves no blank page: it says so and offers
+                            // to load it again.
+                            PicturePlaceholder {
+                                objectName: "picturePlaceholder"
+                                anchors.fill: parent
+                                visible: picture.failed
+                                onRetry: picture.retry()
+                            }
                         }
                     }
                 }

@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // A picture by its address through the response cache, stretched to the frame it is given; an empty
-// picture until the bytes are there.
+// picture until the bytes are there, and a placeholder with a retry when they cannot be had.
 Item {
     id: root
 
@@ -20,5 +20,11 @@ Item {
         anchors.fill: parent
         bytes: loader.imageData
         antialiasing: false
+    }
+    PicturePlaceholder {
+        objectName: "picturePlaceholder"
+        anchors.fill: parent
+        visible: loader.failed
+        onRetry: loader.retry()
     }
 }

@@ -14,7 +14,8 @@ Rectangle {
     property string linkColorName: "linkColor"
     // The restyled HTML; each label sets how it is made.
     property string styledText
-    // Lines shown at most; 0 for no limit.
+    // Lines shown at most; 0 for no limit. A longer text is cut to fit and ends with "…" (rich text
+    // cannot use Text's elide, so the cut is made in C++ on the markup).
     property int maxLines: 0
     property bool reportsHeight: true
     property bool disableCopy: false
@@ -44,7 +45,8 @@ Rectangle {
         selectByMouse: !root.disableCopy
         selectByKeyboard: !root.disableCopy
         activeFocusOnPress: !root.disableCopy
-        text: root.styledText
+        text: root.maxLines > 0 ? RichTextStyler.elided(root.styledText, root.width, root.maxLines, label.font)
+                                : root.styledText
         onLinkActivated: link => RichTextStyler.openLink(link)
     }
 }

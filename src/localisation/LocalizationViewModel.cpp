@@ -76,18 +76,20 @@ void LocalizationViewModel::answerList(const Result<QList<LanguageData>, Service
                        QStringLiteral("____________________________________languages"));
         return;
     }
-    switch (failureOutcome(result.error(), status)) {
-    case FailureOutcome::signOut:
-        signOut(status.value_or(0));
-        return;
-    case FailureOutcome::noData:
+    if (failureOutcome(result.error(), status) == FailureOutcome::noData) {
         handleLanguageListResult({});
         return;
-    case FailureOutcome::statusPage:
-    case FailureOutcome::failure:
+    }
+    const std::optional<LanguageViewState> state =
+        stateForFailure<std::optional<QList<LanguageData>>>(result.error(), status, QString());
+    if (!state) {
+        signOut(status.value_or(0));
+        // The root takes the learner to the sign-in screens; a screen that stays (the gallery, a
+        // screen whose root is not rebuilt) shows the failure with its retry instead of waiting.
         setLanguageViewState(LanguageViewState::failure(result.error()));
         return;
     }
+    setLanguageViewState(*state);
 }
 
 void LocalizationViewModel::handleLanguageListResult(const QList<LanguageData> &languages)

@@ -15,9 +15,10 @@
 // The languages the server offers the learner, and telling the server which one the learner chose.
 // It stores nothing on the device: the language screens switch the interface language themselves.
 //
-// Only a 401 that survived the token refresh signs the learner out (through the root alert); a list
-// reply without payload is the empty state, and any other failure is the failure state, so the
-// screen never waits for an answer that has come.
+// Failed list loads go through stateForFailure(): a list reply without payload is the empty state,
+// any other failure the failure state (with its retry). Only a 401 that survived the token refresh
+// signs the learner out (through the root alert), and the list then shows the failure state too, so
+// the screen never waits for an answer that has come.
 class LocalizationViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool showList READ showList WRITE setShowList NOTIFY showListChanged)

@@ -33,6 +33,14 @@ void SnippetPicture::setSource(const QUrl &source)
         m_load->load();
 }
 
+void SnippetPicture::retry()
+{
+    if (!m_load || !m_failed)
+        return;
+    setFailed(false);
+    m_load->load();
+}
+
 void SnippetPicture::setFailed(bool failed)
 {
     if (m_failed == failed)

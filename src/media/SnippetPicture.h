@@ -12,7 +12,8 @@ class ImageLoad;
 
 // The picture of one page of the image viewer: fetched as a plain picture request (no token, only http
 // and https) through the process-wide picture cache, so that a picture seen once shows at once the
-// next time. A failure is written to the console and leaves the page blank; nothing is retried.
+// next time. A failure is written to the console and sets `failed`, for the page's placeholder;
+// retry() loads the picture again.
 class SnippetPicture : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +35,10 @@ public:
     bool hasImage() const { return !image().isNull(); }
     QSize imageSize() const { return image().size(); }
     bool failed() const { return m_failed; }
+
+    // Loads the failed picture again (the cache first); nothing happens while it loads or once it is
+    // there.
+    Q_INVOKABLE void retry();
 
 signals:
     void sourceChanged();

@@ -59,8 +59,12 @@ ImageLoaderAndCache::ImageLoaderAndCache(const QString &imageURL, PictureSession
     : QObject(parent)
 {
     const QUrl url(imageURL, QUrl::StrictMode);
-    if (imageURL.isEmpty() || !PictureSession::isFetchable(url))
+    if (imageURL.isEmpty())
         return;
+    if (!PictureSession::isFetchable(url)) {
+        m_failed = true;
+        return;
+    }
     if (const std::optional<QByteArray> cached = cache->cachedBody(url)) {
         Console::print(QStringLiteral("got image from cache"));
         m_imageData = *cached;
@@ -69,8 +73,13 @@ ImageLoaderAndCache::ImageLoaderAndCache(const QString &imageURL, PictureSession
     // The download runs to its end and fills the cache even when this loader is gone by then.
     const QPointer<ImageLoaderAndCache> self(this);
     session->fetch(url, nullptr, [self, url, cache](Result<Picture, AnyError> result) {
-        if (result.isFailure())
+        if (result.isFailure()) {
+            if (self && !self->m_failed) {
+                self->m_failed = true;
+                emit self->failedChanged();
+            }
             return;
+        }
         cache->store(url, result.value().statusCode, result.value().bytes);
         Console::print(QStringLiteral("downloaded from internet"));
         if (!self)

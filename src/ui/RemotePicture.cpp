@@ -66,13 +66,32 @@ void PictureBytes::setAddress(const QString &address)
     if (address == m_address && m_loader)
         return;
     m_address = address;
-    m_loader = std::make_unique<ImageLoaderAndCache>(address);
-    connect(m_loader.get(), &ImageLoaderAndCache::imageDataChanged, this, &PictureBytes::imageDataChanged);
+    makeLoader();
     emit addressChanged();
+}
+
+void PictureBytes::retry()
+{
+    if (m_loader && !m_loader->failed())
+        return;
+    makeLoader();
+}
+
+void PictureBytes::makeLoader()
+{
+    m_loader = std::make_unique<ImageLoaderAndCache>(m_address);
+    connect(m_loader.get(), &ImageLoaderAndCache::imageDataChanged, this, &PictureBytes::imageDataChanged);
+    connect(m_loader.get(), &ImageLoaderAndCache::failedChanged, this, &PictureBytes::failedChanged);
     emit imageDataChanged();
+    emit failedChanged();
 }
 
 QByteArray PictureBytes::imageData() const
 {
     return m_loader ? m_loader->imageData() : QByteArray();
+}
+
+bool PictureBytes::failed() const
+{
+    return m_loader && m_loader->failed();
 }

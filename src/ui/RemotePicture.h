@@ -54,13 +54,15 @@ private:
 };
 
 // The bytes of a picture through the response cache: a new ImageLoaderAndCache for every address, as
-// the view that holds one makes a new loader each time it is made.
+// the view that holds one makes a new loader each time it is made, and for every retry.
 class PictureBytes : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
     // Empty until the bytes are there.
     Q_PROPERTY(QByteArray imageData READ imageData NOTIFY imageDataChanged)
+    // The picture did not load; retry() tries again.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
     explicit PictureBytes(QObject *parent = nullptr);
@@ -69,12 +71,19 @@ public:
     QString address() const { return m_address; }
     void setAddress(const QString &address);
     QByteArray imageData() const;
+    bool failed() const;
+
+    // Loads the address again, through the cache.
+    Q_INVOKABLE void retry();
 
 signals:
     void addressChanged();
     void imageDataChanged();
+    void failedChanged();
 
 private:
+    void makeLoader();
+
     QString m_address;
     std::unique_ptr<ImageLoaderAndCache> m_loader;
 };

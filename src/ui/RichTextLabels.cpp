@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 namespace RichTextLabels {
 
@@ -89,7 +90,92 @@ void colourLinks(QTextDocument &document, const QColor &linkColor)
     }
 }
 
+// The lines of the whole document, laid out at its text width.
+int lineCount(QTextDocument &document)
+{
+    document.size(); // lays the document out
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? block.layout()->lineCount() : 0;
+    return lines;
+}
+
+// The position just past the text of line `number` (1-based) of the document; -1 when there are
+// fewer lines.
+int endOfLine(QTextDocument &document, int number)
+{
+    int seen = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout)
+            continue;
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            if (++seen == number) {
+                const QTextLine line = layout->lineAt(index);
+                return block.position() + line.textStart() + line.textLength();
+            }
+        }
+    }
+    return -1;
+}
+
+const QChar ellipsis(0x2026);
+
+// Removes the white space just before `cursor`'s position.
+void removeSpaceBefore(QTextCursor cursor)
+{
+    QTextDocument *document = cursor.document();
+    while (cursor.position() > 0 && document->characterAt(cursor.position() - 1).isSpace())
+        cursor.deletePreviousChar();
+}
+
 } // namespace
+
+QString elided(const QString &html, qreal width, int maxLines, const QFont &font)
+{
+    if (maxLines <= 0 || width <= 0)
+        return html;
+    SafeTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.importHtml(html);
+    document.setTextWidth(width);
+    if (lineCount(document) <= maxLines)
+        return html;
+
+    // Everything after the last line that may stay goes, with the space that ended it.
+    QTextCursor cursor(&document);
+    cursor.setPosition(endOfLine(document, maxLines));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    removeSpaceBefore(cursor);
+
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format = cursor.charFormat();
+    format.setAnchor(false);
+    format.setAnchorHref(QString());
+    format.setAnchorNames({});
+    format.clearProperty(QTextFormat::IsAnchor);
+    cursor.insertText(QString(ellipsis), format);
+
+    // The ellipsis may not fit after the last word: whole characters (clusters) go before it until
+    // it does.
+    while (lineCount(document) > maxLines) {
+        QTextCursor before(&document);
+        before.movePosition(QTextCursor::End);
+        before.movePosition(QTextCursor::PreviousCharacter);
+        if (before.atStart())
+            break;
+        before.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        before.removeSelectedText();
+        removeSpaceBefore(before);
+    }
+    return document.toHtml();
+}
 
 QString attributedLabel(const QString &html, const QColor &textColor, const QColor &linkColor)
 {
@@ -208,6 +294,11 @@ QString RichTextStyler::attributedLabelForTodo(const QString &html, const QColor
                                                const QColor &linkColor) const
 {
     return RichTextLabels::attributedLabelForTodo(html, textColor, linkColor);
+}
+
+QString RichTextStyler::elided(const QString &html, qreal width, int maxLines, const QFont &font) const
+{
+    return RichTextLabels::elided(html, width, maxLines, font);
 }
 
 bool RichTextStyler::openLink(const QString &url) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -25,6 +26,13 @@ QString attributedLabelGlobal(const QString &html, const QString &searchText, co
                               const QColor &linkColor);
 // The to-do label: one colour, every run in the system font at 16 points.
 QString attributedLabelForTodo(const QString &html, const QColor &textColor, const QColor &linkColor);
+
+// The restyled HTML cut to at most `maxLines` lines at `width`, laid out as the labels lay it out
+// (`font` as the default font, no margin, design metrics, wrapping at word boundaries or anywhere).
+// A text that fits comes back unchanged; a cut one ends with "…" (U+2026) in the format of the text
+// it follows (outside any link), never through a character, and stays well-formed HTML with the
+// formats and links of what is kept. A width or line limit of 0 or less cuts nothing.
+QString elided(const QString &html, qreal width, int maxLines, const QFont &font);
 
 // Where the words of the search text occur: each word (split at white space) at every position where
 // all its characters match, compared lower-cased; also inside longer words and overlapping. Positions
@@ -56,6 +64,7 @@ public:
                                               const QColor &textColor, const QColor &linkColor) const;
     Q_INVOKABLE QString attributedLabelForTodo(const QString &html, const QColor &textColor,
                                                const QColor &linkColor) const;
+    Q_INVOKABLE QString elided(const QString &html, qreal width, int maxLines, const QFont &font) const;
     Q_INVOKABLE bool openLink(const QString &url) const;
     // The stored "preventCopyPaste" (false when absent); labels read it once, when they are made.
     Q_INVOKABLE bool copyPrevented() const;

@@ -1,12 +1,15 @@
 #include "TestHttpsServer.h"
 
+#include "api/RequestInterceptorService.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
 #include "kit/Console.h"
+#include "kit/RequestRunner.h"
 #include "localisation/LanguageList.h"
+#include "localisation/LanguageListing.h"
 #include "localisation/LocalizationViewModel.h"
 #include "state/AppState.h"
 
@@ -53,7 +56,8 @@ private:
 
     static bool signedIn() { return Auth::user().has_value(); }
 
-    // Every answer ends in exactly one of these.
+    // Every answer ends in exactly one change of the list or one of the update's signals; a sign-out
+    // raises the root alert besides.
     struct Outcome {
         explicit Outcome(LocalizationViewModel &model)
             : state(&model, &LocalizationViewModel::languageViewStateChanged),
@@ -62,7 +66,8 @@ private:
               alert(&KeychainViewModel::sharedInstance(), &KeychainViewModel::showAlertChanged)
         {
         }
-        qsizetype total() const { return state.size() + updated.size() + failed.size() + alert.size(); }
+        qsizetype answers() const { return state.size() + updated.size() + failed.size(); }
+        qsizetype total() const { return answers() + alert.size(); }
         QSignalSpy state;
         QSignalSpy updated;
         QSignalSpy failed;
@@ -75,7 +80,7 @@ private:
             return false;
         // Anything more would be a second answer to the same call.
         QTest::qWait(50);
-        return outcome.total() == 1;
+        return outcome.answers() <= 1 && outcome.alert.size() <= 1;
     }
 
 private slots:
@@ -115,6 +120,12 @@ private slots:
         m_console.clear();
     }
 
+    void cleanup()
+    {
+        m_server.setResponder([this](const RecordedRequest &) { return m_next; });
+        Zv().setInterceptorFactory({});
+    }
+
     void startsEmptyAndLoading()
     {
         LocalizationViewModel model;
@@ -150,9 +161,10 @@ private slots:
         // The client's own 402: a reply without payload is the empty state, never a sign-out.
         QTest::newRow("no payload") << english << 200 << QByteArray(R"({"success":true,"message":"Done"})")
                                     << int(ViewStateCase::noData) << 0 << "No courses found" << false;
+        // The learner is signed out, and the list does not wait for ever: it shows the failure.
         QTest::newRow("401 after the refresh")
             << english << 401 << QByteArray(R"({"success":false,"message":"Unauthenticated"})")
-            << int(ViewStateCase::loading) << 0 << QString() << true;
+            << int(ViewStateCase::failure) << 0 << QString() << true;
         QTest::newRow("402 from the server")
             << english << 402 << QByteArray(R"({"success":false,"message":"Payment required"})")
             << int(ViewStateCase::failure) << 0 << "Response status code was unacceptable: 402." << false;
@@ -180,6 +192,7 @@ private slots:
         const Outcome outcome(model);
         model.getAllLanguages();
         QVERIFY(answered(outcome));
+        QCOMPARE(outcome.state.size(), 1);
 
         QCOMPARE(m_server.requests().size(), 1);
         const RecordedRequest &request = m_server.requests().constFirst();
@@ -199,6 +212,97 @@ private slots:
             QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
             QVERIFY(m_console.contains(QStringLiteral("this is 401")));
         }
+    }
+
+    // A load that fails ends in the screen's error state (or its empty state), never in a spinner, and
+    // its retry loads the list once the server answers. The token refresh runs for real: only a 401
+    // that the refresh cannot cure signs the learner out.
+    void aFailedLoadShowsItsStateAndRetryLoads_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("refresh");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("signsOut");
+        QTest::addColumn<bool>("refreshes");
+
+        const int failed = LanguageListing::Failed;
+        QTest::newRow("401 that survives the refresh") << "401"
+                                                       << "401" << failed << true << true;
+        QTest::newRow("401 cured by the refresh") << "401"
+                                                  << "ok" << int(LanguageListing::List) << false << true;
+        QTest::newRow("403") << "403"
+                             << "" << failed << false << false;
+        QTest::newRow("500") << "500"
+                             << "" << failed << false << false;
+        QTest::newRow("no payload") << "no payload"
+                                    << "" << int(LanguageListing::Empty) << false << false;
+        QTest::newRow("dropped connection") << "drop"
+                                            << "" << failed << false << false;
+        QTest::newRow("refresh dropped") << "401"
+                                         << "drop" << failed << false << true;
+    }
+
+    void aFailedLoadShowsItsStateAndRetryLoads()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, refresh);
+        QFETCH(int, shown);
+        QFETCH(bool, signsOut);
+        QFETCH(bool, refreshes);
+
+        QString listMode = list;
+        int refreshCount = 0;
+        m_server.setHandler([&](const RecordedRequest &request, const Responder &responder) {
+            if (request.path() == "/api/mobile/refresh-token") {
+                ++refreshCount;
+                if (refresh == QLatin1String("ok"))
+                    responder.respond(
+                        TestResponse::json(200, R"({"success":true,"result":{"token":"renewed"}})"));
+                else if (refresh == QLatin1String("drop"))
+                    responder.drop();
+                else
+                    responder.respond(
+                        TestResponse::json(401, R"({"success":false,"message":"Unauthenticated."})"));
+                return;
+            }
+            // A refreshed token is accepted: the refusal was for the old one.
+            if (listMode == QLatin1String("ok") || request.header("Authorization") == "Bearer renewed")
+                responder.respond(TestResponse::json(200, threeLanguages));
+            else if (listMode == QLatin1String("drop"))
+                responder.drop();
+            else if (listMode == QLatin1String("no payload"))
+                responder.respond(TestResponse::json(200, R"({"success":true,"message":"Done"})"));
+            else
+                responder.respond(
+                    TestResponse::json(listMode.toInt(), R"({"success":false,"message":"Refused"})"));
+        });
+
+        // As in the app: a 401 has the token refreshed once before it counts.
+        RequestInterceptorService::install(Zv());
+        LanguageListing listing;
+        QSignalSpy shownChanged(&listing, &LanguageListing::shownChanged);
+        QCOMPARE(listing.shown(), LanguageListing::Loading);
+        listing.appear();
+        QVERIFY(shownChanged.wait(10000));
+        QCOMPARE(int(listing.shown()), shown);
+        // The network layer may send a request once more after a dropped connection, so a refresh
+        // counts as "there was one".
+        QCOMPARE(refreshCount > 0, refreshes > 0);
+        QCOMPARE(signedIn(), !signsOut);
+        QCOMPARE(KeychainViewModel::sharedInstance().showAlert(), signsOut);
+        if (shown == LanguageListing::Failed)
+            QVERIFY(!listing.listingViewModel()->languageViewStateMessage().isEmpty());
+
+        if (shown != LanguageListing::List) {
+            // The learner signs in again where the session ended, then taps retry.
+            if (signsOut)
+                init();
+            listMode = QStringLiteral("ok");
+            listing.appear();
+            QTRY_COMPARE_WITH_TIMEOUT(listing.shown(), LanguageListing::List, 10000);
+        }
+        QCOMPARE(listing.listingViewModel()->languageData().size(), 3);
+        QVERIFY(signedIn());
     }
 
     void listKeepsTheServerOrderAndReplacesTheEarlierList()

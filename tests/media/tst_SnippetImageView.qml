@@ -24,7 +24,7 @@ TestCase {
         signalName: "dismiss"
     }
 
-    // Addresses nobody answers (the port is closed): each page stays blank but is still a page.
+    // Addresses nobody answers (the port is closed): each page shows its placeholder but is still a page.
     function materials(count) {
         const list = []
         for (let i = 0; i < count; ++i)

@@ -12,6 +12,7 @@ class TestSnippetPicture : public QObject {
 
     TestHttpsServer server;
     QStringList console;
+    bool healed = false;
 
     QUrl url(const QString &path) const { return QUrl(server.baseUrl() + path); }
 
@@ -21,10 +22,14 @@ private slots:
         QVERIFY(TestHttpsServer::trustTestCa());
         QVERIFY(server.start());
         Console::setSink([this](const QString &line) { console.append(line); });
-        server.setResponder([](const RecordedRequest &request) {
+        server.setResponder([this](const RecordedRequest &request) {
             const QByteArray path = request.path();
             if (path.startsWith("/wide"))
                 return TestResponse::text(200, pngBytes(Qt::red, QSize(30, 20)), "image/png");
+            if (path == "/flaky.png" && healed)
+                return TestResponse::text(200, pngBytes(Qt::red, QSize(30, 20)), "image/png");
+            if (path == "/flaky.png")
+                return TestResponse::text(503, "<html>busy</html>", "text/html");
             if (path == "/missing.png")
                 return TestResponse::text(404, "<html><body>Not found</body></html>", "text/html");
             if (path == "/page.png")
@@ -97,6 +102,28 @@ private slots:
         QVERIFY(!picture.hasImage());
         QCOMPARE(console, QStringList{line});
         QCOMPARE(!server.requests().isEmpty(), requested);
+    }
+
+    // The page's placeholder retries: the failure clears, the picture is fetched again and shows.
+    void retryLoadsTheFailedPictureAgain()
+    {
+        healed = false;
+        SnippetPicture picture;
+        picture.setSource(url(QStringLiteral("/flaky.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(picture.failed(), 10000);
+        QSignalSpy failedChanged(&picture, &SnippetPicture::failedChanged);
+        healed = true;
+        picture.retry();
+        QVERIFY(!picture.failed());
+        QCOMPARE(failedChanged.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(picture.hasImage(), 10000);
+        QVERIFY(!picture.failed());
+        QCOMPARE(server.requestsFor("/flaky.png"), 2);
+        // Nothing to retry once the picture is there.
+        picture.retry();
+        QTest::qWait(100);
+        QCOMPARE(server.requestsFor("/flaky.png"), 2);
+        QVERIFY(picture.hasImage());
     }
 
     void noAddressMeansNoRequest()

@@ -289,6 +289,7 @@ private slots:
             QSignalSpy changed(&loader, &ImageLoaderAndCache::imageDataChanged);
             QVERIFY(changed.wait(10000));
             QCOMPARE(loader.imageData(), red);
+            QVERIFY(!loader.failed());
             QCOMPARE(console, QStringList{"downloaded from internet"});
         }
         ImageLoaderAndCache second(address, PictureSession::shared(), cache);
@@ -327,6 +328,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), requests * attempt, 10000);
             QTest::qWait(100);
             QVERIFY(loader.imageData().isEmpty());
+            // A failure says so (for the view's placeholder); an empty address is no failure.
+            QTRY_COMPARE_WITH_TIMEOUT(loader.failed(), !address.isEmpty(), 10000);
         }
         QVERIFY(!cache->cachedBody(QUrl(address)));
     }

@@ -14,6 +14,7 @@ TestCase {
     Component { id: listingComponent; LanguageListing {} }
     Component { id: card; LanguageListingView { width: 390; height: 700 } }
     Component { id: empty; NoTodoDataView { width: 390; height: 300 } }
+    Component { id: overlay; LanguageListingMainView { width: 390; height: 700 } }
 
     readonly property var three: [{ code: "en", name: "English" }, { code: "es", name: "Español" },
                                   { code: "hi", name: "हिन्दी" }]
@@ -93,4 +94,23 @@ TestCase {
         compare(findChild(view, "message").text, qsTrId("noCoursesFound"))
         verify(Qt.colorEqual(view.color, Theme.base0))
     }
+
+    // Without an answer (nothing listens on the test's API port) the overlay leaves its spinner for
+    // the error screen, whose retry loads again.
+    function test_aFailedLoadShowsTheErrorScreenWithRetry() {
+        const view = createTemporaryObject(overlay, testCase)
+        compare(view.listing.shown, LanguageListing.Loading)
+        compare(findChild(view, "loading").active, true)
+        tryCompare(view.listing, "shown", LanguageListing.Failed, 10000)
+        compare(findChild(view, "loading").active, false)
+        const failed = findChild(view, "failed")
+        compare(failed.active, true)
+        const retry = findChild(failed.item, "retryButton")
+        verify(retry.visible)
+        const changes = createTemporaryObject(spyComponent, testCase, { target: view.listing, signalName: "shownChanged" })
+        mouseClick(retry)
+        changes.wait(10000)
+        compare(view.listing.shown, LanguageListing.Failed)
+    }
+    Component { id: spyComponent; SignalSpy {} }
 }

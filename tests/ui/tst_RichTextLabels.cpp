@@ -2,8 +2,12 @@
 
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <memory>
 
 using Ranges = QList<QPair<int, int>>;
 
@@ -18,7 +22,43 @@ private slots:
     void theTodoLabel();
     void links_data();
     void links();
+    void cutTextEndsWithAnEllipsis_data();
+    void cutTextEndsWithAnEllipsis();
 };
+
+namespace {
+
+const QChar ellipsis(0x2026);
+
+// The HTML laid out as a label lays it out.
+std::unique_ptr<QTextDocument> laidOut(const QString &html, qreal width)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0);
+    document->setUseDesignMetrics(true);
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
+    document->setHtml(html);
+    document->setTextWidth(width);
+    document->size();
+    return document;
+}
+
+int lines(const QTextDocument &document)
+{
+    int count = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        count += block.layout()->lineCount();
+    return count;
+}
+
+QString paragraph(const QString &sentence, int times)
+{
+    return QStringLiteral("<p>") + sentence.repeated(times) + QStringLiteral("</p>");
+}
+
+} // namespace
 
 void TestRichTextLabels::searchWordRanges_data()
 {
@@ -121,6 +161,83 @@ void TestRichTextLabels::links()
     QCOMPARE(RichTextLabels::openLink(QUrl(url)), opened);
     QCOMPARE(seen.size(), opened ? 1 : 0);
     RichTextLabels::setLinkOpener({});
+}
+
+void TestRichTextLabels::cutTextEndsWithAnEllipsis_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<bool>("cut");
+    // A link whose start stays: its kept text still links there.
+    QTest::addColumn<QString>("keptLink");
+
+    const QString sentence = QStringLiteral("A sentence that goes on and on across the width. ");
+    QTest::newRow("fits: unchanged") << "<p>Short text</p>" << 300.0 << 2 << false << QString();
+    QTest::newRow("no limit") << paragraph(sentence, 10) << 300.0 << 0 << false << QString();
+    QTest::newRow("no width yet") << paragraph(sentence, 10) << 0.0 << 2 << false << QString();
+    QTest::newRow("one line") << paragraph(sentence, 10) << 300.0 << 1 << true << QString();
+    QTest::newRow("three lines") << paragraph(sentence, 10) << 300.0 << 3 << true << QString();
+    QTest::newRow("cut in a later paragraph")
+        << "<p>First paragraph.</p>" + paragraph(sentence, 6) + "<p>Third.</p>" << 300.0 << 2 << true
+        << QString();
+    QTest::newRow("paragraphs beyond the last line")
+        << QStringLiteral("<p>One</p><p>Two</p><p>Three</p>") << 300.0 << 2 << true << QString();
+    QTest::newRow("cut inside a link")
+        << "<p>Read <a href=\"https://example.com/guide\">" + sentence.repeated(4) + "</a></p>" << 250.0 << 1
+        << true << "https://example.com/guide";
+    QTest::newRow("one word longer than the line")
+        << "<p>" + QString(200, QLatin1Char('x')) + "</p>" << 120.0 << 2 << true << QString();
+    // Conjuncts and vowel signs are parts of one character: the cut never splits them.
+    QTest::newRow("Devanagari") << paragraph(QStringLiteral("क्षत्रिय विद्यार्थी स्वतंत्रता प्राप्त करते हैं। "), 10)
+                                << 200.0 << 2 << true << QString();
+}
+
+void TestRichTextLabels::cutTextEndsWithAnEllipsis()
+{
+    QFETCH(QString, html);
+    QFETCH(qreal, width);
+    QFETCH(int, maxLines);
+    QFETCH(bool, cut);
+    QFETCH(QString, keptLink);
+
+    const QString styled = RichTextLabels::attributedLabel(html, QColor(QStringLiteral("#191919")),
+                                                           QColor(QStringLiteral("#0481e8")));
+    const QString result = RichTextLabels::elided(styled, width, maxLines, QFont());
+    if (!cut) {
+        QCOMPARE(result, styled);
+        return;
+    }
+    const auto original = laidOut(styled, width);
+    const auto shown = laidOut(result, width);
+    QVERIFY(lines(*original) > maxLines);
+    QVERIFY2(lines(*shown) <= maxLines, qPrintable(QString::number(lines(*shown))));
+
+    const QString text = shown->toPlainText();
+    QVERIFY2(text.endsWith(ellipsis), qPrintable(text));
+    const QString kept = text.chopped(1);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(!kept.back().isSpace());
+    const QString whole = original->toPlainText();
+    QVERIFY2(whole.startsWith(kept), qPrintable(kept));
+    QVERIFY(whole.size() > kept.size());
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, whole);
+    clusters.setPosition(int(kept.size()));
+    QVERIFY(clusters.isAtBoundary());
+
+    // The kept text keeps its formats; the ellipsis follows them but links nowhere.
+    QTextCursor cursor(shown.get());
+    cursor.movePosition(QTextCursor::End);
+    const QTextCharFormat ellipsisFormat = cursor.charFormat();
+    cursor.movePosition(QTextCursor::PreviousCharacter);
+    const QTextCharFormat lastKept = cursor.charFormat();
+    QVERIFY(!ellipsisFormat.isAnchor());
+    QCOMPARE(ellipsisFormat.foreground().color(), lastKept.foreground().color());
+    QCOMPARE(ellipsisFormat.font().pixelSize(), 16);
+    QCOMPARE(lastKept.isAnchor(), !keptLink.isEmpty());
+    if (!keptLink.isEmpty())
+        QCOMPARE(lastKept.anchorHref(), keptLink);
+    QCOMPARE(shown->begin().blockFormat().lineHeight(), 23.0);
 }
 
 QTEST_MAIN(TestRichTextLabels)

@@ -71,7 +71,8 @@ TestCase {
     function test_todoLabelsShowOneOrTwoLines() {
         const one = createTemporaryObject(todo, testCase, { attributedText: longText })
         const two = createTemporaryObject(todo, testCase, { attributedText: longText, isAnnouncement: true })
-        verify(findChild(one, "label").lineCount > 2)
+        compare(findChild(one, "label").lineCount, 1)
+        compare(findChild(two, "label").lineCount, 2)
         fuzzyCompare(one.height, one.lineHeight, 0.5)
         fuzzyCompare(two.height, two.lineHeight * 2, 0.5)
         verify(one.disableCopy)
@@ -89,5 +90,68 @@ TestCase {
         label.attributedText = longText + " "
         wait(50)
         compare(label.dynamicHeight, label.height + 0.4)
+    }
+
+    readonly property string hindiText: "<p>" + "हम साथ मिलकर सीखते हैं और बेहतर सॉफ़्टवेयर बनाते हैं। ".repeat(10) + "</p>"
+    readonly property string linkText: "<p>Read <a href=\"https://example.com/guide\">"
+        + "the guide that explains everything about the course, step by step, ".repeat(6) + "</a></p>"
+
+    // A cut label ends with "…" on its last line, draws that line whole and needs no more room than
+    // its frame; nothing is clipped through the letters.
+    function test_cutLabelsEndWithAnEllipsisAndFit_data() {
+        return [
+            { tag: "to-do: one line", component: todo, properties: { attributedText: longText }, lines: 1 },
+            { tag: "announcement: two lines", component: todo,
+              properties: { attributedText: longText, isAnnouncement: true }, lines: 2 },
+            { tag: "journal, collapsed: three lines", component: journal,
+              properties: { attributedText: longText }, lines: 3 },
+            { tag: "Hindi", component: todo, properties: { attributedText: hindiText, isAnnouncement: true },
+              lines: 2 },
+            { tag: "inside a link", component: journal, properties: { attributedText: linkText, collapsedLines: 2 },
+              lines: 2 },
+        ]
+    }
+    function test_cutLabelsEndWithAnEllipsisAndFit(data) {
+        const label = createTemporaryObject(data.component, testCase, data.properties)
+        const text = findChild(label, "label")
+        waitForRendering(label)
+        compare(text.lineCount, data.lines)
+        const shown = text.getText(0, text.length)
+        compare(shown.charAt(shown.length - 1), "\u2026")
+        verify(shown.length > 10)
+        verify(text.contentHeight <= label.height + 0.5, text.contentHeight + " > " + label.height)
+        verify(text.contentWidth <= label.width + 0.5)
+
+        // Drawn: ink in the last line, none below the frame's last line.
+        const picture = ItemGrabber.grab(label)
+        compare(ItemGrabber.height(picture), Math.round(label.height))
+        let inkInLastLine = false
+        const top = Math.floor(label.height - label.lineHeight)
+        for (let y = top; y < ItemGrabber.height(picture) && !inkInLastLine; ++y) {
+            for (let x = 0; x < ItemGrabber.width(picture); x += 2) {
+                if (!Qt.colorEqual(ItemGrabber.pixel(picture, x, y), Theme.base0)) {
+                    inkInLastLine = true
+                    break
+                }
+            }
+        }
+        verify(inkInLastLine)
+    }
+
+    function test_uncutLabelsShowTheWholeText() {
+        const brief = createTemporaryObject(todo, testCase, { attributedText: "<p>Due soon</p>" })
+        const shortText = findChild(brief, "label")
+        compare(shortText.getText(0, shortText.length), "Due soon")
+
+        const journalLabel = createTemporaryObject(journal, testCase, { attributedText: longText, isExpanded: true })
+        const whole = findChild(journalLabel, "label")
+        verify(whole.lineCount > 3)
+        const shown = whole.getText(0, whole.length)
+        verify(shown.indexOf("\u2026") < 0)
+        // Collapsed again, it is cut again.
+        journalLabel.isExpanded = false
+        tryCompare(whole, "lineCount", 3)
+        const cut = whole.getText(0, whole.length)
+        compare(cut.charAt(cut.length - 1), "\u2026")
     }
 }

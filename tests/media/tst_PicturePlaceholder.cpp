@@ -1,0 +1,155 @@
+#include "../auth/ScreenHarness.h"
+
+#include "TestHttpsServer.h"
+#include "TestPictures.h"
+
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+// A picture that does not load leaves no blank page: the viewer's page and the picture by address
+// show a placeholder with a retry, drawn offscreen, and the retry loads the picture once the server
+// gives it.
+class TestPicturePlaceholder : public QObject {
+    Q_OBJECT
+
+    TestHttpsServer m_server;
+    // How the server fails until it heals.
+    QString m_failure;
+    bool m_healed = false;
+    int m_pictures = 0;
+
+    // A fresh address each time, so that no cache answers for the server.
+    QString nextPath() { return QStringLiteral("/picture-%1.png").arg(++m_pictures); }
+
+    static QColor pixelAt(ScreenHarness &screen, QQuickItem *item, QPointF point)
+    {
+        const QImage frame = screen.view()->grabWindow();
+        const QPoint at = item->mapToScene(point).toPoint();
+        return frame.pixelColor(at);
+    }
+
+    // The placeholder is on screen, drawn with its retry button, and no picture shows.
+    static void verifyPlaceholder(ScreenHarness &screen)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(screen.isShown(QStringLiteral("picturePlaceholder")), 10000);
+        QVERIFY(screen.isShown(QStringLiteral("retryButton")));
+        QVERIFY(screen.isShown(QStringLiteral("placeholderMessage")));
+        QVERIFY(!screen.text(QStringLiteral("placeholderMessage")).isEmpty());
+        QQuickItem *fill = screen.item(QStringLiteral("buttonFill"));
+        QVERIFY(fill);
+        // Drawn: the button's fill colour left of its title.
+        QCOMPARE(pixelAt(screen, fill, QPointF(8, fill->height() / 2)),
+                 fill->property("color").value<QColor>());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(TestHttpsServer::trustTestCa(&error), qPrintable(error));
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        m_server.setHandler([this](const RecordedRequest &, const Responder &responder) {
+            if (m_healed)
+                responder.respond(TestResponse::text(200, pngBytes(Qt::red, QSize(30, 20)), "image/png"));
+            else if (m_failure == QLatin1String("drop"))
+                responder.drop();
+            else if (m_failure == QLatin1String("not a picture"))
+                responder.respond(TestResponse::text(200, "<html>maintenance</html>", "image/png"));
+            else
+                responder.respond(TestResponse::text(m_failure.toInt(), "<html>error</html>", "text/html"));
+        });
+    }
+
+    void theViewerPageShowsAPlaceholderAndRetryLoadsThePicture_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("not found") << QStringLiteral("404");
+        QTest::newRow("server error") << QStringLiteral("500");
+        QTest::newRow("not a picture") << QStringLiteral("not a picture");
+        QTest::newRow("dropped connection") << QStringLiteral("drop");
+    }
+    void theViewerPageShowsAPlaceholderAndRetryLoadsThePicture()
+    {
+        QFETCH(QString, failure);
+        m_failure = failure;
+        m_healed = false;
+        const QString path = nextPath();
+        ScreenHarness screen;
+        QString error;
+        const QVariantList materials{QVariantMap{{QStringLiteral("materialUrl"), m_server.baseUrl() + path}}};
+        QVERIFY2(screen.load(QStringLiteral("SnippetImageView"), {{QStringLiteral("materials"), materials}},
+                             &error),
+                 qPrintable(error));
+        verifyPlaceholder(screen);
+        QVERIFY(!screen.isShown(QStringLiteral("picture")));
+        // (The network layer sends a request once more after a dropped connection.)
+        const int failedRequests = m_server.requestsFor(path.toUtf8());
+        QVERIFY(failedRequests >= 1);
+
+        m_healed = true;
+        QVERIFY(screen.click(QStringLiteral("retryButton")));
+        QQuickItem *picture = screen.item(QStringLiteral("picture"));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.isShown(QStringLiteral("picture")), 10000);
+        QVERIFY(!screen.isShown(QStringLiteral("picturePlaceholder")));
+        QCOMPARE(m_server.requestsFor(path.toUtf8()), failedRequests + 1);
+        QTRY_COMPARE(pixelAt(screen, picture, QPointF(picture->width() / 2, picture->height() / 2)),
+                     QColor(Qt::red));
+    }
+
+    void aPictureByAddressShowsAPlaceholderAndRetryLoadsIt_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QString>("retry");
+        QTest::newRow("large frame, server error")
+            << QStringLiteral("500") << QSize(390, 400) << "retryButton";
+        QTest::newRow("large frame, dropped") << QStringLiteral("drop") << QSize(390, 400) << "retryButton";
+        // A thumbnail has room for the refresh icon only; it is the button.
+        QTest::newRow("thumbnail, not found") << QStringLiteral("404") << QSize(80, 44) << "compactRetry";
+    }
+    void aPictureByAddressShowsAPlaceholderAndRetryLoadsIt()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QSize, frame);
+        QFETCH(QString, retry);
+        m_failure = failure;
+        m_healed = false;
+        const QString path = nextPath();
+        ScreenHarness screen;
+        screen.view()->resize(frame);
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("ImageWithURL"),
+                             {{QStringLiteral("address"), m_server.baseUrl() + path}}, &error),
+                 qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.isShown(QStringLiteral("picturePlaceholder")), 10000);
+        const int failedRequests = m_server.requestsFor(path.toUtf8());
+        QVERIFY(screen.isShown(retry));
+        if (retry == QLatin1String("retryButton"))
+            verifyPlaceholder(screen);
+
+        m_healed = true;
+        QVERIFY(screen.click(retry));
+        QVERIFY(!screen.isShown(QStringLiteral("picturePlaceholder")));
+        QQuickItem *picture = screen.item(QStringLiteral("picture"));
+        QTRY_COMPARE(pixelAt(screen, picture, QPointF(picture->width() / 2, picture->height() / 2)),
+                     QColor(Qt::red));
+        QCOMPARE(m_server.requestsFor(path.toUtf8()), failedRequests + 1);
+    }
+
+    // No address is no failure: nothing to retry, no placeholder, no request.
+    void noAddressShowsNoPlaceholder()
+    {
+        m_server.clearRequests();
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(
+            screen.load(QStringLiteral("ImageWithURL"), {{QStringLiteral("address"), QString()}}, &error),
+            qPrintable(error));
+        QVERIFY(!screen.isShown(QStringLiteral("picturePlaceholder")));
+        QVERIFY(m_server.requests().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPicturePlaceholder)
+#include "tst_PicturePlaceholder.moc"
