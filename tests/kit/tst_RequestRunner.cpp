@@ -2,6 +2,7 @@
 
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
+#include "kit/NetworkActivity.h"
 #include "kit/NetworkError.h"
 #include "kit/RequestRunner.h"
 
@@ -110,6 +111,21 @@ private slots:
     {
         m_console.clear();
         m_server.clearRequests();
+    }
+
+    // A request counts as network activity from the call until its answer has been handed over, so
+    // that the tour never takes a screen whose data is still on its way.
+    void requestsCountUntilAnswered()
+    {
+        RequestRunner service;
+        QCOMPARE(NetworkActivity::pending(), 0);
+        int pendingInCompletion = -1;
+        service.dataTask(
+            request(QStringLiteral("/activity")), false, false,
+            [&pendingInCompletion](const Delivery &) { pendingInCompletion = NetworkActivity::pending(); });
+        QCOMPARE(NetworkActivity::pending(), 1);
+        QTRY_COMPARE(pendingInCompletion, 1);
+        QCOMPARE(NetworkActivity::pending(), 0);
     }
 
     void repliesAreReadAsJson_data()
