@@ -77,7 +77,7 @@ Rectangle {
         AuthButton {
             objectName: "sendButton"
             width: parent.width
-            title: "Send"
+            title: QT_TRID_NOOP("Send")
             forgoroundColor: Theme.base0
             color: Theme.primary
             fontStyle: TextStyle.contentRegular16

@@ -100,7 +100,7 @@ Rectangle {
                 AuthButton {
                     objectName: "loginButton"
                     width: parent.width
-                    title: "Login"
+                    title: QT_TRID_NOOP("Login")
                     forgoroundColor: Theme.base0
                     color: Theme.primary
                     fontStyle: TextStyle.contentRegular16

@@ -14,13 +14,13 @@ Column {
     SocialSignInButton {
         objectName: "googleButton"
         icon: "googleIcon"
-        title: "ContinueWithGoogle"
+        title: QT_TRID_NOOP("ContinueWithGoogle")
         onClicked: root.googleClicked()
     }
     SocialSignInButton {
         objectName: "microsoftButton"
         icon: "microsoftIcon"
-        title: "ContinueWithMicrosoft"
+        title: QT_TRID_NOOP("ContinueWithMicrosoft")
         onClicked: root.microsoftClicked()
     }
 }
