@@ -51,7 +51,7 @@ TestCase {
         const keychain = makeKeychain(["ana@learn.example", "ravi@learn.example"])
         const view = createTemporaryObject(cardComponent, testCase,
                                            { keychain: keychain, profiletype: loginUser, displayUserPopUp: 0 })
-        compare(findChild(view, "title").text, qsTrId("signInWith"))
+        compare(findChild(view, "title").text, "Sign in with")
         verify(!findChild(view, "close").visible)
         verify(!findChild(view, "userBlock").visible)
         verify(findChild(view, "accounts").visible)
@@ -127,7 +127,7 @@ TestCase {
             tryVerify(() => card.item !== null)
             compare(card.item.displayUserPopUp, 0)
             compare(shownRows(card.item), data.emails)
-            compare(findChild(card.item, "title").text, qsTrId("signInWith"))
+            compare(findChild(card.item, "title").text, "Sign in with")
         }
     }
 }

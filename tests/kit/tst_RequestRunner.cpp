@@ -118,14 +118,15 @@ private slots:
     void requestsCountUntilAnswered()
     {
         RequestRunner service;
-        QCOMPARE(NetworkActivity::pending(), 0);
+        // Counted against what other tests of this process may still have in flight.
+        const int before = NetworkActivity::pending();
         int pendingInCompletion = -1;
         service.dataTask(
             request(QStringLiteral("/activity")), false, false,
             [&pendingInCompletion](const Delivery &) { pendingInCompletion = NetworkActivity::pending(); });
-        QCOMPARE(NetworkActivity::pending(), 1);
-        QTRY_COMPARE(pendingInCompletion, 1);
-        QCOMPARE(NetworkActivity::pending(), 0);
+        QCOMPARE(NetworkActivity::pending(), before + 1);
+        QTRY_COMPARE(pendingInCompletion, before + 1);
+        QCOMPARE(NetworkActivity::pending(), before);
     }
 
     void repliesAreReadAsJson_data()

@@ -175,15 +175,16 @@ private slots:
     void fetchesCountUntilTheirCompletionHasRun()
     {
         QFETCH(QUrl, address);
-        QCOMPARE(NetworkActivity::pending(), 0);
+        // Counted against what other tests of this process may still have in flight.
+        const int before = NetworkActivity::pending();
         int pendingInCompletion = -1;
         const PictureFetch fetch = PictureSession::shared()->fetch(
             address, nullptr, [&pendingInCompletion](Result<Picture, AnyError>) {
                 pendingInCompletion = NetworkActivity::pending();
             });
-        QCOMPARE(NetworkActivity::pending(), 1);
-        QTRY_COMPARE(pendingInCompletion, 1);
-        QTRY_COMPARE(NetworkActivity::pending(), 0);
+        QCOMPARE(NetworkActivity::pending(), before + 1);
+        QTRY_COMPARE(pendingInCompletion, before + 1);
+        QTRY_COMPARE(NetworkActivity::pending(), before);
     }
 
     void onlyWebAddressesAreFetched_data()
