@@ -499,5 +499,161 @@
         <source>Sign out</source>
         <translation>Sign out</translation>
     </message>
+    <message id="noFeeds">
+        <source>You don&apos;t have any feeds.</source>
+        <translation>You don&apos;t have any feeds.</translation>
+    </message>
+    <message id="fetchingUserDetails">
+        <source>Fetching user details</source>
+        <translation>Fetching user details</translation>
+    </message>
+    <message id="enterHere">
+        <source>Enter here...</source>
+        <translation>Enter here...</translation>
+    </message>
+    <message id="signInWith">
+        <source>Sign in with</source>
+        <translation>Sign in with</translation>
+    </message>
+    <message id="identityPageDone">
+        <source>You can close this page and go back to Velmora.</source>
+        <translation>You can close this page and go back to Velmora.</translation>
+    </message>
+    <message id="untitledAudio">
+        <source>Untitled Audio</source>
+        <translation>Untitled Audio</translation>
+    </message>
+    <message id="inactiveUser">
+        <source>Inactive user</source>
+        <translation>Inactive user</translation>
+    </message>
+    <message id="invalidOrExpiredCode">
+        <source>Invalid or expired code</source>
+        <translation>Invalid or expired code</translation>
+    </message>
+    <message id="galleryLeadership">
+        <source>Leadership</source>
+        <translation>Leadership</translation>
+    </message>
+    <message id="galleryDesign">
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message id="gallerySales">
+        <source>Sales</source>
+        <translation>Sales</translation>
+    </message>
+    <message id="galleryFinance">
+        <source>Finance</source>
+        <translation>Finance</translation>
+    </message>
+    <message id="gallerySafety">
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message id="galleryEthics">
+        <source>Ethics</source>
+        <translation>Ethics</translation>
+    </message>
+    <message id="galleryPublicSpeaking">
+        <source>Public speaking</source>
+        <translation>Public speaking</translation>
+    </message>
+    <message id="galleryNegotiation">
+        <source>Negotiation</source>
+        <translation>Negotiation</translation>
+    </message>
+    <message id="galleryDesignSystems">
+        <source>Design systems</source>
+        <translation>Design systems</translation>
+    </message>
+    <message id="galleryEngineering">
+        <source>Engineering</source>
+        <translation>Engineering</translation>
+    </message>
+    <message id="galleryPeopleOperations">
+        <source>People operations</source>
+        <translation>People operations</translation>
+    </message>
+    <message id="galleryMachineLearning">
+        <source>Machine learning</source>
+        <translation>Machine learning</translation>
+    </message>
+    <message id="galleryStatistics">
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="galleryCommunication">
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message id="galleryEurope">
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message id="galleryPlatform">
+        <source>Platform</source>
+        <translation>Platform</translation>
+    </message>
+    <message id="galleryCompliance">
+        <source>Compliance</source>
+        <translation>Compliance</translation>
+    </message>
+    <message id="galleryOnboarding">
+        <source>Onboarding</source>
+        <translation>Onboarding</translation>
+    </message>
+    <message id="galleryDataAnalysis">
+        <source>Data analysis</source>
+        <translation>Data analysis</translation>
+    </message>
+    <message id="galleryDataPrivacy">
+        <source>Data privacy</source>
+        <translation>Data privacy</translation>
+    </message>
+    <message id="galleryData">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="galleryJobTitle">
+        <source>Customer success specialist</source>
+        <translation>Customer success specialist</translation>
+    </message>
+    <message id="galleryAboutMe">
+        <source>I help logistics customers get the most out of their first ninety days, from onboarding calls to the first quarterly review.</source>
+        <translation>I help logistics customers get the most out of their first ninety days, from onboarding calls to the first quarterly review.</translation>
+    </message>
+    <message id="galleryCallerQuestions">
+        <source>Three questions that calm an angry caller</source>
+        <translation>Three questions that calm an angry caller</translation>
+    </message>
+    <message id="galleryHandoverChecklist">
+        <source>Night-shift handover checklist</source>
+        <translation>Night-shift handover checklist</translation>
+    </message>
+    <message id="galleryCustomsCodes">
+        <source>Customs code lookup</source>
+        <translation>Customs code lookup</translation>
+    </message>
+    <message id="gallerySafeLifting">
+        <source>Safe lifting in the warehouse</source>
+        <translation>Safe lifting in the warehouse</translation>
+    </message>
+    <message id="galleryBrokenVideoLink">
+        <source>The video link in this post opens a page that no longer exists.</source>
+        <translation>The video link in this post opens a page that no longer exists.</translation>
+    </message>
+    <message id="galleryHidden">
+        <source>hidden</source>
+        <translation>hidden</translation>
+    </message>
+    <message id="galleryShown">
+        <source>shown</source>
+        <translation>shown</translation>
+    </message>
+    <message id="galleryRemoved">
+        <source>removed</source>
+        <translation>removed</translation>
+    </message>
 </context>
 </TS>

@@ -499,5 +499,161 @@
         <source>Sign out</source>
         <translation>Cerrar sesión</translation>
     </message>
+    <message id="noFeeds">
+        <source>You don&apos;t have any feeds.</source>
+        <translation>No tienes ninguna novedad.</translation>
+    </message>
+    <message id="fetchingUserDetails">
+        <source>Fetching user details</source>
+        <translation>Obteniendo los datos del usuario</translation>
+    </message>
+    <message id="enterHere">
+        <source>Enter here...</source>
+        <translation>Escribe aquí...</translation>
+    </message>
+    <message id="signInWith">
+        <source>Sign in with</source>
+        <translation>Iniciar sesión con</translation>
+    </message>
+    <message id="identityPageDone">
+        <source>You can close this page and go back to Velmora.</source>
+        <translation>Puedes cerrar esta página y volver a Velmora.</translation>
+    </message>
+    <message id="untitledAudio">
+        <source>Untitled Audio</source>
+        <translation>Audio sin título</translation>
+    </message>
+    <message id="inactiveUser">
+        <source>Inactive user</source>
+        <translation>Usuario inactivo</translation>
+    </message>
+    <message id="invalidOrExpiredCode">
+        <source>Invalid or expired code</source>
+        <translation>Código no válido o caducado</translation>
+    </message>
+    <message id="galleryLeadership">
+        <source>Leadership</source>
+        <translation>Liderazgo</translation>
+    </message>
+    <message id="galleryDesign">
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message id="gallerySales">
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message id="galleryFinance">
+        <source>Finance</source>
+        <translation>Finanzas</translation>
+    </message>
+    <message id="gallerySafety">
+        <source>Safety</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message id="galleryEthics">
+        <source>Ethics</source>
+        <translation>Ética</translation>
+    </message>
+    <message id="galleryPublicSpeaking">
+        <source>Public speaking</source>
+        <translation>Hablar en público</translation>
+    </message>
+    <message id="galleryNegotiation">
+        <source>Negotiation</source>
+        <translation>Negociación</translation>
+    </message>
+    <message id="galleryDesignSystems">
+        <source>Design systems</source>
+        <translation>Sistemas de diseño</translation>
+    </message>
+    <message id="galleryEngineering">
+        <source>Engineering</source>
+        <translation>Ingeniería</translation>
+    </message>
+    <message id="galleryPeopleOperations">
+        <source>People operations</source>
+        <translation>Gestión de personas</translation>
+    </message>
+    <message id="galleryMachineLearning">
+        <source>Machine learning</source>
+        <translation>Aprendizaje automático</translation>
+    </message>
+    <message id="galleryStatistics">
+        <source>Statistics</source>
+        <translation>Estadística</translation>
+    </message>
+    <message id="galleryCommunication">
+        <source>Communication</source>
+        <translation>Comunicación</translation>
+    </message>
+    <message id="galleryEurope">
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message id="galleryPlatform">
+        <source>Platform</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message id="galleryCompliance">
+        <source>Compliance</source>
+        <translation>Cumplimiento normativo</translation>
+    </message>
+    <message id="galleryOnboarding">
+        <source>Onboarding</source>
+        <translation>Incorporación</translation>
+    </message>
+    <message id="galleryDataAnalysis">
+        <source>Data analysis</source>
+        <translation>Análisis de datos</translation>
+    </message>
+    <message id="galleryDataPrivacy">
+        <source>Data privacy</source>
+        <translation>Privacidad de datos</translation>
+    </message>
+    <message id="galleryData">
+        <source>Data</source>
+        <translation>datos</translation>
+    </message>
+    <message id="galleryJobTitle">
+        <source>Customer success specialist</source>
+        <translation>Especialista en éxito del cliente</translation>
+    </message>
+    <message id="galleryAboutMe">
+        <source>I help logistics customers get the most out of their first ninety days, from onboarding calls to the first quarterly review.</source>
+        <translation>Ayudo a los clientes de logística a sacar el máximo partido de sus primeros noventa días, desde las llamadas de bienvenida hasta la primera revisión trimestral.</translation>
+    </message>
+    <message id="galleryCallerQuestions">
+        <source>Three questions that calm an angry caller</source>
+        <translation>Tres preguntas que calman a un cliente enfadado</translation>
+    </message>
+    <message id="galleryHandoverChecklist">
+        <source>Night-shift handover checklist</source>
+        <translation>Lista de relevo del turno de noche</translation>
+    </message>
+    <message id="galleryCustomsCodes">
+        <source>Customs code lookup</source>
+        <translation>Consulta de códigos aduaneros</translation>
+    </message>
+    <message id="gallerySafeLifting">
+        <source>Safe lifting in the warehouse</source>
+        <translation>Levantar cargas con seguridad en el almacén</translation>
+    </message>
+    <message id="galleryBrokenVideoLink">
+        <source>The video link in this post opens a page that no longer exists.</source>
+        <translation>El enlace de vídeo de esta publicación abre una página que ya no existe.</translation>
+    </message>
+    <message id="galleryHidden">
+        <source>hidden</source>
+        <translation>oculto</translation>
+    </message>
+    <message id="galleryShown">
+        <source>shown</source>
+        <translation>visible</translation>
+    </message>
+    <message id="galleryRemoved">
+        <source>removed</source>
+        <translation>quitado</translation>
+    </message>
 </context>
 </TS>

@@ -499,5 +499,161 @@
         <source>Sign out</source>
         <translation>साइन आउट करें</translation>
     </message>
+    <message id="noFeeds">
+        <source>You don&apos;t have any feeds.</source>
+        <translation>आपके पास कोई फ़ीड नहीं है।</translation>
+    </message>
+    <message id="fetchingUserDetails">
+        <source>Fetching user details</source>
+        <translation>उपयोगकर्ता की जानकारी लाई जा रही है</translation>
+    </message>
+    <message id="enterHere">
+        <source>Enter here...</source>
+        <translation>यहाँ लिखें...</translation>
+    </message>
+    <message id="signInWith">
+        <source>Sign in with</source>
+        <translation>इससे साइन इन करें</translation>
+    </message>
+    <message id="identityPageDone">
+        <source>You can close this page and go back to Velmora.</source>
+        <translation>आप यह पेज बंद करके Velmora पर लौट सकते हैं।</translation>
+    </message>
+    <message id="untitledAudio">
+        <source>Untitled Audio</source>
+        <translation>बिना शीर्षक का ऑडियो</translation>
+    </message>
+    <message id="inactiveUser">
+        <source>Inactive user</source>
+        <translation>निष्क्रिय उपयोगकर्ता</translation>
+    </message>
+    <message id="invalidOrExpiredCode">
+        <source>Invalid or expired code</source>
+        <translation>कोड अमान्य है या उसकी समय-सीमा समाप्त हो गई है</translation>
+    </message>
+    <message id="galleryLeadership">
+        <source>Leadership</source>
+        <translation>नेतृत्व</translation>
+    </message>
+    <message id="galleryDesign">
+        <source>Design</source>
+        <translation>डिज़ाइन</translation>
+    </message>
+    <message id="gallerySales">
+        <source>Sales</source>
+        <translation>बिक्री</translation>
+    </message>
+    <message id="galleryFinance">
+        <source>Finance</source>
+        <translation>वित्त</translation>
+    </message>
+    <message id="gallerySafety">
+        <source>Safety</source>
+        <translation>सुरक्षा</translation>
+    </message>
+    <message id="galleryEthics">
+        <source>Ethics</source>
+        <translation>नैतिकता</translation>
+    </message>
+    <message id="galleryPublicSpeaking">
+        <source>Public speaking</source>
+        <translation>सार्वजनिक भाषण</translation>
+    </message>
+    <message id="galleryNegotiation">
+        <source>Negotiation</source>
+        <translation>बातचीत</translation>
+    </message>
+    <message id="galleryDesignSystems">
+        <source>Design systems</source>
+        <translation>डिज़ाइन सिस्टम</translation>
+    </message>
+    <message id="galleryEngineering">
+        <source>Engineering</source>
+        <translation>इंजीनियरिंग</translation>
+    </message>
+    <message id="galleryPeopleOperations">
+        <source>People operations</source>
+        <translation>मानव संसाधन</translation>
+    </message>
+    <message id="galleryMachineLearning">
+        <source>Machine learning</source>
+        <translation>मशीन लर्निंग</translation>
+    </message>
+    <message id="galleryStatistics">
+        <source>Statistics</source>
+        <translation>सांख्यिकी</translation>
+    </message>
+    <message id="galleryCommunication">
+        <source>Communication</source>
+        <translation>संवाद</translation>
+    </message>
+    <message id="galleryEurope">
+        <source>Europe</source>
+        <translation>यूरोप</translation>
+    </message>
+    <message id="galleryPlatform">
+        <source>Platform</source>
+        <translation>प्लेटफ़ॉर्म</translation>
+    </message>
+    <message id="galleryCompliance">
+        <source>Compliance</source>
+        <translation>अनुपालन</translation>
+    </message>
+    <message id="galleryOnboarding">
+        <source>Onboarding</source>
+        <translation>ऑनबोर्डिंग</translation>
+    </message>
+    <message id="galleryDataAnalysis">
+        <source>Data analysis</source>
+        <translation>डेटा विश्लेषण</translation>
+    </message>
+    <message id="galleryDataPrivacy">
+        <source>Data privacy</source>
+        <translation>डेटा गोपनीयता</translation>
+    </message>
+    <message id="galleryData">
+        <source>Data</source>
+        <translation>डेटा</translation>
+    </message>
+    <message id="galleryJobTitle">
+        <source>Customer success specialist</source>
+        <translation>ग्राहक सफलता विशेषज्ञ</translation>
+    </message>
+    <message id="galleryAboutMe">
+        <source>I help logistics customers get the most out of their first ninety days, from onboarding calls to the first quarterly review.</source>
+        <translation>मैं लॉजिस्टिक्स ग्राहकों को उनके पहले नब्बे दिनों का पूरा लाभ उठाने में मदद करती हूँ, स्वागत कॉल से लेकर पहली तिमाही समीक्षा तक।</translation>
+    </message>
+    <message id="galleryCallerQuestions">
+        <source>Three questions that calm an angry caller</source>
+        <translation>नाराज़ कॉलर को शांत करने वाले तीन सवाल</translation>
+    </message>
+    <message id="galleryHandoverChecklist">
+        <source>Night-shift handover checklist</source>
+        <translation>रात की पाली सौंपने की जाँच-सूची</translation>
+    </message>
+    <message id="galleryCustomsCodes">
+        <source>Customs code lookup</source>
+        <translation>सीमा शुल्क कोड खोज</translation>
+    </message>
+    <message id="gallerySafeLifting">
+        <source>Safe lifting in the warehouse</source>
+        <translation>गोदाम में सुरक्षित तरीके से सामान उठाना</translation>
+    </message>
+    <message id="galleryBrokenVideoLink">
+        <source>The video link in this post opens a page that no longer exists.</source>
+        <translation>इस पोस्ट का वीडियो लिंक एक ऐसा पेज खोलता है जो अब मौजूद नहीं है, इसलिए कृपया इसे जल्द से जल्द ठीक करें।</translation>
+    </message>
+    <message id="galleryHidden">
+        <source>hidden</source>
+        <translation>छिपा</translation>
+    </message>
+    <message id="galleryShown">
+        <source>shown</source>
+        <translation>दिखता</translation>
+    </message>
+    <message id="galleryRemoved">
+        <source>removed</source>
+        <translation>हटाया</translation>
+    </message>
 </context>
 </TS>

@@ -110,7 +110,7 @@ Rectangle {
             KeyNavigation.tab: returnLink
             KeyNavigation.backtab: emailField.entry
             width: parent.width
-            title: "Send"
+            title: QT_TRID_NOOP("Send")
             forgoroundColor: Theme.base0
             color: Theme.primary
             fontStyle: TextStyle.contentRegular16

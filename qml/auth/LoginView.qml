@@ -132,7 +132,7 @@ Rectangle {
                     KeyNavigation.tab: passwordField.toggle
                     KeyNavigation.backtab: passwordField.entry
                     width: parent.width
-                    title: "Login"
+                    title: QT_TRID_NOOP("Login")
                     forgoroundColor: Theme.base0
                     color: Theme.primary
                     fontStyle: TextStyle.contentRegular16

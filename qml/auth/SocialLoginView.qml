@@ -21,7 +21,7 @@ Column {
         id: google
         objectName: "googleButton"
         icon: "googleIcon"
-        title: "ContinueWithGoogle"
+        title: QT_TRID_NOOP("ContinueWithGoogle")
         KeyNavigation.backtab: root.previousInTabOrder
         KeyNavigation.tab: microsoft
         onClicked: root.googleClicked()
@@ -30,7 +30,7 @@ Column {
         id: microsoft
         objectName: "microsoftButton"
         icon: "microsoftIcon"
-        title: "ContinueWithMicrosoft"
+        title: QT_TRID_NOOP("ContinueWithMicrosoft")
         KeyNavigation.backtab: google
         KeyNavigation.tab: root.nextInTabOrder
         onClicked: root.microsoftClicked()

@@ -40,7 +40,7 @@ Item {
         onDragMoved: (translationY) => sheet.dragChanged(translationY)
         onDragFinished: (translationY) => sheet.dragEnded(translationY)
 
-        SheetHeader { titleKey: "moreOptions" }
+        SheetHeader { titleKey: QT_TRID_NOOP("moreOptions") }
         SheetDivider {}
         Repeater {
             model: sheet.rows

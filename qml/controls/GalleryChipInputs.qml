@@ -15,22 +15,23 @@ GalleryPage {
             color: Theme.neutrals700
         }
 
-        Caption { text: "ChipView (expertise)" }
+        Caption { text: "ChipView · ChipViewModel" }
         ChipField {
             width: parent.width
             model: ChipViewModel {
-                allTags: [{ id: 1, name: "Swift" }, { id: 2, name: "Kotlin" }, { id: 3, name: "Design" }]
-                tags: [{ id: 1, name: "Swift" }, { id: 3, name: "Design" }]
+                allTags: [{ id: 1, name: "Swift" }, { id: 2, name: "Kotlin" }, { id: 3, name: qsTrId("galleryDesign") }]
+                tags: [{ id: 1, name: "Swift" }, { id: 3, name: qsTrId("galleryDesign") }]
             }
         }
-        Caption { text: "OnlySelectableChipView (topics)" }
+        Caption { text: "OnlySelectableChipView · OnlySelectableChipViewModel" }
         ChipField {
             width: parent.width
             model: OnlySelectableChipViewModel {
-                tags: [{ id: 4, name: "Leadership" }, { id: 5, name: "Communication" }, { id: 6, name: "Agile" }]
+                tags: [{ id: 4, name: qsTrId("galleryLeadership") }, { id: 5, name: qsTrId("galleryCommunication") },
+                       { id: 6, name: "Agile" }]
             }
         }
-        Caption { text: "UserListChipView (assignees), empty" }
+        Caption { text: "UserListChipView · showPlaceholderWithChips" }
         ChipField {
             width: parent.width
             model: UserListChipViewModel {
@@ -38,7 +39,7 @@ GalleryPage {
                 showPlaceholderWithChips: true
             }
         }
-        Caption { text: "UserListChipView (assignees)" }
+        Caption { text: "UserListChipView · UserListChipViewModel" }
         ChipField {
             width: parent.width
             model: UserListChipViewModel {
@@ -46,28 +47,32 @@ GalleryPage {
                        { id: 8, fullName: "Asha Verma", email: "asha.v@example.com", group: [] }]
             }
         }
-        Caption { text: "GroupAndTeamsChipView (audience)" }
+        Caption { text: "GroupAndTeamsChipView · GroupAndTeamsChipViewModel" }
         ChipField {
             width: parent.width
             model: GroupAndTeamsChipViewModel {
-                tags: [{ id: 10, name: "Sales", nameWithParent: "Europe / Sales", type: "group" },
-                       { id: 11, name: "Platform", nameWithParent: "Engineering / Platform", type: "team" }]
+                tags: [{ id: 10, name: qsTrId("gallerySales"),
+                         nameWithParent: qsTrId("galleryEurope") + " / " + qsTrId("gallerySales"), type: "group" },
+                       { id: 11, name: qsTrId("galleryPlatform"),
+                         nameWithParent: qsTrId("galleryEngineering") + " / " + qsTrId("galleryPlatform"), type: "team" }]
             }
         }
-        Caption { text: "TodoSelectableChipView (knowledge areas)" }
+        Caption { text: "TodoSelectableChipView · TodoSelectableChipViewModel" }
         ChipField {
             width: parent.width
             model: TodoSelectableChipViewModel {
-                tags: [{ id: 12, name: "Compliance" }, { id: 13, name: "Onboarding" }]
+                tags: [{ id: 12, name: qsTrId("galleryCompliance") }, { id: 13, name: qsTrId("galleryOnboarding") }]
             }
         }
-        Caption { text: "ChipFieldBox with suggestions" }
+        Caption { text: "ChipFieldBox · inputText" }
         ChipFieldBox {
             width: parent.width
             chipModel: OnlySelectableChipViewModel {
-                allTags: [{ id: 1, name: "Data analysis" }, { id: 2, name: "Data privacy" }, { id: 3, name: "Design" }]
-                tags: [{ id: 3, name: "Design" }]
-                inputText: "Data"
+                allTags: [{ id: 1, name: qsTrId("galleryDataAnalysis") }, { id: 2, name: qsTrId("galleryDataPrivacy") },
+                          { id: 3, name: qsTrId("galleryDesign") }]
+                tags: [{ id: 3, name: qsTrId("galleryDesign") }]
+                // Typed text that both data topics start with in every language.
+                inputText: qsTrId("galleryData")
             }
         }
     }

@@ -6,10 +6,13 @@ GalleryPage {
     id: page
     title: "CustomChipView · ChipCollectionView · TagsView · …"
 
+    // Sample content in the page's language; technologies keep their names.
     readonly property var filterTags: [
         { id: 1, tag: "Python", isSelected: true }, { id: 2, tag: "SQL" }, { id: 3, tag: "Agile" },
-        { id: 4, tag: "Scrum", isSelected: true }, { id: 5, tag: "Leadership" }, { id: 6, tag: "Design" },
-        { id: 7, tag: "Sales" }, { id: 8, tag: "Finance" }, { id: 9, tag: "Safety" }, { id: 10, tag: "Ethics" }]
+        { id: 4, tag: "Scrum", isSelected: true }, { id: 5, tag: qsTrId("galleryLeadership") },
+        { id: 6, tag: qsTrId("galleryDesign") }, { id: 7, tag: qsTrId("gallerySales") },
+        { id: 8, tag: qsTrId("galleryFinance") }, { id: 9, tag: qsTrId("gallerySafety") },
+        { id: 10, tag: qsTrId("galleryEthics") }]
 
     Column {
         width: parent.width
@@ -23,27 +26,28 @@ GalleryPage {
         Caption { text: "CustomChipView" }
         CustomChipView {
             width: parent.width
-            department: [{ id: 1, name: "Swift", rating: 4 }, { id: 2, name: "Public speaking", rating: 5 },
-                         { id: 3, name: "Kotlin" }, { id: 4, name: "Negotiation", rating: 3 },
-                         { id: 5, name: "Design systems", rating: 2 }]
+            department: [{ id: 1, name: "Swift", rating: 4 },
+                         { id: 2, name: qsTrId("galleryPublicSpeaking"), rating: 5 },
+                         { id: 3, name: "Kotlin" }, { id: 4, name: qsTrId("galleryNegotiation"), rating: 3 },
+                         { id: 5, name: qsTrId("galleryDesignSystems"), rating: 2 }]
         }
         Caption { text: "ChipCollectionView" }
         ChipCollectionView {
             width: parent.width
-            chips: [{ id: 1, name: "Engineering" }, { id: 2, name: "Sales" }, { id: 3, name: "People operations" },
-                    { id: 4, name: "Finance" }]
+            chips: [{ id: 1, name: qsTrId("galleryEngineering") }, { id: 2, name: qsTrId("gallerySales") },
+                    { id: 3, name: qsTrId("galleryPeopleOperations") }, { id: 4, name: qsTrId("galleryFinance") }]
         }
         Caption { text: "TagsView" }
         TagsView {
             width: parent.width
-            tags: ["Python", "Machine learning", "SQL", "Statistics"]
+            tags: ["Python", qsTrId("galleryMachineLearning"), "SQL", qsTrId("galleryStatistics")]
         }
-        Caption { text: "BrowserFilterTagsCollectionView (collapsed)" }
+        Caption { text: "BrowserFilterTagsCollectionView" }
         BrowserFilterTagsCollectionView {
             width: parent.width
             tags: page.filterTags
         }
-        Caption { text: "BrowserFilterTagsCollectionView (all)" }
+        Caption { text: "BrowserFilterTagsCollectionView · isViewMoreClicked" }
         BrowserFilterTagsCollectionView {
             width: parent.width
             tags: page.filterTags

@@ -4,7 +4,7 @@ import Velmora
 // The report sheet with "other" chosen and a comment over the limit: the box, the footer and the
 // counter in the warning colour.
 GalleryPage {
-    title: "ReportView (limit reached)"
+    title: "ReportView · textLimit"
 
     SnippetReviewVM { id: reviews }
 
@@ -14,7 +14,7 @@ GalleryPage {
             snippetID: 101
             Component.onCompleted: {
                 sheet.radioSelected("other")
-                sheet.textInput = "The video link in this post opens a page that no longer exists."
+                sheet.textInput = qsTrId("galleryBrokenVideoLink")
             }
         }
     }

@@ -29,8 +29,8 @@ Rectangle {
                 Text {
                     x: 12
                     y: 12
-                    text: ["Three questions that calm an angry caller", "Night-shift handover checklist",
-                           "Customs code lookup", "Safe lifting in the warehouse"][parent.index]
+                    text: [qsTrId("galleryCallerQuestions"), qsTrId("galleryHandoverChecklist"),
+                           qsTrId("galleryCustomsCodes"), qsTrId("gallerySafeLifting")][parent.index]
                     font: TextStyle.contentBold16
                     color: Theme.neutralsBase1
                 }

@@ -7,7 +7,7 @@ SheetOptionRow {
 
     rowId: "linkedIn"
     image: "linkedin"
-    labelKey: "linkedIn"
+    labelKey: QT_TRID_NOOP("linkedIn")
     template: false
     onTapped: toLinkedIn()
 }

@@ -163,7 +163,7 @@ Item {
             AuthButton {
                 objectName: "reportButton"
                 width: (parent.width - parent.spacing) / 2
-                title: "reoprt"
+                title: QT_TRID_NOOP("reoprt")
                 forgoroundColor: Theme.base0
                 color: Theme.primary
                 fontStyle: TextStyle.contentRegular16

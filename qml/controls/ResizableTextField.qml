@@ -15,7 +15,8 @@ Item {
     property string tempText
     // The text view's content height, insets included; the owner applies it as the frame height.
     property real measuredHeight: 0
-    property string placeholderText: "Enter here..."
+    //% "Enter here..."
+    property string placeholderText: qsTrId("enterHere")
     readonly property alias textView: view
     // The platform's label and placeholder colours.
     readonly property color labelColor: Theme.dark ? "#ffffff" : "#000000"

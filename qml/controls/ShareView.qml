@@ -34,7 +34,7 @@ Item {
         draggable: false
 
         SheetHeader {
-            titleKey: "shareOn"
+            titleKey: QT_TRID_NOOP("shareOn")
             AssetImage {
                 objectName: "close"
                 width: 30
@@ -53,7 +53,7 @@ Item {
             objectName: "row_instagram"
             rowId: "instagram"
             image: "insta"
-            labelKey: "instagram"
+            labelKey: QT_TRID_NOOP("instagram")
             template: false
             onTapped: (rowId) => sheet.tapRow(rowId)
         }

@@ -17,6 +17,6 @@ Item {
         width: parent.width
         height: measuredHeight
         text: root.text
-        placeholderText: "Enter here..."
+        placeholderText: qsTrId("enterHere")
     }
 }

@@ -8,8 +8,8 @@ GalleryPage {
     Column {
         width: parent.width
         spacing: 10
-        AuthButton { title: "selectLanguage" }
-        Base0CancelButton { title: "backToHome" }
+        AuthButton { title: QT_TRID_NOOP("selectLanguage") }
+        Base0CancelButton { title: QT_TRID_NOOP("backToHome") }
         RetryButton { title: qsTrId("refresh") }
         DiscardButton { title: qsTrId("backToHome"); color: Theme.error; foregroundClr: Theme.error }
         FeedBackButton { title: qsTrId("backToHome") }

@@ -29,7 +29,8 @@ GalleryPage {
         }
         CapsuleLayout {
             maxWidth: parent.width
-            items: ["Swift", "Kotlin", qsTrId("refresh"), "Leadership", qsTrId("backToHome"), "Design"]
+            items: ["Swift", "Kotlin", qsTrId("refresh"), qsTrId("galleryLeadership"), qsTrId("backToHome"),
+                    qsTrId("galleryDesign")]
             content: TagCapsule {
                 required property var modelData
                 tags: modelData

@@ -27,13 +27,13 @@ GalleryPage {
             spacing: 6
             Row {
                 spacing: 4
-                IsHidden { hidden: true; TagCapsule { tags: "hidden" } }
-                TagCapsule { tags: "shown" }
+                IsHidden { hidden: true; TagCapsule { tags: qsTrId("galleryHidden") } }
+                TagCapsule { tags: qsTrId("galleryShown") }
             }
             Row {
                 spacing: 4
-                IsHidden { hidden: true; remove: true; TagCapsule { tags: "removed" } }
-                TagCapsule { tags: "shown" }
+                IsHidden { hidden: true; remove: true; TagCapsule { tags: qsTrId("galleryRemoved") } }
+                TagCapsule { tags: qsTrId("galleryShown") }
             }
             LazyView { content: TagCapsule { tags: "LazyView" } }
             TextEditorBackground {

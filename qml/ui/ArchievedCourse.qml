@@ -1,7 +1,7 @@
 import QtQuick
 
-// An archived course's message (placed by no screen yet), drawn as ErrorMessageView and shown as
-// written rather than looked up.
+// An archived course's message (placed by no screen yet), drawn as ErrorMessageView, in the
+// learner's language.
 ErrorMessageView {
-    message: "No courses found"
+    message: qsTrId("noCoursesFound")
 }

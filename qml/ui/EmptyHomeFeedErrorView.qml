@@ -1,9 +1,10 @@
 import QtQuick
 import Velmora
 
-// The empty home feed (placed by no screen yet): the empty-list layout with a larger heading, shown as
-// written rather than looked up.
+// The empty home feed (placed by no screen yet): the empty-list layout with a larger heading, in the
+// learner's language.
 EmptyDataErrorView {
-    heading: "You don't have any feeds."
+    //% "You don't have any feeds."
+    heading: qsTrId("noFeeds")
     headingFont: TextStyle.heading3
 }

@@ -9,7 +9,8 @@ Item {
 
     property real animationWidth: 230
     property real animationHeight: 230
-    property string loadingText: "Fetching user details"
+    //% "Fetching user details"
+    property string loadingText: qsTrId("fetchingUserDetails")
     readonly property alias player: player
 
     implicitWidth: animationWidth

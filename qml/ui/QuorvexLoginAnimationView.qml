@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// The partner hand-off's waiting animation with its caption over the lower part of the animation.
+// The partner hand-off's waiting animation with its caption over the lower part of the animation, in
+// the learner's language and the theme's normal text style.
 LoadingAnimationView {
     id: root
 
@@ -10,8 +11,8 @@ LoadingAnimationView {
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.player.y + root.player.height - 65
         text: root.loadingText
-        color: "#FF3B30"
-        font: FontBook.system(15, true)
+        color: Theme.neutralsBase1
+        font: TextStyle.contentRegular16
         horizontalAlignment: Text.AlignHCenter
     }
 }

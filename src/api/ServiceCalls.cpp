@@ -15,11 +15,13 @@ std::optional<MappedMessage> mappedMessage(const std::optional<QString> &serverM
         return std::nullopt;
     if (*serverMessage == QLatin1String("Invalid email or password") ||
         *serverMessage == QLatin1String("Invalid email or password."))
-        return MappedMessage{QStringLiteral("Invalid email or password"), 401};
+        return MappedMessage{QStringLiteral("Invalid email or password"), 401,
+                             QT_TRID_NOOP("invalidEmailOrPassword")};
     if (*serverMessage == QLatin1String("INACTIVE"))
-        return MappedMessage{QStringLiteral("Inactive user"), 403};
+        return MappedMessage{QStringLiteral("Inactive user"), 403, QT_TRID_NOOP("inactiveUser")};
     if (*serverMessage == QLatin1String("INVALID"))
-        return MappedMessage{QStringLiteral("Invalid or expired code"), 405};
+        return MappedMessage{QStringLiteral("Invalid or expired code"), 405,
+                             QT_TRID_NOOP("invalidOrExpiredCode")};
     return std::nullopt;
 }
 

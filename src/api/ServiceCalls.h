@@ -68,10 +68,12 @@ private:
 
 namespace ReplyStep {
 
-// The server messages that map to a fixed failure and status.
+// The server messages that map to a fixed failure and status. The failure's text is shown through
+// the catalogue key, in the learner's language.
 struct MappedMessage {
     QString message;
     int status = 0;
+    const char *textKey = nullptr;
 };
 std::optional<MappedMessage> mappedMessage(const std::optional<QString> &serverMessage);
 
@@ -168,9 +170,9 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
     SuccessResponse<T> &reply = envelope.value();
     if (rules.mapsMessages) {
         if (const auto mapped = mappedMessage(reply.message)) {
-            completion(
-                Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), mapped->message)),
-                mapped->status);
+            completion(Result<T, ServiceError>::failure(
+                           ServiceError::knownRefusal(mapped->message, mapped->textKey)),
+                       mapped->status);
             return;
         }
     }

@@ -17,13 +17,16 @@ public:
     // A transport failure without any HTTP response (no connection, time-out, a request that could
     // not be built).
     static ServiceError noInternetConnection(AnyError error, QString message);
+    // One of the server's fixed refusals that the typed calls recognise: a serverError without error
+    // whose message is the fixed text, shown as the catalogue text of `textKey`.
+    static ServiceError knownRefusal(QString message, const char *textKey);
 
     Kind kind() const { return m_kind; }
     const AnyError &error() const { return m_error; }
     const QString &message() const { return m_message; }
 
     // noInternetConnection: the localised "noNetwork" text; serverError with an error: that error's
-    // description; otherwise the message.
+    // description; a known refusal: its text in the learner's language; otherwise the message.
     std::optional<QString> errorDescription() const;
     QString localizedDescription() const override;
 
@@ -36,4 +39,5 @@ private:
     Kind m_kind;
     AnyError m_error;
     QString m_message;
+    const char *m_textKey = nullptr;
 };

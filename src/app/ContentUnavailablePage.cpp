@@ -7,6 +7,7 @@
 #include "base/ZvUserDefault.h"
 #include "state/AppState.h"
 
+#include <QMetaEnum>
 #include <QPointer>
 
 namespace {
@@ -71,6 +72,22 @@ ContentUnavailablePage::Layout ContentUnavailablePage::layout(Kind kind, bool is
     }
     // clang-format on
     return {};
+}
+
+QStringList ContentUnavailablePage::textKeys()
+{
+    QStringList keys;
+    const QMetaEnum kinds = QMetaEnum::fromType<Kind>();
+    for (int i = 0; i < kinds.keyCount(); ++i) {
+        for (const bool isCompleted : {false, true}) {
+            const Layout page = layout(static_cast<Kind>(kinds.value(i)), isCompleted);
+            for (const QString &key : {page.messageKey, page.linkKey}) {
+                if (!key.isEmpty() && !keys.contains(key))
+                    keys.append(key);
+            }
+        }
+    }
+    return keys;
 }
 
 ContentUnavailablePage::ContentUnavailablePage(QObject *parent) : QObject(parent) {}

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -86,6 +87,8 @@ public:
         qreal bottomPadding = 0;
     };
     static Layout layout(Kind kind, bool isCompleted = false);
+    // Every text key a page's message or link can be, over all kinds.
+    static QStringList textKeys();
 
     static QString disableSplashKey() { return QStringLiteral("disableSplash"); }
     static QString disableCourseListReloadKey() { return StoredKeys::disableCourseListReload(); }

@@ -59,7 +59,7 @@ void ScreenshotAndRecordingMonitor::startMonitoringScreenshots()
     CaptureGuard &capture = guard();
     capture.protectedContentShown();
     m_screenshotObserver = connect(&capture, &CaptureGuard::screenshotTaken, this,
-                                   [this] { raise("screenShotBlockedMessage"); });
+                                   [this] { raise(QT_TRID_NOOP("screenShotBlockedMessage")); });
     emit monitoringChanged();
 }
 
@@ -96,5 +96,5 @@ void ScreenshotAndRecordingMonitor::stopMonitoringScreenRecording()
 void ScreenshotAndRecordingMonitor::pollScreenRecording()
 {
     if (guard().isCaptured())
-        raise("screenRecordBlockedMessage");
+        raise(QT_TRID_NOOP("screenRecordBlockedMessage"));
 }

@@ -1,52 +1,156 @@
 #include "app/TourRunner.h"
 
+#include "base/LocalizationManager.h"
+#include "kit/NetworkActivity.h"
+
 #include <QDir>
 #include <QEventLoop>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 
 #include <cstdio>
+#include <map>
 
 namespace TourRunner {
 
 namespace {
 
 constexpr int prepareLimitMs = 30000;
+// How long a screen may take to load what it shows.
+constexpr int settleLimitMs = 30000;
 
-bool takeStep(const TourStep &step, const QString &path, QString *error)
+// Runs the event loop until `ready` holds (checked every few milliseconds and whenever a frame has
+// been drawn) or the limit has passed. Returns whether it holds.
+bool waitUntil(const std::function<bool()> &ready, int limitMs, QQuickWindow *window = nullptr)
 {
-    TourScene scene;
+    if (ready())
+        return true;
+    QEventLoop loop;
+    const auto check = [&] {
+        if (ready())
+            loop.quit();
+    };
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, check);
+    QMetaObject::Connection frames;
+    if (window)
+        frames = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, check);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    poll.start();
+    limit.start(limitMs);
+    loop.exec();
+    QObject::disconnect(frames);
+    return ready();
+}
+
+// An object with a "status" whose enumeration has a "Loading" value that it holds now: a picture, a
+// loader or an animation still reading its file.
+bool isLoading(const QObject *object)
+{
+    const QMetaObject *meta = object->metaObject();
+    const int index = meta->indexOfProperty("status");
+    if (index < 0)
+        return false;
+    const QMetaProperty status = meta->property(index);
+    if (!status.isEnumType())
+        return false;
+    const int loading = status.enumerator().keyToValue("Loading");
+    return loading != -1 && status.read(object).toInt() == loading;
+}
+
+void collectLoading(QQuickItem *item, QStringList *loading)
+{
+    if (isLoading(item))
+        loading->append(QString::fromLatin1(item->metaObject()->className()));
+    for (QQuickItem *child : item->childItems())
+        collectLoading(child, loading);
+}
+
+// What keeps the screen from being ready; empty once it is.
+QStringList stillLoading(QQuickWindow *window)
+{
+    QStringList loading;
+    collectLoading(window->contentItem(), &loading);
+    if (const int requests = NetworkActivity::pending())
+        loading.append(QStringLiteral("%1 request(s)").arg(requests));
+    return loading;
+}
+
+} // namespace
+
+struct Stage::State {
+    // Declared in the order they are made, so that the window goes before its engine and the scene
+    // (the view models the screen binds to) after the window.
+    // One engine per language, by catalogue code.
+    std::map<QString, std::unique_ptr<QQmlEngine>> engines;
+    std::unique_ptr<TourScene> scene;
+    std::unique_ptr<QQuickView> view;
+
+    void clear()
+    {
+        view.reset();
+        scene.reset();
+    }
+};
+
+Stage::Stage() : d(std::make_unique<State>()) {}
+
+Stage::~Stage()
+{
+    d->clear();
+}
+
+QQuickWindow *Stage::window() const
+{
+    return d->view.get();
+}
+
+bool Stage::show(const TourStep &step, QString *error)
+{
+    d->clear();
+    d->scene = std::make_unique<TourScene>();
+    TourScene &scene = *d->scene;
+
     auto finished = std::make_shared<bool>(false);
     auto reason = std::make_shared<QString>();
-    QEventLoop loop;
     if (step.prepare) {
-        step.prepare(scene, [finished, reason, &loop](const QString &failure) {
+        step.prepare(scene, [finished, reason](const QString &failure) {
             if (*finished)
                 return;
             *finished = true;
             *reason = failure;
-            loop.quit();
         });
     } else {
         *finished = true;
     }
-    if (!*finished) {
-        QTimer::singleShot(prepareLimitMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (!*finished) {
+    if (!waitUntil([finished] { return *finished; }, prepareLimitMs)) {
         *error = QStringLiteral("its scene was not ready within %1 s").arg(prepareLimitMs / 1000);
+        d->clear();
         return false;
     }
     if (!reason->isEmpty()) {
         *error = *reason;
+        d->clear();
         return false;
     }
 
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    // Texts are looked up when a screen is built: each language has an engine of its own, and every
+    // screen in that language reuses the components its engine has already compiled.
+    std::unique_ptr<QQmlEngine> &engine = d->engines[LocalizationManager::installedCatalogue()];
+    if (!engine) {
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    d->view = std::make_unique<QQuickView>(engine.get(), nullptr);
+    QQuickView &view = *d->view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(390, 844);
     view.setInitialProperties(scene.properties);
@@ -57,14 +161,46 @@ bool takeStep(const TourStep &step, const QString &path, QString *error)
             messages.append(qmlError.toString());
         *error =
             QStringLiteral("%1 did not load: %2").arg(step.component, messages.join(QStringLiteral("; ")));
+        d->clear();
         return false;
     }
     view.show();
-    QEventLoop settle;
-    QTimer::singleShot(step.settleMs, &settle, &QEventLoop::quit);
-    settle.exec();
 
-    const QImage picture = view.grabWindow();
+    // Ready when nothing loads any more and a frame has been drawn after that; a frame may start new
+    // loads (a lazily made view), so the check runs again after it.
+    for (;;) {
+        if (!waitUntil([&view] { return stillLoading(&view).isEmpty(); }, settleLimitMs, &view)) {
+            *error = QStringLiteral("%1 was still loading after %2 s: %3")
+                         .arg(step.component)
+                         .arg(settleLimitMs / 1000)
+                         .arg(stillLoading(&view).join(QStringLiteral(", ")));
+            d->clear();
+            return false;
+        }
+        bool drawn = false;
+        const QMetaObject::Connection frame =
+            QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&drawn] { drawn = true; });
+        view.update();
+        const bool swapped = waitUntil([&drawn] { return drawn; }, settleLimitMs, &view);
+        QObject::disconnect(frame);
+        if (!swapped) {
+            *error =
+                QStringLiteral("%1 drew no frame within %2 s").arg(step.component).arg(settleLimitMs / 1000);
+            d->clear();
+            return false;
+        }
+        if (stillLoading(&view).isEmpty())
+            return true;
+    }
+}
+
+namespace {
+
+bool takeStep(Stage &stage, const TourStep &step, const QString &path, QString *error)
+{
+    if (!stage.show(step, error))
+        return false;
+    const QImage picture = stage.window()->grabWindow();
     if (TourRegistry::isBlank(picture)) {
         *error = QStringLiteral("%1 drew nothing").arg(step.component);
         return false;
@@ -85,11 +221,12 @@ int run(const QList<TourStep> &steps, const QString &folder)
         std::fprintf(stderr, "velmora: cannot make the tour folder %s\n", qPrintable(dir.absolutePath()));
         return 1;
     }
+    Stage stage;
     int failures = 0;
     for (const TourStep &step : steps) {
         const QString path = dir.absoluteFilePath(step.fileName);
         QString error;
-        if (takeStep(step, path, &error)) {
+        if (takeStep(stage, step, path, &error)) {
             std::printf("Saved %s (%s)\n", qPrintable(QDir::toNativeSeparators(path)),
                         qPrintable(step.title));
         } else {

@@ -79,7 +79,8 @@ QString LoginSubViewState::messageKey() const
 
 QString LoginSubViewState::mainButtonTitleKey() const
 {
-    return m_isOtpSentSuccessfully ? QStringLiteral("verifyCode") : QStringLiteral("sendCode");
+    return m_isOtpSentSuccessfully ? QStringLiteral(QT_TRID_NOOP("verifyCode"))
+                                   : QStringLiteral(QT_TRID_NOOP("sendCode"));
 }
 
 bool LoginSubViewState::isMainButtonDimmed() const

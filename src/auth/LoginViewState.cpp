@@ -91,7 +91,8 @@ bool LoginViewState::isForgotPasswordLinkShown() const
 
 QString LoginViewState::returnLinkKey() const
 {
-    return appState().isBrantholmStandalone() ? QStringLiteral("forgotlogin") : QStringLiteral("SignIN");
+    return appState().isBrantholmStandalone() ? QStringLiteral(QT_TRID_NOOP("forgotlogin"))
+                                              : QStringLiteral(QT_TRID_NOOP("SignIN"));
 }
 
 QString LoginViewState::loginDescriptionKey() const

@@ -2,6 +2,7 @@
 
 #include "auth/BrowserOpener.h"
 #include "auth/LoopbackReplyHandler.h"
+#include "base/LocalizationManager.h"
 #include "common/Pkce.h"
 
 #include <QHostAddress>
@@ -60,7 +61,8 @@ void OAuthSignIn::start()
              QStringLiteral("No loopback address could take the provider's answer."));
         return;
     }
-    m_handler->setCallbackText(QStringLiteral("You can close this page and go back to Velmora."));
+    // The page the browser shows once the provider has answered, in the learner's language.
+    m_handler->setCallbackText(localized(QStringLiteral("identityPageDone")));
     m_handler->setExpectedState(m_state);
 
     m_flow = new QOAuth2AuthorizationCodeFlow(&m_network, this);

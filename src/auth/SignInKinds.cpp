@@ -11,11 +11,11 @@ QString titleKey(AuthHeaderType type)
 {
     switch (type) {
     case AuthHeaderType::login:
-        return QStringLiteral("Login");
+        return QStringLiteral(QT_TRID_NOOP("Login"));
     case AuthHeaderType::forgotPassword:
-        return QStringLiteral("forgotPassword");
+        return QStringLiteral(QT_TRID_NOOP("forgotPassword"));
     case AuthHeaderType::verification:
-        return QStringLiteral("verification");
+        return QStringLiteral(QT_TRID_NOOP("verification"));
     }
     return {};
 }
@@ -24,11 +24,12 @@ QString descriptionKey(AuthHeaderType type, bool isBrantholmStandalone)
 {
     switch (type) {
     case AuthHeaderType::login:
-        return isBrantholmStandalone ? QStringLiteral("welcomeBadge") : QStringLiteral("emailVerification");
+        return isBrantholmStandalone ? QStringLiteral(QT_TRID_NOOP("welcomeBadge"))
+                                     : QStringLiteral(QT_TRID_NOOP("emailVerification"));
     case AuthHeaderType::forgotPassword:
-        return QStringLiteral("forgotMessage");
+        return QStringLiteral(QT_TRID_NOOP("forgotMessage"));
     case AuthHeaderType::verification:
-        return QStringLiteral("verificationMessage");
+        return QStringLiteral(QT_TRID_NOOP("verificationMessage"));
     }
     return {};
 }
@@ -99,8 +100,8 @@ QString titleKey(AuthTextFieldType type)
 
 QString placeholderKey(AuthTextFieldType type)
 {
-    return type == AuthTextFieldType::email ? QStringLiteral("EmailPlaceHolder")
-                                            : QStringLiteral("passwordHolder");
+    return type == AuthTextFieldType::email ? QStringLiteral(QT_TRID_NOOP("EmailPlaceHolder"))
+                                            : QStringLiteral(QT_TRID_NOOP("passwordHolder"));
 }
 
 QString title(AuthTextFieldType type)
@@ -121,6 +122,14 @@ QString image(AuthTextFieldType type)
 bool usesMutedTextColor(AuthTextFieldType type)
 {
     return title(type) == placeholder(type);
+}
+
+QStringList textKeys()
+{
+    QStringList keys;
+    for (const AuthTextFieldType type : allCases())
+        keys.append(titleKey(type));
+    return keys;
 }
 
 } // namespace AuthTextFieldTypes

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -68,4 +69,6 @@ QString image(AuthTextFieldType type);
 // The entry takes the muted colour when the label's text and the placeholder's text are the same,
 // which happens only while a language lacks one of them.
 bool usesMutedTextColor(AuthTextFieldType type);
+// Every text key a field's title can be (a field's raw value is its title's key).
+QStringList textKeys();
 } // namespace AuthTextFieldTypes

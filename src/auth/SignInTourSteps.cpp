@@ -47,12 +47,8 @@ LoginSubViewState *codeStep(TourScene &scene, AuthViewModel *viewModel, int seco
 
 TourStep step(const char *fileName, const char *component, const char *title, TourStep::Prepare prepare)
 {
-    return {QString::fromLatin1(fileName),
-            QString::fromLatin1(component),
-            QString::fromLatin1(title),
-            QStringLiteral("screens"),
-            std::move(prepare),
-            400};
+    return {QString::fromLatin1(fileName), QString::fromLatin1(component), QString::fromLatin1(title),
+            QStringLiteral("screens"), std::move(prepare)};
 }
 
 } // namespace

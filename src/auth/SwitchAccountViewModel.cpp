@@ -138,7 +138,7 @@ QUrl SwitchAccountViewModel::userImage() const
 
 QString SwitchAccountViewModel::title() const
 {
-    return m_profiletype == ProfileType::loginUser ? QStringLiteral("Sign in with") : qtTrId("myAccount");
+    return m_profiletype == ProfileType::loginUser ? qtTrId("signInWith") : qtTrId("myAccount");
 }
 
 bool SwitchAccountViewModel::loadedForProfile() const

@@ -23,7 +23,8 @@ private:
 };
 
 // One step of the tour: a screen (a component of the Velmora QML module), how its state is set up,
-// and the file its picture is saved to.
+// and the file its picture is saved to. The picture is taken once the screen has settled: nothing in
+// it is loading (pictures, loaders, animation files) and no request of the process awaits its answer.
 struct TourStep {
     // Called once to set the scene up; calls `ready` once, with an empty text when the scene is
     // ready or the reason it cannot be. It may wait for replies of the demo server.
@@ -35,8 +36,6 @@ struct TourStep {
     // "screens" for the tour; the UI-kit gallery lists its components under "components".
     QString group = QStringLiteral("screens");
     Prepare prepare;
-    // How long the screen may settle (animations, images) before it is taken.
-    int settleMs = 300;
 };
 
 // A list of tour steps in the order they are taken. Each area adds its steps with one function

@@ -1,15 +1,11 @@
-#include "base/LocalizationManager.h"
-#include "base/TourRegistry.h"
+#include "ui/GalleryPages.h"
 
-// Gallery pages of the chip inputs and the chip rows ("components" group), in English.
+// Gallery pages of the chip inputs and the chip rows ("components" group), in English, Spanish and
+// Hindi.
 void addChipControlsTourSteps(TourRegistry &registry)
 {
-    const auto english = [](TourScene &, std::function<void(const QString &)> ready) {
-        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
-        ready(QString());
-    };
-    registry.add({QStringLiteral("chip-inputs-en.png"), QStringLiteral("GalleryChipInputs"),
-                  QStringLiteral("Chip inputs"), QStringLiteral("components"), english});
-    registry.add({QStringLiteral("chip-rows-en.png"), QStringLiteral("GalleryChipRows"),
-                  QStringLiteral("Chip rows and tag collections"), QStringLiteral("components"), english});
+    addGalleryPages(registry, {
+                                  {"GalleryChipInputs", "chip-inputs", "Chip inputs"},
+                                  {"GalleryChipRows", "chip-rows", "Chip rows and tag collections"},
+                              });
 }

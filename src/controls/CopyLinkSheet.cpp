@@ -18,12 +18,13 @@ QList<SheetRow> CopyLinkSheet::rowsFor(bool hideReport, bool hideAssignAsTodo,
                                        const std::optional<Permissions> &permissions)
 {
     QList<SheetRow> rows{
-        {QStringLiteral("copyLink"), QStringLiteral("copyLink"), QStringLiteral("Linkcopy")}};
+        {QStringLiteral("copyLink"), QStringLiteral("copyLink"), QStringLiteral(QT_TRID_NOOP("Linkcopy"))}};
     if (!hideReport)
-        rows.append({QStringLiteral("report"), QStringLiteral("report"), QStringLiteral("reoprt")});
+        rows.append(
+            {QStringLiteral("report"), QStringLiteral("report"), QStringLiteral(QT_TRID_NOOP("reoprt"))});
     if (!hideAssignAsTodo && todoPermissionGate(permissions))
         rows.append({QStringLiteral("assignTodo"), QStringLiteral("checklistTodo"),
-                     QStringLiteral("AssignAsToodoo")});
+                     QStringLiteral(QT_TRID_NOOP("AssignAsToodoo"))});
     return rows;
 }
 

@@ -14,9 +14,9 @@ const QString other = QStringLiteral("other");
 
 QList<ReportSheet::Reason> ReportSheet::reasonList()
 {
-    return {{QStringLiteral("spam"), QStringLiteral("reportIrrelevent")},
-            {QStringLiteral("broken_link"), QStringLiteral("brokenLink")},
-            {other, QStringLiteral("reportother")}};
+    return {{QStringLiteral("spam"), QStringLiteral(QT_TRID_NOOP("reportIrrelevent"))},
+            {QStringLiteral("broken_link"), QStringLiteral(QT_TRID_NOOP("brokenLink"))},
+            {other, QStringLiteral(QT_TRID_NOOP("reportother"))}};
 }
 
 ReportSheet::ReportSheet(QObject *parent)

@@ -9,9 +9,11 @@ bool ShareSheet::linkedInGate(const std::optional<User> &user)
 
 QList<SheetRow> ShareSheet::rowsFor(const std::optional<User> &user)
 {
-    QList<SheetRow> rows{{QStringLiteral("instagram"), QStringLiteral("insta"), QStringLiteral("instagram")}};
+    QList<SheetRow> rows{
+        {QStringLiteral("instagram"), QStringLiteral("insta"), QStringLiteral(QT_TRID_NOOP("instagram"))}};
     if (linkedInGate(user))
-        rows.append({QStringLiteral("linkedIn"), QStringLiteral("linkedin"), QStringLiteral("linkedIn")});
+        rows.append({QStringLiteral("linkedIn"), QStringLiteral("linkedin"),
+                     QStringLiteral(QT_TRID_NOOP("linkedIn"))});
     return rows;
 }
 

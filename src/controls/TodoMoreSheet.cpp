@@ -2,8 +2,8 @@
 
 QList<SheetRow> TodoMoreSheet::rows()
 {
-    return {{QStringLiteral("edit"), QStringLiteral("editTodo"), QStringLiteral("edit")},
-            {QStringLiteral("delete"), QStringLiteral("deleteTodo"), QStringLiteral("delete")}};
+    return {{QStringLiteral("edit"), QStringLiteral("editTodo"), QStringLiteral(QT_TRID_NOOP("edit"))},
+            {QStringLiteral("delete"), QStringLiteral("deleteTodo"), QStringLiteral(QT_TRID_NOOP("delete"))}};
 }
 
 TodoMoreSheet::TodoMoreSheet(QObject *parent) : QObject(parent) {}

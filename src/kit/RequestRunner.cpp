@@ -1,6 +1,7 @@
 #include "kit/RequestRunner.h"
 
 #include "kit/Console.h"
+#include "kit/NetworkActivity.h"
 #include "kit/Redaction.h"
 #include "kit/Route.h"
 
@@ -74,7 +75,14 @@ void RequestRunner::send(const URLRequest &request, bool validated, RawCompletio
         options.interceptor = makeInterceptor();
         options.validate = true;
     }
-    m_client.send(request, options, std::move(completion));
+    // Counted until the answer has been handed over (or the call is dropped unanswered).
+    m_client.send(request, options,
+                  [activity = NetworkActivity::begin(),
+                   completion = std::move(completion)](const Delivery &delivery) mutable {
+                      if (completion)
+                          completion(delivery);
+                      activity.reset();
+                  });
 }
 
 void RequestRunner::dataTask(const URLRequestConvertible &request, bool log, bool applyValidation,

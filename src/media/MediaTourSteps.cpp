@@ -32,8 +32,7 @@ void addMediaTourSteps(TourRegistry &registry)
              scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
              scene.properties.insert(QStringLiteral("currentPage"), 1);
              ready(QString());
-         },
-         1500});
+         }});
     registry.add({QStringLiteral("archived-content-toast.png"), QStringLiteral("ArchiveToastsPreview"),
                   QStringLiteral("The archived and completed content toasts"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {

@@ -21,6 +21,14 @@ QString title(UserProfileCategoryNoLogout kind)
     return camelCaseToSentence(jsonRawValue(kind));
 }
 
+QStringList textKeys()
+{
+    QStringList keys;
+    for (const auto &entry : jsonRawValues(UserProfileCategory{}))
+        keys.append(QString::fromLatin1(entry.rawValue));
+    return keys;
+}
+
 QUuid id(ProfileType)
 {
     return QUuid::createUuid();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <array>
@@ -80,6 +81,8 @@ constexpr auto jsonRawValues(UserProfileCategoryNoLogout)
 QString title(ProfileType kind);
 QString title(UserProfileCategory kind);
 QString title(UserProfileCategoryNoLogout kind);
+// Every text key a profile tab's title can be: the raw values of UserProfileCategory.
+QStringList textKeys();
 
 // A new identity on every read.
 QUuid id(ProfileType kind);

@@ -19,22 +19,22 @@ struct SharedMessage {
 
 SharedMessage &noPermission()
 {
-    static SharedMessage message{"noPermissionMessage", std::nullopt};
+    static SharedMessage message{QT_TRID_NOOP("noPermissionMessage"), std::nullopt};
     return message;
 }
 SharedMessage &linkedInSuccess()
 {
-    static SharedMessage message{"linkedInShareSuccessMessage", std::nullopt};
+    static SharedMessage message{QT_TRID_NOOP("linkedInShareSuccessMessage"), std::nullopt};
     return message;
 }
 SharedMessage &linkedInFailure()
 {
-    static SharedMessage message{"linkedInShareFailureMessage", std::nullopt};
+    static SharedMessage message{QT_TRID_NOOP("linkedInShareFailureMessage"), std::nullopt};
     return message;
 }
 SharedMessage &instagram()
 {
-    static SharedMessage message{"instagramShareMessage", std::nullopt};
+    static SharedMessage message{QT_TRID_NOOP("instagramShareMessage"), std::nullopt};
     return message;
 }
 

@@ -16,8 +16,7 @@ void addGalleryPages(TourRegistry &registry, std::initializer_list<GalleryPage> 
                               // The page is built after this, so it looks its texts up in this language.
                               LocalizationManager::shared().setLanguage(language);
                               ready(QString());
-                          },
-                          page.settleMs});
+                          }});
         }
     }
 }

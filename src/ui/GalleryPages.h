@@ -9,7 +9,6 @@ struct GalleryPage {
     const char *component;
     const char *slug;
     const char *title;
-    int settleMs = 300;
 };
 
 // Adds every page in English, Spanish and Hindi ("components" group), all pages of one language

@@ -250,6 +250,87 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("online"),
         //% "In person"
         QT_TRID_NOOP("offline"),
+        // Waiting, empty states, fields and the server's fixed refusals
+        //% "You don't have any feeds."
+        QT_TRID_NOOP("noFeeds"),
+        //% "Fetching user details"
+        QT_TRID_NOOP("fetchingUserDetails"),
+        //% "Enter here..."
+        QT_TRID_NOOP("enterHere"),
+        //% "Sign in with"
+        QT_TRID_NOOP("signInWith"),
+        //% "You can close this page and go back to Velmora."
+        QT_TRID_NOOP("identityPageDone"),
+        //% "Untitled Audio"
+        QT_TRID_NOOP("untitledAudio"),
+        //% "Inactive user"
+        QT_TRID_NOOP("inactiveUser"),
+        //% "Invalid or expired code"
+        QT_TRID_NOOP("invalidOrExpiredCode"),
+        // Sample content of the component gallery, in the page's language
+        //% "Leadership"
+        QT_TRID_NOOP("galleryLeadership"),
+        //% "Design"
+        QT_TRID_NOOP("galleryDesign"),
+        //% "Sales"
+        QT_TRID_NOOP("gallerySales"),
+        //% "Finance"
+        QT_TRID_NOOP("galleryFinance"),
+        //% "Safety"
+        QT_TRID_NOOP("gallerySafety"),
+        //% "Ethics"
+        QT_TRID_NOOP("galleryEthics"),
+        //% "Public speaking"
+        QT_TRID_NOOP("galleryPublicSpeaking"),
+        //% "Negotiation"
+        QT_TRID_NOOP("galleryNegotiation"),
+        //% "Design systems"
+        QT_TRID_NOOP("galleryDesignSystems"),
+        //% "Engineering"
+        QT_TRID_NOOP("galleryEngineering"),
+        //% "People operations"
+        QT_TRID_NOOP("galleryPeopleOperations"),
+        //% "Machine learning"
+        QT_TRID_NOOP("galleryMachineLearning"),
+        //% "Statistics"
+        QT_TRID_NOOP("galleryStatistics"),
+        //% "Communication"
+        QT_TRID_NOOP("galleryCommunication"),
+        //% "Europe"
+        QT_TRID_NOOP("galleryEurope"),
+        //% "Platform"
+        QT_TRID_NOOP("galleryPlatform"),
+        //% "Compliance"
+        QT_TRID_NOOP("galleryCompliance"),
+        //% "Onboarding"
+        QT_TRID_NOOP("galleryOnboarding"),
+        //% "Data analysis"
+        QT_TRID_NOOP("galleryDataAnalysis"),
+        //% "Data privacy"
+        QT_TRID_NOOP("galleryDataPrivacy"),
+        //% "Data"
+        QT_TRID_NOOP("galleryData"),
+        //% "Customer success specialist"
+        QT_TRID_NOOP("galleryJobTitle"),
+        //% "I help logistics customers get the most out of their first ninety days, "
+        //% "from onboarding calls to the first quarterly review."
+        QT_TRID_NOOP("galleryAboutMe"),
+        //% "Three questions that calm an angry caller"
+        QT_TRID_NOOP("galleryCallerQuestions"),
+        //% "Night-shift handover checklist"
+        QT_TRID_NOOP("galleryHandoverChecklist"),
+        //% "Customs code lookup"
+        QT_TRID_NOOP("galleryCustomsCodes"),
+        //% "Safe lifting in the warehouse"
+        QT_TRID_NOOP("gallerySafeLifting"),
+        //% "The video link in this post opens a page that no longer exists."
+        QT_TRID_NOOP("galleryBrokenVideoLink"),
+        //% "hidden"
+        QT_TRID_NOOP("galleryHidden"),
+        //% "shown"
+        QT_TRID_NOOP("galleryShown"),
+        //% "removed"
+        QT_TRID_NOOP("galleryRemoved"),
     };
     return keys;
 }

@@ -1,5 +1,7 @@
 #include "ui/PictureSession.h"
 
+#include "kit/NetworkActivity.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -75,13 +77,15 @@ PictureFetch PictureSession::fetch(const QUrl &url, QObject *context, Completion
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
 
-    const auto finish = [state, guard, guarded, completion](Result<Picture, AnyError> result) {
+    // The fetch counts as network activity until its completion has run on the main thread.
+    const auto finish = [state, guard, guarded, completion,
+                         activity = NetworkActivity::begin()](Result<Picture, AnyError> result) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [state, guard, guarded, completion, result = std::move(result)]() mutable {
-                if (state->cancelled || (guarded && !guard) || !completion)
-                    return;
-                completion(std::move(result));
+            [state, guard, guarded, completion, activity, result = std::move(result)]() mutable {
+                if (!state->cancelled && (!guarded || guard) && completion)
+                    completion(std::move(result));
+                activity.reset();
             },
             Qt::QueuedConnection);
     };

@@ -1,5 +1,7 @@
 #include "ui/TextHelpers.h"
 
+#include "base/LocalizationManager.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -74,7 +76,7 @@ QString extractNameFromUrl(const QString &text)
 {
     const std::optional<QUrl> url = urlFrom(text);
     if (!url)
-        return QStringLiteral("Untitled Audio");
+        return localized(QStringLiteral("untitledAudio"));
     QString last = lastPathComponent(*url);
     const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)

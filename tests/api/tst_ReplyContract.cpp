@@ -60,6 +60,8 @@ struct Outcome {
     ServiceError::Kind kind = ServiceError::Kind::serverError;
     QString message;
     QString errorText;
+    // What a screen shows for the failure.
+    QString description;
     bool hasError = false;
     std::optional<int> status;
 };
@@ -76,6 +78,7 @@ template <class T> Outcome outcomeOf(const Result<T, ServiceError> &result, std:
         outcome.message = result.error().message();
         outcome.hasError = bool(result.error().error());
         outcome.errorText = result.error().error().localizedDescription();
+        outcome.description = result.error().localizedDescription();
     }
     return outcome;
 }
@@ -231,6 +234,53 @@ private slots:
         QCOMPARE(outcome.status, std::optional<int>(status));
         if (!success)
             QCOMPARE(outcome.kind, ServiceError::Kind::serverError);
+    }
+
+    // The server's fixed refusals keep their fixed message and status, and a screen shows them in the
+    // learner's language, not in the English of the message.
+    void fixedRefusalsAreShownInTheLearnersLanguage_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("status");
+        for (const SelectedLanguage language : {SelectedLanguage::spanish, SelectedLanguage::hindi}) {
+            const QByteArray code = SelectedLanguageType::rawValue(language).toLatin1();
+            QTest::addRow("%s INACTIVE", code.constData())
+                << language << QByteArray(R"({"message":"INACTIVE"})") << "Inactive user"
+                << "inactiveUser" << 403;
+            QTest::addRow("%s INVALID", code.constData())
+                << language << QByteArray(R"({"message":"INVALID"})") << "Invalid or expired code"
+                << "invalidOrExpiredCode" << 405;
+            QTest::addRow("%s wrong password", code.constData())
+                << language << QByteArray(R"({"message":"Invalid email or password."})")
+                << "Invalid email or password"
+                << "invalidEmailOrPassword" << 401;
+        }
+    }
+
+    void fixedRefusalsAreShownInTheLearnersLanguage()
+    {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        QFETCH(QString, key);
+        QFETCH(int, status);
+
+        LocalizationManager &localization = LocalizationManager::shared();
+        const SelectedLanguage before = localization.language();
+        localization.setLanguage(language);
+        const auto restore = qScopeGuard([&] { localization.setLanguage(before); });
+        const QString shown = localized(key);
+        QVERIFY2(shown != key && shown != message, qPrintable(shown));
+
+        m_next = TestResponse::json(200, body);
+        const QList<Outcome> outcomes = typedCall<Item>(false, ReplyKind::payload);
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes.constFirst().message, message);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(status));
+        QCOMPARE(outcomes.constFirst().description, shown);
     }
 
     void refusalsAndUnreadableRepliesCarryTheClientsError()

@@ -645,8 +645,13 @@ private slots:
         const auto *error = delivery->error.as<HTTPError>();
         QVERIFY(error);
         QVERIFY(error->isInvalidURLError());
-        QTest::qWait(50);
-        QVERIFY(m_server.requests().isEmpty());
+        // A request sent after the refused one reaches the server alone: the refused one never left.
+        std::optional<Delivery> fence;
+        const API landing = API::topicLandingsTags(QStringLiteral("fence"));
+        Zv().dataTask(landing, false, landing.applyValidation(), [&](const Delivery &d) { fence = d; });
+        QTRY_VERIFY(fence.has_value());
+        QCOMPARE(m_server.requests().size(), 1);
+        QCOMPARE(m_server.requests().constFirst().path(), QByteArray("/api/mobile/tags/fence/landing"));
     }
 };
 

@@ -24,8 +24,8 @@ TestCase {
 
     function test_seeding_data() {
         return [
-            { tag: "missing", text: undefined, first: "Enter here...", temp: "" },
-            { tag: "empty", text: "", first: "Enter here...", temp: "" },
+            { tag: "missing", text: undefined, first: qsTrId("enterHere"), temp: "" },
+            { tag: "empty", text: "", first: qsTrId("enterHere"), temp: "" },
             { tag: "one line", text: "Customer success", first: "Customer success", temp: "Customer success" },
         ]
     }
@@ -83,7 +83,7 @@ TestCase {
         const other = createTemporaryObject(otherComponent, testCase)
         field.textView.forceActiveFocus()
         other.forceActiveFocus()
-        compare(field.textView.text, "Enter here...")
+        compare(field.textView.text, qsTrId("enterHere"))
         verify(field.showsPlaceholder)
         // The placeholder is never the owner's text.
         wait(20)

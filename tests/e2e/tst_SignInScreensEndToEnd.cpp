@@ -118,6 +118,9 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
+        // The learner's catalogue is in place before the first screen is built, as at the app's start;
+        // otherwise the first text a failure looks up would put it in place half-way through a test.
+        LocalizationManager::shared();
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
     }

@@ -2,6 +2,7 @@
 
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
+#include "kit/NetworkActivity.h"
 #include "kit/NetworkError.h"
 #include "kit/RequestRunner.h"
 
@@ -110,6 +111,22 @@ private slots:
     {
         m_console.clear();
         m_server.clearRequests();
+    }
+
+    // A request counts as network activity from the call until its answer has been handed over, so
+    // that the tour never takes a screen whose data is still on its way.
+    void requestsCountUntilAnswered()
+    {
+        RequestRunner service;
+        // Counted against what other tests of this process may still have in flight.
+        const int before = NetworkActivity::pending();
+        int pendingInCompletion = -1;
+        service.dataTask(
+            request(QStringLiteral("/activity")), false, false,
+            [&pendingInCompletion](const Delivery &) { pendingInCompletion = NetworkActivity::pending(); });
+        QCOMPARE(NetworkActivity::pending(), before + 1);
+        QTRY_COMPARE(pendingInCompletion, before + 1);
+        QCOMPARE(NetworkActivity::pending(), before);
     }
 
     void repliesAreReadAsJson_data()

@@ -1,9 +1,13 @@
+#include "app/ComputedTextKeys.h"
 #include "ui/LocalizationKeys.h"
 
 #include <QtTest>
 
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -15,11 +19,13 @@ struct Entry {
     QString type;
 };
 
+const QString sourceRoot = QStringLiteral(VELMORA_TEST_DATA_DIR "/../../..");
+
 // The entries of a .ts catalogue, by key.
 QMap<QString, Entry> readCatalogue(const QString &code, QString *error)
 {
     QMap<QString, Entry> entries;
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../i18n/velmora_%1.ts").arg(code));
+    QFile file(sourceRoot + QStringLiteral("/i18n/velmora_%1.ts").arg(code));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.fileName() + QStringLiteral(": ") + file.errorString();
         return entries;
@@ -43,6 +49,39 @@ QMap<QString, Entry> readCatalogue(const QString &code, QString *error)
     if (xml.hasError())
         *error = xml.errorString();
     return entries;
+}
+
+// The keys a text of code names where it writes them: qsTrId("key") in a screen, qtTrId("key") or
+// localized("key") in C++ (with or without QStringLiteral), and QT_TRID_NOOP("key") for a key that
+// is handed on and looked up elsewhere.
+QSet<QString> keysWrittenIn(const QString &code)
+{
+    static const QRegularExpression lookup(QStringLiteral(
+        "\\b(?:qsTrId|qtTrId|QT_TRID_NOOP|localized)\\(\\s*(?:QStringLiteral\\(\\s*|QLatin1String\\(\\s*)?"
+        "([\"'])([^\"'\\\\]+)\\1"));
+    QSet<QString> keys;
+    for (auto match = lookup.globalMatch(code); match.hasNext();)
+        keys.insert(match.next().captured(2));
+    return keys;
+}
+
+// Every key the screens (qml/) and the core (src/) name, by file.
+QMap<QString, QString> keysInSources()
+{
+    QMap<QString, QString> keys;
+    for (const QString &folder : {QStringLiteral("src"), QStringLiteral("qml")}) {
+        QDirIterator files(sourceRoot + QLatin1Char('/') + folder,
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            for (const QString &key : keysWrittenIn(QString::fromUtf8(file.readAll())))
+                keys.insert(key, QDir(sourceRoot).relativeFilePath(file.fileName()));
+        }
+    }
+    return keys;
 }
 
 bool hasDevanagari(const QString &text)
@@ -71,6 +110,73 @@ private slots:
         for (const char *key : LocalizationKeys::all()) {
             QVERIFY2(english.contains(QString::fromLatin1(key)), key);
         }
+    }
+
+    // The scan finds a key in every form the code writes one, and nothing else.
+    void keysAreReadFromEveryLookupForm_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("screen") << QStringLiteral(R"(text: qsTrId("refresh"))") << QStringList{"refresh"};
+        QTest::newRow("screen, single quotes")
+            << QStringLiteral("text: qsTrId(\'refresh\') + qsTrId( \"okayy\" )")
+            << QStringList{"refresh", "okayy"};
+        QTest::newRow("key handed on in a screen")
+            << QStringLiteral(R"(title: QT_TRID_NOOP("Login"))") << QStringList{"Login"};
+        QTest::newRow("core") << QStringLiteral(R"(return qtTrId("error");)") << QStringList{"error"};
+        QTest::newRow("core, localized")
+            << QStringLiteral(R"(a = localized("noNetwork"); b = localized(QStringLiteral("reportHint"));)")
+            << QStringList{"noNetwork", "reportHint"};
+        QTest::newRow("marked in a table")
+            << QStringLiteral(R"({QT_TRID_NOOP("invalidEmailOrPassword"), 401})")
+            << QStringList{"invalidEmailOrPassword"};
+        QTest::newRow("computed, not a literal")
+            << QStringLiteral(R"(qsTrId(root.title); qtTrId(key); localized(QString::fromLatin1(k)))")
+            << QStringList{};
+        QTest::newRow("a text that is no lookup")
+            << QStringLiteral(R"(text: "Velmora"; myLocalized("x"))") << QStringList{};
+    }
+
+    void keysAreReadFromEveryLookupForm()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, keys);
+        QCOMPARE(keysWrittenIn(code), QSet<QString>(keys.cbegin(), keys.cend()));
+    }
+
+    // Every key the code looks up, written out or computed, has a finished text in every catalogue:
+    // a missing one would show the key itself.
+    void everyKeyOfTheCodeIsInEveryCatalogue_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("es") << QStringLiteral("es");
+        QTest::newRow("hi") << QStringLiteral("hi");
+    }
+
+    void everyKeyOfTheCodeIsInEveryCatalogue()
+    {
+        QFETCH(QString, code);
+        QString error;
+        const QMap<QString, Entry> catalogue = readCatalogue(code, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QMap<QString, QString> keys = keysInSources();
+        // Enough keys to know the sources were found at all.
+        QVERIFY2(keys.size() > 100, qPrintable(QString::number(keys.size())));
+        const QStringList computed = ComputedTextKeys::all();
+        QVERIFY(!computed.isEmpty());
+        for (const QString &key : computed)
+            keys.insert(key, QStringLiteral("computed"));
+
+        QStringList missing;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            const auto entry = catalogue.constFind(it.key());
+            if (entry == catalogue.cend() || !entry->type.isEmpty() || entry->translation.trimmed().isEmpty())
+                missing.append(QStringLiteral("%1 (%2)").arg(it.key(), it.value()));
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("missing: ") + missing.join(QStringLiteral(", "))));
     }
 
     void everyKeyIsTranslated_data()

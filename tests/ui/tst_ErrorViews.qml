@@ -86,7 +86,7 @@ TestCase {
         fuzzyCompare(message.y + message.height / 2, view.height / 2, 1)
         const given = createTemporaryObject(messageView, testCase, { message: "Nothing here" })
         compare(child(given, "message").text, "Nothing here")
-        compare(child(createTemporaryObject(archived, testCase), "message").text, "No courses found")
+        compare(child(createTemporaryObject(archived, testCase), "message").text, qsTrId("noCoursesFound"))
     }
 
     function test_emptyDataView() {
@@ -99,7 +99,7 @@ TestCase {
         compare(picture.fillMode, Image.PreserveAspectFit)
         verify(Qt.colorEqual(view.color, Theme.base0))
         const feed = createTemporaryObject(emptyFeed, testCase)
-        compare(child(feed, "heading").text, "You don't have any feeds.")
+        compare(child(feed, "heading").text, qsTrId("noFeeds"))
         compare(child(feed, "heading").font.pixelSize, 20)
     }
 

@@ -2,6 +2,7 @@
 #include "TestPictures.h"
 #include "kit/Console.h"
 #include "kit/HTTPHeaders.h"
+#include "kit/NetworkActivity.h"
 #include "ui/ImageCache.h"
 #include "ui/ImageLoad.h"
 #include "ui/ImageLoader.h"
@@ -161,6 +162,29 @@ private slots:
         }
         QCOMPARE(console.first(),
                  QStringLiteral("URL: %1 \nError: bad server response").arg(url(path).toString()));
+    }
+
+    // A picture fetch counts as network activity until its completion has run, whether the picture
+    // came or the fetch was refused, so that the tour never takes a screen before its pictures.
+    void fetchesCountUntilTheirCompletionHasRun_data()
+    {
+        QTest::addColumn<QUrl>("address");
+        QTest::newRow("picture") << url(QStringLiteral("/pic-activity.png"));
+        QTest::newRow("refused address") << QUrl(QStringLiteral("file:///etc/hostname"));
+    }
+    void fetchesCountUntilTheirCompletionHasRun()
+    {
+        QFETCH(QUrl, address);
+        // Counted against what other tests of this process may still have in flight.
+        const int before = NetworkActivity::pending();
+        int pendingInCompletion = -1;
+        const PictureFetch fetch = PictureSession::shared()->fetch(
+            address, nullptr, [&pendingInCompletion](Result<Picture, AnyError>) {
+                pendingInCompletion = NetworkActivity::pending();
+            });
+        QCOMPARE(NetworkActivity::pending(), before + 1);
+        QTRY_COMPARE(pendingInCompletion, before + 1);
+        QTRY_COMPARE(NetworkActivity::pending(), before);
     }
 
     void onlyWebAddressesAreFetched_data()

@@ -53,14 +53,16 @@ TestCase {
         compare(frame.player.y + 115, 15)
     }
 
+    // The waiting overlay's caption is a catalogue text, drawn in the theme's normal text style.
     function test_quorvexCaption() {
         const view = createTemporaryObject(quorvex, testCase)
         const caption = findChild(view, "caption")
-        compare(caption.text, "Fetching user details")
+        compare(caption.text, qsTrId("fetchingUserDetails"))
         compare(caption.y, view.player.y + 230 - 65)
-        compare(caption.font.pixelSize, 15)
-        compare(caption.font.bold, true)
-        verify(caption.color.r > 0.9 && caption.color.g < 0.3)
+        compare(caption.font.family, TextStyle.contentRegular16.family)
+        compare(caption.font.pixelSize, TextStyle.contentRegular16.pixelSize)
+        compare(caption.font.weight, TextStyle.contentRegular16.weight)
+        verify(Qt.colorEqual(caption.color, Theme.neutralsBase1))
         fuzzyCompare(caption.x + caption.width / 2, view.width / 2, 1)
     }
 
