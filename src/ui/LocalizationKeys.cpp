@@ -331,6 +331,13 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("galleryShown"),
         //% "removed"
         QT_TRID_NOOP("galleryRemoved"),
+        // Sharing where this computer cannot (looked up through localized() only)
+        //% "Copying isn't available here."
+        QT_TRID_NOOP("copyNotAvailable"),
+        //% "Sharing to Instagram isn't available on this computer."
+        QT_TRID_NOOP("instagramNotAvailable"),
+        //% "Sharing to other apps isn't available on this computer."
+        QT_TRID_NOOP("shareSheetNotAvailable"),
     };
     return keys;
 }
