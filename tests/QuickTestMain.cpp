@@ -1,5 +1,6 @@
 #include "SimulatedCaptureGuard.h"
 #include "api/ApiEndpoint.h"
+#include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 
 #include <QEventLoop>
@@ -73,6 +74,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // The learner's catalogue is in place before the first screen, as at the app's start.
+        LocalizationManager::shared();
         // Screens that send a request (a report, a language change) send it to a loopback port that
         // nothing listens on, never to the build's default host.
         QTcpServer closed;
