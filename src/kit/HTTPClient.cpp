@@ -152,7 +152,13 @@ private:
             reply = manager.head(networkRequest);
         else if (method == "GET" && !hasBody)
             reply = manager.get(networkRequest);
-        else
+        else if (!hasBody) {
+            // Without a body every method takes the GET's way through the network stack, so that
+            // requests sent together still go out in the order they were sent; the server is told the
+            // body is empty, as an empty body would tell it.
+            networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+            reply = manager.sendCustomRequest(networkRequest, method);
+        } else
             reply =
                 manager.sendCustomRequest(networkRequest, method, request.httpBody.value_or(QByteArray()));
         connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });

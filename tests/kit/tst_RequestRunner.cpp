@@ -237,8 +237,8 @@ private slots:
         QTRY_COMPARE(calls, 1);
     }
 
-    // A GET without a body goes out as a plain GET: no body framing at all. A body, when a request
-    // carries one, still goes out with its method.
+    // A GET without a body goes out as a plain GET: no body framing at all. Other methods say their
+    // body's length, also when it is empty; a body always goes out with its method.
     void requestsGoOutWithTheirMethodAndBody_data()
     {
         QTest::addColumn<QString>("method");
@@ -249,6 +249,7 @@ private slots:
         QTest::newRow("GET with an empty body") << "GET" << QByteArray("") << false;
         QTest::newRow("GET with a body") << "GET" << QByteArray(R"({"q":1})") << true;
         QTest::newRow("POST") << "POST" << QByteArray("a=1") << true;
+        QTest::newRow("PATCH without a body") << "PATCH" << QByteArray() << true;
     }
 
     void requestsGoOutWithTheirMethodAndBody()
