@@ -2,6 +2,7 @@
 
 #include "TestHttpsServer.h"
 #include "TestPictures.h"
+#include "kit/NetworkActivity.h"
 
 #include <QtTest>
 
@@ -60,6 +61,9 @@ private slots:
                 responder.respond(TestResponse::text(m_failure.toInt(), "<html>error</html>", "text/html"));
         });
     }
+
+    // Every picture fetch a test started has ended before the next test, and before the process ends.
+    void cleanup() { QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::pending(), 0, 10000); }
 
     void theViewerPageShowsAPlaceholderAndRetryLoadsThePicture_data()
     {
