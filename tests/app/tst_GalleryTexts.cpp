@@ -1,3 +1,4 @@
+#include "TsCatalogue.h"
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
 #include "base/LocalizationManager.h"
@@ -23,25 +24,12 @@ namespace {
 // The finished texts of a .ts catalogue, by key.
 QHash<QString, QString> readCatalogue(const QString &code)
 {
+    QString error;
     QHash<QString, QString> texts;
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../i18n/velmora_%1.ts").arg(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString key;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("message")) {
-            key = xml.attributes().value(QLatin1String("id")).toString();
-        } else if (xml.name() == QLatin1String("translation") && !key.isEmpty()) {
-            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString text = xml.readElementText();
-            if (finished)
-                texts.insert(key, text);
-            key.clear();
-        }
+    const auto entries = readTsCatalogue(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../.."), code, &error);
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (entry->type.isEmpty())
+            texts.insert(entry.key(), entry->translation);
     }
     return texts;
 }

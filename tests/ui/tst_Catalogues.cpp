@@ -1,3 +1,4 @@
+#include "TsCatalogue.h"
 #include "app/ComputedTextKeys.h"
 #include "ui/LocalizationKeys.h"
 
@@ -13,42 +14,13 @@
 
 namespace {
 
-struct Entry {
-    QString translation;
-    // The translation's type attribute: empty for a finished entry.
-    QString type;
-};
-
 const QString sourceRoot = QStringLiteral(VELMORA_TEST_DATA_DIR "/../../..");
 
-// The entries of a .ts catalogue, by key.
+using Entry = TsCatalogueEntry;
+
 QMap<QString, Entry> readCatalogue(const QString &code, QString *error)
 {
-    QMap<QString, Entry> entries;
-    QFile file(sourceRoot + QStringLiteral("/i18n/velmora_%1.ts").arg(code));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString key;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("message")) {
-            key = xml.attributes().value(QLatin1String("id")).toString();
-        } else if (xml.name() == QLatin1String("translation") && !key.isEmpty()) {
-            Entry entry;
-            entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
-            entries.insert(key, entry);
-            key.clear();
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return entries;
+    return readTsCatalogue(sourceRoot, code, error);
 }
 
 // The keys a text of code names where it writes them: qsTrId("key") in a screen, qtTrId("key") or
