@@ -195,7 +195,8 @@ private slots:
                  qtTrId("newCodeSentToast") + QLatin1Char(' ') + email);
         QVERIFY(!m_screen->isShown(QStringLiteral("codeError")));
         QCOMPARE(partnerForm()->otp(), QString());
-        QVERIFY(m_screen->isShown(QStringLiteral("countdownRow")));
+        // The countdown row fades in; wait until it is on screen.
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->isShown(QStringLiteral("countdownRow")), 5000);
         QCOMPARE(m_screen->text(QStringLiteral("seconds")), QStringLiteral("30 ") + qtTrId("sec"));
         const QString code = m_server.loginCode(email);
         QCOMPARE(code.size(), 6);
