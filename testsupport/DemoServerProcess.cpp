@@ -400,6 +400,19 @@ bool DemoServerProcess::reset(QString *error)
     return succeeded(send("POST", QStringLiteral("/__test/reset")), error);
 }
 
+bool DemoServerProcess::repeatRows(const QString &route, int rows, QString *error)
+{
+    const QJsonObject body{{QStringLiteral("route"), route}, {QStringLiteral("rows"), rows}};
+    return succeeded(send("POST", QStringLiteral("/__test/repeat-rows"),
+                          QJsonDocument(body).toJson(QJsonDocument::Compact)),
+                     error);
+}
+
+bool DemoServerProcess::clearRepeatRows(QString *error)
+{
+    return succeeded(send("DELETE", QStringLiteral("/__test/repeat-rows")), error);
+}
+
 QString DemoServerProcess::loginCode(const QString &email)
 {
     const Reply reply = send("GET", QStringLiteral("/__test/login-code?email=%1")

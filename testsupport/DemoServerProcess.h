@@ -118,6 +118,11 @@ public:
     // Expires every live token, or those of one user; returns how many.
     int expireTokens(const QString &email = QString());
     bool reset(QString *error = nullptr);
+    // Makes every page after the first of a paged route (its client name, such as "getCourses", or
+    // "*") start with the last `rows` rows of the page before; 0 switches it off for that route.
+    // A reset switches it off everywhere.
+    bool repeatRows(const QString &route, int rows, QString *error = nullptr);
+    bool clearRepeatRows(QString *error = nullptr);
     // The e-mail sign-in code the server is waiting for from this address; empty when none.
     QString loginCode(const QString &email);
 

@@ -5,6 +5,7 @@
 #include "server/app/TestControl.h"
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
+#include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/snippet/SnippetArea.h"
 
@@ -38,6 +39,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
     m_areas.push_back(std::make_unique<SnippetArea>(m_database));
+    m_areas.push_back(std::make_unique<CourseArea>(m_database, m_pageRepeat));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });
@@ -45,7 +47,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_http.setAccessLog(!m_options.quiet);
     if (m_options.testControl) {
         m_testControl = std::make_unique<TestControl>(
-            m_http, m_sessions, [this](QString *error) { return rebuildDatabase(error); },
+            m_http, m_sessions, m_pageRepeat, [this](QString *error) { return rebuildDatabase(error); },
             [authArea](const QString &email) { return authArea->pendingLoginCode(email); });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }

@@ -2,6 +2,7 @@
 
 #include "server/app/Area.h"
 #include "server/app/Database.h"
+#include "server/app/PageRepeat.h"
 #include "server/app/ServerOptions.h"
 #include "server/auth/Sessions.h"
 #include "server/kit/DemoHttpServer.h"
@@ -37,6 +38,7 @@ private:
     Database m_database;
     Sessions m_sessions;
     Router m_router;
+    PageRepeat m_pageRepeat;
     std::vector<std::unique_ptr<Area>> m_areas;
     IdentityProviderArea *m_identity = nullptr;
     DemoHttpServer m_http;

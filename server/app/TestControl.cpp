@@ -1,5 +1,6 @@
 #include "server/app/TestControl.h"
 
+#include "server/app/PageRepeat.h"
 #include "server/auth/Sessions.h"
 #include "server/kit/DemoHttpServer.h"
 #include "server/kit/Faults.h"
@@ -22,8 +23,10 @@ std::optional<QJsonObject> jsonBody(const ServerRequest &request)
 
 } // namespace
 
-TestControl::TestControl(DemoHttpServer &http, Sessions &sessions, Rebuild rebuild, LoginCode loginCode)
-    : m_http(http), m_sessions(sessions), m_rebuild(std::move(rebuild)), m_loginCode(std::move(loginCode))
+TestControl::TestControl(DemoHttpServer &http, Sessions &sessions, PageRepeat &pageRepeat, Rebuild rebuild,
+                         LoginCode loginCode)
+    : m_http(http), m_sessions(sessions), m_pageRepeat(pageRepeat), m_rebuild(std::move(rebuild)),
+      m_loginCode(std::move(loginCode))
 {
 }
 
@@ -100,8 +103,26 @@ ServerReply TestControl::handle(ServerRequest &request)
         return Envelope::ok(QJsonObject{{QStringLiteral("code"), code}});
     }
 
+    if (what == QLatin1String("repeat-rows")) {
+        if (method == "GET")
+            return Envelope::ok(m_pageRepeat.toJson());
+        if (method == "POST") {
+            const QJsonValue route = body->value(QLatin1String("route"));
+            const QJsonValue rows = body->value(QLatin1String("rows"));
+            if (!route.isString() || route.toString().isEmpty() || !rows.isDouble() || rows.toInteger(-1) < 0)
+                return Envelope::failed(400, QStringLiteral("Give a route name and a number of rows."));
+            m_pageRepeat.set(route.toString(), int(rows.toInteger()));
+            return Envelope::ok(m_pageRepeat.toJson());
+        }
+        if (method == "DELETE") {
+            m_pageRepeat.clear();
+            return Envelope::ok(true);
+        }
+    }
+
     if (what == QLatin1String("reset") && method == "POST") {
         m_http.clearFaults();
+        m_pageRepeat.clear();
         m_http.requestLog().clear();
         QString error;
         if (!m_rebuild(&error))

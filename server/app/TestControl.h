@@ -5,6 +5,7 @@
 #include <functional>
 
 class DemoHttpServer;
+class PageRepeat;
 class Sessions;
 
 // The endpoints tests use to steer the server, under "/__test/" and only with --test-control:
@@ -19,20 +20,28 @@ class Sessions;
 //   GET    /__test/usage              what clients cost: the body limit and the most body bytes held
 //                                     for one request, the request log's size and its limit
 //   POST   /__test/expire-tokens      expire every live token, or a user's ({"email": …})
-//   POST   /__test/reset              clear faults and log, rebuild the database from the seed files
+//   GET    /__test/repeat-rows        the paged routes whose pages repeat rows of the page before
+//   POST   /__test/repeat-rows        {"route": name or "*", "rows": N}: each page after the first of
+//                                     that route starts with the last N rows of the page before
+//                                     (N = 0 switches it off for the route)
+//   DELETE /__test/repeat-rows        no page repeats rows
+//   POST   /__test/reset              clear faults, log and repeated rows, rebuild the database from
+//                                     the seed files
 //   GET    /__test/login-code?email=  the e-mail sign-in code waiting for that address
 class TestControl {
 public:
     using Rebuild = std::function<bool(QString *error)>;
     using LoginCode = std::function<QString(const QString &email)>;
 
-    TestControl(DemoHttpServer &http, Sessions &sessions, Rebuild rebuild, LoginCode loginCode);
+    TestControl(DemoHttpServer &http, Sessions &sessions, PageRepeat &pageRepeat, Rebuild rebuild,
+                LoginCode loginCode);
 
     ServerReply handle(ServerRequest &request);
 
 private:
     DemoHttpServer &m_http;
     Sessions &m_sessions;
+    PageRepeat &m_pageRepeat;
     Rebuild m_rebuild;
     LoginCode m_loginCode;
 };

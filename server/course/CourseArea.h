@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/app/Area.h"
+#include "server/kit/Exchange.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+
+class Database;
+class PageRepeat;
+
+// The course catalogue: courses with their categories, levels, tags, instructors, prerequisites and
+// learning-path links; units of learn items (content with materials, tests, assignments and dated
+// sessions); and each learner's enrolments, completed items, watched times, test attempts,
+// assignment submissions and achievements. Lists are pages in the platform's paged form; what a
+// learner sees (team courses, progress, locks, open items) is worked out per request from the tables.
+// The media the materials name are small files made on the fly under "/storage/course-media/".
+class CourseArea : public Area {
+public:
+    CourseArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+
+    QString name() const override { return QStringLiteral("course"); }
+    QStringList schema() const override;
+    bool seed(Database &database, const QJsonObject &seed, QString *error) override;
+    void addRoutes(Router &router) override;
+
+private:
+    struct Viewer;
+    struct CourseRow;
+
+    ServerReply courses(const ServerRequest &request) const;
+    ServerReply courseDetail(const ServerRequest &request) const;
+    ServerReply coursePrimary(const ServerRequest &request) const;
+    ServerReply trainings(const ServerRequest &request) const;
+    ServerReply media(const ServerRequest &request) const;
+
+    // The course as this learner may open it: nothing for an unknown course or another team's.
+    std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
+    QJsonArray units(const CourseRow &course, const Viewer &viewer, std::optional<qint64> expandedUnit) const;
+    QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer) const;
+    QJsonObject instructor(qint64 id, const QString &origin) const;
+    QJsonObject location(qint64 id) const;
+
+    Database &m_database;
+    const PageRepeat &m_repeat;
+};
