@@ -33,6 +33,12 @@ bool keepsPrepared(const QString &sql)
            !head.startsWith(u"DROP", Qt::CaseInsensitive) && !head.startsWith(u"ALTER", Qt::CaseInsensitive);
 }
 
+// A plain SELECT changes nothing; anything else may (WITH, PRAGMA and RETURNING forms included).
+bool onlyReads(const QString &sql)
+{
+    return QStringView(sql).trimmed().startsWith(u"SELECT", Qt::CaseInsensitive);
+}
+
 } // namespace
 
 Database::Database()
@@ -61,6 +67,7 @@ bool Database::open(const QString &file, QString *error)
     m_handle = database;
     m_file = file;
     ++m_generation;
+    ++m_version;
     run(QStringLiteral("PRAGMA journal_mode = WAL"));
     run(QStringLiteral("PRAGMA synchronous = NORMAL"));
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -100,6 +107,8 @@ std::optional<Database::Rows> Database::run(const QString &sql, const QVariantLi
         if (ok && kept == statements.prepared.constEnd() && keepsPrepared(sql))
             statements.prepared.insert(sql, query);
     }
+    if (!onlyReads(sql))
+        ++m_version;
     if (ok) {
         for (qsizetype i = 0; i < values.size(); ++i)
             query->bindValue(int(i), values.at(i));
@@ -143,5 +152,7 @@ bool Database::commit()
 
 void Database::rollback()
 {
+    // What was read inside the transaction may be gone.
+    ++m_version;
     m_handle.rollback();
 }

@@ -39,6 +39,10 @@ public:
     QString fileName() const { return m_file; }
     // Counts the opens: what a caller keeps from the database's rows holds only while it is the same.
     quint64 generation() const { return m_generation; }
+    // Changes whenever what this connection reads may have changed: on every open, every statement
+    // that is not a plain SELECT (whether or not it changed a row) and every rollback. A value worked
+    // out from the rows holds while this is the same (see CachedFromRows).
+    quint64 version() const { return m_version; }
 
     // The executed statement, positioned before its first row; nothing when it failed (the reason is
     // printed and, when asked for, returned).
@@ -58,5 +62,37 @@ private:
     QString m_file;
     QSqlDatabase m_handle;
     quint64 m_generation = 0;
+    mutable quint64 m_version = 0;
     std::shared_ptr<Statements> m_statements;
+};
+
+// A value worked out from the database's rows (a reply body built from tables nothing writes to
+// while the server runs, say), kept until the database's version changes, so that a busy route does
+// not read and encode the same rows for every request.
+template <typename T> class CachedFromRows {
+public:
+    explicit CachedFromRows(const Database &database) : m_database(database) {}
+
+    // The kept value while the database holds what it was made from; otherwise what `make` gives
+    // now. A `make` that gives nothing (a failed read) is not kept: the next call tries again.
+    template <typename Make> std::optional<T> get(Make &&make) const
+    {
+        const quint64 version = m_database.version();
+        if (m_value && m_version == version)
+            return m_value;
+        m_value.reset();
+        std::optional<T> made = make();
+        if (made) {
+            // Stamped with the version it was read from: should `make` itself write, the next call
+            // makes it again.
+            m_value = made;
+            m_version = version;
+        }
+        return made;
+    }
+
+private:
+    const Database &m_database;
+    mutable std::optional<T> m_value;
+    mutable quint64 m_version = 0;
 };

@@ -1,6 +1,7 @@
 #include "server/kit/HttpsServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
@@ -21,6 +22,10 @@ constexpr qsizetype maxHeaderBytes = 64 * 1024;
 constexpr qint64 socketBufferBytes = 256 * 1024;
 // How long a refused request's remaining bytes are read and dropped before the connection closes.
 constexpr int lingerMs = 2000;
+// Requests of one connection answered at once that one read takes in turn; past that, the rest wait
+// for the next turn of the event loop, so that a client sending many at once does not keep the
+// other connections waiting.
+constexpr int answeredPerRead = 16;
 
 // Takes every connection as it comes, so that the listener never stops accepting: the TLS handshake
 // and its bounds are the HttpsServer's, not a pending-connection queue that a silent client can fill.
@@ -182,8 +187,16 @@ struct HttpsServer::Connection {
     bool closed = false;
     // "100 Continue" went out for the request whose body is awaited.
     bool continued = false;
-    // Closes the connection when it has been silent too long; a child of the socket.
+    // The handler runs for a request of this connection: an answer given inside it leaves the reading
+    // of the next request to the read loop that called the handler.
+    bool dispatching = false;
+    // Closes the connection when it has been silent too long; a child of the socket. It is not started
+    // again for each request and each read: it runs on, and when it fires while the connection has
+    // spoken since, it waits out the rest. While a request is answered it is not started again.
     QTimer *idle = nullptr;
+    int idleTimeoutMs = 0;
+    // Since the connection last spoke or was answered.
+    QElapsedTimer quiet;
 
     // The request being read, once its request line and header fields are complete.
     struct Head {
@@ -222,11 +235,16 @@ struct HttpsServer::Connection {
         QTimer::singleShot(lingerMs, s, [s] { s->disconnectFromHost(); });
     }
 
-    void restartIdleTimer()
+    // The connection spoke or was answered: its silence starts again from now.
+    void markActive()
     {
-        if (idle && !busy && !closed)
-            idle->start();
+        quiet.start();
+        if (idle && !busy && !closed && !idle->isActive())
+            idle->start(idleTimeoutMs);
     }
+
+    // Milliseconds of silence still allowed; 0 or less once they are up.
+    qint64 idleTimeLeft() const { return idleTimeoutMs - quiet.elapsed(); }
 };
 
 struct HttpResponder::Exchange {
@@ -339,7 +357,10 @@ void HttpResponder::respond(const HttpResponse &response) const
         return;
     }
     connection->busy = false;
-    connection->restartIdleTimer();
+    connection->markActive();
+    // Answered inside the handler: the read loop that called it reads the next request.
+    if (connection->dispatching)
+        return;
     // The next request may already wait in the socket; it is read once the caller is done.
     QMetaObject::invokeMethod(
         socket,
@@ -471,11 +492,16 @@ void HttpsServer::startConnection(QSslSocket *socket)
     connection->socket = socket;
     connection->idle = new QTimer(socket);
     connection->idle->setSingleShot(true);
-    connection->idle->setInterval(m_limits.idleTimeoutMs);
+    connection->idleTimeoutMs = m_limits.idleTimeoutMs;
     // The connection lives as long as its socket (and the responders of its requests).
     connect(connection->idle, &QTimer::timeout, socket, [connection] {
+        // A request being answered: the answer starts the timer again.
         if (connection->busy || connection->closed || !connection->socket)
             return;
+        if (const qint64 left = connection->idleTimeLeft(); left > 0) {
+            connection->idle->start(int(left));
+            return;
+        }
         // Part of a request came and then nothing more.
         if (connection->head || !connection->buffer.isEmpty())
             connection->socket->write(serialise({408, {}, {}}, false, true));
@@ -485,13 +511,14 @@ void HttpsServer::startConnection(QSslSocket *socket)
                            [socket = connection->socket] { socket->abort(); });
     });
     connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(connection); });
-    connection->restartIdleTimer();
+    connection->markActive();
     if (socket->bytesAvailable() > 0)
         readFrom(connection);
 }
 
 void HttpsServer::readFrom(const std::shared_ptr<Connection> &connection)
 {
+    int answered = 0;
     for (;;) {
         QSslSocket *socket = connection->socket;
         // A request being answered leaves the next one in the socket, which stops reading from the
@@ -499,14 +526,31 @@ void HttpsServer::readFrom(const std::shared_ptr<Connection> &connection)
         if (!socket || connection->closed || connection->busy)
             return;
         const qsizetype room = takeRequest(connection);
-        if (room <= 0 || connection->closed || connection->busy || socket->bytesAvailable() <= 0)
+        if (connection->closed || connection->busy)
+            return;
+        if (room <= 0) {
+            // A request went to the handler and was answered inside it; the next may follow at once.
+            if (++answered < answeredPerRead)
+                continue;
+            if (!connection->buffer.isEmpty() || socket->bytesAvailable() > 0) {
+                QMetaObject::invokeMethod(
+                    socket,
+                    [server = QPointer<HttpsServer>(this), connection] {
+                        if (server)
+                            server->readFrom(connection);
+                    },
+                    Qt::QueuedConnection);
+            }
+            return;
+        }
+        if (socket->bytesAvailable() <= 0)
             return;
         // Only as much as the request may still hold is taken from the socket.
         const QByteArray bytes = socket->read(qMin<qint64>(room, socket->bytesAvailable()));
         if (bytes.isEmpty())
             return;
         connection->buffer += bytes;
-        connection->restartIdleTimer();
+        connection->markActive();
     }
 }
 
@@ -621,8 +665,6 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
     buffer.remove(0, end);
     connection->continued = false;
     connection->busy = true;
-    if (connection->idle)
-        connection->idle->stop();
     request.peer = socket->peerAddress();
 
     auto exchange = std::make_shared<HttpResponder::Exchange>();
@@ -634,9 +676,11 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
                                                  : hasToken(connectionOptions, "close");
     HttpResponder responder;
     responder.m_exchange = std::move(exchange);
+    connection->dispatching = true;
     if (m_handler)
         m_handler(request, responder);
     else
         responder.respond({404, {}, {}});
+    connection->dispatching = false;
     return 0;
 }

@@ -13,6 +13,11 @@ bool isPlaceholder(const QString &segment)
 
 void Router::add(Route route)
 {
+    Pattern pattern;
+    pattern.segments = route.pattern.split(QLatin1Char('/')).mid(1);
+    for (const QString &segment : std::as_const(pattern.segments))
+        pattern.names.append(isPlaceholder(segment) ? segment.mid(1, segment.size() - 2) : QString());
+    m_patterns.append(std::move(pattern));
     m_routes.append(std::move(route));
 }
 
@@ -21,8 +26,10 @@ QStringList Router::segmentsOf(const QString &encodedPath)
     QStringList segments;
     const QStringList raw = encodedPath.split(QLatin1Char('/'));
     // The leading "/" gives an empty first piece; empty pieces inside the path are kept.
-    for (qsizetype i = 1; i < raw.size(); ++i)
-        segments.append(QUrl::fromPercentEncoding(raw.at(i).toUtf8()));
+    for (qsizetype i = 1; i < raw.size(); ++i) {
+        const QString &piece = raw.at(i);
+        segments.append(piece.contains(QLatin1Char('%')) ? QUrl::fromPercentEncoding(piece.toUtf8()) : piece);
+    }
     if (segments.size() >= 2 && segments.at(0) == QLatin1String("brantholm") &&
         segments.at(1) == QLatin1String("brantholmapi"))
         segments.remove(0, 2);
@@ -34,23 +41,24 @@ Router::Match Router::match(const QByteArray &method, const QStringList &segment
     // A literal segment beats a placeholder: "/learning-snippets/tags" is not snippet "tags".
     Match found;
     int fewestPlaceholders = -1;
-    for (const Route &route : m_routes) {
-        const QStringList pattern = route.pattern.split(QLatin1Char('/')).mid(1);
-        if (pattern.size() != segments.size())
+    for (qsizetype r = 0; r < m_routes.size(); ++r) {
+        const Route &route = m_routes.at(r);
+        const Pattern &pattern = m_patterns.at(r);
+        if (pattern.segments.size() != segments.size())
             continue;
-        QHash<QString, QString> parameters;
         bool matches = true;
-        for (qsizetype i = 0; i < pattern.size() && matches; ++i) {
-            if (isPlaceholder(pattern.at(i)))
-                parameters.insert(pattern.at(i).mid(1, pattern.at(i).size() - 2), segments.at(i));
-            else
-                matches = pattern.at(i) == segments.at(i);
-        }
+        for (qsizetype i = 0; i < segments.size() && matches; ++i)
+            matches = !pattern.names.at(i).isNull() || pattern.segments.at(i) == segments.at(i);
         if (!matches)
             continue;
         if (route.method != method) {
             found.wrongMethod = !found.route;
             continue;
+        }
+        QHash<QString, QString> parameters;
+        for (qsizetype i = 0; i < segments.size(); ++i) {
+            if (!pattern.names.at(i).isNull())
+                parameters.insert(pattern.names.at(i), segments.at(i));
         }
         const int placeholders = int(parameters.size());
         if (found.route && placeholders >= fewestPlaceholders)

@@ -65,6 +65,14 @@ public:
     static QStringList segmentsOf(const QString &encodedPath);
 
 private:
+    // A route's pattern cut into segments once, when the route is added.
+    struct Pattern {
+        QStringList segments;
+        // The placeholder's name for a placeholder segment; a null string for a literal one.
+        QStringList names;
+    };
+
     QList<Route> m_routes;
+    QList<Pattern> m_patterns;
     Authenticator m_authenticator;
 };

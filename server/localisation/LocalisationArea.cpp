@@ -42,16 +42,19 @@ void LocalisationArea::addRoutes(Router &router)
 
 ServerReply LocalisationArea::languages() const
 {
-    auto query = m_database.run(QStringLiteral("SELECT id, code, name FROM languages ORDER BY position"));
-    if (!query)
-        return Envelope::failed(500, QStringLiteral("Server error"));
-    QJsonArray list;
-    while (query->next()) {
-        list.append(QJsonObject{{QStringLiteral("id"), query->value(0).toLongLong()},
-                                {QStringLiteral("code"), query->value(1).toString()},
-                                {QStringLiteral("name"), query->value(2).toString()}});
-    }
-    return Envelope::ok(list);
+    const std::optional<ServerReply> reply = m_languages.get([this]() -> std::optional<ServerReply> {
+        auto query = m_database.run(QStringLiteral("SELECT id, code, name FROM languages ORDER BY position"));
+        if (!query)
+            return std::nullopt;
+        QJsonArray list;
+        while (query->next()) {
+            list.append(QJsonObject{{QStringLiteral("id"), query->value(0).toLongLong()},
+                                    {QStringLiteral("code"), query->value(1).toString()},
+                                    {QStringLiteral("name"), query->value(2).toString()}});
+        }
+        return Envelope::ok(list);
+    });
+    return reply ? *reply : Envelope::failed(500, QStringLiteral("Server error"));
 }
 
 ServerReply LocalisationArea::updateCurrentLanguage(const ServerRequest &request)

@@ -103,6 +103,93 @@ private slots:
         QCOMPARE(m_database.scalar(QStringLiteral("SELECT name FROM items WHERE id = ?"), {1}).toString(),
                  QStringLiteral("fresh"));
     }
+
+    // A value made from the rows is made once and kept while the data stays as it was; any way the
+    // data can change makes it again, from the rows as they are then.
+    void aCachedValueFollowsTheRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("update") << QStringLiteral("UPDATE items SET name = 'renamed' WHERE id = 1")
+                                << QStringLiteral("renamed,item 2,item 3");
+        QTest::newRow("insert") << QStringLiteral("INSERT INTO items (id, name) VALUES (0, 'zero')")
+                                << QStringLiteral("zero,item 1,item 2,item 3");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM items WHERE id = 2")
+                                << QStringLiteral("item 1,item 3");
+        QTest::newRow("statement starting with WITH")
+            << QStringLiteral(
+                   "WITH gone AS (SELECT 3 AS id) DELETE FROM items WHERE id IN (SELECT id FROM gone)")
+            << QStringLiteral("item 1,item 2");
+        QTest::newRow("opened again") << QString() << QStringLiteral("item 1,item 2,item 3");
+    }
+
+    void aCachedValueFollowsTheRows()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, expected);
+        CachedFromRows<QString> names(m_database);
+        int made = 0;
+        const auto make = [this, &made]() -> std::optional<QString> {
+            ++made;
+            auto rows = m_database.run(QStringLiteral("SELECT name FROM items ORDER BY id"));
+            if (!rows)
+                return std::nullopt;
+            QStringList list;
+            while (rows->next())
+                list.append(rows->value(0).toString());
+            return list.join(QLatin1Char(','));
+        };
+        QCOMPARE(names.get(make), QStringLiteral("item 1,item 2,item 3"));
+        // Reads change nothing: the value is kept.
+        QCOMPARE(m_database.scalar(QStringLiteral("SELECT COUNT(*) FROM items")).toInt(), 3);
+        QCOMPARE(names.get(make), QStringLiteral("item 1,item 2,item 3"));
+        QCOMPARE(made, 1);
+
+        if (change.isEmpty()) {
+            QString error;
+            m_database.close();
+            QVERIFY2(m_database.open(file(), &error), qPrintable(error));
+        } else {
+            QVERIFY(m_database.run(change));
+        }
+        QCOMPARE(names.get(make), expected);
+        QCOMPARE(made, 2);
+    }
+
+    // A value read inside a transaction that is then rolled back is not kept past the rollback.
+    void aCachedValueReadBeforeARollbackIsMadeAgain()
+    {
+        CachedFromRows<QString> name(m_database);
+        const auto make = [this]() -> std::optional<QString> {
+            const QVariant value = m_database.scalar(QStringLiteral("SELECT name FROM items WHERE id = 1"));
+            return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+        };
+        QVERIFY(m_database.transaction());
+        QVERIFY(m_database.run(QStringLiteral("UPDATE items SET name = 'draft' WHERE id = 1")));
+        QCOMPARE(name.get(make), QStringLiteral("draft"));
+        m_database.rollback();
+        QCOMPARE(name.get(make), QStringLiteral("item 1"));
+    }
+
+    // A failed read is not kept: the next call reads again.
+    void aFailedReadIsNotKept()
+    {
+        CachedFromRows<int> count(m_database);
+        int made = 0;
+        const auto make = [this, &made]() -> std::optional<int> {
+            ++made;
+            const QVariant value = m_database.scalar(QStringLiteral("SELECT COUNT(*) FROM later"));
+            return value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt;
+        };
+        QVERIFY(!count.get(make));
+        QVERIFY(!count.get(make));
+        QCOMPARE(made, 2);
+        // Once the read succeeds, its value is kept.
+        QVERIFY(m_database.run(QStringLiteral("CREATE TABLE later (id INTEGER)")));
+        QCOMPARE(count.get(make), 0);
+        QCOMPARE(count.get(make), 0);
+        QCOMPARE(made, 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDemoDatabase)
