@@ -1,7 +1,10 @@
 // Decoding a paged course-list reply of about 1 MB through the JSON coding layer, against parsing the
 // same bytes with QJsonDocument alone. The ratio lines compare medians of interleaved repetitions.
+// The typed calls' reply step is measured on the same reply both ways: the body read as JSON first and
+// decoded from that, and the body decoded straight from its bytes.
 
 #include "api/ReplyEnvelopes.h"
+#include "api/ServiceCalls.h"
 #include "kit/JSONCoding.h"
 
 #include <QJsonDocument>
@@ -242,7 +245,41 @@ void BM_DecodeParsedValue(benchmark::State &state)
     }
 }
 
+// A typed call's reply step, from the delivered reply to the typed answer.
+void replyStep(benchmark::State &state, bool readFirst)
+{
+    HTTPURLResponse response;
+    response.statusCode = 200;
+    const Delivery unread{courseListReply(), response, AnyError(), std::nullopt, true};
+    for (auto _ : state) {
+        bool answered = false;
+        const Delivery delivery = readFirst ? unread.withJSONRead() : unread;
+        ReplyStep::answer<CoursePage>(
+            delivery, false, ReplyStep::typedCallRules(ReplyKind::payload),
+            [&answered](Result<CoursePage, ServiceError> result, std::optional<int>) {
+                answered = result.isSuccess() && !result.value().data.isEmpty();
+                benchmark::DoNotOptimize(result);
+            });
+        if (!answered) {
+            state.SkipWithError("the reply step gave no courses");
+            break;
+        }
+    }
+}
+
+void BM_ReplyStepReadingJSONFirst(benchmark::State &state)
+{
+    replyStep(state, true);
+}
+
+void BM_ReplyStepFromBytes(benchmark::State &state)
+{
+    replyStep(state, false);
+}
+
 BENCHMARK(BM_DecodeThroughLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyStepReadingJSONFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyStepFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseWithQJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeParsedValue)->Unit(benchmark::kMillisecond);
 
@@ -275,18 +312,20 @@ public:
     }
 };
 
-void printRatio(const char *what, const std::map<std::string, std::vector<double>> &times)
+void printRatio(const char *what, const std::map<std::string, std::vector<double>> &times,
+                const char *benchmark = "BM_DecodeThroughLayer",
+                const char *label = "decode through the layer")
 {
-    const auto decode = times.find("BM_DecodeThroughLayer");
+    const auto decode = times.find(benchmark);
     const auto parse = times.find("BM_ParseWithQJsonDocument");
     if (decode == times.end() || parse == times.end())
         return;
     const double decodeTime = RatioReporter::median(decode->second);
     const double parseTime = RatioReporter::median(parse->second);
     if (parseTime > 0)
-        std::printf("%s, median of %zu repetitions: decode through the layer %.3f ms, "
+        std::printf("%s, median of %zu repetitions: %s %.3f ms, "
                     "QJsonDocument::fromJson alone %.3f ms, ratio %.2f\n",
-                    what, decode->second.size(), decodeTime, parseTime, decodeTime / parseTime);
+                    what, decode->second.size(), label, decodeTime, parseTime, decodeTime / parseTime);
 }
 
 } // namespace
@@ -320,6 +359,12 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatio("Wall time", reporter.realTimes);
     printRatio("CPU time", reporter.cpuTimes);
+    printRatio("Wall time", reporter.realTimes, "BM_ReplyStepReadingJSONFirst",
+               "typed reply step, JSON read first");
+    printRatio("Wall time", reporter.realTimes, "BM_ReplyStepFromBytes", "typed reply step, from the bytes");
+    printRatio("CPU time", reporter.cpuTimes, "BM_ReplyStepReadingJSONFirst",
+               "typed reply step, JSON read first");
+    printRatio("CPU time", reporter.cpuTimes, "BM_ReplyStepFromBytes", "typed reply step, from the bytes");
     benchmark::Shutdown();
     return 0;
 }

@@ -39,7 +39,7 @@ void RequestInterceptorService::adapt(const URLRequest &request, AdaptCompletion
     URLRequest adapted = request;
     adapted.headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
     adapted.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
-    completion(Result<URLRequest, AnyError>::success(adapted));
+    completion(Result<URLRequest, AnyError>::success(std::move(adapted)));
 }
 
 void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyError &error,

@@ -100,6 +100,18 @@ inline bool isFailureStatus(std::optional<int> status)
     return status && (*status < 200 || *status > 299);
 }
 
+// The record read straight from a delivery's unread bytes, with the typed calls' key rule; absent when
+// the direct reader does not take the bytes. Whatever it takes is JSON the client's own reading takes
+// too, and decodes to the same record.
+template <class Record> std::optional<Record> decodeStraight(const Delivery &delivery)
+{
+    Record out{};
+    if (JSONCodingDetail::readDirectly(delivery.data.value_or(QByteArray()), out,
+                                       KeyDecodingStrategy::convertFromSnakeCase))
+        return out;
+    return std::nullopt;
+}
+
 template <class T> Result<SuccessResponse<T>, AnyError> decodeEnvelope(const Delivery &delivery)
 {
     JSONDecoder decoder;
@@ -161,7 +173,20 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
             completion(Result<T, ServiceError>::failure(noDataFound()), 402);
         return;
     }
-    Result<SuccessResponse<T>, AnyError> envelope = decodeEnvelope<T>(delivery);
+    // A body left unread is decoded straight from its bytes. What the direct read does not take is
+    // read as the client would have read it and answered from that, so a body that is not JSON and a
+    // body that does not decode end in exactly the errors they always did.
+    std::optional<SuccessResponse<T>> straight;
+    if (delivery.jsonUnread) {
+        straight = decodeStraight<SuccessResponse<T>>(delivery);
+        if (!straight) {
+            answer<T>(delivery.withJSONRead(), log, rules, completion);
+            return;
+        }
+    }
+    Result<SuccessResponse<T>, AnyError> envelope =
+        straight ? Result<SuccessResponse<T>, AnyError>::success(std::move(*straight))
+                 : decodeEnvelope<T>(delivery);
     if (envelope.isFailure()) {
         printEnvelopeDiagnostics(envelope.error(), rules.diagnosesOtherErrors);
         completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)), status);
@@ -232,6 +257,14 @@ void answerWithoutEnvelope(const Delivery &delivery, bool log,
             completion(Result<T, ServiceError>::failure(noDataFound()), 402);
         return;
     }
+    if (delivery.jsonUnread) {
+        // As in answer(): straight from the bytes, else from what the client's reading makes of them.
+        if (std::optional<T> straight = decodeStraight<T>(delivery))
+            completion(Result<T, ServiceError>::success(std::move(*straight)), status);
+        else
+            answerWithoutEnvelope<T>(delivery.withJSONRead(), log, completion);
+        return;
+    }
     JSONDecoder decoder;
     decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
     Result<T, AnyError> value = delivery.json ? decoder.decode<T>(*delivery.json)
@@ -248,29 +281,35 @@ void answerWithoutEnvelope(const Delivery &delivery, bool log,
 template <class T, class RouteType>
 void Service::urlResult(const RouteType &route, bool log, ServiceCompletion<T> completion, ReplyKind kind)
 {
-    Zv().dataTask(route, log, route.applyValidation(),
-                  [log, kind, completion = std::move(completion)](const Delivery &delivery) {
-                      ReplyStep::answer<T>(delivery, log, ReplyStep::typedCallRules(kind), completion);
-                  });
+    Zv().dataTask(
+        route, log, route.applyValidation(),
+        [log, kind, completion = std::move(completion)](const Delivery &delivery) {
+            ReplyStep::answer<T>(delivery, log, ReplyStep::typedCallRules(kind), completion);
+        },
+        RequestRunner::Reading::bytes);
 }
 
 template <class T>
 void Service::urlResultWithQueriesAsArray(const URLRequest &request, bool log,
                                           ServiceCompletion<T> completion)
 {
-    Zv().dataTaskQueriesAsArray(request, log, validatesHandBuiltRequests(),
-                                [log, completion = std::move(completion)](const Delivery &delivery) {
-                                    ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(),
-                                                         completion);
-                                });
+    Zv().dataTaskQueriesAsArray(
+        request, log, validatesHandBuiltRequests(),
+        [log, completion = std::move(completion)](const Delivery &delivery) {
+            ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(), completion);
+        },
+        RequestRunner::Reading::bytes);
 }
 
 template <class T, class RouteType>
 void Service::urlResultForgotPassword(const RouteType &route, bool log, ServiceCompletion<T> completion)
 {
-    Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
-        ReplyStep::answerWithoutEnvelope<T>(delivery, log, completion);
-    });
+    Zv().dataTask(
+        route, log, true,
+        [log, completion = std::move(completion)](const Delivery &delivery) {
+            ReplyStep::answerWithoutEnvelope<T>(delivery, log, completion);
+        },
+        RequestRunner::Reading::bytes);
 }
 
 template <class T, class RouteType>
@@ -283,13 +322,16 @@ template <class T, class RouteType>
 void Service::envelopeResult(const RouteType &route, bool log,
                              std::function<void(Result<T, ServiceError>)> completion)
 {
-    Zv().dataTask(route, log, true, [log, completion = std::move(completion)](const Delivery &delivery) {
-        if (!completion)
-            return;
-        // The same mapping as the typed calls, without the status.
-        ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(),
-                             [&completion](Result<T, ServiceError> outcome, std::optional<int>) {
-                                 completion(std::move(outcome));
-                             });
-    });
+    Zv().dataTask(
+        route, log, true,
+        [log, completion = std::move(completion)](const Delivery &delivery) {
+            if (!completion)
+                return;
+            // The same mapping as the typed calls, without the status.
+            ReplyStep::answer<T>(delivery, log, ReplyStep::listCallRules(),
+                                 [&completion](Result<T, ServiceError> outcome, std::optional<int>) {
+                                     completion(std::move(outcome));
+                                 });
+        },
+        RequestRunner::Reading::bytes);
 }

@@ -9,7 +9,8 @@
 
 // The signed-in user, kept across launches: a stored user means signed in. The record is stored as
 // JSON under "user" in the settings, with every field but the bearer token; the token lives in the
-// secure store and is put back when the user is read. Nothing is cached: every read decodes afresh.
+// secure store and is put back when the user is read. The decoded record is kept beside the bytes it
+// came from and decoded again whenever the stored bytes change; the secrets are read every time.
 class Auth {
 public:
     Auth() = delete;

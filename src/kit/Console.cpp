@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QStringEncoder>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,6 +23,8 @@ struct ConsoleState {
     // The application the pending flush waits on; another one (a test's next) gets its own.
     const QCoreApplication *flushScheduledOn = nullptr;
     bool exitHookInstalled = false;
+    // The line being written, kept so that a line costs no allocation of its own.
+    QByteArray line;
 };
 
 ConsoleState &state()
@@ -80,9 +83,15 @@ void print(const QString &line)
         console.sinceFlush.start();
         std::atexit(flushAtExit);
     }
-    QByteArray bytes = line.toUtf8();
-    bytes.append('\n');
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    QByteArray &bytes = console.line;
+    bytes.resize(toUtf8.requiredSpace(line.size()) + 1);
+    char *end = toUtf8.appendToBuffer(bytes.data(), line);
+    *end++ = '\n';
+    std::fwrite(bytes.constData(), 1, size_t(end - bytes.constData()), stdout);
+    // A long body printed once does not keep its buffer.
+    if (bytes.capacity() > 64 * 1024)
+        bytes = QByteArray();
     if (console.sinceFlush.elapsed() >= flushIntervalMs)
         flushLocked(console);
     else

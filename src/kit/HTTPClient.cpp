@@ -19,6 +19,19 @@ std::optional<QString> HTTPURLResponse::mimeType() const
     return type;
 }
 
+Delivery Delivery::withJSONRead() const
+{
+    if (!jsonUnread)
+        return *this;
+    Delivery read{data, response, error, std::nullopt};
+    Result<JSONValue, AnyError> parsed = HTTPClient::readJSONBody(data.value_or(QByteArray()));
+    if (parsed.isFailure())
+        read.error = parsed.error();
+    else
+        read.json = std::move(parsed.value());
+    return read;
+}
+
 namespace {
 
 // A request's usual time-out (URLRequest's 60 s), set once on the manager.
@@ -57,6 +70,47 @@ bool mediaTypeMatches(const QString &acceptable, const QString &actual)
     if (acceptableType != actualType)
         return false;
     return acceptableSubtype == QLatin1String("*") || acceptableSubtype == actualSubtype;
+}
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The media type of a header item: before any ';', trimmed.
+QStringView mediaTypeOf(QStringView item)
+{
+    const qsizetype semicolon = item.indexOf(QLatin1Char(';'));
+    return (semicolon < 0 ? item : item.first(semicolon)).trimmed();
+}
+
+// Whether the reply's content type is plainly one the request accepts: no "Accept" at all, a full
+// wildcard, or the same ASCII type. Every such reply passes the full comparison below as well; false
+// leaves the answer, and the error, to it.
+bool plainlyAccepted(const URLRequest &request, const HTTPURLResponse &response)
+{
+    const std::optional<QString> accept = request.headers.value(QStringLiteral("Accept"));
+    if (!accept)
+        return true;
+    const std::optional<QString> contentType = response.headers.value(QStringLiteral("Content-Type"));
+    const QStringView actual = contentType ? mediaTypeOf(*contentType) : QStringView();
+    const bool plainActual = isAscii(actual);
+    for (const QStringView item : QStringView(*accept).split(QLatin1Char(','))) {
+        const QStringView type = mediaTypeOf(item);
+        if (type == QLatin1String("*/*"))
+            return true;
+        if (actual.isEmpty())
+            continue;
+        if (type == QLatin1String("*"))
+            return true;
+        if (plainActual && isAscii(type) && type.compare(actual, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 HTTPURLResponse responseOf(QNetworkReply *reply, int status)
@@ -98,14 +152,15 @@ public:
                                        std::nullopt});
                 return;
             }
-            self->perform(adapted.value());
+            self->perform(std::move(adapted.value()));
         });
     }
 
 private:
-    void perform(const URLRequest &request)
+    void perform(URLRequest adapted)
     {
-        m_current = request;
+        m_current = std::move(adapted);
+        const URLRequest &request = m_current;
         if (!request.url || !request.url->isValid()) {
             deliver(Delivery{std::nullopt, std::nullopt,
                              AnyError(HTTPError::invalidURL(std::make_shared<URLString>(
@@ -210,6 +265,10 @@ private:
             deliver(Delivery{data, response, error, std::nullopt});
             return;
         }
+        if (!m_options.readsJSON && !bytes.isEmpty()) {
+            deliver(Delivery{data, response, AnyError(), std::nullopt, true});
+            return;
+        }
         Result<JSONValue, AnyError> json = HTTPClient::readJSON(m_current, response, bytes);
         if (json.isFailure())
             deliver(Delivery{data, response, json.error(), std::nullopt});
@@ -283,7 +342,7 @@ AnyError HTTPClient::validate(const URLRequest &request, const HTTPURLResponse &
     if (response.statusCode < 200 || response.statusCode > 299)
         return HTTPError::responseValidationFailed(
             HTTPError::ResponseValidationFailureReason::unacceptableStatusCode(response.statusCode));
-    if (data.isEmpty())
+    if (data.isEmpty() || plainlyAccepted(request, response))
         return {};
     const QStringList acceptable = acceptableContentTypes(request);
     const std::optional<QString> actual = response.mimeType();
@@ -313,6 +372,11 @@ Result<JSONValue, AnyError> HTTPClient::readJSON(const URLRequest &request,
         return Result<JSONValue, AnyError>::failure(HTTPError::responseSerializationFailed(
             HTTPError::ResponseSerializationFailureReason::inputDataNilOrZeroLength()));
     }
+    return readJSONBody(data);
+}
+
+Result<JSONValue, AnyError> HTTPClient::readJSONBody(const QByteArray &data)
+{
     Result<JSONValue, AnyError> value = JSONSerialization::jsonObject(
         data, JSONSerialization::fragmentsAllowed | JSONSerialization::mutableLeaves);
     if (value.isFailure())

@@ -17,11 +17,19 @@
 // What one request delivers, once: the reply bytes (whenever any arrived, also beside an error), the
 // HTTP response (whenever one arrived), the error of the last attempt, and the JSON value read from
 // the bytes when reading succeeded.
+//
+// A caller that decodes straight from the bytes may ask for them unread (HTTPClient::Options): a
+// reply with a body then comes without `json`, and a body that is not JSON has not been refused yet.
+// withJSONRead() makes of such a delivery what the client would have delivered had it read the JSON.
 struct Delivery {
     std::optional<QByteArray> data;
     std::optional<HTTPURLResponse> response;
     AnyError error;
     std::optional<JSONValue> json;
+    // The body is there, still unread as JSON.
+    bool jsonUnread = false;
+
+    Delivery withJSONRead() const;
 };
 
 // The HTTP client under the request service, over QNetworkAccessManager: an optional interceptor
@@ -36,6 +44,8 @@ public:
     struct Options {
         std::shared_ptr<RequestInterceptor> interceptor;
         bool validate = false;
+        // False hands a reply's body over unread (see Delivery); an empty body is judged either way.
+        bool readsJSON = true;
     };
 
     static HTTPClient &shared();
@@ -56,6 +66,8 @@ public:
     static Result<JSONValue, AnyError> readJSON(const URLRequest &request,
                                                 const std::optional<HTTPURLResponse> &response,
                                                 const QByteArray &data);
+    // The same reading of a body that is not empty.
+    static Result<JSONValue, AnyError> readJSONBody(const QByteArray &data);
 
 private:
     class Task;

@@ -15,6 +15,15 @@ QString nameKey(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toLower();
 }
 
+bool isAsciiText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // The shortest text that reads back as the same double, always with a fractional part ("1.0").
 QString weightText(double weight)
 {
@@ -205,9 +214,20 @@ const HTTPHeaders &HTTPHeaders::default_()
 
 std::optional<qsizetype> indexOfHeader(const QList<HTTPHeader> &headers, const QString &name)
 {
-    const QString wanted = nameKey(name);
+    // Two ASCII names compare letter by letter without regard to case, which is what their lower-case
+    // forms do; any other pair goes through the normalised forms.
+    const bool asciiName = isAsciiText(name);
+    std::optional<QString> wanted;
     for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (nameKey(headers.at(i).name) == wanted)
+        const QString &candidate = headers.at(i).name;
+        if (asciiName && isAsciiText(candidate)) {
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+            continue;
+        }
+        if (!wanted)
+            wanted = nameKey(name);
+        if (nameKey(candidate) == *wanted)
             return i;
     }
     return std::nullopt;

@@ -68,9 +68,10 @@ std::shared_ptr<RequestInterceptor> RequestRunner::makeInterceptor() const
     return m_interceptorFactory ? m_interceptorFactory() : nullptr;
 }
 
-void RequestRunner::send(const URLRequest &request, bool validated, RawCompletion completion)
+void RequestRunner::send(const URLRequest &request, bool validated, RawCompletion completion, Reading reading)
 {
     HTTPClient::Options options;
+    options.readsJSON = reading == Reading::json;
     if (validated) {
         options.interceptor = makeInterceptor();
         options.validate = true;
@@ -86,7 +87,7 @@ void RequestRunner::send(const URLRequest &request, bool validated, RawCompletio
 }
 
 void RequestRunner::dataTask(const URLRequestConvertible &request, bool log, bool applyValidation,
-                             RawCompletion completion)
+                             RawCompletion completion, Reading reading)
 {
     Result<URLRequest, AnyError> urlRequest = request.asURLRequest();
     if (urlRequest.isFailure()) {
@@ -96,14 +97,14 @@ void RequestRunner::dataTask(const URLRequestConvertible &request, bool log, boo
             completion(Delivery{std::nullopt, std::nullopt, urlRequest.error(), std::nullopt});
         return;
     }
-    send(urlRequest.value(), applyValidation, std::move(completion));
+    send(urlRequest.value(), applyValidation, std::move(completion), reading);
 }
 
 void RequestRunner::dataTaskQueriesAsArray(const URLRequest &request, bool log, bool applyValidation,
-                                           RawCompletion completion)
+                                           RawCompletion completion, Reading reading)
 {
     Q_UNUSED(log);
-    send(request, applyValidation, std::move(completion));
+    send(request, applyValidation, std::move(completion), reading);
 }
 
 namespace {

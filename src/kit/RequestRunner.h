@@ -54,12 +54,16 @@ public:
     static void setLogsBodies(bool on);
     static bool logsBodies();
 
+    // Whether the reply's body comes read as JSON or unread, for a caller that decodes straight from
+    // the bytes (see Delivery).
+    enum class Reading { json, bytes };
+
     void dataTask(const URLRequestConvertible &request, bool log, bool applyValidation,
-                  RawCompletion completion);
+                  RawCompletion completion, Reading reading = Reading::json);
     // A ready request whose query items keep the caller's order; the caller says whether it runs with
     // the interceptor and validation.
     void dataTaskQueriesAsArray(const URLRequest &request, bool log, bool applyValidation,
-                                RawCompletion completion);
+                                RawCompletion completion, Reading reading = Reading::json);
     void dataResult(const Route &route, bool log, DataCompletion completion);
     void dataResult(const URLConvertible &url, const HTTPMethod &method,
                     const std::optional<DataConvertible> &body, const std::optional<HTTPHeaders> &headers,
@@ -86,7 +90,7 @@ public:
     static void printDecodingFailure(const AnyError &error);
 
 private:
-    void send(const URLRequest &request, bool validated, RawCompletion completion);
+    void send(const URLRequest &request, bool validated, RawCompletion completion, Reading reading);
     std::shared_ptr<RequestInterceptor> makeInterceptor() const;
 
     HTTPClient &m_client;

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace {
 
 // The characters a path may hold as they are (RFC 3986 pchar and "/"), beside the unreserved ones.
@@ -39,6 +41,29 @@ QString optionalText(const std::optional<QString> &text)
     return text ? *text : QStringLiteral("(null)");
 }
 
+// The URL of a formed text, strictly parsed; absent when it is not valid. The same few URLs are formed
+// over and over (the permissions, the language list, a screen's own calls), so each thread keeps the
+// last ones it parsed: a text maps to one URL, and a new text takes the oldest place.
+std::optional<QUrl> parsedURL(const QString &text)
+{
+    constexpr int kept = 16;
+    struct Parsed {
+        QString text;
+        std::optional<QUrl> url;
+    };
+    thread_local std::array<Parsed, kept> recent;
+    thread_local int next = 0;
+    for (const Parsed &parsed : recent) {
+        if (!parsed.text.isNull() && parsed.text == text)
+            return parsed.url;
+    }
+    std::optional<QUrl> url = QUrl::fromEncoded(text.toUtf8(), QUrl::StrictMode);
+    if (!url->isValid())
+        url.reset();
+    recent[next] = Parsed{text, url};
+    next = (next + 1) % kept;
+    return url;
+}
 } // namespace
 
 std::optional<URLComponents> URLComponents::fromURL(const QUrl &url)
@@ -157,10 +182,7 @@ std::optional<QUrl> URLComponents::url() const
     if (percentEncodedFragment)
         text += QLatin1Char('#') + *percentEncodedFragment;
 
-    const QUrl url = QUrl::fromEncoded(text.toUtf8(), QUrl::StrictMode);
-    if (!url.isValid())
-        return std::nullopt;
-    return url;
+    return parsedURL(text);
 }
 
 Result<QUrl, AnyError> URLComponents::asURL() const

@@ -500,6 +500,85 @@ private slots:
                  QStringLiteral("Response status code was unacceptable: 503."));
     }
 
+    // Typed calls take the reply's body unread and decode straight from its bytes. Whatever the body
+    // is, the answer and the console lines are those of the body read as JSON first.
+    void answersFromUnreadBytesAreThoseOfTheReadJson_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("body");
+
+        const QList<std::pair<const char *, QByteArray>> bodies{
+            {"payload", R"({"success":true,"result":{"id":1,"name":"a"}})"},
+            {"data payload with spaces", " {\n \"data\" : { \"name\":\"\\u00e9t\u00e9\", \"id\":2 } }\n"},
+            {"list payload", R"({"result":[{"id":1,"name":"a"},{"id":2,"name":"b"}]})"},
+            {"no payload", R"({"success":true,"message":"Done"})"},
+            {"fixed message", R"({"success":false,"message":"INACTIVE"})"},
+            {"wrong type in payload", R"({"result":{"id":"7","name":"a"}})"},
+            {"failure envelope", R"({"success":false,"message":"Course gone","result":"x"})"},
+            {"failure envelope saying success", R"({"success":true,"message":"ok","result":"x"})"},
+            {"html", "<html>maintenance</html>"},
+            {"cut off", R"({"result":{"id":1,)"},
+            {"object and more", R"({"result":{"id":1,"name":"a"}} [])"},
+            {"bare number", "12"},
+            {"duplicate keys", R"({"result":{"id":1,"id":2,"name":"a"}})"},
+            {"byte order mark", "\xEF\xBB\xBF{\"result\":{\"id\":1,\"name\":\"a\"}}"},
+            {"control character in a string", "{\"result\":{\"id\":1,\"name\":\"a\tb\"}}"},
+            {"number with leading zero", R"({"result":{"id":01,"name":"a"}})"},
+            {"not an object", R"(["result"])"},
+        };
+        for (const char *type : {"item", "list", "bare item"}) {
+            for (const auto &[name, body] : bodies) {
+                QTest::addRow("%s, %s", type, name) << QString::fromLatin1(type) << 200 << body;
+                if (QByteArray(name) == "failure envelope")
+                    QTest::addRow("%s, %s, 404", type, name) << QString::fromLatin1(type) << 404 << body;
+            }
+        }
+    }
+
+    void answersFromUnreadBytesAreThoseOfTheReadJson()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, body);
+
+        HTTPURLResponse response;
+        response.statusCode = httpStatus;
+        const Delivery unread{body, response, AnyError(), std::nullopt, true};
+        const Delivery read = unread.withJSONRead();
+        const auto answered = [&](const Delivery &delivery) {
+            m_console.clear();
+            QList<Outcome> outcomes;
+            const auto record = [&outcomes](auto result, std::optional<int> status) {
+                outcomes.append(outcomeOf(result, status));
+            };
+            if (type == QLatin1String("item"))
+                ReplyStep::answer<Item>(delivery, true, ReplyStep::typedCallRules(ReplyKind::payload),
+                                        Service::ServiceCompletion<Item>(record));
+            else if (type == QLatin1String("list"))
+                ReplyStep::answer<QList<Item>>(delivery, true, ReplyStep::listCallRules(),
+                                               Service::ServiceCompletion<QList<Item>>(record));
+            else
+                ReplyStep::answerWithoutEnvelope<Item>(delivery, true,
+                                                       Service::ServiceCompletion<Item>(record));
+            return std::pair{outcomes, m_console};
+        };
+        const auto [fromBytes, bytesConsole] = answered(unread);
+        const auto [fromJson, jsonConsole] = answered(read);
+        QCOMPARE(fromBytes.size(), 1);
+        QCOMPARE(fromJson.size(), 1);
+        const Outcome &a = fromBytes.constFirst();
+        const Outcome &b = fromJson.constFirst();
+        QCOMPARE(a.success, b.success);
+        QCOMPARE(a.value, b.value);
+        QCOMPARE(a.kind, b.kind);
+        QCOMPARE(a.message, b.message);
+        QCOMPARE(a.hasError, b.hasError);
+        QCOMPARE(a.errorText, b.errorText);
+        QCOMPARE(a.status, b.status);
+        QCOMPARE(bytesConsole, jsonConsole);
+    }
+
     void serviceErrorTexts()
     {
         QCOMPARE(

@@ -342,6 +342,91 @@ private slots:
         QVERIFY(!API::permissions().asURLRequest().value().keepsAuthorization);
     }
 
+    // Every request reads the stored user for its token; whatever changes the stored user, or the
+    // server its session belongs to, is what the next request carries.
+    void aChangedStoredUserGoesOnTheNextRequest_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("email");
+        QTest::newRow("sign-in as another account") << "sign-in"
+                                                    << "second"
+                                                    << "grace@example.com";
+        QTest::newRow("change in place") << "modify"
+                                         << "changed"
+                                         << "ada@example.com";
+        QTest::newRow("refreshed token") << "secret"
+                                         << "rotated"
+                                         << "ada@example.com";
+        QTest::newRow("sign-out") << "sign-out"
+                                  << ""
+                                  << "";
+        QTest::newRow("record written over, not decodable") << "undecodable"
+                                                            << ""
+                                                            << "";
+        QTest::newRow("record written over by hand") << "by hand"
+                                                     << "first"
+                                                     << "hopper@example.com";
+        QTest::newRow("another settings file") << "folder"
+                                               << ""
+                                               << "";
+        QTest::newRow("session moved to another server") << "server"
+                                                         << ""
+                                                         << "ada@example.com";
+    }
+
+    void aChangedStoredUserGoesOnTheNextRequest()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, token);
+        QFETCH(QString, email);
+
+        const QUrl url(m_server.baseUrl() + QStringLiteral("/api/mobile/x"));
+        const auto sentAuthorization = [&url] {
+            RequestInterceptorService interceptor;
+            std::optional<QString> authorization;
+            interceptor.adapt(URLRequest(url), [&authorization](Result<URLRequest, AnyError> result) {
+                authorization = result.value().headers.value(QStringLiteral("Authorization"));
+            });
+            return authorization;
+        };
+        signIn(QStringLiteral("first"));
+        Auth::setSessionServer(std::nullopt);
+        QCOMPARE(sentAuthorization(), std::optional<QString>(QStringLiteral("Bearer first")));
+        QCOMPARE(Auth::user()->email, QStringLiteral("ada@example.com"));
+
+        QTemporaryDir otherFolder;
+        const auto restoreFolder =
+            qScopeGuard([this] { SettingsStore::standard().setFolder(m_settings.path()); });
+        if (change == QLatin1String("sign-in")) {
+            User other;
+            other.firstName = QStringLiteral("Grace");
+            other.email = QStringLiteral("grace@example.com");
+            other.token = QStringLiteral("second");
+            Auth::setUser(other);
+        } else if (change == QLatin1String("modify")) {
+            Auth::modifyUser([](User &user) { user.token = QStringLiteral("changed"); });
+        } else if (change == QLatin1String("secret")) {
+            m_secrets.setValue(SecureStore::bearerTokenAccount(), QStringLiteral("rotated"));
+        } else if (change == QLatin1String("sign-out")) {
+            Auth::setUser(std::nullopt);
+        } else if (change == QLatin1String("undecodable")) {
+            SettingsStore::standard().setValue(Auth::userKey(), QByteArray("{\"email\": 7"));
+        } else if (change == QLatin1String("by hand")) {
+            SettingsStore::standard().setValue(
+                Auth::userKey(),
+                QByteArray(R"({"firstName":"Grace","lastName":"Hopper","email":"hopper@example.com"})"));
+        } else if (change == QLatin1String("folder")) {
+            SettingsStore::standard().setFolder(otherFolder.path());
+        } else if (change == QLatin1String("server")) {
+            Auth::setSessionServer(QStringLiteral("elsewhere.example.com:8443"));
+        }
+
+        QCOMPARE(sentAuthorization(),
+                 token.isEmpty() ? std::nullopt : std::optional<QString>(QStringLiteral("Bearer ") + token));
+        QCOMPARE(Auth::user() ? Auth::user()->email : QString(), email);
+    }
+
     void withoutAStoredUserNothingIsAdded()
     {
         Auth::setUser(std::nullopt);

@@ -156,6 +156,34 @@ private slots:
         QTest::newRow("empty") << "" << std::optional<QString>();
     }
 
+    // Names match by their normalised lower-case forms, also when only one of the two is ASCII.
+    void namesMatchByTheirNormalisedLowerCase_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<bool>("matches");
+
+        QTest::newRow("ASCII, other case") << "X-Kind"
+                                           << "x-KIND" << true;
+        QTest::newRow("Kelvin sign looked up") << "X-Kind" << QStringLiteral("x-\u212Aind") << true;
+        QTest::newRow("Kelvin sign stored") << QStringLiteral("x-\u212Aind") << "X-KIND" << true;
+        QTest::newRow("composed and decomposed")
+            << QStringLiteral("Caf\u00e9") << QStringLiteral("CAFE\u0301") << true;
+        QTest::newRow("accent against none") << "Cafe" << QStringLiteral("Caf\u00e9") << false;
+        QTest::newRow("dotless i") << "X-Id" << QStringLiteral("x-\u0131d") << false;
+    }
+
+    void namesMatchByTheirNormalisedLowerCase()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, wanted);
+        QFETCH(bool, matches);
+
+        const HTTPHeaders headers{HTTPHeader("Accept", "*/*"), HTTPHeader(stored, "v")};
+        QCOMPARE(indexOfHeader(headers.list(), wanted), matches ? std::optional<qsizetype>(1) : std::nullopt);
+        QCOMPARE(headers.value(wanted), matches ? std::optional<QString>("v") : std::nullopt);
+    }
+
     void nameLookup()
     {
         QFETCH(QString, name);

@@ -83,13 +83,17 @@ class TestRequestRunner : public QObject {
         return r;
     }
 
-    Delivery run(RequestRunner &service, const URLRequest &r, bool validate)
+    Delivery run(RequestRunner &service, const URLRequest &r, bool validate,
+                 RequestRunner::Reading reading = RequestRunner::Reading::json)
     {
         Captured captured;
-        service.dataTask(r, false, validate, [&captured](const Delivery &delivery) {
-            ++captured.calls;
-            captured.delivery = delivery;
-        });
+        service.dataTask(
+            r, false, validate,
+            [&captured](const Delivery &delivery) {
+                ++captured.calls;
+                captured.delivery = delivery;
+            },
+            reading);
         if (!QTest::qWaitFor([&] { return captured.calls > 0; }, 10000))
             qWarning("no delivery");
         QTest::qWait(20);
@@ -154,6 +158,11 @@ private slots:
         QTest::newRow("html without validation")
             << 200 << QByteArray("<html>no</html>") << QByteArray("text/html") << false
             << "JSON could not be serialized because of error:";
+        QTest::newRow("cut-off object") << 200 << QByteArray(R"({"a":)") << QByteArray("application/json")
+                                        << true << "JSON could not be serialized because of error:";
+        QTest::newRow("object and more")
+            << 200 << QByteArray(R"({"a":1} {})") << QByteArray("application/json") << true
+            << "JSON could not be serialized because of error:";
     }
 
     void repliesAreReadAsJson()
@@ -184,6 +193,77 @@ private slots:
                      qPrintable(delivery.error.localizedDescription()));
             QVERIFY(!delivery.json);
         }
+
+        // Asked for unread, a body comes as bytes alone; reading it later gives what the client
+        // delivers when it reads the JSON itself, error text included.
+        const Delivery unread =
+            run(service, request(QStringLiteral("/api/mobile/x")), validate, RequestRunner::Reading::bytes);
+        QCOMPARE(unread.jsonUnread,
+                 !body.isEmpty() && !expectedError.startsWith(QLatin1String("Response status code")));
+        if (unread.jsonUnread)
+            QVERIFY(!unread.error && !unread.json);
+        const Delivery read = unread.withJSONRead();
+        QVERIFY(!read.jsonUnread);
+        QCOMPARE(read.data, delivery.data);
+        QCOMPARE(read.response.has_value(), delivery.response.has_value());
+        QCOMPARE(read.error.localizedDescription(), delivery.error.localizedDescription());
+        QCOMPARE(read.json, delivery.json);
+    }
+
+    // The content type a reply must have: one of the request's "Accept" types, by media type, without
+    // regard to letter case; no "Accept" takes anything.
+    void validationMatchesTheAcceptedMediaTypes_data()
+    {
+        QTest::addColumn<QString>("accept");
+        QTest::addColumn<QString>("contentType");
+        QTest::addColumn<QString>("expectedError");
+
+        const QString none;
+        const QString missing =
+            QStringLiteral("Response Content-Type was missing and acceptable content types");
+        const QString unacceptable = QStringLiteral("Response Content-Type \"");
+        QTest::newRow("no Accept, no type") << none << none << QString();
+        QTest::newRow("no Accept, any type") << none << "image/png" << QString();
+        QTest::newRow("same type") << "application/json"
+                                   << "application/json" << QString();
+        QTest::newRow("other case and parameters") << " Application/JSON ;q=1"
+                                                   << "application/json; charset=utf-8" << QString();
+        QTest::newRow("second of two") << "application/json, text/html;q=0.9"
+                                       << "text/html" << QString();
+        QTest::newRow("full wildcard without a type") << "*/*" << none << QString();
+        QTest::newRow("bare wildcard with a type") << "*"
+                                                   << "text/html" << QString();
+        QTest::newRow("bare wildcard without a type") << "*" << none << missing;
+        QTest::newRow("subtype wildcard") << "text/*"
+                                          << "text/html" << QString();
+        QTest::newRow("subtype wildcard, other type") << "text/*"
+                                                      << "image/png" << unacceptable;
+        QTest::newRow("other type") << "application/json"
+                                    << "text/html" << unacceptable;
+        QTest::newRow("no type") << "application/json" << none << missing;
+        QTest::newRow("capital dotted I")
+            << QStringLiteral("APPL\u0130CATION/JSON") << "application/json" << unacceptable;
+    }
+
+    void validationMatchesTheAcceptedMediaTypes()
+    {
+        QFETCH(QString, accept);
+        QFETCH(QString, contentType);
+        QFETCH(QString, expectedError);
+
+        URLRequest r = request(QStringLiteral("/typed"));
+        if (!accept.isNull())
+            r.headers.update(QStringLiteral("Accept"), accept);
+        HTTPURLResponse response;
+        response.statusCode = 200;
+        if (!contentType.isNull())
+            response.headers.update(QStringLiteral("Content-Type"), contentType);
+        const AnyError error = HTTPClient::validate(r, response, "{}");
+        if (expectedError.isEmpty())
+            QVERIFY2(!error, qPrintable(error.localizedDescription()));
+        else
+            QVERIFY2(error.localizedDescription().startsWith(expectedError),
+                     qPrintable(error.localizedDescription()));
     }
 
     void validationRefusesAContentTypeTheRequestDoesNotAccept()
