@@ -62,17 +62,21 @@ QList<BenchPager::Role> roles()
             {"imageUrl", [](const BenchRow &row) { return QVariant(row.imageUrl); }}};
 }
 
-// Each iteration takes a fresh list through pages 1 to `target` and times only the append of `target`.
+// Each iteration restarts the list, takes it through pages 1 to `target` and times only the append of
+// `target`. One list serves every iteration, as one view model's list serves every restart: a list built
+// afresh each round would put a newly mapped block under its rows each time, and the first writes to
+// those pages (the operating system's work, not the pager's) would dominate the late pages' times.
 void appendPage(benchmark::State &state, int target)
 {
     const auto &all = pages();
     qint64 insertedRows = 0;
+    BenchPager pager(roles(), true);
+    PageRequest pending;
+    const int plain = pager.addState([&](const PageRequest &request) { pending = request; });
+    QObject::connect(&pager, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex &, int first, int last) { insertedRows += last - first + 1; });
     for (auto _ : state) {
-        BenchPager pager(roles(), true);
-        PageRequest pending;
-        const int plain = pager.addState([&](const PageRequest &request) { pending = request; });
-        QObject::connect(&pager, &QAbstractItemModel::rowsInserted,
-                         [&](const QModelIndex &, int first, int last) { insertedRows += last - first + 1; });
+        pager.restart();
         pager.load(plain);
         for (int page = 1; page < target; ++page) {
             pager.accept(pending, all[page - 1], qint64(pageCount) * pageSize);
