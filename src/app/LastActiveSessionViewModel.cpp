@@ -2,8 +2,7 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/KeychainViewModel.h"
-#include "base/Auth.h"
+#include "auth/ForcedSignOut.h"
 #include "kit/Console.h"
 
 #include <QPointer>
@@ -24,11 +23,8 @@ void LastActiveSessionViewModel::updateLastActiveSession()
                 return;
             }
             // A 402 is no sign-out: only a refusal the token refresh could not cure ends the session.
-            if (status == 401) {
-                Console::print(QStringLiteral("this is 401"));
-                Auth::setUser(std::nullopt);
-                KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::userNotAuthorized);
-            }
+            if (status == 401)
+                forcedSignOut(401);
             emit self->reported(false, status.value_or(0));
         });
 }

@@ -2,7 +2,7 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/KeychainViewModel.h"
+#include "auth/ForcedSignOut.h"
 #include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/ZvUserDefault.h"
@@ -95,9 +95,7 @@ void PermissionsViewModel::getPermissions()
             // Only a 401 that the token refresh could not cure ends the session; an empty reply (402)
             // or any other failure leaves everything as it was.
             if (status == 401) {
-                Console::print(QStringLiteral("this is 401"));
-                Auth::setUser(std::nullopt);
-                KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::userNotAuthorized);
+                forcedSignOut(401);
             } else if (status == 402) {
                 Console::print(QStringLiteral("this is 402"));
             }

@@ -6,11 +6,10 @@
 #include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
 #include "api/ServiceCalls.h"
+#include "auth/ForcedSignOut.h"
 #include "auth/ForgotPassword.h"
 #include "auth/KeychainViewModel.h"
-#include "auth/TokenPayload.h"
 #include "auth/UserLogout.h"
-#include "base/Analytics.h"
 #include "base/Auth.h"
 #include "base/RootRebuilder.h"
 #include "base/SecureStore.h"
@@ -19,9 +18,7 @@
 #include "kit/Console.h"
 #include "state/AppState.h"
 
-#include <QDateTime>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 
 namespace {
@@ -29,16 +26,6 @@ namespace {
 QString localized(const char *key)
 {
     return qtTrId(key);
-}
-
-// The expiry of a JSON Web Token: it only labels an analytics event.
-std::optional<QDateTime> tokenExpiry(const QString &token)
-{
-    const std::optional<QJsonObject> payload = tokenPayload(token);
-    const QJsonValue expiry = payload ? payload->value(QLatin1String("exp")) : QJsonValue();
-    if (!expiry.isDouble())
-        return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(qint64(expiry.toDouble()), Qt::UTC);
 }
 
 } // namespace
@@ -363,16 +350,8 @@ void AuthViewModel::answerHandOff(const PartnerHandOff::Reply &reply)
         return;
     }
     const PartnerHandOff::FailureOutcome &outcome = reply.outcome;
-    if (outcome.logsUnauthorized) {
-        if (const auto expiry = tokenExpiry(reply.partnerToken)) {
-            Analytics::shared().logEvent(
-                QStringLiteral("UN_AUTH_iOS"),
-                {{QStringLiteral("BASE_URL"), reply.attemptedHost},
-                 {QStringLiteral("EXPIRY_DATE_ON"),
-                  expiry->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")},
-                 {QStringLiteral("API"), QStringLiteral("LAST_COURSE")}});
-        }
-    }
+    if (outcome.logsUnauthorized)
+        logUnauthorizedEvent(reply.partnerToken, reply.attemptedHost);
     if (outcome.marksSignedOut) {
         setIsUserLoggedIn(false);
         setLoadedForProfile(false);

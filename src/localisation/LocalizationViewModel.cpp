@@ -2,8 +2,7 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/KeychainViewModel.h"
-#include "base/Auth.h"
+#include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
 
@@ -83,7 +82,7 @@ void LocalizationViewModel::answerList(const Result<QList<LanguageData>, Service
     const std::optional<LanguageViewState> state =
         stateForFailure<std::optional<QList<LanguageData>>>(result.error(), status, QString());
     if (!state) {
-        signOut(status.value_or(0));
+        forcedSignOut(status);
         // The root takes the learner to the sign-in screens; a screen that stays (the gallery, a
         // screen whose root is not rebuilt) shows the failure with its retry instead of waiting.
         setLanguageViewState(LanguageViewState::failure(result.error()));
@@ -128,7 +127,7 @@ void LocalizationViewModel::answerUpdate(const Result<LanguageUpdateResponse, Se
         return;
     }
     if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
-        signOut(status.value_or(0));
+        forcedSignOut(status);
         return;
     }
     emit updateFailed(result.error().localizedDescription());
@@ -139,11 +138,4 @@ void LocalizationViewModel::setLanguageViewState(LanguageViewState state)
     // Screens compare states by case only; every new answer is announced.
     m_languageViewState = std::move(state);
     emit languageViewStateChanged();
-}
-
-void LocalizationViewModel::signOut(int status)
-{
-    Console::print(QStringLiteral("this is %1").arg(status));
-    Auth::setUser(std::nullopt);
-    KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::userNotAuthorized);
 }

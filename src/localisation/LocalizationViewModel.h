@@ -69,7 +69,6 @@ private:
     void answerList(const Result<QList<LanguageData>, ServiceError> &result, std::optional<int> status);
     void answerUpdate(const Result<LanguageUpdateResponse, ServiceError> &result, std::optional<int> status);
     void setLanguageViewState(LanguageViewState state);
-    static void signOut(int status);
 
     bool m_showList = false;
     QString m_selectedText;

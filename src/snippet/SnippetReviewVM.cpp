@@ -2,8 +2,7 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "auth/KeychainViewModel.h"
-#include "base/Auth.h"
+#include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "snippet/PostReportQuery.h"
@@ -54,8 +53,7 @@ void SnippetReviewVM::answerReport(const Result<std::optional<bool>, ServiceErro
     }
     Console::print(result.error().localizedDescription());
     if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
-        Auth::setUser(std::nullopt);
-        KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::userNotAuthorized);
+        forcedSignOut(status);
         return;
     }
     emit reportFailed(result.error().localizedDescription());

@@ -1,0 +1,168 @@
+// Appending pages through the shared pager: a list of 200 pages of 16 course-like rows, with
+// de-duplication on as the course list has it and a listener on rowsInserted as a view would be. The
+// time to append page 200 is compared with the time to append page 2 of the same list: a pager whose
+// append grew with the rows already held (a copy of the list, a scan of earlier ids) shows here as a
+// ratio far above 1.
+
+#include "ui/Pager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BenchRow {
+    qint64 id = 0;
+    QString title;
+    QString description;
+    QUrl imageUrl;
+    QString categoryName;
+    std::optional<QString> startDate;
+    bool isEnrolled = false;
+};
+
+using BenchPager = Pager<BenchRow, qint64>;
+
+constexpr int pageSize = 16;
+constexpr int pageCount = 200;
+
+const std::vector<QList<BenchRow>> &pages()
+{
+    static const std::vector<QList<BenchRow>> all = [] {
+        std::vector<QList<BenchRow>> made;
+        for (int page = 0; page < pageCount; ++page) {
+            QList<BenchRow> rows;
+            for (int i = 0; i < pageSize; ++i) {
+                const qint64 id = qint64(9007199254740000) + page * pageSize + i;
+                rows.append({id, QStringLiteral("Course %1: leadership essentials").arg(id),
+                             QStringLiteral("A practical course for every team, with short lessons."),
+                             QUrl(QStringLiteral("https://cdn.example.com/courses/%1/cover.png").arg(id)),
+                             QStringLiteral("Leadership"), QStringLiteral("2024-05-01"), i % 3 == 0});
+            }
+            made.push_back(rows);
+        }
+        return made;
+    }();
+    return all;
+}
+
+QList<BenchPager::Role> roles()
+{
+    return {{"courseId", [](const BenchRow &row) { return QVariant(row.id); }},
+            {"title", [](const BenchRow &row) { return QVariant(row.title); }},
+            {"imageUrl", [](const BenchRow &row) { return QVariant(row.imageUrl); }}};
+}
+
+// Each iteration restarts the list, takes it through pages 1 to `target` and times only the append of
+// `target`. One list serves every iteration, as one view model's list serves every restart: a list built
+// afresh each round would put a newly mapped block under its rows each time, and the first writes to
+// those pages (the operating system's work, not the pager's) would dominate the late pages' times.
+void appendPage(benchmark::State &state, int target)
+{
+    const auto &all = pages();
+    qint64 insertedRows = 0;
+    BenchPager pager(roles(), true);
+    PageRequest pending;
+    const int plain = pager.addState([&](const PageRequest &request) { pending = request; });
+    QObject::connect(&pager, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex &, int first, int last) { insertedRows += last - first + 1; });
+    for (auto _ : state) {
+        pager.restart();
+        pager.load(plain);
+        for (int page = 1; page < target; ++page) {
+            pager.accept(pending, all[page - 1], qint64(pageCount) * pageSize);
+            pager.loadMore(plain);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const PageAnswer answer = pager.accept(pending, all[target - 1], qint64(pageCount) * pageSize);
+        const auto end = std::chrono::steady_clock::now();
+        if (answer.added != pageSize) {
+            state.SkipWithError("the page was not appended");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    benchmark::DoNotOptimize(insertedRows);
+}
+
+void BM_AppendPage2(benchmark::State &state)
+{
+    appendPage(state, 2);
+}
+
+void BM_AppendPage200(benchmark::State &state)
+{
+    appendPage(state, pageCount);
+}
+
+BENCHMARK(BM_AppendPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendPage200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+// Keeps every repetition's time for the ratio line: the median of interleaved repetitions, so that the
+// noise of a shared machine falls on both sides alike.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::vector<double>> times;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    static double median(std::vector<double> values)
+    {
+        if (values.empty())
+            return 0;
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<char *> args(argv, argv + argc);
+    const auto given = [&](const char *flag) {
+        return std::any_of(args.begin() + 1, args.end(),
+                           [&](const char *arg) { return std::strncmp(arg, flag, std::strlen(flag)) == 0; });
+    };
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char repetitions[] = "--benchmark_repetitions=15";
+    if (!given("--benchmark_enable_random_interleaving"))
+        args.push_back(interleaving);
+    if (!given("--benchmark_repetitions"))
+        args.push_back(repetitions);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto early = reporter.times.find("BM_AppendPage2");
+    const auto late = reporter.times.find("BM_AppendPage200");
+    if (early != reporter.times.end() && late != reporter.times.end()) {
+        const double earlyTime = RatioReporter::median(early->second);
+        const double lateTime = RatioReporter::median(late->second);
+        if (earlyTime > 0)
+            std::printf("Append of one page of %d rows, median of %zu repetitions: page 2 %.3f us, "
+                        "page %d %.3f us, ratio %.2f (bound 2.00)\n",
+                        pageSize, late->second.size(), earlyTime, pageCount, lateTime, lateTime / earlyTime);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "ui/PagedListModel.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QVariant>
+
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+// A reply in the platform's paged form: its rows in `data` and the number of rows of the whole list in
+// `total`, an integer or an optional one.
+template <class Reply, class Row>
+concept PagedReplyOf = requires(const Reply &reply)
+{
+    {
+        reply.data
+        } -> std::convertible_to<QList<Row>>;
+    reply.total;
+};
+
+// The shared pager of every paged list, for one row type and its id (by default the row's `id`
+// member). It keeps the rows the list has received, appends each page as Qt's list models do
+// (beginInsertRows), and, where the list's rule asks for it, keeps only the first row of each id, in
+// the order received. See PagedListModel for the states, the stop rule and the dropping of stale
+// replies.
+//
+// A list's view model owns one, adds a state per kind of request with a sender, calls load() for a first
+// page, and hands every reply to accept() (or acceptReply()) and every failure to fail(), together with
+// the PageRequest its sender was given.
+template <class Row, class Id = std::remove_cvref_t<decltype(std::declval<const Row &>().id)>>
+class Pager : public PagedListModel {
+public:
+    // A role that screens read: its name and how a row gives its value.
+    struct Role {
+        QByteArray name;
+        std::function<QVariant(const Row &)> value;
+    };
+    using IdOf = std::function<Id(const Row &)>;
+
+    explicit Pager(
+        QList<Role> roles, bool deduplicate = false, QObject *parent = nullptr,
+        IdOf idOf = [](const Row &row) { return Id(row.id); })
+        : PagedListModel(namesOf(roles), parent), m_roles(std::move(roles)), m_deduplicate(deduplicate),
+          m_idOf(std::move(idOf))
+    {
+    }
+
+    bool deduplicates() const { return m_deduplicate; }
+    const QList<Row> &rows() const { return m_rows; }
+
+    // Applies one page of rows, unless the request is no longer current.
+    PageAnswer accept(const PageRequest &request, const QList<Row> &page, std::optional<qint64> total)
+    {
+        if (!isCurrent(request))
+            return PageAnswer{};
+        QList<Row> appended;
+        appended.reserve(page.size());
+        qsizetype newIds = 0;
+        for (const Row &row : page) {
+            const Id id = m_idOf(row);
+            const bool seen = m_seen.contains(id);
+            if (!seen) {
+                m_seen.insert(id);
+                ++newIds;
+            }
+            if (!seen || !m_deduplicate)
+                appended.append(row);
+        }
+        const bool last = settleReply(request, page.size(), total, newIds);
+        const qsizetype added = appended.size();
+        if (added > 0) {
+            const int first = int(m_rows.size());
+            beginInsertRows(QModelIndex(), first, first + int(added) - 1);
+            m_rows.append(std::move(appended));
+            endInsertRows();
+        }
+        finishReply(added);
+        return PageAnswer{true, added, last};
+    }
+
+    // The same for a reply in the platform's paged form.
+    template <PagedReplyOf<Row> Reply> PageAnswer acceptReply(const PageRequest &request, const Reply &reply)
+    {
+        std::optional<qint64> total;
+        if constexpr (requires { reply.total.has_value(); }) {
+            if (reply.total)
+                total = qint64(*reply.total);
+        } else {
+            total = qint64(reply.total);
+        }
+        return accept(request, reply.data, total);
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const int roleAt = roleIndex(role);
+        if (!index.isValid() || index.row() >= m_rows.size() || roleAt < 0)
+            return QVariant();
+        return m_roles.at(roleAt).value(m_rows.at(index.row()));
+    }
+
+protected:
+    void clearRows() override
+    {
+        m_rows.clear();
+        m_seen.clear();
+    }
+
+private:
+    static QList<QByteArray> namesOf(const QList<Role> &roles)
+    {
+        QList<QByteArray> names;
+        for (const Role &role : roles)
+            names.append(role.name);
+        return names;
+    }
+
+    QList<Role> m_roles;
+    bool m_deduplicate = false;
+    IdOf m_idOf;
+    QList<Row> m_rows;
+    QSet<Id> m_seen;
+};
