@@ -6,6 +6,7 @@
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "localisation/LanguageUpdateQuery.h"
 
 #include <QPointer>
 
