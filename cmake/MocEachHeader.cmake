@@ -79,4 +79,15 @@ function(velmora_moc_each_header target)
         target_sources(${target} PRIVATE ${units})
     endif()
     qt_extract_metatypes(${target} MANUAL_MOC_JSON_FILES ${jsons})
+    velmora_moc_unit_without_pch(${target})
+endfunction()
+
+# velmora_moc_unit_without_pch(<target>): AUTOMOC's mocs_compilation.cpp of <target> compiles without
+# the precompiled header. In a layer (whose headers have their own moc units) and in a test (whose moc
+# output its source file includes) that file is empty, and loading a large precompiled header for an
+# empty file cost about two seconds each, over a hundred times per build.
+function(velmora_moc_unit_without_pch target)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
