@@ -42,10 +42,18 @@ function(velmora_moc_each_header target)
         if(NOT moc_macros)
             continue()
         endif()
-        # Headers of different folders may share a name: the outputs keep the header's folder.
         cmake_path(GET header PARENT_PATH header_dir)
         cmake_path(GET header_dir FILENAME folder)
         cmake_path(GET header STEM stem)
+        # A source file that includes its header's moc output itself keeps it from AUTOMOC.
+        set(source ${header_dir}/${stem}.cpp)
+        if(source IN_LIST absolute_sources)
+            file(STRINGS ${source} includes_moc REGEX "#include [\"<]moc_${stem}\\.cpp")
+            if(includes_moc)
+                continue()
+            endif()
+        endif()
+        # Headers of different folders may share a name: the outputs keep the header's folder.
         set(moc_output ${out_dir}/${folder}/moc_${stem}.cpp)
         add_custom_command(OUTPUT ${moc_output} ${moc_output}.json
             COMMAND Qt6::moc @${parameters} --output-json --output-dep-file --dep-file-path ${moc_output}.d
@@ -58,7 +66,6 @@ function(velmora_moc_each_header target)
         list(APPEND jsons ${moc_output}.json)
 
         # The source file of the same name, unless AUTOMOC has its own work in it.
-        set(source ${header_dir}/${stem}.cpp)
         set(own_moc "")
         if(source IN_LIST absolute_sources)
             file(STRINGS ${source} own_moc REGEX "(Q_OBJECT|Q_GADGET|Q_NAMESPACE|\\.moc\")")
