@@ -3,6 +3,7 @@
 #include "api/API.h"
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
+#include "auth/Credential.h"
 #include "base/Auth.h"
 #include "base/SecureStore.h"
 #include "base/SettingsStore.h"

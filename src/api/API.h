@@ -1,55 +1,58 @@
 #pragma once
 
-#include "announcement/AnnouncementQuery.h"
-#include "announcement/UnreadAnnouncementQuery.h"
 #include "api/Version.h"
-#include "assessment/ContinueTestSubmitQuery.h"
-#include "assessment/TestSubmitQuery.h"
-#include "auth/Credential.h"
-#include "auth/ForgotPasswordCredential.h"
-#include "auth/GoogleCredential.h"
-#include "auth/MicrosoftAuthTokens.h"
-#include "auth/OTPCredential.h"
-#include "auth/PushQuery.h"
-#include "auth/VerifyOTPCredential.h"
-#include "book/BrowseBookQuery.h"
 #include "course/CourseDetailQuery.h"
-#include "course/CourseQuery.h"
-#include "event/EventQuery.h"
-#include "feedback/AttendanceQuery.h"
-#include "feedback/FeedBackQuery.h"
-#include "feedback/FeedbackPayload.h"
-#include "home/homeFeedQuery.h"
-#include "ilt/ILTCourseQuery.h"
-#include "journal/JournalQuery.h"
 #include "kit/Route.h"
-#include "learningpath/BrowseLearningPathQuery.h"
-#include "localisation/LanguageUpdateQuery.h"
-#include "player/SecondaryQuery.h"
-#include "player/SeekVideoQuery.h"
-#include "player/TimeTrackingQuery.h"
-#include "profile/LeaderBoardQuery.h"
-#include "profile/LinkedInShareQuery.h"
-#include "profile/UpdateProfileQuery.h"
-#include "search/GlobalSearchQuery.h"
-#include "snippet/AddSnippetQuery.h"
-#include "snippet/AssignEventQuery.h"
-#include "snippet/AssignSnippetQuery.h"
-#include "snippet/BrowseSnippetQuery.h"
-#include "snippet/PostReportQuery.h"
-#include "snippet/ReviewSnippetQuery.h"
-#include "todo/TodoAddActivityQuery.h"
-#include "todo/TodoAddCourseQuery.h"
-#include "todo/TodoAssignCourseQuery.h"
-#include "todo/TodoCourseQuery.h"
-#include "todo/markAsCompleteTodoQuery.h"
-#include "todo/reopenQuery.h"
 
 #include <QString>
 
 #include <array>
 #include <initializer_list>
 #include <optional>
+
+// The request records travel by reference only: each caller includes the records it builds, so a file
+// that sends one call does not compile every area's records.
+struct AddSnippetQuery;
+struct AnnouncementQuery;
+struct AssignEventQuery;
+struct AssignSnippetQuery;
+struct AttendanceQuery;
+struct BrowseBookQuery;
+struct BrowseLearningPathQuery;
+struct BrowseSnippetQuery;
+struct ContinueTestSubmitQuery;
+struct CourseQuery;
+struct Credential;
+struct EventQuery;
+struct FeedBackQuery;
+struct FeedbackPayload;
+struct ForgotPasswordCredential;
+struct GlobalSearchQuery;
+struct GoogleCredential;
+struct ILTCourseQuery;
+struct JournalQuery;
+struct LanguageUpdateQuery;
+struct LeaderBoardQuery;
+struct LinkedInShareQuery;
+struct MicrosoftAuthTokens;
+struct OTPCredential;
+struct PostReportQuery;
+struct PushQuery;
+struct ReviewSnippetQuery;
+struct SecondaryQuery;
+struct SeekVideoQuery;
+struct TestSubmitQuery;
+struct TimeTrackingQuery;
+struct TodoAddActivityQuery;
+struct TodoAddCourseQuery;
+struct TodoAssignCourseQuery;
+struct TodoCourseQuery;
+struct UnreadAnnouncementQuery;
+struct UpdateProfileQuery;
+struct VerifyOTPCredential;
+struct homeFeedQuery;
+struct markAsCompleteTodoQuery;
+struct reopenQuery;
 
 // One call to the learning platform's server: the case and its parameters. Everything else (where it
 // goes, how it is sent, which headers it carries) is computed from the case on every read, so a change

@@ -5,6 +5,7 @@
 #include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "localisation/LanguageUpdateQuery.h"
 
 #include <QPointer>
 

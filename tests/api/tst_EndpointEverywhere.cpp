@@ -7,6 +7,7 @@
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "api/TokenManager.h"
+#include "auth/Credential.h"
 #include "auth/PushQuery.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"

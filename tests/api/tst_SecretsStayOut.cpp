@@ -3,6 +3,7 @@
 #include "api/API.h"
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
+#include "auth/Credential.h"
 #include "auth/UserLogout.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"

@@ -4,6 +4,7 @@
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "api/TokenManager.h"
+#include "auth/PushQuery.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"

@@ -4,6 +4,7 @@
 
 #include "api/API.h"
 #include "api/RefreshTokenModel.h"
+#include "auth/Credential.h"
 #include "auth/UserLogout.h"
 #include "base/Permissions.h"
 #include "base/User.h"

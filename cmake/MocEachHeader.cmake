@@ -1,0 +1,100 @@
+# velmora_moc_each_header(<target>): every header of <target> that declares Q_OBJECT, Q_GADGET or
+# Q_NAMESPACE gets its moc output compiled on its own, instead of in AUTOMOC's single
+# mocs_compilation.cpp of the whole target. That one file was among the longest compiles of the build
+# and used one core only; now the moc outputs compile side by side, and a changed header rebuilds only
+# its own.
+#
+# Where the header has a source file of the same name beside it (X.h and X.cpp), the two compile as
+# one unit: a generated file includes X.cpp and then moc_X.cpp, so the headers X.h drags in are parsed
+# once, as they are when a source file ends with #include "moc_X.cpp". A header without such a source
+# file gets a moc unit of its own. The source files themselves are not changed.
+#
+# AUTOMOC stays on for what it alone handles (a source file's own "X.moc"). The meta-type description
+# of the target (qt_extract_metatypes) is collected from these moc runs' JSON beside AUTOMOC's, so
+# the QML module still sees every QML_ELEMENT type.
+function(velmora_moc_each_header target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    # The target's include folders and definitions, as its compiles see them: moc needs them to expand
+    # the Qt macros (QML_ELEMENT and the like) that headers bring in.
+    set(parameters ${out_dir}/moc_parameters)
+    set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    file(GENERATE OUTPUT ${parameters} CONTENT
+        "$<$<BOOL:${defines}>:-D$<JOIN:$<REMOVE_DUPLICATES:${defines}>,\n-D>\n>$<$<BOOL:${includes}>:-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n>")
+
+    set(absolute_sources "")
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "^\\$<")
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+            list(APPEND absolute_sources ${source})
+        endif()
+    endforeach()
+
+    set(units "")
+    set(jsons "")
+    foreach(header IN LISTS absolute_sources)
+        if(NOT header MATCHES "\\.h$")
+            continue()
+        endif()
+        file(STRINGS ${header} moc_macros REGEX "(Q_OBJECT|Q_GADGET|Q_NAMESPACE)")
+        if(NOT moc_macros)
+            continue()
+        endif()
+        cmake_path(GET header PARENT_PATH header_dir)
+        cmake_path(GET header_dir FILENAME folder)
+        cmake_path(GET header STEM stem)
+        # A source file that includes its header's moc output itself keeps it from AUTOMOC.
+        set(source ${header_dir}/${stem}.cpp)
+        if(source IN_LIST absolute_sources)
+            file(STRINGS ${source} includes_moc REGEX "#include [\"<]moc_${stem}\\.cpp")
+            if(includes_moc)
+                continue()
+            endif()
+        endif()
+        # Headers of different folders may share a name: the outputs keep the header's folder.
+        set(moc_output ${out_dir}/${folder}/moc_${stem}.cpp)
+        add_custom_command(OUTPUT ${moc_output} ${moc_output}.json
+            COMMAND Qt6::moc @${parameters} --output-json --output-dep-file --dep-file-path ${moc_output}.d
+                -o ${moc_output} ${header}
+            DEPENDS ${header} ${parameters} Qt6::moc
+            DEPFILE ${moc_output}.d
+            COMMENT "moc ${folder}/${stem}.h"
+            VERBATIM)
+        set_source_files_properties(${header} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON)
+        list(APPEND jsons ${moc_output}.json)
+
+        # The source file of the same name, unless AUTOMOC has its own work in it.
+        set(own_moc "")
+        if(source IN_LIST absolute_sources)
+            file(STRINGS ${source} own_moc REGEX "(Q_OBJECT|Q_GADGET|Q_NAMESPACE|\\.moc\")")
+        endif()
+        if(source IN_LIST absolute_sources AND NOT own_moc)
+            set(unit ${out_dir}/${folder}/${stem}_with_moc.cpp)
+            file(CONFIGURE OUTPUT ${unit} CONTENT
+                "// Generated: ${folder}/${stem}.cpp with its header's moc output, in one unit.\n#include \"${source}\"\n#include \"moc_${stem}.cpp\"\n" @ONLY)
+            set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+            set_source_files_properties(${moc_output} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+            list(APPEND units ${moc_output} ${unit})
+        else()
+            list(APPEND units ${moc_output})
+        endif()
+    endforeach()
+    if(units)
+        set_source_files_properties(${units} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+        target_sources(${target} PRIVATE ${units})
+    endif()
+    qt_extract_metatypes(${target} MANUAL_MOC_JSON_FILES ${jsons})
+    velmora_moc_unit_without_pch(${target})
+endfunction()
+
+# velmora_moc_unit_without_pch(<target>): AUTOMOC's mocs_compilation.cpp of <target> compiles without
+# the precompiled header. In a layer (whose headers have their own moc units) and in a test (whose moc
+# output its source file includes) that file is empty, and loading a large precompiled header for an
+# empty file cost about two seconds each, over a hundred times per build.
+function(velmora_moc_unit_without_pch target)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
