@@ -655,5 +655,49 @@
         <source>removed</source>
         <translation>removed</translation>
     </message>
+    <message id="All">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="Activity">
+        <source>Activities</source>
+        <translation>Activities</translation>
+    </message>
+    <message id="Course">
+        <source>Courses</source>
+        <translation>Courses</translation>
+    </message>
+    <message id="Snippet">
+        <source>Snippets</source>
+        <translation>Snippets</translation>
+    </message>
+    <message id="Event">
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message id="Session">
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="Assignement">
+        <source>Assignments</source>
+        <translation>Assignments</translation>
+    </message>
+    <message id="learn">
+        <source>Learn</source>
+        <translation>Learn</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="instructors">
+        <source>Instructors</source>
+        <translation>Instructors</translation>
+    </message>
+    <message id="myAchievements">
+        <source>My achievements</source>
+        <translation>My achievements</translation>
+    </message>
 </context>
 </TS>

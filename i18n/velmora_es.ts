@@ -655,5 +655,49 @@
         <source>removed</source>
         <translation>quitado</translation>
     </message>
+    <message id="All">
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message id="Activity">
+        <source>Activities</source>
+        <translation>Actividades</translation>
+    </message>
+    <message id="Course">
+        <source>Courses</source>
+        <translation>Cursos</translation>
+    </message>
+    <message id="Snippet">
+        <source>Snippets</source>
+        <translation>Fragmentos</translation>
+    </message>
+    <message id="Event">
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message id="Session">
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message id="Assignement">
+        <source>Assignments</source>
+        <translation>Tareas</translation>
+    </message>
+    <message id="learn">
+        <source>Learn</source>
+        <translation>Aprender</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message id="instructors">
+        <source>Instructors</source>
+        <translation>Instructores</translation>
+    </message>
+    <message id="myAchievements">
+        <source>My achievements</source>
+        <translation>Mis logros</translation>
+    </message>
 </context>
 </TS>

@@ -655,5 +655,49 @@
         <source>removed</source>
         <translation>हटाया</translation>
     </message>
+    <message id="All">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="Activity">
+        <source>Activities</source>
+        <translation>गतिविधियाँ</translation>
+    </message>
+    <message id="Course">
+        <source>Courses</source>
+        <translation>पाठ्यक्रम</translation>
+    </message>
+    <message id="Snippet">
+        <source>Snippets</source>
+        <translation>स्निपेट</translation>
+    </message>
+    <message id="Event">
+        <source>Events</source>
+        <translation>कार्यक्रम</translation>
+    </message>
+    <message id="Session">
+        <source>Sessions</source>
+        <translation>सत्र</translation>
+    </message>
+    <message id="Assignement">
+        <source>Assignments</source>
+        <translation>असाइनमेंट</translation>
+    </message>
+    <message id="learn">
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message id="instructors">
+        <source>Instructors</source>
+        <translation>प्रशिक्षक</translation>
+    </message>
+    <message id="myAchievements">
+        <source>My achievements</source>
+        <translation>मेरी उपलब्धियाँ</translation>
+    </message>
 </context>
 </TS>

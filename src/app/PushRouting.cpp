@@ -134,11 +134,7 @@ void apply(const NotificationData &data, bool userStored, AppState &state)
     todo.title = title;
     todo.eventId = eventId;
 
-    ILTCourses iltCourse;
-    iltCourse.id = courseId;
-    iltCourse.name = QString();
-    iltCourse.courseLevel = CourseLevel{0, QString()};
-    iltCourse.instructors = QList<QString>{QString()};
+    const ILTCourses iltCourse = ILTCourses::placeholder(courseId);
 
     const Plan plan = planFor(data.notificationType, userStored, data.courseType);
     write(plan.course, std::optional<Course>(course), &AppState::setCourse, state);

@@ -2,6 +2,7 @@
 
 #include "kit/JSONCoding.h"
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -26,8 +27,31 @@ constexpr auto jsonRawValues(AccessRight)
                       JSONRawValue{AccessRight::open, "open"}};
 }
 
-// A course as the target of a pending push or copied link. The course screens add their fields; a
-// target built from a push knows little more than the id.
+// The tabs of the learner's course list, sent as the course list's "status".
+enum class CourseStatus { all, yetToStart, ongoing, completed, recent };
+
+constexpr auto jsonRawValues(CourseStatus)
+{
+    return std::array{
+        JSONRawValue{CourseStatus::all, "all"}, JSONRawValue{CourseStatus::yetToStart, "yetToStart"},
+        JSONRawValue{CourseStatus::ongoing, "ongoing"}, JSONRawValue{CourseStatus::completed, "completed"},
+        JSONRawValue{CourseStatus::recent, "recent"}};
+}
+
+// A fixed list of category names; the catalogue's real categories come as text in `Course.category`.
+enum class CourseCategory { programming, projectManagement, uiDesign, manufacturing, boilerTraining };
+
+constexpr auto jsonRawValues(CourseCategory)
+{
+    return std::array{JSONRawValue{CourseCategory::programming, "Programming"},
+                      JSONRawValue{CourseCategory::projectManagement, "Project Management"},
+                      JSONRawValue{CourseCategory::uiDesign, "UI Design"},
+                      JSONRawValue{CourseCategory::manufacturing, "Manufacturing"},
+                      JSONRawValue{CourseCategory::boilerTraining, "Boiler training"}};
+}
+
+// One course as a list shows it, and the value every opener hands to the course screens. Two courses
+// are the same course when their ids are equal.
 struct Course {
     qint64 id = 0;
     QString name;
@@ -42,13 +66,71 @@ struct Course {
     std::optional<bool> isCompleted;
     std::optional<QUrl> imageUrl;
     std::optional<QUrl> imageUrlSmall;
-    std::optional<int> status;
-    std::optional<int> order;
-    std::optional<int> progress;
+    std::optional<qint64> status;
+    std::optional<qint64> order;
+    std::optional<qint64> progress;
     CourseType type = CourseType::instructorLed;
     std::optional<bool> isLockedCourse;
     std::optional<bool> isOverdueCourse;
     std::optional<QString> creditScore;
 
-    bool operator==(const Course &) const = default;
+    // The learning credit as a number; 0 when absent or not a number.
+    float convertCreditScoreToFloat() const;
+    // Every field equal, for holders that must notice any change (equality is by id).
+    bool hasSameFields(const Course &other) const;
+
+    // The placeholder course (id -1) for screens that need one before the real course is known.
+    static Course sample();
+
+    bool operator==(const Course &other) const { return id == other.id; }
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Course::id),
+                          JSONField("name", &Course::name),
+                          JSONField("createdAt", &Course::createdAt),
+                          JSONField("category", &Course::category),
+                          JSONField("level", &Course::level),
+                          JSONField("image", &Course::image),
+                          JSONField("accessRight", &Course::accessRight),
+                          JSONField("isPublished", &Course::isPublished),
+                          JSONField("newStatus", &Course::newStatus),
+                          JSONField("isArchived", &Course::isArchived),
+                          JSONField("isCompleted", &Course::isCompleted),
+                          JSONField("imageUrl", &Course::imageUrl),
+                          JSONField("imageUrlSmall", &Course::imageUrlSmall),
+                          JSONField("status", &Course::status),
+                          JSONField("order", &Course::order),
+                          JSONField("progress", &Course::progress),
+                          JSONField("type", &Course::type),
+                          JSONField("isLockedCourse", &Course::isLockedCourse),
+                          JSONField("isOverdueCourse", &Course::isOverdueCourse),
+                          JSONField("creditScore", &Course::creditScore)};
+    }
+};
+
+// One page of the course list. An empty page may come without `from` and `to`, and a bad page
+// address is no address, so neither fails the page.
+struct CourseResult {
+    QList<Course> data;
+    qint64 currentPage = 0;
+    qint64 perPage = 0;
+    std::optional<qint64> from;
+    std::optional<qint64> to;
+    qint64 total = 0;
+    QUrl path;
+    std::optional<QUrl> prevPageUrl;
+    std::optional<QUrl> nextPageUrl;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("data", &CourseResult::data),
+                          JSONField("currentPage", &CourseResult::currentPage),
+                          JSONField("perPage", &CourseResult::perPage),
+                          JSONField("from", &CourseResult::from),
+                          JSONField("to", &CourseResult::to),
+                          JSONField("total", &CourseResult::total),
+                          JSONField("path", &CourseResult::path),
+                          JSONField("prevPageUrl", &CourseResult::prevPageUrl),
+                          JSONField("nextPageUrl", &CourseResult::nextPageUrl)};
+    }
 };

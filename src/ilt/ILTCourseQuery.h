@@ -6,11 +6,11 @@
 
 #include <optional>
 
-// A page of the instructor-led course browser.
+// A page of the instructor-led course browser; its names go out as written ("pageSize").
 struct ILTCourseQuery {
     std::optional<QString> search;
     qint64 page = 0;
-    qint64 pageSize = 0;
+    qint64 pageSize = 10;
 
     static constexpr auto jsonFields()
     {

@@ -573,6 +573,32 @@ void JSONCoding<QUrl>::read(JSONCodingDetail::DirectReader &reader, QUrl &out, J
         JSONCodingDetail::DirectReader::leave();
 }
 
+void JSONCoding<std::optional<QUrl>>::decode(const JSONValue &value, std::optional<QUrl> &out,
+                                             JSONDecodingContext &context)
+{
+    out.reset();
+    if (value.isNull() || value.isUndefined())
+        return;
+    if (!value.isString())
+        context.failExpected("String", value);
+    QUrl url;
+    if (JSONCodingDetail::urlFromText(value.toString(), url))
+        out = std::move(url);
+}
+
+void JSONCoding<std::optional<QUrl>>::read(JSONCodingDetail::DirectReader &reader, std::optional<QUrl> &out,
+                                           JSONDecodingContext &)
+{
+    out.reset();
+    if (reader.readNull())
+        return;
+    if (reader.peek() != JSONCodingDetail::DirectReader::Token::string)
+        JSONCodingDetail::DirectReader::leave();
+    QUrl url;
+    if (JSONCodingDetail::urlFromText(reader.readString(), url))
+        out = std::move(url);
+}
+
 namespace {
 
 bool isHostCharacter(QChar c)
@@ -629,14 +655,14 @@ bool plainURL(const QString &text, QUrl &out)
         base = &bases[nextBase];
         nextBase = (nextBase + 1) % bases.size();
         base->text = baseText.toString();
-        base->url = QUrl(base->text);
+        base->url = QUrl(base->text, QUrl::StrictMode);
         base->usable = base->url.isValid() && base->url.path().isEmpty() && base->url.host() == host &&
                        base->url.port() == -1 && base->url.userInfo().isEmpty();
     }
     if (!base->usable)
         return false;
     QUrl url = base->url;
-    url.setPath(path.toString(), QUrl::TolerantMode);
+    url.setPath(path.toString(), QUrl::StrictMode);
     if (!url.isValid())
         return false;
     out = std::move(url);
@@ -649,7 +675,7 @@ bool JSONCodingDetail::urlFromText(const QString &text, QUrl &out)
 {
     if (plainURL(text, out))
         return true;
-    QUrl url(text);
+    QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid())
         return false;
     out = std::move(url);

@@ -50,6 +50,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include <concepts>
 #include <functional>
 #include <optional>
 
@@ -269,6 +270,17 @@ template <class T>
 concept JSONRawValueEnum = std::is_enum_v<T> && requires(T value)
 {
     jsonRawValues(value);
+};
+
+// An enumeration whose decoding lower-cases the received text before it looks the text up declares
+//     constexpr bool jsonRawValuesLowercased(MaterialExtension) { return true; }
+// beside its raw values; an unknown text still fails, naming the text as it was received.
+template <class T>
+concept JSONLowercasedRawValueEnum = JSONRawValueEnum<T> && requires(T value)
+{
+    {
+        jsonRawValuesLowercased(value)
+        } -> std::convertible_to<bool>;
 };
 
 // The raw value of a case (empty when the value is no declared case).

@@ -139,8 +139,9 @@ private:
     int m_depth = 0;
 };
 
-// The URL a URL field's text stands for: the text's QUrl (tolerant parse) when the text is not empty
-// and the URL valid; false otherwise. Plain http(s) texts take a shorter road to the same URL.
+// The URL a URL field's text stands for: the text's QUrl (strict parse) when the text is not empty
+// and the URL valid; false otherwise. Plain http(s) texts take a shorter road to the same URL. A
+// required URL field fails on such a text; an optional one is then absent.
 bool urlFromText(const QString &text, QUrl &out);
 
 // The bytes read for decoding (fragments allowed); not JSON: dataCorrupted.
@@ -406,6 +407,18 @@ template <> struct JSONCoding<QUrl> {
     }
 };
 
+// An optional URL is absent for a missing key, a null, an empty text or a text that forms no URL: one
+// bad picture address must not fail the page that carries it. A value that is no text still fails.
+template <> struct JSONCoding<std::optional<QUrl>> {
+    static void decode(const JSONValue &value, std::optional<QUrl> &out, JSONDecodingContext &context);
+    static void read(JSONCodingDetail::DirectReader &reader, std::optional<QUrl> &out,
+                     JSONDecodingContext &context);
+    static JSONValue encode(const std::optional<QUrl> &value, JSONEncodingContext &context)
+    {
+        return value ? JSONCoding<QUrl>::encode(*value, context) : JSONValue(QJsonValue::Null);
+    }
+};
+
 // Any JSON value as it stands, null included; its object keys are never converted.
 template <> struct JSONCoding<QJsonValue> {
     static void decode(const JSONValue &value, QJsonValue &out, JSONDecodingContext &) { out = value; }
@@ -517,7 +530,7 @@ template <JSONRawValueEnum E> struct JSONCoding<E> {
         if (!value.isString())
             context.failExpected("String", value);
         const QString text = value.toString();
-        const std::optional<E> found = jsonEnumValue<E>(text);
+        const std::optional<E> found = jsonEnumValue<E>(lookupText(text));
         if (!found)
             context.failDataCorrupted(QStringLiteral("Cannot initialize %1 from invalid String value %2")
                                           .arg(JSONCodingDetail::typeName<E>(), text));
@@ -527,10 +540,17 @@ template <JSONRawValueEnum E> struct JSONCoding<E> {
     {
         if (reader.peek() != JSONCodingDetail::DirectReader::Token::string)
             JSONCodingDetail::DirectReader::leave();
-        const std::optional<E> found = jsonEnumValue<E>(reader.readString());
+        const std::optional<E> found = jsonEnumValue<E>(lookupText(reader.readString()));
         if (!found)
             JSONCodingDetail::DirectReader::leave();
         out = *found;
+    }
+    static QString lookupText(const QString &received)
+    {
+        if constexpr (JSONLowercasedRawValueEnum<E>)
+            return received.toLower();
+        else
+            return received;
     }
     static JSONValue encode(E value, JSONEncodingContext &context)
     {

@@ -69,7 +69,8 @@ void AppState::setIsBrantholmStandalone(bool standalone)
 
 void AppState::setCourse(const std::optional<Course> &course)
 {
-    if (course == m_course)
+    // Courses are equal by id; a new target for the same course (fuller fields) must still land.
+    if (course.has_value() == m_course.has_value() && (!course || course->hasSameFields(*m_course)))
         return;
     m_course = course;
     emit courseChanged();

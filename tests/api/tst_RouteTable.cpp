@@ -111,10 +111,10 @@ const QList<Row> &table()
          "PATCH", "/mentee-self-enrollment/course/11", edition, noQuery, noBody, user, validated},
         {"unEnroll", [] { return API::unEnroll(12); },
          "PATCH", "/mentee-self-unenrollment/course/12", edition, noQuery, noBody, user, validated},
-        {"getCourses", [] { return API::getCourses(CourseQuery{"active", "c++ basics", 2, 16}); },
-         "GET", "/courses", edition, {"status=active", "search=c++ basics", "page=2", "pageSize=16"}, noBody,
+        {"getCourses", [] { return API::getCourses(CourseQuery{CourseStatus::ongoing, "c++ basics", 2, 16}); },
+         "GET", "/courses", edition, {"status=ongoing", "search=c++ basics", "page=2", "pageSize=16"}, noBody,
          user, validated},
-        {"getCourses without search", [] { return API::getCourses(CourseQuery{"completed", std::nullopt, 1, 16}); },
+        {"getCourses without search", [] { return API::getCourses(CourseQuery{CourseStatus::completed, std::nullopt, 1, 16}); },
          "GET", "/courses", edition, {"status=completed", "page=1", "pageSize=16"}, noBody, user, validated},
         {"getCourseDetail", [] { return API::getCourseDetail(13, CourseDetailQuery{5}); },
          "GET", "/courses/13", edition, {"primary_id=5"}, noBody, user, validated},
@@ -596,7 +596,7 @@ private slots:
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QByteArray>("queryItem");
         QTest::newRow("query value") << std::function<API()>([] {
-            return API::getCourses(CourseQuery{"active", "c++ basics", 1, 16});
+            return API::getCourses(CourseQuery{CourseStatus::ongoing, "c++ basics", 1, 16});
         }) << QByteArray("/api/mobile/courses")
                                      << QByteArray("search=c%2B%2B%20basics");
         QTest::newRow("topic with slash and plus")

@@ -68,6 +68,18 @@ constexpr auto jsonRawValues(CourseStatus)
                       JSONRawValue{CourseStatus::notStarted, "not_started"}};
 }
 
+// An enumeration whose received text is lower-cased before it is looked up.
+enum class FileKind { none, pdf, mp4 };
+constexpr auto jsonRawValues(FileKind)
+{
+    return std::array{JSONRawValue{FileKind::none, ""}, JSONRawValue{FileKind::pdf, "pdf"},
+                      JSONRawValue{FileKind::mp4, "mp4"}};
+}
+constexpr bool jsonRawValuesLowercased(FileKind)
+{
+    return true;
+}
+
 struct Profile {
     QString name;
     static constexpr auto jsonFields() { return std::tuple{JSONField("name", &Profile::name)}; }
@@ -134,6 +146,7 @@ struct Sample {
     JSONValue extra;
     std::optional<QJsonObject> meta;
     QList<std::optional<qint64>> others;
+    std::optional<FileKind> fileKind;
     static constexpr auto jsonFields()
     {
         return std::tuple{JSONField("id", &Sample::id),
@@ -151,7 +164,8 @@ struct Sample {
                           JSONField("owner", &Sample::owner),
                           JSONField("extra", &Sample::extra),
                           JSONField("meta", &Sample::meta),
-                          JSONField("others", &Sample::others)};
+                          JSONField("others", &Sample::others),
+                          JSONField("fileKind", &Sample::fileKind)};
     }
 };
 
@@ -566,11 +580,13 @@ private slots:
     void urls()
     {
         const auto valid =
-            JSONDecoder().decode<Media>(QByteArray("{\"url\": \"https://cdn.example.com/a b.png\"}"));
+            JSONDecoder().decode<Media>(QByteArray("{\"url\": \"https://cdn.example.com/a%20b.png\"}"));
         QVERIFY(valid.isSuccess());
         QCOMPARE(valid.value().url.host(), QStringLiteral("cdn.example.com"));
+        // The strict parse: a text the tolerant parse would mend (a bare space) forms no URL.
         for (const QByteArray &json :
-             {QByteArray(R"({"url": ""})"), QByteArray("{\"url\": \"http://exa mple.com\"}")}) {
+             {QByteArray(R"({"url": ""})"), QByteArray("{\"url\": \"http://exa mple.com\"}"),
+              QByteArray("{\"url\": \"https://cdn.example.com/a b.png\"}")}) {
             const auto invalid = JSONDecoder().decode<Media>(json);
             QVERIFY2(invalid.isFailure(), json);
             QCOMPARE(decodingError(invalid.error()).kind(), DecodingError::Kind::dataCorrupted);
@@ -580,6 +596,57 @@ private slots:
         }
         const auto number = JSONDecoder().decode<Media>(QByteArray(R"({"url": 3})"));
         QCOMPARE(decodingError(number.error()).type(), QStringLiteral("String"));
+    }
+
+    // An optional URL whose text forms no URL is absent rather than a failure; one of another JSON
+    // type still fails.
+    void optionalURLsWithoutAnAddressAreAbsent_data()
+    {
+        QTest::addColumn<QByteArray>("thumb");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("valid") << QByteArray("\"https://cdn.example.com/t.png\"") << true << true;
+        QTest::newRow("empty") << QByteArray(R"("")") << true << false;
+        QTest::newRow("invalid") << QByteArray("\"http://exa mple.com\"") << true << false;
+        QTest::newRow("bare space in the path")
+            << QByteArray("\"https://cdn.example.com/a b.png\"") << true << false;
+        QTest::newRow("null") << QByteArray("null") << true << false;
+        QTest::newRow("a number") << QByteArray("3") << false << false;
+        QTest::newRow("an object") << QByteArray("{}") << false << false;
+    }
+    void optionalURLsWithoutAnAddressAreAbsent()
+    {
+        QFETCH(QByteArray, thumb);
+        QFETCH(bool, decodes);
+        QFETCH(bool, present);
+        const QByteArray json =
+            QByteArray(R"({"id": 1, "name": "n", "score": 1, "extra": 0, )") +
+            "\"imageUrl\": \"https://a.example/x\", \"status\": \"active\", \"tags\": [], " +
+            R"("owner": {"name": "A"}, "others": [], "thumbUrl": )" + thumb + "}";
+        const auto decoded = JSONDecoder().decode<Sample>(json);
+        QCOMPARE(decoded.isSuccess(), decodes);
+        if (decodes)
+            QCOMPARE(decoded.value().thumbUrl.has_value(), present);
+        else
+            QCOMPARE(decodingError(decoded.error()).type(), QStringLiteral("String"));
+        // A list of optional URLs reads each element by the same rule.
+        const auto list = JSONDecoder().decode<QList<std::optional<QUrl>>>("[" + thumb + "]");
+        QCOMPARE(list.isSuccess(), decodes);
+    }
+
+    // The received text is lower-cased before it is looked up; a failure names the text as received.
+    void lowerCasedEnumerations()
+    {
+        QCOMPARE(JSONDecoder().decode<QList<FileKind>>(QByteArray(R"(["PDF", "Mp4", "", "pdf"])")).value(),
+                 (QList<FileKind>{FileKind::pdf, FileKind::mp4, FileKind::none, FileKind::pdf}));
+        const auto unknown = JSONDecoder().decode<QList<FileKind>>(QByteArray(R"(["pdf", "TIFF"])"));
+        QCOMPARE(decodingError(unknown.error()).kind(), DecodingError::Kind::dataCorrupted);
+        QCOMPARE(decodingError(unknown.error()).debugDescription(),
+                 QStringLiteral("Cannot initialize FileKind from invalid String value TIFF"));
+        QCOMPARE(JSONEncoder().encode(FileKind::pdf).value(), QByteArray("\"pdf\""));
+        QCOMPARE(JSONEncoder().encode(FileKind::none).value(), QByteArray("\"\""));
+        // Enumerations without the mark stay exact.
+        QVERIFY(JSONDecoder().decode<CourseStatus>(QByteArray(R"("ACTIVE")")).isFailure());
     }
 
     void enumerations()
@@ -847,9 +914,29 @@ private slots:
             << false;
         QTest::newRow("wrong type") << sample(R"("id": 1, "name": 5, "score": 1, "extra": 0)") << false;
         QTest::newRow("required key missing") << sample(R"("id": 1, "score": 1, "extra": 0)") << false;
-        QTest::newRow("invalid URL") << sample("\"id\": 1, \"name\": \"n\", \"score\": 1, \"extra\": 0,"
-                                               " \"thumb_url\": \"http://exa mple.com\"")
-                                     << false;
+        QTest::newRow("invalid optional URL is absent")
+            << sample("\"id\": 1, \"name\": \"n\", \"score\": 1, \"extra\": 0,"
+                      " \"thumb_url\": \"http://exa mple.com\"")
+            << true;
+        QTest::newRow("empty optional URL is absent")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0, "thumb_url": "")") << true;
+        QTest::newRow("optional URL with a bare space is absent")
+            << sample("\"id\": 1, \"name\": \"n\", \"score\": 1, \"extra\": 0, \"thumb_url\": "
+                      "\"https://a.example/a b\"")
+            << true;
+        QTest::newRow("optional URL of another type")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0, "thumb_url": 5)") << false;
+        QTest::newRow("invalid required URL")
+            << QByteArray("{\"id\": 1, \"name\": \"n\", \"score\": 1, \"extra\": 0, \"image_url\": "
+                          "\"https://a.example/a b\", \"status\": \"active\", \"tags\": [], \"owner\": "
+                          "{\"name\": \"A\"}, \"others\": []}")
+            << false;
+        QTest::newRow("lower-cased enumeration")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0, "file_kind": "PDF")") << true;
+        QTest::newRow("lower-cased enumeration, empty text")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0, "file_kind": "")") << true;
+        QTest::newRow("lower-cased enumeration, unknown text")
+            << sample(R"("id": 1, "name": "n", "score": 1, "extra": 0, "file_kind": "Tiff")") << false;
         QTest::newRow("unknown enumeration case")
             << QByteArray(
                    "{\"id\": 1, \"name\": \"n\", \"score\": 1, \"extra\": 0, \"image_url\": "
@@ -908,9 +995,12 @@ private slots:
         QCOMPARE(decoded.value().extra.toVariant().metaType(), walked.value().extra.toVariant().metaType());
         QCOMPARE(decoded.value().imageUrl, walked.value().imageUrl);
         QCOMPARE(decoded.value().thumbUrl, walked.value().thumbUrl);
+        QCOMPARE(decoded.value().fileKind, walked.value().fileKind);
+        if (readsDirectly)
+            QCOMPARE(direct.thumbUrl, walked.value().thumbUrl);
     }
 
-    // URL fields keep the full parse's rule and its URL, whichever road the text takes.
+    // URL fields keep the strict parse's rule and its URL, whichever road the text takes.
     void urlsAsTheFullParseMakesThem_data()
     {
         QTest::addColumn<QString>("text");
@@ -925,6 +1015,9 @@ private slots:
                                  "https://user@cdn.example.com/x",
                                  "https://cdn.example.com/a b.png",
                                  "https://cdn.example.com/a%20b",
+                                 "https://cdn.example.com/a%zz",
+                                 "https://cdn.example.com/a|b",
+                                 "https://cdn.example.com/a\"b",
                                  "https://cdn.example.com/a?x=1#f",
                                  "https://cdn.example.com//double",
                                  "https://cdn..example.com/x",
@@ -946,7 +1039,7 @@ private slots:
     void urlsAsTheFullParseMakesThem()
     {
         QFETCH(QString, text);
-        const QUrl expected(text);
+        const QUrl expected(text, QUrl::StrictMode);
         const bool valid = !text.isEmpty() && expected.isValid();
         // Twice: the second time, plain texts meet the host parsed the first time.
         for (int pass = 0; pass < 2; ++pass) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/JSONCoding.h"
+
+#include <QString>
+
+#include <optional>
+
+// An instructor of a course or of a session.
+struct Instructor {
+    qint64 id = 0;
+    QString name;
+    std::optional<QString> image;
+    std::optional<QString> description;
+
+    bool operator==(const Instructor &) const = default;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Instructor::id), JSONField("name", &Instructor::name),
+                          JSONField("image", &Instructor::image),
+                          JSONField("description", &Instructor::description)};
+    }
+};
+
+// One job title of a profile.
+struct JobTitle {
+    qint64 id = 0;
+    QString name;
+    std::optional<QString> startDate;
+    std::optional<QString> endDate;
+
+    bool operator==(const JobTitle &) const = default;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &JobTitle::id), JSONField("name", &JobTitle::name),
+                          JSONField("startDate", &JobTitle::startDate),
+                          JSONField("endDate", &JobTitle::endDate)};
+    }
+};
