@@ -279,302 +279,298 @@ void BM_ReplyStepReadingJSONFirst(benchmark::State &state)
 void BM_ReplyStepFromBytes(benchmark::State &state)
 {
     replyStep(state, false);
-    // ---------------------------------------------------------------------------------------------
-    // The app's own records
+}
 
-    QJsonObject courseRecord(int i)
-    {
-        static const char *const levels[] = {"Beginner", "Intermediate", "Advanced"};
-        QJsonObject course{
-            {"id", 100000 + i},
-            {"name", QStringLiteral("Course %1: negotiation, safety and leadership (café, 学习)").arg(i)},
-            {"created_at",
-             QStringLiteral("2023-04-%1T10:15:30.000000Z").arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
-            {"category", QStringLiteral("Category %1").arg(i % 12)},
-            {"level", QString::fromLatin1(levels[i % 3])},
-            {"access_right", i % 5 ? "open" : "restricted"},
-            {"is_published", true},
-            {"new_status", i % 4 == 0},
-            {"image_url", QStringLiteral("https://cdn.example.com/courses/%1/cover-large.png").arg(i)},
-            {"image_url_small", QStringLiteral("https://cdn.example.com/courses/%1/cover-small.png").arg(i)},
-            {"type", i % 3 ? "self_paced" : "instructor_led"},
-            {"description", QStringLiteral("A practical course for every team, with short lessons.")},
-            {"sort_order", i},
-        };
-        if (i % 2 == 0) {
-            course.insert(QStringLiteral("image"), QStringLiteral("cover-%1.png").arg(i));
-            course.insert(QStringLiteral("progress"), i % 101);
-            course.insert(QStringLiteral("credit_score"), QStringLiteral("%1.5").arg(i % 9));
-        }
-        if (i % 3 == 0) {
-            course.insert(QStringLiteral("is_archived"), false);
-            course.insert(QStringLiteral("is_completed"), i % 2 == 0);
-            course.insert(QStringLiteral("is_locked_course"), false);
-            course.insert(QStringLiteral("is_overdue_course"), QJsonValue());
-        }
-        course.insert(QStringLiteral("status"), i % 7 == 0 ? QJsonValue() : QJsonValue(1));
-        course.insert(QStringLiteral("order"), i);
-        return course;
-    }
+// ---------------------------------------------------------------------------------------------
+// The app's own records
 
-    const QByteArray &recordPageReply()
-    {
-        static const QByteArray reply = [] {
-            QJsonArray items;
-            QByteArray bytes;
-            int count = 0;
-            for (;;) {
-                for (int i = 0; i < 64; ++i)
-                    items.append(courseRecord(count++));
-                const QJsonObject page{
-                    {"data", items},
-                    {"current_page", 1},
-                    {"per_page", count},
-                    {"from", 1},
-                    {"to", count},
-                    {"total", count * 12},
-                    {"path", "https://mobile.example.com/api/mobile/courses"},
-                    {"prev_page_url", QJsonValue()},
-                    {"next_page_url", "https://mobile.example.com/api/mobile/courses?page=2"}};
-                bytes = QJsonDocument(QJsonObject{{"success", true}, {"data", page}})
-                            .toJson(QJsonDocument::Compact);
-                if (bytes.size() >= 1000 * 1000)
-                    return bytes;
-            }
-        }();
-        return reply;
-    }
-
-    QJsonObject learnItem(int unit, int item)
-    {
-        const int id = unit * 100 + item;
-        QJsonObject secondary{{"structure_secondary_id", id}, {"order", item}};
-        switch (item % 4) {
-        case 0: {
-            QJsonArray materials;
-            for (int m = 0; m < 2; ++m)
-                materials.append(QJsonObject{
-                    {"id", id * 10 + m},
-                    {"content_material_id", id * 10 + m},
-                    {"name", QStringLiteral("Material %1").arg(m)},
-                    {"type", m ? "document" : "video"},
-                    {"extension", m ? "PDF" : "mp4"},
-                    {"video_source", "mediaserver"},
-                    {"url", QStringLiteral("https://cdn.example.com/media/%1.bin").arg(id)},
-                    {"time", "0:05:30"},
-                    {"max_watched_time", "0:01:05"},
-                    {"uploaded_on", "2024-03-05"},
-                    {"details",
-                     QJsonObject{{"thumbnail", "https://cdn.example.com/t.png"},
-                                 {"duration", QJsonObject{{"hours", 0}, {"minutes", 5}, {"seconds", 30}}},
-                                 {"file_name", "file.pdf"},
-                                 {"size", 1048576}}}});
-            secondary.insert(QStringLiteral("type"), QStringLiteral("content"));
-            secondary.insert(QStringLiteral("content"),
-                             QJsonObject{{"name", QStringLiteral("Lesson %1").arg(id)},
-                                         {"is_completed", item % 2 == 0},
-                                         {"is_open", true},
-                                         {"materials", materials}});
-            break;
-        }
-        case 1:
-            secondary.insert(QStringLiteral("type"), QStringLiteral("test"));
-            secondary.insert(QStringLiteral("test"),
-                             QJsonObject{{"name", QStringLiteral("Test %1").arg(id)},
-                                         {"test_id", id},
-                                         {"test_type", "graded"},
-                                         {"duration", "00:30:00"},
-                                         {"attempts", QJsonArray{QJsonObject{
-                                                          {"id", id},
-                                                          {"mentee_id", 5},
-                                                          {"test_id", id},
-                                                          {"is_submitted", true},
-                                                          {"is_passed", false},
-                                                          {"submitted_on", "2021-02-10T02:00:00.000Z"}}}}});
-            break;
-        case 2:
-            secondary.insert(QStringLiteral("type"), QStringLiteral("assignment"));
-            secondary.insert(
-                QStringLiteral("assignment"),
-                QJsonObject{
-                    {"assignment_id", id},
-                    {"days_to_submit", 7},
-                    {"name", QStringLiteral("Assignment %1").arg(id)},
-                    {"is_completed", false},
-                    {"is_published", true},
-                    {"submit_before", "2021-02-10"},
-                    {"mentee_assignments",
-                     QJsonArray{QJsonObject{{"id", id}, {"status", "pending"}, {"declaration", true}}}},
-                    {"materials", QJsonArray{QJsonObject{{"material_id", id}, {"file_name", "a.pdf"}}}}});
-            break;
-        default:
-            secondary.insert(QStringLiteral("type"), QStringLiteral("section"));
-            secondary.insert(
-                QStringLiteral("section"),
-                QJsonObject{
-                    {"name", QStringLiteral("Session %1").arg(id)},
-                    {"date", "2021-02-10"},
-                    {"start_time", "02:00"},
-                    {"end_time", "03:00"},
-                    {"location",
-                     QJsonObject{{"id", 1}, {"location", "Online"}, {"order", 1}, {"status", "active"}}},
-                    {"instructors", QJsonArray{QJsonObject{{"id", 3}, {"name", "Ada"}}}}});
-            break;
-        }
-        return secondary;
-    }
-
-    const QByteArray &courseDetailReply()
-    {
-        static const QByteArray reply = [] {
-            QJsonArray units;
-            for (int unit = 0; unit < 50; ++unit) {
-                QJsonArray items;
-                for (int item = 0; item < 20; ++item)
-                    items.append(learnItem(unit, item));
-                units.append(QJsonObject{{"id", unit},
-                                         {"order", unit},
-                                         {"secondary_count", 20},
-                                         {"is_available", true},
-                                         {"name", QStringLiteral("Unit %1").arg(unit)},
-                                         {"is_completed", false},
-                                         {"secondary", items}});
-            }
-            const QJsonObject detail{{"id", 12},
-                                     {"enrolled_students", 30},
-                                     {"name", "Negotiation basics"},
-                                     {"image_url", "https://cdn.example.com/courses/12/cover.png"},
-                                     {"category_name", "Sales"},
-                                     {"description", "<p>Learn to negotiate.</p>"},
-                                     {"level_name", "Beginner"},
-                                     {"access_right", "open"},
-                                     {"structure_primary_list", units},
-                                     {"type", "self_paced"},
-                                     {"is_published", true},
-                                     {"tags", QJsonArray{"sales", "skills"}},
-                                     {"session", QJsonArray()},
-                                     {"batch_session_summary", QJsonArray()},
-                                     {"is_course_completed", false},
-                                     {"achievements", QJsonArray()},
-                                     {"is_archived", false},
-                                     {"has_many_todos", false},
-                                     {"has_feedback", false},
-                                     {"has_feedback_been_submitted", false},
-                                     {"is_enable_content_dripping", true},
-                                     {"is_available", true}};
-            return QJsonDocument(QJsonObject{{"success", true}, {"data", detail}})
-                .toJson(QJsonDocument::Compact);
-        }();
-        return reply;
-    }
-
-    template <class Payload> void decodeReply(benchmark::State & state, const QByteArray &reply)
-    {
-        const JSONDecoder decoder = replyDecoder();
-        for (auto _ : state) {
-            auto result = decoder.decode<SuccessResponse<Payload>>(reply);
-            if (result.isFailure() || !result.value().data) {
-                state.SkipWithError(qPrintable(result.isFailure() ? result.error().description()
-                                                                  : QStringLiteral("nothing decoded")));
-                break;
-            }
-            benchmark::DoNotOptimize(result);
-        }
-        state.SetBytesProcessed(state.iterations() * reply.size());
-    }
-
-    void parseReply(benchmark::State & state, const QByteArray &reply)
-    {
-        for (auto _ : state) {
-            QJsonDocument document = QJsonDocument::fromJson(reply);
-            if (document.isNull()) {
-                state.SkipWithError("reply is not JSON");
-                break;
-            }
-            benchmark::DoNotOptimize(document);
-        }
-        state.SetBytesProcessed(state.iterations() * reply.size());
-    }
-
-    void BM_DecodeCourseRecordPage(benchmark::State & state)
-    {
-        decodeReply<CourseResult>(state, recordPageReply());
-    }
-    void BM_ParseCourseRecordPage(benchmark::State & state)
-    {
-        parseReply(state, recordPageReply());
-    }
-    void BM_DecodeCourseDetail(benchmark::State & state)
-    {
-        decodeReply<CourseDetail>(state, courseDetailReply());
-    }
-    void BM_ParseCourseDetail(benchmark::State & state)
-    {
-        parseReply(state, courseDetailReply());
-    }
-
-    BENCHMARK(BM_DecodeThroughLayer)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ReplyStepReadingJSONFirst)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ReplyStepFromBytes)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ParseWithQJsonDocument)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_DecodeParsedValue)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_DecodeCourseRecordPage)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ParseCourseRecordPage)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_DecodeCourseDetail)->Unit(benchmark::kMillisecond);
-    BENCHMARK(BM_ParseCourseDetail)->Unit(benchmark::kMillisecond);
-
-    // Prints as usual and keeps every repetition's times for the ratio lines: the median of the
-    // interleaved repetitions, so that the noise of a shared machine falls on both sides alike.
-    class RatioReporter : public benchmark::ConsoleReporter {
-    public:
-        std::map<std::string, std::vector<double>> realTimes;
-        std::map<std::string, std::vector<double>> cpuTimes;
-
-        void ReportRuns(const std::vector<Run> &runs) override
-        {
-            for (const Run &run : runs) {
-                if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                    continue;
-                const std::string name = run.run_name.function_name;
-                realTimes[name].push_back(run.GetAdjustedRealTime());
-                cpuTimes[name].push_back(run.GetAdjustedCPUTime());
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-
-        static double median(std::vector<double> times)
-        {
-            if (times.empty())
-                return 0;
-            std::sort(times.begin(), times.end());
-            const std::size_t middle = times.size() / 2;
-            return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-        }
+QJsonObject courseRecord(int i)
+{
+    static const char *const levels[] = {"Beginner", "Intermediate", "Advanced"};
+    QJsonObject course{
+        {"id", 100000 + i},
+        {"name", QStringLiteral("Course %1: negotiation, safety and leadership (café, 学习)").arg(i)},
+        {"created_at",
+         QStringLiteral("2023-04-%1T10:15:30.000000Z").arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
+        {"category", QStringLiteral("Category %1").arg(i % 12)},
+        {"level", QString::fromLatin1(levels[i % 3])},
+        {"access_right", i % 5 ? "open" : "restricted"},
+        {"is_published", true},
+        {"new_status", i % 4 == 0},
+        {"image_url", QStringLiteral("https://cdn.example.com/courses/%1/cover-large.png").arg(i)},
+        {"image_url_small", QStringLiteral("https://cdn.example.com/courses/%1/cover-small.png").arg(i)},
+        {"type", i % 3 ? "self_paced" : "instructor_led"},
+        {"description", QStringLiteral("A practical course for every team, with short lessons.")},
+        {"sort_order", i},
     };
+    if (i % 2 == 0) {
+        course.insert(QStringLiteral("image"), QStringLiteral("cover-%1.png").arg(i));
+        course.insert(QStringLiteral("progress"), i % 101);
+        course.insert(QStringLiteral("credit_score"), QStringLiteral("%1.5").arg(i % 9));
+    }
+    if (i % 3 == 0) {
+        course.insert(QStringLiteral("is_archived"), false);
+        course.insert(QStringLiteral("is_completed"), i % 2 == 0);
+        course.insert(QStringLiteral("is_locked_course"), false);
+        course.insert(QStringLiteral("is_overdue_course"), QJsonValue());
+    }
+    course.insert(QStringLiteral("status"), i % 7 == 0 ? QJsonValue() : QJsonValue(1));
+    course.insert(QStringLiteral("order"), i);
+    return course;
+}
 
-    void printRatio(const char *what, const char *reply, const char *decodeName, const char *parseName,
-                    const std::map<std::string, std::vector<double>> &times,
-                    const char *label = "decode through the layer")
+const QByteArray &recordPageReply()
+{
+    static const QByteArray reply = [] {
+        QJsonArray items;
+        QByteArray bytes;
+        int count = 0;
+        for (;;) {
+            for (int i = 0; i < 64; ++i)
+                items.append(courseRecord(count++));
+            const QJsonObject page{{"data", items},
+                                   {"current_page", 1},
+                                   {"per_page", count},
+                                   {"from", 1},
+                                   {"to", count},
+                                   {"total", count * 12},
+                                   {"path", "https://mobile.example.com/api/mobile/courses"},
+                                   {"prev_page_url", QJsonValue()},
+                                   {"next_page_url", "https://mobile.example.com/api/mobile/courses?page=2"}};
+            bytes =
+                QJsonDocument(QJsonObject{{"success", true}, {"data", page}}).toJson(QJsonDocument::Compact);
+            if (bytes.size() >= 1000 * 1000)
+                return bytes;
+        }
+    }();
+    return reply;
+}
+
+QJsonObject learnItem(int unit, int item)
+{
+    const int id = unit * 100 + item;
+    QJsonObject secondary{{"structure_secondary_id", id}, {"order", item}};
+    switch (item % 4) {
+    case 0: {
+        QJsonArray materials;
+        for (int m = 0; m < 2; ++m)
+            materials.append(QJsonObject{
+                {"id", id * 10 + m},
+                {"content_material_id", id * 10 + m},
+                {"name", QStringLiteral("Material %1").arg(m)},
+                {"type", m ? "document" : "video"},
+                {"extension", m ? "PDF" : "mp4"},
+                {"video_source", "mediaserver"},
+                {"url", QStringLiteral("https://cdn.example.com/media/%1.bin").arg(id)},
+                {"time", "0:05:30"},
+                {"max_watched_time", "0:01:05"},
+                {"uploaded_on", "2024-03-05"},
+                {"details",
+                 QJsonObject{{"thumbnail", "https://cdn.example.com/t.png"},
+                             {"duration", QJsonObject{{"hours", 0}, {"minutes", 5}, {"seconds", 30}}},
+                             {"file_name", "file.pdf"},
+                             {"size", 1048576}}}});
+        secondary.insert(QStringLiteral("type"), QStringLiteral("content"));
+        secondary.insert(QStringLiteral("content"), QJsonObject{{"name", QStringLiteral("Lesson %1").arg(id)},
+                                                                {"is_completed", item % 2 == 0},
+                                                                {"is_open", true},
+                                                                {"materials", materials}});
+        break;
+    }
+    case 1:
+        secondary.insert(QStringLiteral("type"), QStringLiteral("test"));
+        secondary.insert(
+            QStringLiteral("test"),
+            QJsonObject{{"name", QStringLiteral("Test %1").arg(id)},
+                        {"test_id", id},
+                        {"test_type", "graded"},
+                        {"duration", "00:30:00"},
+                        {"attempts", QJsonArray{QJsonObject{{"id", id},
+                                                            {"mentee_id", 5},
+                                                            {"test_id", id},
+                                                            {"is_submitted", true},
+                                                            {"is_passed", false},
+                                                            {"submitted_on", "2021-02-10T02:00:00.000Z"}}}}});
+        break;
+    case 2:
+        secondary.insert(QStringLiteral("type"), QStringLiteral("assignment"));
+        secondary.insert(
+            QStringLiteral("assignment"),
+            QJsonObject{{"assignment_id", id},
+                        {"days_to_submit", 7},
+                        {"name", QStringLiteral("Assignment %1").arg(id)},
+                        {"is_completed", false},
+                        {"is_published", true},
+                        {"submit_before", "2021-02-10"},
+                        {"mentee_assignments",
+                         QJsonArray{QJsonObject{{"id", id}, {"status", "pending"}, {"declaration", true}}}},
+                        {"materials", QJsonArray{QJsonObject{{"material_id", id}, {"file_name", "a.pdf"}}}}});
+        break;
+    default:
+        secondary.insert(QStringLiteral("type"), QStringLiteral("section"));
+        secondary.insert(
+            QStringLiteral("section"),
+            QJsonObject{{"name", QStringLiteral("Session %1").arg(id)},
+                        {"date", "2021-02-10"},
+                        {"start_time", "02:00"},
+                        {"end_time", "03:00"},
+                        {"location",
+                         QJsonObject{{"id", 1}, {"location", "Online"}, {"order", 1}, {"status", "active"}}},
+                        {"instructors", QJsonArray{QJsonObject{{"id", 3}, {"name", "Ada"}}}}});
+        break;
+    }
+    return secondary;
+}
+
+const QByteArray &courseDetailReply()
+{
+    static const QByteArray reply = [] {
+        QJsonArray units;
+        for (int unit = 0; unit < 50; ++unit) {
+            QJsonArray items;
+            for (int item = 0; item < 20; ++item)
+                items.append(learnItem(unit, item));
+            units.append(QJsonObject{{"id", unit},
+                                     {"order", unit},
+                                     {"secondary_count", 20},
+                                     {"is_available", true},
+                                     {"name", QStringLiteral("Unit %1").arg(unit)},
+                                     {"is_completed", false},
+                                     {"secondary", items}});
+        }
+        const QJsonObject detail{{"id", 12},
+                                 {"enrolled_students", 30},
+                                 {"name", "Negotiation basics"},
+                                 {"image_url", "https://cdn.example.com/courses/12/cover.png"},
+                                 {"category_name", "Sales"},
+                                 {"description", "<p>Learn to negotiate.</p>"},
+                                 {"level_name", "Beginner"},
+                                 {"access_right", "open"},
+                                 {"structure_primary_list", units},
+                                 {"type", "self_paced"},
+                                 {"is_published", true},
+                                 {"tags", QJsonArray{"sales", "skills"}},
+                                 {"session", QJsonArray()},
+                                 {"batch_session_summary", QJsonArray()},
+                                 {"is_course_completed", false},
+                                 {"achievements", QJsonArray()},
+                                 {"is_archived", false},
+                                 {"has_many_todos", false},
+                                 {"has_feedback", false},
+                                 {"has_feedback_been_submitted", false},
+                                 {"is_enable_content_dripping", true},
+                                 {"is_available", true}};
+        return QJsonDocument(QJsonObject{{"success", true}, {"data", detail}}).toJson(QJsonDocument::Compact);
+    }();
+    return reply;
+}
+
+template <class Payload> void decodeReply(benchmark::State &state, const QByteArray &reply)
+{
+    const JSONDecoder decoder = replyDecoder();
+    for (auto _ : state) {
+        auto result = decoder.decode<SuccessResponse<Payload>>(reply);
+        if (result.isFailure() || !result.value().data) {
+            state.SkipWithError(qPrintable(result.isFailure() ? result.error().description()
+                                                              : QStringLiteral("nothing decoded")));
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
+void parseReply(benchmark::State &state, const QByteArray &reply)
+{
+    for (auto _ : state) {
+        QJsonDocument document = QJsonDocument::fromJson(reply);
+        if (document.isNull()) {
+            state.SkipWithError("reply is not JSON");
+            break;
+        }
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
+void BM_DecodeCourseRecordPage(benchmark::State &state)
+{
+    decodeReply<CourseResult>(state, recordPageReply());
+}
+void BM_ParseCourseRecordPage(benchmark::State &state)
+{
+    parseReply(state, recordPageReply());
+}
+void BM_DecodeCourseDetail(benchmark::State &state)
+{
+    decodeReply<CourseDetail>(state, courseDetailReply());
+}
+void BM_ParseCourseDetail(benchmark::State &state)
+{
+    parseReply(state, courseDetailReply());
+}
+
+BENCHMARK(BM_DecodeThroughLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyStepReadingJSONFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyStepFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseWithQJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeParsedValue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCourseRecordPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCourseRecordPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCourseDetail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCourseDetail)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps every repetition's times for the ratio lines: the median of the
+// interleaved repetitions, so that the noise of a shared machine falls on both sides alike.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::vector<double>> realTimes;
+    std::map<std::string, std::vector<double>> cpuTimes;
+
+    void ReportRuns(const std::vector<Run> &runs) override
     {
-        const auto decode = times.find(decodeName);
-        const auto parse = times.find(parseName);
-        if (decode == times.end() || parse == times.end())
-            return;
-        const double decodeTime = RatioReporter::median(decode->second);
-        const double parseTime = RatioReporter::median(parse->second);
-        if (parseTime > 0)
-            std::printf("%s, %s, median of %zu repetitions: %s %.3f ms, "
-                        "QJsonDocument::fromJson alone %.3f ms, ratio %.2f\n",
-                        what, reply, decode->second.size(), label, decodeTime, parseTime,
-                        decodeTime / parseTime);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string name = run.run_name.function_name;
+            realTimes[name].push_back(run.GetAdjustedRealTime());
+            cpuTimes[name].push_back(run.GetAdjustedCPUTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
     }
 
-    void printRatios(const char *what, const std::map<std::string, std::vector<double>> &times)
+    static double median(std::vector<double> times)
     {
-        printRatio(what, "stand-in page", "BM_DecodeThroughLayer", "BM_ParseWithQJsonDocument", times);
-        printRatio(what, "course page", "BM_DecodeCourseRecordPage", "BM_ParseCourseRecordPage", times);
-        printRatio(what, "50x20 course detail", "BM_DecodeCourseDetail", "BM_ParseCourseDetail", times);
+        if (times.empty())
+            return 0;
+        std::sort(times.begin(), times.end());
+        const std::size_t middle = times.size() / 2;
+        return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
     }
+};
+
+void printRatio(const char *what, const char *reply, const char *decodeName, const char *parseName,
+                const std::map<std::string, std::vector<double>> &times,
+                const char *label = "decode through the layer")
+{
+    const auto decode = times.find(decodeName);
+    const auto parse = times.find(parseName);
+    if (decode == times.end() || parse == times.end())
+        return;
+    const double decodeTime = RatioReporter::median(decode->second);
+    const double parseTime = RatioReporter::median(parse->second);
+    if (parseTime > 0)
+        std::printf("%s, %s, median of %zu repetitions: %s %.3f ms, "
+                    "QJsonDocument::fromJson alone %.3f ms, ratio %.2f\n",
+                    what, reply, decode->second.size(), label, decodeTime, parseTime, decodeTime / parseTime);
+}
+
+void printRatios(const char *what, const std::map<std::string, std::vector<double>> &times)
+{
+    printRatio(what, "stand-in page", "BM_DecodeThroughLayer", "BM_ParseWithQJsonDocument", times);
+    printRatio(what, "course page", "BM_DecodeCourseRecordPage", "BM_ParseCourseRecordPage", times);
+    printRatio(what, "50x20 course detail", "BM_DecodeCourseDetail", "BM_ParseCourseDetail", times);
+}
 
 } // namespace
 
