@@ -115,8 +115,9 @@ private slots:
                                     << "null" << true;
         QTest::newRow("no image") << "image"
                                   << "" << true;
+        // An empty optional address is no address, as in every record.
         QTest::newRow("empty image") << "image"
-                                     << "\"\"" << false;
+                                     << "\"\"" << true;
         QTest::newRow("numeric image") << "image"
                                        << "7" << false;
         QTest::newRow("permissions as text") << "permissions"
