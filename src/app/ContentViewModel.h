@@ -12,6 +12,7 @@
 #include "app/UniversalLinkNavigation.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
+#include "course/CoursesViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
 
 // One root of the window: the view models that live as long as the root (a rebuild makes a new
@@ -23,6 +24,8 @@ class ContentViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(AuthViewModel *authViewModel READ authViewModel CONSTANT)
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
+    // The root's course list (status all), handed down to the screens that show it.
+    Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
     Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
     Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
@@ -53,6 +56,7 @@ public:
 
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
+    CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
     KeychainViewModel *keychainViewModel() const;
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
@@ -104,6 +108,7 @@ private:
     UniversalLinkNavigation *m_linkNavigation = nullptr;
     ShareExtensionResponse *m_shareResponse = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
+    CoursesViewModel *m_coursesViewModel = nullptr;
     AuthViewModel *m_authViewModel = nullptr;
     SignedInHost *m_signedInHost = nullptr;
     bool m_showMainContentView = false;

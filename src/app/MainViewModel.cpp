@@ -60,7 +60,12 @@ QStringList MainViewModel::todoFilterKeys()
     return {QStringLiteral("selectedAssigne"), QStringLiteral("selectedPriority")};
 }
 
-MainViewModel::MainViewModel(QObject *parent) : QObject(parent)
+MainViewModel::MainViewModel(QObject *parent)
+    : QObject(parent), m_allCoursesViewModel(new CoursesViewModel(CourseStatus::all, this)),
+      m_recentCoursesViewModel(new CoursesViewModel(CourseStatus::recent, this)),
+      m_ongoingCoursesViewModel(new CoursesViewModel(CourseStatus::ongoing, this)),
+      m_yetToStartCoursesViewModel(new CoursesViewModel(CourseStatus::yetToStart, this)),
+      m_completedCoursesViewModel(new CoursesViewModel(CourseStatus::completed, this))
 {
     // A screen that asked for a tab or a Browse category before this root was built gets it; the
     // request stays in AppState for whoever reads it next.
@@ -157,7 +162,7 @@ void MainViewModel::loadImage()
 
 void MainViewModel::clearBrowseFilterData()
 {
-    m_noOfCourseFilter = 0;
+    m_allCoursesViewModel->setNoOfCourseFilter(0);
     SettingsStore &store = SettingsStore::standard();
     for (const QString &key : browseFilterKeys())
         store.remove(key);

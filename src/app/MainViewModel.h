@@ -3,6 +3,7 @@
 #include "base/MainTabBarItem.h"
 #include "base/StoredKeys.h"
 #include "browse/BrowseCourseCategory.h"
+#include "course/CoursesViewModel.h"
 #include "course/MyCoursesCategory.h"
 #include "learningpath/LearningPathCatagories.h"
 
@@ -17,7 +18,8 @@
 // The app-wide view model of the signed-in area: the selections and flags several screens share,
 // the wiping of persisted list filters, and the 14-day token check the signed-in host runs when it
 // comes on screen. The root makes one per root; the Browse tab and an enrolled learning path make
-// their own. The tabs' list view models join it with the screens that show them.
+// their own. It holds the five course lists of the tabs; the tabs' other list view models join it with
+// the screens that show them.
 class MainViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +36,11 @@ class MainViewModel : public QObject {
     Q_PROPERTY(bool showOptions READ showOptions WRITE setShowOptions NOTIFY showOptionsChanged)
     Q_PROPERTY(bool sameMenuClickedFlag READ sameMenuClickedFlag WRITE setSameMenuClickedFlag NOTIFY
                    sameMenuClickedFlagChanged)
+    Q_PROPERTY(CoursesViewModel *allCoursesViewModel READ allCoursesViewModel CONSTANT)
+    Q_PROPERTY(CoursesViewModel *recentCoursesViewModel READ recentCoursesViewModel CONSTANT)
+    Q_PROPERTY(CoursesViewModel *ongoingCoursesViewModel READ ongoingCoursesViewModel CONSTANT)
+    Q_PROPERTY(CoursesViewModel *yetToStartCoursesViewModel READ yetToStartCoursesViewModel CONSTANT)
+    Q_PROPERTY(CoursesViewModel *completedCoursesViewModel READ completedCoursesViewModel CONSTANT)
 
 public:
     // The stored date of the last sign-in or token refresh.
@@ -84,9 +91,12 @@ public:
     // A refresh that could not be made (offline) keeps the learner signed in.
     void checkTokenValidityAndRefresh(std::function<void()> completion);
 
-    // The all-courses list's count of applied filters, until that list view model joins.
-    int noOfCourseFilter() const { return m_noOfCourseFilter; }
-    void setNoOfCourseFilter(int count) { m_noOfCourseFilter = count; }
+    // The course lists of the tabs, one per status; none loads until its screen asks.
+    CoursesViewModel *allCoursesViewModel() const { return m_allCoursesViewModel; }
+    CoursesViewModel *recentCoursesViewModel() const { return m_recentCoursesViewModel; }
+    CoursesViewModel *ongoingCoursesViewModel() const { return m_ongoingCoursesViewModel; }
+    CoursesViewModel *yetToStartCoursesViewModel() const { return m_yetToStartCoursesViewModel; }
+    CoursesViewModel *completedCoursesViewModel() const { return m_completedCoursesViewModel; }
 
 signals:
     void userImageChanged();
@@ -116,5 +126,9 @@ private:
     bool m_isGlobalSearchShown = false;
     bool m_showOptions = false;
     bool m_sameMenuClickedFlag = false;
-    int m_noOfCourseFilter = 0;
+    CoursesViewModel *m_allCoursesViewModel = nullptr;
+    CoursesViewModel *m_recentCoursesViewModel = nullptr;
+    CoursesViewModel *m_ongoingCoursesViewModel = nullptr;
+    CoursesViewModel *m_yetToStartCoursesViewModel = nullptr;
+    CoursesViewModel *m_completedCoursesViewModel = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,7 +22,7 @@
 #include <utility>
 
 // How a value type is kept in the settings store. Supported: QString, bool, integers, double, float,
-// QDateTime, QByteArray, QStringList, QVariantList and QVariantMap.
+// QDateTime, QByteArray, QStringList, QList<qint64>, QVariantList and QVariantMap.
 template <class T> struct ZvStoredValue;
 
 namespace ZvStoredValueDetail {
@@ -125,6 +126,30 @@ template <> struct ZvStoredValue<QStringList> {
             texts.append(element.toString());
         }
         return texts;
+    }
+};
+
+// A list of whole numbers: a stored list whose every element is an integer.
+template <> struct ZvStoredValue<QList<qint64>> {
+    static QVariant toStored(const QList<qint64> &value)
+    {
+        QVariantList stored;
+        stored.reserve(value.size());
+        for (const qint64 number : value)
+            stored.append(QVariant(number));
+        return stored;
+    }
+    static std::optional<QList<qint64>> fromStored(const QVariant &stored)
+    {
+        if (stored.metaType().id() != QMetaType::QVariantList)
+            return std::nullopt;
+        QList<qint64> numbers;
+        for (const QVariant &element : stored.toList()) {
+            if (element.metaType().id() != QMetaType::LongLong)
+                return std::nullopt;
+            numbers.append(element.toLongLong());
+        }
+        return numbers;
     }
 };
 

@@ -100,6 +100,27 @@ private slots:
         QVERIFY(!model.showOptions());
     }
 
+    void holdsOneCourseListPerStatusLoadingNothing()
+    {
+        AppState state;
+        SharedOverride<AppState> sharedState(state);
+        MainViewModel model;
+        const QList<CoursesViewModel *> lists{
+            model.allCoursesViewModel(), model.recentCoursesViewModel(), model.ongoingCoursesViewModel(),
+            model.yetToStartCoursesViewModel(), model.completedCoursesViewModel()};
+        const QList<CourseStatus> statuses{CourseStatus::all, CourseStatus::recent, CourseStatus::ongoing,
+                                           CourseStatus::yetToStart, CourseStatus::completed};
+        for (qsizetype i = 0; i < lists.size(); ++i) {
+            QVERIFY(lists.at(i));
+            QCOMPARE(lists.at(i)->status(), statuses.at(i));
+            QCOMPARE(lists.at(i)->page(), 1);
+            QCOMPARE(lists.at(i)->filterPage(), 1);
+            QCOMPARE(lists.at(i)->viewStateCase(), ViewStateCase::loading);
+            QVERIFY(!lists.at(i)->isLoading());
+            QCOMPARE(lists.at(i)->noOfCourseFilter(), 0);
+        }
+    }
+
     void everyWriteOfTheRetapFlagIsOneEvent()
     {
         AppState state;
@@ -129,9 +150,12 @@ private slots:
         AppState state;
         SharedOverride<AppState> sharedState(state);
         MainViewModel model;
-        model.setNoOfCourseFilter(3);
+        model.allCoursesViewModel()->setNoOfCourseFilter(3);
+        model.recentCoursesViewModel()->setNoOfCourseFilter(3);
         model.clearBrowseFilterData();
-        QCOMPARE(model.noOfCourseFilter(), 0);
+        QCOMPARE(model.allCoursesViewModel()->noOfCourseFilter(), 0);
+        // Only the all-courses list's count is the browse filters'.
+        QCOMPARE(model.recentCoursesViewModel()->noOfCourseFilter(), 3);
         for (const QString &key : MainViewModel::browseFilterKeys())
             QVERIFY2(!store.contains(key), qPrintable(key));
         QVERIFY(store.contains(QStringLiteral("selectedCourselevelForTopicsLanding")));
@@ -145,9 +169,9 @@ private slots:
             QVERIFY2(store.contains(key), qPrintable(key));
 
         // Nothing there is no error, and the count still goes to 0.
-        model.setNoOfCourseFilter(2);
+        model.allCoursesViewModel()->setNoOfCourseFilter(2);
         model.clearBrowseFilterData();
-        QCOMPARE(model.noOfCourseFilter(), 0);
+        QCOMPARE(model.allCoursesViewModel()->noOfCourseFilter(), 0);
     }
 
     void tokenCheck_data()

@@ -309,6 +309,9 @@ private slots:
         QVERIFY(connectScene());
         QPointer<AuthViewModel> firstAuth = root().authViewModel();
         QPointer<MainViewModel> firstMain = root().mainViewModel();
+        QPointer<CoursesViewModel> firstCourses = root().coursesViewModel();
+        QVERIFY(firstCourses);
+        QCOMPARE(firstCourses->status(), CourseStatus::all);
         QQuickWindow *window = m_scene->window();
         KeychainViewModel::sharedInstance().setActiveAlert(ActiveAlert::loginFailed);
 
@@ -318,6 +321,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(firstAuth.isNull());
         QVERIFY(firstMain.isNull());
+        // The root's course list is the root's: a rebuild makes a new one.
+        QVERIFY(firstCourses.isNull());
+        QVERIFY(root().coursesViewModel());
         QCOMPARE(m_scene->window(), window);
         QCOMPARE(m_scene->rootCount(), 2);
         QCOMPARE(root().content(), ContentViewModel::Content::SignedOut);
