@@ -19,10 +19,7 @@ function(velmora_moc_each_header target)
     # The target's include folders and definitions, as its compiles see them: moc needs them to expand
     # the Qt macros (QML_ELEMENT and the like) that headers bring in.
     set(parameters ${out_dir}/moc_parameters)
-    set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
-    set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
-    file(GENERATE OUTPUT ${parameters} CONTENT
-        "$<$<BOOL:${defines}>:-D$<JOIN:$<REMOVE_DUPLICATES:${defines}>,\n-D>\n>$<$<BOOL:${includes}>:-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n>")
+    velmora_moc_parameters(${target} ${parameters})
 
     set(absolute_sources "")
     foreach(source IN LISTS sources)
@@ -97,4 +94,39 @@ function(velmora_moc_unit_without_pch target)
     get_target_property(binary_dir ${target} BINARY_DIR)
     set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# velmora_moc_parameters(<target> <file>): writes the target's include folders and definitions, as its
+# compiles see them, to <file>, for moc to read with @<file>.
+function(velmora_moc_parameters target file)
+    set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    file(GENERATE OUTPUT ${file} CONTENT
+        "$<$<BOOL:${defines}>:-D$<JOIN:$<REMOVE_DUPLICATES:${defines}>,\n-D>\n>$<$<BOOL:${includes}>:-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n>")
+endfunction()
+
+# velmora_moc_own_source(<target> <source>): <source> declares its own QObject classes and ends with
+# #include "<name>.moc" (a test, a test runner). moc runs on it as a plain build step, and AUTOMOC and
+# AUTOUIC are off for <target>. AUTOMOC's step cost about a second per target beyond moc itself
+# (starting CMake, asking the compiler for its predefined macros, an empty mocs_compilation.cpp to
+# compile), and it made the target's compiles wait until every library it links, and the demo server,
+# were built. Over the test programs that was minutes of a two-core build.
+function(velmora_moc_own_source target source)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    cmake_path(GET source STEM name)
+    set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(parameters ${out_dir}/moc_parameters)
+    velmora_moc_parameters(${target} ${parameters})
+    set(moc_output ${out_dir}/${name}.moc)
+    add_custom_command(OUTPUT ${moc_output}
+        COMMAND Qt6::moc @${parameters} --output-dep-file --dep-file-path ${moc_output}.d
+            -o ${moc_output} ${source}
+        DEPENDS ${source} ${parameters} Qt6::moc
+        DEPFILE ${moc_output}.d
+        COMMENT "moc ${target} ${name}.cpp"
+        VERBATIM)
+    set_source_files_properties(${moc_output} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE ${moc_output})
+    target_include_directories(${target} PRIVATE ${out_dir})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 endfunction()

@@ -16,9 +16,6 @@
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
-#define VELMORA_STRINGIFY2(x) #x
-#define VELMORA_STRINGIFY(x) VELMORA_STRINGIFY2(x)
-
 // Renders an item on its own and reads its pixels. (TestCase.grabImage reads the window, which the
 // offscreen software renderer leaves blank; an item grab draws the item itself.)
 class ItemGrabber : public QObject {
@@ -96,12 +93,12 @@ private:
     SimulatedCaptureGuard m_capture;
 };
 
-int main(int argc, char **argv)
+// The body of every runner's main(): <name> is the test folder's name, <sourceDir> the folder.
+int velmoraQuickTestMain(int argc, char **argv, const char *name, const char *sourceDir)
 {
     QTEST_SET_MAIN_SOURCE_PATH
     QuickTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, VELMORA_STRINGIFY(VELMORA_QUICK_TEST_NAME),
-                                      QUICK_TEST_SOURCE_DIR, &setup);
+    return quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
 }
 
 #include "QuickTestMain.moc"
