@@ -721,24 +721,7 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     const QString select = QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY ") + status->second +
                            QStringLiteral(" LIMIT ? OFFSET ?");
 
-    const auto rowsOfPage = [&](qint64 page) {
-        QList<CourseRow> rows;
-        QVariantList pageValues = values;
-        pageValues << paging->perPage << (page - 1) * paging->perPage;
-        std::optional<Database::Rows> result = m_database.run(select, pageValues);
-        while (result && result->next())
-            rows.append(CourseRow::read(*result));
-        return rows;
-    };
-    QList<CourseRow> rows = rowsOfPage(paging->page);
-    const int repeated = m_repeat.rowsFor(request.routeName);
-    if (repeated > 0 && paging->page > 1) {
-        const QList<CourseRow> before = rowsOfPage(paging->page - 1);
-        const qsizetype count = std::min<qsizetype>(repeated, before.size());
-        QList<CourseRow> page = before.mid(before.size() - count);
-        page.append(rows.mid(std::min<qsizetype>(count, rows.size())));
-        rows = page;
-    }
+    const QList<CourseRow> rows = pageRows(select, values, paging->page, paging->perPage, request.routeName);
 
     QJsonArray data;
     for (const CourseRow &row : std::as_const(rows)) {
@@ -769,6 +752,30 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     return Envelope::ok(pageObject(data, total, *paging, viewer.origin + request.path()));
 }
 
+QList<CourseArea::CourseRow> CourseArea::pageRows(const QString &select, const QVariantList &values,
+                                                  qint64 page, qint64 perPage, const QString &routeName) const
+{
+    const auto rowsOfPage = [&](qint64 number) {
+        QList<CourseRow> rows;
+        QVariantList pageValues = values;
+        pageValues << perPage << (number - 1) * perPage;
+        std::optional<Database::Rows> result = m_database.run(select, pageValues);
+        while (result && result->next())
+            rows.append(CourseRow::read(*result));
+        return rows;
+    };
+    QList<CourseRow> rows = rowsOfPage(page);
+    const int repeated = m_repeat.rowsFor(routeName);
+    if (repeated > 0 && page > 1) {
+        const QList<CourseRow> before = rowsOfPage(page - 1);
+        const qsizetype count = std::min<qsizetype>(repeated, before.size());
+        QList<CourseRow> withRepeats = before.mid(before.size() - count);
+        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
+        rows = withRepeats;
+    }
+    return rows;
+}
+
 ServerReply CourseArea::trainings(const ServerRequest &request) const
 {
     QString error;
@@ -794,24 +801,7 @@ ServerReply CourseArea::trainings(const ServerRequest &request) const
     const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
     const QString select =
         QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY v.start_date, v.id LIMIT ? OFFSET ?");
-    const auto rowsOfPage = [&](qint64 page) {
-        QList<CourseRow> rows;
-        QVariantList pageValues = values;
-        pageValues << paging->perPage << (page - 1) * paging->perPage;
-        std::optional<Database::Rows> result = m_database.run(select, pageValues);
-        while (result && result->next())
-            rows.append(CourseRow::read(*result));
-        return rows;
-    };
-    QList<CourseRow> rows = rowsOfPage(paging->page);
-    const int repeated = m_repeat.rowsFor(request.routeName);
-    if (repeated > 0 && paging->page > 1) {
-        const QList<CourseRow> before = rowsOfPage(paging->page - 1);
-        const qsizetype count = std::min<qsizetype>(repeated, before.size());
-        QList<CourseRow> page = before.mid(before.size() - count);
-        page.append(rows.mid(std::min<qsizetype>(count, rows.size())));
-        rows = page;
-    }
+    const QList<CourseRow> rows = pageRows(select, values, paging->page, paging->perPage, request.routeName);
 
     QJsonArray data;
     for (const CourseRow &row : std::as_const(rows)) {
