@@ -59,7 +59,42 @@ LocalObjectStore::LocalObjectStore(QString filePath)
         database.close();
         return;
     }
+    // A statement left open holds a read transaction, and the journal mode cannot change inside one.
+    check.finish();
+    if (!applyConnectionSettings(database)) {
+        database.close();
+        return;
+    }
     m_open = true;
+}
+
+bool LocalObjectStore::applyConnectionSettings(QSqlDatabase &database)
+{
+    // journal_mode answers with the mode it ended in: a database that cannot use a write-ahead log
+    // (a read-only folder) must not be taken for a durable one.
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next() ||
+        query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        m_error = query.lastError().isValid() ? query.lastError().text()
+                                              : QStringLiteral("The write-ahead log is not available");
+        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        return false;
+    }
+    query.finish();
+    for (const char *pragma : {"PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON"}) {
+        if (!query.exec(QLatin1String(pragma))) {
+            m_error = query.lastError().text();
+            logUnresolved(query.lastError());
+            return false;
+        }
+    }
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_versions ("
+                                   "owner TEXT PRIMARY KEY NOT NULL, version INTEGER NOT NULL)"))) {
+        m_error = query.lastError().text();
+        logUnresolved(query.lastError());
+        return false;
+    }
+    return true;
 }
 
 LocalObjectStore::~LocalObjectStore()
@@ -100,6 +135,65 @@ bool LocalObjectStore::saveContext()
         return m_open;
     m_hasChanges = false;
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    if (database.commit())
+        return true;
+    logUnresolved(database.lastError());
+    database.rollback();
+    return false;
+}
+
+std::optional<int> LocalObjectStore::schemaVersion(const QString &owner) const
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(QStringLiteral("SELECT version FROM schema_versions WHERE owner = ?"));
+    query.addBindValue(owner);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toInt();
+}
+
+bool LocalObjectStore::createTables(const QString &owner, int version, const QStringList &statements)
+{
+    const std::optional<int> current = schemaVersion(owner);
+    if (current && *current >= version)
+        return true;
+    return performChanges([&](QSqlDatabase &database) {
+        QSqlQuery query(database);
+        for (const QString &statement : statements) {
+            if (!query.exec(statement)) {
+                logUnresolved(query.lastError());
+                return false;
+            }
+        }
+        query.prepare(QStringLiteral("INSERT INTO schema_versions (owner, version) VALUES (?, ?) "
+                                     "ON CONFLICT (owner) DO UPDATE SET version = excluded.version"));
+        query.addBindValue(owner);
+        query.addBindValue(version);
+        if (!query.exec()) {
+            logUnresolved(query.lastError());
+            return false;
+        }
+        return true;
+    });
+}
+
+bool LocalObjectStore::performChanges(const std::function<bool(QSqlDatabase &)> &change)
+{
+    if (!m_open)
+        return false;
+    if (m_hasChanges && !saveContext())
+        return false;
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    if (!database.transaction()) {
+        logUnresolved(database.lastError());
+        return false;
+    }
+    if (!change(database)) {
+        database.rollback();
+        return false;
+    }
     if (database.commit())
         return true;
     logUnresolved(database.lastError());

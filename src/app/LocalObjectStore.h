@@ -2,12 +2,19 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The app's local object store "Test": one SQLite database in the app's data folder, opened once at
 // start-up and kept for the process. Learning-time records and the answers of a test in progress
 // live there; each owner creates its own tables (with bound parameters only).
+//
+// Durability: the connection runs with a write-ahead log, `synchronous` FULL and foreign keys on, so a
+// change whose commit returned survives a crash of the process (or of the machine), and a change that
+// had not committed leaves nothing behind. Owners write through performChanges(): one transaction per
+// change, committed before the call returns.
 //
 // A store that did not open says so once in the console and hands out no database afterwards, so
 // nothing is ever written to a store that did not load.
@@ -39,7 +46,22 @@ public:
     bool hasChanges() const { return m_hasChanges; }
     bool saveContext();
 
+    // Creates an owner's tables: when the owner's row in `schema_versions` is missing or below
+    // `version`, the statements run in one transaction together with the new row, so a crash never
+    // leaves half a schema. The statements must tolerate tables an earlier version made
+    // ("IF NOT EXISTS"). False when the store is not open or a statement failed (nothing is kept).
+    bool createTables(const QString &owner, int version, const QStringList &statements);
+    // The version an owner's tables were made at; absent when it made none.
+    std::optional<int> schemaVersion(const QString &owner) const;
+
+    // Runs one change as one transaction and commits it before returning: true only when `change`
+    // returned true and the commit succeeded; otherwise everything it did is rolled back. Changes
+    // begun with beginChanges() are saved first, so they never ride along with this one's fate.
+    bool performChanges(const std::function<bool(QSqlDatabase &)> &change);
+
 private:
+    bool applyConnectionSettings(QSqlDatabase &database);
+
     QString m_filePath;
     QString m_connectionName;
     QString m_error;

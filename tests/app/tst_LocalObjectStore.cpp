@@ -95,6 +95,81 @@ private slots:
         }
     }
 
+    void everyConnectionIsDurable()
+    {
+        QTemporaryDir folder;
+        LocalObjectStore store(folder.filePath(QStringLiteral("Test.sqlite")));
+        QVERIFY(store.isOpen());
+        QSqlQuery query(*store.database());
+        const auto pragma = [&](const char *name) {
+            return query.exec(QLatin1String("PRAGMA ") + QLatin1String(name)) && query.next()
+                       ? query.value(0).toString().toLower()
+                       : QString();
+        };
+        QCOMPARE(pragma("journal_mode"), QStringLiteral("wal"));
+        // 2 is FULL.
+        QCOMPARE(pragma("synchronous"), QStringLiteral("2"));
+        QCOMPARE(pragma("foreign_keys"), QStringLiteral("1"));
+    }
+
+    void tablesAreMadeOnceAndWhole()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Test.sqlite"));
+        {
+            LocalObjectStore store(path);
+            QVERIFY2(store.isOpen(), qPrintable(store.errorString()));
+            QVERIFY(!store.schemaVersion(QStringLiteral("owner")));
+            // A schema whose second statement fails leaves neither the first table nor a version.
+            QVERIFY(!store.createTables(QStringLiteral("owner"), 1,
+                                        {QStringLiteral("CREATE TABLE IF NOT EXISTS kept (v TEXT)"),
+                                         QStringLiteral("CREATE TABLE broken (")}));
+            QVERIFY(!store.schemaVersion(QStringLiteral("owner")));
+            QSqlQuery query(*store.database());
+            QVERIFY(!query.exec(QStringLiteral("SELECT * FROM kept")));
+
+            QVERIFY(store.createTables(QStringLiteral("owner"), 1,
+                                       {QStringLiteral("CREATE TABLE IF NOT EXISTS kept (v TEXT)")}));
+            QCOMPARE(store.schemaVersion(QStringLiteral("owner")), std::optional<int>(1));
+        }
+        LocalObjectStore reopened(path);
+        // At the same version nothing runs again, not even a statement that would now fail.
+        QVERIFY(reopened.createTables(QStringLiteral("owner"), 1,
+                                      {QStringLiteral("CREATE TABLE kept (v TEXT)")}));
+        QVERIFY(reopened.createTables(QStringLiteral("owner"), 2,
+                                      {QStringLiteral("CREATE TABLE IF NOT EXISTS added (v TEXT)")}));
+        QCOMPARE(reopened.schemaVersion(QStringLiteral("owner")), std::optional<int>(2));
+        QVERIFY(!reopened.schemaVersion(QStringLiteral("other")));
+    }
+
+    void aChangeIsCommittedWholeOrNotAtAll()
+    {
+        QTemporaryDir folder;
+        LocalObjectStore store(folder.filePath(QStringLiteral("Test.sqlite")));
+        QVERIFY2(store.isOpen(), qPrintable(store.errorString()));
+        QVERIFY(store.createTables(QStringLiteral("owner"), 1,
+                                   {QStringLiteral("CREATE TABLE IF NOT EXISTS rows (v INTEGER)")}));
+        const auto insert = [](QSqlDatabase &database, int value) {
+            QSqlQuery query(database);
+            query.prepare(QStringLiteral("INSERT INTO rows (v) VALUES (?)"));
+            query.addBindValue(value);
+            return query.exec();
+        };
+        QVERIFY(store.performChanges([&](QSqlDatabase &database) { return insert(database, 1); }));
+        // A change that gives up after writing leaves nothing.
+        QVERIFY(!store.performChanges([&](QSqlDatabase &database) { return insert(database, 2) && false; }));
+        // Changes begun the old way are saved first, and survive a later change that fails.
+        QVERIFY(store.beginChanges());
+        QSqlDatabase database = *store.database();
+        QVERIFY(insert(database, 3));
+        QVERIFY(!store.performChanges([&](QSqlDatabase &db) { return insert(db, 4) && false; }));
+        QVERIFY(!store.hasChanges());
+        QSqlQuery read(database);
+        QVERIFY(read.exec(QStringLiteral("SELECT group_concat(v) FROM (SELECT v FROM rows ORDER BY v)")));
+        QVERIFY(read.next());
+        QCOMPARE(read.value(0).toString(), QStringLiteral("1,3"));
+    }
+
     void launchStepsAndOneStorePerDelegate()
     {
         QTemporaryDir folder;
