@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/LocalObjectStore.h"
+#include "app/PermissionsViewModel.h"
+#include "assessment/DatabaseHandler.h"
 #include "auth/AuthViewModel.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
@@ -21,6 +23,9 @@ AppDelegate::AppDelegate(QString objectStorePath, QObject *parent)
 
 AppDelegate::~AppDelegate()
 {
+    // The answer store must not outlive the store it works on.
+    if (m_persistentContainer && DatabaseHandler::shared().store() == m_persistentContainer.get())
+        DatabaseHandler::shared().attach(nullptr);
     if (installed == this)
         installed = nullptr;
 }
@@ -56,9 +61,17 @@ void AppDelegate::applicationDidBecomeActive()
 
 LocalObjectStore &AppDelegate::persistentContainer()
 {
-    if (!m_persistentContainer)
+    if (!m_persistentContainer) {
         m_persistentContainer = std::make_unique<LocalObjectStore>(
             m_objectStorePath.isEmpty() ? LocalObjectStore::defaultFilePath() : m_objectStorePath);
+        // The test answer store works on this store, for the account signed in at the time of each
+        // read or write.
+        DatabaseHandler &answers = DatabaseHandler::shared();
+        answers.setAccountProvider([] { return ProtectionSettings::currentAccount(AppState::shared()); });
+        // A store that did not open has said so already.
+        if (!answers.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
+            Console::print(QStringLiteral("The test answer store is not available"));
+    }
     return *m_persistentContainer;
 }
 

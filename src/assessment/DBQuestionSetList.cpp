@@ -1,0 +1,56 @@
+#include "assessment/DBQuestionSetList.h"
+
+#include "assessment/DatabaseHandler.h"
+
+DBQuestionSetList::DBQuestionSetList(DatabaseHandler *handler, QObject *parent)
+    : QAbstractListModel(parent), m_handler(handler)
+{
+    if (handler)
+        connect(handler, &DatabaseHandler::changed, this, &DBQuestionSetList::reload);
+    reload();
+}
+
+int DBQuestionSetList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant DBQuestionSetList::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_sets.size())
+        return {};
+    const DBQuestionSet &set = m_sets.at(index.row());
+    switch (role) {
+    case idRole:
+        return set.id;
+    case rowRole:
+        return set.row;
+    case questionCountRole:
+        return set.questionCount;
+    case timeSpentRole:
+        return set.timeSpent ? QVariant(*set.timeSpent) : QVariant();
+    case attemptIdRole:
+        return set.attemptId ? QVariant(*set.attemptId) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> DBQuestionSetList::roleNames() const
+{
+    return {{idRole, "id"},
+            {rowRole, "row"},
+            {questionCountRole, "questionCount"},
+            {timeSpentRole, "timeSpent"},
+            {attemptIdRole, "attemptId"}};
+}
+
+void DBQuestionSetList::reload()
+{
+    const int before = count();
+    beginResetModel();
+    m_sets = m_handler ? m_handler->questionSets() : QList<DBQuestionSet>();
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "assessment/DBRecords.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+#include <optional>
+
+class LocalObjectStore;
+class QSqlDatabase;
+struct TestInfo;
+
+// The test answer store: the attempt in progress, its questions and the learner's answers, in the
+// object store "Test". Every write is one transaction, committed before the call returns, so an answer
+// the call reported stored survives a crash; `changed()` follows each committed write, and readers
+// read again on it.
+//
+// Rows carry the account (e-mail and API host:port) they were made under; another account's rows are
+// neither read nor written nor deleted here, so they are never shown or sent.
+//
+// Without a store (none attached, or one that did not open) every read is empty and every write
+// refuses (false).
+class DatabaseHandler : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The answer store is DatabaseHandler::shared()")
+
+public:
+    using AccountProvider = std::function<std::optional<QString>()>;
+
+    explicit DatabaseHandler(QObject *parent = nullptr);
+    ~DatabaseHandler() override;
+
+    // The process-wide handler, on the store the app opened at start-up.
+    static DatabaseHandler &shared();
+    static void setShared(DatabaseHandler *handler);
+
+    // Works on `store` (not owned; it must outlive the handler's use) and makes its tables there.
+    // False when the store is not open or the tables could not be made. Null detaches.
+    bool attach(LocalObjectStore *store);
+    LocalObjectStore *store() const { return m_store; }
+    // Who rows are written and read for; without an account nothing is read or written.
+    void setAccountProvider(AccountProvider provider) { m_account = std::move(provider); }
+    std::optional<QString> currentAccount() const;
+
+    // Saves what is pending in the store's context. Each write here is already committed; this is
+    // for writers that grouped changes with the store's beginChanges().
+    Q_INVOKABLE bool save();
+
+    // Replaces whatever attempt is stored for this account with `info`, in one transaction. With
+    // `keepStoredSelections`, the answers already stored for the same attempt win over the ones in
+    // `info`: they are newer than what the server last saw. The set's id is `info.testId`.
+    bool storeAttempt(const TestInfo &info, bool keepStoredSelections);
+
+    // This account's stored sets, lowest row first.
+    QList<DBQuestionSet> questionSets() const;
+    std::optional<DBQuestionSet> firstQuestionSet() const;
+    // The questions of a set with their options, both in stored order.
+    QList<DBQuestion> questions(qint64 setRow) const;
+
+    // Selects one option of a question (and clears the others). False when the set, question or
+    // option is not this account's.
+    Q_INVOKABLE bool selectOption(qint64 setRow, qint64 questionId, qint64 optionId);
+    Q_INVOKABLE bool clearAnswer(qint64 setRow, qint64 questionId);
+    Q_INVOKABLE bool setTimeSpent(qint64 setRow, const QString &timeSpent);
+    // Deletes every set of this account, with its questions and options.
+    bool deleteAllQuestionSets();
+
+signals:
+    // After each committed write.
+    void changed();
+
+private:
+    bool write(const std::function<bool(QSqlDatabase &, const QString &account)> &change);
+
+    LocalObjectStore *m_store = nullptr;
+    AccountProvider m_account;
+};

@@ -1,0 +1,262 @@
+#include "app/LocalObjectStore.h"
+#include "assessment/DBQuestionSetList.h"
+#include "assessment/DatabaseHandler.h"
+#include "assessment/TestInfo.h"
+#include "kit/Console.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString ana = QStringLiteral("ana@example.com@127.0.0.1:8443");
+const QString ben = QStringLiteral("ben@example.com@127.0.0.1:8443");
+
+// A test id above 32767: a 16-bit id would post the submission to another test.
+constexpr qint64 testId = 70001;
+
+TestInfo attempt(qint64 attemptId,
+                 QList<std::optional<int>> selected = {std::nullopt, std::nullopt, std::nullopt})
+{
+    TestInfo info;
+    info.testId = testId;
+    info.attemptId = attemptId;
+    info.timeSpent = QStringLiteral("00:01:00");
+    for (int q = 0; q < selected.size(); ++q) {
+        TestInfoQuestion question{1000 + q,
+                                  QStringLiteral("<p>Q%1</p>").arg(q),
+                                  q == 0 ? std::optional<QString>(QStringLiteral("a hint")) : std::nullopt,
+                                  {}};
+        for (int o = 0; o < 3; ++o)
+            question.options.append(TestInfoOption{question.id * 10 + o, QStringLiteral("O%1").arg(o),
+                                                   selected.at(q) == o,
+                                                   q == 0 ? std::optional<bool>(o == 0) : std::nullopt});
+        info.questions.append(question);
+    }
+    return info;
+}
+
+// Each question's selected option, or -1.
+QList<qint64> selections(const DatabaseHandler &answers)
+{
+    QList<qint64> out;
+    const std::optional<DBQuestionSet> set = answers.firstQuestionSet();
+    if (!set)
+        return out;
+    for (const DBQuestion &question : answers.questions(set->row))
+        out.append(question.selectedOptionId().value_or(-1));
+    return out;
+}
+
+} // namespace
+
+// The answer store keeps the attempt in progress whole, in stored order, per account, and says when
+// it changed.
+class TestAnswerStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<LocalObjectStore> m_store;
+    std::unique_ptr<DatabaseHandler> m_answers;
+    QString m_account;
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<LocalObjectStore>(m_folder->filePath(QStringLiteral("Test.sqlite")));
+        m_answers = std::make_unique<DatabaseHandler>();
+        m_account = ana;
+        m_answers->setAccountProvider([this] { return m_account; });
+        QVERIFY(m_answers->attach(m_store.get()));
+    }
+
+    void cleanup()
+    {
+        m_answers.reset();
+        m_store.reset();
+        m_folder.reset();
+    }
+
+    void anAttemptIsStoredWholeAndInOrder()
+    {
+        QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
+        QVERIFY(m_answers->storeAttempt(attempt(555, {1, std::nullopt, 2}), false));
+        QCOMPARE(changed.count(), 1);
+
+        const QList<DBQuestionSet> sets = m_answers->questionSets();
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(sets.first().id, testId);
+        QCOMPARE(sets.first().attemptId, std::optional<qint64>(555));
+        QCOMPARE(sets.first().questionCount, 3.0);
+        QCOMPARE(sets.first().timeSpent, std::optional<QString>(QStringLiteral("00:01:00")));
+
+        const QList<DBQuestion> questions = m_answers->questions(sets.first().row);
+        QCOMPARE(questions.size(), 3);
+        QCOMPARE(questions.at(0).hint, std::optional<QString>(QStringLiteral("a hint")));
+        QCOMPARE(questions.at(1).hint, std::nullopt);
+        for (int q = 0; q < 3; ++q) {
+            QCOMPARE(questions.at(q).id, 1000 + q);
+            QCOMPARE(questions.at(q).order, q);
+            QCOMPARE(questions.at(q).options.size(), 3);
+            for (int o = 0; o < 3; ++o)
+                QCOMPARE(questions.at(q).options.at(o).id, (1000 + q) * 10 + o);
+        }
+        // Correctness only where the attempt carried it.
+        QCOMPARE(questions.at(0).options.at(0).isCorrect, std::optional<bool>(true));
+        QCOMPARE(questions.at(1).options.at(0).isCorrect, std::nullopt);
+        QCOMPARE(selections(*m_answers), (QList<qint64>{10001, -1, 10022}));
+
+        // A new attempt replaces the stored one.
+        QVERIFY(m_answers->storeAttempt(attempt(556), false));
+        QCOMPARE(m_answers->questionSets().size(), 1);
+        QCOMPARE(m_answers->firstQuestionSet()->attemptId, std::optional<qint64>(556));
+        QCOMPARE(selections(*m_answers), (QList<qint64>{-1, -1, -1}));
+    }
+
+    void answersAreSelectedClearedAndTimed()
+    {
+        QVERIFY(m_answers->storeAttempt(attempt(555), false));
+        const qint64 row = m_answers->firstQuestionSet()->row;
+        QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
+
+        QVERIFY(m_answers->selectOption(row, 1001, 10011));
+        QVERIFY(m_answers->selectOption(row, 1001, 10012));
+        QCOMPARE(selections(*m_answers), (QList<qint64>{-1, 10012, -1}));
+        QVERIFY(m_answers->clearAnswer(row, 1001));
+        QCOMPARE(selections(*m_answers), (QList<qint64>{-1, -1, -1}));
+        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:02:05")));
+        QCOMPARE(m_answers->firstQuestionSet()->timeSpent,
+                 std::optional<QString>(QStringLiteral("00:02:05")));
+        QCOMPARE(changed.count(), 4);
+
+        // Refused writes change nothing and say nothing: an option of another question, an unknown
+        // question, an unknown set.
+        QVERIFY(m_answers->selectOption(row, 1000, 10001));
+        changed.clear();
+        QVERIFY(!m_answers->selectOption(row, 1000, 10011));
+        QVERIFY(!m_answers->selectOption(row, 4242, 10001));
+        QVERIFY(!m_answers->clearAnswer(row + 1, 1000));
+        QVERIFY(!m_answers->setTimeSpent(row + 1, QStringLiteral("00:00:01")));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(selections(*m_answers), (QList<qint64>{10001, -1, -1}));
+    }
+
+    void continuingKeepsTheNewerStoredAnswers_data()
+    {
+        QTest::addColumn<qint64>("continuedAttempt");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QList<qint64>>("expected");
+        QTest::addColumn<QString>("timeSpent");
+        // Stored: question 0 answered 10002, question 1 cleared, question 2 unanswered, 00:04:00.
+        // The server: 10000, 10011, 10021, 00:01:00.
+        QTest::newRow("the same attempt: the stored answers and time win")
+            << qint64(555) << true << QList<qint64>{10002, -1, -1} << QStringLiteral("00:04:00");
+        QTest::newRow("another attempt: the server's")
+            << qint64(777) << true << QList<qint64>{10000, 10011, 10021} << QStringLiteral("00:01:00");
+        QTest::newRow("not kept: the server's")
+            << qint64(555) << false << QList<qint64>{10000, 10011, 10021} << QStringLiteral("00:01:00");
+    }
+
+    void continuingKeepsTheNewerStoredAnswers()
+    {
+        QFETCH(qint64, continuedAttempt);
+        QFETCH(bool, keep);
+        QFETCH(QList<qint64>, expected);
+        QFETCH(QString, timeSpent);
+        QVERIFY(m_answers->storeAttempt(attempt(555, {std::nullopt, 1, std::nullopt}), false));
+        const qint64 row = m_answers->firstQuestionSet()->row;
+        QVERIFY(m_answers->selectOption(row, 1000, 10002));
+        QVERIFY(m_answers->clearAnswer(row, 1001));
+        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:04:00")));
+
+        QVERIFY(m_answers->storeAttempt(attempt(continuedAttempt, {0, 1, 1}), keep));
+        QCOMPARE(selections(*m_answers), expected);
+        QCOMPARE(m_answers->firstQuestionSet()->timeSpent, std::optional<QString>(timeSpent));
+    }
+
+    void anotherAccountsRowsAreNeitherShownNorTouched()
+    {
+        QVERIFY(m_answers->storeAttempt(attempt(555, {0, 0, 0}), false));
+        const qint64 anasRow = m_answers->firstQuestionSet()->row;
+        DBQuestionSetList list(m_answers.get());
+        QCOMPARE(list.count(), 1);
+
+        m_account = ben;
+        QVERIFY(m_answers->questionSets().isEmpty());
+        QVERIFY(m_answers->questions(anasRow).isEmpty());
+        QVERIFY(!m_answers->selectOption(anasRow, 1000, 10001));
+        QVERIFY(!m_answers->setTimeSpent(anasRow, QStringLiteral("00:09:00")));
+        QVERIFY(m_answers->deleteAllQuestionSets());
+        QVERIFY(m_answers->storeAttempt(attempt(900), false));
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.sets().first().attemptId, std::optional<qint64>(900));
+
+        m_account = ana;
+        QVERIFY(m_answers->deleteAllQuestionSets());
+        QCOMPARE(list.count(), 0);
+        m_account = ben;
+        QCOMPARE(m_answers->firstQuestionSet()->attemptId, std::optional<qint64>(900));
+
+        // Without a signed-in account nothing is read or written.
+        m_account.clear();
+        m_answers->setAccountProvider([] { return std::optional<QString>(); });
+        QVERIFY(m_answers->questionSets().isEmpty());
+        QVERIFY(!m_answers->storeAttempt(attempt(1), false));
+    }
+
+    void theLiveListFollowsEveryWriteLowestRowFirst()
+    {
+        DBQuestionSetList list(m_answers.get());
+        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+        QCOMPARE(list.rowCount(), 0);
+        QVERIFY(m_answers->storeAttempt(attempt(555), false));
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.data(list.index(0), DBQuestionSetList::idRole).toLongLong(), testId);
+
+        // Sets written behind the handler's back (an older build's leftovers) show in row order once
+        // the next write says the store changed.
+        QSqlQuery insert(*m_store->database());
+        for (qint64 row : {50, 40}) {
+            insert.prepare(QStringLiteral("INSERT INTO test_question_sets (row, account, id, question_count) "
+                                          "VALUES (?, ?, ?, 0)"));
+            insert.addBindValue(row);
+            insert.addBindValue(ana);
+            insert.addBindValue(row);
+            QVERIFY(insert.exec());
+        }
+        const qint64 first = m_answers->firstQuestionSet()->row;
+        QVERIFY(m_answers->setTimeSpent(first, QStringLiteral("00:00:09")));
+        QCOMPARE(list.rowCount(), 3);
+        QList<qint64> rows;
+        for (int i = 0; i < list.rowCount(); ++i)
+            rows.append(list.data(list.index(i), DBQuestionSetList::rowRole).toLongLong());
+        QVERIFY(std::is_sorted(rows.cbegin(), rows.cend()));
+        QCOMPARE(m_answers->firstQuestionSet()->row, rows.first());
+        QVERIFY(reset.count() >= 2);
+    }
+
+    void withoutAnOpenStoreEveryWriteRefuses()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Test.sqlite"))));
+        LocalObjectStore broken(folder.filePath(QStringLiteral("Test.sqlite")));
+        DatabaseHandler answers;
+        answers.setAccountProvider([] { return ana; });
+        QVERIFY(!answers.attach(&broken));
+        QVERIFY(!answers.storeAttempt(attempt(1), false));
+        QVERIFY(!answers.deleteAllQuestionSets());
+        QVERIFY(!answers.save());
+        QVERIFY(answers.questionSets().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAnswerStore)
+#include "tst_AnswerStore.moc"

@@ -1,0 +1,162 @@
+#include "app/LocalObjectStore.h"
+#include "assessment/DatabaseHandler.h"
+#include "kit/Console.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// An answer whose store call had returned survives the process being killed at any point, and an
+// attempt is either all there or not there at all. A writer process stores attempts and answers and
+// is killed with SIGKILL at random points, a fixed number of times; after each kill the store must
+// open, pass SQLite's integrity check and hold what the writer confirmed.
+class TestStoreCrash : public QObject {
+    Q_OBJECT
+
+    // What the writer confirmed, with the write it had announced but not confirmed when it died.
+    struct Model {
+        qint64 attemptId = 0;
+        int questionCount = 0;
+        QHash<qint64, qint64> answers;
+        QByteArray pending;
+    };
+
+    static void apply(Model &model, const QByteArray &write)
+    {
+        const QList<QByteArray> parts = write.split(' ');
+        if (parts.first() == "R") {
+            model.attemptId = parts.at(1).toLongLong();
+            model.questionCount = parts.at(2).toInt();
+            model.answers.clear();
+        } else if (parts.first() == "S") {
+            model.answers.insert(parts.at(1).toLongLong(), parts.at(2).toLongLong());
+        } else if (parts.first() == "X") {
+            model.answers.remove(parts.at(1).toLongLong());
+        }
+    }
+
+    static void read(Model &model, const QByteArray &line)
+    {
+        if (line == "C") {
+            apply(model, model.pending);
+            model.pending.clear();
+        } else if (line != "ready") {
+            model.pending = line;
+        }
+    }
+
+    // What the store holds as a model; empty attempt id when it holds no attempt.
+    static Model stored(DatabaseHandler &answers)
+    {
+        Model model;
+        const QList<DBQuestionSet> sets = answers.questionSets();
+        if (sets.size() != 1) {
+            model.questionCount = -int(sets.size());
+            return model;
+        }
+        model.attemptId = *sets.first().attemptId;
+        const QList<DBQuestion> questions = answers.questions(sets.first().row);
+        for (const DBQuestion &question : questions) {
+            // A partial attempt shows as a question without its four options.
+            if (question.options.size() != 4) {
+                Model partial;
+                partial.questionCount = -1000;
+                return partial;
+            }
+            if (const auto selected = question.selectedOptionId())
+                model.answers.insert(question.id, *selected);
+        }
+        model.questionCount = int(questions.size());
+        return model;
+    }
+
+    static bool same(const Model &a, const Model &b)
+    {
+        return a.attemptId == b.attemptId && a.questionCount == b.questionCount && a.answers == b.answers;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+    }
+
+    void confirmedWritesSurviveKills()
+    {
+        constexpr int kills = 200;
+        const quint32 seed = qEnvironmentVariableIsSet("VELMORA_CRASH_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("VELMORA_CRASH_SEED"))
+                                 : 20261218u;
+        qInfo("crash seed %u (set VELMORA_CRASH_SEED to repeat another)", seed);
+        QRandomGenerator random(seed);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Test.sqlite"));
+        Model model;
+        int lostConfirmations = 0;
+        for (int run = 0; run < kills; ++run) {
+            QProcess writer;
+            writer.start(QStringLiteral(VELMORA_STORE_CRASH_WRITER), {path, QString::number(seed + run)});
+            QVERIFY2(writer.waitForStarted(10000), qPrintable(writer.errorString()));
+            // Kill after a random number of lines: the writer runs on meanwhile, so the kill lands
+            // anywhere inside or between its transactions.
+            const int linesBeforeKill = random.bounded(1, 80);
+            int lines = 0;
+            while (lines < linesBeforeKill && writer.state() == QProcess::Running) {
+                if (!writer.canReadLine() && !writer.waitForReadyRead(10000))
+                    break;
+                while (writer.canReadLine() && lines < linesBeforeKill) {
+                    read(model, writer.readLine().trimmed());
+                    ++lines;
+                }
+            }
+            QCOMPARE(writer.state(), QProcess::Running);
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            for (const QByteArray &line : writer.readAllStandardOutput().split('\n')) {
+                if (!line.trimmed().isEmpty())
+                    read(model, line.trimmed());
+            }
+
+            LocalObjectStore store(path);
+            QVERIFY2(store.isOpen(), qPrintable(store.errorString()));
+            QSqlQuery check(*store.database());
+            QVERIFY(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+            QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+            DatabaseHandler answers;
+            answers.setAccountProvider([] { return QStringLiteral("crash@127.0.0.1:1"); });
+            QVERIFY(answers.attach(&store));
+            const Model found = stored(answers);
+            // Either exactly what was confirmed, or that plus the one write in flight when it died.
+            Model withPending = model;
+            apply(withPending, model.pending);
+            const bool confirmed = same(found, model);
+            const bool pendingLanded = !model.pending.isEmpty() && same(found, withPending);
+            QVERIFY2(confirmed || pendingLanded,
+                     qPrintable(QStringLiteral("run %1: stored attempt %2 with %3 questions and %4 answers, "
+                                               "confirmed %5 with %6 and %7, in flight \"%8\"")
+                                    .arg(run)
+                                    .arg(found.attemptId)
+                                    .arg(found.questionCount)
+                                    .arg(found.answers.size())
+                                    .arg(model.attemptId)
+                                    .arg(model.questionCount)
+                                    .arg(model.answers.size())
+                                    .arg(QString::fromLatin1(model.pending))));
+            if (!confirmed)
+                ++lostConfirmations;
+            model = found;
+            model.pending.clear();
+        }
+        qInfo("%d kills; %d of them after a commit whose confirmation had not been written", kills,
+              lostConfirmations);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreCrash)
+#include "tst_StoreCrash.moc"
