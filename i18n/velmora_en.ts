@@ -699,5 +699,17 @@
         <source>My achievements</source>
         <translation>My achievements</translation>
     </message>
+    <message id="testCannotBeOpened">
+        <source>This test cannot be opened.</source>
+        <translation>This test cannot be opened.</translation>
+    </message>
+    <message id="noStoredTestAttempt">
+        <source>There are no saved answers to send. Open the test again.</source>
+        <translation>There are no saved answers to send. Open the test again.</translation>
+    </message>
+    <message id="testAnswersNotStored">
+        <source>The test could not be saved on this device. Try again.</source>
+        <translation>The test could not be saved on this device. Try again.</translation>
+    </message>
 </context>
 </TS>

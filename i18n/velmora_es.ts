@@ -699,5 +699,17 @@
         <source>My achievements</source>
         <translation>Mis logros</translation>
     </message>
+    <message id="testCannotBeOpened">
+        <source>This test cannot be opened.</source>
+        <translation>No se puede abrir esta prueba.</translation>
+    </message>
+    <message id="noStoredTestAttempt">
+        <source>There are no saved answers to send. Open the test again.</source>
+        <translation>No hay respuestas guardadas para enviar. Vuelve a abrir la prueba.</translation>
+    </message>
+    <message id="testAnswersNotStored">
+        <source>The test could not be saved on this device. Try again.</source>
+        <translation>No se pudo guardar la prueba en este dispositivo. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -699,5 +699,17 @@
         <source>My achievements</source>
         <translation>मेरी उपलब्धियाँ</translation>
     </message>
+    <message id="testCannotBeOpened">
+        <source>This test cannot be opened.</source>
+        <translation>यह परीक्षा खोली नहीं जा सकती।</translation>
+    </message>
+    <message id="noStoredTestAttempt">
+        <source>There are no saved answers to send. Open the test again.</source>
+        <translation>भेजने के लिए कोई सहेजे गए उत्तर नहीं हैं। परीक्षा फिर से खोलें।</translation>
+    </message>
+    <message id="testAnswersNotStored">
+        <source>The test could not be saved on this device. Try again.</source>
+        <translation>परीक्षा इस डिवाइस पर सहेजी नहीं जा सकी। फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

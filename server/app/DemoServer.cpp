@@ -3,6 +3,7 @@
 #include "server/app/AppArea.h"
 #include "server/app/Certificates.h"
 #include "server/app/TestControl.h"
+#include "server/assessment/AssessmentArea.h"
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
@@ -40,6 +41,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
     m_areas.push_back(std::make_unique<SnippetArea>(m_database));
     m_areas.push_back(std::make_unique<CourseArea>(m_database, m_pageRepeat));
+    m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "api/ServiceError.h"
+#include "assessment/TestInfo.h"
+#include "assessment/TestSubmitResponse.h"
+#include "ui/Alerts.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+class DatabaseHandler;
+class DBQuestionSetList;
+
+// The test engine of one course player: starts or continues an attempt, keeps it in the answer store
+// and submits it, finally or saved for later. Each player makes one and hands that same instance to
+// its test pages, which observe it.
+//
+// One call at a time: while a start, continue or submission is in flight, another does nothing, and
+// `isLoading` is set for exactly that time. A failure of any of them keeps the stored answers and
+// `testResult`, and ends in `passTheError` with the failure's text in the learner's language; only a
+// 401 that survived the token refresh signs the learner out.
+class TestViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool hasTestInfo READ hasTestInfo NOTIFY testInfoChanged)
+    Q_PROPERTY(bool hasTestResult READ hasTestResult NOTIFY testResultChanged)
+    Q_PROPERTY(AlertSelectors::ActiveAlertOnTestInterface activeAlert READ activeAlert WRITE setActiveAlert
+                   NOTIFY activeAlertChanged)
+    Q_PROPERTY(DatabaseHandler *database READ database CONSTANT)
+    // The live list of stored attempts; its first row is the one a submission reads.
+    Q_PROPERTY(DBQuestionSetList *questionSets READ questionSets CONSTANT)
+
+public:
+    explicit TestViewModel(QObject *parent = nullptr);
+    // On an answer store of the caller's; the default is DatabaseHandler::shared().
+    explicit TestViewModel(DatabaseHandler &database, QObject *parent = nullptr);
+    ~TestViewModel() override;
+
+    bool isLoading() const { return m_isLoading; }
+    // The attempt last started or continued; absent until one is.
+    const std::optional<TestInfo> &testInfo() const { return m_testInfo; }
+    bool hasTestInfo() const { return m_testInfo.has_value(); }
+    // The reply of the last successful submission; absent until one succeeds.
+    const std::optional<TestSubmitResponse> &testResult() const { return m_testResult; }
+    bool hasTestResult() const { return m_testResult.has_value(); }
+    ActiveAlertOnTestInterface activeAlert() const { return m_activeAlert; }
+    void setActiveAlert(ActiveAlertOnTestInterface alert);
+    DatabaseHandler *database() const { return m_database; }
+    DBQuestionSetList *questionSets() const { return m_questionSets; }
+
+    // Opens a new attempt of the test (route `newTest`, which answers the attempt's id) and loads it
+    // as continueTest() does. Nothing is sent without a test id.
+    Q_INVOKABLE void startNewTest(qint64 testId);
+    // Loads an attempt (route `continueTest`), replaces the stored attempt with it in one transaction
+    // and then sends `navigate`. Answers already stored for the same attempt are kept: they are newer
+    // than the server's. Nothing is sent without an attempt id.
+    Q_INVOKABLE void continueTest(qint64 attemptId);
+    // Posts the first stored attempt's answers and time spent: with `saveForLater` to the route
+    // `submitTestSaveForLater` for `id` with `attemptId` (absent for a new attempt), otherwise to
+    // `submitTest` for the stored attempt's own test id. On success the stored attempts go, then
+    // `testResult` takes the reply, then `showTestResultPage` (when `isSubmitted`) or
+    // `showSaveForLaterSuccessPage` sends true.
+    void submitTest(qint64 id, bool isSubmitted, bool saveForLater, std::optional<qint64> attemptId);
+    // For screens: an invalid or null `attemptId` is absent.
+    Q_INVOKABLE void submitTest(qint64 id, bool isSubmitted, bool saveForLater, const QVariant &attemptId);
+
+    // The time used of a limit: the duration ("h:m:s") less the seconds left, as "%02i:%02i:%02i";
+    // "00:00:00" without a duration or seconds. Never negative.
+    static std::optional<QString> findElapsedTime(const std::optional<QString> &duration,
+                                                  std::optional<qint64> timeRemaning);
+    Q_INVOKABLE QString findElapsedTime(const QString &duration, const QVariant &timeRemaning) const;
+
+signals:
+    // True once a started or continued attempt has been stored; the player pushes the questions on it.
+    void navigate(bool value);
+    void isLoadingChanged();
+    void testInfoChanged();
+    void testResultChanged();
+    void showTestResultPage(bool value);
+    void showSaveForLaterSuccessPage(bool value);
+    void passTheError(const QString &message);
+    void activeAlertChanged();
+
+private:
+    bool begin();
+    void setLoading(bool loading);
+    void fail(const ServiceError &error, std::optional<int> status);
+    void failWith(const QString &message);
+    void load(qint64 attemptId);
+
+    DatabaseHandler *m_database = nullptr;
+    DBQuestionSetList *m_questionSets = nullptr;
+    bool m_isLoading = false;
+    std::optional<TestInfo> m_testInfo;
+    std::optional<TestSubmitResponse> m_testResult;
+    ActiveAlertOnTestInterface m_activeAlert = ActiveAlertOnTestInterface::showAlertOnSaveAndContinue;
+};
