@@ -1,0 +1,211 @@
+#include "DemoServerProcess.h"
+
+#include "kit/Console.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+// The demo server's test attempts: opened within a test's attempt limit, continued with what was saved,
+// graded against the seed, and refused whole when a submission names what the test does not hold.
+class TestDemoTestAttempts : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+    QHash<QString, QString> m_tokens;
+
+    DemoServerProcess::Reply call(const QByteArray &method, const QString &path, const QByteArray &body = {},
+                                  const QString &who = QStringLiteral("ana"))
+    {
+        QList<QPair<QByteArray, QByteArray>> headers{
+            {"Authorization", "Bearer " + m_tokens.value(who).toLatin1()}};
+        if (!body.isEmpty())
+            headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        return m_server.send(method, QStringLiteral("/api/mobile") + path, body, headers);
+    }
+
+    // The attempt id a new attempt of `test` got; 0 when none was opened.
+    qint64 attend(qint64 test)
+    {
+        const DemoServerProcess::Reply reply = call("GET", QStringLiteral("/tests/%1/attend").arg(test));
+        return reply.status == 200 ? reply.json().value("result").toString().toLongLong() : 0;
+    }
+
+    QJsonObject attempt(qint64 id, const QString &who = QStringLiteral("ana"))
+    {
+        return call("GET", QStringLiteral("/tests/attempts/%1/continue").arg(id), {}, who)
+            .json()
+            .value("result")
+            .toObject();
+    }
+
+    // Each question's selected option, or -1.
+    static QList<qint64> selections(const QJsonObject &attempt)
+    {
+        QList<qint64> out;
+        for (const QJsonValue &question : attempt.value("questions").toArray()) {
+            qint64 selected = -1;
+            for (const QJsonValue &option : question.toObject().value("options").toArray()) {
+                if (option.toObject().value("is_selected").toBool())
+                    selected = option.toObject().value("id").toInteger();
+            }
+            out.append(selected);
+        }
+        return out;
+    }
+
+    static QByteArray body(const QJsonObject &object)
+    {
+        return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_server.reset(&error), qPrintable(error));
+        m_tokens.clear();
+        for (const auto &[who, email] : {std::pair{"ana", "ana.lindqvist@fjordline.example"},
+                                         std::pair{"lucia", "lucia.ortega@fjordline.example"}}) {
+            const QString token = m_server.signIn(QLatin1String(email));
+            QVERIFY2(!token.isEmpty(), email);
+            m_tokens.insert(QLatin1String(who), token);
+        }
+    }
+
+    void attemptsAreLimitedAndKeptPerLearner()
+    {
+        // 903 allows two attempts.
+        const qint64 first = attend(903);
+        const qint64 second = attend(903);
+        QVERIFY(first > 0 && second > first);
+        QCOMPARE(call("GET", QStringLiteral("/tests/903/attend")).status, 422);
+        // 901 allows three, and Ana has submitted two.
+        QVERIFY(attend(901) > 0);
+        QCOMPARE(call("GET", QStringLiteral("/tests/901/attend")).status, 422);
+        QCOMPARE(call("GET", QStringLiteral("/tests/99999/attend")).status, 404);
+
+        // Another learner cannot continue Ana's attempt.
+        QCOMPARE(
+            call("GET", QStringLiteral("/tests/attempts/%1/continue").arg(first), {}, QStringLiteral("lucia"))
+                .status,
+            404);
+        const QJsonObject opened = attempt(first);
+        QCOMPARE(opened.value("test_id").toInteger(), 903);
+        QCOMPARE(opened.value("attempt_id").toInteger(), first);
+        QCOMPARE(opened.value("questions").toArray().size(), 5);
+        // A graded test does not tell the answers.
+        const QJsonObject option = opened.value("questions")
+                                       .toArray()
+                                       .first()
+                                       .toObject()
+                                       .value("options")
+                                       .toArray()
+                                       .first()
+                                       .toObject();
+        QVERIFY(!option.contains("is_correct"));
+    }
+
+    void aSavedAttemptContinuesWithItsAnswers()
+    {
+        // The seed's attempt saved for later: one answer and its time.
+        const QJsonObject seeded = attempt(8003);
+        QCOMPARE(seeded.value("time_spent").toString(), QStringLiteral("00:01:05"));
+        QCOMPARE(selections(seeded).first(), 902011);
+        // A guided test tells the answers.
+        QVERIFY(seeded.value("questions")
+                    .toArray()
+                    .first()
+                    .toObject()
+                    .value("options")
+                    .toArray()
+                    .first()
+                    .toObject()
+                    .contains("is_correct"));
+
+        const DemoServerProcess::Reply saved =
+            call("POST", QStringLiteral("/tests/902/submit"),
+                 body({{"time_spent", "00:02:00"},
+                       {"is_submitted", false},
+                       {"attempt_id", 8003},
+                       {"questions",
+                        QJsonArray{QJsonObject{{"id", 90201}, {"options", QJsonArray()}},
+                                   QJsonObject{{"id", 90202},
+                                               {"options", QJsonArray{QJsonObject{{"id", 902022}}}}}}}}));
+        QCOMPARE(saved.status, 200);
+        QVERIFY(!saved.json().value("result").toObject().contains("correct_answer_count"));
+        const QJsonObject continued = attempt(8003);
+        QCOMPARE(selections(continued).mid(0, 2), (QList<qint64>{-1, 902022}));
+        QCOMPARE(continued.value("time_spent").toString(), QStringLiteral("00:02:00"));
+    }
+
+    void aSubmissionIsGradedAgainstTheSeed()
+    {
+        const qint64 id = attend(904);
+        QVERIFY(id > 0);
+        // Four questions: two right, one wrong, one left open; three right pass.
+        const QJsonArray questions{
+            QJsonObject{{"id", 90401}, {"options", QJsonArray{QJsonObject{{"id", 904011}}}}},
+            QJsonObject{{"id", 90402}, {"options", QJsonArray{QJsonObject{{"id", 904021}}}}},
+            QJsonObject{{"id", 90403}, {"options", QJsonArray{QJsonObject{{"id", 904032}}}}},
+            QJsonObject{{"id", 90404}, {"options", QJsonArray()}}};
+        const DemoServerProcess::Reply reply = call("POST", QStringLiteral("/tests/904/submit"),
+                                                    body({{"is_submitted", true}, {"questions", questions}}));
+        QCOMPARE(reply.status, 200);
+        const QJsonObject result = reply.json().value("result").toObject();
+        QCOMPARE(result.value("correct_answer_count").toInteger(), 2);
+        QCOMPARE(result.value("wrong_answer_count").toInteger(), 1);
+        QCOMPARE(result.value("unattempted_count").toInteger(), 1);
+        QCOMPARE(result.value("total_score").toInteger(), 50);
+        QCOMPARE(result.value("is_passed").toBool(true), false);
+        QCOMPARE(result.value("course").toObject().value("id").toInteger(), 109);
+        // Submitted attempts are not continued.
+        QCOMPARE(call("GET", QStringLiteral("/tests/attempts/%1/continue").arg(id)).status, 422);
+    }
+
+    void aSubmissionNamingWhatTheTestDoesNotHoldIsRefusedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        const auto withQuestions = [](const QJsonArray &questions) {
+            return body({{"is_submitted", true}, {"time_spent", "00:00:30"}, {"questions", questions}});
+        };
+        const QJsonObject answered{{"id", 90101}, {"options", QJsonArray{QJsonObject{{"id", 901011}}}}};
+        QTest::newRow("not JSON") << QByteArray("is_submitted=true");
+        QTest::newRow("no is_submitted") << body({{"questions", QJsonArray{answered}}});
+        QTest::newRow("no questions") << body({{"is_submitted", true}});
+        QTest::newRow("time spent as a number")
+            << body({{"is_submitted", true}, {"time_spent", 30}, {"questions", QJsonArray{answered}}});
+        QTest::newRow("a question of another test")
+            << withQuestions({answered, QJsonObject{{"id", 90201}, {"options", QJsonArray()}}});
+        QTest::newRow("an option of another question") << withQuestions(
+            {answered, QJsonObject{{"id", 90102}, {"options", QJsonArray{QJsonObject{{"id", 901011}}}}}});
+        QTest::newRow("two answers to one question") << withQuestions(
+            {QJsonObject{{"id", 90101},
+                         {"options", QJsonArray{QJsonObject{{"id", 901011}}, QJsonObject{{"id", 901012}}}}}});
+        QTest::newRow("another learner's attempt")
+            << body({{"is_submitted", true}, {"attempt_id", 8004}, {"questions", QJsonArray{answered}}});
+    }
+
+    void aSubmissionNamingWhatTheTestDoesNotHoldIsRefusedWhole()
+    {
+        QFETCH(QByteArray, sent);
+        const qint64 id = attend(901);
+        QVERIFY(id > 0);
+        QCOMPARE(call("POST", QStringLiteral("/tests/901/submit"), sent).status, 422);
+        // Nothing of it was kept: the attempt is open, unanswered, at its first time.
+        const QJsonObject open = attempt(id);
+        QCOMPARE(selections(open), (QList<qint64>{-1, -1, -1, -1, -1}));
+        QCOMPARE(open.value("time_spent").toString(), QStringLiteral("00:00:00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDemoTestAttempts)
+#include "tst_DemoTestAttempts.moc"
