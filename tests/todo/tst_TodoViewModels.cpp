@@ -4,13 +4,18 @@
 
 #include "DemoAppFixture.h"
 
+#include "api/API.h"
+#include "api/ServiceCalls.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/ToDoMainViewModel.h"
+#include "todo/TodoCourseQuery.h"
+#include "todo/TodoCourses.h"
 #include "todo/TodoDetailsViewModel.h"
+#include "todo/TodoKnowledgeAreaTag.h"
 #include "todo/TodoListingViewModel.h"
 
 #include <QJsonDocument>
@@ -311,6 +316,48 @@ private slots:
         if (repeated == perPage)
             QCOMPARE(shown, firstPage);
         QCOMPARE(routeRequests(m_server.requests(), listRoute).size(), pages);
+    }
+
+    void assignerAndPriorityFiltersNarrowTheList()
+    {
+        TodoListingViewModel loader(ToDoTypes::all);
+        loader.searchForFilter(QString(), QStringLiteral("incomplete"), {1}, {2, 3}, true, false);
+        QVERIFY(settled(loader));
+        const QList<TodoData> rows = openRows(loader);
+        QVERIFY(!rows.isEmpty());
+        for (const TodoData &todo : rows) {
+            QCOMPARE(todo.priority, std::optional<qint64>(1));
+            // Assigned by Ravi Menon or Lucía Ortega, alone or together.
+            QVERIFY2(todo.assignedBy->contains(QLatin1String("Ravi")) ||
+                         todo.assignedBy->contains(QLatin1String("Lucía")),
+                     qPrintable(*todo.assignedBy));
+        }
+        TodoListingViewModel everything(ToDoTypes::all);
+        openList(everything);
+        QVERIFY(settled(everything));
+        QVERIFY(openRows(everything).size() > rows.size());
+    }
+
+    void pickerListsDecodeFromTheServer()
+    {
+        std::optional<Result<QList<TodoKnowledgeAreaTag>, ServiceError>> tags;
+        Service::urlResult<QList<TodoKnowledgeAreaTag>>(
+            API::todoKnowledgeAreaTags(), false,
+            [&](Result<QList<TodoKnowledgeAreaTag>, ServiceError> result, std::optional<int>) {
+                tags = result;
+            });
+        std::optional<Result<QList<TodoCourses>, ServiceError>> courses;
+        Service::urlResult<QList<TodoCourses>>(
+            API::getTodoCourses(TodoCourseQuery{QStringLiteral("fork")}), false,
+            [&](Result<QList<TodoCourses>, ServiceError> result, std::optional<int>) { courses = result; });
+        QTRY_VERIFY_WITH_TIMEOUT(tags && courses, replyTimeoutMs);
+        QVERIFY(tags->isSuccess());
+        QVERIFY(tags->value().size() >= 5);
+        QVERIFY(courses->isSuccess());
+        QVERIFY(!courses->value().isEmpty());
+        for (const TodoCourses &course : courses->value())
+            QVERIFY2(course.name->contains(QLatin1String("fork"), Qt::CaseInsensitive),
+                     qPrintable(*course.name));
     }
 
     void searchArrivesAsOneUnchangedValue()
