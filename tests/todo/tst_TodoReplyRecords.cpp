@@ -6,6 +6,7 @@
 #include "todo/MarkAsDoneData.h"
 #include "todo/MyToDoTypeSelecter.h"
 #include "todo/ReopenRecords.h"
+#include "todo/TodoAddCourseQuery.h"
 #include "todo/TodoAssignCourseQuery.h"
 #include "todo/TodoCourseQuery.h"
 #include "todo/TodoCourses.h"
@@ -468,6 +469,9 @@ private slots:
         QCOMPARE(written.keys(), QStringList({"assign_to", "course_id", "due_date", "is_mandatory", "type"}));
         QCOMPARE(written.value("assign_to").toArray(), QJsonArray({3, 7}));
         QCOMPARE(encodedObject(Encodable::of(TodoAssignCourseQuery{})), QJsonObject());
+        QCOMPARE(encodedObject(Encodable::of(TodoAddCourseQuery{})), QJsonObject());
+        QVERIFY(!decodeBothWays<TodoCourseModel>(R"({"success": true, "result": []})").isSuccess());
+        QCOMPARE(decodeBothWays<TodoCoursesResult>(R"({"result": null})").value(), TodoCoursesResult{});
         QCOMPARE(encodedObject(Encodable::of(TodoCourseQuery{QString()})), QJsonObject({{"search", ""}}));
         QCOMPARE(encodedObject(Encodable::of(TodoCourseQuery{})), QJsonObject());
 

@@ -360,6 +360,30 @@ private slots:
                      qPrintable(*course.name));
     }
 
+    void thePageCounterMovesOnlyOnTheReplyToThePageAskedFor()
+    {
+        // A page that does not say which page it is: asked for again, and paging ends when it brings
+        // nothing new.
+        QVERIFY(m_server.addFault(
+            customBody(listRoute, R"({"success": true, "result": {"data": [{"id": 1, "type": "todo_event"},
+                {"id": 2, "type": "todo_course"}], "per_page": 2, "total": 20}})")));
+        TodoListingViewModel loader(ToDoTypes::all);
+        completedList(loader);
+        QVERIFY(settled(loader));
+        QCOMPARE(loader.page(), 1);
+        QVERIFY(loader.todoFilterModel()->hasMore(0));
+        loader.fetchMoreData();
+        QVERIFY(settled(loader));
+        QCOMPARE(idsOf(loader.todoFilterData()), QList<qint64>({1, 2}));
+        QVERIFY(!loader.todoFilterModel()->hasMore(0));
+        loader.fetchMoreData();
+        QCOMPARE(loader.filterViewStateCase(), ViewStateCase::success);
+        const QList<LoggedRequest> sent = routeRequests(m_server.requests(), listRoute);
+        QCOMPARE(sent.size(), 2);
+        for (const LoggedRequest &request : sent)
+            QCOMPARE(QUrlQuery(request.query).queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
+    }
+
     void searchArrivesAsOneUnchangedValue()
     {
         TodoListingViewModel loader(ToDoTypes::event);
