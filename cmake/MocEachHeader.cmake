@@ -127,6 +127,9 @@ function(velmora_moc_own_source target source)
         VERBATIM)
     set_source_files_properties(${moc_output} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${moc_output})
-    target_include_directories(${target} PRIVATE ${out_dir})
+    # Only the source itself looks in out_dir, so moc (which reads the target's include directories)
+    # never finds its own output behind the source's `#include "<name>.moc"`: a depfile naming the
+    # output as its own input is a cycle that stops every later build.
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES ${out_dir})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 endfunction()

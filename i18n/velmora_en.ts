@@ -711,5 +711,77 @@
         <source>The test could not be saved on this device. Try again.</source>
         <translation>The test could not be saved on this device. Try again.</translation>
     </message>
+    <message id="all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="activity">
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="course">
+        <source>Course</source>
+        <translation>Course</translation>
+    </message>
+    <message id="snippet">
+        <source>Snippet</source>
+        <translation>Snippet</translation>
+    </message>
+    <message id="event">
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message id="session">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="assignement">
+        <source>Assignment</source>
+        <translation>Assignment</translation>
+    </message>
+    <message id="Low">
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message id="Medium">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="High">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message id="todos">
+        <source>Search to-dos</source>
+        <translation>Search to-dos</translation>
+    </message>
+    <message id="activitySearch">
+        <source>Search activities</source>
+        <translation>Search activities</translation>
+    </message>
+    <message id="searchCourses">
+        <source>Search courses</source>
+        <translation>Search courses</translation>
+    </message>
+    <message id="searchSnippets">
+        <source>Search snippets</source>
+        <translation>Search snippets</translation>
+    </message>
+    <message id="searchEvents">
+        <source>Search events</source>
+        <translation>Search events</translation>
+    </message>
+    <message id="sessionSearch">
+        <source>Search sessions</source>
+        <translation>Search sessions</translation>
+    </message>
+    <message id="assignment">
+        <source>Search assignments</source>
+        <translation>Search assignments</translation>
+    </message>
+    <message id="No todo data found">
+        <source>No to-dos found</source>
+        <translation>No to-dos found</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,77 @@
         <source>The test could not be saved on this device. Try again.</source>
         <translation>No se pudo guardar la prueba en este dispositivo. Inténtalo de nuevo.</translation>
     </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="activity">
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message id="course">
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message id="snippet">
+        <source>Snippet</source>
+        <translation>Publicación</translation>
+    </message>
+    <message id="event">
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message id="session">
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message id="assignement">
+        <source>Assignment</source>
+        <translation>Tarea</translation>
+    </message>
+    <message id="Low">
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message id="Medium">
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message id="High">
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message id="todos">
+        <source>Search to-dos</source>
+        <translation>Buscar tareas pendientes</translation>
+    </message>
+    <message id="activitySearch">
+        <source>Search activities</source>
+        <translation>Buscar actividades</translation>
+    </message>
+    <message id="searchCourses">
+        <source>Search courses</source>
+        <translation>Buscar cursos</translation>
+    </message>
+    <message id="searchSnippets">
+        <source>Search snippets</source>
+        <translation>Buscar publicaciones</translation>
+    </message>
+    <message id="searchEvents">
+        <source>Search events</source>
+        <translation>Buscar eventos</translation>
+    </message>
+    <message id="sessionSearch">
+        <source>Search sessions</source>
+        <translation>Buscar sesiones</translation>
+    </message>
+    <message id="assignment">
+        <source>Search assignments</source>
+        <translation>Buscar tareas</translation>
+    </message>
+    <message id="No todo data found">
+        <source>No to-dos found</source>
+        <translation>No se encontraron tareas pendientes</translation>
+    </message>
 </context>
 </TS>

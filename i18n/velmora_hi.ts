@@ -711,5 +711,77 @@
         <source>The test could not be saved on this device. Try again.</source>
         <translation>परीक्षा इस डिवाइस पर सहेजी नहीं जा सकी। फिर से कोशिश करें।</translation>
     </message>
+    <message id="all">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="activity">
+        <source>Activity</source>
+        <translation>गतिविधि</translation>
+    </message>
+    <message id="course">
+        <source>Course</source>
+        <translation>पाठ्यक्रम</translation>
+    </message>
+    <message id="snippet">
+        <source>Snippet</source>
+        <translation>स्निपेट</translation>
+    </message>
+    <message id="event">
+        <source>Event</source>
+        <translation>कार्यक्रम</translation>
+    </message>
+    <message id="session">
+        <source>Session</source>
+        <translation>सत्र</translation>
+    </message>
+    <message id="assignement">
+        <source>Assignment</source>
+        <translation>असाइनमेंट</translation>
+    </message>
+    <message id="Low">
+        <source>Low</source>
+        <translation>कम</translation>
+    </message>
+    <message id="Medium">
+        <source>Medium</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message id="High">
+        <source>High</source>
+        <translation>उच्च</translation>
+    </message>
+    <message id="todos">
+        <source>Search to-dos</source>
+        <translation>कार्य खोजें</translation>
+    </message>
+    <message id="activitySearch">
+        <source>Search activities</source>
+        <translation>गतिविधियाँ खोजें</translation>
+    </message>
+    <message id="searchCourses">
+        <source>Search courses</source>
+        <translation>पाठ्यक्रम खोजें</translation>
+    </message>
+    <message id="searchSnippets">
+        <source>Search snippets</source>
+        <translation>स्निपेट खोजें</translation>
+    </message>
+    <message id="searchEvents">
+        <source>Search events</source>
+        <translation>कार्यक्रम खोजें</translation>
+    </message>
+    <message id="sessionSearch">
+        <source>Search sessions</source>
+        <translation>सत्र खोजें</translation>
+    </message>
+    <message id="assignment">
+        <source>Search assignments</source>
+        <translation>असाइनमेंट खोजें</translation>
+    </message>
+    <message id="No todo data found">
+        <source>No to-dos found</source>
+        <translation>कोई कार्य नहीं मिला</translation>
+    </message>
 </context>
 </TS>

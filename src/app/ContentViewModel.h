@@ -14,6 +14,7 @@
 #include "auth/KeychainViewModel.h"
 #include "course/CoursesViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
+#include "todo/DeleteTodoViewModel.h"
 
 // One root of the window: the view models that live as long as the root (a rebuild makes a new
 // set; the process-wide singletons stay), the 2.0 s splash, the choice between the signed-out screens
@@ -26,6 +27,7 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
     // The root's course list (status all), handed down to the screens that show it.
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
+    Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
     Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
     Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
@@ -57,6 +59,7 @@ public:
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
+    DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
     KeychainViewModel *keychainViewModel() const;
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
@@ -109,6 +112,7 @@ private:
     ShareExtensionResponse *m_shareResponse = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
+    DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
     AuthViewModel *m_authViewModel = nullptr;
     SignedInHost *m_signedInHost = nullptr;
     bool m_showMainContentView = false;

@@ -101,12 +101,13 @@ bool PagedListModel::fail(const PageRequest &request)
 }
 
 bool PagedListModel::settleReply(const PageRequest &request, qsizetype received, std::optional<qint64> total,
-                                 qsizetype newIds)
+                                 qsizetype newIds, bool advancePage)
 {
     State &state = m_states[request.state];
     state.inFlight = false;
     state.started = true;
-    ++state.page;
+    if (advancePage)
+        ++state.page;
     state.received += received;
     state.total = total.value_or(0);
     // A page that brings nothing new would bring nothing new again: a server repeating its last page

@@ -117,7 +117,7 @@ protected:
     // more while they go in sees where paging stands: the page is no longer in flight, the counter has
     // moved on, and the stop rule has been applied. Returns whether it was the state's last page.
     bool settleReply(const PageRequest &request, qsizetype received, std::optional<qint64> total,
-                     qsizetype newIds);
+                     qsizetype newIds, bool advancePage = true);
     // Announces what the reply changed once its rows are in.
     void finishReply(qsizetype added);
     // Qt::UserRole + 1 + index; -1 for a role the list does not have.

@@ -54,8 +54,11 @@ public:
     bool deduplicates() const { return m_deduplicate; }
     const QList<Row> &rows() const { return m_rows; }
 
-    // Applies one page of rows, unless the request is no longer current.
-    PageAnswer accept(const PageRequest &request, const QList<Row> &page, std::optional<qint64> total)
+    // Applies one page of rows, unless the request is no longer current. A list whose rule moves its
+    // page counter only on some replies passes `advancePage` false for the others: the next page asked
+    // for is then this one again (the stop rule still ends a page that brings nothing new).
+    PageAnswer accept(const PageRequest &request, const QList<Row> &page, std::optional<qint64> total,
+                      bool advancePage = true)
     {
         if (!isCurrent(request))
             return PageAnswer{};
@@ -72,7 +75,7 @@ public:
             if (!seen || !m_deduplicate)
                 appended.append(row);
         }
-        const bool last = settleReply(request, page.size(), total, newIds);
+        const bool last = settleReply(request, page.size(), total, newIds, advancePage);
         const qsizetype added = appended.size();
         if (added > 0) {
             const int first = int(m_rows.size());

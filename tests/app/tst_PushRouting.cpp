@@ -64,7 +64,8 @@ void fillWithStaleTargets(AppState &state)
     Course course;
     course.id = 9001;
     state.setCourse(course);
-    state.setTodoEvent(TodoData{9002, ToDoTypes::event, QStringLiteral("old"), 9002});
+    state.setTodoEvent(
+        TodoData{.id = 9002, .type = ToDoTypes::event, .title = QStringLiteral("old"), .eventId = 9002});
     state.setLearningPathId(9003);
     state.setAnnouncementId(9004);
     state.setActivityId(9005);
@@ -303,7 +304,9 @@ private slots:
 
         intake.parsePayload(
             payload("event_assigned", "h", R"("todo_id": "7", "event_id": "12", "title": "Fire drill")"));
-        QCOMPARE(state.todoEvent(), std::optional<TodoData>(TodoData{7, ToDoTypes::event, "Fire drill", 12}));
+        QCOMPARE(state.todoEvent(),
+                 std::optional<TodoData>(
+                     TodoData{.id = 7, .type = ToDoTypes::event, .title = "Fire drill", .eventId = 12}));
 
         intake.parsePayload(
             payload("nudge_course_reminder", "h", R"("course_id": "8", "course_name": "Not used")"));

@@ -310,7 +310,9 @@ private slots:
         QPointer<AuthViewModel> firstAuth = root().authViewModel();
         QPointer<MainViewModel> firstMain = root().mainViewModel();
         QPointer<CoursesViewModel> firstCourses = root().coursesViewModel();
+        QPointer<DeleteTodoViewModel> firstDeletion = root().deleteTodoViewModel();
         QVERIFY(firstCourses);
+        QVERIFY(firstDeletion);
         QCOMPARE(firstCourses->status(), CourseStatus::all);
         QQuickWindow *window = m_scene->window();
         KeychainViewModel::sharedInstance().setActiveAlert(ActiveAlert::loginFailed);
@@ -324,6 +326,8 @@ private slots:
         // The root's course list is the root's: a rebuild makes a new one.
         QVERIFY(firstCourses.isNull());
         QVERIFY(root().coursesViewModel());
+        QVERIFY(firstDeletion.isNull());
+        QVERIFY(root().deleteTodoViewModel());
         QCOMPARE(m_scene->window(), window);
         QCOMPARE(m_scene->rootCount(), 2);
         QCOMPARE(root().content(), ContentViewModel::Content::SignedOut);

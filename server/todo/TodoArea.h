@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/app/Area.h"
+#include "server/kit/Exchange.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+
+class Database;
+class PageRepeat;
+
+// Learners' to-dos of every kind (learning activities, courses, snippets, events, session and
+// assignment items), with who assigned them, their knowledge areas, materials and reopen state, and
+// the learning-path items a learner marks as done. Due dates are written relative to the day the
+// database is built, so overdue and upcoming to-dos are never empty. The open list is grouped into
+// overdue and upcoming; the completed list comes in pages of the platform's paged form.
+class TodoArea : public Area {
+public:
+    TodoArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+
+    QString name() const override { return QStringLiteral("todo"); }
+    QStringList schema() const override;
+    bool seed(Database &database, const QJsonObject &seed, QString *error) override;
+    void addRoutes(Router &router) override;
+
+    // Completed to-dos per page.
+    static constexpr qint64 perPage = 10;
+
+private:
+    ServerReply list(const ServerRequest &request) const;
+    ServerReply details(const ServerRequest &request) const;
+    ServerReply itemPreview(const ServerRequest &request) const;
+    ServerReply markTodo(const ServerRequest &request);
+    ServerReply markItem(const ServerRequest &request);
+    ServerReply deleteTodo(const ServerRequest &request);
+    ServerReply knowledgeAreas(const ServerRequest &request) const;
+    ServerReply courses(const ServerRequest &request) const;
+
+    // The to-do as its list row shows it; nothing for another learner's or an unknown one.
+    std::optional<QJsonObject> row(qint64 id, qint64 viewer) const;
+    QJsonArray knowledgeAreaRows(const QJsonArray &ids, qint64 learningActivityId) const;
+    QJsonObject itemReply(qint64 id, qint64 viewer, const QString &origin) const;
+
+    Database &m_database;
+    const PageRepeat &m_repeat;
+};
