@@ -467,6 +467,44 @@ private slots:
         QVERIFY(model.showEnroll());
     }
 
+    // Enrolment is an acknowledgement: whatever flag comes back, or none, it succeeded; only a 401
+    // that survived the refresh signs out, and it is not tried again.
+    void enrolmentAcknowledgements_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<bool>("enrolled");
+
+        QTest::newRow("false as the flag")
+            << customBody(QStringLiteral("selfEnroll"), R"({"success": true, "result": false})") << true;
+        QTest::newRow("no payload") << customBody(QStringLiteral("selfEnroll"), R"({"success": true})")
+                                    << true;
+        QTest::newRow("401 after the refresh")
+            << DemoFault::forcedStatus(QStringLiteral("selfEnroll"), 401) << false;
+    }
+
+    void enrolmentAcknowledgements()
+    {
+        QFETCH(DemoFault, fault);
+        QFETCH(bool, enrolled);
+        ManualClock clock;
+        SharedOverride<Clock> useClock(clock);
+        QVERIFY(m_server.addFault(fault));
+        CourseDetailViewModel model;
+        QSignalSpy selfPaced(&model, &CourseDetailViewModel::passSelfPacedEnrolled);
+        model.selfEnrollCourse(116);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+        QCOMPARE(model.showSelfPacedEnroll(), enrolled);
+        QCOMPARE(selfPaced.size(), enrolled ? 1 : 0);
+        QCOMPARE(eventCount(QStringLiteral("CENROLL")), enrolled ? 1 : 0);
+        QCOMPARE(Auth::user().has_value(), enrolled);
+        QCOMPARE(KeychainViewModel::sharedInstance().showAlert(), !enrolled);
+        // Neither is tried again; the detail is left as it was.
+        QCOMPARE(clock.pendingTimers(), 0);
+        QCOMPARE(model.viewStateCase(), ViewStateCase::loading);
+        if (!enrolled)
+            QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
+    }
+
     void leavingACourse_data()
     {
         QTest::addColumn<bool>("instructorLed");
