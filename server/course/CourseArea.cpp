@@ -596,6 +596,7 @@ void CourseArea::addRoutes(Router &router)
     // Media go out without a token, as downloads fetch them.
     router.add({QStringLiteral("courseMedia"), "GET", QStringLiteral("/storage/course-media/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return media(request); }});
+    addEnrolmentRoutes(router);
 }
 
 namespace {
@@ -1002,7 +1003,9 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
                          {QStringLiteral("name"), rows->value(2).toString()},
                          {QStringLiteral("is_completed"), complete}};
         insertIfSet(unit, QStringLiteral("description"), rows->value(3));
-        if (expandedUnit == id)
+        // A course that opens its items one after another carries every unit's items, so that the
+        // client can work out which ones are open; other courses only the unit asked for.
+        if (expandedUnit == id || course.dripping)
             unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer));
         list.append(unit);
     }
@@ -1229,4 +1232,75 @@ ServerReply CourseArea::media(const ServerRequest &request) const
     if (!file)
         return ServerReply::json(404, Envelope::failure(QStringLiteral("Not found")));
     return ServerReply::bytes(200, file->bytes, file->contentType);
+}
+
+// Self-enrolment and leaving a course. The detail follows the enrolment table, so a detail asked for
+// after either reflects it.
+
+void CourseArea::addEnrolmentRoutes(Router &router)
+{
+    router.add({QStringLiteral("selfEnroll"), "PATCH",
+                Router::mobile(QStringLiteral("/mentee-self-enrollment/course/{id}")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return selfEnrol(request); }});
+    router.add({QStringLiteral("unEnroll"), "PATCH",
+                Router::mobile(QStringLiteral("/mentee-self-unenrollment/course/{id}")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return selfUnenrol(request); }});
+}
+
+CourseArea::Viewer CourseArea::viewerOf(const ServerRequest &request) const
+{
+    Viewer viewer;
+    viewer.userId = *request.userId;
+    viewer.departmentId =
+        m_database.scalar(text("SELECT department_id FROM users WHERE id = ?"), {viewer.userId});
+    viewer.origin = request.origin();
+    return viewer;
+}
+
+ServerReply CourseArea::selfEnrol(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id)
+        return Envelope::notFound();
+    const Viewer viewer = viewerOf(request);
+    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    if (!course)
+        return Envelope::notFound();
+    if (course->archived)
+        return Envelope::failed(400, QStringLiteral("This course has been archived."));
+    // Enrolling again changes nothing.
+    if (course->enrolled)
+        return Envelope::ok(true, QStringLiteral("You are already enrolled in this course."));
+    if (course->registrationClosed)
+        return Envelope::failed(422, QStringLiteral("Registration for this course is closed."));
+    if (course->isFull())
+        return Envelope::failed(422, QStringLiteral("This course has no places left."));
+    if (!course->available || course->isLocked())
+        return Envelope::failed(422, QStringLiteral("This course is not open for enrolment."));
+    if (!m_database.run(text("INSERT INTO course_enrolments (user_id, course_id, enrollment_type)"
+                             " VALUES (?, ?, 'self')"),
+                        {viewer.userId, course->id}))
+        return Envelope::failed(500, QStringLiteral("The enrolment could not be saved."));
+    return Envelope::ok(true, QStringLiteral("Enrolled successfully."));
+}
+
+ServerReply CourseArea::selfUnenrol(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id)
+        return Envelope::notFound();
+    const Viewer viewer = viewerOf(request);
+    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    if (!course)
+        return Envelope::notFound();
+    if (!course->enrolled)
+        return Envelope::failed(422, QStringLiteral("You are not enrolled in this course."));
+    if (course->enrollmentType.toString() != QLatin1String("self"))
+        return Envelope::failed(422, QStringLiteral("An assigned course cannot be left."));
+    if (!m_database.run(text("DELETE FROM course_enrolments WHERE user_id = ? AND course_id = ?"),
+                        {viewer.userId, course->id}))
+        return Envelope::failed(500, QStringLiteral("The enrolment could not be removed."));
+    return Envelope::ok(true, QStringLiteral("Unenrolled successfully."));
 }

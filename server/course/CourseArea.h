@@ -36,6 +36,12 @@ private:
     ServerReply trainings(const ServerRequest &request) const;
     ServerReply media(const ServerRequest &request) const;
 
+    // Self-enrolment and leaving a course.
+    void addEnrolmentRoutes(Router &router);
+    ServerReply selfEnrol(const ServerRequest &request);
+    ServerReply selfUnenrol(const ServerRequest &request);
+    Viewer viewerOf(const ServerRequest &request) const;
+
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
     QJsonArray units(const CourseRow &course, const Viewer &viewer, std::optional<qint64> expandedUnit) const;

@@ -1,0 +1,127 @@
+#include "player/CourseDrippingHandler.h"
+
+qint64 CourseDrippingHandler::leastOpenPrimaryId = 0;
+int CourseDrippingHandler::leastOpenPrimaryIndex = 0;
+int CourseDrippingHandler::leastOpenSecondaryIndex = 0;
+
+namespace {
+
+// The open flag of the payload of the item's own kind, or null when that payload is missing.
+template <class S> auto *openFlagOf(S &secondary)
+{
+    using Flag = std::conditional_t<std::is_const_v<S>, const std::optional<bool>, std::optional<bool>>;
+    Flag *flag = nullptr;
+    switch (secondary.type) {
+    case SecondaryType::content:
+        if (secondary.content)
+            flag = &secondary.content->isOpen;
+        break;
+    case SecondaryType::test:
+        if (secondary.test)
+            flag = &secondary.test->isOpen;
+        break;
+    case SecondaryType::section:
+        if (secondary.section)
+            flag = &secondary.section->isOpen;
+        break;
+    case SecondaryType::assignment:
+        if (secondary.assignment)
+            flag = &secondary.assignment->isOpen;
+        break;
+    }
+    return flag;
+}
+
+} // namespace
+
+bool CourseDrippingHandler::isSecondaryCompleted(const Secondary &secondary)
+{
+    switch (secondary.type) {
+    case SecondaryType::content:
+        return secondary.content && secondary.content->isCompleted;
+    case SecondaryType::test:
+        return secondary.test && secondary.test->isCompleted.value_or(false);
+    case SecondaryType::section:
+        return secondary.section && secondary.section->isCompleted.value_or(false);
+    case SecondaryType::assignment:
+        return secondary.assignment && secondary.assignment->isCompleted;
+    }
+    return false;
+}
+
+std::optional<qint64> CourseDrippingHandler::findFirstUncompletedSecondary(const CourseDetail &detail)
+{
+    for (const Primary &primary : detail.structurePrimaryList) {
+        if (!primary.secondary)
+            continue;
+        for (const Secondary &secondary : *primary.secondary)
+            if (!isSecondaryCompleted(secondary))
+                return secondary.structureSecondaryId;
+    }
+    return std::nullopt;
+}
+
+CourseDrippingHandler::Marked CourseDrippingHandler::updateIsOpenStatus(
+    const CourseDetail &detail, std::optional<qint64> firstUncompletedSecondaryId, bool isDrippingEnabled)
+{
+    Marked marked{detail, DripPosition{}};
+    bool matched = false;
+    QList<Primary> &primaries = marked.detail.structurePrimaryList;
+    for (qsizetype p = 0; p < primaries.size(); ++p) {
+        Primary &primary = primaries[p];
+        if (!primary.secondary)
+            continue;
+        QList<Secondary> &secondaries = *primary.secondary;
+        for (qsizetype s = 0; s < secondaries.size(); ++s) {
+            Secondary &secondary = secondaries[s];
+            const bool isFirst = !matched && firstUncompletedSecondaryId &&
+                                 secondary.structureSecondaryId == *firstUncompletedSecondaryId;
+            if (isFirst) {
+                matched = true;
+                marked.position = DripPosition{primary.id, int(p), int(s)};
+            }
+            setOpen(secondary, !isDrippingEnabled || isFirst || isSecondaryCompleted(secondary));
+        }
+    }
+    leastOpenPrimaryId = marked.position.primaryId;
+    leastOpenPrimaryIndex = marked.position.primaryIndex;
+    leastOpenSecondaryIndex = marked.position.secondaryIndex;
+    return marked;
+}
+
+void CourseDrippingHandler::retainIsOpenStates(PrimaryDetail &primaryDetail, const CourseDetail &detail,
+                                               qint64 primaryId)
+{
+    const Primary *unit = nullptr;
+    for (const Primary &primary : detail.structurePrimaryList) {
+        if (primary.id == primaryId) {
+            unit = &primary;
+            break;
+        }
+    }
+    if (!unit || !unit->secondary)
+        return;
+    for (Secondary &secondary : primaryDetail.secondaries) {
+        for (const Secondary &known : *unit->secondary) {
+            if (known.structureSecondaryId != secondary.structureSecondaryId)
+                continue;
+            setOpen(secondary, isOpen(known).value_or(false));
+            break;
+        }
+    }
+}
+
+std::optional<bool> CourseDrippingHandler::isOpen(const Secondary &secondary)
+{
+    const std::optional<bool> *flag = openFlagOf(secondary);
+    return flag ? *flag : std::nullopt;
+}
+
+bool CourseDrippingHandler::setOpen(Secondary &secondary, bool open)
+{
+    std::optional<bool> *flag = openFlagOf(secondary);
+    if (!flag)
+        return false;
+    *flag = open;
+    return true;
+}

@@ -1,0 +1,271 @@
+#include "player/CourseDrippingHandler.h"
+
+#include <QtTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(CourseDetail)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+
+namespace {
+
+// An item spec: its id, its kind, which payloads it carries and whether the payload of its kind
+// says it is completed.
+struct Item {
+    qint64 id;
+    SecondaryType type = SecondaryType::content;
+    bool completed = false;
+    // Payloads carried besides (or instead of) the item's own kind.
+    bool ownPayload = true;
+    std::optional<SecondaryType> otherPayload;
+    bool otherCompleted = true;
+};
+
+void addPayload(Secondary &secondary, SecondaryType type, bool completed)
+{
+    switch (type) {
+    case SecondaryType::content:
+        secondary.content = SecondaryContent{QStringLiteral("Reading"), completed, std::nullopt, {}};
+        break;
+    case SecondaryType::test:
+        secondary.test = Test{};
+        secondary.test->isCompleted = completed;
+        break;
+    case SecondaryType::section:
+        secondary.section = SecondarySession{};
+        secondary.section->isCompleted = completed;
+        break;
+    case SecondaryType::assignment:
+        secondary.assignment = SecondaryAssignment{};
+        secondary.assignment->isCompleted = completed;
+        break;
+    }
+}
+
+Secondary makeItem(const Item &item)
+{
+    Secondary secondary;
+    secondary.structureSecondaryId = item.id;
+    secondary.type = item.type;
+    if (item.ownPayload)
+        addPayload(secondary, item.type, item.completed);
+    if (item.otherPayload)
+        addPayload(secondary, *item.otherPayload, item.otherCompleted);
+    return secondary;
+}
+
+// Units in order; a unit given as std::nullopt has no item list at all.
+CourseDetail makeCourse(const QList<std::pair<qint64, std::optional<QList<Item>>>> &units,
+                        bool dripping = true, std::optional<bool> enrolled = true)
+{
+    CourseDetail detail;
+    detail.id = 104;
+    detail.isEnableContentDripping = dripping;
+    detail.isEnrolled = enrolled;
+    qint64 order = 0;
+    for (const auto &[unitId, items] : units) {
+        std::optional<QList<Secondary>> secondaries;
+        if (items) {
+            secondaries.emplace();
+            for (const Item &item : *items)
+                secondaries->append(makeItem(item));
+        }
+        detail.structurePrimaryList.append(Primary::make(unitId, ++order, items ? items->size() : 0, true,
+                                                         QStringLiteral("Unit %1").arg(unitId), false, false,
+                                                         secondaries));
+    }
+    return detail;
+}
+
+// The open flags of every item in course order; -1 for an item that carries no flag of its kind.
+QList<int> openFlags(const CourseDetail &detail)
+{
+    QList<int> flags;
+    for (const Primary &primary : detail.structurePrimaryList)
+        for (const Secondary &secondary : primary.secondary.value_or(QList<Secondary>()))
+            flags.append(CourseDrippingHandler::isOpen(secondary)
+                             ? int(*CourseDrippingHandler::isOpen(secondary))
+                             : -1);
+    return flags;
+}
+
+// What the course detail applies: dripping when enabled and the learner is enrolled (absent: no).
+CourseDrippingHandler::Marked applyRule(const CourseDetail &detail)
+{
+    const bool dripping = detail.isEnableContentDripping && detail.isEnrolled.value_or(false);
+    const std::optional<qint64> first =
+        dripping ? CourseDrippingHandler::findFirstUncompletedSecondary(detail) : std::nullopt;
+    return CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping);
+}
+
+} // namespace
+
+class TestCourseDrippingHandler : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // A position left from an earlier rule must be overwritten, never kept.
+        CourseDrippingHandler::leastOpenPrimaryId = 99;
+        CourseDrippingHandler::leastOpenPrimaryIndex = 9;
+        CourseDrippingHandler::leastOpenSecondaryIndex = 9;
+    }
+
+    void completionIsReadFromThePayloadOfTheItemsOwnKind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("ownPayload");
+        QTest::addColumn<bool>("ownCompleted");
+        QTest::addColumn<int>("otherType");
+        QTest::addColumn<bool>("completed");
+
+        const int none = -1;
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("content, completed") << int(SecondaryType::content) << true << true << none << true;
+        row("content, not completed") << int(SecondaryType::content) << true << false << none << false;
+        row("test, completed") << int(SecondaryType::test) << true << true << none << true;
+        row("section, completed") << int(SecondaryType::section) << true << true << none << true;
+        row("assignment, not completed") << int(SecondaryType::assignment) << true << false << none << false;
+        row("content without any payload") << int(SecondaryType::content) << false << false << none << false;
+        row("test carrying only a completed content payload")
+            << int(SecondaryType::test) << false << false << int(SecondaryType::content) << false;
+        row("content with two payloads, its own not completed")
+            << int(SecondaryType::content) << true << false << int(SecondaryType::assignment) << false;
+        row("assignment with two payloads, its own completed")
+            << int(SecondaryType::assignment) << true << true << int(SecondaryType::test) << true;
+    }
+
+    void completionIsReadFromThePayloadOfTheItemsOwnKind()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, ownPayload);
+        QFETCH(bool, ownCompleted);
+        QFETCH(int, otherType);
+        QFETCH(bool, completed);
+        Item item{7001, SecondaryType(type), ownCompleted, ownPayload};
+        if (otherType >= 0)
+            item.otherPayload = SecondaryType(otherType);
+        QCOMPARE(CourseDrippingHandler::isSecondaryCompleted(makeItem(item)), completed);
+    }
+
+    void dripRuleOpensCompletedItemsAndTheFirstWaitingOne_data()
+    {
+        QTest::addColumn<CourseDetail>("detail");
+        QTest::addColumn<std::optional<qint64>>("first");
+        QTest::addColumn<QList<int>>("open");
+        QTest::addColumn<qint64>("primaryId");
+        QTest::addColumn<int>("primaryIndex");
+        QTest::addColumn<int>("secondaryIndex");
+
+        const QList<Item> firstUnit{{7011, SecondaryType::content, true}, {7012, SecondaryType::test, false}};
+        const QList<Item> secondUnit{{7013, SecondaryType::section, false},
+                                     {7014, SecondaryType::assignment, true}};
+
+        QTest::newRow("dripping on: done, first waiting, the rest locked but the completed one")
+            << makeCourse({{3001, firstUnit}, {3002, secondUnit}}) << std::optional<qint64>(7012)
+            << QList<int>{1, 1, 0, 1} << qint64(3001) << 0 << 1;
+        QTest::newRow("dripping off: everything open, no position")
+            << makeCourse({{3001, firstUnit}, {3002, secondUnit}}, false) << std::optional<qint64>()
+            << QList<int>{1, 1, 1, 1} << qint64(0) << 0 << 0;
+        QTest::newRow("dripping on but enrolment unknown: everything open")
+            << makeCourse({{3001, firstUnit}, {3002, secondUnit}}, true, std::nullopt)
+            << std::optional<qint64>() << QList<int>{1, 1, 1, 1} << qint64(0) << 0 << 0;
+        QTest::newRow("dripping on, not enrolled: everything open")
+            << makeCourse({{3001, firstUnit}}, true, false) << std::optional<qint64>() << QList<int>{1, 1}
+            << qint64(0) << 0 << 0;
+        QTest::newRow("every item completed: everything open, no position")
+            << makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true}}},
+                           {3002, QList<Item>{{7013, SecondaryType::test, true}}}})
+            << std::optional<qint64>() << QList<int>{1, 1} << qint64(0) << 0 << 0;
+        QTest::newRow("no units at all")
+            << makeCourse({}) << std::optional<qint64>() << QList<int>{} << qint64(0) << 0 << 0;
+        QTest::newRow("units without item lists are passed over, their places still count")
+            << makeCourse({{3001, std::nullopt}, {3002, QList<Item>{}}, {3003, secondUnit}})
+            << std::optional<qint64>(7013) << QList<int>{1, 1} << qint64(3003) << 2 << 0;
+        QTest::newRow("an item without its payload is waiting and cannot carry a flag")
+            << makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true},
+                                              {7012, SecondaryType::test, false, false},
+                                              {7013, SecondaryType::content, false}}}})
+            << std::optional<qint64>(7012) << QList<int>{1, -1, 0} << qint64(3001) << 0 << 1;
+        QTest::newRow("an item with two payloads: only its own kind counts")
+            << makeCourse(
+                   {{3001, QList<Item>{{7011, SecondaryType::content, false, true, SecondaryType::test, true},
+                                       {7012, SecondaryType::content, false}}}})
+            << std::optional<qint64>(7011) << QList<int>{1, 0} << qint64(3001) << 0 << 0;
+    }
+
+    void dripRuleOpensCompletedItemsAndTheFirstWaitingOne()
+    {
+        QFETCH(CourseDetail, detail);
+        QFETCH(std::optional<qint64>, first);
+        QFETCH(QList<int>, open);
+        QFETCH(qint64, primaryId);
+        QFETCH(int, primaryIndex);
+        QFETCH(int, secondaryIndex);
+
+        const bool dripping = detail.isEnableContentDripping && detail.isEnrolled.value_or(false);
+        QCOMPARE(dripping ? CourseDrippingHandler::findFirstUncompletedSecondary(detail) : std::nullopt,
+                 first);
+        const CourseDrippingHandler::Marked marked = applyRule(detail);
+        QCOMPARE(openFlags(marked.detail), open);
+        QCOMPARE(marked.position, (DripPosition{primaryId, primaryIndex, secondaryIndex}));
+        QCOMPARE(CourseDrippingHandler::leastOpenPrimaryId, primaryId);
+        QCOMPARE(CourseDrippingHandler::leastOpenPrimaryIndex, primaryIndex);
+        QCOMPARE(CourseDrippingHandler::leastOpenSecondaryIndex, secondaryIndex);
+        // The rule works on a copy.
+        QCOMPARE(openFlags(detail).count(1), 0);
+    }
+
+    void onlyTheFirstItemWithTheGivenIdOpens()
+    {
+        // A server that repeats an item id in a later unit: the first match holds the position.
+        const CourseDetail detail = makeCourse({{3001, QList<Item>{{7012, SecondaryType::content, false}}},
+                                                {3002, QList<Item>{{7012, SecondaryType::content, false}}}});
+        const CourseDrippingHandler::Marked marked =
+            CourseDrippingHandler::updateIsOpenStatus(detail, 7012, true);
+        QCOMPARE(openFlags(marked.detail), (QList<int>{1, 0}));
+        QCOMPARE(marked.position, (DripPosition{3001, 0, 0}));
+    }
+
+    void loadedUnitTakesTheFlagsOfTheDetail_data()
+    {
+        QTest::addColumn<qint64>("primaryId");
+        QTest::addColumn<QList<int>>("open");
+
+        // The loaded unit says every item is open; the detail's unit 3001 says 7011 open and 7012
+        // locked, and has no 7099, and its 7013 carries no flag of its kind.
+        QTest::newRow("unit in the detail") << qint64(3001) << QList<int>{1, 0, 1, 0};
+        QTest::newRow("unit not in the detail: unchanged") << qint64(3999) << QList<int>{1, 1, 1, 1};
+        QTest::newRow("unit in the detail without an item list: unchanged")
+            << qint64(3002) << QList<int>{1, 1, 1, 1};
+    }
+
+    void loadedUnitTakesTheFlagsOfTheDetail()
+    {
+        QFETCH(qint64, primaryId);
+        QFETCH(QList<int>, open);
+
+        CourseDetail detail = makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true},
+                                                             {7012, SecondaryType::content, false},
+                                                             {7013, SecondaryType::test, false, false}}},
+                                          {3002, std::nullopt}});
+        detail = CourseDrippingHandler::updateIsOpenStatus(detail, 7011, true).detail;
+
+        PrimaryDetail unit;
+        unit.structurePrimaryId = primaryId;
+        for (qint64 id : {7011, 7012, 7099, 7013}) {
+            Secondary secondary = makeItem({id, id == 7013 ? SecondaryType::test : SecondaryType::content});
+            CourseDrippingHandler::setOpen(secondary, true);
+            unit.secondaries.append(secondary);
+        }
+        CourseDrippingHandler::retainIsOpenStates(unit, detail, primaryId);
+        QList<int> flags;
+        for (const Secondary &secondary : unit.secondaries)
+            flags.append(int(CourseDrippingHandler::isOpen(secondary).value_or(false)));
+        QCOMPARE(flags, open);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCourseDrippingHandler)
+#include "tst_CourseDrippingHandler.moc"
