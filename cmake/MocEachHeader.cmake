@@ -118,10 +118,7 @@ function(velmora_moc_own_source target source)
     set(parameters ${out_dir}/moc_parameters)
     velmora_moc_parameters(${target} ${parameters})
     set(moc_output ${out_dir}/${name}.moc)
-    # The source includes its own moc output: moc must not find an earlier one, or the dependency file
-    # names the output as its own input and ninja refuses the cycle on the next build.
     add_custom_command(OUTPUT ${moc_output}
-        COMMAND ${CMAKE_COMMAND} -E rm -f ${moc_output}
         COMMAND Qt6::moc @${parameters} --output-dep-file --dep-file-path ${moc_output}.d
             -o ${moc_output} ${source}
         DEPENDS ${source} ${parameters} Qt6::moc
