@@ -127,6 +127,9 @@ function(velmora_moc_own_source target source)
         VERBATIM)
     set_source_files_properties(${moc_output} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${moc_output})
-    target_include_directories(${target} PRIVATE ${out_dir})
+    # The compiler finds <name>.moc there; moc must not (its parameters are the target's include
+    # folders): moc would follow the include into its own last output, list that in its dependency
+    # file, and the next build would refuse the rule as a cycle.
+    target_compile_options(${target} PRIVATE -I${out_dir})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 endfunction()
