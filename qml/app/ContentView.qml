@@ -19,10 +19,23 @@ Item {
 
     Component.onCompleted: if (model) model.appeared()
 
+    // The window's colour follows the theme once the app's module is loaded (the window itself is
+    // built before it is).
+    Binding {
+        target: root.Window.window
+        property: "color"
+        value: Theme.neutralsBase0
+        when: root.Window.window !== null
+    }
+
     Splash {
         objectName: "BrantholmSplash"
         anchors.fill: parent
         versionText: root.model ? root.model.versionText : ""
+        startColor: Theme.loginStart
+        endColor: Theme.loginEnd
+        brandFont: TextStyle.display2
+        versionFont: TextStyle.contentRegular16
     }
 
     Loader {

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Window
-import Velmora
 
 // The app's one window; the scene delegate puts the splash, then the root into it, and replaces the
-// root on a rebuild.
+// root on a rebuild. Like the splash it is built before the app's module is loaded, so it imports Qt
+// Quick alone: the scene delegate gives it its colour, and the root keeps that colour on the theme's.
 Window {
     id: window
     objectName: "mainWindow"
@@ -11,5 +10,4 @@ Window {
     height: 844
     visible: true
     title: "Velmora"
-    color: Theme.neutralsBase0
 }

@@ -1,9 +1,38 @@
 #include "SceneDelegate.h"
 
+#include "ui/TextStyle.h"
+#include "ui/Theme.h"
+
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlProperty>
+
+namespace {
+
+// Builds one of the module's files that import Qt Quick alone (the window, the splash) from its text,
+// under an address outside the module's folder. A file loaded from that folder brings the whole module
+// with it, every type of it registered; the first frame needs none of them. Null with the reason when
+// the file does not load.
+QObject *createBeforeTheModule(QQmlEngine &engine, const QString &file, const QVariantMap &properties,
+                               QString *error)
+{
+    QFile source(QStringLiteral(":/Velmora/") + file);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.fileName() + QStringLiteral(": ") + source.errorString();
+        return nullptr;
+    }
+    QQmlComponent component(&engine);
+    component.setData(source.readAll(), QUrl(QStringLiteral("qrc:/velmora-first-frame/") + file));
+    QObject *created = component.createWithInitialProperties(properties);
+    if (!created && error)
+        *error = component.errorString();
+    return created;
+}
+
+} // namespace
 
 SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine) {}
 
@@ -26,14 +55,19 @@ bool SceneDelegate::showSplash(QString *error)
 {
     if (!createWindow(error))
         return false;
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/Splash.qml")));
-    QObject *created = component.createWithInitialProperties(
-        {{QStringLiteral("versionText"), ContentViewModel::splashVersionText()}});
+    // The root's splash takes the same colours and fonts from the theme and the type scale.
+    const Theme theme;
+    QObject *created =
+        createBeforeTheModule(m_engine, QStringLiteral("Splash.qml"),
+                              {{QStringLiteral("versionText"), ContentViewModel::splashVersionText()},
+                               {QStringLiteral("startColor"), theme.loginStart()},
+                               {QStringLiteral("endColor"), theme.loginEnd()},
+                               {QStringLiteral("brandFont"), TextStyle::display2()},
+                               {QStringLiteral("versionFont"), TextStyle::contentRegular16()}},
+                              error);
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {
         delete created;
-        if (error)
-            *error = component.errorString();
         return false;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
@@ -47,13 +81,12 @@ bool SceneDelegate::createWindow(QString *error)
 {
     if (m_window)
         return true;
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Velmora/Main.qml")));
-    QObject *created = component.create();
+    // The root keeps the window's colour on the theme's from then on.
+    QObject *created = createBeforeTheModule(m_engine, QStringLiteral("Main.qml"),
+                                             {{QStringLiteral("color"), Theme().neutralsBase0()}}, error);
     auto *window = qobject_cast<QQuickWindow *>(created);
     if (!window) {
         delete created;
-        if (error)
-            *error = component.errorString();
         return false;
     }
     m_window = window;

@@ -1,24 +1,29 @@
 import QtQuick
-import Velmora
 
 // The splash: the brand on its gradient and the version at the bottom. It is the app's first frame, so
-// it is drawn with Qt Quick alone; nothing here may pull in the controls the later screens import.
+// it imports Qt Quick alone and names no type of the app's module: the window's own splash is built
+// from this file before the module is loaded at all (the scene delegate gives it the colours and fonts
+// below), and the root's splash takes them from the theme and the type scale.
 Item {
     id: root
 
     property string versionText
+    property color startColor
+    property color endColor
+    property font brandFont
+    property font versionFont
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.loginStart }
-            GradientStop { position: 1.0; color: Theme.loginEnd }
+            GradientStop { position: 0.0; color: root.startColor }
+            GradientStop { position: 1.0; color: root.endColor }
         }
 
         Text {
             anchors.centerIn: parent
             text: "Velmora"
-            font: TextStyle.display2
+            font: root.brandFont
             color: "white"
         }
     }
@@ -29,7 +34,7 @@ Item {
         anchors.bottomMargin: 3
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.versionText
-        font: TextStyle.contentRegular16
+        font: root.versionFont
         color: Qt.rgba(1, 1, 1, 0.5)
     }
 }

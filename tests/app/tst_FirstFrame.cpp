@@ -11,10 +11,13 @@
 #include "ui/Theme.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -106,6 +109,8 @@ private slots:
         QVERIFY(swapped.wait(10000));
 
         QVERIFY(!libraryLoaded(controlsPlugin));
+        // Nor the app's own module: none of its types is registered before the root comes.
+        QCOMPARE(qmlTypeId("Velmora", 1, 0, "Theme"), -1);
         QVERIFY(!scene.root());
         QCOMPARE(scene.rootCount(), 0);
         QVERIFY(scene.splashItem() && scene.splashItem()->isVisible());
@@ -118,6 +123,7 @@ private slots:
         // The root takes the splash's place; the screens it leads to, with the controls they import,
         // load while its own splash shows, and none of them shows before the splash ends.
         QVERIFY2(scene.sceneWillConnect(&error), qPrintable(error));
+        QVERIFY(qmlTypeId("Velmora", 1, 0, "Theme") != -1);
         QVERIFY(!scene.splashItem());
         QCOMPARE(scene.window()->contentItem()->childItems(), QList<QQuickItem *>{scene.rootItem()});
         QCOMPARE(scene.preloadedScreens().size(), 2);
@@ -132,6 +138,30 @@ private slots:
         m_clock->advance(ContentViewModel::splashMilliseconds);
         QQuickItem *signIn = scene.rootItem()->findChild<QQuickItem *>(QStringLiteral("loginView"));
         QVERIFY(signIn && signIn->isVisible());
+    }
+
+    // The window's splash is built before the theme and the type scale are there to bind to; the root's
+    // splash binds to them. Both draw the same picture, and from the root on the window's colour is
+    // the theme's.
+    void theRootsSplashLooksLikeTheWindowsSplash()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        SceneDelegate scene(engine);
+        QVERIFY(scene.showSplash());
+        QQuickWindow *window = scene.window();
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        QVERIFY(swapped.wait(10000));
+        const QImage windowsSplash = window->grabWindow();
+        QVERIFY(!TourRegistry::isBlank(windowsSplash));
+        QCOMPARE(window->color(), Theme().neutralsBase0());
+
+        QVERIFY(scene.sceneWillConnect());
+        QCOMPARE(scene.root()->content(), ContentViewModel::Content::Splash);
+        QCOMPARE(window->grabWindow(), windowsSplash);
+        auto *theme = engine.singletonInstance<Theme *>(qmlTypeId("Velmora", 1, 0, "Theme"));
+        QVERIFY(theme);
+        QCOMPARE(window->color(), theme->neutralsBase0());
     }
 
     void aRootWithoutTheWindowsSplashLandsAsBefore()
