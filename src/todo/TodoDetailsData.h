@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/CourseDetail.h"
 #include "course/Material.h"
 #include "kit/JSONCoding.h"
 #include "todo/ReopenRecords.h"
@@ -74,19 +75,7 @@ struct knowledgeAreaData {
     }
 };
 
-// A learning path that is a prerequisite of an item.
-struct learningPathTodoPrerequisite {
-    std::optional<qint64> learningPathId;
-    std::optional<QString> learningPathName;
-
-    bool operator==(const learningPathTodoPrerequisite &) const = default;
-    static constexpr auto jsonFields()
-    {
-        return std::tuple{JSONField("learningPathId", &learningPathTodoPrerequisite::learningPathId),
-                          JSONField("learningPathName", &learningPathTodoPrerequisite::learningPathName)};
-    }
-};
-
+// `learningPathTodoPrerequisite`, a learning path to finish before an item, is the course records' type.
 size_t qHash(const learningPathTodoPrerequisite &prerequisite, size_t seed = 0);
 
 struct ActivityCertificate {
