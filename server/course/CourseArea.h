@@ -36,6 +36,12 @@ private:
     ServerReply trainings(const ServerRequest &request) const;
     ServerReply media(const ServerRequest &request) const;
 
+    // The learn-item routes: watched times of a video, LinkedIn sharing and the generated large file.
+    void addLearnRoutes(Router &router);
+    ServerReply materialVisit(const ServerRequest &request) const;
+    ServerReply linkedInShare(const ServerRequest &request) const;
+    ServerReply generatedFile(const ServerRequest &request) const;
+
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
     QJsonArray units(const CourseRow &course, const Viewer &viewer, std::optional<qint64> expandedUnit) const;
