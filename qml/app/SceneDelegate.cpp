@@ -1,11 +1,16 @@
 #include "SceneDelegate.h"
 
+#include "LearnThumbnailProvider.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlProperty>
 
-SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine) {}
+SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine)
+{
+    LearnThumbnailProvider::install(engine);
+}
 
 SceneDelegate::~SceneDelegate()
 {
