@@ -13,6 +13,7 @@
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "course/CoursesViewModel.h"
+#include "course/DocumentViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
 
 // One root of the window: the view models that live as long as the root (a rebuild makes a new
@@ -26,6 +27,8 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
     // The root's course list (status all), handed down to the screens that show it.
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
+    // The root's document and certificate service, handed down to the screens that show files.
+    Q_PROPERTY(DocumentViewModel *docVm READ docVm CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
     Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
     Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
@@ -57,6 +60,7 @@ public:
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
+    DocumentViewModel *docVm() const { return m_docVm; }
     KeychainViewModel *keychainViewModel() const;
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
@@ -109,6 +113,7 @@ private:
     ShareExtensionResponse *m_shareResponse = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
+    DocumentViewModel *m_docVm = nullptr;
     AuthViewModel *m_authViewModel = nullptr;
     SignedInHost *m_signedInHost = nullptr;
     bool m_showMainContentView = false;
