@@ -1307,6 +1307,10 @@ ServerReply CourseArea::linkedInShare(const ServerRequest &request) const
             QStringLiteral("A share needs a code, its access type, a certificate and a text."));
     if (!isDemoLinkedInCode(code))
         return Envelope::failed(400, QStringLiteral("LinkedIn refused the access token."));
+    // This code is acknowledged without a payload, as some platform versions answer.
+    if (code == QLatin1String("demo-linkedin-acknowledge"))
+        return ServerReply::json(200, QJsonObject{{QStringLiteral("success"), true},
+                                                  {QStringLiteral("message"), QStringLiteral("Shared")}});
     return Envelope::ok(QJsonObject{{QStringLiteral("access_token"), code}});
 }
 

@@ -81,7 +81,8 @@ private:
 // their pictures), and the sharing of a certificate to LinkedIn (through the platform) or Instagram
 // (through the device's sharing). Files go through the download service into the documents folder
 // (pictures for sharing into the temporary folder). The LinkedIn access token lives in the secure
-// store.
+// store. The stored values the platform calls LIaccessToken, LIShareId and IGImageUrl are the properties
+// linkedInAccessToken, linkedInShareId and instagramImageUrl (QML names start in lower case).
 class DocumentViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -90,11 +91,11 @@ class DocumentViewModel : public QObject {
                    activeSheetChanged)
     Q_PROPERTY(bool showDownloadAlert MEMBER m_showDownloadAlert NOTIFY showDownloadAlertChanged)
     Q_PROPERTY(ProfileKinds::ShareAlert shareAlert READ shareAlert NOTIFY shareAlertChanged)
-    Q_PROPERTY(QString LIaccessToken READ linkedInAccessToken WRITE setLinkedInAccessToken NOTIFY
+    Q_PROPERTY(QString linkedInAccessToken READ linkedInAccessToken WRITE setLinkedInAccessToken NOTIFY
                    linkedInAccessTokenChanged)
     Q_PROPERTY(bool hasLinkedInAccessToken READ hasLinkedInAccessToken NOTIFY linkedInAccessTokenChanged)
-    Q_PROPERTY(qint64 LIShareId MEMBER m_linkedInShareId NOTIFY shareTargetChanged)
-    Q_PROPERTY(QString IGImageUrl MEMBER m_instagramImageUrl NOTIFY shareTargetChanged)
+    Q_PROPERTY(qint64 linkedInShareId MEMBER m_linkedInShareId NOTIFY shareTargetChanged)
+    Q_PROPERTY(QString instagramImageUrl MEMBER m_instagramImageUrl NOTIFY shareTargetChanged)
     Q_PROPERTY(QString certificateName MEMBER m_certificateName NOTIFY shareTargetChanged)
 
 public:
@@ -109,11 +110,23 @@ public:
     void setLinkedInAccessToken(const QString &token);
     bool hasLinkedInAccessToken() const { return !linkedInAccessToken().isEmpty(); }
     qint64 linkedInShareId() const { return m_linkedInShareId; }
-    void setLinkedInShareId(qint64 id) { m_linkedInShareId = id; }
+    void setLinkedInShareId(qint64 id)
+    {
+        m_linkedInShareId = id;
+        emit shareTargetChanged();
+    }
     QString instagramImageUrl() const { return m_instagramImageUrl; }
-    void setInstagramImageUrl(const QString &url) { m_instagramImageUrl = url; }
+    void setInstagramImageUrl(const QString &url)
+    {
+        m_instagramImageUrl = url;
+        emit shareTargetChanged();
+    }
     QString certificateName() const { return m_certificateName; }
-    void setCertificateName(const QString &name) { m_certificateName = name; }
+    void setCertificateName(const QString &name)
+    {
+        m_certificateName = name;
+        emit shareTargetChanged();
+    }
 
     // Makes sure the file of `url` is in the documents folder (under `fileName`, sanitised) and
     // reports (true, local file) or (false, nothing). A file already downloaded from the same address

@@ -192,6 +192,14 @@ private slots:
         QVERIFY(body.contains(QStringLiteral("code")));
     }
 
+    // An acknowledgement without payload is a share like any other.
+    void shareWithoutPayloadCountsAsShared()
+    {
+        DocumentViewModel model;
+        QCOMPARE(share(model, QStringLiteral("demo-linkedin-acknowledge")), (QList<bool>{false, true}));
+        QCOMPARE(model.shareAlert(), ProfileKinds::ShareAlert::success);
+    }
+
     // A refused token (400) is forgotten, so the next share asks the learner to sign in again.
     void refusedTokenIsForgotten()
     {
