@@ -55,6 +55,26 @@
         <source>Could not share on LinkedIn. Please try again.</source>
         <translation>Could not share on LinkedIn. Please try again.</translation>
     </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message id="downloadSuccess">
+        <source>The file was downloaded to your documents.</source>
+        <translation>The file was downloaded to your documents.</translation>
+    </message>
+    <message id="invalidUrl">
+        <source>This address cannot be opened.</source>
+        <translation>This address cannot be opened.</translation>
+    </message>
+    <message id="certificate">
+        <source>Certificate</source>
+        <translation>Certificate</translation>
+    </message>
+    <message id="certificateOf">
+        <source>Certificate of </source>
+        <translation>Certificate of </translation>
+    </message>
     <message id="instagramShareMessage">
         <source>Your achievement is ready to share on Instagram.</source>
         <translation>Your achievement is ready to share on Instagram.</translation>

@@ -55,6 +55,26 @@
         <source>Could not share on LinkedIn. Please try again.</source>
         <translation>No se pudo compartir en LinkedIn. Inténtalo de nuevo.</translation>
     </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message id="downloadSuccess">
+        <source>The file was downloaded to your documents.</source>
+        <translation>El archivo se descargó en tus documentos.</translation>
+    </message>
+    <message id="invalidUrl">
+        <source>This address cannot be opened.</source>
+        <translation>No se puede abrir esta dirección.</translation>
+    </message>
+    <message id="certificate">
+        <source>Certificate</source>
+        <translation>Certificado</translation>
+    </message>
+    <message id="certificateOf">
+        <source>Certificate of </source>
+        <translation>Certificado de </translation>
+    </message>
     <message id="instagramShareMessage">
         <source>Your achievement is ready to share on Instagram.</source>
         <translation>Tu logro está listo para compartirlo en Instagram.</translation>

@@ -55,6 +55,26 @@
         <source>Could not share on LinkedIn. Please try again.</source>
         <translation>लिंक्डइन पर साझा नहीं किया जा सका। कृपया फिर से कोशिश करें।</translation>
     </message>
+    <message id="success">
+        <source>Success</source>
+        <translation>सफल</translation>
+    </message>
+    <message id="downloadSuccess">
+        <source>The file was downloaded to your documents.</source>
+        <translation>फ़ाइल आपके दस्तावेज़ों में डाउनलोड हो गई।</translation>
+    </message>
+    <message id="invalidUrl">
+        <source>This address cannot be opened.</source>
+        <translation>यह पता नहीं खोला जा सकता।</translation>
+    </message>
+    <message id="certificate">
+        <source>Certificate</source>
+        <translation>प्रमाणपत्र</translation>
+    </message>
+    <message id="certificateOf">
+        <source>Certificate of </source>
+        <translation>प्रमाणपत्र: </translation>
+    </message>
     <message id="instagramShareMessage">
         <source>Your achievement is ready to share on Instagram.</source>
         <translation>आपकी उपलब्धि इंस्टाग्राम पर साझा करने के लिए तैयार है।</translation>

@@ -1,5 +1,6 @@
 #include "SceneDelegate.h"
 
+#include "LearnThumbnailProvider.h"
 #include "ui/TextStyle.h"
 #include "ui/Theme.h"
 
@@ -34,7 +35,10 @@ QObject *createBeforeTheModule(QQmlEngine &engine, const QString &file, const QV
 
 } // namespace
 
-SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine) {}
+SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine)
+{
+    LearnThumbnailProvider::install(engine);
+}
 
 SceneDelegate::~SceneDelegate()
 {

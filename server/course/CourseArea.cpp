@@ -3,6 +3,7 @@
 #include "server/app/Database.h"
 #include "server/app/PageRepeat.h"
 #include "server/course/CourseMedia.h"
+#include "server/kit/FormData.h"
 #include "server/kit/Router.h"
 
 #include <QHash>
@@ -597,6 +598,7 @@ void CourseArea::addRoutes(Router &router)
     router.add({QStringLiteral("courseMedia"), "GET", QStringLiteral("/storage/course-media/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return media(request); }});
     addEnrolmentRoutes(router);
+    addLearnRoutes(router);
 }
 
 namespace {
@@ -1303,4 +1305,99 @@ ServerReply CourseArea::selfUnenrol(const ServerRequest &request)
                         {viewer.userId, course->id}))
         return Envelope::failed(500, QStringLiteral("The enrolment could not be removed."));
     return Envelope::ok(true, QStringLiteral("Unenrolled successfully."));
+// --- Learn items: watched times, LinkedIn sharing, the generated large file ---
+
+namespace {
+
+// "H:MM:SS" as the app writes watched times: hours as digits, minutes and seconds two digits each.
+bool isClockText(const QString &text)
+{
+    static const QRegularExpression clock(QStringLiteral("^[0-9]{1,6}:[0-5][0-9]:[0-5][0-9]$"));
+    return clock.match(text).hasMatch();
+}
+
+// The codes the demo LinkedIn accepts; any other code is refused as LinkedIn refuses a stale token.
+bool isDemoLinkedInCode(const QString &code)
+{
+    return code.startsWith(QLatin1String("demo-linkedin-"));
+}
+
+} // namespace
+
+void CourseArea::addLearnRoutes(Router &router)
+{
+    router.add({QStringLiteral("videoSeekTime"), "POST",
+                Router::mobile(QStringLiteral("/content-material/{id}/visit")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return materialVisit(request); }});
+    router.add({QStringLiteral("linkedInShare"), "POST", Router::mobile(QStringLiteral("/linkedin-share")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return linkedInShare(request); }});
+    // A large file made on the fly, for download measurements; no token, like the course media.
+    router.add({QStringLiteral("generatedFile"), "GET", QStringLiteral("/storage/generated/{file}"),
+                Router::Access::open,
+                [this](const ServerRequest &request) { return generatedFile(request); }});
+}
+
+ServerReply CourseArea::materialVisit(const ServerRequest &request) const
+{
+    const std::optional<qint64> materialId = request.integerParameter(QStringLiteral("id"));
+    if (!materialId || *materialId <= 0)
+        return Envelope::notFound();
+    // The app sends the two times as query items of a body-less POST; a form body is read too.
+    QString maxWatched = request.query.queryItemValue(QStringLiteral("max_watched_time"), QUrl::FullyDecoded);
+    QString recentWatched =
+        request.query.queryItemValue(QStringLiteral("recent_watched_time"), QUrl::FullyDecoded);
+    if (maxWatched.isEmpty() || recentWatched.isEmpty()) {
+        const FormOutcome form = FormData::parse(request);
+        if (!form.isValid())
+            return Envelope::failed(form.status, form.error);
+        if (maxWatched.isEmpty())
+            maxWatched = form.form.value(QStringLiteral("max_watched_time"));
+        if (recentWatched.isEmpty())
+            recentWatched = form.form.value(QStringLiteral("recent_watched_time"));
+    }
+    if (!isClockText(maxWatched) || !isClockText(recentWatched))
+        return Envelope::validation(QStringLiteral("Watched times must be written H:MM:SS."));
+    if (!m_database.run(text("INSERT OR REPLACE INTO course_material_progress (user_id, material_id, "
+                             "max_watched_time, recent_watched_time) VALUES (?, ?, ?, ?)"),
+                        {*request.userId, *materialId, maxWatched, recentWatched}))
+        return Envelope::failed(500, QStringLiteral("The watched time was not stored."));
+    return Envelope::ok(true);
+}
+
+ServerReply CourseArea::linkedInShare(const ServerRequest &request) const
+{
+    const FormOutcome form = FormData::parseJson(request.body, FormData::Limits());
+    if (!form.isValid())
+        return Envelope::failed(form.status, form.error);
+    const QString code = form.form.value(QStringLiteral("code"));
+    bool numeric = false;
+    form.form.value(QStringLiteral("certificate")).toLongLong(&numeric);
+    if (form.form.value(QStringLiteral("access_type")) != QLatin1String("access_token") || !numeric ||
+        form.form.value(QStringLiteral("text")).isEmpty())
+        return Envelope::validation(
+            QStringLiteral("A share needs a code, its access type, a certificate and a text."));
+    if (!isDemoLinkedInCode(code))
+        return Envelope::failed(400, QStringLiteral("LinkedIn refused the access token."));
+    // This code is acknowledged without a payload, as some platform versions answer.
+    if (code == QLatin1String("demo-linkedin-acknowledge"))
+        return ServerReply::json(200, QJsonObject{{QStringLiteral("success"), true},
+                                                  {QStringLiteral("message"), QStringLiteral("Shared")}});
+    return Envelope::ok(QJsonObject{{QStringLiteral("access_token"), code}});
+}
+
+ServerReply CourseArea::generatedFile(const ServerRequest &request) const
+{
+    // "large-<megabytes>.bin", at most 256 MB: bytes of a fixed pattern.
+    static const QRegularExpression name(QStringLiteral("^large-([0-9]{1,3})\\.bin$"));
+    const QRegularExpressionMatch match = name.match(request.parameter(QStringLiteral("file")));
+    if (!match.hasMatch())
+        return Envelope::notFound();
+    const qint64 megabytes = match.captured(1).toLongLong();
+    if (megabytes < 1 || megabytes > 256)
+        return Envelope::notFound();
+    QByteArray body(megabytes * 1024 * 1024, Qt::Uninitialized);
+    for (qint64 i = 0; i < body.size(); ++i)
+        body[i] = char('a' + i % 26);
+    return ServerReply::bytes(200, body, "application/octet-stream");
 }

@@ -41,6 +41,11 @@ private:
     ServerReply selfEnrol(const ServerRequest &request);
     ServerReply selfUnenrol(const ServerRequest &request);
     Viewer viewerOf(const ServerRequest &request) const;
+    // The learn-item routes: watched times of a video, LinkedIn sharing and the generated large file.
+    void addLearnRoutes(Router &router);
+    ServerReply materialVisit(const ServerRequest &request) const;
+    ServerReply linkedInShare(const ServerRequest &request) const;
+    ServerReply generatedFile(const ServerRequest &request) const;
 
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;

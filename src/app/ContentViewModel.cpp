@@ -31,6 +31,7 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_mainViewModel = new MainViewModel(this);
     m_coursesViewModel = new CoursesViewModel(CourseStatus::all, this);
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);
+    m_docVm = new DocumentViewModel(this);
     // A user record whose bearer token did not outlive the last run (no secret service kept it) is no
     // session: the learner signs in again instead of landing in a host whose every call is refused.
     if (const std::optional<User> stored = Auth::user(); stored && !Auth::token()) {

@@ -13,6 +13,7 @@
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "course/CoursesViewModel.h"
+#include "course/DocumentViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
 
@@ -28,6 +29,8 @@ class ContentViewModel : public QObject {
     // The root's course list (status all), handed down to the screens that show it.
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
     Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
+    // The root's document and certificate service, handed down to the screens that show files.
+    Q_PROPERTY(DocumentViewModel *docVm READ docVm CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
     Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
     Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
@@ -60,6 +63,7 @@ public:
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
     DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
+    DocumentViewModel *docVm() const { return m_docVm; }
     KeychainViewModel *keychainViewModel() const;
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
@@ -113,6 +117,7 @@ private:
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
+    DocumentViewModel *m_docVm = nullptr;
     AuthViewModel *m_authViewModel = nullptr;
     SignedInHost *m_signedInHost = nullptr;
     bool m_showMainContentView = false;
