@@ -1305,6 +1305,8 @@ ServerReply CourseArea::selfUnenrol(const ServerRequest &request)
                         {viewer.userId, course->id}))
         return Envelope::failed(500, QStringLiteral("The enrolment could not be removed."));
     return Envelope::ok(true, QStringLiteral("Unenrolled successfully."));
+}
+
 // --- Learn items: watched times, LinkedIn sharing, the generated large file ---
 
 namespace {
