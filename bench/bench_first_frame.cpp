@@ -11,6 +11,7 @@
 //   bench_first_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
 #include "BenchFigures.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
