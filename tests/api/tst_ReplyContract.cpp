@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "api/ServiceCalls.h"
@@ -105,7 +106,7 @@ class TestReplyContract : public QObject {
                 outcomes.append(outcomeOf(result, status));
             },
             kind);
-        if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000))
+        if (!waitUntil([&] { return !outcomes.isEmpty(); }, 10000))
             qWarning("no answer");
         QTest::qWait(30);
         return outcomes;
@@ -119,7 +120,7 @@ class TestReplyContract : public QObject {
             request, false, [&outcomes](Result<T, ServiceError> result, std::optional<int> status) {
                 outcomes.append(outcomeOf(result, status));
             });
-        if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000))
+        if (!waitUntil([&] { return !outcomes.isEmpty(); }, 10000))
             qWarning("no answer");
         QTest::qWait(30);
         return outcomes;

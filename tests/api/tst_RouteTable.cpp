@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "announcement/AnnouncementQuery.h"
@@ -485,7 +486,7 @@ class TestRouteTable : public QObject {
         m_server.clearRequests();
         std::optional<Delivery> delivery;
         Zv().dataTask(api, false, api.applyValidation(), [&](const Delivery &d) { delivery = d; });
-        if (!QTest::qWaitFor([&] { return delivery.has_value(); }, 10000) || delivery->error ||
+        if (!waitUntil([&] { return delivery.has_value(); }, 10000) || delivery->error ||
             m_server.requests().size() != 1)
             return std::nullopt;
         return m_server.requests().constFirst();
