@@ -27,3 +27,12 @@ template <class Predicate> bool waitUntil(Predicate done, int timeoutMs)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+class HTTPClient;
+
+// Waits until no request of `client` is open: every call it was given has answered and its network
+// reply is gone, so nothing of those calls can answer again. Then it runs what the answers queued
+// once more. A test that checks a call answered exactly once waits for this after the first answer,
+// instead of waiting a while for an extra one. False when calls are still open after `timeoutMs`.
+bool waitUntilRequestsEnd(int timeoutMs = 10000);
+bool waitUntilRequestsEnd(HTTPClient &client, int timeoutMs = 10000);
