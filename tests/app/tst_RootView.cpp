@@ -350,6 +350,8 @@ private slots:
         QVERIFY(connectScene());
         m_clock->advance(ContentViewModel::splashMilliseconds);
         QVERIFY(!shown(QStringLiteral("archivedToast")));
+        // Shown for less than the learner's two seconds, so that the test does not wait them out.
+        QVERIFY(item(QStringLiteral("archiveToasts"))->setProperty("duration", 400));
 
         ArchiveObserver::sharedInstance().setShowAlert(true);
         QTRY_VERIFY(shown(QStringLiteral("archivedToast")));

@@ -410,7 +410,7 @@ private slots:
 
         m_server.stop();
         if (identity)
-            m_viewModel->setIdentitySignInTimeout(std::chrono::milliseconds(1500));
+            m_viewModel->setIdentitySignInTimeout(std::chrono::milliseconds(500));
         QVERIFY(tap());
         if (forgotPage) {
             QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->isForgotPasswordAlertPresented(), 30000);
