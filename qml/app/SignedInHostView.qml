@@ -60,7 +60,7 @@ Rectangle {
             if (top && top.origin === "target")
                 stack.pop()
         }
-        function onOpenScreenRequested(kind: int) { root.pushScreen(kind, "", {}, "opened") }
+        function onOpenScreenRequested(kind: int) { root.pushScreen(kind, "", root.host.environment, "opened") }
     }
 
     StackView {
@@ -92,6 +92,7 @@ Rectangle {
             visible: root.linkPending
             kind: root.linkPending ? ScreenKinds.ScreenKind.linkLanding : -1
             identifier: root.linkPending ? root.host.linkNavigation.path : ""
+            arguments: root.host ? root.host.environment : ({})
             canGoBack: false
         }
 
@@ -118,6 +119,7 @@ Rectangle {
                     width: parent.width
                     height: tabBarArea.y - y
                     kind: root.host ? root.host.tabScreenKind : ScreenKinds.ScreenKind.homeMain
+                    arguments: root.host ? root.host.environment : ({})
                     canGoBack: false
                 }
 

@@ -114,6 +114,7 @@ void ContentViewModel::updateContent()
                                     : nullptr;
         m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel, this, m_linkNavigation,
                                           screen ? screen->geometry().height() : 0);
+        m_signedInHost->setShareExtension(m_shareResponse);
     }
     emit contentChanged();
 }

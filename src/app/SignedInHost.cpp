@@ -42,9 +42,12 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
     }
     // Every connection below ends with the host (its own objects, or `this` as the context).
     connect(&m_mainViewModel, &MainViewModel::selectedMainTabBarItemChanged, this, &SignedInHost::tabChanged);
+    connect(this, &SignedInHost::tabChanged, this, &SignedInHost::traceTabArea);
     connect(m_pushTargets, &PushTargets::pushRequested, this,
             [this](ScreenKind kind, const QString &identifier, const QVariantMap &arguments) {
-                emit targetPushRequested(static_cast<int>(kind), identifier, arguments);
+                QVariantMap handed = environment();
+                handed.insert(arguments);
+                emit targetPushRequested(static_cast<int>(kind), identifier, handed);
             });
     connect(m_pushTargets, &PushTargets::popRequested, this, &SignedInHost::targetPopRequested);
     connect(m_navigation, &ShellNavigation::openRequested, this,
@@ -77,6 +80,34 @@ ScreenKind SignedInHost::tabScreenKind(MainTabBarItem tab)
 int SignedInHost::tabScreenKind() const
 {
     return static_cast<int>(tabScreenKind(m_mainViewModel.selectedMainTabBarItem()));
+}
+
+void SignedInHost::setShareExtension(ShareExtensionResponse *shareExtension)
+{
+    m_shareExtension = shareExtension;
+    emit environmentChanged();
+}
+
+QVariantMap SignedInHost::environment() const
+{
+    QVariantMap environment{
+        {QStringLiteral("hostState"), QVariant::fromValue(m_state)},
+        {QStringLiteral("mainViewModel"), QVariant::fromValue(&m_mainViewModel)},
+        {QStringLiteral("authViewModel"), QVariant::fromValue(&m_authViewModel)},
+        {QStringLiteral("universalLinkNavigation"), QVariant::fromValue(m_linkNavigation)},
+        {QStringLiteral("courseViewModel"), QVariant::fromValue(m_courseViewModel)},
+        {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(m_deleteTodoViewModel)},
+        {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},
+        {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)}};
+    if (m_shareExtension)
+        environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
+    return environment;
+}
+
+void SignedInHost::traceTabArea() const
+{
+    qCDebug(lcHost) << "ShareExtension sheet toggle"
+                    << (m_shareExtension && m_shareExtension->addSnippetSheetToggle());
 }
 
 void SignedInHost::showUser(const QString &userName, const QString &email)
@@ -131,6 +162,7 @@ void SignedInHost::continueStartUp()
 
 void SignedInHost::laidOut()
 {
+    traceTabArea();
     m_pushTargets->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -11,6 +12,7 @@
 #include "feedback/FeedbackState.h"
 #include "shell/HostState.h"
 #include "shell/ScreenKinds.h"
+#include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/ToDoMainViewModel.h"
 #include "todo/TodoDetailsViewModel.h"
@@ -43,6 +45,8 @@ class SignedInHost : public QObject {
     Q_PROPERTY(TodoDetailsViewModel *todoActivityDetailVm READ todoActivityDetailVm CONSTANT)
     Q_PROPERTY(ToDoMainViewModel *todoMainViewmodel READ todoMainViewmodel CONSTANT)
     Q_PROPERTY(FeedbackState *feedBackViewModel READ feedBackViewModel CONSTANT)
+    // What the host hands every screen it shows, by name; a screen's registration picks what it takes.
+    Q_PROPERTY(QVariantMap environment READ environment NOTIFY environmentChanged)
     Q_PROPERTY(QString userName READ userName CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
@@ -67,6 +71,9 @@ public:
     ToDoMainViewModel *todoMainViewmodel() const { return m_todoMainViewmodel; }
     FeedbackState *feedBackViewModel() const { return m_feedBackViewModel; }
     PushTargets *pushTargets() const { return m_pushTargets; }
+    // The root's share intake answer (the composer's sheet toggle), when there is one.
+    void setShareExtension(ShareExtensionResponse *shareExtension);
+    QVariantMap environment() const;
 
     // The stored switch as it was when the host was built.
     bool preventScreenshotScreenrecord() const { return m_preventScreenshotScreenrecord; }
@@ -94,6 +101,7 @@ signals:
     // The token check completed and the steps inside it have been started.
     void startUpContinued();
     void tabChanged();
+    void environmentChanged();
     // Push the screen of a pending target (kind: a ScreenKinds value) over the tabs.
     void targetPushRequested(int kind, const QString &identifier, const QVariantMap &arguments);
     // The target of the pushed screen was cleared elsewhere: pop its screen.
@@ -103,6 +111,7 @@ signals:
 
 private:
     void continueStartUp();
+    void traceTabArea() const;
 
     MainViewModel &m_mainViewModel;
     AuthViewModel &m_authViewModel;
@@ -115,6 +124,7 @@ private:
     FeedbackState *m_feedBackViewModel = nullptr;
     PushTargets *m_pushTargets = nullptr;
     ShellNavigation *m_navigation = nullptr;
+    QPointer<ShareExtensionResponse> m_shareExtension;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
     bool m_preventScreenshotScreenrecord = false;

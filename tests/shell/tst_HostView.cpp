@@ -101,7 +101,8 @@ private slots:
         m_auth = std::make_unique<AuthViewModel>();
         for (ScreenKind kind :
              {ScreenKind::homeMain, ScreenKind::myTodoMain, ScreenKind::allCourses, ScreenKind::journalMain})
-            m_registry->registerKind(kind, data(QStringLiteral("TabDouble.qml")));
+            m_registry->registerKind(kind, data(QStringLiteral("TabDouble.qml")),
+                                     {QStringLiteral("hostState")});
     }
 
     void cleanup()
@@ -166,7 +167,7 @@ private slots:
     {
         m_registry->registerKind(ScreenKind::learningPathEnrolledMain,
                                  data(QStringLiteral("TargetDouble.qml")),
-                                 {QStringLiteral("learningPathId")});
+                                 {QStringLiteral("learningPathId"), QStringLiteral("feedBackViewModel")});
         show();
         const int shown = appearances();
         AppState::shared().setLearningPathId(44);
@@ -174,6 +175,7 @@ private slots:
         QTRY_VERIFY(top()->property("screen").value<QQuickItem *>());
         QQuickItem *pushed = top()->property("screen").value<QQuickItem *>();
         QCOMPARE(pushed->property("learningPathId").toString(), QStringLiteral("44"));
+        QCOMPARE(pushed->property("feedBackViewModel").value<QObject *>(), m_host->feedBackViewModel());
 
         QMetaObject::invokeMethod(pushed, "dismissRequested");
         QTRY_COMPARE(depth(), 1);

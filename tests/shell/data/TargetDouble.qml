@@ -5,6 +5,7 @@ Rectangle {
     objectName: "targetDouble"
 
     required property string learningPathId
+    property var feedBackViewModel: null
 
     signal dismissRequested()
 
