@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
 
@@ -38,6 +39,7 @@ DemoServer::DemoServer(ServerOptions options)
     authArea->setIdentityProvider(identity.get());
     m_identity = identity.get();
     m_areas.push_back(std::move(identity));
+    m_areas.push_back(std::make_unique<ShellArea>());
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
     m_areas.push_back(std::make_unique<SnippetArea>(m_database));

@@ -20,3 +20,5 @@ void addChipControlsTourSteps(TourRegistry &registry);
 void addControlSheetsTourSteps(TourRegistry &registry);
 // The picture viewer and the content toasts.
 void addMediaTourSteps(TourRegistry &registry);
+// The signed-in host and the shell's screens.
+void addShellTourSteps(TourRegistry &registry);
