@@ -11,6 +11,7 @@ const TourRegistry &standardTour()
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
+        addShellTabTourSteps(built);
         return built;
     }();
     return registry;

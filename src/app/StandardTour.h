@@ -20,3 +20,5 @@ void addChipControlsTourSteps(TourRegistry &registry);
 void addControlSheetsTourSteps(TourRegistry &registry);
 // The picture viewer and the content toasts.
 void addMediaTourSteps(TourRegistry &registry);
+// The bottom tab bar and the main top bar of the signed-in area.
+void addShellTabTourSteps(TourRegistry &registry);
