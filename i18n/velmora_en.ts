@@ -823,5 +823,13 @@
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="screenNotAvailable">
+        <source>This screen is not available yet</source>
+        <translation>This screen is not available yet</translation>
+    </message>
+    <message id="goBack">
+        <source>Go back</source>
+        <translation>Go back</translation>
+    </message>
 </context>
 </TS>

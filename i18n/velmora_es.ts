@@ -823,5 +823,13 @@
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
+    <message id="screenNotAvailable">
+        <source>This screen is not available yet</source>
+        <translation>Esta pantalla aún no está disponible</translation>
+    </message>
+    <message id="goBack">
+        <source>Go back</source>
+        <translation>Volver</translation>
+    </message>
 </context>
 </TS>
