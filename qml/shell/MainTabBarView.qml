@@ -74,17 +74,20 @@ Item {
 
         Repeater {
             model: root.tabs
-            delegate: RowLayout {
+            // Equal cells with each face in the middle of its own: the tabs spread evenly over the width.
+            delegate: Item {
                 id: cell
                 required property string rawValue
                 required property string image
                 required property bool isSelected
-                spacing: 0
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: face.implicitHeight
 
-                Item { Layout.fillWidth: true }
                 MainTabBarItemView {
+                    id: face
                     objectName: "tab_" + cell.rawValue
+                    anchors.horizontalCenter: parent.horizontalCenter
                     item: cell.rawValue
                     image: cell.image
                     isSelected: cell.isSelected
@@ -100,7 +103,6 @@ Item {
                 }
             }
         }
-        Item { Layout.fillWidth: true }
     }
 
     NoPermissionAlert {

@@ -12,6 +12,7 @@ const TourRegistry &standardTour()
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
         addShellTabTourSteps(built);
+        addShellTopBarTourSteps(built);
         return built;
     }();
     return registry;

@@ -20,5 +20,7 @@ void addChipControlsTourSteps(TourRegistry &registry);
 void addControlSheetsTourSteps(TourRegistry &registry);
 // The picture viewer and the content toasts.
 void addMediaTourSteps(TourRegistry &registry);
-// The bottom tab bar and the main top bar of the signed-in area.
+// The bottom tab bar of the signed-in area.
 void addShellTabTourSteps(TourRegistry &registry);
+// The main top bar of the home, journal and to-do tabs.
+void addShellTopBarTourSteps(TourRegistry &registry);

@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "ShellScene.h"
 
 #include "app/MainViewModel.h"
 #include "base/AnnouncementsOpener.h"
@@ -7,6 +8,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 Q_DECLARE_METATYPE(MainTabBarItem)
 Q_DECLARE_METATYPE(MyCoursesCategory)
@@ -57,7 +60,7 @@ public:
 } // namespace
 
 // The main top bar: its elements by tab and search state, the unseen badge, and what its search,
-// bell and profile taps do in each edition.
+// bell and profile taps do in each edition; then the bar as drawn.
 class TestCourseListNavigationBar : public QObject {
     Q_OBJECT
 
@@ -281,6 +284,156 @@ private slots:
         QCOMPARE(bar.userImage(), QUrl(QStringLiteral("https://127.0.0.1/storage/avatars/1.png")));
         bar.setUserReader([] { return std::optional<User>(); });
         QCOMPARE(bar.userImage(), QUrl());
+    }
+
+    // The bar as drawn: which elements show for the selected tab and search state.
+    void drawsTheElementsOfTheTab_data()
+    {
+        QTest::addColumn<MainTabBarItem>("tab");
+        QTest::addColumn<MyCoursesCategory>("category");
+        QTest::addColumn<bool>("searchShown");
+        QTest::addColumn<QStringList>("shownElements");
+
+        using M = MainTabBarItem;
+        using C = MyCoursesCategory;
+        QTest::newRow("home") << M::home << C::All << false
+                              << QStringList{"nameImage", "searchButton", "bell", "profileButton"};
+        QTest::newRow("journal") << M::myJournal << C::All << false
+                                 << QStringList{"barTitle", "profileButton"};
+        QTest::newRow("journal, search open")
+            << M::myJournal << C::All << true << QStringList{"profileButton"};
+        QTest::newRow("browse") << M::browse << C::All << false << QStringList();
+        QTest::newRow("to-dos") << M::mytodos << C::All << false
+                                << QStringList{"courseSearchButton", "profileButton"};
+        QTest::newRow("to-dos, search open")
+            << M::mytodos << C::Course << true << QStringList{"courseSearch", "profileButton"};
+        QTest::newRow("to-dos, snippet") << M::mytodos << C::Snippet << false << QStringList{"profileButton"};
+    }
+    void drawsTheElementsOfTheTab()
+    {
+        QFETCH(MainTabBarItem, tab);
+        QFETCH(MyCoursesCategory, category);
+        QFETCH(bool, searchShown);
+        QFETCH(QStringList, shownElements);
+
+        MainViewModel main;
+        main.setSelectedMainTabBarItem(tab);
+        main.setSelectedMyCoursesCategory(category);
+        main.setIsMySearchShown(searchShown);
+        ShellScene scene;
+        QVERIFY(scene.show(QStringLiteral("CourseListNavigationBarView"),
+                           {{QStringLiteral("viewModel"), QVariant::fromValue(&main)},
+                            {QStringLiteral("title"), qtTrId("myJournal")}}));
+        const QStringList elements{"barTitle",     "nameImage", "searchButton", "courseSearchButton",
+                                   "courseSearch", "bell",      "profileButton"};
+        for (const QString &name : elements)
+            QVERIFY2(scene.shown(name) == shownElements.contains(name), qPrintable(name));
+        if (shownElements.contains(QStringLiteral("barTitle")))
+            QCOMPARE(scene.find(QStringLiteral("barTitle"))->property("text").toString(),
+                     qtTrId("myJournal"));
+    }
+
+    void drawsTheBadge_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("count");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("none") << std::optional<qint64>() << "";
+        QTest::newRow("zero") << std::optional<qint64>(0) << "";
+        QTest::newRow("seven") << std::optional<qint64>(7) << "7";
+        QTest::newRow("1500") << std::optional<qint64>(1500) << "1500";
+    }
+    void drawsTheBadge()
+    {
+        QFETCH(std::optional<qint64>, count);
+        QFETCH(QString, text);
+
+        FixedCount fixed;
+        fixed.count = count;
+        SharedOverride<UnseenAnnouncementCount> installed(fixed);
+        MainViewModel main;
+        ShellScene scene;
+        QVERIFY(scene.show(QStringLiteral("CourseListNavigationBarView"),
+                           {{QStringLiteral("viewModel"), QVariant::fromValue(&main)}}));
+        QCOMPARE(scene.shown(QStringLiteral("unseenBadge")), !text.isEmpty());
+        if (!text.isEmpty())
+            QCOMPARE(scene.find(QStringLiteral("unseenCount"))->property("text").toString(), text);
+        fixed.publish(12);
+        QTRY_VERIFY(scene.shown(QStringLiteral("unseenBadge")));
+        QCOMPARE(scene.find(QStringLiteral("unseenCount"))->property("text").toString(),
+                 QStringLiteral("12"));
+    }
+
+    // A tap on the picture pushes the profile kind once per set edge; its way back pops it and lowers
+    // the flag.
+    void profileTapPushesTheProfileKind()
+    {
+        MainViewModel main;
+        auto *bar = new CourseListNavigationBarModel(AppType::velmoraRelease);
+        bar->setUserReader([] { return user(std::nullopt); });
+        ShellScene scene;
+        // The tab screen the bar sits on is the stack's first page.
+        QQuickItem tabScreen;
+        QQuickItem *stack = scene.show(QStringLiteral("StackView"),
+                                       {{QStringLiteral("initialItem"), QVariant::fromValue(&tabScreen)}},
+                                       "QtQuick.Controls");
+        QVERIFY(stack);
+        stack->setHeight(700);
+        QQmlComponent made(scene.engine());
+        ShellScene::load(made, QStringLiteral("CourseListNavigationBarView"));
+        std::unique_ptr<QObject> view(
+            made.createWithInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&main)},
+                                              {QStringLiteral("bar"), QVariant::fromValue(bar)},
+                                              {QStringLiteral("stack"), QVariant::fromValue(stack)}}));
+        QVERIFY2(view, qPrintable(made.errorString()));
+        bar->setParent(view.get());
+        auto *viewItem = qobject_cast<QQuickItem *>(view.get());
+        viewItem->setParentItem(scene.window().contentItem());
+        viewItem->setWidth(390);
+
+        bar->openProfile();
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QVERIFY(bar->navigate());
+        QTRY_VERIFY(scene.shown(QStringLiteral("unregisteredScreen")));
+        QVERIFY(scene.find(QStringLiteral("unregisteredKind"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("profileContent")));
+        // A second render, or the same flag written again, pushes nothing more.
+        bar->setNavigate(true);
+        QCOMPARE(stack->property("depth").toInt(), 2);
+
+        QQuickItem *back = scene.find(QStringLiteral("unregisteredBack"));
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+        QVERIFY(back);
+        QVERIFY(QMetaObject::invokeMethod(back, "action"));
+        QTRY_VERIFY(!bar->navigate());
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QCOMPARE(stack->property("currentItem").value<QQuickItem *>(), &tabScreen);
+
+        // Pushed anew on the next set edge; a flag lowered elsewhere pops it too.
+        bar->openProfile();
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        bar->setNavigate(false);
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    }
+
+    void refusedProfileRaisesTheHostsAlert()
+    {
+        MainViewModel main;
+        auto *bar = new CourseListNavigationBarModel(AppType::velmoraDemo);
+        bar->setUserReader([] { return user(QStringList{QStringLiteral("browse_courses_all")}); });
+        ShellScene scene;
+        QQuickItem *view = scene.show(QStringLiteral("CourseListNavigationBarView"),
+                                      {{QStringLiteral("viewModel"), QVariant::fromValue(&main)},
+                                       {QStringLiteral("bar"), QVariant::fromValue(bar)}});
+        QVERIFY(view);
+        bar->setParent(view);
+        bar->openProfile();
+        QVERIFY(view->property("showAlert").toBool());
+        QCOMPARE(view->property("displayItem").toInt(), -1);
+        view->setProperty("showAlert", false);
+        QVERIFY(!bar->showAlert());
     }
 };
 
