@@ -12,6 +12,8 @@ const TourRegistry &standardTour()
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
         addShellTourSteps(built);
+        addShellTabTourSteps(built);
+        addShellTopBarTourSteps(built);
         return built;
     }();
     return registry;

@@ -22,3 +22,7 @@ void addControlSheetsTourSteps(TourRegistry &registry);
 void addMediaTourSteps(TourRegistry &registry);
 // The signed-in host and the shell's screens.
 void addShellTourSteps(TourRegistry &registry);
+// The bottom tab bar of the signed-in area.
+void addShellTabTourSteps(TourRegistry &registry);
+// The main top bar of the home, journal and to-do tabs.
+void addShellTopBarTourSteps(TourRegistry &registry);
