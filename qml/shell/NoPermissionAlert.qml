@@ -42,7 +42,7 @@ Popup {
             color: Theme.neutralsBase1
         }
         Text {
-            objectName: "alertButton"
+            objectName: "noPermissionAlertButton"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("okayy")

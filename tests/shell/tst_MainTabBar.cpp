@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(scene.find(QStringLiteral("alertMessage"))->property("text").toString(),
                  qtTrId("noPermissionMessage"));
 
-        QQuickItem *ok = scene.find(QStringLiteral("alertButton"));
+        QQuickItem *ok = scene.find(QStringLiteral("noPermissionAlertButton"));
         QVERIFY(ok);
         QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
