@@ -161,13 +161,21 @@ Rectangle {
                     }
                 }
 
-                // The bottom tab bar's place.
+                // The bottom tab bar; its alert flag is the host's.
                 Item {
                     id: tabBarArea
                     objectName: "tabBarArea"
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: childrenRect.height
+
+                    MainTabBarView {
+                        width: parent.width
+                        visible: root.host !== null
+                        viewModel: root.host ? root.host.mainViewModel : null
+                        showAlert: root.host ? root.host.state.showAlert : false
+                        onShowAlertChanged: if (root.host) root.host.state.showAlert = showAlert
+                    }
                 }
             }
         }

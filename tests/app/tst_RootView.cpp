@@ -71,7 +71,8 @@ class TestRootView : public QObject {
             return false;
         }
         RootRebuilder::setShared(m_scene.get());
-        return true;
+        // The root takes the window's size once the window is on screen.
+        return QTest::qWaitForWindowExposed(m_scene->window());
     }
 
     ContentViewModel &root() const { return *m_scene->root(); }
