@@ -11,6 +11,7 @@ const TourRegistry &standardTour()
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
+        addShellTourSteps(built);
         return built;
     }();
     return registry;
