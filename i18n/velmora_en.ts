@@ -823,5 +823,13 @@
         <source>No to-dos found</source>
         <translation>No to-dos found</translation>
     </message>
+    <message id="screenNotAvailable">
+        <source>This screen is not available yet</source>
+        <translation>This screen is not available yet</translation>
+    </message>
+    <message id="goBack">
+        <source>Go back</source>
+        <translation>Go back</translation>
+    </message>
 </context>
 </TS>

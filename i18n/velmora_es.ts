@@ -823,5 +823,13 @@
         <source>No to-dos found</source>
         <translation>No se encontraron tareas pendientes</translation>
     </message>
+    <message id="screenNotAvailable">
+        <source>This screen is not available yet</source>
+        <translation>Esta pantalla aún no está disponible</translation>
+    </message>
+    <message id="goBack">
+        <source>Go back</source>
+        <translation>Volver</translation>
+    </message>
 </context>
 </TS>

@@ -823,5 +823,13 @@
         <source>No to-dos found</source>
         <translation>कोई कार्य नहीं मिला</translation>
     </message>
+    <message id="screenNotAvailable">
+        <source>This screen is not available yet</source>
+        <translation>यह स्क्रीन अभी उपलब्ध नहीं है</translation>
+    </message>
+    <message id="goBack">
+        <source>Go back</source>
+        <translation>वापस जाएँ</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The screens that the signed-in host and the screens of later areas reach through the screen
+// registry. A kind is named after the screen type it stands for, in lowerCamelCase without a trailing
+// "View"; its name is the enumerator's own name, so no caller types the text. Each area registers the
+// kinds it builds; a kind nobody has registered shows the plain unregistered-screen page.
+namespace ScreenKinds {
+Q_NAMESPACE
+
+enum class ScreenKind {
+    // The tab screens, one per bottom tab.
+    homeMain,
+    myTodoMain,
+    allCourses,
+    journalMain,
+    // The destinations of the host's pending targets.
+    selfPacedMain,
+    announcementsDatailsMain,
+    todoEventDetailMain,
+    learningPathEnrolledMain,
+    todoActivityDetailMain,
+    iltMain,
+    // The landing of a pending universal or share link.
+    linkLanding,
+    // The announcement list (all and unread).
+    announcementsMain,
+};
+Q_ENUM_NS(ScreenKind)
+
+// The kind's name ("homeMain").
+QString name(ScreenKind kind);
+
+} // namespace ScreenKinds
+
+using ScreenKinds::ScreenKind;
