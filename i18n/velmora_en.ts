@@ -179,10 +179,6 @@
         <source>Profile</source>
         <translation>Profile</translation>
     </message>
-    <message id="back">
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
     <message id="changeLanguage">
         <source>Change language</source>
         <translation>Change language</translation>

@@ -179,10 +179,6 @@
         <source>Profile</source>
         <translation>Perfil</translation>
     </message>
-    <message id="back">
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
     <message id="changeLanguage">
         <source>Change language</source>
         <translation>Cambiar idioma</translation>

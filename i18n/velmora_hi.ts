@@ -179,10 +179,6 @@
         <source>Profile</source>
         <translation>प्रोफ़ाइल</translation>
     </message>
-    <message id="back">
-        <source>Back</source>
-        <translation>वापस</translation>
-    </message>
     <message id="changeLanguage">
         <source>Change language</source>
         <translation>भाषा बदलें</translation>

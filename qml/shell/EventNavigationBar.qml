@@ -25,7 +25,7 @@ Rectangle {
 
         TopBarButton {
             objectName: "backButton"
-            accessibleName: qsTrId("back")
+            accessibleName: qsTrId("goBack")
             Layout.fillWidth: true
             implicitWidth: faceRow.implicitWidth
             implicitHeight: faceRow.implicitHeight

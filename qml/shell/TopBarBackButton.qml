@@ -9,7 +9,7 @@ TopBarButton {
     property bool tinted: false
 
     objectName: "backButton"
-    accessibleName: qsTrId("back")
+    accessibleName: qsTrId("goBack")
     implicitWidth: 24
     implicitHeight: 24
 

@@ -11,7 +11,7 @@ const TourRegistry &standardTour()
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
-        addShellTourSteps(built);
+        addShellTopBarTourSteps(built);
         return built;
     }();
     return registry;

@@ -20,5 +20,5 @@ void addChipControlsTourSteps(TourRegistry &registry);
 void addControlSheetsTourSteps(TourRegistry &registry);
 // The picture viewer and the content toasts.
 void addMediaTourSteps(TourRegistry &registry);
-// The navigation shell: the host, the tab bar, the top bars and the progress bar.
-void addShellTourSteps(TourRegistry &registry);
+// The top bars of pushed screens and the progress bar.
+void addShellTopBarTourSteps(TourRegistry &registry);

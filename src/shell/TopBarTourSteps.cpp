@@ -22,7 +22,7 @@ TourStep topBarStep(const char *fileName, const char *bar, const char *title, QV
 
 } // namespace
 
-void addShellTourSteps(TourRegistry &registry)
+void addShellTopBarTourSteps(TourRegistry &registry)
 {
     // The top bars of pushed screens and the progress bar.
     const QString title = QStringLiteral("title");
