@@ -11,7 +11,7 @@ const TourRegistry &standardTour()
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
-        addShellTopBarTourSteps(built);
+        addShellScreenTopBarTourSteps(built);
         return built;
     }();
     return registry;

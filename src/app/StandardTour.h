@@ -21,4 +21,4 @@ void addControlSheetsTourSteps(TourRegistry &registry);
 // The picture viewer and the content toasts.
 void addMediaTourSteps(TourRegistry &registry);
 // The top bars of pushed screens and the progress bar.
-void addShellTopBarTourSteps(TourRegistry &registry);
+void addShellScreenTopBarTourSteps(TourRegistry &registry);
