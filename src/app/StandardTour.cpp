@@ -8,10 +8,13 @@ const TourRegistry &standardTour()
         addSignInTourSteps(built);
         addAuthTourSteps(built);
         addUiTourSteps(built);
+        addShellScreenTopBarTourSteps(built);
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
-        addShellScreenTopBarTourSteps(built);
+        addShellTourSteps(built);
+        addShellTabTourSteps(built);
+        addShellTopBarTourSteps(built);
         return built;
     }();
     return registry;

@@ -12,6 +12,8 @@ void addAppTourSteps(TourRegistry &registry);
 void addAuthTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);
+// The top bars of pushed screens and the progress bar.
+void addShellScreenTopBarTourSteps(TourRegistry &registry);
 // The signed-out screens.
 void addSignInTourSteps(TourRegistry &registry);
 // The chip inputs and chip rows of the shared controls.
@@ -20,5 +22,9 @@ void addChipControlsTourSteps(TourRegistry &registry);
 void addControlSheetsTourSteps(TourRegistry &registry);
 // The picture viewer and the content toasts.
 void addMediaTourSteps(TourRegistry &registry);
-// The top bars of pushed screens and the progress bar.
-void addShellScreenTopBarTourSteps(TourRegistry &registry);
+// The signed-in host and the shell's screens.
+void addShellTourSteps(TourRegistry &registry);
+// The bottom tab bar of the signed-in area.
+void addShellTabTourSteps(TourRegistry &registry);
+// The main top bar of the home, journal and to-do tabs.
+void addShellTopBarTourSteps(TourRegistry &registry);
