@@ -8,6 +8,7 @@
 // The same program is the bare server when started as: bench_demo_server_throughput --bare-server
 // DATA_FOLDER BODY_FILE CONTENT_TYPE
 
+#include "BenchFigures.h"
 #include "DemoServerProcess.h"
 
 #include "server/kit/HttpsServer.h"
@@ -177,13 +178,6 @@ double measure(quint16 port, int clients, const QByteArray &request, const QList
     return rate;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 struct Servers {
     quint16 demoPort = 0;
     quint16 barePort = 0;
@@ -222,7 +216,7 @@ void BM_Throughput(benchmark::State &state)
             demo.push_back(demoFirst ? first : second);
             bare.push_back(demoFirst ? second : first);
         }
-        Figures figures{median(demo), median(bare)};
+        Figures figures{bench::median(demo), bench::median(bare)};
         results[clients] = figures;
         state.SetIterationTime(1.0 / figures.demo);
         state.counters["demo_rps"] = figures.demo;

@@ -4,6 +4,7 @@
 // memory growth, which must stay under 32 MB: the body goes to disk as it arrives. Exits 1 when it
 // does not.
 
+#include "BenchFigures.h"
 #include "DemoServerProcess.h"
 
 #include "course/DownloadService.h"
@@ -48,12 +49,6 @@ void resetPeak()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 bool waitFor(const bool &done)
@@ -139,8 +134,9 @@ int main(int argc, char **argv)
         std::printf("round %d: service %.0f ms, floor %.0f ms\n", round + 1, serviceMs.back(),
                     floorMs.back());
     }
-    std::printf("download %d MB: service %.0f ms, floor %.0f ms, ratio %.2f\n", megabytes, median(serviceMs),
-                median(floorMs), median(serviceMs) / median(floorMs));
+    std::printf("download %d MB: service %.0f ms, floor %.0f ms, ratio %.2f\n", megabytes,
+                bench::median(serviceMs), bench::median(floorMs),
+                bench::median(serviceMs) / bench::median(floorMs));
     std::printf("peak memory growth: %.1f MB (limit %.0f MB)\n", double(worstGrowth) / (1024 * 1024),
                 double(allowedGrowth) / (1024 * 1024));
     return worstGrowth < allowedGrowth ? 0 : 1;

@@ -4,6 +4,7 @@
 // rule stays one pass over the course (near 1) or grows with it (a search per item would show as a
 // ratio in the hundreds). The time of one rule is printed as well.
 
+#include "BenchFigures.h"
 #include "player/CourseDrippingHandler.h"
 
 #include <benchmark/benchmark.h>
@@ -85,61 +86,21 @@ void BM_DripRule(benchmark::State &state)
 BENCHMARK(BM_CopyAndWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DripRule)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::vector<double>> times;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    static double median(std::vector<double> values)
-    {
-        if (values.empty())
-            return 0;
-        std::sort(values.begin(), values.end());
-        const std::size_t middle = values.size() / 2;
-        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::vector<char *> args(argv, argv + argc);
-    const auto given = [&](const char *flag) {
-        return std::any_of(args.begin() + 1, args.end(),
-                           [&](const char *arg) { return std::strncmp(arg, flag, std::strlen(flag)) == 0; });
-    };
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char repetitions[] = "--benchmark_repetitions=9";
-    if (!given("--benchmark_enable_random_interleaving"))
-        args.push_back(interleaving);
-    if (!given("--benchmark_repetitions"))
-        args.push_back(repetitions);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
         return 1;
-    RatioReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto floor = reporter.times.find("BM_CopyAndWalk");
-    const auto rule = reporter.times.find("BM_DripRule");
-    if (floor != reporter.times.end() && rule != reporter.times.end()) {
-        const double floorTime = RatioReporter::median(floor->second);
-        const double ruleTime = RatioReporter::median(rule->second);
-        if (floorTime > 0)
-            std::printf("Drip rule over %d units of %d items, median of %zu repetitions: %.1f us; "
-                        "copy and walk %.1f us; ratio %.2f (bound 4.00)\n",
-                        unitCount, itemsPerUnit, rule->second.size(), ruleTime, floorTime,
-                        ruleTime / floorTime);
-    }
+    const double floorTime = reporter.median("BM_CopyAndWalk");
+    const double ruleTime = reporter.median("BM_DripRule");
+    if (floorTime > 0 && ruleTime > 0)
+        std::printf("Drip rule over %d units of %d items, median of %zu repetitions: %.1f us; "
+                    "copy and walk %.1f us; ratio %.2f (bound 4.00)\n",
+                    unitCount, itemsPerUnit, reporter.repetitions("BM_DripRule"), ruleTime, floorTime,
+                    ruleTime / floorTime);
     benchmark::Shutdown();
     return 0;
 }

@@ -10,6 +10,8 @@
 //
 //   bench_first_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
+#include "BenchFigures.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -170,13 +172,6 @@ std::optional<Run> runOnce(const Program &program, const QString &profile, const
     return Run{(firstFrame - started) / 1e6, (ended - started) / 1e6, usage.ru_maxrss};
 }
 
-template <typename Value> double median(std::vector<Value> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
-}
-
 template <typename Pick> std::vector<double> column(const std::vector<Run> &runs, Pick pick)
 {
     std::vector<double> values;
@@ -231,18 +226,19 @@ int main(int argc, char **argv)
     std::printf("%d rounds, medians\n", rounds);
     std::printf("%-22s %14s %14s %14s\n", "", "first frame ms", "whole run ms", "peak RSS KiB");
     for (const Program *program : {&floor, &app})
-        std::printf("%-22s %14.1f %14.1f %14.0f\n", program->name, median(column(program->runs, firstFrame)),
-                    median(column(program->runs, whole)), median(column(program->runs, memory)));
+        std::printf(
+            "%-22s %14.1f %14.1f %14.0f\n", program->name, bench::median(column(program->runs, firstFrame)),
+            bench::median(column(program->runs, whole)), bench::median(column(program->runs, memory)));
     std::vector<double> firstFrameRatios, wholeRatios;
     for (size_t i = 0; i < app.runs.size(); ++i) {
         firstFrameRatios.push_back(app.runs[i].firstFrameMs / floor.runs[i].firstFrameMs);
         wholeRatios.push_back(app.runs[i].wholeMs / floor.runs[i].wholeMs);
     }
-    std::printf("%-22s %14.2f %14.2f\n", "ratio, round by round", median(firstFrameRatios),
-                median(wholeRatios));
+    std::printf("%-22s %14.2f %14.2f\n", "ratio, round by round", bench::median(firstFrameRatios),
+                bench::median(wholeRatios));
     std::printf("%-22s %14.2f %14.2f %14.2f\n", "ratio of the medians",
-                median(column(app.runs, firstFrame)) / median(column(floor.runs, firstFrame)),
-                median(column(app.runs, whole)) / median(column(floor.runs, whole)),
-                median(column(app.runs, memory)) / median(column(floor.runs, memory)));
+                bench::median(column(app.runs, firstFrame)) / bench::median(column(floor.runs, firstFrame)),
+                bench::median(column(app.runs, whole)) / bench::median(column(floor.runs, whole)),
+                bench::median(column(app.runs, memory)) / bench::median(column(floor.runs, memory)));
     return 0;
 }

@@ -5,6 +5,7 @@
 // The typed calls' reply step is measured on the stand-in page both ways: the body read as JSON first and
 // decoded from that, and the body decoded straight from its bytes.
 
+#include "BenchFigures.h"
 #include "api/ReplyEnvelopes.h"
 #include "api/ServiceCalls.h"
 #include "course/Course.h"
@@ -520,35 +521,6 @@ BENCHMARK(BM_ParseCourseRecordPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeCourseDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCourseDetail)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps every repetition's times for the ratio lines: the median of the
-// interleaved repetitions, so that the noise of a shared machine falls on both sides alike.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::vector<double>> realTimes;
-    std::map<std::string, std::vector<double>> cpuTimes;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name;
-            realTimes[name].push_back(run.GetAdjustedRealTime());
-            cpuTimes[name].push_back(run.GetAdjustedCPUTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    static double median(std::vector<double> times)
-    {
-        if (times.empty())
-            return 0;
-        std::sort(times.begin(), times.end());
-        const std::size_t middle = times.size() / 2;
-        return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-    }
-};
-
 void printRatio(const char *what, const char *reply, const char *decodeName, const char *parseName,
                 const std::map<std::string, std::vector<double>> &times,
                 const char *label = "decode through the layer")
@@ -557,8 +529,8 @@ void printRatio(const char *what, const char *reply, const char *decodeName, con
     const auto parse = times.find(parseName);
     if (decode == times.end() || parse == times.end())
         return;
-    const double decodeTime = RatioReporter::median(decode->second);
-    const double parseTime = RatioReporter::median(parse->second);
+    const double decodeTime = bench::median(decode->second);
+    const double parseTime = bench::median(parse->second);
     if (parseTime > 0)
         std::printf("%s, %s, median of %zu repetitions: %s %.3f ms, "
                     "QJsonDocument::fromJson alone %.3f ms, ratio %.2f\n",
@@ -577,23 +549,7 @@ void printRatios(const char *what, const std::map<std::string, std::vector<doubl
 int main(int argc, char **argv)
 {
     // Interleaved repetitions unless the command line says otherwise; bounded to a few seconds.
-    std::vector<char *> args(argv, argv + argc);
-    const auto given = [&](const char *flag) {
-        return std::any_of(args.begin() + 1, args.end(),
-                           [&](const char *arg) { return std::strncmp(arg, flag, std::strlen(flag)) == 0; });
-    };
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char repetitions[] = "--benchmark_repetitions=15";
-    static char minTime[] = "--benchmark_min_time=0.1";
-    if (!given("--benchmark_enable_random_interleaving"))
-        args.push_back(interleaving);
-    if (!given("--benchmark_repetitions"))
-        args.push_back(repetitions);
-    if (!given("--benchmark_min_time"))
-        args.push_back(minTime);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=15", "--benchmark_min_time=0.1"}))
         return 1;
     std::printf(
         "Reply size: %lld bytes, %lld courses\n", static_cast<long long>(courseListReply().size()),
@@ -606,7 +562,7 @@ int main(int argc, char **argv)
                                            .value()
                                            .data->data.size()),
                 static_cast<long long>(courseDetailReply().size()));
-    RatioReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto &[what, times] :
          {std::pair{"Wall time", &reporter.realTimes}, std::pair{"CPU time", &reporter.cpuTimes}}) {

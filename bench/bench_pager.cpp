@@ -4,6 +4,7 @@
 // append grew with the rows already held (a copy of the list, a scan of earlier ids) shows here as a
 // ratio far above 1.
 
+#include "BenchFigures.h"
 #include "ui/Pager.h"
 
 #include <benchmark/benchmark.h>
@@ -107,62 +108,21 @@ void BM_AppendPage200(benchmark::State &state)
 BENCHMARK(BM_AppendPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendPage200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 
-// Keeps every repetition's time for the ratio line: the median of interleaved repetitions, so that the
-// noise of a shared machine falls on both sides alike.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::vector<double>> times;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    static double median(std::vector<double> values)
-    {
-        if (values.empty())
-            return 0;
-        std::sort(values.begin(), values.end());
-        const std::size_t middle = values.size() / 2;
-        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::vector<char *> args(argv, argv + argc);
-    const auto given = [&](const char *flag) {
-        return std::any_of(args.begin() + 1, args.end(),
-                           [&](const char *arg) { return std::strncmp(arg, flag, std::strlen(flag)) == 0; });
-    };
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char repetitions[] = "--benchmark_repetitions=15";
-    if (!given("--benchmark_enable_random_interleaving"))
-        args.push_back(interleaving);
-    if (!given("--benchmark_repetitions"))
-        args.push_back(repetitions);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=15"}))
         return 1;
-    RatioReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto early = reporter.times.find("BM_AppendPage2");
-    const auto late = reporter.times.find("BM_AppendPage200");
-    if (early != reporter.times.end() && late != reporter.times.end()) {
-        const double earlyTime = RatioReporter::median(early->second);
-        const double lateTime = RatioReporter::median(late->second);
-        if (earlyTime > 0)
-            std::printf("Append of one page of %d rows, median of %zu repetitions: page 2 %.3f us, "
-                        "page %d %.3f us, ratio %.2f (bound 2.00)\n",
-                        pageSize, late->second.size(), earlyTime, pageCount, lateTime, lateTime / earlyTime);
-    }
+    const double earlyTime = reporter.median("BM_AppendPage2");
+    const double lateTime = reporter.median("BM_AppendPage200");
+    if (earlyTime > 0 && lateTime > 0)
+        std::printf("Append of one page of %d rows, median of %zu repetitions: page 2 %.3f us, "
+                    "page %d %.3f us, ratio %.2f (bound 2.00)\n",
+                    pageSize, reporter.repetitions("BM_AppendPage200"), earlyTime, pageCount, lateTime,
+                    lateTime / earlyTime);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 // Both run interleaved in one process: one after the other in alternating pairs, and fifty at once in
 // alternating rounds. Each figure is the median of its side; the ratio is service over bare.
 
+#include "BenchFigures.h"
 #include "DemoAppFixture.h"
 
 #include "api/API.h"
@@ -41,15 +42,6 @@ struct Figures {
     double ratio() const { return bareMedianUs > 0 ? serviceMedianUs / bareMedianUs : 0; }
 };
 std::map<std::string, Figures> results;
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // The calls under test: the API route, and the bare request the same route makes.
 struct Call {
@@ -157,7 +149,7 @@ void runInterleaved(benchmark::State &state, const std::string &name, const Call
             serviceTimes.push_back(serviceFirst ? first : second);
             bareTimes.push_back(serviceFirst ? second : first);
         }
-        Figures figures{median(serviceTimes), median(bareTimes)};
+        Figures figures{bench::median(serviceTimes), bench::median(bareTimes)};
         results[name] = figures;
         state.SetIterationTime(figures.serviceMedianUs / 1e6);
         state.counters["service_us"] = figures.serviceMedianUs;

@@ -5,6 +5,7 @@
 // the append of page 200 against the append of page 2 of the same list. A ratio far above 1 means an
 // append that grows with the rows already held.
 
+#include "BenchFigures.h"
 #include "todo/TodoData.h"
 #include "todo/TodoRowsModel.h"
 #include "ui/Pager.h"
@@ -174,51 +175,13 @@ BENCHMARK(BM_DecodeThousandRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendPage2)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendPage200)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::vector<double>> times;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double median(const char *name) const
-    {
-        const auto found = times.find(name);
-        if (found == times.end() || found->second.empty())
-            return 0;
-        std::vector<double> values = found->second;
-        std::sort(values.begin(), values.end());
-        const std::size_t middle = values.size() / 2;
-        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::vector<char *> args(argv, argv + argc);
-    const auto given = [&](const char *flag) {
-        return std::any_of(args.begin() + 1, args.end(),
-                           [&](const char *arg) { return std::strncmp(arg, flag, std::strlen(flag)) == 0; });
-    };
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    static char repetitions[] = "--benchmark_repetitions=9";
-    if (!given("--benchmark_enable_random_interleaving"))
-        args.push_back(interleaving);
-    if (!given("--benchmark_repetitions"))
-        args.push_back(repetitions);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
         return 1;
-    MedianReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double parse = reporter.median("BM_ParseThousandRows");
     const double decode = reporter.median("BM_DecodeThousandRows");

@@ -114,22 +114,28 @@ endfunction()
 function(velmora_moc_own_source target source)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
     cmake_path(GET source STEM name)
-    set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    # Not the "<target>_moc" folder of earlier builds, whose dependency logs may still say that the
+    # output depends on itself (see below).
+    set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/own_moc/${target})
     set(parameters ${out_dir}/moc_parameters)
     velmora_moc_parameters(${target} ${parameters})
     set(moc_output ${out_dir}/${name}.moc)
+    # The old output goes first: moc would otherwise find it through the source's own include and list
+    # it in its dependency file, and the build tool refuses an output that depends on itself.
     add_custom_command(OUTPUT ${moc_output}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${moc_output}
         COMMAND Qt6::moc @${parameters} --output-dep-file --dep-file-path ${moc_output}.d
             -o ${moc_output} ${source}
         DEPENDS ${source} ${parameters} Qt6::moc
         DEPFILE ${moc_output}.d
         COMMENT "moc ${target} ${name}.cpp"
         VERBATIM)
-    set_source_files_properties(${moc_output} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
-    target_sources(${target} PRIVATE ${moc_output})
-    # Only the source itself looks in out_dir, so moc (which reads the target's include directories)
-    # never finds its own output behind the source's `#include "<name>.moc"`: a depfile naming the
-    # output as its own input is a cycle that stops every later build.
-    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES ${out_dir})
+    # The step belongs to a target of its own with nothing to wait for: a custom command of <target>
+    # itself would wait until every library <target> links is archived, and the source's compile waits
+    # for the step. moc needs only the source; what it includes may not even be generated yet.
+    add_custom_target(${target}_moc DEPENDS ${moc_output})
+    add_dependencies(${target} ${target}_moc)
+    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${moc_output})
+    target_include_directories(${target} PRIVATE ${out_dir})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 endfunction()

@@ -819,6 +819,26 @@
         <source>No to-dos found</source>
         <translation>No to-dos found</translation>
     </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="mytodos">
+        <source>My to-dos</source>
+        <translation>My to-dos</translation>
+    </message>
+    <message id="browse">
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message id="myJournal">
+        <source>My journal</source>
+        <translation>My journal</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
     <message id="screenNotAvailable">
         <source>This screen is not available yet</source>
         <translation>This screen is not available yet</translation>

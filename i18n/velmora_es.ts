@@ -819,6 +819,26 @@
         <source>No to-dos found</source>
         <translation>No se encontraron tareas pendientes</translation>
     </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="mytodos">
+        <source>My to-dos</source>
+        <translation>Mis tareas</translation>
+    </message>
+    <message id="browse">
+        <source>Browse</source>
+        <translation>Explorar</translation>
+    </message>
+    <message id="myJournal">
+        <source>My journal</source>
+        <translation>Mi diario</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
     <message id="screenNotAvailable">
         <source>This screen is not available yet</source>
         <translation>Esta pantalla aún no está disponible</translation>

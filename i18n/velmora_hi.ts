@@ -819,6 +819,26 @@
         <source>No to-dos found</source>
         <translation>कोई कार्य नहीं मिला</translation>
     </message>
+    <message id="home">
+        <source>Home</source>
+        <translation>होम</translation>
+    </message>
+    <message id="mytodos">
+        <source>My to-dos</source>
+        <translation>मेरे कार्य</translation>
+    </message>
+    <message id="browse">
+        <source>Browse</source>
+        <translation>ब्राउज़ करें</translation>
+    </message>
+    <message id="myJournal">
+        <source>My journal</source>
+        <translation>मेरी डायरी</translation>
+    </message>
+    <message id="search">
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
     <message id="screenNotAvailable">
         <source>This screen is not available yet</source>
         <translation>यह स्क्रीन अभी उपलब्ध नहीं है</translation>

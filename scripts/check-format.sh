@@ -5,4 +5,5 @@ clang_format=${1:-clang-format}
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -co --exclude-standard -- '*.cpp' '*.h' | grep -v '^build')
 [ ${#files[@]} -eq 0 ] && exit 0
-"$clang_format" --dry-run --Werror "${files[@]}"
+# Batches of files in parallel; a file that does not follow the style fails its batch and the check.
+printf '%s\0' "${files[@]}" | xargs -0 -n 16 -P "$(nproc)" "$clang_format" --dry-run --Werror

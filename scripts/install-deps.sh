@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtquick-pdf qml6-module-qt-labs-lottieqt
   libqt6sql6-sqlite fonts-dejavu-core fonts-lato fonts-lohit-deva
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  libsecret-1-0 gnome-keyring dbus openssl ca-certificates
+  libsecret-1-0 gnome-keyring dbus openssl libssl-dev ca-certificates
   xvfb xauth libgl1-mesa-dri
   libbenchmark-dev qt6-httpserver-dev clang-format mold
 )

@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 
+#include "EventWait.h"
 #include "api/API.h"
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
@@ -83,10 +84,11 @@ bool DemoAppFixture::signInByLogin()
             if (++answers->count == 1)
                 answers->first = std::move(result);
         });
-    if (!QTest::qWaitFor([&] { return answers->count > 0; }, 20000))
+    if (!waitUntil([&] { return answers->count > 0; }, 20000))
         return false;
     // A second answer to one call would be a fault of its own.
-    QTest::qWait(50);
+    if (!waitUntilRequestsEnd())
+        return false;
     if (answers->count != 1 || answers->first->isFailure())
         return false;
     Auth::setUser(answers->first->value());

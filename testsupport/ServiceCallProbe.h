@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventWait.h"
 #include "api/ServiceCalls.h"
 #include "kit/URLRequest.h"
 #include "state/AppState.h"
@@ -68,13 +69,11 @@ public:
             kind);
     }
 
-    // Waits until `count` answers have come, then a little longer to catch an extra one.
+    // Waits until `count` answers have come, then until the calls are over, to catch an extra one.
     bool waitForAnswers(int count = 1, int timeoutMs = 15000)
     {
-        const bool arrived =
-            QTest::qWaitFor([this, count] { return m_outcomes->size() >= count; }, timeoutMs);
-        QTest::qWait(50);
-        return arrived;
+        const bool arrived = waitUntil([this, count] { return m_outcomes->size() >= count; }, timeoutMs);
+        return waitUntilRequestsEnd(timeoutMs) && arrived;
     }
 
     const QList<ProbeOutcome<T>> &outcomes() const { return *m_outcomes; }

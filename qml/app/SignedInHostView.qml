@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The signed-in host: runs its start-up duties when it comes on screen and shows who is signed in.
-// The tabs and their screens take their places here as they join the app.
+// The signed-in host: the selected tab's screen above the tab bar, the link landing in their place
+// while a link is pending, and the screen of the first pending target pushed over them. Which screen
+// each of these is comes from the screen registry; the rules (which tab, which target, when to push)
+// are the host's (SignedInHost). It runs the host's appearance each time it comes back on top.
 Rectangle {
     id: root
     objectName: "signedInHost"
@@ -11,55 +13,163 @@ Rectangle {
     property SignedInHost host
     // The tour shows the host without its start-up calls.
     property bool runsStartUp: true
+    // The link holder's path: while it is not empty the link landing replaces the tab area.
+    readonly property bool linkPending: host !== null && host.linkNavigation !== null
+                                        && host.linkNavigation.path !== ""
+    readonly property alias stack: stack
 
     color: Theme.neutralsBase0
 
-    Component.onCompleted: if (host && runsStartUp) host.appeared()
+    Component.onCompleted: {
+        if (host && runsStartUp)
+            host.appeared()
+        if (host)
+            host.laidOut()
+    }
 
-    HideWithScreenshot {
-        objectName: "protectedContent"
+    // A pushed screen; its origin is "target" (a pending target's screen) or "opened" (asked for
+    // through a navigation interface).
+    Component {
+        id: pushedScreen
+        ScreenLoader {}
+    }
+
+    function pushScreen(kind: int, identifier: string, args: var, origin: string) {
+        const screen = stack.push(pushedScreen, { kind: kind, identifier: identifier, arguments: args,
+                                                  origin: origin }) as ScreenLoader
+        screen.dismissRequested.connect(function() { root.popScreen(screen) })
+    }
+
+    function popScreen(screen: ScreenLoader) {
+        if (stack.currentItem !== screen)
+            return
+        stack.pop()
+        if (screen.origin === "target")
+            host.targetScreenDismissed()
+        else
+            host.openedScreenClosed()
+    }
+
+    Connections {
+        target: root.host
+        function onTargetPushRequested(kind: int, identifier: string, args: var) {
+            root.pushScreen(kind, identifier, args, "target")
+        }
+        function onTargetPopRequested() {
+            const top = stack.currentItem as ScreenLoader
+            if (top && top.origin === "target")
+                stack.pop()
+        }
+        function onOpenScreenRequested(kind: int) { root.pushScreen(kind, "", root.host.environment, "opened") }
+    }
+
+    StackView {
+        id: stack
+        objectName: "hostStack"
         anchors.fill: parent
-        // Guarded on the home tab when the server asks for it.
-        protect: root.host !== null && root.host.preventScreenshotScreenrecord
-                 && root.host.mainViewModel.selectedMainTabBarItem === 0
-        isAlertNeeded: true
+        initialItem: mainLayer
 
-        // Sized by the host, not by the guard, whose size follows its content.
-        Item {
-            width: root.width
-            height: root.height
-
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 48
-            spacing: 12
-
-            Text {
-                objectName: "userName"
-                width: parent.width
-                text: root.host ? root.host.userName : ""
-                font: TextStyle.heading3
-                color: Theme.neutrals1000
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-            }
-            Text {
-                objectName: "email"
-                width: parent.width
-                text: root.host ? root.host.email : ""
-                font: TextStyle.contentRegular16
-                color: Theme.neutrals700
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-            }
-            PrimaryButton {
-                objectName: "logoutButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                //% "Sign out"
-                title: qsTrId("logout")
-                onAction: root.host.authViewModel.StandaloneLogout()
+        property bool covered: false
+        // The host appears again each time a pushed screen pops and it is back on top.
+        onDepthChanged: {
+            if (depth > 1) {
+                covered = true
+            } else if (covered) {
+                covered = false
+                if (root.host && root.runsStartUp)
+                    root.host.appeared()
             }
         }
+    }
+
+    Item {
+        id: mainLayer
+
+        // The link landing, in place of the tab area and the tab bar.
+        ScreenLoader {
+            objectName: "linkLayer"
+            anchors.fill: parent
+            visible: root.linkPending
+            kind: root.linkPending ? ScreenKinds.ScreenKind.linkLanding : -1
+            identifier: root.linkPending ? root.host.linkNavigation.path : ""
+            arguments: root.host ? root.host.environment : ({})
+            canGoBack: false
+        }
+
+        // The tab area: the selected tab's screen, 32 down, above the tab bar; guarded against
+        // captures on the home tab when the server asks for it.
+        HideWithScreenshot {
+            objectName: "protectedContent"
+            anchors.fill: parent
+            visible: !root.linkPending
+            protect: root.host !== null && root.host.protectsTabArea
+            isAlertNeeded: true
+
+            // Sized by the host, not by the guard, whose size follows its content.
+            Item {
+                objectName: "tabArea"
+                width: root.width
+                height: root.height
+
+                ScreenLoader {
+                    id: tabScreen
+                    objectName: "tabScreen"
+                    x: 0
+                    y: 32
+                    width: parent.width
+                    height: tabBarArea.y - y
+                    kind: root.host ? root.host.tabScreenKind : ScreenKinds.ScreenKind.homeMain
+                    arguments: root.host ? root.host.environment : ({})
+                    canGoBack: false
+                }
+
+                // Until the selected tab's screen joins the app, the learner sees who is signed in
+                // and can sign out.
+                Column {
+                    objectName: "signedInLearner"
+                    visible: !tabScreen.registered
+                    anchors.bottom: tabBarArea.top
+                    anchors.bottomMargin: 24
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width - 48
+                    spacing: 12
+
+                    Text {
+                        objectName: "userName"
+                        width: parent.width
+                        text: root.host ? root.host.userName : ""
+                        font: TextStyle.heading3
+                        color: Theme.neutrals1000
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "email"
+                        width: parent.width
+                        text: root.host ? root.host.email : ""
+                        font: TextStyle.contentRegular16
+                        color: Theme.neutrals700
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
+                    PrimaryButton {
+                        objectName: "logoutButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        //% "Sign out"
+                        title: qsTrId("logout")
+                        onAction: root.host.authViewModel.StandaloneLogout()
+                    }
+                }
+
+                // The bottom tab bar's place.
+                Item {
+                    id: tabBarArea
+                    objectName: "tabBarArea"
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: childrenRect.height
+                }
+            }
         }
     }
 }

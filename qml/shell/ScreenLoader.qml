@@ -15,6 +15,8 @@ Item {
     property string identifier: ""
     // The opener's arguments by name; the screen receives those its registration names.
     property var arguments: ({})
+    // What the opener pushed it for, kept for the opener ("" for none).
+    property string origin: ""
 
     readonly property bool registered: loader.registered
     readonly property Item screen: loader.item as Item

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UniversalLinkNavigation.h"
 #include "shell/ScreenKinds.h"
 #include "shell/ScreenRegistry.h"
 
@@ -27,4 +28,12 @@ public:
         QJSEngine::setObjectOwnership(registry, QJSEngine::CppOwnership);
         return registry;
     }
+};
+
+// The root's link holder, which the signed-in host hands to its view.
+struct UniversalLinkNavigationForeign {
+    Q_GADGET
+    QML_FOREIGN(UniversalLinkNavigation)
+    QML_NAMED_ELEMENT(UniversalLinkNavigation)
+    QML_UNCREATABLE("The root holds the incoming link")
 };

@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
 
@@ -38,6 +39,7 @@ DemoServer::DemoServer(ServerOptions options)
     authArea->setIdentityProvider(identity.get());
     m_identity = identity.get();
     m_areas.push_back(std::move(identity));
+    m_areas.push_back(std::make_unique<ShellArea>());
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
     m_areas.push_back(std::make_unique<SnippetArea>(m_database));
@@ -122,6 +124,10 @@ bool DemoServer::prepareDatabase(bool rebuild, QString *error)
     m_database.close();
     for (const char *suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(file + QLatin1String(suffix));
+    // Seeding parses every seed file and inserts row by row; the copy of what it made last time
+    // takes a fraction of that. Tests rebuild before nearly every test function.
+    if (!m_seededCopy.isEmpty() && m_seededFingerprint == expected && QFile::copy(m_seededCopy, file))
+        return m_database.open(file, error);
     if (!m_database.open(file, error))
         return false;
     m_database.transaction();
@@ -160,5 +166,15 @@ bool DemoServer::prepareDatabase(bool rebuild, QString *error)
         m_database.rollback();
         return false;
     }
-    return m_database.commit();
+    if (!m_database.commit())
+        return false;
+    // Without a copy the next rebuild seeds again, as this one did.
+    const QString copy = file + QLatin1String(".seeded");
+    QFile::remove(copy);
+    m_seededCopy.clear();
+    if (m_database.run(QStringLiteral("VACUUM INTO ?"), {copy})) {
+        m_seededCopy = copy;
+        m_seededFingerprint = expected;
+    }
+    return true;
 }

@@ -44,4 +44,8 @@ private:
     DemoHttpServer m_http;
     std::unique_ptr<TestControl> m_testControl;
     quint16 m_port = 0;
+    // A copy of the database as the seed files made it in this process, and their fingerprint: a
+    // rebuild copies it instead of seeding again.
+    QString m_seededCopy;
+    QByteArray m_seededFingerprint;
 };

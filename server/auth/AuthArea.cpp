@@ -205,9 +205,11 @@ QJsonObject AuthArea::userRecord(qint64 userId, const QString &origin) const
         QStringLiteral("SELECT users.id, first_name, last_name, email, job_title, language, "
                        "departments.id, departments.name, roles.permissions, organisation.web_url, "
                        "organisation.learning_home, organisation.course_time_tracking_enabled, "
-                       "linkedin_redirect_uri, linkedin_client_id, linkedin_client_secret, linkedin_enabled "
+                       "linkedin_redirect_uri, linkedin_client_id, linkedin_client_secret, linkedin_enabled, "
+                       "shell_learners.user_id, shell_learners.learning_home, shell_learners.permissions "
                        "FROM users JOIN roles ON roles.name = users.role "
                        "LEFT JOIN departments ON departments.id = users.department_id "
+                       "LEFT JOIN shell_learners ON shell_learners.user_id = users.id "
                        "CROSS JOIN organisation WHERE users.id = ?"),
         {userId});
     if (!query || !query->next())
@@ -230,6 +232,14 @@ QJsonObject AuthArea::userRecord(qint64 userId, const QString &origin) const
         {QStringLiteral("web_url"), query->value(9).toString()},
         {QStringLiteral("learning_home"), query->value(10).toString()},
         {QStringLiteral("course_time_tracking_enabled"), query->value(11).toBool()}};
+    // The shell area's learners bring their own learning home and permission list (or none).
+    if (!query->value(16).isNull()) {
+        user.insert(QStringLiteral("learning_home"), query->value(17).toString());
+        if (query->value(18).isNull())
+            user.remove(QStringLiteral("permissions"));
+        else
+            user.insert(QStringLiteral("permissions"), jsonList(query->value(18).toString()));
+    }
     if (!query->value(6).isNull())
         user.insert(QStringLiteral("department"),
                     QJsonObject{{QStringLiteral("id"), query->value(6).toLongLong()},

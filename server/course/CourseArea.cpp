@@ -4,6 +4,7 @@
 #include "server/app/PageRepeat.h"
 #include "server/course/CourseMedia.h"
 #include "server/kit/FormData.h"
+#include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 
 #include <QHash>
@@ -611,47 +612,15 @@ struct ListFilter {
     QStringList tags;
 };
 
-// The filter items "filters[category][i]", "filters[level][i]" and "filters[tags][i]", names and
-// values read after percent-decoding, in the order of their index.
+// The filter items "filters[category][i]", "filters[level][i]" and "filters[tags][i]".
 bool readFilters(const ServerRequest &request, ListFilter *filter, QString *error)
 {
-    static const QRegularExpression itemName(
-        QStringLiteral("^filters\\[(category|level|tags)\\]\\[([0-9]{1,6})\\]$"));
-    std::map<int, QString> categories;
-    std::map<int, QString> levels;
-    std::map<int, QString> tags;
-    for (const auto &[name, value] : request.query.queryItems(QUrl::FullyDecoded)) {
-        const QRegularExpressionMatch match = itemName.match(name);
-        if (!match.hasMatch()) {
-            if (name.startsWith(QLatin1String("filters"))) {
-                *error = QStringLiteral("The filter %1 is not known.").arg(name);
-                return false;
-            }
-            continue;
-        }
-        const QString facet = match.captured(1);
-        const int index = match.captured(2).toInt();
-        (facet == QLatin1String("category") ? categories
-         : facet == QLatin1String("level")  ? levels
-                                            : tags)[index] = value;
-    }
-    const auto ids = [&](const std::map<int, QString> &items, const QString &facet, QList<qint64> *target) {
-        for (const auto &[index, value] : items) {
-            bool ok = false;
-            const qint64 id = value.toLongLong(&ok);
-            if (!ok) {
-                *error = QStringLiteral("The selected filters.%1.%2 is invalid.").arg(facet).arg(index);
-                return false;
-            }
-            target->append(id);
-        }
-        return true;
-    };
-    if (!ids(categories, QStringLiteral("category"), &filter->categories) ||
-        !ids(levels, QStringLiteral("level"), &filter->levels))
+    const std::optional<ListFilters> filters = ListFilters::read(
+        request, {}, {QStringLiteral("category"), QStringLiteral("level"), QStringLiteral("tags")}, error);
+    if (!filters || !filters->ids(QStringLiteral("category"), &filter->categories, error) ||
+        !filters->ids(QStringLiteral("level"), &filter->levels, error))
         return false;
-    for (const auto &[index, value] : tags)
-        filter->tags.append(value);
+    filter->tags = filters->values(QStringLiteral("tags"));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/app/Database.h"
 #include "server/app/PageRepeat.h"
+#include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 
 #include <QDate>
@@ -133,49 +134,23 @@ struct ListFilter {
     QList<qint64> priorities;
 };
 
-// "filters[status]", "filters[type][0]", and the numbered assigner and priority items, read after
-// percent-decoding; a reason when one is not understood.
+// "filters[status]", "filters[type][0]", and the numbered assigner and priority items; a reason when
+// one is not understood.
 bool readFilters(const ServerRequest &request, ListFilter *filter, QString *error)
 {
-    static const QRegularExpression numbered(
-        QStringLiteral("^filters\\[(assigned_by|priority)\\]\\[([0-9]{1,6})\\]$"));
-    std::map<int, QString> assigners;
-    std::map<int, QString> priorities;
-    for (const auto &[name, value] : request.query.queryItems(QUrl::FullyDecoded)) {
-        if (name == QLatin1String("filters[status]")) {
-            filter->status = value;
-            continue;
-        }
-        if (name == QLatin1String("filters[type][0]")) {
-            filter->type = value;
-            continue;
-        }
-        const QRegularExpressionMatch match = numbered.match(name);
-        if (match.hasMatch()) {
-            (match.captured(1) == QLatin1String("priority") ? priorities
-                                                            : assigners)[match.captured(2).toInt()] = value;
-            continue;
-        }
-        if (name.startsWith(QLatin1String("filters"))) {
-            *error = QStringLiteral("The filter %1 is not known.").arg(name);
-            return false;
-        }
-    }
-    const auto ids = [&](const std::map<int, QString> &items, const QString &facet, QList<qint64> *target) {
-        for (const auto &[index, value] : items) {
-            bool ok = false;
-            const qint64 id = value.toLongLong(&ok);
-            if (!ok) {
-                *error = QStringLiteral("The selected filters.%1.%2 is invalid.").arg(facet).arg(index);
-                return false;
-            }
-            target->append(id);
-        }
-        return true;
-    };
-    if (!ids(assigners, QStringLiteral("assigned_by"), &filter->assigners) ||
-        !ids(priorities, QStringLiteral("priority"), &filter->priorities))
+    const std::optional<ListFilters> filters = ListFilters::read(
+        request, {QStringLiteral("status")},
+        {QStringLiteral("type"), QStringLiteral("assigned_by"), QStringLiteral("priority")}, error);
+    if (!filters || !filters->ids(QStringLiteral("assigned_by"), &filter->assigners, error) ||
+        !filters->ids(QStringLiteral("priority"), &filter->priorities, error))
         return false;
+    filter->status = filters->value(QStringLiteral("status"));
+    const QStringList types = filters->values(QStringLiteral("type"));
+    if (types.size() > 1) {
+        *error = QStringLiteral("Only one filters.type is taken.");
+        return false;
+    }
+    filter->type = types.value(0);
     if (filter->status != QLatin1String("incomplete") && filter->status != QLatin1String("completed")) {
         *error = QStringLiteral("The selected filters.status is invalid.");
         return false;

@@ -16,6 +16,9 @@
 #include "kit/Console.h"
 #include "state/AppState.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 // Marks the secure store whose memory-only notice the learner has seen: once per store, so a root
 // rebuild does not tell them again.
@@ -106,7 +109,12 @@ void ContentViewModel::updateContent()
     }
     if (next == Content::SignedIn) {
         ProtectionSettings::forgetIfAccountChanged(AppState::shared());
-        m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel, this);
+        const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                    ? QGuiApplication::primaryScreen()
+                                    : nullptr;
+        m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel, this, m_linkNavigation,
+                                          screen ? screen->geometry().height() : 0);
+        m_signedInHost->setShareExtension(m_shareResponse);
     }
     emit contentChanged();
 }

@@ -9,13 +9,29 @@
 #include "base/Auth.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "shell/FirebaseService.h"
+#include "shell/HostChecks.h"
+#include "shell/PushTargets.h"
+#include "shell/ShellNavigation.h"
 #include "state/AppState.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QPointer>
 
-SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent)
+Q_LOGGING_CATEGORY(lcHost, "velmora.shell.host")
+
+SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent,
+                           UniversalLinkNavigation *linkNavigation, qreal screenHeight)
     : QObject(parent), m_mainViewModel(mainViewModel), m_authViewModel(authViewModel),
+      m_state(new HostState(screenHeight, this)),
+      m_linkNavigation(linkNavigation ? linkNavigation : new UniversalLinkNavigation(this)),
+      m_courseViewModel(new CourseDetailViewModel(Course::sample(), this)),
+      m_deleteTodoViewModel(new DeleteTodoViewModel(this)),
+      m_todoActivityDetailVm(new TodoDetailsViewModel(this)),
+      m_todoMainViewmodel(new ToDoMainViewModel(this)), m_feedBackViewModel(new FeedbackState(this)),
+      m_pushTargets(new PushTargets(AppState::shared(), this)),
+      m_navigation(new ShellNavigation(mainViewModel, this)),
       m_permissionsViewModel(new PermissionsViewModel(this)),
       m_lastActiveSessionViewModel(new LastActiveSessionViewModel(this)),
       m_preventScreenshotScreenrecord(ProtectionSettings::preventScreenshotScreenrecord())
@@ -24,9 +40,75 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
         m_userName = (user->firstName + QLatin1Char(' ') + user->lastName).trimmed();
         m_email = user->email;
     }
+    // Every connection below ends with the host (its own objects, or `this` as the context).
+    connect(&m_mainViewModel, &MainViewModel::selectedMainTabBarItemChanged, this, &SignedInHost::tabChanged);
+    connect(this, &SignedInHost::tabChanged, this, &SignedInHost::traceTabArea);
+    connect(m_pushTargets, &PushTargets::pushRequested, this,
+            [this](ScreenKind kind, const QString &identifier, const QVariantMap &arguments) {
+                QVariantMap handed = environment();
+                handed.insert(arguments);
+                emit targetPushRequested(static_cast<int>(kind), identifier, handed);
+            });
+    connect(m_pushTargets, &PushTargets::popRequested, this, &SignedInHost::targetPopRequested);
+    connect(m_navigation, &ShellNavigation::openRequested, this,
+            [this](ScreenKind kind) { emit openScreenRequested(static_cast<int>(kind)); });
 }
 
 SignedInHost::~SignedInHost() = default;
+
+bool SignedInHost::protectsTabArea() const
+{
+    return m_preventScreenshotScreenrecord &&
+           m_mainViewModel.selectedMainTabBarItem() == MainTabBarItem::home;
+}
+
+ScreenKind SignedInHost::tabScreenKind(MainTabBarItem tab)
+{
+    switch (tab) {
+    case MainTabBarItem::home:
+        return ScreenKind::homeMain;
+    case MainTabBarItem::mytodos:
+        return ScreenKind::myTodoMain;
+    case MainTabBarItem::browse:
+        return ScreenKind::allCourses;
+    case MainTabBarItem::myJournal:
+        return ScreenKind::journalMain;
+    }
+    return ScreenKind::homeMain;
+}
+
+int SignedInHost::tabScreenKind() const
+{
+    return static_cast<int>(tabScreenKind(m_mainViewModel.selectedMainTabBarItem()));
+}
+
+void SignedInHost::setShareExtension(ShareExtensionResponse *shareExtension)
+{
+    m_shareExtension = shareExtension;
+    emit environmentChanged();
+}
+
+QVariantMap SignedInHost::environment() const
+{
+    QVariantMap environment{
+        {QStringLiteral("hostState"), QVariant::fromValue(m_state)},
+        {QStringLiteral("mainViewModel"), QVariant::fromValue(&m_mainViewModel)},
+        {QStringLiteral("authViewModel"), QVariant::fromValue(&m_authViewModel)},
+        {QStringLiteral("universalLinkNavigation"), QVariant::fromValue(m_linkNavigation)},
+        {QStringLiteral("courseViewModel"), QVariant::fromValue(m_courseViewModel)},
+        {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(m_deleteTodoViewModel)},
+        {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},
+        {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)}};
+    if (m_shareExtension)
+        environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
+    return environment;
+}
+
+void SignedInHost::traceTabArea() const
+{
+    qCDebug(lcHost) << "ShareExtension sheet toggle"
+                    << (m_shareExtension && m_shareExtension->addSnippetSheetToggle());
+}
 
 void SignedInHost::showUser(const QString &userName, const QString &email)
 {
@@ -37,6 +119,7 @@ void SignedInHost::showUser(const QString &userName, const QString &email)
 void SignedInHost::appeared()
 {
     Analytics &analytics = Analytics::shared();
+    analytics.setUserID(FirebaseService::createUUID());
     analytics.setUserProperty(AppSettings::shared().getHost(), QStringLiteral("user_domain"));
     analytics.logEvent(QStringLiteral("ROZUDERIVU"), {});
     QPointer<SignedInHost> self(this);
@@ -48,24 +131,47 @@ void SignedInHost::appeared()
 
 void SignedInHost::continueStartUp()
 {
-    // Pending learning-time records are uploaded here once the time tracker exists.
+    LearningTimeUploader::shared().processPendingAPICalls();
     if (!ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue())
         m_mainViewModel.setSelectedMainTabBarItem(MainTabBarItem::home);
-    // The update check and the resume-last-course offer join here with their screens.
-    if (m_authViewModel.isUserLoggedIn())
+    QPointer<HostState> state(m_state);
+    UpdateCheck::shared().checkForUpdate([state] {
+        if (state)
+            state->setDisplayUpdatePopUp(true);
+    });
+    if (m_authViewModel.isUserLoggedIn()) {
+        qCDebug(lcHost) << "lastCourseVM.checkLastCourseVisited in MCV";
+        ResumeCheck::shared().checkLastCourseVisited(m_mainViewModel);
         m_lastActiveSessionViewModel->updateLastActiveSession();
+    }
 
-    AppState &state = AppState::shared();
-    const std::optional<QString> push = state.fromPush();
+    AppState &appState = AppState::shared();
+    const std::optional<QString> push = appState.fromPush();
     const QHash<QString, MainTabBarItem> pushTabs{
         {QStringLiteral("new_courses"), MainTabBarItem::browse},
         {QStringLiteral("new_learning_journal"), MainTabBarItem::myJournal},
         {QStringLiteral("no_learning"), MainTabBarItem::home}};
     if (push && pushTabs.contains(*push)) {
         m_mainViewModel.setSelectedMainTabBarItem(pushTabs.value(*push));
-        state.setFromPush(std::nullopt);
+        appState.setFromPush(std::nullopt);
     }
 
     m_permissionsViewModel->getPermissions();
     emit startUpContinued();
+}
+
+void SignedInHost::laidOut()
+{
+    traceTabArea();
+    m_pushTargets->update();
+}
+
+void SignedInHost::targetScreenDismissed()
+{
+    m_pushTargets->dismissed();
+}
+
+void SignedInHost::openedScreenClosed()
+{
+    m_navigation->screenClosed();
 }

@@ -1,32 +1,79 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include "app/MainViewModel.h"
+#include "app/UniversalLinkNavigation.h"
 #include "auth/AuthViewModel.h"
+#include "course/CourseDetailViewModel.h"
+#include "feedback/FeedbackState.h"
+#include "shell/HostState.h"
+#include "shell/ScreenKinds.h"
+#include "snippet/ShareExtensionResponse.h"
+#include "todo/DeleteTodoViewModel.h"
+#include "todo/ToDoMainViewModel.h"
+#include "todo/TodoDetailsViewModel.h"
 
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
+class PushTargets;
+class ShellNavigation;
 
-// What the signed-in host does each time it comes on screen, in its order: analytics, the 14-day
-// token check, and inside the check's completion the tab landing, the last-active-session report
-// (while signed in) and the permission fetch. It owns its own permission and session-report view
-// models; the main and sign-in view models are the root's.
+// The screen of a signed-in learner: the selected tab screen above the tab bar, the screen of the
+// first pending target pushed over them, and the link landing in their place while a link is pending.
+// Each time it comes on screen it runs, in order: the analytics user id, "user_domain" and event, the
+// 14-day token check, and inside the check's completion the learning-time upload, the tab landing,
+// the update check, the resume check and the last-active-session report (both while signed in), the
+// push's tab and the permission fetch. It owns the state its screens share and the view models of its
+// table; the main and sign-in view models and the link holder are the root's.
 class SignedInHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The root view model makes the host")
     Q_PROPERTY(bool preventScreenshotScreenrecord READ preventScreenshotScreenrecord CONSTANT)
+    // The capture guard over the tab area is on: the home tab with the stored switch on.
+    Q_PROPERTY(bool protectsTabArea READ protectsTabArea NOTIFY tabChanged)
+    // The registered kind of the selected tab's screen (a ScreenKinds value).
+    Q_PROPERTY(int tabScreenKind READ tabScreenKind NOTIFY tabChanged)
+    Q_PROPERTY(HostState *state READ state CONSTANT)
+    Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
+    Q_PROPERTY(CourseDetailViewModel *courseViewModel READ courseViewModel CONSTANT)
+    Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
+    Q_PROPERTY(TodoDetailsViewModel *todoActivityDetailVm READ todoActivityDetailVm CONSTANT)
+    Q_PROPERTY(ToDoMainViewModel *todoMainViewmodel READ todoMainViewmodel CONSTANT)
+    Q_PROPERTY(FeedbackState *feedBackViewModel READ feedBackViewModel CONSTANT)
+    // What the host hands every screen it shows, by name; a screen's registration picks what it takes.
+    Q_PROPERTY(QVariantMap environment READ environment NOTIFY environmentChanged)
     Q_PROPERTY(QString userName READ userName CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
     Q_PROPERTY(AuthViewModel *authViewModel READ authViewModel CONSTANT)
 
 public:
-    SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent = nullptr);
+    // `linkNavigation` is the root's link holder; without one (tours, tests) the host keeps its own,
+    // with no link pending. `screenHeight` sizes the journal to-do sheet.
+    SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent = nullptr,
+                 UniversalLinkNavigation *linkNavigation = nullptr, qreal screenHeight = 0);
     ~SignedInHost() override;
+
+    bool protectsTabArea() const;
+    int tabScreenKind() const;
+    // The tab screen's kind for a tab.
+    static ScreenKind tabScreenKind(MainTabBarItem tab);
+    HostState *state() const { return m_state; }
+    UniversalLinkNavigation *linkNavigation() const { return m_linkNavigation; }
+    CourseDetailViewModel *courseViewModel() const { return m_courseViewModel; }
+    DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
+    TodoDetailsViewModel *todoActivityDetailVm() const { return m_todoActivityDetailVm; }
+    ToDoMainViewModel *todoMainViewmodel() const { return m_todoMainViewmodel; }
+    FeedbackState *feedBackViewModel() const { return m_feedBackViewModel; }
+    PushTargets *pushTargets() const { return m_pushTargets; }
+    // The root's share intake answer (the composer's sheet toggle), when there is one.
+    void setShareExtension(ShareExtensionResponse *shareExtension);
+    QVariantMap environment() const;
 
     // The stored switch as it was when the host was built.
     bool preventScreenshotScreenrecord() const { return m_preventScreenshotScreenrecord; }
@@ -43,15 +90,41 @@ public:
     // Runs the start-up duties; call each time the host comes on screen.
     Q_INVOKABLE void appeared();
 
+    // The view is laid out: the pending target, if any, is pushed now.
+    Q_INVOKABLE void laidOut();
+    // The pushed screen of a target asked to go and the view popped it; the target stays set.
+    Q_INVOKABLE void targetScreenDismissed();
+    // The view popped a screen it pushed for openScreenRequested.
+    Q_INVOKABLE void openedScreenClosed();
+
 signals:
     // The token check completed and the steps inside it have been started.
     void startUpContinued();
+    void tabChanged();
+    void environmentChanged();
+    // Push the screen of a pending target (kind: a ScreenKinds value) over the tabs.
+    void targetPushRequested(int kind, const QString &identifier, const QVariantMap &arguments);
+    // The target of the pushed screen was cleared elsewhere: pop its screen.
+    void targetPopRequested();
+    // Push a screen that another screen asked for through a navigation interface.
+    void openScreenRequested(int kind);
 
 private:
     void continueStartUp();
+    void traceTabArea() const;
 
     MainViewModel &m_mainViewModel;
     AuthViewModel &m_authViewModel;
+    HostState *m_state = nullptr;
+    UniversalLinkNavigation *m_linkNavigation = nullptr;
+    CourseDetailViewModel *m_courseViewModel = nullptr;
+    DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
+    TodoDetailsViewModel *m_todoActivityDetailVm = nullptr;
+    ToDoMainViewModel *m_todoMainViewmodel = nullptr;
+    FeedbackState *m_feedBackViewModel = nullptr;
+    PushTargets *m_pushTargets = nullptr;
+    ShellNavigation *m_navigation = nullptr;
+    QPointer<ShareExtensionResponse> m_shareExtension;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
     bool m_preventScreenshotScreenrecord = false;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -24,6 +25,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
@@ -107,6 +109,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QGuiApplication::setOrganizationDomain(QStringLiteral("velmora.app"));
+    // The splash's first text makes Qt read the system's font configuration and list every font, a few
+    // milliseconds of the first frame: a worker does that while the engine and the splash are built.
+    // The font database is thread-safe; whichever comes first fills it, the other waits for it.
+    std::jthread fontWarmUp([] { QFontDatabase::families(); });
 
     QString error;
     const auto options =

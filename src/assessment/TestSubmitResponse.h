@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/CourseCompletion.h"
 #include "kit/JSONCoding.h"
 
 #include <QList>
@@ -20,27 +21,8 @@ struct TestCourse {
     }
 };
 
-// A certificate the submission earned.
-struct CertificateElement {
-    std::optional<qint64> certificateId;
-    std::optional<QString> certificateType;
-    std::optional<QString> certificateUrl;
-    std::optional<QString> certificateDownloadUrl;
-    std::optional<QString> certificateImageUrl;
-    std::optional<QString> certificateImageDownloadUrl;
-
-    bool operator==(const CertificateElement &) const = default;
-    static constexpr auto jsonFields()
-    {
-        using C = CertificateElement;
-        return std::tuple{JSONField("certificateId", &C::certificateId),
-                          JSONField("certificateType", &C::certificateType),
-                          JSONField("certificateUrl", &C::certificateUrl),
-                          JSONField("certificateDownloadUrl", &C::certificateDownloadUrl),
-                          JSONField("certificateImageUrl", &C::certificateImageUrl),
-                          JSONField("certificateImageDownloadUrl", &C::certificateImageDownloadUrl)};
-    }
-};
+// A certificate the submission earned: the same record as a course completion's certificate.
+using CertificateElement = CertificateData;
 
 // The reply to a submission (final or saved for later).
 struct TestSubmitResponse {

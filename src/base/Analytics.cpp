@@ -24,8 +24,16 @@ void Analytics::setUserProperty(const QString &value, const QString &name)
     m_userProperties.insert(name, value);
 }
 
+void Analytics::setUserID(const QString &userID)
+{
+    // The id itself is a digest and says nothing, but it stays out of the trace all the same.
+    Console::print(QStringLiteral("Analytics user id set"));
+    m_userID = userID;
+}
+
 void Analytics::clear()
 {
+    m_userID.clear();
     m_events.clear();
     m_userProperties.clear();
 }

@@ -18,9 +18,11 @@ public:
 
     virtual void logEvent(const QString &name, const QVariantMap &parameters);
     virtual void setUserProperty(const QString &value, const QString &name);
+    virtual void setUserID(const QString &userID);
 
     QList<Event> events() const { return m_events; }
     QVariantMap userProperties() const { return m_userProperties; }
+    QString userID() const { return m_userID; }
     void clear();
 
     // The process-wide instance: the one installed by setShared(), else the built-in one.
@@ -34,4 +36,5 @@ public:
 private:
     QList<Event> m_events;
     QVariantMap m_userProperties;
+    QString m_userID;
 };

@@ -28,20 +28,8 @@ public:
     bool fileSupported = true;
 };
 
-// The picture-only twin of Document.
-struct ImageFile {
-    Q_GADGET
-    Q_PROPERTY(QUuid id MEMBER id)
-    Q_PROPERTY(QUrl url MEMBER url)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(bool fileSupported MEMBER fileSupported)
-
-public:
-    QUuid id = QUuid::createUuid();
-    QUrl url;
-    QString name;
-    bool fileSupported = true;
-};
+// A picture ready to preview: the same record as a document.
+using ImageFile = Document;
 
 // The state of a picture preview; no operations of its own.
 class ImageViewModel : public QObject {

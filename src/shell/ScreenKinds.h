@@ -27,6 +27,10 @@ enum class ScreenKind {
     linkLanding,
     // The announcement list (all and unread).
     announcementsMain,
+    // Pushed by the main top bar's picture: the learner's profile.
+    profileContent,
+    // The course search embedded in the main top bar on the to-do tab.
+    allCoursesSearch,
 };
 Q_ENUM_NS(ScreenKind)
 

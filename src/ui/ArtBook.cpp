@@ -197,6 +197,42 @@ QHash<QString, Art> makeBook()
     book.insert(QStringLiteral("close"), {{24, 24},
                                           {fill("M 12 1 A 11 11 0 1 1 11.99 1 Z", "neutrals100"),
                                            stroke("M 8 8 L 16 16 M 16 8 L 8 16", "neutrals700", 2)}});
+    // The signed-in area's tabs and top bar (tab pictures are drawn as templates).
+    book.insert(
+        QStringLiteral("home"),
+        {{24, 24},
+         {both("M 3 11 L 12 3 L 21 11 L 19 11 L 19 21 L 14 21 L 14 15 L 10 15 L 10 21 L 5 21 L 5 11 Z",
+               "neutralsBase1", "neutralsBase1", 1)}});
+    book.insert(
+        QStringLiteral("todo"),
+        {{24, 24},
+         {stroke("M 5 3 L 19 3 L 19 21 L 5 21 Z", "neutralsBase1", 1.8),
+          stroke("M 8 8 L 9.5 9.5 L 12 7 M 8 13 L 9.5 14.5 L 12 12 M 14 8.5 L 17 8.5 M 14 13.5 L 17 13.5",
+                 "neutralsBase1", 1.6)}});
+    book.insert(QStringLiteral("allCourses"),
+                {{24, 24},
+                 {fill("M 3 3 L 10 3 L 10 10 L 3 10 Z M 14 3 L 21 3 L 21 10 L 14 10 Z "
+                       "M 3 14 L 10 14 L 10 21 L 3 21 Z M 14 14 L 21 14 L 21 21 L 14 21 Z",
+                       "neutralsBase1")}});
+    book.insert(QStringLiteral("journalTab"),
+                {{24, 24},
+                 {stroke("M 6 3 L 19 3 L 19 21 L 6 21 Z M 9 3 L 9 21", "neutralsBase1", 1.8),
+                  stroke("M 12 8 L 16 8 M 12 12 L 16 12", "neutralsBase1", 1.6)}});
+    book.insert(QStringLiteral("searchIcon"),
+                {{24, 24}, {stroke("M 17 10 A 7 7 0 1 1 16.99 9.9 Z M 15 15 L 21 21", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("notification_bell"),
+                {{24, 24},
+                 {fill("M 12 2 C 8 2 6 5 6 9 L 6 14 L 4 17 L 20 17 L 18 14 L 18 9 C 18 5 16 2 12 2 Z "
+                       "M 9.5 19 L 14.5 19 A 2.5 2.5 0 0 1 9.5 19 Z",
+                       "neutralsBase1")}});
+    book.insert(QStringLiteral("brantholmName"),
+                {{150, 40},
+                 {fill("M 4 6 L 14 6 C 22 6 22 18 14 19 C 23 20 23 34 14 34 L 4 34 Z", "primary"),
+                  fill("M 30 14 L 36 14 L 36 34 L 30 34 Z M 42 14 L 48 14 L 48 34 L 42 34 Z "
+                       "M 54 14 L 60 14 L 60 34 L 54 34 Z M 66 14 L 72 14 L 72 34 L 66 34 Z "
+                       "M 78 14 L 84 14 L 84 34 L 78 34 Z M 90 14 L 96 14 L 96 34 L 90 34 Z",
+                       "neutrals700"),
+                  fill("M 102 28 L 146 28 L 146 34 L 102 34 Z", "secondary")}});
     return book;
 }
 

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "SharedOverride.h"
 #include "TestHttpsServer.h"
 
@@ -211,7 +212,7 @@ private slots:
             std::optional<TokenManager::Outcome::Kind> outcome;
             TokenManager manager(HTTPClient::shared());
             manager.refreshToken([&outcome](const TokenManager::Outcome &o) { outcome = o.kind; });
-            QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 15000);
+            QVERIFY(waitUntil([&] { return outcome.has_value(); }, 15000));
             QCOMPARE(*outcome, TokenManager::Outcome::Kind::refreshed);
         } else {
             bool answered = false;
@@ -223,7 +224,7 @@ private slots:
                                                     ReplyKind::acknowledgement);
             else
                 Service::urlResultWithQueriesAsArray<Acknowledgement>(*build(builder), false, done);
-            QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
+            QVERIFY(waitUntil([&] { return answered; }, 15000));
         }
         QCOMPARE(m_server.requests().size(), 1);
         const RecordedRequest &arrived = m_server.requests().first();
@@ -276,7 +277,7 @@ private slots:
             API::quorvexLogin(PushQuery{}), false,
             [&answered](Result<Acknowledgement, ServiceError>, std::optional<int>) { answered = true; },
             ReplyKind::acknowledgement);
-        QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
+        QVERIFY(waitUntil([&] { return answered; }, 15000));
         QCOMPARE(m_server.requests().size(), 1);
         QCOMPARE(authorizationCount(m_server.requests().first()), 1);
         QCOMPARE(m_server.requests().first().header("Authorization"), "Bearer " + partner.toUtf8());

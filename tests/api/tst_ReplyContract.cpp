@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "api/ServiceCalls.h"
@@ -92,7 +93,7 @@ class TestReplyContract : public QObject {
     QStringList m_console;
     TestResponse m_next;
 
-    // Waits for the first completion, then a little longer to catch a second one.
+    // Waits for the first completion, then until the call is over, to catch a second one.
     template <class T> QList<Outcome> typedCall(bool validated, ReplyKind kind)
     {
         QList<Outcome> outcomes;
@@ -105,9 +106,8 @@ class TestReplyContract : public QObject {
                 outcomes.append(outcomeOf(result, status));
             },
             kind);
-        if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000))
+        if (!waitUntil([&] { return !outcomes.isEmpty(); }, 10000) || !waitUntilRequestsEnd())
             qWarning("no answer");
-        QTest::qWait(30);
         return outcomes;
     }
 
@@ -119,9 +119,8 @@ class TestReplyContract : public QObject {
             request, false, [&outcomes](Result<T, ServiceError> result, std::optional<int> status) {
                 outcomes.append(outcomeOf(result, status));
             });
-        if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 10000))
+        if (!waitUntil([&] { return !outcomes.isEmpty(); }, 10000) || !waitUntilRequestsEnd())
             qWarning("no answer");
-        QTest::qWait(30);
         return outcomes;
     }
 

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "announcement/AnnouncementQuery.h"
@@ -485,7 +486,7 @@ class TestRouteTable : public QObject {
         m_server.clearRequests();
         std::optional<Delivery> delivery;
         Zv().dataTask(api, false, api.applyValidation(), [&](const Delivery &d) { delivery = d; });
-        if (!QTest::qWaitFor([&] { return delivery.has_value(); }, 10000) || delivery->error ||
+        if (!waitUntil([&] { return delivery.has_value(); }, 10000) || delivery->error ||
             m_server.requests().size() != 1)
             return std::nullopt;
         return m_server.requests().constFirst();
@@ -681,7 +682,7 @@ private slots:
         std::optional<Delivery> delivery;
         const API api = API::topicLandingsTags(tag);
         Zv().dataTask(api, false, api.applyValidation(), [&](const Delivery &d) { delivery = d; });
-        QTRY_VERIFY(delivery.has_value());
+        QVERIFY(waitUntil([&] { return delivery.has_value(); }, 5000));
         QVERIFY(delivery->error);
         const auto *error = delivery->error.as<HTTPError>();
         QVERIFY(error);
@@ -690,7 +691,7 @@ private slots:
         std::optional<Delivery> fence;
         const API landing = API::topicLandingsTags(QStringLiteral("fence"));
         Zv().dataTask(landing, false, landing.applyValidation(), [&](const Delivery &d) { fence = d; });
-        QTRY_VERIFY(fence.has_value());
+        QVERIFY(waitUntil([&] { return fence.has_value(); }, 5000));
         QCOMPARE(m_server.requests().size(), 1);
         QCOMPARE(m_server.requests().constFirst().path(), QByteArray("/api/mobile/tags/fence/landing"));
     }

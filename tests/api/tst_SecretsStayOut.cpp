@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "api/API.h"
@@ -49,7 +50,7 @@ class TestSecretsStayOut : public QObject {
             route, true,
             [&outcome](Result<T, ServiceError> result, std::optional<int>) { outcome = std::move(result); },
             kind);
-        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 10000))
+        if (!waitUntil([&] { return outcome.has_value(); }, 10000))
             qWarning("no answer");
         return outcome;
     }

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "api/API.h"
@@ -81,15 +82,14 @@ class TestTokenRefresh : public QObject {
                     answer.status = status;
                 });
         }
-        const bool done = QTest::qWaitFor(
+        const bool done = waitUntil(
             [&] {
                 return std::all_of(answers.cbegin(), answers.cend(),
                                    [](const Answer &a) { return a.calls > 0; });
             },
             20000);
-        if (!done)
+        if (!done || !waitUntilRequestsEnd())
             qWarning("not every call was answered");
-        QTest::qWait(50);
         return answers;
     }
 

@@ -2,6 +2,7 @@
 // gives the test a private one) or with none at all; VELMORA_SECRET_SERVICE says which.
 
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "app/ContentViewModel.h"
@@ -69,7 +70,7 @@ class itst_StayingSignedIn : public QObject {
                                    last = result;
                                    done = true;
                                });
-        QVERIFY(QTest::qWaitFor([&] { return done; }, 20000));
+        QVERIFY(waitUntil([&] { return done; }, 20000));
         // The root goes first, then the store stops being shared, then the store itself.
         run.reset();
     }
@@ -96,7 +97,7 @@ private slots:
         auth.credential().email = DemoServerProcess::demoEmail();
         auth.credential().password = DemoServerProcess::demoPassword();
         auth.login();
-        QVERIFY(QTest::qWaitFor([&] { return auth.isUserLoggedIn(); }, 20000));
+        QVERIFY(waitUntil([&] { return auth.isUserLoggedIn(); }, 20000));
         QCOMPARE(first->root->content(), ContentViewModel::Content::SignedIn);
         const std::optional<QString> token = Auth::token();
         QVERIFY(token);

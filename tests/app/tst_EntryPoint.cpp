@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
 #include "app/LocalEntryPoint.h"
@@ -50,7 +51,7 @@ class tst_EntryPoint : public QObject {
         if (!process.waitForStarted(10000))
             return -1;
         // The event loop keeps running so that the entry point here can answer.
-        (void)QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
+        (void)waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000);
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished();
@@ -68,7 +69,7 @@ class tst_EntryPoint : public QObject {
             return "no connection";
         socket.write(bytes);
         socket.flush();
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] { return socket.bytesAvailable() > 0 || socket.state() != QLocalSocket::ConnectedState; },
             5000);
         return socket.readAll();

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "app/MainViewModel.h"
@@ -202,7 +203,7 @@ private slots:
         model.checkTokenValidityAndRefresh([&completions] { ++completions; });
         // Without a refresh the completion has run before the call returned.
         QCOMPARE(completions, refreshes ? 0 : 1);
-        QVERIFY(QTest::qWaitFor([&] { return completions > 0; }, 15000));
+        QVERIFY(waitUntil([&] { return completions > 0; }, 15000));
         QTest::qWait(50);
         QCOMPARE(completions, 1);
 
@@ -238,7 +239,7 @@ private slots:
         MainViewModel model;
         int completions = 0;
         model.checkTokenValidityAndRefresh([&completions] { ++completions; });
-        QVERIFY(QTest::qWaitFor([&] { return completions > 0; }, 20000));
+        QVERIFY(waitUntil([&] { return completions > 0; }, 20000));
         QTest::qWait(50);
         QCOMPARE(completions, 1);
         // The date stays, so the next check tries again.

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 
 #include "app/PermissionsViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -45,9 +46,8 @@ class TestPermissionsFetch : public QObject {
         QSignalSpy stored(&model, &PermissionsViewModel::permissionsStored);
         QSignalSpy failed(&model, &PermissionsViewModel::permissionsFailed);
         model.getPermissions();
-        if (!QTest::qWaitFor([&] { return stored.size() + failed.size() > 0; }, 20000))
+        if (!waitUntil([&] { return stored.size() + failed.size() > 0; }, 20000) || !waitUntilRequestsEnd())
             return -2;
-        QTest::qWait(50);
         if (stored.size() + failed.size() != 1)
             return -3;
         return stored.isEmpty() ? failed.first().first().toInt() : -1;

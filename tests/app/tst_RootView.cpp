@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "app/AppIntake.h"
@@ -354,14 +355,16 @@ private slots:
         QVERIFY(connectScene());
         m_clock->advance(ContentViewModel::splashMilliseconds);
         QVERIFY(!shown(QStringLiteral("archivedToast")));
+        // Shown for less than the learner's two seconds, so that the test does not wait them out.
+        QVERIFY(item(QStringLiteral("archiveToasts"))->setProperty("duration", 400));
 
         ArchiveObserver::sharedInstance().setShowAlert(true);
-        QTRY_VERIFY(shown(QStringLiteral("archivedToast")));
+        QVERIFY(waitUntil([&] { return shown(QStringLiteral("archivedToast")); }, 5000));
         QQuickItem *toasts = item(QStringLiteral("archiveToasts"));
         QVERIFY(toasts->z() > item(QStringLiteral("content"))->z());
         QVERIFY(toasts->z() < item(QStringLiteral("sessionAlert"))->z());
         // It clears its flag as it goes.
-        QTRY_VERIFY_WITH_TIMEOUT(!ArchiveObserver::sharedInstance().showAlert(), 5000);
+        QVERIFY(waitUntil([&] { return !ArchiveObserver::sharedInstance().showAlert(); }, 5000));
     }
 
     void aRebuildKeepsTheIntakesLinkAndSharedItem()

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "app/ShareIntake.h"
 #include "app/SharedItems.h"
 #include "kit/Console.h"
@@ -305,7 +306,7 @@ private slots:
         QCOMPARE(share({"--image", writeImage(file("photo.png"), QSize(8, 6))}), 0);
         QTRY_COMPARE(response.sharedImageCount(), 1);
         QCOMPARE(response.sharedImage()->constFirst().size(), QSize(8, 6));
-        QTRY_VERIFY(storeIsEmpty(*m_store));
+        QVERIFY(waitUntil([&] { return storeIsEmpty(*m_store); }, 5000));
 
         QCOMPARE(share({"--image", writeImage(file("huge.png"), QSize(9000, 1))}), 1);
         QCOMPARE(share({"--image", writeBytes(file("fake.png"), "no picture here")}), 1);

@@ -1,6 +1,7 @@
 // Runs against the desktop's real secret service (testsupport/with-keyring.sh gives it a private one),
 // or with none at all; VELMORA_SECRET_SERVICE says which.
 
+#include "EventWait.h"
 #include "auth/PartnerAccountItem.h"
 #include "base/Auth.h"
 #include "base/KeychainSecureStore.h"
@@ -26,7 +27,7 @@ SecureStore::ItemResult await(const std::function<void(SecureStore::ItemCompleti
 {
     std::optional<SecureStore::ItemResult> answer;
     operation([&](const SecureStore::ItemResult &result) { answer = result; });
-    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 20000))
+    if (!waitUntil([&] { return answer.has_value(); }, 20000))
         return {};
     return *answer;
 }

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "api/AppSettings.h"
@@ -80,7 +81,7 @@ class tst_AccountSwitchEndToEnd : public QObject {
         m_auth->credential().email = DemoServerProcess::demoEmail();
         m_auth->credential().password = DemoServerProcess::demoPassword();
         m_auth->login();
-        return QTest::qWaitFor([&] { return !m_auth->isLoadingAnimationPresented(); }, 15000) &&
+        return waitUntil([&] { return !m_auth->isLoadingAnimationPresented(); }, 15000) &&
                m_auth->isUserLoggedIn();
     }
 
@@ -209,7 +210,7 @@ private slots:
         QVERIFY(m_server.clearRequests());
 
         card->selectAccount(1);
-        QTRY_VERIFY_WITH_TIMEOUT(!alerts.isEmpty(), 15000);
+        QVERIFY(waitUntil([&] { return !alerts.isEmpty(); }, 15000));
         QVERIFY(!m_auth->isLoadingAnimationPresented());
         // Ana stays signed in, with her own token, on her own host.
         QCOMPARE(Auth::user(), ana);
@@ -242,7 +243,7 @@ private slots:
         entry.setKeychain(m_keychain.get());
         entry.setViewModel(m_auth.get());
         entry.appear();
-        QTRY_VERIFY_WITH_TIMEOUT(m_auth->isUserLoggedIn(), 15000);
+        QVERIFY(waitUntil([&] { return m_auth->isUserLoggedIn(); }, 15000));
         QCOMPARE(entry.displayItem(), -1);
         QCOMPARE(Auth::user()->email, raviEmail);
         QCOMPARE(Auth::token(), std::optional<QString>(raviToken));
@@ -262,7 +263,7 @@ private slots:
         entry.setViewModel(m_auth.get());
         entry.appear();
         QCOMPARE(entry.displayItem(), -1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_auth->isUserLoggedIn(), 15000);
+        QVERIFY(waitUntil([&] { return m_auth->isUserLoggedIn(); }, 15000));
         QCOMPARE(Auth::user()->email, raviEmail);
         QCOMPARE(AppSettings::shared().host(), std::optional<QString>(serverBaseUrl().chopped(1)));
         AppSettings::shared().setHost(std::nullopt);

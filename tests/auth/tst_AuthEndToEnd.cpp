@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "api/AppSettings.h"
@@ -68,7 +69,7 @@ class TestAuthEndToEnd : public QObject {
         model.credential().email = email;
         model.credential().password = password;
         model.login();
-        return QTest::qWaitFor([&] { return !model.isLoadingAnimationPresented(); }, 15000);
+        return waitUntil([&] { return !model.isLoadingAnimationPresented(); }, 15000);
     }
 
 private slots:
@@ -191,13 +192,13 @@ private slots:
         const QString wrong =
             code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
         model->verifyOTP(wrong, email);
-        QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 15000);
+        QVERIFY(waitUntil([&] { return !model->isLoadingAnimationPresented(); }, 15000));
         QVERIFY(model->isInvalidOTP());
         QCOMPARE(model->loginErrorMessage(), QStringLiteral("Invalid or expired code"));
         QVERIFY(!model->isUserLoggedIn());
 
         model->verifyOTP(code, email);
-        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 15000);
+        QVERIFY(waitUntil([&] { return model->isUserLoggedIn(); }, 15000));
         QCOMPARE(Auth::user()->email, email);
         // A code signs in once.
         QVERIFY(m_server.loginCode(email).isEmpty());
@@ -209,7 +210,7 @@ private slots:
         model->otpCredential().email = DemoServerProcess::inactiveEmail();
         QList<bool> answers;
         model->generateLoginCode(false, [&](bool sent) { answers.append(sent); });
-        QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 15000);
+        QVERIFY(waitUntil([&] { return !model->isLoadingAnimationPresented(); }, 15000));
         QCOMPARE(answers, QList<bool>{false});
         QVERIFY(model->isInactive());
         QVERIFY(!model->isOtpSentSuccessfully());
@@ -247,7 +248,7 @@ private slots:
         QSignalSpy alertSpy(model.get(), &AuthViewModel::sessionAlert);
         model->forgotPasswordCredential().email = email;
         model->forgotPassword();
-        QTRY_VERIFY_WITH_TIMEOUT(model->isForgotPasswordAlertPresented(), 15000);
+        QVERIFY(waitUntil([&] { return model->isForgotPasswordAlertPresented(); }, 15000));
         QVERIFY(!model->isLoadingAnimationPresented());
         QCOMPARE(model->forgetPasswordAPIFailed(), failed);
         QCOMPARE(model->forgotPasswordSuccessMessage(), successText);
@@ -347,7 +348,7 @@ private slots:
         AppSettings::shared().setToken(QStringLiteral("partner-token"));
 
         model->StandaloneLogout();
-        QTRY_VERIFY_WITH_TIMEOUT(!model->isUserLoggedIn(), 15000);
+        QVERIFY(waitUntil([&] { return !model->isUserLoggedIn(); }, 15000));
         QVERIFY(!model->isLoadingAnimationPresented());
         QVERIFY(!Auth::user());
         for (const QString &account : SecureStore::ownAccounts())
@@ -374,7 +375,7 @@ private slots:
         QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("refreshToken"), 401)));
 
         model->StandaloneLogout();
-        QTRY_VERIFY_WITH_TIMEOUT(model->logoutFailedToast(), 15000);
+        QVERIFY(waitUntil([&] { return model->logoutFailedToast(); }, 15000));
         QVERIFY(!model->isLoadingAnimationPresented());
         // The refused call still ends the session here.
         QVERIFY(!Auth::user());
@@ -415,7 +416,7 @@ private slots:
         QVERIFY(m_server.addFault(fault));
 
         model->StandaloneLogout();
-        QTRY_VERIFY_WITH_TIMEOUT(!model->isUserLoggedIn(), 30000);
+        QVERIFY(waitUntil([&] { return !model->isUserLoggedIn(); }, 30000));
         QVERIFY(model->logoutFailedToast());
         QVERIFY(!model->isLoadingAnimationPresented());
         QVERIFY(!Auth::user());
@@ -464,7 +465,7 @@ private slots:
         auto model = newViewModel();
         QVERIFY(m_server.addFault(DemoFault::droppedConnection(route)));
         attempt(*model);
-        QTRY_VERIFY_WITH_TIMEOUT(model->isLoginAlertPresented(), 30000);
+        QVERIFY(waitUntil([&] { return model->isLoginAlertPresented(); }, 30000));
         QVERIFY(!model->isLoadingAnimationPresented());
         QCOMPARE(model->loginErrorMessage(), qtTrId("noNetwork"));
         QVERIFY(!model->isUserLoggedIn());
@@ -476,7 +477,7 @@ private slots:
         QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("forgotPassword"))));
         model->forgotPasswordCredential().email = DemoServerProcess::demoEmail();
         model->forgotPassword();
-        QTRY_VERIFY_WITH_TIMEOUT(model->isForgotPasswordAlertPresented(), 30000);
+        QVERIFY(waitUntil([&] { return model->isForgotPasswordAlertPresented(); }, 30000));
         QVERIFY(!model->isLoadingAnimationPresented());
         QVERIFY(model->forgetPasswordAPIFailed());
         QCOMPARE(model->forgotPasswordFailureMessage(), qtTrId("noNetwork"));
@@ -560,7 +561,7 @@ private slots:
             model->credential().email = DemoServerProcess::demoEmail();
             model->credential().password = DemoServerProcess::demoPassword();
             model->login();
-            QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 30000);
+            QVERIFY(waitUntil([&] { return !model->isLoadingAnimationPresented(); }, 30000));
             QVERIFY(model->isLoginAlertPresented());
             QCOMPARE(model->loginErrorMessage(), qtTrId("noNetwork"));
         }

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "api/AppSettings.h"
@@ -181,7 +182,7 @@ class TestOAuthSignIn : public QObject {
         model->credential().email = DemoServerProcess::demoEmail();
         model->credential().password = DemoServerProcess::demoPassword();
         model->login();
-        QTRY_VERIFY_WITH_TIMEOUT(Auth::user().has_value(), 15000);
+        QVERIFY(waitUntil([&] { return Auth::user().has_value(); }, 15000));
     }
 
     static QList<ActiveAlert> alertsOf(const QSignalSpy &spy)
@@ -241,7 +242,7 @@ private slots:
         QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
         startRoad(*model, Road::microsoft);
         QVERIFY(model->identitySignInRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+        QVERIFY(waitUntil([&] { return model->isUserLoggedIn(); }, 20000));
 
         // The authorisation request: our client, PKCE S256, a state, the loopback redirect.
         const QUrl &page = m_browser.authorizationUrl;
@@ -292,7 +293,7 @@ private slots:
         auto model = newViewModel();
         QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
         startRoad(*model, Road::google);
-        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+        QVERIFY(waitUntil([&] { return model->isUserLoggedIn(); }, 20000));
 
         const QUrl &page = m_browser.authorizationUrl;
         QCOMPARE(queryValue(page, QStringLiteral("client_id")), googleAudience());
@@ -347,9 +348,9 @@ private slots:
         QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
         QSignalSpy alerts(model.get(), &AuthViewModel::sessionAlert);
         startRoad(*model, road);
-        QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 20000);
+        QVERIFY(waitUntil([&] { return !model->identitySignInRunning(); }, 20000));
         // The browser still gets its page.
-        QTRY_VERIFY_WITH_TIMEOUT(m_browser.loopbackAnswered, 5000);
+        QVERIFY(waitUntil([&] { return m_browser.loopbackAnswered; }, 5000));
         QVERIFY(!model->isUserLoggedIn());
         QVERIFY(!Auth::user());
         QCOMPARE(authSuccess.count(), 0);
@@ -412,7 +413,7 @@ private slots:
             QUrl target = loopback;
             target.setQuery(query.mid(1));
             QNetworkReply *reply = m_browser.network.get(QNetworkRequest(target));
-            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+            QVERIFY(waitUntil([reply] { return reply->isFinished(); }, 5000));
             QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
             reply->deleteLater();
             QVERIFY2(model->identitySignInRunning(), qPrintable(query));
@@ -422,7 +423,7 @@ private slots:
             QVERIFY(m_server.clearFaults());
         else
             m_browser.follow(m_browser.authorizationUrl);
-        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+        QVERIFY(waitUntil([&] { return model->isUserLoggedIn(); }, 20000));
         QVERIFY(m_browser.loopbackAnswered);
         QVERIFY(model->loggingText().isEmpty());
         QCOMPARE(routesOf(m_server.requests()), routes);
@@ -453,7 +454,7 @@ private slots:
         auto model = newViewModel();
         QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
         startRoad(*model, Road::microsoft);
-        QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 15000);
+        QVERIFY(waitUntil([&] { return !model->identitySignInRunning(); }, 15000));
         QVERIFY2(model->loggingText().startsWith(logged), qPrintable(model->loggingText()));
         // The learner sees the failure and can try again.
         QVERIFY(model->isLoginAlertPresented());
@@ -545,7 +546,7 @@ private slots:
             model->googleSignIn();
         }
         QVERIFY(model->isLoadingAnimationPresented());
-        QTRY_VERIFY_WITH_TIMEOUT(!model->isLoadingAnimationPresented(), 15000);
+        QVERIFY(waitUntil([&] { return !model->isLoadingAnimationPresented(); }, 15000));
 
         // Every refusal of these roads clears the stored user.
         QVERIFY(!Auth::user());
@@ -586,7 +587,7 @@ private slots:
         QVERIFY(model->identitySignInRunning());
         if (cancels)
             model->cancelIdentitySignIn();
-        QTRY_VERIFY_WITH_TIMEOUT(!model->identitySignInRunning(), 5000);
+        QVERIFY(waitUntil([&] { return !model->identitySignInRunning(); }, 5000));
         QCOMPARE(model->loggingText(), logged);
         QVERIFY(!model->isSignedIn());
         // A time-out is shown; the learner's own cancel is not.
@@ -594,7 +595,7 @@ private slots:
 
         // An answer that comes after the end finds nobody listening and changes nothing.
         m_browser.follow(m_browser.authorizationUrl);
-        QTRY_VERIFY_WITH_TIMEOUT(m_browser.loopbackRefused || m_browser.loopbackAnswered, 15000);
+        QVERIFY(waitUntil([&] { return m_browser.loopbackRefused || m_browser.loopbackAnswered; }, 15000));
         QVERIFY(m_browser.loopbackRefused);
         QVERIFY(!model->isUserLoggedIn());
         QCOMPARE(model->loggingText(), logged);
@@ -608,7 +609,7 @@ private slots:
         const QUrl first = m_browser.authorizationUrl;
         m_browser.follows = true;
         model->signInWithGoogle();
-        QTRY_VERIFY_WITH_TIMEOUT(model->isUserLoggedIn(), 20000);
+        QVERIFY(waitUntil([&] { return model->isUserLoggedIn(); }, 20000));
         QCOMPARE(m_browser.opened, 2);
         QVERIFY(queryValue(first, QStringLiteral("state")) !=
                 queryValue(m_browser.authorizationUrl, QStringLiteral("state")));
@@ -658,7 +659,7 @@ private slots:
                                            QVariantList{QStringLiteral("openid"), QStringLiteral("email")});
         auto model = newViewModel();
         model->signInWithGoogle();
-        QTRY_VERIFY_WITH_TIMEOUT(m_browser.providerStatus != 0, 15000);
+        QVERIFY(waitUntil([&] { return m_browser.providerStatus != 0; }, 15000));
         QCOMPARE(queryValue(m_browser.authorizationUrl, QStringLiteral("client_id")),
                  QStringLiteral("another-app"));
         QCOMPARE(queryValue(m_browser.authorizationUrl, QStringLiteral("scope")),

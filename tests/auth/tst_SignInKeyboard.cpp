@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "ScreenHarness.h"
 #include "TestHttpsServer.h"
 
@@ -298,7 +299,7 @@ private slots:
         KeyScreen keys;
         QString error;
         QVERIFY2(keys.open(screen, &error), qPrintable(error));
-        QTRY_VERIFY(keys.focused());
+        QVERIFY(waitUntil([&] { return keys.focused(); }, 5000));
         for (qsizetype field = 0; field < typed.size(); ++field) {
             if (field > 0)
                 keys.tab();
@@ -313,7 +314,7 @@ private slots:
             keys.press(key);
             QTRY_COMPARE(requestsTo(sent), 1);
             // The refusal ends the wait; the second press, made while waiting, sent nothing.
-            QTRY_VERIFY(!keys.viewModel.isLoadingAnimationPresented());
+            QVERIFY(waitUntil([&] { return !keys.viewModel.isLoadingAnimationPresented(); }, 5000));
             QCOMPARE(m_server.requests().size(), 1);
             // What was typed is what went (the sign-in form encodes its "@").
             const QByteArray body = m_server.requests().first().body;

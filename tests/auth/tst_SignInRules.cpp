@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "api/ApiEndpoint.h"
@@ -464,7 +465,7 @@ private slots:
             emit viewModel.authSuccess(answer);
         QCOMPARE(loading.count(), signIns);
         QCOMPARE(viewModel.isLoadingAnimationPresented(), signIns > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!viewModel.isLoadingAnimationPresented(), 15000);
+        QVERIFY(waitUntil([&] { return !viewModel.isLoadingAnimationPresented(); }, 15000));
     }
 
     // The screen's Google and Microsoft buttons start the view model's own sign-in in the browser.

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -62,7 +63,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 20000);
         QCOMPARE(accepted.constFirst().constFirst().toBool(), true);
         QVERIFY(!sheet.isLoading());
-        QTRY_VERIFY_WITH_TIMEOUT(!showReport.value(), 5000);
+        QVERIFY(waitUntil([&] { return !showReport.value(); }, 5000));
         QVERIFY(sheet.isDismissed());
 
         const QList<LoggedRequest> log = m_server.requests();
@@ -124,8 +125,8 @@ private slots:
         SnippetReviewVM reviews;
         QSignalSpy failed(&reviews, &SnippetReviewVM::reportFailed);
         QVERIFY(reviews.reportSnippet(101, QStringLiteral("spam"), QString(), QStringLiteral("active")));
-        QTRY_VERIFY_WITH_TIMEOUT(!reviews.isLoading(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(KeychainViewModel::sharedInstance().showAlert(), 5000);
+        QVERIFY(waitUntil([&] { return !reviews.isLoading(); }, 20000));
+        QVERIFY(waitUntil([&] { return KeychainViewModel::sharedInstance().showAlert(); }, 5000));
         QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
         QVERIFY(!Auth::user().has_value());
         QCOMPARE(failed.count(), 0);

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "base/LocalizationManager.h"
 #include "controls/ReportSheet.h"
 #include "kit/AnyError.h"
@@ -213,7 +214,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(fixture.showReport.value());
         QVERIFY(!sheet.isDismissed());
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.showReport.value(), 5000);
+        QVERIFY(waitUntil([&] { return !fixture.showReport.value(); }, 5000));
         QVERIFY(sheet.isDismissed());
         QCOMPARE(order, QList<QString>({"isDismissed", "showReport"}));
     }

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "api/ApiEndpoint.h"
@@ -83,7 +84,7 @@ class TestCoursesViewModel : public QObject {
     // Until no page is on its way and the list shows what came.
     static bool settled(const CoursesViewModel &model)
     {
-        return QTest::qWaitFor(
+        return waitUntil(
             [&] {
                 return !model.isLoading() && model.viewStateCase() != ViewStateCase::loading &&
                        model.viewStateCase() != ViewStateCase::loadingMore;
@@ -423,7 +424,7 @@ private slots:
         model.setSearchText(QStringLiteral("sql"));
         model.searchMyCourses();
         QVERIFY(settled(model));
-        QTRY_VERIFY_WITH_TIMEOUT(m_trace.contains(QStringLiteral("Someee issue")), replyTimeoutMs);
+        QVERIFY(waitUntil([&] { return m_trace.contains(QStringLiteral("Someee issue")); }, replyTimeoutMs));
         QCOMPARE(model.viewStateCase(), ViewStateCase::success);
         QCOMPARE(idsOf(model.courses()), QList<qint64>{133});
         QCOMPARE(filtered ? model.filterPage() : model.page(), 2);
@@ -469,7 +470,7 @@ private slots:
         model.setIsfilter(filtered);
         model.fetchCourses();
         QTRY_VERIFY_WITH_TIMEOUT(!courseRequests(m_server.requests()).isEmpty(), replyTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+        QVERIFY(waitUntil([&] { return !model.isLoading(); }, replyTimeoutMs));
         QCOMPARE(model.viewStateCase(), state);
         QCOMPARE(Auth::user().has_value(), !signsOut);
         KeychainViewModel &alerts = KeychainViewModel::sharedInstance();

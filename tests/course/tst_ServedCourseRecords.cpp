@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -46,7 +47,7 @@ template <class T> Answer<T> call(const API &route)
         answer->status = status;
     });
     // Without an answer in time the caller sees none.
-    static_cast<void>(QTest::qWaitFor([&] { return answer->result.has_value(); }, 20000));
+    static_cast<void>(waitUntil([&] { return answer->result.has_value(); }, 20000));
     return *answer;
 }
 

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "api/API.h"
@@ -108,7 +109,7 @@ class tst_AccountSwitchTwoServers : public QObject {
         m_auth->credential().email = DemoServerProcess::demoEmail();
         m_auth->credential().password = DemoServerProcess::demoPassword();
         m_auth->login();
-        return QTest::qWaitFor([&] { return !m_auth->isLoadingAnimationPresented(); }, 15000) &&
+        return waitUntil([&] { return !m_auth->isLoadingAnimationPresented(); }, 15000) &&
                m_auth->isUserLoggedIn() && Auth::sessionServer() == std::optional<QString>(firstServer());
     }
 
@@ -133,7 +134,7 @@ class tst_AccountSwitchTwoServers : public QObject {
                 accepted = result.isSuccess() || status == 402;
             },
             ReplyKind::acknowledgement);
-        return QTest::qWaitFor([&] { return accepted.has_value(); }, 15000) && *accepted;
+        return waitUntil([&] { return accepted.has_value(); }, 15000) && *accepted;
     }
 
     // The switch to Ravi went to his server: the validation and the later call, and nothing to Ana's.
@@ -232,7 +233,7 @@ private slots:
         entry.setKeychain(m_keychain.get());
         entry.setViewModel(m_auth.get());
         entry.appear();
-        QTRY_VERIFY_WITH_TIMEOUT(m_auth->isUserLoggedIn(), 15000);
+        QVERIFY(waitUntil([&] { return m_auth->isUserLoggedIn(); }, 15000));
         verifyTalkingToTheSecondServer();
     }
 
@@ -285,7 +286,7 @@ private slots:
         QVERIFY(clearLogs());
 
         card.selectAccount(1);
-        QTRY_VERIFY_WITH_TIMEOUT(!alerts.isEmpty(), 15000);
+        QVERIFY(waitUntil([&] { return !alerts.isEmpty(); }, 15000));
         QCOMPARE(Auth::user(), ana);
         QVERIFY(m_auth->isUserLoggedIn());
         QCOMPARE(ApiEndpoint::shared().authority(), firstServer());
@@ -334,7 +335,7 @@ private slots:
             "learning_path_id": "5", "domain": "%1"})")
                                 .arg(secondServer())
                                 .toUtf8());
-        QTRY_VERIFY_WITH_TIMEOUT(KeychainViewModel::sharedInstance().showAlert(), 30000);
+        QVERIFY(waitUntil([&] { return KeychainViewModel::sharedInstance().showAlert(); }, 30000));
         QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::loginFailed);
         QCOMPARE(m_rebuilder.rebuilds, 0);
         QCOMPARE(AppState::shared().learningPathId(), std::optional<qint64>());

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -34,13 +35,13 @@ private slots:
         LocalizationViewModel viewModel;
         QSignalSpy listed(&viewModel, &LocalizationViewModel::languageDataChanged);
         viewModel.getAllLanguages();
-        QTRY_VERIFY_WITH_TIMEOUT(!viewModel.languageDataList().isEmpty(), 20000);
+        QVERIFY(waitUntil([&] { return !viewModel.languageDataList().isEmpty(); }, 20000));
 
         QVERIFY(m_server.clearRequests());
         QSignalSpy updated(&viewModel, &LocalizationViewModel::isUpdated);
         QSignalSpy failed(&viewModel, &LocalizationViewModel::updateFailed);
         viewModel.updateLanguageData(QStringLiteral("es"));
-        QTRY_VERIFY_WITH_TIMEOUT(updated.count() + failed.count() > 0, 20000);
+        QVERIFY(waitUntil([&] { return updated.count() + failed.count() > 0; }, 20000));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(updated.constFirst().constFirst().toBool(), true);
 

@@ -1,5 +1,6 @@
 #include "../auth/ScreenHarness.h"
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "auth/AuthViewModel.h"
@@ -83,7 +84,7 @@ class TestSignInScreensEndToEnd : public QObject {
     {
         if (!m_screen->click(objectName))
             return false;
-        return QTest::qWaitFor([this] { return !m_viewModel->isLoadingAnimationPresented(); }, 15000);
+        return waitUntil([this] { return !m_viewModel->isLoadingAnimationPresented(); }, 15000);
     }
 
     QQuickItem *fieldEntry(const QString &field) const
@@ -103,7 +104,7 @@ class TestSignInScreensEndToEnd : public QObject {
     {
         return m_screen->type(QStringLiteral("emailEntry"), email) &&
                tapAndWait(QStringLiteral("mainButton")) &&
-               QTest::qWaitFor([this] { return m_screen->isShown(QStringLiteral("codeStep")); }, 5000);
+               waitUntil([this] { return m_screen->isShown(QStringLiteral("codeStep")); }, 5000);
     }
 
     QStringList routesLogged()
@@ -190,13 +191,13 @@ private slots:
         m_clock->advance(30000);
         QVERIFY(m_screen->isShown(QStringLiteral("resendRow")));
         QVERIFY(tapAndWait(QStringLiteral("resendButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_screen->isShown(QStringLiteral("newCodeToast")), 5000);
+        QVERIFY(waitUntil([&] { return m_screen->isShown(QStringLiteral("newCodeToast")); }, 5000));
         QCOMPARE(m_screen->text(QStringLiteral("toastText")),
                  qtTrId("newCodeSentToast") + QLatin1Char(' ') + email);
         QVERIFY(!m_screen->isShown(QStringLiteral("codeError")));
         QCOMPARE(partnerForm()->otp(), QString());
         // The countdown row fades in; wait until it is on screen.
-        QTRY_VERIFY_WITH_TIMEOUT(m_screen->isShown(QStringLiteral("countdownRow")), 5000);
+        QVERIFY(waitUntil([&] { return m_screen->isShown(QStringLiteral("countdownRow")); }, 5000));
         QCOMPARE(m_screen->text(QStringLiteral("seconds")), QStringLiteral("30 ") + qtTrId("sec"));
         const QString code = m_server.loginCode(email);
         QCOMPARE(code.size(), 6);
@@ -222,7 +223,7 @@ private slots:
             DemoServerProcess::demoEmail()));
         QVERIFY(m_server.clearRequests());
         QVERIFY(m_screen->click(QStringLiteral("sendButton"), page));
-        QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->isForgotPasswordAlertPresented(), 15000);
+        QVERIFY(waitUntil([&] { return m_viewModel->isForgotPasswordAlertPresented(); }, 15000));
 
         QVERIFY(KeychainViewModel::sharedInstance().showAlert());
         QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::forgotPassword);
@@ -410,17 +411,17 @@ private slots:
 
         m_server.stop();
         if (identity)
-            m_viewModel->setIdentitySignInTimeout(std::chrono::milliseconds(1500));
+            m_viewModel->setIdentitySignInTimeout(std::chrono::milliseconds(500));
         QVERIFY(tap());
         if (forgotPage) {
-            QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->isForgotPasswordAlertPresented(), 30000);
+            QVERIFY(waitUntil([&] { return m_viewModel->isForgotPasswordAlertPresented(); }, 30000));
             QVERIFY(m_viewModel->forgetPasswordAPIFailed());
             QCOMPARE(m_viewModel->forgotPasswordFailureMessage(), qtTrId(qPrintable(failure)));
             // The root's alert shows the page's outcome.
             QVERIFY(KeychainViewModel::sharedInstance().showAlert());
             QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::forgotPassword);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(m_screen->isShown(QStringLiteral("errorAlert")), 30000);
+            QVERIFY(waitUntil([&] { return m_screen->isShown(QStringLiteral("errorAlert")); }, 30000));
             QCOMPARE(
                 m_screen->text(QStringLiteral("alertMessage"), m_screen->item(QStringLiteral("errorAlert"))),
                 qtTrId(qPrintable(failure)));
@@ -444,7 +445,7 @@ private slots:
         if (identity)
             m_viewModel->setIdentitySignInTimeout(std::chrono::seconds(20));
         QVERIFY(tap());
-        QTRY_VERIFY_WITH_TIMEOUT(succeeded(), 30000);
+        QVERIFY(waitUntil([&] { return succeeded(); }, 30000));
         QVERIFY(!m_screen->isShown(QStringLiteral("errorAlert")));
         QVERIFY(!m_viewModel->isLoadingAnimationPresented());
         if (!forgotPage && road != QLatin1String("code request"))

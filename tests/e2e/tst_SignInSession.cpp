@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -29,7 +30,7 @@ template <class T> Answers<T> callAndWait(const API &route, ReplyKind kind = Rep
             answers->statuses.append(status);
         },
         kind);
-    if (!QTest::qWaitFor([&] { return !answers->results.isEmpty(); }, 20000))
+    if (!waitUntil([&] { return !answers->results.isEmpty(); }, 20000))
         qWarning("no answer");
     QTest::qWait(50);
     return *answers;
@@ -119,7 +120,7 @@ private slots:
                     answers->append(result.isSuccess() ? status : std::optional<int>(-1));
                 });
         }
-        QVERIFY(QTest::qWaitFor([&] { return answers->size() >= 3; }, 20000));
+        QVERIFY(waitUntil([&] { return answers->size() >= 3; }, 20000));
         QTest::qWait(50);
         QCOMPARE(answers->size(), 3);
         for (const auto &status : *answers)

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 
 #include "api/ServiceCalls.h"
 #include "base/Auth.h"
@@ -44,7 +45,7 @@ class TestSnippetPosting : public QObject {
             *request, false, [answers](Result<PostedSnippet, ServiceError> result, std::optional<int>) {
                 answers->append(std::move(result));
             });
-        if (!QTest::qWaitFor([&] { return !answers->isEmpty(); }, 20000))
+        if (!waitUntil([&] { return !answers->isEmpty(); }, 20000))
             qWarning("no answer");
         return *answers;
     }

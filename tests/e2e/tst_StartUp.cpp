@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "app/AppDelegate.h"
@@ -139,11 +140,11 @@ private slots:
         auth.credential().email = DemoServerProcess::demoEmail();
         auth.credential().password = DemoServerProcess::demoPassword();
         auth.login();
-        QVERIFY(QTest::qWaitFor([&] { return auth.isUserLoggedIn(); }, 20000));
+        QVERIFY(waitUntil([&] { return auth.isUserLoggedIn(); }, 20000));
         QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
         QVERIFY(item(QStringLiteral("signedInHost")));
 
-        QVERIFY(QTest::qWaitFor([] { return Perm::permission().has_value(); }, 20000));
+        QVERIFY(waitUntil([] { return Perm::permission().has_value(); }, 20000));
         QTest::qWait(200);
         // The sign-in has just stored a refresh date, so the host refreshes nothing.
         QCOMPARE(routes(m_server.requests()),
@@ -167,7 +168,7 @@ private slots:
         QCOMPARE(item(QStringLiteral("userName"))->property("text").toString(),
                  QStringLiteral("Ana Lindqvist"));
 
-        QVERIFY(QTest::qWaitFor([] { return Perm::permission().has_value(); }, 20000));
+        QVERIFY(waitUntil([] { return Perm::permission().has_value(); }, 20000));
         QTest::qWait(200);
         QCOMPARE(routes(m_server.requests()),
                  QStringList({QStringLiteral("refreshToken"), QStringLiteral("updateLastActiveSession"),
@@ -187,7 +188,7 @@ private slots:
         QVERIFY(launch());
         m_clock.advance(ContentViewModel::splashMilliseconds);
         QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
-        QVERIFY(QTest::qWaitFor([] { return KeychainViewModel::sharedInstance().showAlert(); }, 20000));
+        QVERIFY(waitUntil([] { return KeychainViewModel::sharedInstance().showAlert(); }, 20000));
         QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
         QVERIFY(item(QStringLiteral("sessionAlert"))->isVisible());
         QVERIFY(!Auth::user());
@@ -210,17 +211,17 @@ private slots:
         QVERIFY(launch());
         m_clock.advance(ContentViewModel::splashMilliseconds);
         QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
-        QVERIFY(QTest::qWaitFor([] { return Perm::permission().has_value(); }, 20000));
+        QVERIFY(waitUntil([] { return Perm::permission().has_value(); }, 20000));
         m_server.stop();
 
         QQuickItem *logout = item(QStringLiteral("logoutButton"));
         QVERIFY(logout);
         QMetaObject::invokeMethod(logout, "action");
-        QTRY_VERIFY_WITH_TIMEOUT(!Auth::user(), 30000);
+        QVERIFY(waitUntil([&] { return !Auth::user(); }, 30000));
         QVERIFY(!SettingsStore::standard().value(Auth::userKey()).isValid());
         for (const QString &account : SecureStore::ownAccounts())
             QVERIFY2(!m_app.secrets().value(account), qPrintable(account));
-        QTRY_VERIFY_WITH_TIMEOUT(KeychainViewModel::sharedInstance().showAlert(), 15000);
+        QVERIFY(waitUntil([&] { return KeychainViewModel::sharedInstance().showAlert(); }, 15000));
         QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::signedOutLocally);
         m_clock.advance(ContentViewModel::splashMilliseconds);
         QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedOut);

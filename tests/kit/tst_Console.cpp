@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "kit/Console.h"
 
 #include <QtTest>
@@ -85,7 +86,7 @@ private slots:
         Console::flush();
         Console::print(QStringLiteral("waiting é"));
         QByteArray seen;
-        QTRY_VERIFY_WITH_TIMEOUT((seen += output.read()).contains("waiting é\n"), 5000);
+        QVERIFY(waitUntil([&] { return (seen += output.read()).contains("waiting é\n"); }, 5000));
     }
 
     // A sink takes every line as it comes, and nothing reaches standard output.

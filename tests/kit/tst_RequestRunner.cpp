@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "kit/Console.h"
@@ -94,7 +95,7 @@ class TestRequestRunner : public QObject {
                 captured.delivery = delivery;
             },
             reading);
-        if (!QTest::qWaitFor([&] { return captured.calls > 0; }, 10000))
+        if (!waitUntil([&] { return captured.calls > 0; }, 10000))
             qWarning("no delivery");
         QTest::qWait(20);
         if (captured.calls != 1)
@@ -373,7 +374,7 @@ private slots:
                          [&](const Delivery &) { ++answered; });
         QCOMPARE(answered, 0);
         QTRY_COMPARE(answered, 1);
-        QTRY_VERIFY(queuedAfterReply != 0);
+        QVERIFY(waitUntil([&] { return queuedAfterReply != 0; }, 5000));
         QCOMPARE(queuedAfterReply, 1);
     }
 
@@ -489,7 +490,7 @@ private slots:
         std::optional<Result<CourseReply, AnyError>> ok;
         service.result<CourseReply>(route, false,
                                     [&](Result<CourseReply, AnyError> r) { ok = std::move(r); });
-        QTRY_VERIFY(ok.has_value());
+        QVERIFY(waitUntil([&] { return ok.has_value(); }, 5000));
         QVERIFY(ok->isSuccess());
         QCOMPARE(ok->value().courses.constFirst().title, QStringLiteral("Safety"));
 
@@ -499,7 +500,7 @@ private slots:
         std::optional<Result<CourseReply, AnyError>> missing;
         service.result<CourseReply>(route, false,
                                     [&](Result<CourseReply, AnyError> r) { missing = std::move(r); });
-        QTRY_VERIFY(missing.has_value());
+        QVERIFY(waitUntil([&] { return missing.has_value(); }, 5000));
         QVERIFY(missing->isFailure());
         QVERIFY(missing->error().as<DecodingError>());
         QCOMPARE(m_console.value(0), QStringLiteral("Decoding Error:-"));
@@ -511,7 +512,7 @@ private slots:
         std::optional<Result<CourseReply, AnyError>> refused;
         service.result<CourseReply>(route, false,
                                     [&](Result<CourseReply, AnyError> r) { refused = std::move(r); });
-        QTRY_VERIFY(refused.has_value());
+        QVERIFY(waitUntil([&] { return refused.has_value(); }, 5000));
         QCOMPARE(refused->error().as<HTTPError>()->responseCode(), std::optional<int>(500));
     }
 

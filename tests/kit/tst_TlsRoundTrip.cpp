@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include <QNetworkAccessManager>
@@ -91,7 +92,7 @@ private slots:
         connect(&socket, &QSslSocket::readyRead, this, [&] { received += socket.readAll(); });
         socket.connectToHostEncrypted(server.host(), server.port());
         // The server runs in this thread: wait with the event loop running.
-        QTRY_VERIFY_WITH_TIMEOUT(socket.isEncrypted(), 10000);
+        QVERIFY(waitUntil([&] { return socket.isEncrypted(); }, 10000));
         socket.write("POST /a%2fb/%7E+c%20?x=%41&y=a+b&&z HTTP/1.1\r\n"
                      "Host: 127.0.0.1\r\n"
                      "x-Mixed-CASE:  two  spaces \r\n"

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 
 #include "api/RequestInterceptorService.h"
@@ -76,10 +77,11 @@ private:
 
     bool answered(const Outcome &outcome)
     {
-        if (!QTest::qWaitFor([&] { return outcome.total() > 0; }, 10000))
+        if (!waitUntil([&] { return outcome.total() > 0; }, 10000))
             return false;
         // Anything more would be a second answer to the same call.
-        QTest::qWait(50);
+        if (!waitUntilRequestsEnd())
+            return false;
         return outcome.answers() <= 1 && outcome.alert.size() <= 1;
     }
 

@@ -1,4 +1,5 @@
 #include "../auth/ScreenHarness.h"
+#include "EventWait.h"
 
 #include "TestHttpsServer.h"
 #include "TestPictures.h"
@@ -33,7 +34,7 @@ class TestPicturePlaceholder : public QObject {
     // The placeholder is on screen, drawn with its retry button, and no picture shows.
     static void verifyPlaceholder(ScreenHarness &screen)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(screen.isShown(QStringLiteral("picturePlaceholder")), 10000);
+        QVERIFY(waitUntil([&] { return screen.isShown(QStringLiteral("picturePlaceholder")); }, 10000));
         QVERIFY(screen.isShown(QStringLiteral("retryButton")));
         QVERIFY(screen.isShown(QStringLiteral("placeholderMessage")));
         QVERIFY(!screen.text(QStringLiteral("placeholderMessage")).isEmpty());
@@ -94,7 +95,7 @@ private slots:
         m_healed = true;
         QVERIFY(screen.click(QStringLiteral("retryButton")));
         QQuickItem *picture = screen.item(QStringLiteral("picture"));
-        QTRY_VERIFY_WITH_TIMEOUT(screen.isShown(QStringLiteral("picture")), 10000);
+        QVERIFY(waitUntil([&] { return screen.isShown(QStringLiteral("picture")); }, 10000));
         QVERIFY(!screen.isShown(QStringLiteral("picturePlaceholder")));
         QCOMPARE(m_server.requestsFor(path.toUtf8()), failedRequests + 1);
         QTRY_COMPARE(pixelAt(screen, picture, QPointF(picture->width() / 2, picture->height() / 2)),
@@ -126,7 +127,7 @@ private slots:
         QVERIFY2(screen.load(QStringLiteral("ImageWithURL"),
                              {{QStringLiteral("address"), m_server.baseUrl() + path}}, &error),
                  qPrintable(error));
-        QTRY_VERIFY_WITH_TIMEOUT(screen.isShown(QStringLiteral("picturePlaceholder")), 10000);
+        QVERIFY(waitUntil([&] { return screen.isShown(QStringLiteral("picturePlaceholder")); }, 10000));
         const int failedRequests = m_server.requestsFor(path.toUtf8());
         QVERIFY(screen.isShown(retry));
         if (retry == QLatin1String("retryButton"))

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 #include "TestPictures.h"
 #include "kit/Console.h"
@@ -49,7 +50,7 @@ private slots:
         SnippetPicture picture;
         QSignalSpy changed(&picture, &SnippetPicture::imageChanged);
         picture.setSource(url(QStringLiteral("/wide-1.png")));
-        QTRY_VERIFY_WITH_TIMEOUT(picture.hasImage(), 10000);
+        QVERIFY(waitUntil([&] { return picture.hasImage(); }, 10000));
         QCOMPARE(picture.imageSize(), QSize(30, 20));
         QCOMPARE(picture.image().pixelColor(0, 0), QColor(Qt::red));
         QVERIFY(!picture.failed());
@@ -64,7 +65,7 @@ private slots:
         {
             SnippetPicture first;
             first.setSource(url(QStringLiteral("/wide-2.png")));
-            QTRY_VERIFY_WITH_TIMEOUT(first.hasImage(), 10000);
+            QVERIFY(waitUntil([&] { return first.hasImage(); }, 10000));
         }
         SnippetPicture again;
         again.setSource(url(QStringLiteral("/wide-2.png")));
@@ -98,7 +99,7 @@ private slots:
 
         SnippetPicture picture;
         picture.setSource(address.startsWith('/') ? url(address) : QUrl(address));
-        QTRY_VERIFY_WITH_TIMEOUT(picture.failed(), 10000);
+        QVERIFY(waitUntil([&] { return picture.failed(); }, 10000));
         QVERIFY(!picture.hasImage());
         QCOMPARE(console, QStringList{line});
         QCOMPARE(!server.requests().isEmpty(), requested);
@@ -110,13 +111,13 @@ private slots:
         healed = false;
         SnippetPicture picture;
         picture.setSource(url(QStringLiteral("/flaky.png")));
-        QTRY_VERIFY_WITH_TIMEOUT(picture.failed(), 10000);
+        QVERIFY(waitUntil([&] { return picture.failed(); }, 10000));
         QSignalSpy failedChanged(&picture, &SnippetPicture::failedChanged);
         healed = true;
         picture.retry();
         QVERIFY(!picture.failed());
         QCOMPARE(failedChanged.size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(picture.hasImage(), 10000);
+        QVERIFY(waitUntil([&] { return picture.hasImage(); }, 10000));
         QVERIFY(!picture.failed());
         QCOMPARE(server.requestsFor("/flaky.png"), 2);
         // Nothing to retry once the picture is there.

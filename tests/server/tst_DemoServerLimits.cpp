@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "EventWait.h"
 
 #include "kit/Console.h"
 
@@ -32,7 +33,7 @@ QByteArray readUntil(QSslSocket &socket, const QByteArray &text, int timeoutMs =
 {
     QByteArray received;
     // The caller checks what arrived.
-    (void)QTest::qWaitFor(
+    (void)waitUntil(
         [&] {
             received += socket.readAll();
             return received.contains(text) || socket.state() == QAbstractSocket::UnconnectedState;
@@ -126,7 +127,7 @@ private slots:
         QVERIFY2(reply.status == 200, qPrintable(reply.errorString));
         QVERIFY(clock.elapsed() < 5000);
 
-        QTRY_VERIFY_WITH_TIMEOUT(count(QAbstractSocket::UnconnectedState) >= closed, 10000);
+        QVERIFY(waitUntil([&] { return count(QAbstractSocket::UnconnectedState) >= closed; }, 10000));
         // Past the cap only as many go as make room (one more for the normal client's handshake); the
         // rest still wait for theirs.
         if (closed < 100) {
@@ -246,8 +247,10 @@ private slots:
     void theRequestLogStaysWithinItsCaps()
     {
         const QByteArray secret = "hunter2-of-the-log-test";
+        // Twice the cut of a logged body. A body past about 16 KiB leaves Qt in two TLS records, and the
+        // second waits some 40 ms for the server's delayed acknowledgement, forty times over.
         const QByteArray body =
-            "{\"password\":\"" + secret + "\",\"note\":\"" + QByteArray(32 * 1024, 'n') + "\"}";
+            "{\"password\":\"" + secret + "\",\"note\":\"" + QByteArray(8 * 1024, 'n') + "\"}";
         for (int i = 0; i < 40; ++i)
             QVERIFY(m_server.send("POST", QStringLiteral("/api/mobile/login?round=%1").arg(i), body).status !=
                     0);

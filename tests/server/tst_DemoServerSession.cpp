@@ -1,5 +1,6 @@
 #include "DemoRecords.h"
 #include "DemoServerProcess.h"
+#include "EventWait.h"
 #include "ServiceCallProbe.h"
 
 #include "api/API.h"
@@ -38,9 +39,8 @@ QList<ProbeOutcome<User>> signInCall(const QString &email, const QString &passwo
                                      outcome.error = result.error();
                                  outcomes.append(outcome);
                              });
-    if (!QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, 15000))
+    if (!waitUntil([&] { return !outcomes.isEmpty(); }, 15000) || !waitUntilRequestsEnd())
         qWarning("no answer to the sign-in");
-    QTest::qWait(50);
     return outcomes;
 }
 
@@ -310,6 +310,25 @@ private slots:
             ProbeRoute::form("PATCH", "/user/update-current-language", {{"language", "xx"}}, token));
         QCOMPARE(refused.size(), 1);
         QCOMPARE(refused.first().status, std::optional<int>(422));
+    }
+
+    // Every reset brings back the seeded data, however many came before: what a learner wrote and the
+    // sessions are gone each time.
+    void everyResetBringsBackTheSeededData()
+    {
+        for (int round = 0; round < 3; ++round) {
+            const QString token = signIn();
+            QVERIFY(!token.isEmpty());
+            const auto changed = ServiceCallProbe<QString>::call(
+                ProbeRoute::form("PATCH", "/user/update-current-language", {{"language", "hi"}}, token));
+            QVERIFY2(changed.size() == 1 && changed.first().isSuccess(), qPrintable(describe(changed)));
+
+            QVERIFY(m_server.reset());
+            QCOMPARE(permissionsStatus(token), std::optional<int>(401));
+            const auto user = signInCall(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword());
+            QVERIFY2(user.size() == 1 && user.first().isSuccess(), qPrintable(describe(user)));
+            QCOMPARE(user.first().value->language, std::optional<QString>(QStringLiteral("en")));
+        }
     }
 
     void lastActiveSessionIsReported()

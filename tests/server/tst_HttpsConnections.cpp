@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "server/kit/HttpsServer.h"
 
 #include <QtTest>
@@ -70,7 +71,7 @@ class TestHttpsConnections : public QObject {
         QByteArray received;
         QList<QByteArray> bodies;
         // The caller compares what arrived.
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] {
                 received += socket.readAll();
                 bodies += takeReplies(&received);

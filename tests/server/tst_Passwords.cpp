@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPasswordDigestor>
 #include <QtTest>
 
 class TestPasswords : public QObject {
@@ -17,6 +18,36 @@ private slots:
             QByteArray::fromHex("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
                                 "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
         QCOMPARE(Passwords::pbkdf2Sha256("passwd", "salt", 1, 64), expected);
+    }
+
+    // The derivation gives the key Qt's own PBKDF2 gives, whatever the password, salt, cost or length:
+    // a stored form written by either verifies with the other.
+    void derivesWhatQtDerives_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<int>("length");
+        QTest::newRow("stored length") << QByteArray("velmora-demo") << QByteArray(16, '\x5a') << 1000 << 32;
+        QTest::newRow("longer than one block") << QByteArray("passwd") << QByteArray("salt") << 3 << 80;
+        QTest::newRow("shorter than one block") << QByteArray("passwd") << QByteArray("salt") << 7 << 5;
+        QTest::newRow("empty password") << QByteArray() << QByteArray("salt") << 1000 << 32;
+        QTest::newRow("password past the hash block")
+            << QByteArray(100, 'p') << QByteArray("pepper-and-salt") << 1000 << 32;
+        QTest::newRow("bytes that are not text")
+            << QByteArray::fromHex("00ff7f80c3a9e0a4b9") << QByteArray::fromHex("0001fffe") << 1000 << 32;
+    }
+
+    void derivesWhatQtDerives()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        QFETCH(int, length);
+        const QByteArray key = Passwords::pbkdf2Sha256(password, salt, iterations, length);
+        QCOMPARE(key.size(), length);
+        QCOMPARE(key, QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt,
+                                                         iterations, quint64(length)));
     }
 
     void storedFormVerifiesOnlyItsPassword()

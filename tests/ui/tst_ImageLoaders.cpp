@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "TestHttpsServer.h"
 #include "TestPictures.h"
 #include "kit/Console.h"
@@ -105,7 +106,7 @@ private slots:
         std::optional<Result<QImage, AnyError>> first;
         loader.load(url(QStringLiteral("/pic-once.png")),
                     [&](Result<QImage, AnyError> result) { first = result; });
-        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 10000);
+        QVERIFY(waitUntil([&] { return first.has_value(); }, 10000));
         QVERIFY(first->isSuccess());
         QCOMPARE(colourOf(loader.image()), QColor(Qt::red));
 
@@ -113,7 +114,7 @@ private slots:
         loader.load(url(QStringLiteral("/pic-once.png")),
                     [&](Result<QImage, AnyError>) { delivered = true; });
         QVERIFY(!delivered);
-        QTRY_VERIFY(delivered);
+        QVERIFY(waitUntil([&] { return delivered; }, 5000));
         QCOMPARE(server.requestsFor("/pic-once.png"), 1);
     }
 
@@ -125,7 +126,7 @@ private slots:
         QSignalSpy secondChanged(&second, &ImageLoader::imageChanged);
         first.load(url(QStringLiteral("/pic-shared.png")));
         second.load(url(QStringLiteral("/pic-shared.png")));
-        QTRY_VERIFY_WITH_TIMEOUT(firstChanged.size() == 1 && secondChanged.size() == 1, 10000);
+        QVERIFY(waitUntil([&] { return firstChanged.size() == 1 && secondChanged.size() == 1; }, 10000));
         QCOMPARE(server.requestsFor("/pic-shared.png"), 2);
         QVERIFY(first.cache() != second.cache());
         QVERIFY(!first.cache()->countLimit() && !first.cache()->totalCostLimit());
@@ -151,7 +152,7 @@ private slots:
         for (int attempt = 1; attempt <= 2; ++attempt) {
             std::optional<Result<QImage, AnyError>> outcome;
             loader.load(url(path), [&](Result<QImage, AnyError> result) { outcome = result; });
-            QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
+            QVERIFY(waitUntil([&] { return outcome.has_value(); }, 10000));
             QVERIFY(outcome->isFailure());
             const ImageLoadError *error = outcome->error().as<ImageLoadError>();
             QVERIFY(error);
@@ -201,7 +202,7 @@ private slots:
         std::optional<Result<QImage, AnyError>> outcome;
         loader.load(address, [&](Result<QImage, AnyError> result) { outcome = result; });
         QVERIFY(!outcome);
-        QTRY_VERIFY(outcome.has_value());
+        QVERIFY(waitUntil([&] { return outcome.has_value(); }, 5000));
         QCOMPARE(int(outcome->error().as<ImageLoadError>()->kind()),
                  int(ImageLoadError::Kind::unsupportedURL));
         QVERIFY(!loader.cache()->image(address));

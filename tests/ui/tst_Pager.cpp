@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "ui/Pager.h"
 
 #include <QAbstractItemModelTester>
@@ -359,7 +360,7 @@ private slots:
 
         pager.load(state);
         QTRY_COMPARE(list.ids(), (QList<qint64>{1, 2, 3, 4, 5, 6}));
-        QTRY_VERIFY(!pager.isLoading());
+        QVERIFY(waitUntil([&] { return !pager.isLoading(); }, 5000));
         QCOMPARE(list.sent.size(), qsizetype(3));
         QCOMPARE(list.sent.last().page, 3);
         QVERIFY(!pager.hasMore(state));

@@ -1,0 +1,84 @@
+#pragma once
+
+// What every bench here shares: the median of a run's figures, and Google Benchmark started with
+// interleaved repetitions whose times are kept per benchmark, so that a ratio against a floor is taken
+// from medians on which the noise of a shared machine fell alike.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The median of the values; 0 for none.
+template <typename Value> double median(std::vector<Value> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? double(values[middle])
+                             : (double(values[middle - 1]) + double(values[middle])) / 2;
+}
+
+// Prints as usual and keeps every repetition's real and CPU times per benchmark function.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::vector<double>> realTimes;
+    std::map<std::string, std::vector<double>> cpuTimes;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            realTimes[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            cpuTimes[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The median real time of the function's repetitions; 0 when it did not run.
+    double median(const std::string &function) const
+    {
+        const auto found = realTimes.find(function);
+        return found == realTimes.end() ? 0 : bench::median(found->second);
+    }
+
+    std::size_t repetitions(const std::string &function) const
+    {
+        const auto found = realTimes.find(function);
+        return found == realTimes.end() ? 0 : found->second.size();
+    }
+};
+
+// Starts Google Benchmark with the given defaults ("--benchmark_repetitions=9", …) and random
+// interleaving, each unless the command line sets that flag itself. False on an unknown argument.
+inline bool initialiseInterleaved(int argc, char **argv, std::initializer_list<const char *> defaults)
+{
+    static std::vector<std::string> added;
+    std::vector<char *> args(argv, argv + argc);
+    const auto given = [&](const std::string &flag) {
+        return std::any_of(args.begin() + 1, args.end(), [&](const char *arg) {
+            return std::strncmp(arg, flag.c_str(), flag.size()) == 0;
+        });
+    };
+    std::vector<std::string> wanted(defaults.begin(), defaults.end());
+    wanted.emplace_back("--benchmark_enable_random_interleaving=true");
+    for (const std::string &flag : wanted) {
+        if (!given(flag.substr(0, flag.find('='))))
+            added.push_back(flag);
+    }
+    for (std::string &flag : added)
+        args.push_back(flag.data());
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
+
+} // namespace bench

@@ -1,0 +1,217 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The top bar of the home and journal tabs. What stands where for the selected tab, the badge and
+// what each tap does are CourseListNavigationBarModel's rules; this file only lays them out.
+// displayItem and showAlert are the host's: bind them both ways. The item-option values are passed
+// through to the embedded course search and never read here.
+Rectangle {
+    id: root
+    objectName: "courseListNavigationBar"
+
+    required property MainViewModel viewModel
+    // The text on the left of the journal tab.
+    property string title
+    property int displayItem: -1
+    property bool showAlert: false
+    // Where the profile screen is pushed; without one the push flag is only raised.
+    property StackView stack: null
+    // The rules; a scene may hand in its own (a tour's edition or learner).
+    property CourseListNavigationBarModel bar: CourseListNavigationBarModel {}
+
+    property int snippetID: 0
+    property bool showOptions: false
+    property string type
+    property bool hideReport: false
+    property bool showJournalSheet: false
+    property bool hideAssignAsTodo: false
+    property bool isCourse: false
+    property bool isEvent: false
+    property bool isSnippet: false
+    property string imageUrl
+    property string courseName
+
+    readonly property var rightElements: root.bar.rightElements
+    // The profile screen this bar pushed, while it is on the stack.
+    property ScreenLoader profilePage: null
+
+    color: Theme.base0
+    implicitHeight: Math.max(72, row.implicitHeight)
+    implicitWidth: row.implicitWidth
+
+    Component.onCompleted: {
+        root.bar.viewModel = root.viewModel
+        root.bar.displayItem = root.displayItem
+        root.bar.showAlert = root.showAlert
+    }
+    onViewModelChanged: root.bar.viewModel = root.viewModel
+    onDisplayItemChanged: root.bar.displayItem = root.displayItem
+    onShowAlertChanged: root.bar.showAlert = root.showAlert
+
+    function loadCourseSearch() {
+        if (!courseSearch.active)
+            return
+        courseSearch.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
+            kind: ScreenKinds.ScreenKind.allCoursesSearch,
+            arguments: {
+                viewModel: root.viewModel,
+                coursesViewModel: root.viewModel.recentCoursesViewModel,
+                snippetID: root.snippetID,
+                showOptions: root.showOptions,
+                type: root.type,
+                hideReport: root.hideReport,
+                showJournalSheet: root.showJournalSheet,
+                hideAssignAsTodo: root.hideAssignAsTodo,
+                isCourse: root.isCourse,
+                isEvent: root.isEvent,
+                isSnippet: root.isSnippet,
+                imageUrl: root.imageUrl,
+                courseName: root.courseName
+            }
+        })
+    }
+
+    Connections {
+        target: root.bar
+        function onDisplayItemChanged() { root.displayItem = root.bar.displayItem }
+        function onShowAlertChanged() { root.showAlert = root.bar.showAlert }
+        // The profile screen goes on the stack once per set edge and comes off when the flag drops.
+        function onNavigateChanged() {
+            if (!root.stack)
+                return
+            if (root.bar.navigate) {
+                root.profilePage = root.stack.push(Qt.resolvedUrl("ScreenLoader.qml"), {
+                    objectName: "profilePage",
+                    kind: ScreenKinds.ScreenKind.profileContent
+                })
+                root.profilePage.dismissRequested.connect(() => { root.bar.navigate = false })
+            } else if (root.profilePage) {
+                if (root.stack.currentItem === root.profilePage)
+                    root.stack.pop()
+                root.profilePage = null
+            }
+        }
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        spacing: 0
+
+        Text {
+            objectName: "barTitle"
+            visible: root.bar.leftElement === "title"
+            Layout.margins: 16
+            text: root.title
+            font: TextStyle.heading3
+            color: Theme.neutralsBase1
+        }
+        AssetImage {
+            objectName: "nameImage"
+            visible: root.bar.leftElement === "nameImage"
+            Layout.leftMargin: 16
+            Layout.topMargin: 16
+            Layout.bottomMargin: 16
+            Layout.preferredWidth: 150
+            Layout.preferredHeight: 40
+            name: "brantholmName"
+            fillMode: Image.PreserveAspectFit
+        }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
+
+        RowLayout {
+            objectName: "rightCluster"
+            spacing: 20
+            Layout.rightMargin: 16
+
+            AssetImage {
+                objectName: "searchButton"
+                visible: root.rightElements.indexOf("searchButton") >= 0
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                name: "searchIcon"
+                template: true
+                tint: Theme.neutralsBase1
+                Accessible.role: Accessible.Button
+                //% "Search"
+                Accessible.name: qsTrId("search")
+                MouseArea { anchors.fill: parent; onClicked: root.bar.toggleGlobalSearch() }
+            }
+            Rectangle {
+                objectName: "courseSearchButton"
+                visible: root.rightElements.indexOf("courseSearchButton") >= 0
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 44
+                radius: 22
+                color: "transparent"
+                AssetImage {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    name: "searchIcon"
+                    template: true
+                    tint: Theme.primary
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("searchCourses")
+                MouseArea { anchors.fill: parent; onClicked: root.bar.showCourseSearch() }
+            }
+            Loader {
+                id: courseSearch
+                objectName: "courseSearch"
+                active: root.rightElements.indexOf("courseSearch") >= 0
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: 44
+                clip: true
+                // Built only while shown, with the values the search takes.
+                onActiveChanged: root.loadCourseSearch()
+                Component.onCompleted: root.loadCourseSearch()
+            }
+            Item {
+                objectName: "bell"
+                visible: root.rightElements.indexOf("bell") >= 0
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+
+                AssetImage {
+                    anchors.fill: parent
+                    name: "notification_bell"
+                    template: true
+                    tint: Theme.neutralsBase1
+                    fillMode: Image.PreserveAspectFit
+                }
+                Rectangle {
+                    objectName: "unseenBadge"
+                    visible: root.bar.badgeText !== ""
+                    // 15 points right of and above the bell's centre; the text may grow past the circle.
+                    x: parent.width / 2 + 15 - width / 2
+                    y: parent.height / 2 - 15 - height / 2
+                    width: 20
+                    height: 20
+                    radius: 10
+                    color: Theme.priorityHigh
+                    Text {
+                        objectName: "unseenCount"
+                        anchors.centerIn: parent
+                        text: root.bar.badgeText
+                        font: TextStyle.captionRegular12
+                        color: Theme.base0
+                    }
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("viewAnnouncements")
+                MouseArea { anchors.fill: parent; onClicked: root.bar.openAnnouncements() }
+            }
+            NetworkImage {
+                objectName: "profileButton"
+                visible: root.rightElements.indexOf("profileButton") >= 0
+                url: root.bar.userImage
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("profile")
+                MouseArea { anchors.fill: parent; onClicked: root.bar.openProfile() }
+            }
+        }
+    }
+}

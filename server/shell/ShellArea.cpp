@@ -1,0 +1,54 @@
+#include "server/shell/ShellArea.h"
+
+#include "server/app/Database.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+QStringList ShellArea::schema() const
+{
+    // permissions: a JSON list, or NULL for a user record without the list.
+    return {QStringLiteral("CREATE TABLE shell_learners ("
+                           " user_id INTEGER PRIMARY KEY REFERENCES users(id),"
+                           " learning_home TEXT NOT NULL,"
+                           " permissions TEXT)")};
+}
+
+bool ShellArea::seed(Database &database, const QJsonObject &seed, QString *error)
+{
+    // The demo learner's password hash: these learners sign in with the same password.
+    auto demo = database.run(QStringLiteral("SELECT password_hash FROM users WHERE id = 1"));
+    if (!demo || !demo->next()) {
+        *error = QStringLiteral("shell learners need the demo learner (user 1)");
+        return false;
+    }
+    const QString passwordHash = demo->value(0).toString();
+    for (const QJsonValue &value : seed.value(QLatin1String("learners")).toArray()) {
+        const QJsonObject learner = value.toObject();
+        const QString email = learner.value(QLatin1String("email")).toString();
+        if (email.isEmpty() || !learner.value(QLatin1String("learning_home")).isString()) {
+            *error = QStringLiteral("a shell learner needs \"email\" and \"learning_home\"");
+            return false;
+        }
+        const qint64 id = learner.value(QLatin1String("id")).toInteger();
+        const QJsonValue permissions = learner.value(QLatin1String("permissions"));
+        if (!database.run(
+                QStringLiteral("INSERT INTO users (id, first_name, last_name, email, password_hash, "
+                               "department_id, role, job_title, language) "
+                               "VALUES (?, ?, ?, ?, ?, 1, 'learner', ?, 'en')"),
+                {id, learner.value(QLatin1String("first_name")).toString(),
+                 learner.value(QLatin1String("last_name")).toString(), email, passwordHash,
+                 learner.value(QLatin1String("job_title")).toString()}) ||
+            !database.run(QStringLiteral("INSERT INTO shell_learners (user_id, learning_home, permissions) "
+                                         "VALUES (?, ?, ?)"),
+                          {id, learner.value(QLatin1String("learning_home")).toString(),
+                           permissions.isArray()
+                               ? QVariant(QString::fromUtf8(
+                                     QJsonDocument(permissions.toArray()).toJson(QJsonDocument::Compact)))
+                               : QVariant()})) {
+            *error = QStringLiteral("could not add the shell learner %1").arg(email);
+            return false;
+        }
+    }
+    return true;
+}

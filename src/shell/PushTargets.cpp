@@ -1,0 +1,76 @@
+#include "shell/PushTargets.h"
+
+#include "state/AppState.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPushTargets, "velmora.shell.targets")
+
+PushTargets::PushTargets(AppState &state, QObject *parent) : QObject(parent), m_state(state)
+{
+    // Connected to this object, so the connections end with it.
+    for (auto changed :
+         {&AppState::courseChanged, &AppState::announcementIdChanged, &AppState::todoEventChanged,
+          &AppState::learningPathIdChanged, &AppState::activityIdChanged, &AppState::iltCoursesChanged})
+        connect(&m_state, changed, this, &PushTargets::update);
+}
+
+std::optional<PushTargets::Target> PushTargets::firstPending(const AppState &state)
+{
+    const auto text = [](qint64 id) { return QString::number(id); };
+    if (const std::optional<Course> &course = state.course())
+        return Target{ScreenKind::selfPacedMain,
+                      text(course->id),
+                      {{QStringLiteral("selfPacedCourse"), QVariant::fromValue(*course)},
+                       {QStringLiteral("isFromFeedBack"), false}}};
+    if (const std::optional<qint64> id = state.announcementId())
+        return Target{
+            ScreenKind::announcementsDatailsMain, text(*id), {{QStringLiteral("announcementId"), *id}}};
+    if (const std::optional<TodoData> &todo = state.todoEvent())
+        return Target{ScreenKind::todoEventDetailMain,
+                      todo->id ? text(*todo->id) : QString(),
+                      {{QStringLiteral("todoData"), QVariant::fromValue(*todo)},
+                       {QStringLiteral("showDetailView"), true}}};
+    if (const std::optional<qint64> id = state.learningPathId())
+        return Target{ScreenKind::learningPathEnrolledMain,
+                      text(*id),
+                      {{QStringLiteral("learningPathId"), *id},
+                       {QStringLiteral("isEnrolled"), true},
+                       {QStringLiteral("backBool"), false},
+                       {QStringLiteral("copyLinkHost"), QString()}}};
+    if (const std::optional<qint64> id = state.activityId())
+        return Target{ScreenKind::todoActivityDetailMain,
+                      text(*id),
+                      {{QStringLiteral("todoActivityId"), *id},
+                       {QStringLiteral("showDetailView"), true},
+                       {QStringLiteral("showPopUp"), false},
+                       {QStringLiteral("fromLearningPath"), false}}};
+    if (const std::optional<ILTCourses> &course = state.iltCourses())
+        return Target{ScreenKind::iltMain,
+                      text(course->id),
+                      {{QStringLiteral("iltCourse"), QVariant::fromValue(*course)},
+                       {QStringLiteral("isFromFeedBack"), false}}};
+    return std::nullopt;
+}
+
+void PushTargets::update()
+{
+    const std::optional<Target> pending = firstPending(m_state);
+    if (pending == m_shown)
+        return;
+    if (m_onScreen) {
+        m_onScreen = false;
+        emit popRequested();
+    }
+    m_shown = pending;
+    if (m_shown) {
+        qCDebug(lcPushTargets) << "pushing" << ScreenKinds::name(m_shown->kind) << m_shown->identifier;
+        m_onScreen = true;
+        emit pushRequested(m_shown->kind, m_shown->identifier, m_shown->arguments);
+    }
+}
+
+void PushTargets::dismissed()
+{
+    m_onScreen = false;
+}

@@ -1,0 +1,56 @@
+#include "app/MainViewModel.h"
+#include "app/SignedInHost.h"
+#include "app/StandardTour.h"
+#include "auth/AuthViewModel.h"
+#include "shell/ScreenRegistry.h"
+
+namespace {
+
+// Registers a stand-in screen for a kind for as long as the step's scene lives.
+class TourRegistration : public QObject {
+public:
+    TourRegistration(ScreenKind kind, QObject *owner) : QObject(owner), m_kind(kind)
+    {
+        ScreenRegistry::shared().registerKind(kind, QUrl(QStringLiteral("qrc:/Velmora/TourScreenDouble.qml")),
+                                              {QStringLiteral("kindName")});
+    }
+    ~TourRegistration() override { ScreenRegistry::shared().unregisterKind(m_kind); }
+
+private:
+    ScreenKind m_kind;
+};
+
+} // namespace
+
+void addShellTourSteps(TourRegistry &registry)
+{
+    // The signed-in host on each tab, its tab screen a stand-in.
+    const QList<std::pair<MainTabBarItem, QString>> tabs{
+        {MainTabBarItem::home, QStringLiteral("home")},
+        {MainTabBarItem::mytodos, QStringLiteral("mytodos")},
+        {MainTabBarItem::browse, QStringLiteral("browse")},
+        {MainTabBarItem::myJournal, QStringLiteral("myJournal")}};
+    for (const auto &[tab, name] : tabs) {
+        registry.add({QStringLiteral("host-tab-%1.png").arg(name), QStringLiteral("SignedInHostView"),
+                      QStringLiteral("The signed-in host on the %1 tab").arg(name), QStringLiteral("screens"),
+                      [tab](TourScene &scene, std::function<void(const QString &)> ready) {
+                          new TourRegistration(SignedInHost::tabScreenKind(tab), scene.owner());
+                          auto *main = new MainViewModel(scene.owner());
+                          main->setSelectedMainTabBarItem(tab);
+                          auto *auth = new AuthViewModel(scene.owner());
+                          auto *host = new SignedInHost(*main, *auth, scene.owner());
+                          scene.properties.insert(QStringLiteral("host"), QVariant::fromValue(host));
+                          scene.properties.insert(QStringLiteral("runsStartUp"), false);
+                          ready(QString());
+                      }});
+    }
+    // A screen whose kind nobody registered yet.
+    registry.add({QStringLiteral("shell-unregistered-screen.png"), QStringLiteral("ScreenLoader"),
+                  QStringLiteral("A screen not yet in the app"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties.insert(QStringLiteral("kind"),
+                                              static_cast<int>(ScreenKind::announcementsDatailsMain));
+                      scene.properties.insert(QStringLiteral("identifier"), QStringLiteral("7"));
+                      ready(QString());
+                  }});
+}

@@ -1,0 +1,80 @@
+#include "DemoServerProcess.h"
+#include "ServiceCallProbe.h"
+
+#include "api/API.h"
+#include "auth/Credential.h"
+#include "base/User.h"
+#include "kit/Console.h"
+
+#include <QtTest>
+
+// The demo server's learners for the signed-in host: with and without learning home "v2", and with
+// permission lists lacking "browse_courses_all" or "view_profile_own", or no list at all, as the
+// client reads them from the sign-in reply.
+class TestDemoShellLearners : public QObject {
+    Q_OBJECT
+
+    DemoServerProcess m_server;
+
+    std::optional<User> signIn(const QString &email)
+    {
+        std::optional<User> signedIn;
+        bool answered = false;
+        Service::urlResult<User>(API::login(Credential(email, DemoServerProcess::demoPassword())), false,
+                                 [&](Result<User, ServiceError> result, std::optional<int>) {
+                                     answered = true;
+                                     if (result.isSuccess())
+                                         signedIn = result.value();
+                                 });
+        if (!QTest::qWaitFor([&] { return answered; }, 15000))
+            qWarning("no answer to the sign-in");
+        return signedIn;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_server.start(&error), qPrintable(error));
+        QVERIFY2(m_server.useForApp(&error), qPrintable(error));
+    }
+
+    void learnersAsTheHostReadsThem_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("learningHome");
+        QTest::addColumn<bool>("hasList");
+        QTest::addColumn<bool>("browse");
+        QTest::addColumn<bool>("profile");
+        QTest::newRow("demo learner, v2, full list")
+            << DemoServerProcess::demoEmail() << "v2" << true << true << true;
+        QTest::newRow("not v2") << "noor.haddad@fjordline.example"
+                                << "v1" << true << true << true;
+        QTest::newRow("lacks browse") << "tomas.varga@fjordline.example"
+                                      << "v2" << true << false << true;
+        QTest::newRow("lacks profile") << "ines.moreau@fjordline.example"
+                                       << "v2" << true << true << false;
+        QTest::newRow("no list") << "kofi.mensah@fjordline.example"
+                                 << "v2" << false << false << false;
+    }
+    void learnersAsTheHostReadsThem()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, learningHome);
+        QFETCH(bool, hasList);
+        QFETCH(bool, browse);
+        QFETCH(bool, profile);
+        const std::optional<User> user = signIn(email);
+        QVERIFY(user);
+        QCOMPARE(user->learningHome.value_or(QString()), learningHome);
+        QCOMPARE(user->permissions.has_value(), hasList);
+        if (hasList) {
+            QCOMPARE(user->permissions->contains(QStringLiteral("browse_courses_all")), browse);
+            QCOMPARE(user->permissions->contains(QStringLiteral("view_profile_own")), profile);
+        }
+    }
+};
+
+QTEST_MAIN(TestDemoShellLearners)
+#include "tst_DemoShellLearners.moc"

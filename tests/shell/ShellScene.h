@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+// One screen of the Velmora module in an offscreen window of its own, for render tests.
+class ShellScene {
+public:
+    ShellScene() { m_engine.addImportPath(QStringLiteral("qrc:/")); }
+
+    // Creates `component` of `module` with `properties` in a 390 × 844 window; null (with a warning) on
+    // failure.
+    QQuickItem *show(const QString &component, const QVariantMap &properties, const char *module = "Velmora")
+    {
+        QQmlComponent made(&m_engine);
+        load(made, component, module);
+        QObject *object = made.createWithInitialProperties(properties);
+        if (!object) {
+            qWarning("%s", qPrintable(made.errorString()));
+            return nullptr;
+        }
+        m_item.reset(qobject_cast<QQuickItem *>(object));
+        m_window.resize(390, 844);
+        m_item->setParentItem(m_window.contentItem());
+        m_item->setWidth(390);
+        if (m_item->height() <= 0)
+            m_item->setHeight(m_item->implicitHeight());
+        m_window.show();
+        return m_item.get();
+    }
+
+    // A component of a module, as a document of its own.
+    static void load(QQmlComponent &component, const QString &name, const char *module = "Velmora")
+    {
+        component.setData(QStringLiteral("import %1\n%2 {}\n").arg(QLatin1String(module), name).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/shell-scene/%1.qml").arg(name)));
+    }
+
+    QQuickItem *item() const { return m_item.get(); }
+    QQmlEngine *engine() { return &m_engine; }
+    QQuickWindow &window() { return m_window; }
+
+    // The named item anywhere in the window (popups included), by the items' own tree: delegates of
+    // repeaters are not QObject children of the items they sit in.
+    QQuickItem *find(const QString &name) const { return find(m_window.contentItem(), name); }
+    static QQuickItem *find(QQuickItem *under, const QString &name)
+    {
+        if (!under)
+            return nullptr;
+        if (under->objectName() == name)
+            return under;
+        for (QQuickItem *child : under->childItems())
+            if (QQuickItem *found = find(child, name))
+                return found;
+        return nullptr;
+    }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *found = find(name);
+        if (!found || !found->isVisible())
+            return false;
+        return true;
+    }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_item;
+};

@@ -1,0 +1,215 @@
+#include "SharedOverride.h"
+#include "app/MainViewModel.h"
+#include "app/SignedInHost.h"
+#include "auth/AuthViewModel.h"
+#include "base/Analytics.h"
+#include "base/SettingsStore.h"
+#include "kit/Console.h"
+#include "shell/ScreenRegistry.h"
+#include "state/AppState.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+Q_DECLARE_METATYPE(MainTabBarItem)
+
+// The host's view, rendered offscreen with stand-in screens in the registry: the tab screen of the
+// selected tab, the link layer in place of the tabs, a pending target pushed once and popped on its
+// dismissal, and the plain page of an unregistered kind with its way back.
+class TestHostView : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<SharedOverride<Analytics>> m_sharedAnalytics;
+    std::unique_ptr<MainViewModel> m_main;
+    std::unique_ptr<AuthViewModel> m_auth;
+    std::unique_ptr<SignedInHost> m_host;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_view = nullptr;
+
+    static QUrl data(const QString &file)
+    {
+        return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    }
+
+    void show()
+    {
+        m_host = std::make_unique<SignedInHost>(*m_main, *m_auth);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Velmora/SignedInHostView.qml")));
+        QObject *made = component.createWithInitialProperties(
+            {{QStringLiteral("host"), QVariant::fromValue(m_host.get())}});
+        QVERIFY2(made, qPrintable(component.errorString()));
+        m_view = qobject_cast<QQuickItem *>(made);
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(390, 844);
+        m_view->setParentItem(m_window->contentItem());
+        m_view->setSize(QSizeF(390, 844));
+        m_window->show();
+    }
+
+    QQuickItem *item(const QString &name) const
+    {
+        return m_view ? m_view->findChild<QQuickItem *>(name) : nullptr;
+    }
+
+    int depth() const { return item(QStringLiteral("hostStack"))->property("depth").toInt(); }
+
+    QQuickItem *top() const
+    {
+        return item(QStringLiteral("hostStack"))->property("currentItem").value<QQuickItem *>();
+    }
+
+    int appearances() const
+    {
+        int count = 0;
+        for (const Analytics::Event &event : m_analytics->events())
+            count += event.name == QLatin1String("ROZUDERIVU");
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        SettingsStore::standard().setFolder(m_settings.path());
+        AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
+        AppState::shared().setApiPort(9);
+    }
+
+    void init()
+    {
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        m_analytics = std::make_unique<Analytics>();
+        m_sharedAnalytics = std::make_unique<SharedOverride<Analytics>>(*m_analytics);
+        m_main = std::make_unique<MainViewModel>();
+        m_auth = std::make_unique<AuthViewModel>();
+        for (ScreenKind kind :
+             {ScreenKind::homeMain, ScreenKind::myTodoMain, ScreenKind::allCourses, ScreenKind::journalMain})
+            m_registry->registerKind(kind, data(QStringLiteral("TabDouble.qml")),
+                                     {QStringLiteral("hostState")});
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_view = nullptr;
+        m_engine.reset();
+        m_host.reset();
+        m_auth.reset();
+        m_main.reset();
+        m_sharedAnalytics.reset();
+        m_analytics.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        AppState &state = AppState::shared();
+        state.setAnnouncementId(std::nullopt);
+        state.setLearningPathId(std::nullopt);
+    }
+
+    void tabScreenOfTheSelectedTab_data()
+    {
+        QTest::addColumn<MainTabBarItem>("tab");
+        QTest::addColumn<ScreenKind>("kind");
+        QTest::newRow("home") << MainTabBarItem::home << ScreenKind::homeMain;
+        QTest::newRow("to-dos") << MainTabBarItem::mytodos << ScreenKind::myTodoMain;
+        QTest::newRow("browse") << MainTabBarItem::browse << ScreenKind::allCourses;
+        QTest::newRow("journal") << MainTabBarItem::myJournal << ScreenKind::journalMain;
+    }
+    void tabScreenOfTheSelectedTab()
+    {
+        QFETCH(MainTabBarItem, tab);
+        QFETCH(ScreenKind, kind);
+        show();
+        m_main->setSelectedMainTabBarItem(tab);
+        QQuickItem *tabScreen = item(QStringLiteral("tabScreen"));
+        QVERIFY(tabScreen);
+        QCOMPARE(tabScreen->property("kind").toInt(), static_cast<int>(kind));
+        QTRY_VERIFY(tabScreen->property("screen").value<QQuickItem *>());
+        QCOMPARE(tabScreen->property("screen").value<QQuickItem *>()->objectName(),
+                 QStringLiteral("tabDouble"));
+        QCOMPARE(tabScreen->y(), 32.0);
+        QCOMPARE(tabScreen->x(), 0.0);
+        // The stand-in for the tabs that are not yet in the app is gone.
+        QVERIFY(!item(QStringLiteral("signedInLearner"))->isVisible());
+    }
+
+    void aPendingLinkReplacesTheTabs()
+    {
+        show();
+        QVERIFY(item(QStringLiteral("protectedContent"))->isVisible());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("no screen registered for kind linkLanding")));
+        m_host->linkNavigation()->setPath(QStringLiteral("learning-path"));
+        QVERIFY(!item(QStringLiteral("protectedContent"))->isVisible());
+        QTRY_VERIFY(item(QStringLiteral("unregisteredScreen")));
+        m_host->linkNavigation()->setPath(QString());
+        QVERIFY(item(QStringLiteral("protectedContent"))->isVisible());
+        QVERIFY(!item(QStringLiteral("linkLayer"))->isVisible());
+    }
+
+    void aPendingTargetIsPushedOncePerSetEdge()
+    {
+        m_registry->registerKind(ScreenKind::learningPathEnrolledMain,
+                                 data(QStringLiteral("TargetDouble.qml")),
+                                 {QStringLiteral("learningPathId"), QStringLiteral("feedBackViewModel")});
+        show();
+        const int shown = appearances();
+        AppState::shared().setLearningPathId(44);
+        QCOMPARE(depth(), 2);
+        QTRY_VERIFY(top()->property("screen").value<QQuickItem *>());
+        QQuickItem *pushed = top()->property("screen").value<QQuickItem *>();
+        QCOMPARE(pushed->property("learningPathId").toString(), QStringLiteral("44"));
+        QCOMPARE(pushed->property("feedBackViewModel").value<QObject *>(), m_host->feedBackViewModel());
+
+        QMetaObject::invokeMethod(pushed, "dismissRequested");
+        QTRY_COMPARE(depth(), 1);
+        // Back on top: the host has appeared again; the target stays set and is not pushed again.
+        QCOMPARE(appearances(), shown + 1);
+        QVERIFY(AppState::shared().learningPathId());
+        m_host->laidOut();
+        QCOMPARE(depth(), 1);
+
+        // Cleared and set anew, it is pushed again; cleared elsewhere, its screen pops.
+        AppState::shared().setLearningPathId(std::nullopt);
+        AppState::shared().setLearningPathId(45);
+        QCOMPARE(depth(), 2);
+        AppState::shared().setLearningPathId(std::nullopt);
+        QTRY_COMPARE(depth(), 1);
+    }
+
+    void anUnregisteredTargetShowsThePlainPageWithAWayBack()
+    {
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(
+                              QStringLiteral("no screen registered for kind announcementsDatailsMain id 7")));
+        AppState::shared().setAnnouncementId(7);
+        show();
+        QCOMPARE(depth(), 2);
+        QTRY_VERIFY(item(QStringLiteral("unregisteredKind")));
+        QCOMPARE(item(QStringLiteral("unregisteredKind"))->property("text").toString(),
+                 QStringLiteral("announcementsDatailsMain · 7"));
+        QMetaObject::invokeMethod(item(QStringLiteral("unregisteredBack")), "action");
+        QTRY_COMPARE(depth(), 1);
+        QVERIFY(item(QStringLiteral("protectedContent"))->isVisible());
+        QVERIFY(item(QStringLiteral("tabScreen"))->property("registered").toBool());
+    }
+};
+
+QTEST_MAIN(TestHostView)
+#include "tst_HostView.moc"
