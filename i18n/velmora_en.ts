@@ -179,6 +179,22 @@
         <source>Profile</source>
         <translation>Profile</translation>
     </message>
+    <message id="changeLanguage">
+        <source>Change language</source>
+        <translation>Change language</translation>
+    </message>
+    <message id="leaderboard">
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="TopicSubscribed">
+        <source>Subscribed</source>
+        <translation>Subscribed</translation>
+    </message>
+    <message id="TopicSubscribe">
+        <source>Subscribe</source>
+        <translation>Subscribe</translation>
+    </message>
     <message id="myAccount">
         <source>My account</source>
         <translation>My account</translation>

@@ -179,6 +179,22 @@
         <source>Profile</source>
         <translation>Perfil</translation>
     </message>
+    <message id="changeLanguage">
+        <source>Change language</source>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message id="leaderboard">
+        <source>Leaderboard</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message id="TopicSubscribed">
+        <source>Subscribed</source>
+        <translation>Suscrito</translation>
+    </message>
+    <message id="TopicSubscribe">
+        <source>Subscribe</source>
+        <translation>Suscribirse</translation>
+    </message>
     <message id="myAccount">
         <source>My account</source>
         <translation>Mi cuenta</translation>

@@ -179,6 +179,22 @@
         <source>Profile</source>
         <translation>प्रोफ़ाइल</translation>
     </message>
+    <message id="changeLanguage">
+        <source>Change language</source>
+        <translation>भाषा बदलें</translation>
+    </message>
+    <message id="leaderboard">
+        <source>Leaderboard</source>
+        <translation>लीडरबोर्ड</translation>
+    </message>
+    <message id="TopicSubscribed">
+        <source>Subscribed</source>
+        <translation>सब्सक्राइब किया</translation>
+    </message>
+    <message id="TopicSubscribe">
+        <source>Subscribe</source>
+        <translation>सब्सक्राइब करें</translation>
+    </message>
     <message id="myAccount">
         <source>My account</source>
         <translation>मेरा खाता</translation>

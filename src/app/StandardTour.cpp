@@ -8,6 +8,7 @@ const TourRegistry &standardTour()
         addSignInTourSteps(built);
         addAuthTourSteps(built);
         addUiTourSteps(built);
+        addShellScreenTopBarTourSteps(built);
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);

@@ -12,6 +12,8 @@ void addAppTourSteps(TourRegistry &registry);
 void addAuthTourSteps(TourRegistry &registry);
 // The UI-kit gallery.
 void addUiTourSteps(TourRegistry &registry);
+// The top bars of pushed screens and the progress bar.
+void addShellScreenTopBarTourSteps(TourRegistry &registry);
 // The signed-out screens.
 void addSignInTourSteps(TourRegistry &registry);
 // The chip inputs and chip rows of the shared controls.

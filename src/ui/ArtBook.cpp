@@ -78,6 +78,31 @@ QHash<QString, Art> makeBook()
                   stroke("M 11.5 5.5 L 14.5 8.5", "primary", 1.5)}});
     book.insert(QStringLiteral("activityBackButton"),
                 {{24, 24}, {stroke("M 20 12 L 4.5 12 M 11 5 L 4 12 L 11 19", "neutralsBase1", 2)}});
+    // The top bars of pushed screens.
+    book.insert(QStringLiteral("eventBackArrow"),
+                {{16, 16}, {stroke("M 14 8 L 2.5 8 M 7.5 3 L 2.5 8 L 7.5 13", "neutralsBase1", 1.8)}});
+    book.insert(QStringLiteral("editIcon"),
+                {{18, 18},
+                 {stroke("M 2.5 15.5 L 3.2 12 L 12 3.2 L 14.8 6 L 6 14.8 Z", "neutralsBase1", 1.5),
+                  stroke("M 10.5 4.7 L 13.3 7.5", "neutralsBase1", 1.5)}});
+    book.insert(QStringLiteral("active_edit"),
+                {{20, 20},
+                 {stroke("M 3 17 L 3.8 13.2 L 13.5 3.5 L 16.5 6.5 L 6.8 16.2 Z", "primary", 1.6),
+                  stroke("M 11.5 5.5 L 14.5 8.5", "primary", 1.6)}});
+    book.insert(QStringLiteral("ActivityEditButton"),
+                {{24, 24},
+                 {fill("M 12 1 A 11 11 0 1 1 11.99 1 Z", "primary100"),
+                  stroke("M 7 17 L 7.6 14.2 L 14.8 7 L 17 9.2 L 9.8 16.4 Z", "primary", 1.4)}});
+    book.insert(QStringLiteral("activityDeleteButton"),
+                {{24, 24},
+                 {fill("M 12 1 A 11 11 0 1 1 11.99 1 Z", "error100"),
+                  stroke("M 7.5 8.5 L 16.5 8.5 M 10.5 8.5 L 10.5 7 L 13.5 7 L 13.5 8.5 "
+                         "M 8.7 8.5 L 9.4 17 L 14.6 17 L 15.3 8.5",
+                         "error", 1.4)}});
+    book.insert(QStringLiteral("globe"),
+                {{18, 18},
+                 {stroke("M 9 1.5 A 7.5 7.5 0 1 1 8.99 1.5 Z", "neutralsBase1", 1.3),
+                  stroke("M 9 1.5 Q 4.8 9 9 16.5 Q 13.2 9 9 1.5 M 1.5 9 L 16.5 9", "neutralsBase1", 1.3)}});
     // Pictures of the error and content-unavailable pages.
     book.insert(QStringLiteral("retry"), {{80, 80},
                                           {stroke("M 40 4 A 36 36 0 1 1 39.99 4 Z", "primary", 4),

@@ -85,6 +85,8 @@ QList<PaletteEntry> makeEntries()
         catalogue("neutrals800", 0x363A47, 0xD9DDE4),
         catalogue("neutrals900", 0x242731, 0xE9ECF0),
         catalogue("neutrals1000", 0x14161C, 0xF5F7F9),
+        // Hairline rules and quiet outlines of the top bars: lighter than the "100" step.
+        catalogue("neutrals001", 0xEEF0F3, 0x33363E),
         // Text on brand fills: white in both styles.
         catalogue("neutralsBase0", 0xFFFFFF, 0xFFFFFF),
         // Body text: near black on light surfaces, near white on dark ones.

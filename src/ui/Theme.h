@@ -48,6 +48,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor neutrals800 READ neutrals800 NOTIFY darkChanged)
     Q_PROPERTY(QColor neutrals900 READ neutrals900 NOTIFY darkChanged)
     Q_PROPERTY(QColor neutrals1000 READ neutrals1000 NOTIFY darkChanged)
+    Q_PROPERTY(QColor neutrals001 READ neutrals001 NOTIFY darkChanged)
     Q_PROPERTY(QColor neutralsBase0 READ neutralsBase0 NOTIFY darkChanged)
     Q_PROPERTY(QColor neutralsBase1 READ neutralsBase1 NOTIFY darkChanged)
     Q_PROPERTY(QColor success READ success NOTIFY darkChanged)
@@ -178,6 +179,7 @@ public:
     QColor neutrals800() const { return color(QStringLiteral("neutrals800")); }
     QColor neutrals900() const { return color(QStringLiteral("neutrals900")); }
     QColor neutrals1000() const { return color(QStringLiteral("neutrals1000")); }
+    QColor neutrals001() const { return color(QStringLiteral("neutrals001")); }
     QColor neutralsBase0() const { return color(QStringLiteral("neutralsBase0")); }
     QColor neutralsBase1() const { return color(QStringLiteral("neutralsBase1")); }
     QColor success() const { return color(QStringLiteral("success")); }
