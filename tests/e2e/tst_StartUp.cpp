@@ -74,6 +74,18 @@ class TestStartUp : public QObject {
 
     QQuickItem *item(const QString &name) const { return m_scene->rootItem()->findChild<QQuickItem *>(name); }
 
+    // An item by name among the visual children, which holds what repeaters make.
+    static QQuickItem *visualItem(QQuickItem *from, const QString &name)
+    {
+        if (from->objectName() == name)
+            return from;
+        for (QQuickItem *child : from->childItems()) {
+            if (QQuickItem *found = visualItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     bool signInOnTheServer()
     {
         User user = DemoAppFixture::learner();
@@ -152,6 +164,46 @@ private slots:
                               QStringLiteral("permissions")}));
         QVERIFY(VelmoraStandalonePermission::allowViewLearningPaths());
         QVERIFY(!Auth::user()->permissions);
+    }
+
+    // The tab bar under the host follows the signed-in learner's learning home: "v2" has home first,
+    // any other three tabs.
+    void theTabBarFollowsTheLearnersLearningHome_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("v2") << DemoServerProcess::demoEmail()
+                            << QStringList{"home", "mytodos", "browse", "myJournal"};
+        QTest::newRow("v1") << QStringLiteral("noor.haddad@fjordline.example")
+                            << QStringList{"mytodos", "browse", "myJournal"};
+    }
+    void theTabBarFollowsTheLearnersLearningHome()
+    {
+        QFETCH(QString, email);
+        QFETCH(QStringList, tabs);
+        QVERIFY(launch());
+        m_clock.advance(ContentViewModel::splashMilliseconds);
+        AuthViewModel &auth = *m_scene->root()->authViewModel();
+        auth.credential().email = email;
+        auth.credential().password = DemoServerProcess::demoPassword();
+        auth.login();
+        QVERIFY(waitUntil([&] { return auth.isUserLoggedIn(); }, 20000));
+        QVERIFY(waitUntil(
+            [&] { return visualItem(m_scene->rootItem(), QStringLiteral("tab_mytodos")) != nullptr; },
+            20000));
+
+        QStringList shown;
+        qreal lastX = -1;
+        for (const QString &tab : QStringList{"home", "mytodos", "browse", "myJournal"}) {
+            QQuickItem *face = visualItem(m_scene->rootItem(), QStringLiteral("tab_") + tab);
+            if (!face || !face->isVisible())
+                continue;
+            const qreal x = face->mapToScene(QPointF(0, 0)).x();
+            QVERIFY2(x > lastX, qPrintable(tab));
+            lastX = x;
+            shown.append(tab);
+        }
+        QCOMPARE(shown, tabs);
     }
 
     void aStaleTokenIsRefreshedBeforeTheRestOfTheStartUp()
