@@ -35,6 +35,7 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_coursesViewModel = new CoursesViewModel(CourseStatus::all, this);
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);
     m_docVm = new DocumentViewModel(this);
+    m_localizationViewModel = new LocalizationViewModel(this);
     // A user record whose bearer token did not outlive the last run (no secret service kept it) is no
     // session: the learner signs in again instead of landing in a host whose every call is refused.
     if (const std::optional<User> stored = Auth::user(); stored && !Auth::token()) {
@@ -115,6 +116,7 @@ void ContentViewModel::updateContent()
         m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel, this, m_linkNavigation,
                                           screen ? screen->geometry().height() : 0);
         m_signedInHost->setShareExtension(m_shareResponse);
+        m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
     }
     emit contentChanged();
 }

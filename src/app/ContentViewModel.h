@@ -14,6 +14,7 @@
 #include "auth/KeychainViewModel.h"
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
+#include "localisation/LocalizationViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
 
@@ -35,6 +36,8 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
     Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
     Q_PROPERTY(ShareExtensionResponse *shareResponse READ shareResponse CONSTANT)
+    // The app-wide language model: the screen top bars' capsule reads and raises it.
+    Q_PROPERTY(LocalizationViewModel *localizationViewModel READ localizationViewModel CONSTANT)
     Q_PROPERTY(bool showMainContentView READ showMainContentView WRITE setShowMainContentView NOTIFY
                    showMainContentViewChanged)
     Q_PROPERTY(bool showPopUp READ showPopUp WRITE setShowPopUp NOTIFY showPopUpChanged)
@@ -71,6 +74,7 @@ public:
     // root shows the same ones. Null when the root was made without an intake (tests of the root alone).
     UniversalLinkNavigation *linkNavigation() const { return m_linkNavigation; }
     ShareExtensionResponse *shareResponse() const { return m_shareResponse; }
+    LocalizationViewModel *localizationViewModel() const { return m_localizationViewModel; }
 
     bool showMainContentView() const { return m_showMainContentView; }
     void setShowMainContentView(bool show);
@@ -114,6 +118,7 @@ private:
 
     UniversalLinkNavigation *m_linkNavigation = nullptr;
     ShareExtensionResponse *m_shareResponse = nullptr;
+    LocalizationViewModel *m_localizationViewModel = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;

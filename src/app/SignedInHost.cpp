@@ -88,6 +88,12 @@ void SignedInHost::setShareExtension(ShareExtensionResponse *shareExtension)
     emit environmentChanged();
 }
 
+void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
+{
+    m_localizationViewModel = localizationViewModel;
+    emit environmentChanged();
+}
+
 QVariantMap SignedInHost::environment() const
 {
     QVariantMap environment{
@@ -101,6 +107,9 @@ QVariantMap SignedInHost::environment() const
         {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)}};
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
+    if (m_localizationViewModel)
+        environment.insert(QStringLiteral("localizationVm"),
+                           QVariant::fromValue(m_localizationViewModel.data()));
     return environment;
 }
 

@@ -10,6 +10,7 @@
 #include "auth/AuthViewModel.h"
 #include "course/CourseDetailViewModel.h"
 #include "feedback/FeedbackState.h"
+#include "localisation/LocalizationViewModel.h"
 #include "shell/HostState.h"
 #include "shell/ScreenKinds.h"
 #include "snippet/ShareExtensionResponse.h"
@@ -73,6 +74,8 @@ public:
     PushTargets *pushTargets() const { return m_pushTargets; }
     // The root's share intake answer (the composer's sheet toggle), when there is one.
     void setShareExtension(ShareExtensionResponse *shareExtension);
+    // The root's language model, handed to the screens as "localizationVm".
+    void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
 
     // The stored switch as it was when the host was built.
@@ -125,6 +128,7 @@ private:
     PushTargets *m_pushTargets = nullptr;
     ShellNavigation *m_navigation = nullptr;
     QPointer<ShareExtensionResponse> m_shareExtension;
+    QPointer<LocalizationViewModel> m_localizationViewModel;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
     bool m_preventScreenshotScreenrecord = false;

@@ -178,6 +178,24 @@ private slots:
         QVERIFY(!TourRegistry::isBlank(picture));
     }
 
+    // The root's one language model is what every screen of the host finds as "localizationVm".
+    void theRootsLanguageModelReachesTheHostsScreens()
+    {
+        SettingsStore::standard().setValue(ContentViewModel::disableSplashKey(), true);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        Auth::setUser(storedUser());
+        QVERIFY(connectScene());
+        QCOMPARE(root().content(), ContentViewModel::Content::SignedIn);
+        LocalizationViewModel *first = root().localizationViewModel();
+        QVERIFY(first);
+        QCOMPARE(root()
+                     .signedInHost()
+                     ->environment()
+                     .value(QStringLiteral("localizationVm"))
+                     .value<LocalizationViewModel *>(),
+                 first);
+    }
+
     void sessionAlerts_data()
     {
         QTest::addColumn<ActiveAlert>("alert");
