@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
-// An item spec: its id, its kind, which payloads it carries and whether the payload of its kind
+// One item of a fixture: its id, its kind, which payloads it carries and whether the payload of its kind
 // says it is completed.
 struct Item {
     qint64 id;
