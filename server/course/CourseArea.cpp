@@ -1,6 +1,7 @@
 #include "server/course/CourseArea.h"
 
 #include "server/app/Database.h"
+#include "server/app/ListRows.h"
 #include "server/app/PageRepeat.h"
 #include "server/course/CourseMedia.h"
 #include "server/kit/FormData.h"
@@ -15,18 +16,13 @@
 #include <algorithm>
 #include <map>
 
+using namespace ListRows;
+
 namespace {
 
 QString text(const char *literal)
 {
     return QString::fromLatin1(literal);
-}
-
-QJsonValue orNull(const QVariant &value)
-{
-    if (value.isNull())
-        return QJsonValue::Null;
-    return QJsonValue::fromVariant(value);
 }
 
 // Puts a value under a key only when the table holds one (absent, not null, on the wire).
@@ -103,74 +99,6 @@ const QString courseColumns = QStringLiteral(
 
 // The learner's state in a course, as the lists and the detail count it.
 enum LearnerState : int { yetToStart = 0, ongoing = 1, completed = 2 };
-
-struct Paging {
-    qint64 page = 1;
-    qint64 perPage = 16;
-};
-
-// "page" and "pageSize" of a list request; a reason when one is not a whole number in range.
-std::optional<Paging> readPaging(const ServerRequest &request, qint64 defaultSize, QString *error)
-{
-    Paging paging;
-    paging.perPage = defaultSize;
-    const auto read = [&](const QString &name, qint64 *target, qint64 maximum) {
-        if (!request.query.hasQueryItem(name))
-            return true;
-        bool ok = false;
-        const qint64 value = request.query.queryItemValue(name, QUrl::FullyDecoded).toLongLong(&ok);
-        if (!ok || value < 1 || value > maximum) {
-            *error = QStringLiteral("The %1 must be a whole number from 1 to %2.").arg(name).arg(maximum);
-            return false;
-        }
-        *target = value;
-        return true;
-    };
-    if (!read(QStringLiteral("page"), &paging.page, 1000000) ||
-        !read(QStringLiteral("pageSize"), &paging.perPage, 100))
-        return std::nullopt;
-    return paging;
-}
-
-// One page in the platform's paged form; "from" and "to" are null when the page holds no row.
-QJsonObject pageObject(const QJsonArray &rows, qint64 total, const Paging &paging, const QString &url)
-{
-    const qint64 lastPage = std::max<qint64>(1, (total + paging.perPage - 1) / paging.perPage);
-    const qint64 first = (paging.page - 1) * paging.perPage + 1;
-    const auto pageUrl = [&](qint64 page) {
-        return QJsonValue(QStringLiteral("%1?page=%2").arg(url).arg(page));
-    };
-    return QJsonObject{
-        {QStringLiteral("current_page"), paging.page},
-        {QStringLiteral("data"), rows},
-        {QStringLiteral("first_page_url"), pageUrl(1)},
-        {QStringLiteral("from"), rows.isEmpty() ? QJsonValue::Null : QJsonValue(first)},
-        {QStringLiteral("last_page"), lastPage},
-        {QStringLiteral("last_page_url"), pageUrl(lastPage)},
-        {QStringLiteral("next_page_url"),
-         paging.page < lastPage ? pageUrl(paging.page + 1) : QJsonValue::Null},
-        {QStringLiteral("path"), url},
-        {QStringLiteral("per_page"), paging.perPage},
-        {QStringLiteral("prev_page_url"), paging.page > 1 ? pageUrl(paging.page - 1) : QJsonValue::Null},
-        {QStringLiteral("to"), rows.isEmpty() ? QJsonValue::Null : QJsonValue(first + rows.size() - 1)},
-        {QStringLiteral("total"), total}};
-}
-
-QString likePattern(const QString &search)
-{
-    QString escaped = search;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    marks.fill(QStringLiteral("?"), count);
-    return marks.join(QLatin1String(", "));
-}
 
 } // namespace
 
@@ -629,7 +557,7 @@ bool readFilters(const ServerRequest &request, ListFilter *filter, QString *erro
 ServerReply CourseArea::courses(const ServerRequest &request) const
 {
     QString error;
-    const std::optional<Paging> paging = readPaging(request, 16, &error);
+    const std::optional<Paging> paging = readPaging(request, 16, 100, &error);
     if (!paging)
         return Envelope::validation(error);
     ListFilter filter;
@@ -693,7 +621,9 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     const QString select = QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY ") + status->second +
                            QStringLiteral(" LIMIT ? OFFSET ?");
 
-    const QList<CourseRow> rows = pageRows(select, values, paging->page, paging->perPage, request.routeName);
+    const QList<CourseRow> rows =
+        ListRows::pageRows<CourseRow>(m_database, m_repeat, request.routeName, select, values, *paging,
+                                      [](auto &row) { return CourseRow::read(row); });
 
     QJsonArray data;
     for (const CourseRow &row : std::as_const(rows)) {
@@ -724,34 +654,10 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     return Envelope::ok(pageObject(data, total, *paging, viewer.origin + request.path()));
 }
 
-QList<CourseArea::CourseRow> CourseArea::pageRows(const QString &select, const QVariantList &values,
-                                                  qint64 page, qint64 perPage, const QString &routeName) const
-{
-    const auto rowsOfPage = [&](qint64 number) {
-        QList<CourseRow> rows;
-        QVariantList pageValues = values;
-        pageValues << perPage << (number - 1) * perPage;
-        std::optional<Database::Rows> result = m_database.run(select, pageValues);
-        while (result && result->next())
-            rows.append(CourseRow::read(*result));
-        return rows;
-    };
-    QList<CourseRow> rows = rowsOfPage(page);
-    const int repeated = m_repeat.rowsFor(routeName);
-    if (repeated > 0 && page > 1) {
-        const QList<CourseRow> before = rowsOfPage(page - 1);
-        const qsizetype count = std::min<qsizetype>(repeated, before.size());
-        QList<CourseRow> withRepeats = before.mid(before.size() - count);
-        withRepeats.append(rows.mid(std::min<qsizetype>(count, rows.size())));
-        rows = withRepeats;
-    }
-    return rows;
-}
-
 ServerReply CourseArea::trainings(const ServerRequest &request) const
 {
     QString error;
-    const std::optional<Paging> paging = readPaging(request, 10, &error);
+    const std::optional<Paging> paging = readPaging(request, 10, 100, &error);
     if (!paging)
         return Envelope::validation(error);
     const QString search =
@@ -773,7 +679,9 @@ ServerReply CourseArea::trainings(const ServerRequest &request) const
     const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
     const QString select =
         QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY v.start_date, v.id LIMIT ? OFFSET ?");
-    const QList<CourseRow> rows = pageRows(select, values, paging->page, paging->perPage, request.routeName);
+    const QList<CourseRow> rows =
+        ListRows::pageRows<CourseRow>(m_database, m_repeat, request.routeName, select, values, *paging,
+                                      [](auto &row) { return CourseRow::read(row); });
 
     QJsonArray data;
     for (const CourseRow &row : std::as_const(rows)) {

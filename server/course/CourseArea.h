@@ -53,10 +53,6 @@ private:
     QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
-    // One page of `select` (which ends in "LIMIT ? OFFSET ?"), starting with the rows the repeat switch
-    // carries over from the page before.
-    QList<CourseRow> pageRows(const QString &select, const QVariantList &values, qint64 page, qint64 perPage,
-                              const QString &routeName) const;
 
     Database &m_database;
     const PageRepeat &m_repeat;

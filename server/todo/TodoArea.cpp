@@ -1,6 +1,7 @@
 #include "server/todo/TodoArea.h"
 
 #include "server/app/Database.h"
+#include "server/app/ListRows.h"
 #include "server/app/PageRepeat.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <map>
+
+using namespace ListRows;
 
 namespace {
 
@@ -46,27 +49,6 @@ QVariant dayFrom(const QJsonValue &days)
 QString today()
 {
     return QDate::currentDate().toString(Qt::ISODate);
-}
-
-QJsonValue orNull(const QVariant &value)
-{
-    return value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue::fromVariant(value);
-}
-
-QString likePattern(const QString &search)
-{
-    QString escaped = search;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    marks.fill(QStringLiteral("?"), count);
-    return marks.join(QLatin1String(", "));
 }
 
 // Seeded paths on this server are sent whole.
@@ -307,13 +289,9 @@ ServerReply TodoArea::list(const ServerRequest &request) const
     QString error;
     if (!readFilters(request, &filter, &error))
         return Envelope::validation(error);
-    qint64 page = 1;
-    if (request.query.hasQueryItem(QStringLiteral("page"))) {
-        bool ok = false;
-        page = request.query.queryItemValue(QStringLiteral("page"), QUrl::FullyDecoded).toLongLong(&ok);
-        if (!ok || page < 1 || page > 1000000)
-            return Envelope::validation(QStringLiteral("The page must be a whole number from 1 to 1000000."));
-    }
+    const std::optional<Paging> paging = readPaging(request, perPage, 0, &error);
+    if (!paging)
+        return Envelope::validation(error);
     const bool completed = filter.status == QLatin1String("completed");
     QString where = completed ? text(" WHERE t.user_id = ? AND t.completed_on IS NOT NULL")
                               : text(" WHERE t.user_id = ? AND t.completed_on IS NULL");
@@ -359,48 +337,12 @@ ServerReply TodoArea::list(const ServerRequest &request) const
 
     const qint64 total = m_database.scalar(text("SELECT COUNT(*) FROM todos t") + where, values).toLongLong();
     const QString select = rowColumns + where + text(" ORDER BY t.completed_on DESC, t.id LIMIT ? OFFSET ?");
-    const auto rowsOfPage = [&](qint64 number) {
-        QList<QJsonObject> found;
-        QVariantList pageValues = values;
-        pageValues << perPage << (number - 1) * perPage;
-        std::optional<Database::Rows> rows = m_database.run(select, pageValues);
-        while (rows && rows->next())
-            found.append(listRow(*rows));
-        return found;
-    };
-    QList<QJsonObject> pageRows = rowsOfPage(page);
-    // The repeat switch: each page after the first starts with the last rows of the page before.
-    const int repeated = m_repeat.rowsFor(request.routeName);
-    if (repeated > 0 && page > 1) {
-        const QList<QJsonObject> before = rowsOfPage(page - 1);
-        const qsizetype count = std::min<qsizetype>(repeated, before.size());
-        QList<QJsonObject> withRepeats = before.mid(before.size() - count);
-        withRepeats.append(pageRows.mid(std::min<qsizetype>(count, pageRows.size())));
-        pageRows = withRepeats;
-    }
     QJsonArray data;
-    for (const QJsonObject &todo : std::as_const(pageRows))
+    for (const QJsonObject &todo :
+         pageRows<QJsonObject>(m_database, m_repeat, request.routeName, select, values, *paging,
+                               [](auto &row) { return listRow(row); }))
         data.append(todo);
-    const qint64 lastPage = std::max<qint64>(1, (total + perPage - 1) / perPage);
-    const QString url = request.origin() + request.path();
-    const auto pageUrl = [&](qint64 number) {
-        return QJsonValue(QStringLiteral("%1?page=%2").arg(url).arg(number));
-    };
-    const qint64 first = (page - 1) * perPage + 1;
-    return Envelope::ok(QJsonObject{
-        {QStringLiteral("current_page"), page},
-        {QStringLiteral("data"), data},
-        {QStringLiteral("first_page_url"), pageUrl(1)},
-        {QStringLiteral("from"), data.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(first)},
-        {QStringLiteral("last_page"), lastPage},
-        {QStringLiteral("last_page_url"), pageUrl(lastPage)},
-        {QStringLiteral("next_page_url"), page < lastPage ? pageUrl(page + 1) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("path"), url},
-        {QStringLiteral("per_page"), perPage},
-        {QStringLiteral("prev_page_url"), page > 1 ? pageUrl(page - 1) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("to"),
-         data.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(first + data.size() - 1)},
-        {QStringLiteral("total"), total}});
+    return Envelope::ok(pageObject(data, total, *paging, request.origin() + request.path()));
 }
 
 std::optional<QJsonObject> TodoArea::row(qint64 id, qint64 viewer) const

@@ -1,0 +1,77 @@
+#include "server/app/ListRows.h"
+
+#include "server/kit/Exchange.h"
+
+#include <QStringList>
+#include <QUrlQuery>
+
+namespace ListRows {
+
+std::optional<Paging> readPaging(const ServerRequest &request, qint64 defaultSize, qint64 maxPageSize,
+                                 QString *error)
+{
+    Paging paging;
+    paging.perPage = defaultSize;
+    const auto read = [&](const QString &name, qint64 *target, qint64 maximum) {
+        if (!request.query.hasQueryItem(name))
+            return true;
+        bool ok = false;
+        const qint64 value = request.query.queryItemValue(name, QUrl::FullyDecoded).toLongLong(&ok);
+        if (!ok || value < 1 || value > maximum) {
+            *error = QStringLiteral("The %1 must be a whole number from 1 to %2.").arg(name).arg(maximum);
+            return false;
+        }
+        *target = value;
+        return true;
+    };
+    if (!read(QStringLiteral("page"), &paging.page, 1000000) ||
+        (maxPageSize > 0 && !read(QStringLiteral("pageSize"), &paging.perPage, maxPageSize)))
+        return std::nullopt;
+    return paging;
+}
+
+QJsonObject pageObject(const QJsonArray &rows, qint64 total, const Paging &paging, const QString &url)
+{
+    const qint64 lastPage = std::max<qint64>(1, (total + paging.perPage - 1) / paging.perPage);
+    const qint64 first = (paging.page - 1) * paging.perPage + 1;
+    const auto pageUrl = [&](qint64 page) {
+        return QJsonValue(QStringLiteral("%1?page=%2").arg(url).arg(page));
+    };
+    return QJsonObject{
+        {QStringLiteral("current_page"), paging.page},
+        {QStringLiteral("data"), rows},
+        {QStringLiteral("first_page_url"), pageUrl(1)},
+        {QStringLiteral("from"), rows.isEmpty() ? QJsonValue::Null : QJsonValue(first)},
+        {QStringLiteral("last_page"), lastPage},
+        {QStringLiteral("last_page_url"), pageUrl(lastPage)},
+        {QStringLiteral("next_page_url"),
+         paging.page < lastPage ? pageUrl(paging.page + 1) : QJsonValue::Null},
+        {QStringLiteral("path"), url},
+        {QStringLiteral("per_page"), paging.perPage},
+        {QStringLiteral("prev_page_url"), paging.page > 1 ? pageUrl(paging.page - 1) : QJsonValue::Null},
+        {QStringLiteral("to"), rows.isEmpty() ? QJsonValue::Null : QJsonValue(first + rows.size() - 1)},
+        {QStringLiteral("total"), total}};
+}
+
+QString likePattern(const QString &search)
+{
+    QString escaped = search;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), count);
+    return marks.join(QLatin1String(", "));
+}
+
+QJsonValue orNull(const QVariant &value)
+{
+    return value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue::fromVariant(value);
+}
+
+} // namespace ListRows
