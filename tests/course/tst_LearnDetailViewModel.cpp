@@ -106,7 +106,6 @@ private slots:
         m_folders = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_folders->filePath("data")));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_folders->filePath("cache")));
-        QVERIFY(m_server.reset());
         QVERIFY(m_app.signInLearner());
         QVERIFY(m_server.clearRequests());
         m_clock = std::make_unique<ManualClock>();
