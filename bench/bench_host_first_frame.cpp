@@ -8,6 +8,8 @@
 //
 //   bench_host_first_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
+#include "BenchFigures.h"
+
 #include "SharedOverride.h"
 #include "api/ApiEndpoint.h"
 #include "app/ContentViewModel.h"
@@ -78,13 +80,6 @@ double firstFrameMs(bool signedIn)
     return elapsed;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -139,8 +134,8 @@ int main(int argc, char **argv)
         host.push_back(hostMs);
         signedOut.push_back(signedOutMs);
     }
-    const double hostMedian = median(host);
-    const double signedOutMedian = median(signedOut);
+    const double hostMedian = bench::median(host);
+    const double signedOutMedian = bench::median(signedOut);
     const double ratio = hostMedian / signedOutMedian;
     std::printf("signed-in host first frame:   %8.2f ms (median of %d)\n", hostMedian, rounds);
     std::printf("signed-out root first frame:  %8.2f ms (median of %d)\n", signedOutMedian, rounds);
