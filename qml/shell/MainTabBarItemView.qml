@@ -10,6 +10,8 @@ Item {
     // The tab's raw value, which is also its title's key.
     property string item
     property string image
+    // The language the title is shown in, as the bar hands it down.
+    property string language
 
     readonly property color foreground: root.isSelected ? Theme.primary : Theme.neutrals500
 

@@ -91,6 +91,7 @@ Item {
                     item: cell.rawValue
                     image: cell.image
                     isSelected: cell.isSelected
+                    language: root.tabs.language
 
                     Accessible.role: Accessible.PageTab
                     Accessible.name: qsTrId(cell.rawValue)

@@ -1,6 +1,7 @@
 #include "shell/MainTabBarModel.h"
 
 #include "base/Auth.h"
+#include "base/LocalizationManager.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "ui/Alerts.h"
@@ -33,7 +34,14 @@ MainTabBarModel::TapOutcome MainTabBarModel::tapOutcome(MainTabBarItem tapped, M
 
 MainTabBarModel::MainTabBarModel(QObject *parent) : QAbstractListModel(parent)
 {
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &MainTabBarModel::languageChanged);
     refresh();
+}
+
+QString MainTabBarModel::language() const
+{
+    return LocalizationManager::shared().languageString();
 }
 
 void MainTabBarModel::setViewModel(MainViewModel *viewModel)

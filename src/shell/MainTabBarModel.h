@@ -22,6 +22,9 @@ class MainTabBarModel : public QAbstractListModel {
     Q_PROPERTY(bool showAlert READ showAlert WRITE setShowAlert NOTIFY showAlertChanged)
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged)
     Q_PROPERTY(QString noPermissionMessage READ noPermissionMessage CONSTANT)
+    // The stored "selectedLanguage" (the manager's language when none is stored), which every tab face
+    // shows its title in; it follows a switch of language.
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
 public:
     enum Role { RawValueRole = Qt::UserRole + 1, TitleRole, ImageRole, IsSelectedRole };
@@ -48,6 +51,7 @@ public:
     void setViewModel(MainViewModel *viewModel);
     bool showAlert() const { return m_showAlert; }
     void setShowAlert(bool show);
+    QString language() const;
     // The row of the selected tab; -1 when it is not among the rows (home while home is hidden).
     int selectedRow() const;
     // The message resolves once per process, in the language of its first use.
@@ -73,6 +77,7 @@ signals:
     void viewModelChanged();
     void showAlertChanged();
     void selectionChanged();
+    void languageChanged();
 
 private:
     std::optional<User> readUser() const;

@@ -301,11 +301,15 @@ private slots:
             ShellScene::find(scene.find(QStringLiteral("tab_myJournal")), QStringLiteral("tabTitle"));
         QVERIFY(title);
         const QString english = title->property("text").toString();
+        QCOMPARE(scene.find(QStringLiteral("tab_myJournal"))->property("language").toString(),
+                 QStringLiteral("en"));
         QObject::connect(&LocalizationManager::shared(), &LocalizationManager::retranslate, scene.item(),
                          [&scene] { qmlEngine(scene.item())->retranslate(); });
         LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
         QTRY_VERIFY(title->property("text").toString() != english);
         QCOMPARE(title->property("text").toString(), qtTrId("myJournal"));
+        QCOMPARE(scene.find(QStringLiteral("tab_myJournal"))->property("language").toString(),
+                 QStringLiteral("es"));
     }
 
     void cleanup()
