@@ -80,7 +80,7 @@ TimeTrackerManager::TimeTrackerManager(QObject *parent) : QObject(parent) {}
 
 TimeTrackerManager::~TimeTrackerManager()
 {
-    endCounting(clock().now());
+    endCountingNow();
     uninstall();
     if (installedTracker == this)
         installedTracker = nullptr;
@@ -133,7 +133,7 @@ bool TimeTrackerManager::storedTrackingEnabled()
 
 bool TimeTrackerManager::attach(LocalObjectStore *store)
 {
-    endCounting(clock().now());
+    endCountingNow();
     m_queue.clear();
     m_queued.clear();
     m_store = nullptr;
@@ -196,8 +196,11 @@ bool TimeTrackerManager::eventFilter(QObject *watched, QEvent *event)
 
 void TimeTrackerManager::startTracking(qint64 courseId, qint64 secondaryId)
 {
-    if (courseId == m_courseId && secondaryId == m_secondaryId && isTracking())
+    // The same item again: as if the learner had given input.
+    if (courseId == m_courseId && secondaryId == m_secondaryId && isTracking()) {
+        reportActivity();
         return;
+    }
     stopTracking();
     if (secondaryId == 0)
         return;
@@ -213,7 +216,7 @@ void TimeTrackerManager::stopTracking()
 {
     if (!isTracking())
         return;
-    endCounting(clock().now());
+    endCountingNow();
     for (QObject *source : std::as_const(m_playing))
         disconnect(source, &QObject::destroyed, this, nullptr);
     m_playing.clear();
@@ -305,6 +308,13 @@ void TimeTrackerManager::beginCounting()
     armTick();
     armCheckpoint();
     emit isCountingChanged();
+}
+
+void TimeTrackerManager::endCountingNow()
+{
+    // The clock is asked only while counting: at the end of the process it may be gone already.
+    if (m_counting)
+        endCounting(clock().now());
 }
 
 void TimeTrackerManager::endCounting(const QDateTime &at)

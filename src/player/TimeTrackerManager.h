@@ -133,6 +133,7 @@ private:
     bool switchOn() const;
     void beginCounting();
     void endCounting(const QDateTime &at);
+    void endCountingNow();
     void armIdleTimer(qint64 milliseconds);
     void armTick();
     void armCheckpoint();
