@@ -27,7 +27,8 @@ class LocalObjectStore;
 // Counted time goes to the object store as CourseTimeTracking sessions, written at each checkpoint, so
 // a crash loses at most the time since the last one; a session a crash left open is closed at its last
 // checkpoint when the store is attached. Closed sessions are uploaded one at a time, at least once: a
-// session leaves the store only once the server has accepted it.
+// session leaves the store only once the server has accepted it (the deletes of accepted sessions are
+// committed together, up to 25 at a time and at the end of each pass).
 //
 // Every timer runs on the injectable clock (Clock::shared() unless one is given). One instance is the
 // process-wide tracker (shared()); it is also the host's uploader and the activity sink of players
@@ -142,6 +143,8 @@ private:
     void setElapsedSeconds(qint64 seconds);
     void closeCrashLeftSessions();
     void uploadFinished(qint64 row, bool accepted, std::optional<int> status);
+    // Deletes the sessions the server has answered for, in one transaction.
+    void removeSent();
 
     LocalObjectStore *m_store = nullptr;
     AccountProvider m_account;
@@ -171,4 +174,9 @@ private:
     QList<qint64> m_queue;
     QSet<qint64> m_queued;
     std::optional<qint64> m_inFlight;
+    // Sessions the server accepted (or refused for good) whose delete is still to be committed: they
+    // are removed together, every `sentBatch` and whenever a pass ends, so one durable commit serves
+    // many uploads. A crash before that commit sends them again (at least once).
+    QSet<qint64> m_sent;
+    static constexpr int sentBatch = 25;
 };
