@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -349,6 +350,35 @@ private slots:
         QVERIFY(restarted.storedSessions().first().state == CourseTimeTracking::State::closed);
     }
 
+    // Input in the app's windows counts by itself once the tracker follows the application.
+    void windowInputCountsByItself()
+    {
+        Rig rig;
+        rig.tracker->followApplicationState(true);
+        QWindow window;
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Showing the window made the application active: its hook (1.0 s on) finds no item yet.
+        rig.seconds(1);
+        rig.tracker->startTracking(5, 11);
+        rig.seconds(40);
+        QVERIFY(!rig.tracker->isCounting());
+        QTest::keyClick(&window, Qt::Key_A);
+        QVERIFY(rig.tracker->isCounting());
+        rig.seconds(20);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 10));
+        rig.seconds(29);
+        QVERIFY(rig.tracker->isCounting());
+
+        rig.tracker->followApplicationState(false);
+        rig.seconds(5);
+        QTest::keyClick(&window, Qt::Key_A);
+        rig.seconds(30);
+        QVERIFY(!rig.tracker->isCounting());
+        QCOMPARE(rig.sessions(), (Sessions{{11, 30, true}, {11, 50, true}}));
+    }
+
     // Without an account nothing is stored, though the elapsed text still counts.
     void withoutAccountNothingIsStored()
     {
@@ -363,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTimeTrackerManager)
+QTEST_MAIN(TestTimeTrackerManager)
 #include "tst_TimeTrackerManager.moc"
