@@ -21,7 +21,7 @@ class LocalObjectStore;
 // The learning-time tracker. The course player tells it which item is current; time counts on that
 // item while the learner gives input in the app's windows or a page plays something, and stops after
 // `idleTimeLimit` seconds without either. It stops 1.0 s after the app enters the background and
-// starts again 1.0 s after the app becomes active. Nothing counts while tracking is switched off for
+// starts again 1.0 s after the app becomes active (as if the learner had given input). Nothing counts while tracking is switched off for
 // the learner or no item is tracked.
 //
 // Counted time goes to the object store as CourseTimeTracking sessions, written at each checkpoint, so
@@ -60,8 +60,8 @@ public:
     // The process-wide tracker.
     static TimeTrackerManager &shared();
     static void setShared(TimeTrackerManager *tracker);
-    // Makes this the host's uploader and the players' activity sink (nullptr-safe to undo with
-    // uninstall()).
+    // Makes this the host's uploader and the players' activity sink, following the application's
+    // states and window input; uninstall() undoes it.
     void install();
     void uninstall();
 
