@@ -21,8 +21,8 @@ class LocalObjectStore;
 // The learning-time tracker. The course player tells it which item is current; time counts on that
 // item while the learner gives input in the app's windows or a page plays something, and stops after
 // `idleTimeLimit` seconds without either. It stops 1.0 s after the app enters the background and
-// starts again 1.0 s after the app becomes active (as if the learner had given input). Nothing counts while tracking is switched off for
-// the learner or no item is tracked.
+// starts again 1.0 s after the app becomes active (as if the learner had given input). Nothing
+// counts while tracking is switched off for the learner or no item is tracked.
 //
 // Counted time goes to the object store as CourseTimeTracking sessions, written at each checkpoint, so
 // a crash loses at most the time since the last one; a session a crash left open is closed at its last
