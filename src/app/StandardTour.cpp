@@ -15,6 +15,7 @@ const TourRegistry &standardTour()
         addShellTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
+        addPlayerPageTourSteps(built);
         return built;
     }();
     return registry;

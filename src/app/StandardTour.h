@@ -28,3 +28,5 @@ void addShellTourSteps(TourRegistry &registry);
 void addShellTabTourSteps(TourRegistry &registry);
 // The main top bar of the home, journal and to-do tabs.
 void addShellTopBarTourSteps(TourRegistry &registry);
+// The course player's drip-lock page, scrubbing banner and session page.
+void addPlayerPageTourSteps(TourRegistry &registry);
