@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
@@ -46,6 +47,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<CourseArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
+    m_areas.push_back(std::make_unique<HostChecksArea>(m_database, m_appInfo));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });
@@ -53,7 +55,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_http.setAccessLog(!m_options.quiet);
     if (m_options.testControl) {
         m_testControl = std::make_unique<TestControl>(
-            m_http, m_sessions, m_pageRepeat, [this](QString *error) { return rebuildDatabase(error); },
+            m_http, m_sessions, m_pageRepeat, m_appInfo,
+            [this](QString *error) { return rebuildDatabase(error); },
             [authArea](const QString &email) { return authArea->pendingLoginCode(email); });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }

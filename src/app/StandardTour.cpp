@@ -15,6 +15,7 @@ const TourRegistry &standardTour()
         addShellTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
+        addHostChecksTourSteps(built);
         return built;
     }();
     return registry;

@@ -31,6 +31,8 @@ enum class ScreenKind {
     profileContent,
     // The course search embedded in the main top bar on the to-do tab.
     allCoursesSearch,
+    // The course player, opened on an item of a course (the resume page, the to-do screens).
+    container,
 };
 Q_ENUM_NS(ScreenKind)
 

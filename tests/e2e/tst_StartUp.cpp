@@ -160,7 +160,8 @@ private slots:
         QTest::qWait(200);
         // The sign-in has just stored a refresh date, so the host refreshes nothing.
         QCOMPARE(routes(m_server.requests()),
-                 QStringList({QStringLiteral("login"), QStringLiteral("updateLastActiveSession"),
+                 QStringList({QStringLiteral("login"), QStringLiteral("checkForUpdate"),
+                              QStringLiteral("lastVisitedCourse"), QStringLiteral("updateLastActiveSession"),
                               QStringLiteral("permissions")}));
         QVERIFY(VelmoraStandalonePermission::allowViewLearningPaths());
         QVERIFY(!Auth::user()->permissions);
@@ -223,7 +224,8 @@ private slots:
         QVERIFY(waitUntil([] { return Perm::permission().has_value(); }, 20000));
         QTest::qWait(200);
         QCOMPARE(routes(m_server.requests()),
-                 QStringList({QStringLiteral("refreshToken"), QStringLiteral("updateLastActiveSession"),
+                 QStringList({QStringLiteral("refreshToken"), QStringLiteral("checkForUpdate"),
+                              QStringLiteral("lastVisitedCourse"), QStringLiteral("updateLastActiveSession"),
                               QStringLiteral("permissions")}));
         QVERIFY(*Auth::token() != firstToken);
         QCOMPARE(SettingsStore::standard().value(MainViewModel::lastRefreshDateKey()),
