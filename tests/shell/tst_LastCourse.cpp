@@ -326,6 +326,21 @@ private slots:
                  QStringLiteral("3005"));
     }
 
+    // A to-do screen opens a course at its own unit and item, whatever the last visit was.
+    void aScreenOpensACourseAtAGivenItem()
+    {
+        QVERIFY(m_app.signInLearner());
+        LastCourseViewModel model;
+        model.showLastCourse(lastCourse(121, 3023, 7045));
+        model.openCourse(104, 3005, 7013);
+        QCOMPARE(model.lastCourse()->id, std::optional<qint64>(104));
+        QTRY_VERIFY_WITH_TIMEOUT(model.showContainerView(), 20000);
+        QCOMPARE(model.primaryIndex(), 0);
+        QCOMPARE(model.secondaryIndex(), 2);
+        QCOMPARE(model.courseDetail()->id, qint64(104));
+        QVERIFY(!model.showOverlay());
+    }
+
     void withoutACourseNothingIsSent()
     {
         QVERIFY(m_app.signInLearner());
