@@ -867,5 +867,41 @@
         <source>Where</source>
         <translation>Where</translation>
     </message>
+    <message id="newVersionAvailable">
+        <source>New version available</source>
+        <translation>New version available</translation>
+    </message>
+    <message id="UpdateAppLatestVersion">
+        <source>Update the app to the latest version to keep learning.</source>
+        <translation>Update the app to the latest version to keep learning.</translation>
+    </message>
+    <message id="skip">
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="welcomeBack">
+        <source>Welcome back,</source>
+        <translation>Welcome back,</translation>
+    </message>
+    <message id="youWereLearning">
+        <source>You were learning</source>
+        <translation>You were learning</translation>
+    </message>
+    <message id="continueFromWhereYouLeftOff?">
+        <source>Continue from where you left off?</source>
+        <translation>Continue from where you left off?</translation>
+    </message>
+    <message id="mayBeLater">
+        <source>Maybe later</source>
+        <translation>Maybe later</translation>
+    </message>
+    <message id="continueLearning">
+        <source>Continue learning</source>
+        <translation>Continue learning</translation>
+    </message>
 </context>
 </TS>

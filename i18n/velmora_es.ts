@@ -867,5 +867,41 @@
         <source>Where</source>
         <translation>Dónde</translation>
     </message>
+    <message id="newVersionAvailable">
+        <source>New version available</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message id="UpdateAppLatestVersion">
+        <source>Update the app to the latest version to keep learning.</source>
+        <translation>Actualiza la aplicación a la última versión para seguir aprendiendo.</translation>
+    </message>
+    <message id="skip">
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="welcomeBack">
+        <source>Welcome back,</source>
+        <translation>¡Hola de nuevo,</translation>
+    </message>
+    <message id="youWereLearning">
+        <source>You were learning</source>
+        <translation>Estabas aprendiendo</translation>
+    </message>
+    <message id="continueFromWhereYouLeftOff?">
+        <source>Continue from where you left off?</source>
+        <translation>¿Quieres continuar donde lo dejaste?</translation>
+    </message>
+    <message id="mayBeLater">
+        <source>Maybe later</source>
+        <translation>Quizás más tarde</translation>
+    </message>
+    <message id="continueLearning">
+        <source>Continue learning</source>
+        <translation>Seguir aprendiendo</translation>
+    </message>
 </context>
 </TS>

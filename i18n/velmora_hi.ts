@@ -867,5 +867,41 @@
         <source>Where</source>
         <translation>कहाँ</translation>
     </message>
+    <message id="newVersionAvailable">
+        <source>New version available</source>
+        <translation>नया संस्करण उपलब्ध है</translation>
+    </message>
+    <message id="UpdateAppLatestVersion">
+        <source>Update the app to the latest version to keep learning.</source>
+        <translation>सीखना जारी रखने के लिए ऐप को नवीनतम संस्करण में अपडेट करें।</translation>
+    </message>
+    <message id="skip">
+        <source>Skip</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message id="update">
+        <source>Update</source>
+        <translation>अपडेट करें</translation>
+    </message>
+    <message id="welcomeBack">
+        <source>Welcome back,</source>
+        <translation>फिर से स्वागत है,</translation>
+    </message>
+    <message id="youWereLearning">
+        <source>You were learning</source>
+        <translation>आप सीख रहे थे</translation>
+    </message>
+    <message id="continueFromWhereYouLeftOff?">
+        <source>Continue from where you left off?</source>
+        <translation>जहाँ छोड़ा था वहीं से जारी रखें?</translation>
+    </message>
+    <message id="mayBeLater">
+        <source>Maybe later</source>
+        <translation>शायद बाद में</translation>
+    </message>
+    <message id="continueLearning">
+        <source>Continue learning</source>
+        <translation>सीखना जारी रखें</translation>
+    </message>
 </context>
 </TS>

@@ -330,6 +330,12 @@ bool DemoServerProcess::clearFaults(QString *error)
     return succeeded(send("DELETE", QStringLiteral("/__test/faults")), error);
 }
 
+bool DemoServerProcess::setAppInfoAnswer(const QString &answer, QString *error)
+{
+    const QJsonObject body{{QStringLiteral("answer"), answer}};
+    return succeeded(send("POST", QStringLiteral("/__test/app-info"), QJsonDocument(body).toJson()), error);
+}
+
 int DemoServerProcess::heldReplies()
 {
     const Reply reply = send("GET", QStringLiteral("/__test/held"));

@@ -123,6 +123,9 @@ public:
     // A reset switches it off everywhere.
     bool repeatRows(const QString &route, int rows, QString *error = nullptr);
     bool clearRepeatRows(QString *error = nullptr);
+    // Which answer the app-information route gives ("none", "optional", "mandatory", …); a reset
+    // goes back to "none".
+    bool setAppInfoAnswer(const QString &answer, QString *error = nullptr);
     // The e-mail sign-in code the server is waiting for from this address; empty when none.
     QString loginCode(const QString &email);
 

@@ -46,8 +46,32 @@ Rectangle {
         stack.pop()
         if (screen.origin === "target")
             host.targetScreenDismissed()
+        else if (screen.origin === "resume")
+            host.lastCourseVM.playerClosed()
         else
             host.openedScreenClosed()
+    }
+
+    // The share composer is opening: the resume page stays hidden meanwhile.
+    readonly property bool composerOpening: {
+        const shareExtension = host ? host.environment.shareExtension : null
+        return shareExtension ? shareExtension.addSnippetSheetToggle : false
+    }
+
+    // The resume page found the item visited last: the player opens on it, once; it closes with the page.
+    Connections {
+        target: root.host ? root.host.lastCourseVM : null
+        function onShowContainerViewChanged() {
+            const lastCourseVM = root.host.lastCourseVM
+            const top = stack.currentItem as ScreenLoader
+            if (lastCourseVM.showContainerView && resumePage.item) {
+                root.pushScreen(ScreenKinds.ScreenKind.container, "",
+                                Object.assign({}, root.host.environment, lastCourseVM.playerArguments()),
+                                "resume")
+            } else if (!lastCourseVM.showContainerView && top && top.origin === "resume") {
+                stack.pop()
+            }
+        }
     }
 
     Connections {
@@ -177,6 +201,31 @@ Rectangle {
                         onShowAlertChanged: if (root.host) root.host.state.showAlert = showAlert
                     }
                 }
+            }
+        }
+
+        // The resume page over the tab area, while it is offered and the share composer is not opening.
+        Loader {
+            id: resumePage
+            objectName: "resumePage"
+            anchors.fill: parent
+            active: root.host !== null && root.host.lastCourseVM !== null && !root.linkPending
+                    && root.host.lastCourseVM.pageOffered && !root.composerOpening
+            sourceComponent: OverlayView {
+                lastCourseVM: root.host.lastCourseVM
+            }
+        }
+
+        // The update prompt over everything the host shows, while the update check raised it.
+        Loader {
+            id: updatePrompt
+            objectName: "updatePrompt"
+            anchors.fill: parent
+            active: root.host !== null && root.host.appUpdateViewModel !== null
+                    && root.host.state.displayUpdatePopUp
+            sourceComponent: UpdationPermissionView {
+                viewModel: root.host.appUpdateViewModel
+                onSkipped: root.host.state.displayUpdatePopUp = false
             }
         }
     }

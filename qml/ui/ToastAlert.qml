@@ -1,82 +1,114 @@
 import QtQuick
 import Velmora
 
-// A short banner at the top of the screen. It appears when `isPresented` turns true, stays for
-// `duration` milliseconds unless tapped, and then emits `dismissed` so that its owner clears the flag.
-// Raising the flag again while the banner is up shows no second banner.
+// The app's one toast: a short banner that appears `delay` ms after `isPresented` turns true, stays
+// for `duration` ms unless tapped, and then emits `dismissed` so that its owner clears the flag.
+// Raising the flag again while the banner waits or shows gives no second banner. The times run on the
+// app's clock (ToastTiming). `kind` picks the colours, `icon` an optional picture before the text, and
+// `position` whether the owner lays the banner out ("inline") or it sits at the top or bottom of its
+// parent.
 Item {
     id: root
 
     property bool isPresented: false
     property string text
     property int duration: 2000
-    readonly property bool shown: d.shown
+    property int delay: 0
+    // "neutral", "success" or "failure".
+    property string kind: "neutral"
+    // An asset name; empty shows no picture.
+    property string icon
+    // "inline", "top" or "bottom".
+    property string position: "inline"
+    property real edgeMargin: 16
+    readonly property bool shown: timing.shown
 
     signal dismissed()
 
     implicitWidth: banner.implicitWidth
     implicitHeight: banner.implicitHeight
-    visible: d.shown
+    visible: timing.shown
 
-    function present() {
-        if (d.shown)
-            return
-        d.shown = true
-        timer.restart()
+    Binding {
+        target: root
+        property: "x"
+        when: root.position !== "inline" && root.parent !== null
+        value: root.parent ? (root.parent.width - root.width) / 2 : 0
     }
-    function finish() {
-        if (!d.shown)
-            return
-        d.shown = false
-        timer.stop()
-        root.dismissed()
+    Binding {
+        target: root
+        property: "y"
+        when: root.position !== "inline" && root.parent !== null
+        value: !root.parent ? 0 : root.position === "top" ? root.edgeMargin
+                                                          : root.parent.height - root.height - root.edgeMargin
     }
+
+    function present() { timing.present() }
+    function finish() { timing.finish() }
 
     onIsPresentedChanged: {
-        if (isPresented) {
-            present()
-        } else {
-            d.shown = false
-            timer.stop()
-        }
+        if (isPresented)
+            timing.present()
+        else
+            timing.cancel()
     }
-    Component.onCompleted: if (isPresented) present()
+    Component.onCompleted: if (isPresented) timing.present()
 
-    QtObject {
-        id: d
-        property bool shown: false
-    }
-    Timer {
-        id: timer
-        interval: root.duration
-        onTriggered: root.finish()
+    ToastTiming {
+        id: timing
+        objectName: "toastTiming"
+        delay: root.delay
+        duration: root.duration
+        onDismissed: root.dismissed()
     }
 
     Rectangle {
         id: banner
         objectName: "banner"
         anchors.fill: parent
-        implicitWidth: Math.min(label.implicitWidth + 32, 358)
-        implicitHeight: label.implicitHeight + 24
+        // The picture and the gap after it.
+        readonly property real iconSpace: root.icon !== "" ? 28 : 0
+        implicitWidth: Math.min(label.implicitWidth + iconSpace + 32, 358)
+        implicitHeight: Math.max(label.implicitHeight, root.icon !== "" ? 20 : 0) + 24
         radius: 12
-        color: Theme.neutralsBase1
+        color: root.kind === "success" ? Theme.success
+                                       : root.kind === "failure" ? Theme.error : Theme.neutralsBase1
 
-        Text {
-            id: label
-            objectName: "toastText"
+        Item {
+            id: content
             anchors.fill: parent
             anchors.margins: 12
             anchors.leftMargin: 16
             anchors.rightMargin: 16
-            text: root.text
-            color: Theme.neutralsBase0
-            font: TextStyle.contentRegular16
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+
+            AssetImage {
+                id: picture
+                objectName: "toastIcon"
+                visible: root.icon !== ""
+                name: root.icon
+                template: true
+                tint: label.color
+                width: 20
+                height: 20
+                anchors.verticalCenter: parent.verticalCenter
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                id: label
+                objectName: "toastText"
+                x: banner.iconSpace
+                width: content.width - x
+                height: content.height
+                text: root.text
+                color: Theme.neutralsBase0
+                font: TextStyle.contentRegular16
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
         TapHandler {
-            onTapped: root.finish()
+            onTapped: timing.finish()
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/player/LearningTimeArea.h"
+#include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
@@ -50,6 +51,7 @@ DemoServer::DemoServer(ServerOptions options)
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));
+    m_areas.push_back(std::make_unique<HostChecksArea>(m_database, m_appInfo));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });
@@ -57,7 +59,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_http.setAccessLog(!m_options.quiet);
     if (m_options.testControl) {
         m_testControl = std::make_unique<TestControl>(
-            m_http, m_sessions, m_pageRepeat, [this](QString *error) { return rebuildDatabase(error); },
+            m_http, m_sessions, m_pageRepeat, m_appInfo,
+            [this](QString *error) { return rebuildDatabase(error); },
             [authArea](const QString &email) { return authArea->pendingLoginCode(email); });
         m_testControl->addReader(QStringLiteral("learning-time"),
                                  [learningTimeArea] { return QJsonValue(learningTimeArea->records()); });

@@ -7,6 +7,7 @@
 #include "server/auth/Sessions.h"
 #include "server/kit/DemoHttpServer.h"
 #include "server/kit/Router.h"
+#include "server/shell/AppInfoAnswer.h"
 
 #include <memory>
 #include <vector>
@@ -39,6 +40,7 @@ private:
     Sessions m_sessions;
     Router m_router;
     PageRepeat m_pageRepeat;
+    AppInfoAnswer m_appInfo;
     std::vector<std::unique_ptr<Area>> m_areas;
     IdentityProviderArea *m_identity = nullptr;
     DemoHttpServer m_http;

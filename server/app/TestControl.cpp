@@ -4,6 +4,7 @@
 #include "server/auth/Sessions.h"
 #include "server/kit/DemoHttpServer.h"
 #include "server/kit/Faults.h"
+#include "server/shell/AppInfoAnswer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,10 +24,10 @@ std::optional<QJsonObject> jsonBody(const ServerRequest &request)
 
 } // namespace
 
-TestControl::TestControl(DemoHttpServer &http, Sessions &sessions, PageRepeat &pageRepeat, Rebuild rebuild,
-                         LoginCode loginCode)
-    : m_http(http), m_sessions(sessions), m_pageRepeat(pageRepeat), m_rebuild(std::move(rebuild)),
-      m_loginCode(std::move(loginCode))
+TestControl::TestControl(DemoHttpServer &http, Sessions &sessions, PageRepeat &pageRepeat,
+                         AppInfoAnswer &appInfo, Rebuild rebuild, LoginCode loginCode)
+    : m_http(http), m_sessions(sessions), m_pageRepeat(pageRepeat), m_appInfo(appInfo),
+      m_rebuild(std::move(rebuild)), m_loginCode(std::move(loginCode))
 {
 }
 
@@ -120,9 +121,21 @@ ServerReply TestControl::handle(ServerRequest &request)
         }
     }
 
+    if (what == QLatin1String("app-info")) {
+        if (method == "GET")
+            return Envelope::ok(QJsonObject{{QStringLiteral("answer"), m_appInfo.name()}});
+        if (method == "POST") {
+            if (!m_appInfo.set(body->value(QLatin1String("answer")).toString()))
+                return Envelope::failed(400, QStringLiteral("Give one of the answers: ") +
+                                                 AppInfoAnswer::names().join(QStringLiteral(", ")));
+            return Envelope::ok(QJsonObject{{QStringLiteral("answer"), m_appInfo.name()}});
+        }
+    }
+
     if (what == QLatin1String("reset") && method == "POST") {
         m_http.clearFaults();
         m_pageRepeat.clear();
+        m_appInfo.clear();
         m_http.requestLog().clear();
         QString error;
         if (!m_rebuild(&error))

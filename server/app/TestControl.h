@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AppInfoAnswer;
 class DemoHttpServer;
 class PageRepeat;
 class Sessions;
@@ -28,8 +29,10 @@ class Sessions;
 //                                     that route starts with the last N rows of the page before
 //                                     (N = 0 switches it off for the route)
 //   DELETE /__test/repeat-rows        no page repeats rows
+//   GET    /__test/app-info           which answer the app-information route gives
+//   POST   /__test/app-info           {"answer": name}: switch it (see AppInfoAnswer)
 //   POST   /__test/reset              clear faults, log and repeated rows, rebuild the database from
-//                                     the seed files
+//                                     the seed files, and the app-information route answers no update
 //   GET    /__test/login-code?email=  the e-mail sign-in code waiting for that address
 //   GET    /__test/<name>             what an area lets tests read under that name (addReader):
 //                                     /__test/learning-time, the learning time posted so far
@@ -38,8 +41,8 @@ public:
     using Rebuild = std::function<bool(QString *error)>;
     using LoginCode = std::function<QString(const QString &email)>;
 
-    TestControl(DemoHttpServer &http, Sessions &sessions, PageRepeat &pageRepeat, Rebuild rebuild,
-                LoginCode loginCode);
+    TestControl(DemoHttpServer &http, Sessions &sessions, PageRepeat &pageRepeat, AppInfoAnswer &appInfo,
+                Rebuild rebuild, LoginCode loginCode);
 
     ServerReply handle(ServerRequest &request);
     // An area's records, read under "/__test/<name>".
@@ -49,6 +52,7 @@ private:
     DemoHttpServer &m_http;
     Sessions &m_sessions;
     PageRepeat &m_pageRepeat;
+    AppInfoAnswer &m_appInfo;
     Rebuild m_rebuild;
     LoginCode m_loginCode;
     QHash<QString, std::function<QJsonValue()>> m_readers;

@@ -36,6 +36,10 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);
     m_docVm = new DocumentViewModel(this);
     m_localizationViewModel = new LocalizationViewModel(this);
+    m_appUpdateViewModel = new AppUpdateViewModel(this);
+    UpdateCheck::setShared(m_appUpdateViewModel);
+    m_lastCourseViewModel = new LastCourseViewModel(this);
+    ResumeCheck::setShared(m_lastCourseViewModel);
     // A user record whose bearer token did not outlive the last run (no secret service kept it) is no
     // session: the learner signs in again instead of landing in a host whose every call is refused.
     if (const std::optional<User> stored = Auth::user(); stored && !Auth::token()) {
@@ -117,6 +121,7 @@ void ContentViewModel::updateContent()
                                           screen ? screen->geometry().height() : 0);
         m_signedInHost->setShareExtension(m_shareResponse);
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
+        m_signedInHost->setHostChecks(m_appUpdateViewModel, m_lastCourseViewModel);
     }
     emit contentChanged();
 }

@@ -15,6 +15,8 @@
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "localisation/LocalizationViewModel.h"
+#include "shell/AppUpdateViewModel.h"
+#include "shell/LastCourseViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
 
@@ -33,6 +35,9 @@ class ContentViewModel : public QObject {
     // The root's document and certificate service, handed down to the screens that show files.
     Q_PROPERTY(DocumentViewModel *docVm READ docVm CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
+    // The root's update check and resume check, installed as the host's while the root lives.
+    Q_PROPERTY(AppUpdateViewModel *appUpdateViewModel READ appUpdateViewModel CONSTANT)
+    Q_PROPERTY(LastCourseViewModel *lastCourseViewModel READ lastCourseViewModel CONSTANT)
     Q_PROPERTY(SignedInHost *signedInHost READ signedInHost NOTIFY contentChanged)
     Q_PROPERTY(UniversalLinkNavigation *linkNavigation READ linkNavigation CONSTANT)
     Q_PROPERTY(ShareExtensionResponse *shareResponse READ shareResponse CONSTANT)
@@ -68,6 +73,8 @@ public:
     DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
     DocumentViewModel *docVm() const { return m_docVm; }
     KeychainViewModel *keychainViewModel() const;
+    AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
+    LastCourseViewModel *lastCourseViewModel() const { return m_lastCourseViewModel; }
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
     // The app intake's incoming-link holder and share response: they outlive the root, so a rebuilt
@@ -123,6 +130,8 @@ private:
     CoursesViewModel *m_coursesViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
     DocumentViewModel *m_docVm = nullptr;
+    AppUpdateViewModel *m_appUpdateViewModel = nullptr;
+    LastCourseViewModel *m_lastCourseViewModel = nullptr;
     AuthViewModel *m_authViewModel = nullptr;
     SignedInHost *m_signedInHost = nullptr;
     bool m_showMainContentView = false;

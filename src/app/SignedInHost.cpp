@@ -94,6 +94,13 @@ void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationV
     emit environmentChanged();
 }
 
+void SignedInHost::setHostChecks(AppUpdateViewModel *appUpdate, LastCourseViewModel *lastCourse)
+{
+    m_appUpdateViewModel = appUpdate;
+    m_lastCourseVM = lastCourse;
+    emit environmentChanged();
+}
+
 QVariantMap SignedInHost::environment() const
 {
     QVariantMap environment{
@@ -110,6 +117,11 @@ QVariantMap SignedInHost::environment() const
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));
+    if (m_appUpdateViewModel)
+        environment.insert(QStringLiteral("appUpdateViewModel"),
+                           QVariant::fromValue(m_appUpdateViewModel.data()));
+    if (m_lastCourseVM)
+        environment.insert(QStringLiteral("lastCourseVM"), QVariant::fromValue(m_lastCourseVM.data()));
     return environment;
 }
 

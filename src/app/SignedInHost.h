@@ -11,7 +11,9 @@
 #include "course/CourseDetailViewModel.h"
 #include "feedback/FeedbackState.h"
 #include "localisation/LocalizationViewModel.h"
+#include "shell/AppUpdateViewModel.h"
 #include "shell/HostState.h"
+#include "shell/LastCourseViewModel.h"
 #include "shell/ScreenKinds.h"
 #include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
@@ -52,6 +54,10 @@ class SignedInHost : public QObject {
     Q_PROPERTY(QString email READ email CONSTANT)
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
     Q_PROPERTY(AuthViewModel *authViewModel READ authViewModel CONSTANT)
+    // The root's update check (read by the update prompt) and resume check (the resume page); null
+    // for a host made without a root.
+    Q_PROPERTY(AppUpdateViewModel *appUpdateViewModel READ appUpdateViewModel NOTIFY environmentChanged)
+    Q_PROPERTY(LastCourseViewModel *lastCourseVM READ lastCourseVM NOTIFY environmentChanged)
 
 public:
     // `linkNavigation` is the root's link holder; without one (tours, tests) the host keeps its own,
@@ -77,6 +83,10 @@ public:
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
+    // The root's update and resume checks, handed to the prompt, the page and the screens.
+    void setHostChecks(AppUpdateViewModel *appUpdate, LastCourseViewModel *lastCourse);
+    AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
+    LastCourseViewModel *lastCourseVM() const { return m_lastCourseVM; }
 
     // The stored switch as it was when the host was built.
     bool preventScreenshotScreenrecord() const { return m_preventScreenshotScreenrecord; }
@@ -129,6 +139,8 @@ private:
     ShellNavigation *m_navigation = nullptr;
     QPointer<ShareExtensionResponse> m_shareExtension;
     QPointer<LocalizationViewModel> m_localizationViewModel;
+    QPointer<AppUpdateViewModel> m_appUpdateViewModel;
+    QPointer<LastCourseViewModel> m_lastCourseVM;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
     bool m_preventScreenshotScreenrecord = false;

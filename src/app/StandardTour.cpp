@@ -16,6 +16,7 @@ const TourRegistry &standardTour()
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
         addPlayerPageTourSteps(built);
+        addHostChecksTourSteps(built);
         return built;
     }();
     return registry;

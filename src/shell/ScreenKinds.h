@@ -33,6 +33,8 @@ enum class ScreenKind {
     allCoursesSearch,
     // The course player's page of a session item (a scheduled class, online or in a venue).
     session,
+    // The course player, opened on an item of a course (the resume page, the to-do screens).
+    container,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -374,7 +374,7 @@ private slots:
         QVERIFY(connectScene());
         m_clock->advance(ContentViewModel::splashMilliseconds);
         QVERIFY(!shown(QStringLiteral("archivedToast")));
-        // Shown for less than the learner's two seconds, so that the test does not wait them out.
+        // The toast's time runs on the app's clock.
         QVERIFY(item(QStringLiteral("archiveToasts"))->setProperty("duration", 400));
 
         ArchiveObserver::sharedInstance().setShowAlert(true);
@@ -383,7 +383,11 @@ private slots:
         QVERIFY(toasts->z() > item(QStringLiteral("content"))->z());
         QVERIFY(toasts->z() < item(QStringLiteral("sessionAlert"))->z());
         // It clears its flag as it goes.
-        QVERIFY(waitUntil([&] { return !ArchiveObserver::sharedInstance().showAlert(); }, 5000));
+        m_clock->advance(399);
+        QVERIFY(ArchiveObserver::sharedInstance().showAlert());
+        m_clock->advance(1);
+        QVERIFY(!ArchiveObserver::sharedInstance().showAlert());
+        QVERIFY(!shown(QStringLiteral("archivedToast")));
     }
 
     void aRebuildKeepsTheIntakesLinkAndSharedItem()

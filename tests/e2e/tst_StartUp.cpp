@@ -24,6 +24,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
@@ -35,6 +36,16 @@ QStringList routes(const QList<LoggedRequest> &log)
     QStringList names;
     for (const LoggedRequest &request : log)
         names.append(request.route);
+    return names;
+}
+
+// The first call, then the calls the host starts together once it is on screen, by name: they go out
+// in the same turn over several connections, so the server may see them in any order.
+QStringList startUpRoutes(const QList<LoggedRequest> &log)
+{
+    QStringList names = routes(log);
+    if (names.size() > 1)
+        std::sort(names.begin() + 1, names.end());
     return names;
 }
 
@@ -159,9 +170,10 @@ private slots:
         QVERIFY(waitUntil([] { return Perm::permission().has_value(); }, 20000));
         QTest::qWait(200);
         // The sign-in has just stored a refresh date, so the host refreshes nothing.
-        QCOMPARE(routes(m_server.requests()),
-                 QStringList({QStringLiteral("login"), QStringLiteral("updateLastActiveSession"),
-                              QStringLiteral("permissions")}));
+        QCOMPARE(startUpRoutes(m_server.requests()),
+                 QStringList({QStringLiteral("login"), QStringLiteral("checkForUpdate"),
+                              QStringLiteral("lastVisitedCourse"), QStringLiteral("permissions"),
+                              QStringLiteral("updateLastActiveSession")}));
         QVERIFY(VelmoraStandalonePermission::allowViewLearningPaths());
         QVERIFY(!Auth::user()->permissions);
     }
@@ -222,9 +234,10 @@ private slots:
 
         QVERIFY(waitUntil([] { return Perm::permission().has_value(); }, 20000));
         QTest::qWait(200);
-        QCOMPARE(routes(m_server.requests()),
-                 QStringList({QStringLiteral("refreshToken"), QStringLiteral("updateLastActiveSession"),
-                              QStringLiteral("permissions")}));
+        QCOMPARE(startUpRoutes(m_server.requests()),
+                 QStringList({QStringLiteral("refreshToken"), QStringLiteral("checkForUpdate"),
+                              QStringLiteral("lastVisitedCourse"), QStringLiteral("permissions"),
+                              QStringLiteral("updateLastActiveSession")}));
         QVERIFY(*Auth::token() != firstToken);
         QCOMPARE(SettingsStore::standard().value(MainViewModel::lastRefreshDateKey()),
                  QVariant(m_clock.now()));

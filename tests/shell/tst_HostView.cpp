@@ -5,7 +5,10 @@
 #include "base/Analytics.h"
 #include "base/SettingsStore.h"
 #include "kit/Console.h"
+#include "shell/AppUpdateViewModel.h"
+#include "shell/LastCourseViewModel.h"
 #include "shell/ScreenRegistry.h"
+#include "snippet/ShareExtensionResponse.h"
 #include "state/AppState.h"
 
 #include <QQmlComponent>
@@ -120,6 +123,51 @@ private slots:
         AppState &state = AppState::shared();
         state.setAnnouncementId(std::nullopt);
         state.setLearningPathId(std::nullopt);
+    }
+
+    // The resume page lies over the tab area while it is offered and the share composer is not
+    // opening; the update prompt lies over everything while its flag is up, until skipped.
+    void theResumePageAndTheUpdatePrompt()
+    {
+        show();
+        AppUpdateViewModel update;
+        LastCourseViewModel lastCourse;
+        ShareExtensionResponse share;
+        m_host->setShareExtension(&share);
+        m_host->setHostChecks(&update, &lastCourse);
+        const auto active = [this](const QString &name) {
+            QQuickItem *loader = item(name);
+            return loader && loader->property("active").toBool();
+        };
+        QVERIFY(!active(QStringLiteral("resumePage")));
+        LastCourse course = LastCourse::sample();
+        course.isArchived = false;
+        lastCourse.showLastCourse(course);
+        lastCourse.setShowOverlay(true);
+        QVERIFY(active(QStringLiteral("resumePage")));
+        share.setAddSnippetSheetToggle(true);
+        QVERIFY(!active(QStringLiteral("resumePage")));
+        share.setAddSnippetSheetToggle(false);
+        QVERIFY(active(QStringLiteral("resumePage")));
+
+        AppUpdate answer;
+        answer.isUpdateAvailable = true;
+        answer.mandatoryUpdate = false;
+        answer.buildUrl = QStringLiteral("https://downloads.velmora.example/app");
+        update.showAnswer(answer);
+        QVERIFY(!active(QStringLiteral("updatePrompt")));
+        m_host->state()->setDisplayUpdatePopUp(true);
+        QVERIFY(active(QStringLiteral("updatePrompt")));
+        QQuickItem *layers = item(QStringLiteral("resumePage"))->parentItem();
+        QVERIFY(layers->childItems().indexOf(item(QStringLiteral("updatePrompt"))) >
+                layers->childItems().indexOf(item(QStringLiteral("resumePage"))));
+        QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("skipButton")), "action"));
+        QVERIFY(!m_host->state()->displayUpdatePopUp());
+        QVERIFY(!active(QStringLiteral("updatePrompt")));
+        QVERIFY(active(QStringLiteral("resumePage")));
+
+        m_host->setHostChecks(nullptr, nullptr);
+        m_host->setShareExtension(nullptr);
     }
 
     void tabScreenOfTheSelectedTab_data()

@@ -1,0 +1,120 @@
+import QtQuick
+import Velmora
+
+// The page that offers to resume the course visited last: it hides the main screen, welcomes the
+// learner back, names the course and asks whether to continue. The cross and "maybe later" close it;
+// "continue learning" loads the course, after which the host opens the player on the item.
+Rectangle {
+    id: root
+
+    required property LastCourseViewModel lastCourseVM
+
+    color: Theme.base0
+
+    // The page takes every touch: nothing under it can be reached.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+
+        Item {
+            width: parent.width
+            height: 32 + 24
+
+            AssetImage {
+                objectName: "overlayClose"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                y: 32
+                width: 24
+                height: 24
+                name: "close"
+                template: true
+                tint: Theme.neutralsBase1
+                fillMode: Image.PreserveAspectFit
+
+                TapHandler {
+                    onTapped: root.lastCourseVM.showOverlay = false
+                }
+            }
+        }
+        Text {
+            objectName: "welcomeBack"
+            width: parent.width
+            //% "Welcome back,"
+            text: qsTrId("welcomeBack")
+            font: TextStyle.heading1
+            color: Theme.neutralsBase1
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "welcomeName"
+            width: parent.width
+            text: root.lastCourseVM.welcomeName
+            font: TextStyle.heading1
+            color: Theme.neutralsBase1
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "youWereLearning"
+            width: parent.width
+            topPadding: 10
+            textFormat: Text.StyledText
+            text: root.lastCourseVM.learningLine
+            font: TextStyle.contentRegular18
+            color: Theme.neutrals700
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "continueQuestion"
+            width: parent.width
+            //% "Continue from where you left off?"
+            text: qsTrId("continueFromWhereYouLeftOff?")
+            font: TextStyle.contentRegular18
+            color: Theme.neutrals700
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 25
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 10
+
+        DiscardButton {
+            objectName: "laterButton"
+            width: (parent.width - parent.spacing) / 2
+            //% "Maybe later"
+            title: qsTrId("mayBeLater")
+            color: Theme.neutrals100
+            foregroundClr: Theme.neutrals700
+            onAction: root.lastCourseVM.showOverlay = false
+        }
+        AuthButton {
+            objectName: "continueButton"
+            width: (parent.width - parent.spacing) / 2
+            //% "Continue learning"
+            title: qsTrId("continueLearning")
+            forgoroundColor: Theme.base0
+            color: Theme.primary
+            fontStyle: TextStyle.contentRegular16
+            onAction: root.lastCourseVM.getLastCourseDetail()
+        }
+    }
+
+    // Made while the course loads: the animation plays once from its start each time.
+    Loader {
+        objectName: "overlayLoading"
+        anchors.fill: parent
+        active: root.lastCourseVM.isLoading
+        sourceComponent: LoadingAnimationView {}
+    }
+}

@@ -1,0 +1,263 @@
+#include "shell/LastCourseViewModel.h"
+
+#include "api/API.h"
+#include "api/AppSettings.h"
+#include "api/ServiceCalls.h"
+#include "auth/ForcedSignOut.h"
+#include "base/Auth.h"
+#include "course/CourseDetailQuery.h"
+#include "course/CourseIdentity.h"
+#include "kit/Console.h"
+#include "player/CourseDrippingHandler.h"
+#include "state/AppState.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcLastCourse, "velmora.shell.lastcourse")
+
+LastCourseViewModel::LastCourseViewModel(QObject *parent) : QObject(parent) {}
+
+LastCourseViewModel::~LastCourseViewModel()
+{
+    if (&ResumeCheck::shared() == this)
+        ResumeCheck::setShared(nullptr);
+}
+
+void LastCourseViewModel::setShowOverlay(bool show)
+{
+    if (m_showOverlay == show)
+        return;
+    m_showOverlay = show;
+    emit showOverlayChanged();
+    emit pageOfferedChanged();
+}
+
+void LastCourseViewModel::setIsCourseCompleted(bool completed)
+{
+    if (m_isCourseCompleted == completed)
+        return;
+    m_isCourseCompleted = completed;
+    emit isCourseCompletedChanged();
+}
+
+void LastCourseViewModel::setShowContainerView(bool show)
+{
+    if (m_showContainerView == show)
+        return;
+    m_showContainerView = show;
+    emit showContainerViewChanged();
+}
+
+void LastCourseViewModel::setIsLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+void LastCourseViewModel::setViewState(ViewState<LastCourse> state)
+{
+    m_viewState = std::move(state);
+    emit viewStateChanged();
+}
+
+void LastCourseViewModel::setViewState1(ViewState<CourseDetail> state)
+{
+    m_viewState1 = std::move(state);
+    emit viewState1Changed();
+}
+
+bool LastCourseViewModel::pageOffered() const
+{
+    // An archived course, or a reply that does not say, never shows the page.
+    return m_showOverlay && m_lastCourse && m_lastCourse->isArchived == false;
+}
+
+QString LastCourseViewModel::courseName() const
+{
+    return m_lastCourse ? m_lastCourse->name.value_or(QString()) : QString();
+}
+
+QString LastCourseViewModel::welcomeName() const
+{
+    const std::optional<User> user = Auth::user();
+    return (user ? user->firstName : QString()) + QLatin1Char('!');
+}
+
+QString LastCourseViewModel::learningLine() const
+{
+    return qtTrId("youWereLearning") + QStringLiteral("<b> &quot;") + courseName().toHtmlEscaped() +
+           QStringLiteral("&quot;.</b>");
+}
+
+void LastCourseViewModel::checkLastCourseVisited(MainViewModel & /*mainViewModel*/)
+{
+    QPointer<LastCourseViewModel> self(this);
+    // A refusal is logged with the token the request went out with (see the update check).
+    const QString sentToken = AppSettings::shared().getToken();
+    Service::urlResult<LastCourse>(
+        API::lastVisitedCourse(), false,
+        [self, sentToken](Result<LastCourse, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            if (result.isSuccess()) {
+                self->setViewState(ViewState<LastCourse>::success(result.value()));
+                self->handleResult(result.value());
+                return;
+            }
+            // A reply that came but was not a last course changes nothing.
+            if (status == 200)
+                return;
+            const ServiceError &error = result.error();
+            if (failureOutcome(error, status) == FailureOutcome::signOut) {
+                logUnauthorizedEvent(sentToken, AppSettings::shared().getHost());
+                forcedSignOut(401);
+                return;
+            }
+            // No data is no last course: the page is not offered.
+            self->setViewState(*stateForFailure<LastCourse>(error, status, QString()));
+        });
+}
+
+void LastCourseViewModel::handleResult(const std::optional<LastCourse> &lastCourse)
+{
+    if (!lastCourse)
+        return;
+    m_lastCourse = lastCourse;
+    emit lastCourseChanged();
+    emit pageOfferedChanged();
+
+    AppState &appState = AppState::shared();
+    appState.setEnrolledCount(std::nullopt);
+    if (lastCourse->inProgress == 0 && lastCourse->yetToStart == 0)
+        appState.setEnrolledCount(0);
+
+    if (!lastCourse->id) {
+        appState.setAppLaunched(false);
+        return;
+    }
+    if (!appState.appLaunched())
+        return;
+    // A push waiting to be routed goes first; the page may still come on a later check.
+    if (appState.fromPush())
+        return;
+    setShowOverlay(true);
+    appState.setAppLaunched(false);
+}
+
+void LastCourseViewModel::getLastCourseDetail()
+{
+    const qint64 id = m_lastCourse ? m_lastCourse->id.value_or(0) : 0;
+    if (!canNameCourse(id)) {
+        qCDebug(lcLastCourse) << "no course to load";
+        setViewState1(ViewState<CourseDetail>::failureWithStatusCode(courseNotFoundStatus));
+        return;
+    }
+    setIsLoading(true);
+    CourseDetailQuery query;
+    query.primary_id = m_lastCourse->lastVisitedStructurePrimaryId.value_or(0);
+    QPointer<LastCourseViewModel> self(this);
+    Service::urlResult<CourseDetail>(
+        API::getCourseDetail(id, query), false,
+        [self](Result<CourseDetail, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            self->setIsLoading(false);
+            if (result.isSuccess()) {
+                const CourseDetail &detail = result.value();
+                self->setViewState1(ViewState<CourseDetail>::success(detail));
+                const bool dripping = detail.isEnableContentDripping && detail.isEnrolled.value_or(false);
+                const std::optional<qint64> first =
+                    dripping ? CourseDrippingHandler::findFirstUncompletedSecondary(detail) : std::nullopt;
+                self->handleData(CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping).detail);
+                return;
+            }
+            const ServiceError &error = result.error();
+            const FailureOutcome outcome = failureOutcome(error, status);
+            if (outcome == FailureOutcome::signOut) {
+                forcedSignOut(401);
+                return;
+            }
+            if (status == 400)
+                self->setIsCourseCompleted(true);
+            self->setViewState1(*stateForFailure<CourseDetail>(error, status, QString()));
+        });
+}
+
+void LastCourseViewModel::handleData(const CourseDetail &courseDetail)
+{
+    m_courseDetail = courseDetail;
+    if (!m_lastCourse || !m_lastCourse->lastVisitedStructureSecondaryId)
+        return;
+    const qint64 wanted = *m_lastCourse->lastVisitedStructureSecondaryId;
+    bool found = false;
+    const QList<Primary> &units = courseDetail.structurePrimaryList;
+    // Every unit counts for the position, also one without items; the last match wins.
+    for (int i = 0; i < units.size(); ++i) {
+        const Primary &unit = units.at(i);
+        if (!unit.secondary || unit.secondary->isEmpty())
+            continue;
+        for (int j = 0; j < unit.secondary->size(); ++j) {
+            if (unit.secondary->at(j).structureSecondaryId != wanted)
+                continue;
+            m_primaryIndex = i;
+            m_secondaryIndex = j;
+            // The unit where the item is, and the course's own completion.
+            m_primaryDetail = PrimaryDetail{courseDetail.isCourseCompleted, unit.id, unit.name,
+                                            unit.isAvailable, *unit.secondary};
+            found = true;
+        }
+    }
+    if (!found) {
+        qCDebug(lcLastCourse) << "the item visited last is not in the course";
+        return;
+    }
+    emit positionChanged();
+    setShowContainerView(true);
+}
+
+void LastCourseViewModel::openCourse(qint64 courseId, qint64 primaryId, qint64 secondaryId)
+{
+    LastCourse target = m_lastCourse.value_or(LastCourse{});
+    target.id = courseId;
+    target.lastVisitedStructurePrimaryId = primaryId;
+    target.lastVisitedStructureSecondaryId = secondaryId;
+    m_lastCourse = target;
+    emit lastCourseChanged();
+    emit pageOfferedChanged();
+    getLastCourseDetail();
+}
+
+QVariantMap LastCourseViewModel::playerArguments() const
+{
+    QVariantMap arguments{{QStringLiteral("secondaryIndex"), m_secondaryIndex},
+                          {QStringLiteral("primaryIndex"), m_primaryIndex},
+                          {QStringLiteral("isDetailActive"), true},
+                          {QStringLiteral("isUnitCompleted"), false},
+                          {QStringLiteral("latestUnitIndex"), -1},
+                          {QStringLiteral("showOverlay"), m_showOverlay},
+                          {QStringLiteral("isActiveFromFeed"), true},
+                          {QStringLiteral("showCompletionScreen"), false},
+                          {QStringLiteral("showFeedBackScreen"), false},
+                          {QStringLiteral("showScrubbingAlert"), false}};
+    if (m_primaryDetail)
+        arguments.insert(QStringLiteral("primaryDetail"), QVariant::fromValue(*m_primaryDetail));
+    if (m_courseDetail)
+        arguments.insert(QStringLiteral("coursDetail"), QVariant::fromValue(*m_courseDetail));
+    return arguments;
+}
+
+void LastCourseViewModel::playerClosed()
+{
+    setShowContainerView(false);
+    setShowOverlay(false);
+}
+
+void LastCourseViewModel::showLastCourse(const LastCourse &lastCourse)
+{
+    m_lastCourse = lastCourse;
+    emit lastCourseChanged();
+    emit pageOfferedChanged();
+}
