@@ -13,6 +13,7 @@ const TourRegistry &standardTour()
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
         addShellTourSteps(built);
+        addLinkLandingTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
         return built;

@@ -10,6 +10,8 @@
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
 #include "kit/RequestRunner.h"
+#include "shell/LinkLanding.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +134,9 @@ int main(int argc, char *argv[])
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.
     LocalizationManager &localization = LocalizationManager::shared();
+
+    // The host shows a pending link through its landing.
+    LinkLanding::registerScreen(ScreenRegistry::shared());
 
     if (options->tour)
         return TourRunner::run(standardTour().steps(), *options->tour);

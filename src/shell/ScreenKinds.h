@@ -31,6 +31,13 @@ enum class ScreenKind {
     profileContent,
     // The course search embedded in the main top bar on the to-do tab.
     allCoursesSearch,
+    // The destinations of a link, by the kind of content it names (the course, instructor-led course
+    // and announcement links land on the screens above).
+    eventPreview,
+    universalSnippet,
+    learningPathData,
+    booksDetailsMain,
+    attendanceMain,
 };
 Q_ENUM_NS(ScreenKind)
 
