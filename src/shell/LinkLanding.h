@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/MainViewModel.h"
+#include "app/UniversalLinkNavigation.h"
+#include "course/CourseDetailViewModel.h"
+#include "shell/HostState.h"
 #include "shell/ScreenKinds.h"
 
 #include <QObject>
@@ -11,11 +15,7 @@
 
 #include <optional>
 
-class CourseDetailViewModel;
-class HostState;
-class MainViewModel;
 class ScreenRegistry;
-class UniversalLinkNavigation;
 
 // The landing of a universal or share link: which content a link names (its kind and id), which
 // platform it came from, and the share links the app composes for copying. The signed-in host shows
