@@ -85,6 +85,14 @@ Rectangle {
     Item {
         id: mainLayer
 
+        // A tap on the host that no control takes closes the sort, report and option panels.
+        MouseArea {
+            objectName: "hostTapArea"
+            anchors.fill: parent
+            enabled: root.host !== null
+            onClicked: root.host.panels.tapOnHost()
+        }
+
         // The link landing, in place of the tab area and the tab bar.
         ScreenLoader {
             objectName: "linkLayer"
@@ -177,6 +185,17 @@ Rectangle {
                         onShowAlertChanged: if (root.host) root.host.state.showAlert = showAlert
                     }
                 }
+            }
+        }
+
+        // The panels, sheets, result toasts and alert the tab screens open through the host's state.
+        Loader {
+            objectName: "hostPanelsLoader"
+            anchors.fill: parent
+            active: root.host !== null
+            sourceComponent: HostPanelsLayer {
+                host: root.host
+                tabsShown: !root.linkPending
             }
         }
     }

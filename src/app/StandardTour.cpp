@@ -14,6 +14,7 @@ const TourRegistry &standardTour()
         addMediaTourSteps(built);
         addShellTourSteps(built);
         addLinkLandingTourSteps(built);
+        addHostPanelsTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
         return built;

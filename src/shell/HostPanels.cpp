@@ -2,6 +2,7 @@
 
 #include "app/MainViewModel.h"
 #include "app/ShareActions.h"
+#include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
 #include "base/RootRebuilder.h"
@@ -44,7 +45,7 @@ void HostResults::setShared(HostResults *instance)
 HostPanels::HostPanels(HostState &state, MainViewModel &mainViewModel, CourseDetailViewModel &courseViewModel,
                        DeleteTodoViewModel &deleteTodoViewModel, QObject *parent)
     : QObject(parent), m_state(state), m_mainViewModel(mainViewModel), m_courseViewModel(courseViewModel),
-      m_deleteTodoViewModel(deleteTodoViewModel)
+      m_deleteTodoViewModel(deleteTodoViewModel), m_snippetReviewViewModel(new SnippetReviewVM(this))
 {
     // Every connection has this object as its context, so they end with the host.
     connect(&m_state, &HostState::showOptionsChanged, this, &HostPanels::optionPanelShownChanged);
@@ -66,10 +67,12 @@ HostPanels::HostPanels(HostState &state, MainViewModel &mainViewModel, CourseDet
         if (success)
             raiseToastLater(&HostState::setShowAssignedCourseToast);
     });
-    connect(&results, &HostResults::dismissPage, this, [this](bool success) {
+    const auto reported = [this](bool success) {
         if (success)
             raiseToastLater(&HostState::setShowReportToast);
-    });
+    };
+    connect(&results, &HostResults::dismissPage, this, reported);
+    connect(m_snippetReviewViewModel, &SnippetReviewVM::dismissPage, this, reported);
 
     // Each toast stays its display time, then its flag goes back to false (a tap clears it earlier).
     const auto clearsAfterShowing = [this](void (HostState::*changed)(), bool (HostState::*getter)() const,
@@ -114,6 +117,11 @@ HostPanels::AlertContent HostPanels::alertFor(bool showDeleteAlert, bool fromCop
 double HostPanels::filterSheetHeight(double available, double sheetHeight)
 {
     return available < sheetHeight ? filterSheetShare * available : sheetHeight;
+}
+
+int HostPanels::accountSwitcherProfileType() const
+{
+    return KeychainViewModel::sharedInstance().emails().size() < 2 ? 2 : 1;
 }
 
 bool HostPanels::optionPanelShown() const
@@ -242,4 +250,21 @@ void HostPanels::leave()
     appState.setFromPush(std::nullopt);
     defaults.setValue(disableSplashKey(), true);
     RootRebuilder::shared().setContentViewAsRoot();
+}
+
+void HostPanels::alertConfirmed()
+{
+    switch (m_alertContent) {
+    case DeleteConfirmation:
+        confirmDelete();
+        break;
+    case UnenrolConfirmation:
+        confirmUnenrol();
+        break;
+    case UnenrolledNotice:
+        leave();
+        break;
+    case NoPermissionNotice:
+        break;
+    }
 }

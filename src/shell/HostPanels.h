@@ -1,5 +1,6 @@
 #pragma once
 
+#include "snippet/SnippetReviewVM.h"
 #include "ui/Alerts.h"
 
 #include <QObject>
@@ -47,6 +48,8 @@ class HostPanels : public QObject {
     Q_PROPERTY(bool alertPresented READ alertPresented NOTIFY alertPresentedChanged)
     // The alert's content, chosen each time it opens.
     Q_PROPERTY(AlertContent alertContent READ alertContent NOTIFY alertPresentedChanged)
+    // The host's snippet report model: the report panel's, whose success raises the "reported" toast.
+    Q_PROPERTY(SnippetReviewVM *snippetReviewViewModel READ snippetReviewViewModel CONSTANT)
 
 public:
     enum AlertContent { DeleteConfirmation, UnenrolConfirmation, UnenrolledNotice, NoPermissionNotice };
@@ -70,6 +73,11 @@ public:
                                  const std::optional<QStringList> &permissions);
     // The filter sheet's height: 95 % of the available height when that is less than the sheet's own.
     Q_INVOKABLE static double filterSheetHeight(double available, double sheetHeight);
+
+    SnippetReviewVM *snippetReviewViewModel() const { return m_snippetReviewViewModel; }
+    // The account switcher's form: the signed-in learner's (2) with fewer than two handed-over
+    // accounts, else the switch form (1).
+    Q_INVOKABLE int accountSwitcherProfileType() const;
 
     bool optionPanelShown() const;
     bool alertPresented() const { return m_alertPresented; }
@@ -95,6 +103,8 @@ public:
     Q_INVOKABLE void confirmUnenrol();
     // "okayy" on the un-enrolled notice: a fresh root.
     Q_INVOKABLE void leave();
+    // The alert's confirming button: the action of the content it opened with.
+    Q_INVOKABLE void alertConfirmed();
 
 signals:
     void optionPanelShownChanged();
@@ -108,6 +118,7 @@ private:
     MainViewModel &m_mainViewModel;
     CourseDetailViewModel &m_courseViewModel;
     DeleteTodoViewModel &m_deleteTodoViewModel;
+    SnippetReviewVM *m_snippetReviewViewModel = nullptr;
     bool m_alertPresented = false;
     AlertContent m_alertContent = NoPermissionNotice;
 };

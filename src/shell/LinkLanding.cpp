@@ -43,8 +43,13 @@ constexpr std::array shareKinds{
 
 QRegularExpression idPattern(const QStringList &keys)
 {
-    // The keys go in as they are: they are the app's own constants, not input.
-    return QRegularExpression(QStringLiteral("(?<=\\b(?:%1)=)\\d+").arg(keys.join(QLatin1Char('|'))),
+    // A run of digits right after one of "key=", the key starting a word. The look-behind has one
+    // branch per key: branches of different lengths must each stand at the top of a look-behind. The
+    // keys go in as they are: they are the app's own constants, not input.
+    QStringList branches;
+    for (const QString &key : keys)
+        branches << QStringLiteral("\\b%1=").arg(key);
+    return QRegularExpression(QStringLiteral("(?<=%1)\\d+").arg(branches.join(QLatin1Char('|'))),
                               QRegularExpression::UseUnicodePropertiesOption);
 }
 

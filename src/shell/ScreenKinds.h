@@ -38,6 +38,16 @@ enum class ScreenKind {
     learningPathData,
     booksDetailsMain,
     attendanceMain,
+    // The contents of the host's panels and sheets: the to-do sort panel, the filter and journal
+    // to-do sheets, the to-do edit sheets and the assignment sheets.
+    upcomingTodoSort,
+    todoFilter,
+    journalTodoListingMain,
+    todoEidtCourse,
+    todoEidtActivity,
+    assignSnippetMain,
+    assignEventMain,
+    assignCourseMain,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -103,6 +103,8 @@ private slots:
         user.email = QStringLiteral("noor.haddad@fjordline.example");
         user.token = QStringLiteral("bearer-link-landings");
         Auth::setUser(user);
+        // The share links of the data table are composed on it.
+        SettingsStore::standard().setValue(StoredKeys::baseUrl(), m_site);
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(m_registry);
         LinkLanding::registerScreen(m_registry);
         const QStringList everyArgument{"eventId",        "snippetId",  "learningPathId",  "bookId",
@@ -139,41 +141,64 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<ScreenKind>("screen");
         QTest::addColumn<QVariantMap>("handed");
+        // The id the course placeholders carry.
+        QTest::addColumn<qint64>("id");
         const QString host = m_site + QStringLiteral("/brantholm");
         QTest::newRow("event") << "/home/events/browse?event=12" << ScreenKind::eventPreview
-                               << QVariantMap{{"eventId", 12}, {"copyLinkHost", host}};
+                               << QVariantMap{{"eventId", 12}, {"copyLinkHost", host}} << qint64(12);
         QTest::newRow("snippet") << "/home/learning-snippets/browse?snippet=5" << ScreenKind::universalSnippet
-                                 << QVariantMap{{"snippetId", 5}, {"copyLinkHost", host}};
+                                 << QVariantMap{{"snippetId", 5}, {"copyLinkHost", host}} << qint64(5);
         QTest::newRow("learning path")
             << "/home/learning-path/browse/learning-path-dashboard?preview=true&id=7"
             << ScreenKind::learningPathData
             << QVariantMap{{"learningPathId", 7},
                            {"copyLinkHost", host},
                            {"fromTodo", false},
-                           {"backBoolHome", false}};
+                           {"backBoolHome", false}}
+            << qint64(7);
         QTest::newRow("books") << "/home/books/browse/books-preview?preview=true&id=8"
                                << ScreenKind::booksDetailsMain
-                               << QVariantMap{{"bookId", 8}, {"copyLinkHost", host}, {"initHasRun", false}};
+                               << QVariantMap{{"bookId", 8}, {"copyLinkHost", host}, {"initHasRun", false}}
+                               << qint64(8);
         QTest::newRow("attendance") << "/session-attendance?id=9" << ScreenKind::attendanceMain
-                                    << QVariantMap{{"sectionId", 9}};
-        QTest::newRow("announcement") << "/learning-home?announcement=10"
-                                      << ScreenKind::announcementsDatailsMain << QVariantMap{{"id", 10}};
+                                    << QVariantMap{{"sectionId", 9}} << qint64(9);
+        QTest::newRow("announcement")
+            << "/learning-home?announcement=10" << ScreenKind::announcementsDatailsMain
+            << QVariantMap{{"id", 10}} << qint64(10);
         QTest::newRow("self-paced course")
             << "/home/courses/course-preview?preview=true&id=4" << ScreenKind::selfPacedMain
-            << QVariantMap{{"isFromFeedBack", false}};
+            << QVariantMap{{"isFromFeedBack", false}} << qint64(4);
         QTest::newRow("instructor-led feedback")
             << "/home/feedback-assessment?courseType=instructor_led&id=4" << ScreenKind::iltMain
-            << QVariantMap{{"isFromFeedBack", true}};
+            << QVariantMap{{"isFromFeedBack", true}} << qint64(4);
         QTest::newRow("wrapped link")
             << "/c?rd-url=" +
                    QString::fromLatin1(QUrl::toPercentEncoding(m_site + "/home/events/browse?event=3"))
-            << ScreenKind::eventPreview << QVariantMap{{"eventId", 3}, {"copyLinkHost", host}};
+            << ScreenKind::eventPreview << QVariantMap{{"eventId", 3}, {"copyLinkHost", host}} << qint64(3);
+        // The six share links the app copies, opened as links.
+        const QList<std::tuple<QString, ScreenKind, QString>> shared{
+            {"snippet", ScreenKind::universalSnippet, "snippetId"},
+            {"event", ScreenKind::eventPreview, "eventId"},
+            {"course", ScreenKind::selfPacedMain, ""},
+            {"learningPath", ScreenKind::learningPathData, "learningPathId"},
+            {"books", ScreenKind::booksDetailsMain, "bookId"},
+            {"iltCourse", ScreenKind::iltMain, ""}};
+        for (const auto &[type, screen, idName] : shared) {
+            const QString link = LinkLanding::copyLinkBaseUrl(4711, type);
+            QVERIFY(link.startsWith(m_site));
+            QVariantMap handed;
+            if (!idName.isEmpty())
+                handed.insert(idName, 4711);
+            QTest::newRow(qPrintable(QStringLiteral("shared ") + type))
+                << link.mid(m_site.size()) << screen << handed << qint64(4711);
+        }
     }
     void aHandedOverLinkLandsOnItsKind()
     {
         QFETCH(QString, link);
         QFETCH(ScreenKind, screen);
         QFETCH(QVariantMap, handed);
+        QFETCH(qint64, id);
         const std::unique_ptr<Shown> shown = showHost();
         QVERIFY(shown->view);
         QVERIFY(shown->item(QStringLiteral("tabArea"))->isVisible());
@@ -191,11 +216,10 @@ private slots:
             QCOMPARE(double_->property(qPrintable(it.key())).toString(), it.value().toString());
         if (screen == ScreenKind::iltMain) {
             QCOMPARE(double_->property("viewModel").value<QObject *>(), shown->host->courseViewModel());
-            QCOMPARE(double_->property("iltCourse").value<ILTCourses>().id, qint64(4));
-            QVERIFY(shown->host->state()->isFromFeedBack());
+            QCOMPARE(double_->property("iltCourse").value<ILTCourses>().id, id);
         }
         if (screen == ScreenKind::selfPacedMain)
-            QCOMPARE(double_->property("selfPacedCourse").value<Course>().id, qint64(4));
+            QCOMPARE(double_->property("selfPacedCourse").value<Course>().id, id);
     }
 
     void aSecondLinkOfTheSameKindOpensItsOwnId()

@@ -13,7 +13,6 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QtTest>
 
 #include <memory>
@@ -51,7 +50,7 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         SettingsStore::standard().setFolder(m_folder.path());
-        m_clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::UTC));
+        m_clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
         Clock::setShared(&m_clock);
         HostResults::setShared(&m_results);
     }
