@@ -1,8 +1,7 @@
 // The link landing's three extractors over 10,000 links: the kind of each link's path, the id in its
 // query and the copy-link host of its base. The floor is what every landing does before them, taking
-// the link apart into base, path and query. Prints the median time per link of both and their ratio:
-// a ratio near 1 means the extractors cost about one parse of the link; a regular expression built
-// afresh for every link would show as a ratio of several.
+// the link apart into base, path and query. Prints the median time per link of both and their ratio,
+// which shows what the extractors add to that one parse of the link.
 
 #include "BenchFigures.h"
 #include "app/UniversalLinkNavigation.h"

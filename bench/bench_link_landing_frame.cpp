@@ -26,6 +26,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -92,6 +93,7 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     QGuiApplication app(argc, argv);
     Console::setSink([](const QString &) {});
+    QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false"));
     SettingsStore::standard().setFolder(folder.filePath(QStringLiteral("config")));
     SettingsStore::standard().setValue(StoredKeys::baseUrl(), QStringLiteral("https://127.0.0.1:9"));
     AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));

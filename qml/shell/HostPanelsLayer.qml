@@ -37,6 +37,9 @@ Item {
             }
         }
 
+        // The resume page and the update prompt lie here, between the account switcher and the
+        // option panel.
+
         Loader {
             objectName: "optionPanel"
             anchors.fill: parent
@@ -117,8 +120,9 @@ Item {
             bottomPadding: 0
             cornerRadius: 16
             draggable: false
-            panelHeight: Math.min(root.hostState.screenSize > 0 ? root.hostState.screenSize : root.height / 2,
-                                  Math.max(root.hostState.sheetHeight, root.height / 4))
+            // The height its contents report, at most half the screen.
+            readonly property real cap: root.hostState.screenSize > 0 ? root.hostState.screenSize : root.height / 2
+            panelHeight: root.hostState.sheetHeight > 0 ? Math.min(journalFrame.cap, root.hostState.sheetHeight) : journalFrame.cap
             onDimmedLayerTapped: root.hostState.showJournalSheet = false
             Component.onCompleted: console.debug("journal to-do sheet height", root.hostState.screenSize)
 

@@ -14,8 +14,7 @@ class PanelContentDouble : public QObject {
 public:
     PanelContentDouble(ScreenKind kind, QObject *owner) : QObject(owner), m_kind(kind)
     {
-        ScreenRegistry::shared().registerKind(kind,
-                                              QUrl(QStringLiteral("qrc:/Velmora/PanelTourDouble.qml")));
+        ScreenRegistry::shared().registerKind(kind, QUrl(QStringLiteral("qrc:/Velmora/PanelTourDouble.qml")));
     }
     ~PanelContentDouble() override { ScreenRegistry::shared().unregisterKind(m_kind); }
 
