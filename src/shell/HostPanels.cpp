@@ -50,9 +50,12 @@ HostPanels::HostPanels(HostState &state, MainViewModel &mainViewModel, CourseDet
     // Every connection has this object as its context, so they end with the host.
     connect(&m_state, &HostState::showOptionsChanged, this, &HostPanels::optionPanelShownChanged);
     connect(&m_mainViewModel, &MainViewModel::showOptionsChanged, this, &HostPanels::optionPanelShownChanged);
-    connect(&m_state, &HostState::showDeleteAlertChanged, this, &HostPanels::updateAlert);
+    // The alert opens once the change that raised it is complete: a view model that raises it and
+    // then sets its `currentAlert` in the same turn gets the content of that alert.
+    connect(&m_state, &HostState::showDeleteAlertChanged, this, &HostPanels::updateAlert,
+            Qt::QueuedConnection);
     connect(&m_courseViewModel, &CourseDetailViewModel::isAlertPresentedChanged, this,
-            &HostPanels::updateAlert);
+            &HostPanels::updateAlert, Qt::QueuedConnection);
 
     HostResults &results = HostResults::shared();
     connect(&results, &HostResults::assignSnippetApiSuccess, this, [this](bool success) {

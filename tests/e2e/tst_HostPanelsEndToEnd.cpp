@@ -164,6 +164,34 @@ private slots:
         QVERIFY(!course.isAlertPresented());
     }
 
+    // The course left is the one the course view model loaded, not the id of a link in the holder;
+    // on success the un-enrolled notice follows.
+    void unenrolLeavesTheLoadedCourse()
+    {
+        AppState::shared().setFromCopyLink(true);
+        const std::unique_ptr<Shown> shown = showHost();
+        shown->host->linkNavigation()->setQuery(QStringLiteral("preview=true&id=999"));
+        CourseDetailViewModel &course = *shown->host->courseViewModel();
+        course.fetchILTCourseDetail(110);
+        QTRY_VERIFY_WITH_TIMEOUT(course.hasCourseDetail(), 15000);
+        QVERIFY(m_app.server.clearRequests());
+        course.setCurrentAlert(CurrentAlert::first);
+        course.setIsAlertPresented(true);
+        QObject *alert = shown->find(QStringLiteral("hostAlert"));
+        QTRY_VERIFY(alert->property("visible").toBool());
+        QCOMPARE(alert->property("content").toInt(), int(HostPanels::UnenrolConfirmation));
+        QVERIFY(confirm(alert));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            requestsTo(QStringLiteral("PATCH"),
+                       QStringLiteral("/api/mobile/mentee-self-unenrollment/course/110")),
+            1, 15000);
+        QCOMPARE(requestsTo(QStringLiteral("PATCH"),
+                            QStringLiteral("/api/mobile/mentee-self-unenrollment/course/999")),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(alert->property("visible").toBool(), 15000);
+        QCOMPARE(alert->property("content").toInt(), int(HostPanels::UnenrolledNotice));
+    }
+
     void unenrolWithoutALoadedCourseSendsNothing()
     {
         AppState::shared().setFromCopyLink(true);

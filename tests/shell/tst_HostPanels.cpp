@@ -214,18 +214,22 @@ private slots:
         Auth::setUser(user);
         AppState::shared().setFromCopyLink(true);
         Host host;
-        host.course.setCurrentAlert(CurrentAlert::first);
         host.course.setIsAlertPresented(true);
-        QVERIFY(host.panels.alertPresented());
+        host.course.setCurrentAlert(CurrentAlert::first);
+        QTRY_VERIFY(host.panels.alertPresented());
         QCOMPARE(host.panels.alertContent(), HostPanels::NoPermissionNotice);
         host.state.setShowDeleteAlert(true);
         host.panels.alertDismissed();
-        QVERIFY(!host.panels.alertPresented());
         QVERIFY(!host.state.showDeleteAlert());
         QVERIFY(!host.course.isAlertPresented());
+        QTRY_VERIFY(!host.panels.alertPresented());
         user.permissions = std::nullopt;
         Auth::setUser(user);
+        // The view model raises the alert first and names it in the same turn.
+        host.course.setCurrentAlert(CurrentAlert::third);
         host.course.setIsAlertPresented(true);
+        host.course.setCurrentAlert(CurrentAlert::first);
+        QTRY_VERIFY(host.panels.alertPresented());
         QCOMPARE(host.panels.alertContent(), HostPanels::UnenrolConfirmation);
         AppState::shared().setFromCopyLink(false);
         Auth::setUser(std::nullopt);
@@ -281,9 +285,10 @@ private slots:
         Host host;
         QSignalSpy loading(&host.course, &CourseDetailViewModel::isLoadingEnrollChanged);
         host.course.setIsAlertPresented(true);
+        QTRY_VERIFY(host.panels.alertPresented());
         host.panels.confirmUnenrol();
         QVERIFY(!host.course.isAlertPresented());
-        QVERIFY(!host.panels.alertPresented());
+        QTRY_VERIFY(!host.panels.alertPresented());
         QCOMPARE(loading.count(), 0);
     }
 
