@@ -903,5 +903,45 @@
         <source>Continue learning</source>
         <translation>Continue learning</translation>
     </message>
+    <message id="unenrollCourse">
+        <source>Unenroll course</source>
+        <translation>Unenroll course</translation>
+    </message>
+    <message id="deleteActivityAlert">
+        <source>Are you sure you want to delete this to-do?</source>
+        <translation>Are you sure you want to delete this to-do?</translation>
+    </message>
+    <message id="areYouSureYouWantToUnenrollFromThisCourse">
+        <source>Are you sure you want to unenroll from this course?</source>
+        <translation>Are you sure you want to unenroll from this course?</translation>
+    </message>
+    <message id="unenrolledFromThisCourse">
+        <source>You have been unenrolled from this course.</source>
+        <translation>You have been unenrolled from this course.</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="snippetAssigned">
+        <source>Snippet assigned</source>
+        <translation>Snippet assigned</translation>
+    </message>
+    <message id="eventAssigned">
+        <source>Event assigned</source>
+        <translation>Event assigned</translation>
+    </message>
+    <message id="courseAssigned">
+        <source>Course assigned</source>
+        <translation>Course assigned</translation>
+    </message>
+    <message id="reported">
+        <source>Reported</source>
+        <translation>Reported</translation>
+    </message>
 </context>
 </TS>

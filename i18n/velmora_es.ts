@@ -903,5 +903,45 @@
         <source>Continue learning</source>
         <translation>Seguir aprendiendo</translation>
     </message>
+    <message id="unenrollCourse">
+        <source>Unenroll course</source>
+        <translation>Cancelar inscripción al curso</translation>
+    </message>
+    <message id="deleteActivityAlert">
+        <source>Are you sure you want to delete this to-do?</source>
+        <translation>¿Seguro que quieres eliminar esta tarea?</translation>
+    </message>
+    <message id="areYouSureYouWantToUnenrollFromThisCourse">
+        <source>Are you sure you want to unenroll from this course?</source>
+        <translation>¿Seguro que quieres cancelar tu inscripción a este curso?</translation>
+    </message>
+    <message id="unenrolledFromThisCourse">
+        <source>You have been unenrolled from this course.</source>
+        <translation>Se ha cancelado tu inscripción a este curso.</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message id="snippetAssigned">
+        <source>Snippet assigned</source>
+        <translation>Fragmento asignado</translation>
+    </message>
+    <message id="eventAssigned">
+        <source>Event assigned</source>
+        <translation>Evento asignado</translation>
+    </message>
+    <message id="courseAssigned">
+        <source>Course assigned</source>
+        <translation>Curso asignado</translation>
+    </message>
+    <message id="reported">
+        <source>Reported</source>
+        <translation>Denunciado</translation>
+    </message>
 </context>
 </TS>

@@ -903,5 +903,45 @@
         <source>Continue learning</source>
         <translation>सीखना जारी रखें</translation>
     </message>
+    <message id="unenrollCourse">
+        <source>Unenroll course</source>
+        <translation>कोर्स से नामांकन रद्द करें</translation>
+    </message>
+    <message id="deleteActivityAlert">
+        <source>Are you sure you want to delete this to-do?</source>
+        <translation>क्या आप वाकई इस कार्य को हटाना चाहते हैं?</translation>
+    </message>
+    <message id="areYouSureYouWantToUnenrollFromThisCourse">
+        <source>Are you sure you want to unenroll from this course?</source>
+        <translation>क्या आप वाकई इस कोर्स से नामांकन रद्द करना चाहते हैं?</translation>
+    </message>
+    <message id="unenrolledFromThisCourse">
+        <source>You have been unenrolled from this course.</source>
+        <translation>इस कोर्स से आपका नामांकन रद्द कर दिया गया है।</translation>
+    </message>
+    <message id="no">
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+    <message id="yes">
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message id="snippetAssigned">
+        <source>Snippet assigned</source>
+        <translation>स्निपेट सौंपा गया</translation>
+    </message>
+    <message id="eventAssigned">
+        <source>Event assigned</source>
+        <translation>इवेंट सौंपा गया</translation>
+    </message>
+    <message id="courseAssigned">
+        <source>Course assigned</source>
+        <translation>कोर्स सौंपा गया</translation>
+    </message>
+    <message id="reported">
+        <source>Reported</source>
+        <translation>रिपोर्ट किया गया</translation>
+    </message>
 </context>
 </TS>

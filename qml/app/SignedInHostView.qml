@@ -64,7 +64,7 @@ Rectangle {
         function onShowContainerViewChanged() {
             const lastCourseVM = root.host.lastCourseVM
             const top = stack.currentItem as ScreenLoader
-            if (lastCourseVM.showContainerView && resumePage.item) {
+            if (lastCourseVM.showContainerView && hostPanelsLoader.item && hostPanelsLoader.item.resumePageShown) {
                 root.pushScreen(ScreenKinds.ScreenKind.container, "",
                                 Object.assign({}, root.host.environment, lastCourseVM.playerArguments()),
                                 "resume")
@@ -108,6 +108,14 @@ Rectangle {
 
     Item {
         id: mainLayer
+
+        // A tap on the host that no control takes closes the sort, report and option panels.
+        MouseArea {
+            objectName: "hostTapArea"
+            anchors.fill: parent
+            enabled: root.host !== null
+            onClicked: root.host.panels.tapOnHost()
+        }
 
         // The link landing, in place of the tab area and the tab bar.
         ScreenLoader {
@@ -204,28 +212,16 @@ Rectangle {
             }
         }
 
-        // The resume page over the tab area, while it is offered and the share composer is not opening.
+        // The panels, sheets, result toasts and alert the tab screens open through the host's state.
         Loader {
-            id: resumePage
-            objectName: "resumePage"
+            id: hostPanelsLoader
+            objectName: "hostPanelsLoader"
             anchors.fill: parent
-            active: root.host !== null && root.host.lastCourseVM !== null && !root.linkPending
-                    && root.host.lastCourseVM.pageOffered && !root.composerOpening
-            sourceComponent: OverlayView {
-                lastCourseVM: root.host.lastCourseVM
-            }
-        }
-
-        // The update prompt over everything the host shows, while the update check raised it.
-        Loader {
-            id: updatePrompt
-            objectName: "updatePrompt"
-            anchors.fill: parent
-            active: root.host !== null && root.host.appUpdateViewModel !== null
-                    && root.host.state.displayUpdatePopUp
-            sourceComponent: UpdationPermissionView {
-                viewModel: root.host.appUpdateViewModel
-                onSkipped: root.host.state.displayUpdatePopUp = false
+            active: root.host !== null
+            sourceComponent: HostPanelsLayer {
+                host: root.host
+                tabsShown: !root.linkPending
+                composerOpening: root.composerOpening
             }
         }
     }

@@ -16,6 +16,10 @@ Item {
     property real topPadding: 0
     property real bottomPadding: 16
     property bool draggable: true
+    property real cornerRadius: 15
+    property color panelColor: Theme.base0
+    // A panel of its own height (the to-do sheets of the host); 0 follows the content.
+    property real panelHeight: 0
     readonly property alias panel: panel
 
     signal dimmedLayerTapped()
@@ -41,13 +45,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: column.implicitHeight + root.topPadding + root.bottomPadding
+        height: root.panelHeight > 0 ? root.panelHeight
+                                     : column.implicitHeight + root.topPadding + root.bottomPadding
 
         RoundedCorner {
             anchors.fill: parent
-            radius: 15
+            radius: root.cornerRadius
             corners: ShapePaths.TopLeft | ShapePaths.TopRight
-            color: Theme.base0
+            color: root.panelColor
         }
         // The panel takes taps that miss its rows, so they never reach the dimmed layer.
         MouseArea {

@@ -23,6 +23,12 @@ Item {
 
     signal dismissRequested()
 
+    // Opens the screen afresh with the current kind and arguments.
+    function reload() {
+        if (loader.completed)
+            loader.load()
+    }
+
     Loader {
         id: loader
 

@@ -206,7 +206,8 @@ QJsonObject AuthArea::userRecord(qint64 userId, const QString &origin) const
                        "departments.id, departments.name, roles.permissions, organisation.web_url, "
                        "organisation.learning_home, organisation.course_time_tracking_enabled, "
                        "linkedin_redirect_uri, linkedin_client_id, linkedin_client_secret, linkedin_enabled, "
-                       "shell_learners.user_id, shell_learners.learning_home, shell_learners.permissions "
+                       "shell_learners.user_id, shell_learners.learning_home, shell_learners.permissions, "
+                       "shell_learners.own_web_url, shell_learners.web_url "
                        "FROM users JOIN roles ON roles.name = users.role "
                        "LEFT JOIN departments ON departments.id = users.department_id "
                        "LEFT JOIN shell_learners ON shell_learners.user_id = users.id "
@@ -232,13 +233,20 @@ QJsonObject AuthArea::userRecord(qint64 userId, const QString &origin) const
         {QStringLiteral("web_url"), query->value(9).toString()},
         {QStringLiteral("learning_home"), query->value(10).toString()},
         {QStringLiteral("course_time_tracking_enabled"), query->value(11).toBool()}};
-    // The shell area's learners bring their own learning home and permission list (or none).
+    // The shell area's learners bring their own learning home and permission list (or none)...
     if (!query->value(16).isNull()) {
         user.insert(QStringLiteral("learning_home"), query->value(17).toString());
         if (query->value(18).isNull())
             user.remove(QStringLiteral("permissions"));
         else
             user.insert(QStringLiteral("permissions"), jsonList(query->value(18).toString()));
+        // ...and may have a web site of their own, or none.
+        if (query->value(19).toInt() == 1) {
+            if (query->value(20).isNull())
+                user.remove(QStringLiteral("web_url"));
+            else
+                user.insert(QStringLiteral("web_url"), query->value(20).toString());
+        }
     }
     if (!query->value(6).isNull())
         user.insert(QStringLiteral("department"),

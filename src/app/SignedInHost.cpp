@@ -30,6 +30,7 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
       m_deleteTodoViewModel(new DeleteTodoViewModel(this)),
       m_todoActivityDetailVm(new TodoDetailsViewModel(this)),
       m_todoMainViewmodel(new ToDoMainViewModel(this)), m_feedBackViewModel(new FeedbackState(this)),
+      m_panels(new HostPanels(*m_state, mainViewModel, *m_courseViewModel, *m_deleteTodoViewModel, this)),
       m_pushTargets(new PushTargets(AppState::shared(), this)),
       m_navigation(new ShellNavigation(mainViewModel, this)),
       m_permissionsViewModel(new PermissionsViewModel(this)),

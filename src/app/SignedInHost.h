@@ -12,6 +12,7 @@
 #include "feedback/FeedbackState.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
+#include "shell/HostPanels.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/ScreenKinds.h"
@@ -48,6 +49,8 @@ class SignedInHost : public QObject {
     Q_PROPERTY(TodoDetailsViewModel *todoActivityDetailVm READ todoActivityDetailVm CONSTANT)
     Q_PROPERTY(ToDoMainViewModel *todoMainViewmodel READ todoMainViewmodel CONSTANT)
     Q_PROPERTY(FeedbackState *feedBackViewModel READ feedBackViewModel CONSTANT)
+    // The panels, sheets, result toasts and alert over the tabs.
+    Q_PROPERTY(HostPanels *panels READ panels CONSTANT)
     // What the host hands every screen it shows, by name; a screen's registration picks what it takes.
     Q_PROPERTY(QVariantMap environment READ environment NOTIFY environmentChanged)
     Q_PROPERTY(QString userName READ userName CONSTANT)
@@ -77,6 +80,7 @@ public:
     TodoDetailsViewModel *todoActivityDetailVm() const { return m_todoActivityDetailVm; }
     ToDoMainViewModel *todoMainViewmodel() const { return m_todoMainViewmodel; }
     FeedbackState *feedBackViewModel() const { return m_feedBackViewModel; }
+    HostPanels *panels() const { return m_panels; }
     PushTargets *pushTargets() const { return m_pushTargets; }
     // The root's share intake answer (the composer's sheet toggle), when there is one.
     void setShareExtension(ShareExtensionResponse *shareExtension);
@@ -135,6 +139,7 @@ private:
     TodoDetailsViewModel *m_todoActivityDetailVm = nullptr;
     ToDoMainViewModel *m_todoMainViewmodel = nullptr;
     FeedbackState *m_feedBackViewModel = nullptr;
+    HostPanels *m_panels = nullptr;
     PushTargets *m_pushTargets = nullptr;
     ShellNavigation *m_navigation = nullptr;
     QPointer<ShareExtensionResponse> m_shareExtension;

@@ -13,6 +13,8 @@ const TourRegistry &standardTour()
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
         addShellTourSteps(built);
+        addLinkLandingTourSteps(built);
+        addHostPanelsTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
         addPlayerPageTourSteps(built);

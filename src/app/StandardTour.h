@@ -24,6 +24,10 @@ void addControlSheetsTourSteps(TourRegistry &registry);
 void addMediaTourSteps(TourRegistry &registry);
 // The signed-in host and the shell's screens.
 void addShellTourSteps(TourRegistry &registry);
+// The host's panels, sheets, a toast and each alert.
+void addHostPanelsTourSteps(TourRegistry &registry);
+// The host landing on a link of each kind.
+void addLinkLandingTourSteps(TourRegistry &registry);
 // The bottom tab bar of the signed-in area.
 void addShellTabTourSteps(TourRegistry &registry);
 // The main top bar of the home, journal and to-do tabs.

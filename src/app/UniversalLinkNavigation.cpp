@@ -2,7 +2,11 @@
 
 #include "kit/Console.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
+
+// Links are the learner's own: they go to the debug log only.
+Q_LOGGING_CATEGORY(lcLinks, "velmora.links")
 
 UniversalLinkNavigation::UniversalLinkNavigation(QObject *parent) : QObject(parent) {}
 
@@ -24,6 +28,21 @@ void UniversalLinkNavigation::setQueryItem(const QString &queryItem)
     emit queryItemChanged();
 }
 
+void UniversalLinkNavigation::setBase(const QString &base)
+{
+    m_base = base;
+    emit baseChanged();
+}
+
+QString UniversalLinkNavigation::baseOf(const QUrl &url)
+{
+    QUrl base;
+    base.setScheme(url.scheme());
+    base.setHost(url.host());
+    base.setPort(url.port());
+    return base.toString(QUrl::FullyEncoded);
+}
+
 std::optional<UniversalLinkNavigation::Split> UniversalLinkNavigation::split(const QUrl &url)
 {
     if (!url.isValid())
@@ -37,14 +56,14 @@ std::optional<UniversalLinkNavigation::Split> UniversalLinkNavigation::split(con
             return std::nullopt;
         }
         const QString extracted = match.captured(1);
-        Console::print(QStringLiteral("Extracted URL: ") + extracted);
+        qCDebug(lcLinks) << "Extracted URL:" << extracted;
         const QUrl inner(extracted);
         if (!inner.isValid()) {
             Console::print(QStringLiteral("Invalid URL string."));
             return std::nullopt;
         }
         Split result{inner, inner.path(QUrl::FullyDecoded), inner.query(QUrl::FullyDecoded)};
-        Console::print(QStringLiteral("path: %1 query: %2").arg(result.path, result.query));
+        qCDebug(lcLinks) << "path:" << result.path << "query:" << result.query;
         return result;
     }
     const QString path = url.path(QUrl::FullyDecoded);
@@ -55,6 +74,7 @@ std::optional<UniversalLinkNavigation::Split> UniversalLinkNavigation::split(con
 
 void UniversalLinkNavigation::apply(const Split &split)
 {
+    setBase(baseOf(split.target));
     setPath(split.path);
     setQuery(split.query);
 }
@@ -63,4 +83,11 @@ void UniversalLinkNavigation::handleDeepLinking(const QUrl &url)
 {
     if (const std::optional<Split> result = split(url))
         apply(*result);
+}
+
+void UniversalLinkNavigation::clear()
+{
+    setBase(QString());
+    setPath(QString());
+    setQuery(QString());
 }

@@ -11,6 +11,7 @@
 #include "base/SecureStore.h"
 #include "kit/RequestRunner.h"
 #include "player/PlayerPages.h"
+#include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QDir>
@@ -136,6 +137,9 @@ int main(int argc, char *argv[])
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.
     LocalizationManager &localization = LocalizationManager::shared();
+
+    // The host shows a pending link through its landing.
+    LinkLanding::registerScreen(ScreenRegistry::shared());
 
     if (options->tour)
         return TourRunner::run(standardTour().steps(), *options->tour);

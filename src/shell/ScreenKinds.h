@@ -35,6 +35,23 @@ enum class ScreenKind {
     session,
     // The course player, opened on an item of a course (the resume page, the to-do screens).
     container,
+    // The destinations of a link, by the kind of content it names (the course, instructor-led course
+    // and announcement links land on the screens above).
+    eventPreview,
+    universalSnippet,
+    learningPathData,
+    booksDetailsMain,
+    attendanceMain,
+    // The contents of the host's panels and sheets: the to-do sort panel, the filter and journal
+    // to-do sheets, the to-do edit sheets and the assignment sheets.
+    upcomingTodoSort,
+    todoFilter,
+    journalTodoListingMain,
+    todoEidtCourse,
+    todoEidtActivity,
+    assignSnippetMain,
+    assignEventMain,
+    assignCourseMain,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -47,16 +47,21 @@ private slots:
         QTest::addColumn<bool>("hasList");
         QTest::addColumn<bool>("browse");
         QTest::addColumn<bool>("profile");
+        QTest::addColumn<std::optional<QString>>("webUrl");
+        const std::optional<QString> organisation = QStringLiteral("https://learn.fjordline.example");
         QTest::newRow("demo learner, v2, full list")
-            << DemoServerProcess::demoEmail() << "v2" << true << true << true;
+            << DemoServerProcess::demoEmail() << "v2" << true << true << true << organisation;
         QTest::newRow("not v2") << "noor.haddad@fjordline.example"
-                                << "v1" << true << true << true;
-        QTest::newRow("lacks browse") << "tomas.varga@fjordline.example"
-                                      << "v2" << true << false << true;
-        QTest::newRow("lacks profile") << "ines.moreau@fjordline.example"
-                                       << "v2" << true << true << false;
+                                << "v1" << true << true << true << organisation;
+        QTest::newRow("lacks browse, another platform's web site")
+            << "tomas.varga@fjordline.example"
+            << "v2" << true << false << true
+            << std::optional<QString>(QStringLiteral("https://learn.harbourline.example"));
+        QTest::newRow("lacks profile, no web site")
+            << "ines.moreau@fjordline.example"
+            << "v2" << true << true << false << std::optional<QString>();
         QTest::newRow("no list") << "kofi.mensah@fjordline.example"
-                                 << "v2" << false << false << false;
+                                 << "v2" << false << false << false << organisation;
     }
     void learnersAsTheHostReadsThem()
     {
@@ -65,6 +70,7 @@ private slots:
         QFETCH(bool, hasList);
         QFETCH(bool, browse);
         QFETCH(bool, profile);
+        QFETCH(std::optional<QString>, webUrl);
         const std::optional<User> user = signIn(email);
         QVERIFY(user);
         QCOMPARE(user->learningHome.value_or(QString()), learningHome);
@@ -73,6 +79,8 @@ private slots:
             QCOMPARE(user->permissions->contains(QStringLiteral("browse_courses_all")), browse);
             QCOMPARE(user->permissions->contains(QStringLiteral("view_profile_own")), profile);
         }
+        // The web site the share links are composed on.
+        QCOMPARE(user->webUrl, webUrl);
     }
 };
 

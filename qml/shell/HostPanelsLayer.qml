@@ -1,0 +1,276 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// What the signed-in host lays over its tabs when the tab screens ask for it through the host's state:
+// the panels (account switcher, option, more-options, report and sort panels), the filter and journal
+// to-do sheets, the modal to-do edit and assignment sheets, the result toasts and the one alert. The
+// rules are the host's (HostPanels); the contents that belong to other areas come from the registry.
+Item {
+    id: root
+    objectName: "hostPanels"
+
+    required property SignedInHost host
+    // The panels belong to the tabs: hidden while a link is pending. The sheets, toasts and alert stay.
+    property bool tabsShown: true
+    // The share composer is opening: the resume page stays hidden meanwhile.
+    property bool composerOpening: false
+    readonly property bool resumePageShown: resumePage.item !== null
+
+    readonly property HostState hostState: host.state
+    readonly property HostPanels panels: host.panels
+
+    anchors.fill: parent
+
+    // The panels, back to front, each on the bottom edge.
+    Item {
+        objectName: "panelLayer"
+        anchors.fill: parent
+        visible: root.tabsShown
+
+        Loader {
+            objectName: "accountSwitcher"
+            anchors.fill: parent
+            active: root.hostState.displayItem !== -1
+            sourceComponent: SwitchAccountView {
+                authViewModel: root.host.authViewModel
+                profiletype: root.panels.accountSwitcherProfileType()
+                displayUserPopUp: root.hostState.displayItem
+                onDisplayUserPopUpChanged: root.hostState.displayItem = displayUserPopUp
+            }
+        }
+
+        // The resume page, while it is offered and the share composer is not opening.
+        Loader {
+            id: resumePage
+            objectName: "resumePage"
+            anchors.fill: parent
+            active: root.tabsShown && root.host.lastCourseVM !== null && root.host.lastCourseVM.pageOffered
+                    && !root.composerOpening
+            sourceComponent: OverlayView {
+                lastCourseVM: root.host.lastCourseVM
+            }
+        }
+
+        // The update prompt, while the update check raised it.
+        Loader {
+            objectName: "updatePrompt"
+            anchors.fill: parent
+            active: root.host.appUpdateViewModel !== null && root.hostState.displayUpdatePopUp
+            sourceComponent: UpdationPermissionView {
+                viewModel: root.host.appUpdateViewModel
+                onSkipped: root.hostState.displayUpdatePopUp = false
+            }
+        }
+
+        Loader {
+            objectName: "optionPanel"
+            anchors.fill: parent
+            active: root.panels.optionPanelShown
+            sourceComponent: CopyLinkView {
+                viewModel: root.host.mainViewModel
+                showOptions: FlagBinding { target: root.hostState; name: "showOptions" }
+                hideReport: root.hostState.hideReport
+                hideAssignAsTodo: root.hostState.hideAssignAsTodo
+                onReportTapped: root.panels.reportTapped()
+                onCopyLinkTapped: root.panels.copyLinkTapped()
+                onShowCopyToast: root.panels.showCopyToast()
+                onAssignTodoTapped: root.panels.assignTodoTapped()
+            }
+        }
+
+        Loader {
+            objectName: "todoMorePanel"
+            anchors.fill: parent
+            active: root.hostState.showTodoMoreOpton
+            sourceComponent: TodoMoreView {
+                showTodoMoreOption: FlagBinding { target: root.hostState; name: "showTodoMoreOpton" }
+                onEditTapped: root.panels.editTapped()
+                onDeleteTapped: root.panels.deleteTapped()
+            }
+        }
+
+        Loader {
+            objectName: "reportPanel"
+            anchors.fill: parent
+            active: root.hostState.showReport
+            sourceComponent: ReportView {
+                snippetReportVM: root.panels.snippetReviewViewModel
+                showReport: FlagBinding { target: root.hostState; name: "showReport" }
+                snippetID: root.hostState.snipID
+            }
+        }
+
+        ScreenLoader {
+            objectName: "sortPanel"
+            anchors.fill: parent
+            visible: root.hostState.showSortView
+            kind: root.hostState.showSortView ? ScreenKinds.ScreenKind.upcomingTodoSort : -1
+            arguments: root.host.environment
+        }
+    }
+
+    // The two bottom sheets, over everything else including the tab bar.
+    Loader {
+        objectName: "filterSheet"
+        anchors.fill: parent
+        active: root.hostState.showFilterSheet
+        sourceComponent: BottomSheetFrame {
+            id: filterFrame
+            topPadding: 16
+            bottomPadding: 0
+            cornerRadius: 16
+            panelColor: "red"
+            draggable: false
+            panelHeight: root.panels.filterSheetHeight(root.height, root.hostState.sheetHeight)
+            onDimmedLayerTapped: root.hostState.showFilterSheet = false
+
+            ScreenLoader {
+                width: parent.width
+                height: filterFrame.panelHeight - filterFrame.topPadding
+                kind: ScreenKinds.ScreenKind.todoFilter
+                arguments: root.host.environment
+            }
+        }
+    }
+
+    Loader {
+        objectName: "journalSheet"
+        anchors.fill: parent
+        active: root.hostState.showJournalSheet
+        sourceComponent: BottomSheetFrame {
+            id: journalFrame
+            bottomPadding: 0
+            cornerRadius: 16
+            draggable: false
+            // The height its contents report, at most half the screen.
+            readonly property real cap: root.hostState.screenSize > 0 ? root.hostState.screenSize : root.height / 2
+            panelHeight: root.hostState.sheetHeight > 0 ? Math.min(journalFrame.cap, root.hostState.sheetHeight) : journalFrame.cap
+            onDimmedLayerTapped: root.hostState.showJournalSheet = false
+            Component.onCompleted: console.debug("journal to-do sheet height", root.hostState.screenSize)
+
+            ScreenLoader {
+                width: parent.width
+                height: journalFrame.panelHeight
+                kind: ScreenKinds.ScreenKind.journalTodoListingMain
+                identifier: String(root.hostState.journalId)
+                arguments: Object.assign({ journalId: root.hostState.journalId }, root.host.environment)
+            }
+        }
+    }
+
+    // The modal sheets: a to-do edit form, or an assignment screen for the item.
+    Popup {
+        id: modalSheet
+        objectName: "modalSheet"
+
+        readonly property int kind: {
+            if (root.hostState.isSheetPresented)
+                return root.hostState.showEditCourseView ? ScreenKinds.ScreenKind.todoEidtCourse
+                     : root.hostState.showEditActivityView ? ScreenKinds.ScreenKind.todoEidtActivity : -1
+            if (root.hostState.showAssignSnippetView)
+                return ScreenKinds.ScreenKind.assignSnippetMain
+            if (root.hostState.showAssignEventView)
+                return ScreenKinds.ScreenKind.assignEventMain
+            if (root.hostState.showAssignCourseView)
+                return ScreenKinds.ScreenKind.assignCourseMain
+            return -1
+        }
+        readonly property bool wanted: root.hostState.isSheetPresented || root.hostState.showAssignSnippetView
+                                       || root.hostState.showAssignEventView || root.hostState.showAssignCourseView
+
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        onWantedChanged: wanted ? open() : close()
+        Component.onCompleted: if (wanted) open()
+        // Dismissing the sheet clears the flag that presented it; a second sheet that was asked for
+        // at the same time comes next.
+        onClosed: {
+            if (!wanted)
+                return
+            if (root.hostState.isSheetPresented)
+                root.hostState.isSheetPresented = false
+            else if (root.hostState.showAssignSnippetView)
+                root.hostState.showAssignSnippetView = false
+            else if (root.hostState.showAssignEventView)
+                root.hostState.showAssignEventView = false
+            else if (root.hostState.showAssignCourseView)
+                root.hostState.showAssignCourseView = false
+            if (wanted)
+                reopen.start()
+        }
+
+        contentItem: ScreenLoader {
+            kind: modalSheet.visible ? modalSheet.kind : -1
+            identifier: String(root.hostState.isSheetPresented ? root.hostState.idForTodoCourse : root.hostState.snipID)
+            arguments: Object.assign({ idForTodoCourse: root.hostState.idForTodoCourse,
+                                       snippetID: root.hostState.snipID, eventID: root.hostState.snipID,
+                                       courseId: root.hostState.snipID, imageUrl: root.hostState.imageUrl,
+                                       courseName: root.hostState.courseName },
+                                     root.host.environment)
+            onDismissRequested: modalSheet.close()
+        }
+    }
+
+    // The next modal sheet opens once the closed one is gone.
+    Timer {
+        id: reopen
+        interval: 0
+        onTriggered: if (modalSheet.wanted) modalSheet.open()
+    }
+
+    // The result toasts: each comes a second after its result and stays two seconds (on the host's
+    // clock); a tap dismisses it earlier.
+    Column {
+        objectName: "resultToasts"
+        anchors.top: parent.top
+        anchors.topMargin: 48
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+
+        ToastAlert {
+            objectName: "snippetAssignedToast"
+            //% "Snippet assigned"
+            text: qsTrId("snippetAssigned")
+            // The host's clock ends it; the banner's own time is only a bound.
+            duration: 3000
+            isPresented: root.hostState.showAssignedSnippetToast
+            onDismissed: root.hostState.showAssignedSnippetToast = false
+        }
+        ToastAlert {
+            objectName: "eventAssignedToast"
+            //% "Event assigned"
+            text: qsTrId("eventAssigned")
+            duration: 3000
+            isPresented: root.hostState.showAssignedEventToast
+            onDismissed: root.hostState.showAssignedEventToast = false
+        }
+        ToastAlert {
+            objectName: "courseAssignedToast"
+            //% "Course assigned"
+            text: qsTrId("courseAssigned")
+            duration: 3000
+            isPresented: root.hostState.showAssignedCourseToast
+            onDismissed: root.hostState.showAssignedCourseToast = false
+        }
+        ToastAlert {
+            objectName: "reportedToast"
+            //% "Reported"
+            text: qsTrId("reported")
+            duration: 3000
+            isPresented: root.hostState.showReportToast
+            onDismissed: root.hostState.showReportToast = false
+        }
+    }
+
+    HostAlert {
+        shown: root.panels.alertPresented
+        content: root.panels.alertContent
+        onConfirmed: root.panels.alertConfirmed()
+        onDismissed: root.panels.alertDismissed()
+    }
+}
