@@ -64,7 +64,8 @@ Rectangle {
         function onShowContainerViewChanged() {
             const lastCourseVM = root.host.lastCourseVM
             const top = stack.currentItem as ScreenLoader
-            if (lastCourseVM.showContainerView && hostPanelsLoader.item && hostPanelsLoader.item.resumePageShown) {
+            const panels = hostPanelsLoader.item as HostPanelsLayer
+            if (lastCourseVM.showContainerView && panels && panels.resumePageShown) {
                 root.pushScreen(ScreenKinds.ScreenKind.container, "",
                                 Object.assign({}, root.host.environment, lastCourseVM.playerArguments()),
                                 "resume")

@@ -52,6 +52,14 @@ HostPanels::HostPanels(HostState &state, MainViewModel &mainViewModel, CourseDet
     connect(&m_mainViewModel, &MainViewModel::showOptionsChanged, this, &HostPanels::optionPanelShownChanged);
     // The alert opens once the change that raised it is complete: a view model that raises it and
     // then sets its `currentAlert` in the same turn gets the content of that alert.
+    // Each raise is noted at once, so that an alert lowered and raised again before the update runs
+    // (a confirmation answered, then the reply's notice) still gets its new content.
+    const auto noteRaise = [this] {
+        if (m_state.showDeleteAlert() || m_courseViewModel.isAlertPresented())
+            m_alertRaised = true;
+    };
+    connect(&m_state, &HostState::showDeleteAlertChanged, this, noteRaise);
+    connect(&m_courseViewModel, &CourseDetailViewModel::isAlertPresentedChanged, this, noteRaise);
     connect(&m_state, &HostState::showDeleteAlertChanged, this, &HostPanels::updateAlert,
             Qt::QueuedConnection);
     connect(&m_courseViewModel, &CourseDetailViewModel::isAlertPresentedChanged, this,
@@ -135,7 +143,9 @@ bool HostPanels::optionPanelShown() const
 void HostPanels::updateAlert()
 {
     const bool presented = m_state.showDeleteAlert() || m_courseViewModel.isAlertPresented();
-    if (presented == m_alertPresented)
+    const bool raised = presented && m_alertRaised;
+    m_alertRaised = false;
+    if (presented == m_alertPresented && !raised)
         return;
     if (presented) {
         const std::optional<User> user = Auth::user();

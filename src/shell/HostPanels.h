@@ -120,5 +120,7 @@ private:
     DeleteTodoViewModel &m_deleteTodoViewModel;
     SnippetReviewVM *m_snippetReviewViewModel = nullptr;
     bool m_alertPresented = false;
+    // Raised since the last update: its content is chosen again even if the alert never looked closed.
+    bool m_alertRaised = false;
     AlertContent m_alertContent = NoPermissionNotice;
 };

@@ -188,8 +188,10 @@ private slots:
         QCOMPARE(requestsTo(QStringLiteral("PATCH"),
                             QStringLiteral("/api/mobile/mentee-self-unenrollment/course/999")),
                  0);
-        QTRY_VERIFY_WITH_TIMEOUT(alert->property("visible").toBool(), 15000);
-        QCOMPARE(alert->property("content").toInt(), int(HostPanels::UnenrolledNotice));
+        // The confirmation may still be up when the reply lands: wait for the notice itself.
+        QTRY_COMPARE_WITH_TIMEOUT(alert->property("content").toInt(), int(HostPanels::UnenrolledNotice),
+                                  15000);
+        QTRY_VERIFY(alert->property("visible").toBool());
     }
 
     void unenrolWithoutALoadedCourseSendsNothing()

@@ -231,6 +231,12 @@ private slots:
         host.course.setCurrentAlert(CurrentAlert::first);
         QTRY_VERIFY(host.panels.alertPresented());
         QCOMPARE(host.panels.alertContent(), HostPanels::UnenrolConfirmation);
+        // Answered, and the reply raises the notice before the closing was seen: the notice shows.
+        host.panels.alertDismissed();
+        host.course.setIsAlertPresented(true);
+        host.course.setCurrentAlert(CurrentAlert::second);
+        QTRY_COMPARE(host.panels.alertContent(), HostPanels::UnenrolledNotice);
+        QVERIFY(host.panels.alertPresented());
         AppState::shared().setFromCopyLink(false);
         Auth::setUser(std::nullopt);
     }
