@@ -36,7 +36,8 @@ private slots:
     {
         QQuickItem *view = makeView();
         QVERIFY(view);
-        const QUrl page(QStringLiteral("https://127.0.0.1:%1/storage/course-media/checklist.html").arg(m_server.port()));
+        const QUrl page(
+            QStringLiteral("https://127.0.0.1:%1/storage/course-media/checklist.html").arg(m_server.port()));
         view->setProperty("url", page);
         QTRY_VERIFY_WITH_TIMEOUT(view->property("finished").toBool(), 30000);
         QCOMPARE(view->property("decisions").toStringList(), QStringList{QStringLiteral("accepted")});
