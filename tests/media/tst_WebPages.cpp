@@ -2,6 +2,7 @@
 #include "base/SettingsStore.h"
 #include "base/ZvUserDefault.h"
 #include "kit/TlsTrust.h"
+#include "media/FragmentHeights.h"
 #include "media/WebLinkPolicy.h"
 #include "media/WebPageBuilder.h"
 #include "media/WebViewViewModel.h"
@@ -216,6 +217,23 @@ private slots:
         QCOMPARE(snippet.disableCopyScript().toUtf8(), copyScript.toUtf8());
         QCOMPARE(page.contentHeightScript(), QStringLiteral("document.body.offsetHeight"));
         QCOMPARE(snippet.contentHeightScript(), QStringLiteral("document.body.offsetHeight"));
+    }
+
+    void startingValues()
+    {
+        WebViewViewModel page;
+        QCOMPARE(page.fragment(), QString());
+        QCOMPARE(page.darkMode(), false);
+        QCOMPARE(page.pageStyle(), WebViewViewModel::Style::Standard);
+        QVERIFY(!page.textColor().isValid());
+        // The page of an empty fragment: a model always holds a whole page.
+        QCOMPARE(body(page.htmlContent()), QString());
+        SnippetWebViewViewModel snippet;
+        QCOMPARE(snippet.fragment(), QString());
+        QCOMPARE(snippet.isdarkMode(), false);
+        FragmentHeights heights;
+        QVERIFY(heights.heights().isEmpty());
+        QCOMPARE(heights.height(QStringLiteral("any")), 0.0);
     }
 
     void theCopyBlockFollowsTheStoredSwitch_data()
