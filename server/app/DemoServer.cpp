@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/media/MediaArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
@@ -46,6 +47,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<CourseArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
+    m_areas.push_back(std::make_unique<MediaArea>());
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });

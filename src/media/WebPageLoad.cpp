@@ -1,0 +1,124 @@
+#include "media/WebPageLoad.h"
+
+#include "auth/BrowserOpener.h"
+#include "base/Clock.h"
+#include "kit/Console.h"
+
+namespace {
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(-1) == b.port(-1);
+}
+
+// For the log: where a link pointed, without its query or fragment (they may carry a token).
+QString forLog(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+} // namespace
+
+WebPageLoad::WebPageLoad(QObject *parent) : QObject(parent) {}
+
+std::optional<QUrl> WebPageLoad::loadableUrl(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return std::nullopt;
+    return url;
+}
+
+bool WebPageLoad::openOutside(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto"))
+        return BrowserOpener::shared().openUrl(url);
+    Console::print(QStringLiteral("Web link ignored: the scheme \"%1\" is not opened").arg(scheme));
+    return false;
+}
+
+void WebPageLoad::setUrl(const QString &url)
+{
+    if (m_url == url)
+        return;
+    m_url = url;
+    emit urlChanged();
+    const std::optional<QUrl> loadable = loadableUrl(url);
+    if (!loadable) {
+        if (!url.trimmed().isEmpty())
+            Console::print(QStringLiteral("Web page not loaded: not an http or https address"));
+        return;
+    }
+    // The same page stays as it is: only a new address loads.
+    if (*loadable == m_pageUrl)
+        return;
+    m_pageUrl = *loadable;
+    ++m_loadCount;
+    if (m_timedOut) {
+        m_timedOut = false;
+        emit timedOutChanged();
+    }
+    emit pageUrlChanged();
+    m_awaitingStart = true;
+    startWatchdog();
+    emit loadRequested(m_pageUrl);
+}
+
+void WebPageLoad::startWatchdog()
+{
+    const quint64 generation = ++m_loadGeneration;
+    Clock::shared().singleShot(timeoutMilliseconds, this, [this, generation] {
+        if (generation != m_loadGeneration || !m_isLoading)
+            return;
+        Console::print(QStringLiteral("Web page load stopped after %1 s").arg(timeoutMilliseconds / 1000));
+        m_timedOut = true;
+        emit timedOutChanged();
+        emit stopRequested();
+        setLoading(false);
+    });
+}
+
+void WebPageLoad::loadStarted()
+{
+    // The load asked by setUrl() has its watchdog already; one the page starts itself (a link inside
+    // its own origin) gets its own.
+    if (m_awaitingStart)
+        m_awaitingStart = false;
+    else if (!m_isLoading)
+        startWatchdog();
+    setLoading(true);
+}
+
+void WebPageLoad::loadEnded()
+{
+    m_awaitingStart = false;
+    setLoading(false);
+}
+
+void WebPageLoad::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+int WebPageLoad::navigationRequested(const QUrl &url, bool mainFrame, bool redirect)
+{
+    // Frames inside the page (an embedded player) and redirects of a load under way stay with it.
+    if (!mainFrame || redirect)
+        return AcceptRequest;
+    if (!m_pageUrl.isEmpty() && sameOrigin(url, m_pageUrl))
+        return AcceptRequest;
+    Console::print(QStringLiteral("Web navigation to another origin opened outside: %1").arg(forLog(url)));
+    openOutside(url);
+    return IgnoreRequest;
+}
+
+void WebPageLoad::newWindowRequested(const QUrl &url)
+{
+    openOutside(url);
+}
