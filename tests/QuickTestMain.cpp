@@ -2,6 +2,7 @@
 #include "api/ApiEndpoint.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
+#include "media/WebEngineStart.h"
 
 #include <QEventLoop>
 #include <QImage>
@@ -97,6 +98,8 @@ private:
 int velmoraQuickTestMain(int argc, char **argv, const char *name, const char *sourceDir)
 {
     QTEST_SET_MAIN_SOURCE_PATH
+    // Screens under test may hold web views: QtWebEngine starts before the runner's application.
+    WebEngineStart::beforeApplication();
     QuickTestSetup setup;
     return quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
 }

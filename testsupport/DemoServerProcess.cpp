@@ -174,6 +174,8 @@ bool DemoServerProcess::launch(quint16 port, QString *error)
         arguments += {QStringLiteral("--token-grace"), QString::number(*options.tokenGraceSeconds)};
     if (options.testControl)
         arguments.append(QStringLiteral("--test-control"));
+    if (options.otherCaListener)
+        arguments.append(QStringLiteral("--other-ca-listener"));
     arguments += options.extraArguments;
     // The server's access log goes to the test's own output, shown when a test fails.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -185,16 +187,21 @@ bool DemoServerProcess::launch(quint16 port, QString *error)
     }
 
     static const QRegularExpression listening(QStringLiteral("listening on https://localhost:(\\d+)"));
+    static const QRegularExpression otherListener(
+        QStringLiteral("other-authority listener on https://localhost:(\\d+)"));
     QByteArray output;
     QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
         if (m_process.canReadLine() ||
             m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
             output += m_process.readAll();
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(output));
-            if (match.hasMatch()) {
+            const QString text = QString::fromUtf8(output);
+            const QRegularExpressionMatch match = listening.match(text);
+            const QRegularExpressionMatch other = otherListener.match(text);
+            if (match.hasMatch() && (!options.otherCaListener || other.hasMatch())) {
                 m_port = quint16(match.captured(1).toUInt());
                 m_lastPort = m_port;
+                m_otherCaPort = other.hasMatch() ? quint16(other.captured(1).toUInt()) : 0;
                 return true;
             }
         }
@@ -217,6 +224,7 @@ void DemoServerProcess::stop()
         }
     }
     m_port = 0;
+    m_otherCaPort = 0;
 }
 
 bool DemoServerProcess::isRunning() const

@@ -68,6 +68,8 @@ public:
         // How long a token replaced by a refresh still works; the server's default when unset.
         std::optional<qint64> tokenGraceSeconds;
         bool testControl = true;
+        // A second listener whose certificate comes from an authority nothing trusts.
+        bool otherCaListener = false;
         QStringList extraArguments;
     };
 
@@ -93,6 +95,8 @@ public:
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
+    // The listener with the other authority's certificate (Options::otherCaListener); 0 without one.
+    quint16 otherCaPort() const { return m_otherCaPort; }
     // The loopback address itself. Where "localhost" also names ::1, Qt's network stack may leave a
     // request whose connection was dropped twice hanging until its time-out; tests avoid that.
     QString host() const { return QStringLiteral("127.0.0.1"); }
@@ -157,6 +161,7 @@ private:
     QProcess m_process;
     QNetworkAccessManager m_network;
     quint16 m_port = 0;
+    quint16 m_otherCaPort = 0;
     // The port of the last start, kept across stop() for restart().
     quint16 m_lastPort = 0;
 };

@@ -51,9 +51,7 @@ bool stillGood(const QString &folder)
            server.issuerInfo(QSslCertificate::CommonName) == ca.subjectInfo(QSslCertificate::CommonName);
 }
 
-} // namespace
-
-bool ensure(const QString &folder, QString *error)
+bool ensureAuthority(const QString &folder, const QString &authority, QString *error)
 {
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot make the data folder %1").arg(folder);
@@ -79,7 +77,7 @@ bool ensure(const QString &folder, QString *error)
                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
                     QStringLiteral("ca.key"), QStringLiteral("-out"), QStringLiteral("ca.crt"),
                     QStringLiteral("-days"), days, QStringLiteral("-subj"),
-                    QStringLiteral("/CN=Velmora Demo Server CA")},
+                    QStringLiteral("/CN=") + authority},
                    error) &&
         runOpenssl(folder,
                    {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
@@ -100,6 +98,23 @@ bool ensure(const QString &folder, QString *error)
         QFile::setPermissions(dir.filePath(QLatin1String(key)),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return made;
+}
+
+} // namespace
+
+bool ensure(const QString &folder, QString *error)
+{
+    return ensureAuthority(folder, QStringLiteral("Velmora Demo Server CA"), error);
+}
+
+QString otherAuthorityFolder(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("other-ca"));
+}
+
+bool ensureOtherAuthority(const QString &folder, QString *error)
+{
+    return ensureAuthority(otherAuthorityFolder(folder), QStringLiteral("Velmora Other CA"), error);
 }
 
 } // namespace Certificates

@@ -10,4 +10,8 @@ namespace Certificates {
 // Makes the files when they are missing or expire within a week. False with a reason when openssl
 // fails or is missing.
 bool ensure(const QString &folder, QString *error);
+// The same for another authority ("Velmora Other CA") and its certificate for localhost, in the
+// folder's other-ca/: what no client of the demo server trusts.
+bool ensureOtherAuthority(const QString &folder, QString *error);
+QString otherAuthorityFolder(const QString &folder);
 } // namespace Certificates

@@ -7,6 +7,7 @@
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
+#include "server/kit/HttpsServer.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/media/MediaArea.h"
 #include "server/shell/ShellArea.h"
@@ -68,6 +69,11 @@ QString DemoServer::caFile() const
     return QDir(m_options.dataFolder).filePath(QStringLiteral("ca.crt"));
 }
 
+quint16 DemoServer::otherCaPort() const
+{
+    return m_otherCa ? m_otherCa->port() : 0;
+}
+
 QByteArray DemoServer::seedFile(const QString &area)
 {
     QFile file(QStringLiteral(":/seed/%1.json").arg(area));
@@ -97,6 +103,27 @@ bool DemoServer::start(QString *error)
     if (!prepareDatabase(m_options.resetData, error))
         return false;
     m_port = m_http.listenOnLoopback(tls, m_options.port, error);
+    if (m_port != 0 && m_options.otherCaListener) {
+        // One page behind a certificate no client trusts: a client that shows it has accepted an
+        // authority it should not.
+        QSslConfiguration otherTls;
+        const QString folder = Certificates::otherAuthorityFolder(m_options.dataFolder);
+        if (!Certificates::ensureOtherAuthority(m_options.dataFolder, error) ||
+            !HttpsServer::loadTls(folder, &otherTls, error))
+            return false;
+        m_otherCa = std::make_unique<HttpsServer>();
+        m_otherCa->setHandler([](const HttpRequest &, const HttpResponder &responder) {
+            HttpResponse page;
+            page.headers.append(
+                {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/html; charset=utf-8")});
+            page.body = "<!DOCTYPE html><html><head><title>other authority</title></head>"
+                        "<body><p id=\"reached\">This page's certificate comes from another authority.</p>"
+                        "</body></html>";
+            responder.respond(page);
+        });
+        if (m_otherCa->listenOnLoopback(otherTls, 0, error) == 0)
+            return false;
+    }
     // The address the server announces, as its identity provider's issuer.
     m_identity->setOrigin(QStringLiteral("https://localhost:%1").arg(m_port));
     return m_port != 0;

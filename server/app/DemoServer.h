@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class HttpsServer;
 class IdentityProviderArea;
 class TestControl;
 
@@ -25,6 +26,8 @@ public:
     bool start(QString *error);
     quint16 port() const { return m_port; }
     QString caFile() const;
+    // The listener with another authority's certificate; 0 unless the options ask for it.
+    quint16 otherCaPort() const;
 
     // Throws the database away and builds it again from the seed files (sessions included).
     bool rebuildDatabase(QString *error);
@@ -44,6 +47,7 @@ private:
     DemoHttpServer m_http;
     std::unique_ptr<TestControl> m_testControl;
     quint16 m_port = 0;
+    std::unique_ptr<HttpsServer> m_otherCa;
     // A copy of the database as the seed files made it in this process, and their fingerprint: a
     // rebuild copies it instead of seeding again.
     QString m_seededCopy;

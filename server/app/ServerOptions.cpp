@@ -63,6 +63,10 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral(
             "Serve the test endpoints under /__test/ (faults, request log, token expiry, reset) to "
             "loopback clients."));
+    const QCommandLineOption otherCaOption(
+        QStringLiteral("other-ca-listener"),
+        QStringLiteral("Also listen on a free loopback port with a certificate of another authority "
+                       "(other-ca/ in the data folder), printed on start, to check that clients refuse it."));
     const QCommandLineOption identitySecretOption(
         QStringLiteral("idp-secret"),
         QStringLiteral("Secret that signs the demo identity provider's tokens (HS256) for the Microsoft and "
@@ -80,7 +84,7 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
                        "and exit."));
     parser.addOptions({portOption, dataOption, lifetimeOption, graceOption, handshakeOption, pendingOption,
                        idleOption, logLimitOption, identitySecretOption, testControlOption, resetOption,
-                       quietOption, hashOption});
+                       quietOption, hashOption, otherCaOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     if (!parser.parse(arguments)) {
@@ -144,6 +148,7 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
     options->tokenLifetimeSeconds = lifetime;
     options->dataFolder = parser.isSet(dataOption) ? parser.value(dataOption) : defaultDataFolder();
     options->testControl = parser.isSet(testControlOption);
+    options->otherCaListener = parser.isSet(otherCaOption);
     options->resetData = parser.isSet(resetOption);
     options->quiet = parser.isSet(quietOption);
     options->hashPassword = parser.isSet(hashOption);

@@ -24,6 +24,9 @@ struct ServerOptions {
     qint64 requestLogBytes = 4 * 1024 * 1024;
     // The fault-injection and request-log endpoints under "/__test/".
     bool testControl = false;
+    // A second listener whose certificate comes from another authority (other-ca/ in the data folder),
+    // for clients to show that they refuse it; it serves one page.
+    bool otherCaListener = false;
     // Signs the demo identity provider's tokens (HS256) and checks them at sign-in.
     QByteArray identitySecret = defaultIdentitySecret();
     // Rebuild the database from the seed files before starting.

@@ -65,9 +65,18 @@ bool isLoading(const QObject *object)
     return loading != -1 && status.read(object).toInt() == loading;
 }
 
+// A web view still loading its page, or one of the app's web views still measuring the page it
+// loaded (they declare "measuring").
+bool isLoadingWebPage(const QObject *object)
+{
+    if (!object->inherits("QQuickWebEngineView"))
+        return false;
+    return object->property("loading").toBool() || object->property("measuring").toBool();
+}
+
 void collectLoading(QQuickItem *item, QStringList *loading)
 {
-    if (isLoading(item))
+    if (isLoading(item) || isLoadingWebPage(item))
         loading->append(QString::fromLatin1(item->metaObject()->className()));
     for (QQuickItem *child : item->childItems())
         collectLoading(child, loading);

@@ -14,8 +14,8 @@ namespace TourRunner {
 
 // Shows steps one after another, each in a window of its own at phone size. One QML engine serves
 // every step taken in the same language (its compiled components are reused). A screen counts as ready when
-// nothing in it is loading (pictures, loaders, animations), no request of the process is waiting for its
-// answer, and a frame has been drawn since.
+// nothing in it is loading (pictures, loaders, animations, web pages), no request of the process is waiting
+// for its answer, and a frame has been drawn since.
 class Stage {
 public:
     Stage();

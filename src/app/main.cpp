@@ -10,6 +10,7 @@
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
 #include "kit/RequestRunner.h"
+#include "media/WebEngineStart.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,8 @@ int main(int argc, char *argv[])
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
             qputenv("QT_QUICK_BACKEND", "software");
     }
+    // Chromium takes its settings before the application object exists.
+    WebEngineStart::beforeApplication();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("velmora"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));

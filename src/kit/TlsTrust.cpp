@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslError>
+#include <QStringList>
 
 namespace TlsTrust {
 
@@ -32,6 +34,27 @@ bool addCaCertificatesFromFile(const QString &pemFile, QString *errorMessage)
     configuration.setCaCertificates(trusted);
     QSslConfiguration::setDefaultConfiguration(configuration);
     return true;
+}
+
+bool verifiesChain(const QList<QSslCertificate> &chain, const QString &host, QString *reason)
+{
+    if (chain.isEmpty() || host.isEmpty()) {
+        if (reason)
+            *reason = chain.isEmpty() ? QStringLiteral("no certificate") : QStringLiteral("no host");
+        return false;
+    }
+    // Checks against the default configuration's authorities: the system's, and the extra ones once
+    // added.
+    const QList<QSslError> errors = QSslCertificate::verify(chain, host);
+    if (errors.isEmpty())
+        return true;
+    if (reason) {
+        QStringList texts;
+        for (const QSslError &error : errors)
+            texts.append(error.errorString());
+        *reason = texts.join(QStringLiteral("; "));
+    }
+    return false;
 }
 
 } // namespace TlsTrust
