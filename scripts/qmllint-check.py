@@ -138,7 +138,8 @@ def main():
             continue
         total += 1
         category = category_of.get((file, line, column, message), "uncategorised")
-        key = (relative(file), category, message.replace(root + os.sep, ""))
+        # A message of several lines is named by its first.
+        key = (relative(file), category, message.replace(root + os.sep, "").split("\n")[0].strip())
         expected = allowed[key][1] if key in allowed else 0
         if key in allowed and (expected is None or matched.get(key, 0) < expected):
             matched[key] = matched.get(key, 0) + 1

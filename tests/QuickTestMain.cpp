@@ -1,5 +1,6 @@
 #include "SimulatedCaptureGuard.h"
 #include "api/ApiEndpoint.h"
+#include "auth/BrowserOpener.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "media/WebEngineStart.h"
@@ -65,6 +66,30 @@ public:
     Q_INVOKABLE void remove(const QString &key) const { SettingsStore::standard().remove(key); }
 };
 
+// Stands in for the system browser: records what it was asked to open, so no test opens one.
+class RecordingBrowser : public QObject, public BrowserOpener {
+    Q_OBJECT
+    Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        m_opened.append(url.toString());
+        emit openedChanged();
+        return true;
+    }
+    QStringList opened() const { return m_opened; }
+    Q_INVOKABLE void clear()
+    {
+        m_opened.clear();
+        emit openedChanged();
+    }
+signals:
+    void openedChanged();
+
+private:
+    QStringList m_opened;
+};
+
 // Makes the statically linked "Velmora" module visible to the QML tests.
 class QuickTestSetup : public QObject {
     Q_OBJECT
@@ -86,12 +111,15 @@ public slots:
         // Protected screens see captures that the tests make happen.
         CaptureGuard::setShared(&m_capture);
         engine->rootContext()->setContextProperty(QStringLiteral("CaptureSimulator"), &m_capture);
+        BrowserOpener::setShared(&m_browser);
+        engine->rootContext()->setContextProperty(QStringLiteral("BrowserDouble"), &m_browser);
     }
 
 private:
     ItemGrabber m_grabber;
     StoredDefaults m_defaults;
     SimulatedCaptureGuard m_capture;
+    RecordingBrowser m_browser;
 };
 
 // The body of every runner's main(): <name> is the test folder's name, <sourceDir> the folder.

@@ -15,7 +15,13 @@ bool WebTrust::decide(QWebEngineCertificateError error)
     const QString origin =
         url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
             .toString();
-    const bool accepted = TlsTrust::verifiesChain(error.certificateChain(), url.host(), &reason);
+    // Chromium checked the chain against the system's trust already: the added authority can only
+    // answer for an issuer Chromium did not know. A date, name, revocation or key fault stays fatal.
+    const bool unknownAuthority = error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid;
+    const bool accepted =
+        unknownAuthority && TlsTrust::verifiesChain(error.certificateChain(), url.host(), &reason);
+    if (!unknownAuthority)
+        reason = QStringLiteral("not an unknown authority");
     if (accepted) {
         qCInfo(lcWebTrust) << "Accepted the certificate of" << origin << "through the added authority";
         error.acceptCertificate();

@@ -10,7 +10,8 @@
 // and hands it over here: `onCertificateError: error => { error.defer(); WebTrust.decide(error) }`.
 // The chain is checked for the page's host against the system's trust plus the process's extra
 // authority (a demo or test CA from --ca-file); the error is accepted when it verifies and rejected
-// otherwise.
+// otherwise. Only an error about an unknown authority can be accepted: any other fault of the
+// certificate (dates, name, revocation, weak key) is refused.
 class WebTrust : public QObject {
     Q_OBJECT
     QML_ELEMENT

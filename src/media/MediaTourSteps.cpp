@@ -1,5 +1,6 @@
 #include "auth/ArchiveObserver.h"
 #include "base/TourRegistry.h"
+#include "base/ZvUserDefault.h"
 #include "home/Materials.h"
 #include "media/MediaRules.h"
 #include "state/AppState.h"
@@ -46,6 +47,33 @@ void addMediaTourSteps(TourRegistry &registry)
                       });
                       ready(QString());
                   }});
+    // The fragment web views, after their pages have loaded and been measured.
+    const auto fragmentViews = [](bool dark, bool copyBlocked) {
+        return [dark, copyBlocked](TourScene &scene, std::function<void(const QString &)> ready) {
+            scene.properties.insert(QStringLiteral("dark"), dark);
+            ZvUserDefault<bool> prevent(false, QStringLiteral("preventCopyPaste"));
+            const bool before = prevent.wrappedValue();
+            prevent.setWrappedValue(copyBlocked);
+            QObject::connect(scene.owner(), &QObject::destroyed, [before] {
+                ZvUserDefault<bool>(false, QStringLiteral("preventCopyPaste")).setWrappedValue(before);
+            });
+            ready(QString());
+        };
+    };
+    registry.add({QStringLiteral("fragment-web-views-light.png"), QStringLiteral("FragmentViewsPreview"),
+                  QStringLiteral("Server HTML in the fragment web views, light"), QStringLiteral("screens"),
+                  fragmentViews(false, false)});
+    registry.add({QStringLiteral("fragment-web-views-dark.png"), QStringLiteral("FragmentViewsPreview"),
+                  QStringLiteral("Server HTML in the fragment web views, dark"), QStringLiteral("screens"),
+                  fragmentViews(true, false)});
+    registry.add({QStringLiteral("fragment-web-views-copy-blocked.png"),
+                  QStringLiteral("FragmentViewsPreview"),
+                  QStringLiteral("The fragment web views with copying blocked, light"),
+                  QStringLiteral("screens"), fragmentViews(false, true)});
+    registry.add({QStringLiteral("fragment-web-views-dark-copy-blocked.png"),
+                  QStringLiteral("FragmentViewsPreview"),
+                  QStringLiteral("The fragment web views with copying blocked, dark"),
+                  QStringLiteral("screens"), fragmentViews(true, true)});
     addGalleryPages(registry,
                     {{"GalleryMedia", "media-indicators", "Picture counter, paging dots and toasts"}});
 }

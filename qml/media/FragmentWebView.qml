@@ -1,0 +1,106 @@
+import QtQuick
+import QtWebEngine
+import Velmora
+
+// A web view of one page built from server HTML, shared by the fragment views. The page's own scripts
+// never run; the app's scripts (the copy block, the height measure) run in a world of their own.
+// A tapped link never navigates it: it goes to the link policy. It loads only when its page changes,
+// and reports the page's height after each finished load that yields a number.
+AppWebView {
+    id: view
+
+    // The complete page (a page model's htmlContent).
+    property string page: ""
+    property string heightScript: "document.body.offsetHeight"
+    // Scripts run in the app's world at each load (a page model's configureWebView()).
+    property var worldScripts: []
+    // Until the first page's height is in, and from the start of each later load until its height
+    // is in (the tour waits for it).
+    property bool measuring: true
+    // The page last handed to the engine.
+    property string loadedPage: ""
+    // Set once every handler of the view's creation has run: a view that restyles its model as it is
+    // made (AnnouncementSingleWebview) still loads once.
+    property bool started: false
+
+    signal heightMeasured(real height)
+
+    function loadPage() {
+        // An empty page: no model (any more).
+        if (!started || page === "" || page === loadedPage)
+            return
+        loadedPage = page
+        measuring = true
+        loadHtml(page)
+    }
+
+    function installWorldScripts() {
+        const scripts = []
+        for (let i = 0; i < worldScripts.length; ++i) {
+            const script = WebEngine.script()
+            script.name = "app-" + i
+            script.sourceCode = worldScripts[i]
+            script.injectionPoint = WebEngineScript.DocumentReady
+            script.worldId = WebEngineScript.ApplicationWorld
+            scripts.push(script)
+        }
+        userScripts.collection = scripts
+    }
+
+    settings.javascriptEnabled: false
+    settings.javascriptCanOpenWindows: false
+    settings.javascriptCanAccessClipboard: false
+    settings.localContentCanAccessRemoteUrls: false
+    settings.showScrollBars: false
+    settings.focusOnNavigationEnabled: false
+    settings.autoLoadIconsForPage: false
+
+    onPageChanged: loadPage()
+    onWorldScriptsChanged: installWorldScripts()
+    Component.onCompleted: {
+        installWorldScripts()
+        Qt.callLater(view.start)
+    }
+
+    function start() {
+        started = true
+        if (page === "")
+            measuring = false
+        loadPage()
+    }
+
+    onLoadingChanged: function(request) {
+        if (request.status === WebEngineView.LoadStartedStatus)
+            return
+        if (request.status !== WebEngineView.LoadSucceededStatus) {
+            measuring = false
+            return
+        }
+        const measured = loadedPage
+        runJavaScript(heightScript, WebEngineScript.ApplicationWorld, function(result) {
+            // A later page's load measures for itself.
+            if (measured !== view.loadedPage)
+                return
+            if (typeof result === "number" && isFinite(result) && result >= 0)
+                view.heightMeasured(result)
+            view.measuring = false
+        })
+    }
+
+    onNavigationRequested: function(request) {
+        if (request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation) {
+            request.reject()
+            WebLinkPolicy.openOutside(request.url)
+            return
+        }
+        // The page itself (loaded as a data: address) and what it embeds over http(s).
+        const address = request.url.toString()
+        if (request.isMainFrame ? address.startsWith("data:") : WebLinkPolicy.isLoadable(request.url))
+            request.accept()
+        else
+            request.reject()
+    }
+    onNewWindowRequested: function(request) {
+        WebLinkPolicy.openOutside(request.requestedUrl)
+    }
+}
