@@ -10,6 +10,8 @@ AppWebView {
     id: root
 
     required property WebPageLoad load
+    // From the first load asked until that page has drawn a frame (the tour waits for it).
+    property bool measuring: root.load.loadCount > 0
 
     // The page keeps its own scripts; no channel object of the app is offered to it.
     settings.javascriptEnabled: true
@@ -33,10 +35,17 @@ AppWebView {
     }
 
     onLoadingChanged: function(request) {
-        if (request.status === WebEngineView.LoadStartedStatus)
+        if (request.status === WebEngineView.LoadStartedStatus) {
             root.load.loadStarted()
-        else
-            root.load.loadEnded()
+            return
+        }
+        root.load.loadEnded()
+        if (root.measuring)
+            DrawnPage.ask(root, WebEngineScript.ApplicationWorld)
+    }
+    onJavaScriptConsoleMessage: function(level, message) {
+        if (DrawnPage.isAnswer(message))
+            root.measuring = false
     }
     onNavigationRequested: function(request) {
         const redirect = request.navigationType === WebEngineNavigationRequest.RedirectNavigation

@@ -10,6 +10,8 @@ AppWebView {
     id: root
 
     required property VimeoPageBridge bridge
+    // Until the page has drawn its player's first frame (the tour waits for it).
+    property bool measuring: true
 
     backgroundColor: "black"
     url: root.bridge.pageUrl
@@ -31,6 +33,12 @@ AppWebView {
     onLoadingChanged: function(request) {
         if (request.status === WebEngineView.LoadSucceededStatus)
             root.bridge.pageLoaded()
+        if (request.status !== WebEngineView.LoadStartedStatus && root.measuring)
+            DrawnPage.askWhenMediaReady(root, WebEngineScript.ApplicationWorld)
+    }
+    onJavaScriptConsoleMessage: function(level, message) {
+        if (DrawnPage.isAnswer(message))
+            root.measuring = false
     }
     onNavigationRequested: function(request) {
         if (root.bridge.navigationRequested(request.url, request.isMainFrame))

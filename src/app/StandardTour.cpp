@@ -12,6 +12,7 @@ const TourRegistry &standardTour()
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
+        addWebPageTourSteps(built);
         addShellTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);

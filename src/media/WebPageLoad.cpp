@@ -1,43 +1,22 @@
 #include "media/WebPageLoad.h"
 
-#include "auth/BrowserOpener.h"
 #include "base/Clock.h"
 #include "kit/Console.h"
-
-namespace {
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port(-1) == b.port(-1);
-}
-
-// For the log: where a link pointed, without its query or fragment (they may carry a token).
-QString forLog(const QUrl &url)
-{
-    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
-}
-} // namespace
+#include "media/WebLinkPolicy.h"
 
 WebPageLoad::WebPageLoad(QObject *parent) : QObject(parent) {}
 
 std::optional<QUrl> WebPageLoad::loadableUrl(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    if (!WebLinkPolicy::isLoadable(url))
         return std::nullopt;
     return url;
 }
 
 bool WebPageLoad::openOutside(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-        scheme == QLatin1String("mailto"))
-        return BrowserOpener::shared().openUrl(url);
-    Console::print(QStringLiteral("Web link ignored: the scheme \"%1\" is not opened").arg(scheme));
-    return false;
+    return WebLinkPolicy().openOutside(url);
 }
 
 void WebPageLoad::setUrl(const QString &url)
@@ -111,9 +90,10 @@ int WebPageLoad::navigationRequested(const QUrl &url, bool mainFrame, bool redir
     // Frames inside the page (an embedded player) and redirects of a load under way stay with it.
     if (!mainFrame || redirect)
         return AcceptRequest;
-    if (!m_pageUrl.isEmpty() && sameOrigin(url, m_pageUrl))
+    if (!m_pageUrl.isEmpty() && WebLinkPolicy::sameOrigin(url, m_pageUrl))
         return AcceptRequest;
-    Console::print(QStringLiteral("Web navigation to another origin opened outside: %1").arg(forLog(url)));
+    // The host only: the rest of an address may carry anything.
+    Console::print(QStringLiteral("Web navigation to another origin sent outside: %1").arg(url.host()));
     openOutside(url);
     return IgnoreRequest;
 }

@@ -43,8 +43,9 @@ public:
 
     // The address a server-given text forms: an http or https URL with a host, else nothing.
     static std::optional<QUrl> loadableUrl(const QString &text);
-    // The scheme rule for whatever leaves a view: http, https and mailto go to the browser opener,
-    // anything else is ignored with a log line. True when the opener was asked.
+    // The scheme rule for whatever leaves a view (WebLinkPolicy, the one link rule of the app's web
+    // views): http, https and mailto go to the browser opener, anything else is ignored with a log
+    // line. True when the opener took it.
     static bool openOutside(const QUrl &url);
 
     QString url() const { return m_url; }
