@@ -9,6 +9,7 @@
 #include "server/course/CourseArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/media/MediaArea.h"
 #include "server/player/LearningTimeArea.h"
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
@@ -53,6 +54,7 @@ DemoServer::DemoServer(ServerOptions options)
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));
     m_areas.push_back(std::make_unique<HostChecksArea>(m_database, m_appInfo));
+    m_areas.push_back(std::make_unique<MediaArea>());
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/LocalObjectStore.h"
+#include "app/OrientationController.h"
 #include "app/PermissionsViewModel.h"
 #include "assessment/DatabaseHandler.h"
 #include "auth/AuthViewModel.h"
@@ -62,6 +63,11 @@ void AppDelegate::applicationWillEnterForeground()
 void AppDelegate::applicationDidBecomeActive()
 {
     Console::print(QStringLiteral("didbecomeactive"));
+}
+
+Qt::ScreenOrientations AppDelegate::supportedInterfaceOrientations() const
+{
+    return OrientationController::shared().supportedOrientations();
 }
 
 LocalObjectStore &AppDelegate::persistentContainer()

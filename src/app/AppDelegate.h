@@ -30,6 +30,9 @@ public:
     bool didFinishLaunching();
     void applicationWillEnterForeground();
     void applicationDidBecomeActive();
+    // The orientation answer: landscape left and right while a landscape web page is on screen,
+    // else portrait (the root's set of landscape pages is kept by OrientationController).
+    Qt::ScreenOrientations supportedInterfaceOrientations() const;
 
     // The object store "Test", opened on first use and kept for the life of the delegate.
     LocalObjectStore &persistentContainer();

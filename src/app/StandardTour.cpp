@@ -12,6 +12,7 @@ const TourRegistry &standardTour()
         addChipControlsTourSteps(built);
         addControlSheetsTourSteps(built);
         addMediaTourSteps(built);
+        addWebPageTourSteps(built);
         addShellTourSteps(built);
         addLinkLandingTourSteps(built);
         addHostPanelsTourSteps(built);

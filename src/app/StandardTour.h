@@ -22,6 +22,8 @@ void addChipControlsTourSteps(TourRegistry &registry);
 void addControlSheetsTourSteps(TourRegistry &registry);
 // The picture viewer and the content toasts.
 void addMediaTourSteps(TourRegistry &registry);
+// The web pages shown by address (plain, SCORM, landscape) and the video page on its test adapter.
+void addWebPageTourSteps(TourRegistry &registry);
 // The signed-in host and the shell's screens.
 void addShellTourSteps(TourRegistry &registry);
 // The host's panels, sheets, a toast and each alert.

@@ -12,6 +12,7 @@
 #include <QQuickView>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -72,6 +73,15 @@ bool isLoadingWebPage(const QObject *object)
     if (!object->inherits("QQuickWebEngineView"))
         return false;
     return object->property("loading").toBool() || object->property("measuring").toBool();
+}
+
+bool hasWebView(const QQuickItem *item)
+{
+    if (item->inherits("QQuickWebEngineView"))
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [](const QQuickItem *child) { return hasWebView(child); });
 }
 
 void collectLoading(QQuickItem *item, QStringList *loading)
@@ -209,7 +219,17 @@ bool takeStep(Stage &stage, const TourStep &step, const QString &path, QString *
 {
     if (!stage.show(step, error))
         return false;
-    const QImage picture = stage.window()->grabWindow();
+    QImage picture = stage.window()->grabWindow();
+    // A web page's frames come from its renderer process a little after the page says it is done; a
+    // screen with a web view is taken once something shows, up to the settling limit.
+    if (TourRegistry::isBlank(picture) && hasWebView(stage.window()->contentItem())) {
+        waitUntil(
+            [&] {
+                picture = stage.window()->grabWindow();
+                return !TourRegistry::isBlank(picture);
+            },
+            settleLimitMs, stage.window());
+    }
     if (TourRegistry::isBlank(picture)) {
         *error = QStringLiteral("%1 drew nothing").arg(step.component);
         return false;

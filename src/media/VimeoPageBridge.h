@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class VimeoPageBridge;
+
+// What the page itself reaches over its WebChannel: its arguments, read-only, and postMessage. Nothing
+// else of the bridge (the bindings, the inputs) is writable from the page.
+class VimeoPageChannel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The bridge makes its channel")
+    Q_PROPERTY(QString arguments READ arguments NOTIFY argumentsChanged)
+
+public:
+    explicit VimeoPageChannel(VimeoPageBridge *bridge);
+
+    QString arguments() const;
+    Q_INVOKABLE void postMessage(const QString &name, const QJsonValue &body);
+
+signals:
+    void argumentsChanged();
+
+private:
+    VimeoPageBridge *m_bridge;
+};
+
+// The app's side of the two bundled video pages (VimeoWebView and PublicVimeoWebView), and the one
+// object their page reaches over its WebChannel.
+// - Once the page has loaded, the app hands it its arguments as one JSON text (`arguments`), which the
+//   page parses: values never become script text.
+// - The page reports "videoProgress" with "recentTime" and "maxTime" (seconds). Both must be finite
+//   numbers, not negative, or nothing is written; any other message is dropped with a log line. The
+//   public page reports nothing back, so all its messages are dropped.
+// - The watched times are bindings lent by the opener: their starting values come in, and each write
+//   goes out through recentWatchTimeWritten/maxWatchTimeWritten.
+// The page sees only `channel`.
+// The page drives its player through an adapter: the video service's embedded player in the app, an
+// HTML5 video of a local file in tests and the tour (there is no internet there).
+class VimeoPageBridge : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // What the page reads (and is told of when it changes): empty until the page has loaded.
+    Q_PROPERTY(QString arguments READ arguments NOTIFY argumentsChanged)
+    // The object the view registers on the page's WebChannel.
+    Q_PROPERTY(VimeoPageChannel *channel READ channel CONSTANT)
+    Q_PROPERTY(bool reportsProgress READ reportsProgress WRITE setReportsProgress NOTIFY inputsChanged)
+    Q_PROPERTY(QString videoURL READ videoURL WRITE setVideoURL NOTIFY inputsChanged)
+    Q_PROPERTY(double startTime READ startTime WRITE setStartTime NOTIFY inputsChanged)
+    Q_PROPERTY(double elapsedTime READ elapsedTime WRITE setElapsedTime NOTIFY inputsChanged)
+    Q_PROPERTY(bool isScrubbingLocked READ isScrubbingLocked WRITE setIsScrubbingLocked NOTIFY inputsChanged)
+    Q_PROPERTY(PlayerAdapter playerAdapter READ playerAdapter WRITE setPlayerAdapter NOTIFY inputsChanged)
+    Q_PROPERTY(
+        double recentWatchTime READ recentWatchTime WRITE setRecentWatchTime NOTIFY recentWatchTimeChanged)
+    Q_PROPERTY(double maxWatchTime READ maxWatchTime WRITE setMaxWatchTime NOTIFY maxWatchTimeChanged)
+    // The bundled page this view shows.
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY inputsChanged)
+
+public:
+    enum class PlayerAdapter {
+        // The video service's embedded player.
+        VideoService,
+        // An HTML5 video of the address itself (tests and the tour play a demo-server file).
+        Html5Video,
+    };
+    Q_ENUM(PlayerAdapter)
+
+    explicit VimeoPageBridge(QObject *parent = nullptr);
+
+    QString arguments() const { return m_arguments; }
+    VimeoPageChannel *channel() const { return m_channel; }
+    bool reportsProgress() const { return m_reportsProgress; }
+    void setReportsProgress(bool reports);
+    QString videoURL() const { return m_videoURL; }
+    void setVideoURL(const QString &url);
+    double startTime() const { return m_startTime; }
+    void setStartTime(double seconds);
+    double elapsedTime() const { return m_elapsedTime; }
+    void setElapsedTime(double seconds);
+    bool isScrubbingLocked() const { return m_isScrubbingLocked; }
+    void setIsScrubbingLocked(bool locked);
+    PlayerAdapter playerAdapter() const { return m_playerAdapter; }
+    void setPlayerAdapter(PlayerAdapter adapter);
+    double recentWatchTime() const { return m_recentWatchTime; }
+    void setRecentWatchTime(double seconds);
+    double maxWatchTime() const { return m_maxWatchTime; }
+    void setMaxWatchTime(double seconds);
+    QUrl pageUrl() const;
+
+    // The JSON the page is handed: the address and, for the reporting page, the start, the elapsed time
+    // and the lock. An address that is not http or https is handed as empty.
+    QString argumentsJson() const;
+
+    // The view's page finished loading: the arguments go to the page.
+    Q_INVOKABLE void pageLoaded();
+    // A message of the page.
+    Q_INVOKABLE void postMessage(const QString &name, const QJsonValue &body);
+    // A navigation of the view: frames inside the page (the embedded player) keep theirs; the page
+    // itself stays as it is, and a top-level navigation elsewhere goes outside under the scheme rule.
+    // True when the view lets it happen.
+    Q_INVOKABLE bool navigationRequested(const QUrl &url, bool mainFrame) const;
+    // A new window the page asks for: outside under the scheme rule, never one of ours.
+    Q_INVOKABLE void newWindowRequested(const QUrl &url) const;
+
+signals:
+    void argumentsChanged();
+    void inputsChanged();
+    void recentWatchTimeChanged();
+    void maxWatchTimeChanged();
+    // The bindings' write-back: the opener keeps its own state.
+    void recentWatchTimeWritten(double seconds);
+    void maxWatchTimeWritten(double seconds);
+
+private:
+    VimeoPageChannel *m_channel;
+    QString m_arguments;
+    bool m_reportsProgress = true;
+    QString m_videoURL;
+    double m_startTime = 0;
+    double m_elapsedTime = 0;
+    bool m_isScrubbingLocked = false;
+    PlayerAdapter m_playerAdapter = PlayerAdapter::VideoService;
+    double m_recentWatchTime = 0;
+    double m_maxWatchTime = 0;
+};

@@ -1,0 +1,104 @@
+#include "media/WebPageLoad.h"
+
+#include "base/Clock.h"
+#include "kit/Console.h"
+#include "media/WebLinkPolicy.h"
+
+WebPageLoad::WebPageLoad(QObject *parent) : QObject(parent) {}
+
+std::optional<QUrl> WebPageLoad::loadableUrl(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (!WebLinkPolicy::isLoadable(url))
+        return std::nullopt;
+    return url;
+}
+
+bool WebPageLoad::openOutside(const QUrl &url)
+{
+    return WebLinkPolicy().openOutside(url);
+}
+
+void WebPageLoad::setUrl(const QString &url)
+{
+    if (m_url == url)
+        return;
+    m_url = url;
+    emit urlChanged();
+    const std::optional<QUrl> loadable = loadableUrl(url);
+    if (!loadable) {
+        if (!url.trimmed().isEmpty())
+            Console::print(QStringLiteral("Web page not loaded: not an http or https address"));
+        return;
+    }
+    // The same page stays as it is: only a new address loads.
+    if (*loadable == m_pageUrl)
+        return;
+    m_pageUrl = *loadable;
+    ++m_loadCount;
+    if (m_timedOut) {
+        m_timedOut = false;
+        emit timedOutChanged();
+    }
+    emit pageUrlChanged();
+    m_awaitingStart = true;
+    startWatchdog();
+    emit loadRequested(m_pageUrl);
+}
+
+void WebPageLoad::startWatchdog()
+{
+    const quint64 generation = ++m_loadGeneration;
+    Clock::shared().singleShot(timeoutMilliseconds, this, [this, generation] {
+        if (generation != m_loadGeneration || !m_isLoading)
+            return;
+        Console::print(QStringLiteral("Web page load stopped after %1 s").arg(timeoutMilliseconds / 1000));
+        m_timedOut = true;
+        emit timedOutChanged();
+        emit stopRequested();
+        setLoading(false);
+    });
+}
+
+void WebPageLoad::loadStarted()
+{
+    // The load asked by setUrl() has its watchdog already; one the page starts itself (a link inside
+    // its own origin) gets its own.
+    if (m_awaitingStart)
+        m_awaitingStart = false;
+    else if (!m_isLoading)
+        startWatchdog();
+    setLoading(true);
+}
+
+void WebPageLoad::loadEnded()
+{
+    m_awaitingStart = false;
+    setLoading(false);
+}
+
+void WebPageLoad::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+int WebPageLoad::navigationRequested(const QUrl &url, bool mainFrame, bool redirect)
+{
+    // Frames inside the page (an embedded player) and redirects of a load under way stay with it.
+    if (!mainFrame || redirect)
+        return AcceptRequest;
+    if (!m_pageUrl.isEmpty() && WebLinkPolicy::sameOrigin(url, m_pageUrl))
+        return AcceptRequest;
+    // The host only: the rest of an address may carry anything.
+    Console::print(QStringLiteral("Web navigation to another origin sent outside: %1").arg(url.host()));
+    openOutside(url);
+    return IgnoreRequest;
+}
+
+void WebPageLoad::newWindowRequested(const QUrl &url)
+{
+    openOutside(url);
+}
