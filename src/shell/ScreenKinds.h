@@ -31,6 +31,8 @@ enum class ScreenKind {
     profileContent,
     // The course search embedded in the main top bar on the to-do tab.
     allCoursesSearch,
+    // The course player's page of a session item (a scheduled class, online or in a venue).
+    session,
 };
 Q_ENUM_NS(ScreenKind)
 
