@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/player/PlayerArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
@@ -45,6 +46,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<SnippetArea>(m_database));
     m_areas.push_back(std::make_unique<CourseArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
+    m_areas.push_back(std::make_unique<PlayerArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);

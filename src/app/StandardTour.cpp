@@ -15,6 +15,7 @@ const TourRegistry &standardTour()
         addShellTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
+        addPlayerTourSteps(built);
         return built;
     }();
     return registry;

@@ -28,3 +28,5 @@ void addShellTourSteps(TourRegistry &registry);
 void addShellTabTourSteps(TourRegistry &registry);
 // The main top bar of the home, journal and to-do tabs.
 void addShellTopBarTourSteps(TourRegistry &registry);
+// The course player.
+void addPlayerTourSteps(TourRegistry &registry);

@@ -5,6 +5,7 @@
 #include "course/CourseDetail.h"
 #include "course/Secondary.h"
 #include "player/PlayerKinds.h"
+#include "player/TimeTrackerManager.h"
 
 #include <QList>
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -20,12 +20,8 @@ class TestViewModel;
 
 // What the player offers on a test item: start a first attempt, continue the one left open, take the
 // test again, or nothing (locked, or no attempt left).
-class TestControlKind {
-    Q_GADGET
-
-public:
+struct TestControlKind {
     enum Kind { none, start, continueAttempt, retake };
-    Q_ENUM(Kind)
 };
 
 // The course player's state: the course's units with the ones loaded so far, the current item and
@@ -50,14 +46,17 @@ class ContainerViewModel : public QObject {
     QML_UNCREATABLE("The screen that opens the player makes its view model")
 
     Q_PROPERTY(bool hasSecondary READ hasSecondary NOTIFY secondaryChanged)
-    Q_PROPERTY(qint64 secondaryId READ secondaryId NOTIFY secondaryChanged)
+    // Ids and seconds as numbers for the screens (the QML tools have no 64-bit integer type).
+    Q_PROPERTY(double secondaryId READ secondaryIdNumber NOTIFY secondaryChanged)
     Q_PROPERTY(QString secondaryName READ secondaryName NOTIFY secondaryChanged)
     Q_PROPERTY(QString secondaryType READ secondaryType NOTIFY secondaryChanged)
     Q_PROPERTY(bool isSecondaryLocked READ isSecondaryLocked NOTIFY secondaryChanged)
     Q_PROPERTY(bool isSecondaryCompleted READ isSecondaryCompleted NOTIFY secondaryChanged)
     // The registry kind of the current item's page (a ScreenKinds value), -1 without an item.
     Q_PROPERTY(int pageKind READ pageKind NOTIFY secondaryChanged)
-    Q_PROPERTY(PlayerKinds::PageType selectedPage READ selectedPage NOTIFY selectedPageChanged)
+    // The PageType of the current item's page; it changes with the item, in the same notification, so
+    // that a page is built once per item.
+    Q_PROPERTY(int selectedPage READ selectedPageValue NOTIFY secondaryChanged)
     Q_PROPERTY(qint64 mainIndex READ mainIndex NOTIFY mainIndexChanged)
     Q_PROPERTY(qint64 index READ index NOTIFY indexChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -65,16 +64,21 @@ class ContainerViewModel : public QObject {
     Q_PROPERTY(bool isEndOfUnit READ isEndOfUnit NOTIFY isEndOfUnitChanged)
     Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY secondaryChanged)
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY secondaryChanged)
+    // Next does something: it moves, completes the current item or shows the completion page.
+    Q_PROPERTY(bool canMoveOn READ canMoveOn NOTIFY secondaryChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     Q_PROPERTY(bool isUnitCompleted READ isUnitCompleted NOTIFY isUnitCompletedChanged)
     Q_PROPERTY(int latestUnitIndex READ latestUnitIndex NOTIFY latestUnitIndexChanged)
     Q_PROPERTY(bool hasCourseCompletion READ hasCourseCompletion NOTIFY courseCompletionChanged)
     Q_PROPERTY(bool isCourseCompleted READ isCourseCompleted NOTIFY courseCompletionChanged)
-    Q_PROPERTY(TestControlKind::Kind testControl READ testControl NOTIFY secondaryChanged)
-    Q_PROPERTY(qint64 timeRemaning READ timeRemaning NOTIFY secondaryChanged)
+    // The text key of the test control offered on the current item; empty for none.
+    Q_PROPERTY(QString testControlKey READ testControlKey NOTIFY secondaryChanged)
+    Q_PROPERTY(double timeRemaning READ timeRemaningNumber NOTIFY secondaryChanged)
     // The feedback intro's own flag: set by others' showFeedBackScreen sends, never by the player's.
     Q_PROPERTY(bool isFeedBackScreenShown READ isFeedBackScreenShown NOTIFY isFeedBackScreenShownChanged)
-    Q_PROPERTY(qint64 courseId READ courseId CONSTANT)
+    Q_PROPERTY(TimeTrackerManager *timeTrackerManager READ timeTrackerManager WRITE setTimeTrackerManager
+                   NOTIFY timeTrackerManagerChanged)
+    Q_PROPERTY(double courseId READ courseIdNumber CONSTANT)
     Q_PROPERTY(QString courseName READ courseName CONSTANT)
 
 public:
@@ -103,12 +107,16 @@ public:
 
     bool hasSecondary() const { return m_secondary.has_value(); }
     qint64 secondaryId() const { return m_secondary ? m_secondary->structureSecondaryId : 0; }
+    double secondaryIdNumber() const { return double(secondaryId()); }
+    double timeRemaningNumber() const { return double(timeRemaning()); }
+    double courseIdNumber() const { return double(courseId()); }
     QString secondaryName() const;
     QString secondaryType() const;
     bool isSecondaryLocked() const;
     bool isSecondaryCompleted() const;
     int pageKind() const;
     PageType selectedPage() const { return m_selectedPage; }
+    int selectedPageValue() const { return int(m_selectedPage); }
     qint64 mainIndex() const { return m_mainIndex; }
     qint64 index() const { return m_index; }
     bool isLoading() const { return m_isLoading; }
@@ -116,12 +124,16 @@ public:
     bool isEndOfUnit() const { return m_isEndOfUnit; }
     bool canGoPrevious() const;
     bool canGoNext() const;
+    bool canMoveOn() const;
     bool isBusy() const { return m_unitInFlight || m_completionInFlight; }
     bool isUnitCompleted() const { return m_isUnitCompleted; }
     int latestUnitIndex() const { return m_latestUnitIndex; }
-    bool hasCourseCompletion() const { return m_courseCompletion.has_value(); }
+    // A completion record the server sent: the starting sample record never counts, so that it is
+    // never shown.
+    bool hasCourseCompletion() const { return m_courseCompletionReceived; }
     bool isCourseCompleted() const;
     TestControlKind::Kind testControl() const;
+    QString testControlKey() const;
     qint64 timeRemaning() const;
     bool isFeedBackScreenShown() const { return m_isFeedBackScreenShown; }
     qint64 courseId() const { return courseDetail.id; }
@@ -146,6 +158,9 @@ public:
     // The seconds for the question screen: the open attempt's time spent (0 for a new attempt); for a
     // timed test the limit less that, never below 0.
     static qint64 timeRemaning(const Test &test);
+
+    // Where the page of kind `pageType` (a PageType) lies beside the selected one: -1, 0 or 1.
+    Q_INVOKABLE int offsetFor(int pageType) const;
 
     // Moves one item forward (see the class comment).
     Q_INVOKABLE void next();
@@ -182,17 +197,13 @@ public:
     // The back control: notes that the course list must not reload and asks the opener to close.
     Q_INVOKABLE void close();
 
-    // What the learning-time tracker is told when an item becomes current or is left. The player
-    // calls them in that order: stop for the item left, then start for the new one.
-    struct Tracking {
-        std::function<void(qint64 courseId, qint64 itemId)> start;
-        std::function<void()> stop;
-    };
-    void setTracking(Tracking tracking) { m_tracking = std::move(tracking); }
+    // The learning-time tracker told of the current item (TimeTrackerManager::shared() unless set);
+    // null tracks nothing.
+    TimeTrackerManager *timeTrackerManager() const;
+    void setTimeTrackerManager(TimeTrackerManager *tracker);
 
 signals:
     void secondaryChanged();
-    void selectedPageChanged();
     void mainIndexChanged();
     void indexChanged();
     void isLoadingChanged();
@@ -203,6 +214,7 @@ signals:
     void latestUnitIndexChanged();
     void courseCompletionChanged();
     void isFeedBackScreenShownChanged();
+    void timeTrackerManagerChanged();
 
     void attemptStatusChanged(const Secondary &secondary);
     void CourseVisitReturnCall(const CourseCompletion &completion);
@@ -222,7 +234,7 @@ private:
         int mainIndex = 0;
         int index = 0;
     };
-    enum class How { opened, moved, jumped };
+    enum class How { opened, next, previous, jumped };
 
     int unitCount() const { return int(m_datasource.size()); }
     int itemCount(int mainIndex) const;
@@ -245,6 +257,8 @@ private:
     void setEndOfUnit(bool value);
     void setCourseCompletion(std::optional<CourseCompletion> completion);
     void reportCurrent();
+    void untrack();
+    std::optional<Position> resolve(int mainIndex, int index) const;
 
     QList<Unit> m_datasource;
     std::optional<Secondary> m_secondary;
@@ -260,6 +274,7 @@ private:
     bool m_isUnitCompleted = false;
     int m_latestUnitIndex = -1;
     bool m_isFeedBackScreenShown = false;
+    bool m_courseCompletionReceived = false;
     bool m_completionInFlight = false;
     bool m_unitInFlight = false;
     // The unit load that is current; a reply for any other is dropped.
@@ -269,5 +284,12 @@ private:
     // The item the attempts request is out for.
     std::optional<qint64> m_attemptsFor;
     std::optional<qint64> m_trackedItem;
-    Tracking m_tracking;
+    QPointer<TimeTrackerManager> m_tracker;
+    // Until a tracker is set, the process-wide one, reached only when an item is tracked.
+    bool m_usesSharedTracker = true;
+    int m_attemptsGeneration = 0;
+    // Next waits for the completion it sent before it moves on.
+    bool m_advanceAfterCompletion = false;
+    // Set while the player itself sends showFeedBackScreen: its own flag ignores those.
+    bool m_ownFeedBackSend = false;
 };

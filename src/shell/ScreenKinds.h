@@ -33,6 +33,15 @@ enum class ScreenKind {
     allCoursesSearch,
     // The course player's page of a session item (a scheduled class, online or in a venue).
     session,
+    // The course player and the pages it shows: an item of kind content, test or assignment, the
+    // question screen it pushes for a test attempt, the course completion page and the feedback intro.
+    container,
+    contents,
+    testIntro,
+    test,
+    testInterface,
+    courseCompletion,
+    feedBackShare,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -108,7 +108,7 @@ QList<int> completedFlags(const CourseDetail &detail)
     return flags;
 }
 
-// Two units: a read item done, a test waiting (its test id is 9000 + item id), then a second unit with
+// Two units: a read item done, a test waiting (its test id is 2000 + item id), then a second unit with
 // a read item and an assignment; the rule applied as the course detail applies it.
 CourseDetail completionCourse(bool dripping, bool enrolled)
 {
@@ -121,7 +121,7 @@ CourseDetail completionCourse(bool dripping, bool enrolled)
     for (Primary &unit : detail.structurePrimaryList)
         for (Secondary &item : *unit.secondary)
             if (item.test)
-                item.test->testId = 9000 + item.structureSecondaryId;
+                item.test->testId = 2000 + item.structureSecondaryId;
     return applyRule(detail).detail;
 }
 
@@ -292,8 +292,8 @@ private slots:
             << true << true << none << std::optional<qint64>(7012) << true << false
             << QList<int>{1, 0, 0, 0, 0} << QList<int>{1, 1, 0, 0, 0} << -1 << -1;
         QTest::newRow("neither id given: nothing changes")
-            << true << true << none << none << true << false
-            << QList<int>{1, 0, 0, 0, 0} << QList<int>{1, 1, 0, 0, 0} << -1 << -1;
+            << true << true << none << none << true << false << QList<int>{1, 0, 0, 0, 0}
+            << QList<int>{1, 1, 0, 0, 0} << -1 << -1;
     }
 
     void recordedCompletionMovesTheDripPosition()
