@@ -879,5 +879,25 @@
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message id="videoScrubbingAlert">
+        <source>You can move ahead in this video only as far as you have already watched.</source>
+        <translation>You can move ahead in this video only as far as you have already watched.</translation>
+    </message>
+    <message id="drippingLockTitle">
+        <source>This item is locked</source>
+        <translation>This item is locked</translation>
+    </message>
+    <message id="drippingLockMessage">
+        <source>The items of this course open one after another. Complete the item that is open now to unlock the next one.</source>
+        <translation>The items of this course open one after another. Complete the item that is open now to unlock the next one.</translation>
+    </message>
+    <message id="drippingLockGoToOpenItem">
+        <source>Go to the open item</source>
+        <translation>Go to the open item</translation>
+    </message>
+    <message id="sessionWhere">
+        <source>Where</source>
+        <translation>Where</translation>
+    </message>
 </context>
 </TS>

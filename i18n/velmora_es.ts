@@ -879,5 +879,25 @@
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
+    <message id="videoScrubbingAlert">
+        <source>You can move ahead in this video only as far as you have already watched.</source>
+        <translation>Solo puedes avanzar en este vídeo hasta donde ya lo has visto.</translation>
+    </message>
+    <message id="drippingLockTitle">
+        <source>This item is locked</source>
+        <translation>Este elemento está bloqueado</translation>
+    </message>
+    <message id="drippingLockMessage">
+        <source>The items of this course open one after another. Complete the item that is open now to unlock the next one.</source>
+        <translation>Los elementos de este curso se abren uno tras otro. Completa el elemento abierto ahora para desbloquear el siguiente.</translation>
+    </message>
+    <message id="drippingLockGoToOpenItem">
+        <source>Go to the open item</source>
+        <translation>Ir al elemento abierto</translation>
+    </message>
+    <message id="sessionWhere">
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
 </context>
 </TS>

@@ -879,5 +879,25 @@
         <source>Confirm</source>
         <translation>पुष्टि करें</translation>
     </message>
+    <message id="videoScrubbingAlert">
+        <source>You can move ahead in this video only as far as you have already watched.</source>
+        <translation>आप इस वीडियो में केवल उतना ही आगे जा सकते हैं जितना आप पहले देख चुके हैं।</translation>
+    </message>
+    <message id="drippingLockTitle">
+        <source>This item is locked</source>
+        <translation>यह आइटम लॉक है</translation>
+    </message>
+    <message id="drippingLockMessage">
+        <source>The items of this course open one after another. Complete the item that is open now to unlock the next one.</source>
+        <translation>इस कोर्स के आइटम एक के बाद एक खुलते हैं। अगला आइटम अनलॉक करने के लिए अभी खुला आइटम पूरा करें।</translation>
+    </message>
+    <message id="drippingLockGoToOpenItem">
+        <source>Go to the open item</source>
+        <translation>खुले आइटम पर जाएँ</translation>
+    </message>
+    <message id="sessionWhere">
+        <source>Where</source>
+        <translation>कहाँ</translation>
+    </message>
 </context>
 </TS>

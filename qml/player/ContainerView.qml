@@ -185,33 +185,38 @@ HideWithScreenshot {
 
                     // In place of an item that dripping still closes.
                     Loader {
+                        id: dripLock
                         objectName: "dripLockHolder"
                         anchors.fill: parent
                         active: root.vm !== null && root.vm.isSecondaryLocked && !root.fromILT
                         source: "DrippingLockView.qml"
-                        onLoaded: {
-                            if (item && "vm" in item)
-                                item.vm = root.vm
+                        Binding {
+                            target: dripLock.item
+                            property: "canGoToOpenItem"
+                            value: root.vm !== null && root.vm.hasOpenItem
+                            when: dripLock.status === Loader.Ready
+                        }
+                        Connections {
+                            target: dripLock.item
+                            ignoreUnknownSignals: true
+                            function onOpenItemRequested() { root.vm.jumpToOpenItem() }
                         }
                     }
 
-                    // The scrubbing explanation over the page.
+                    // The scrubbing explanation over the page; closing it clears the flag.
                     Loader {
                         id: scrubbing
                         objectName: "scrubbingHolder"
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
+                        anchors.margins: 16
                         active: root.showScrubbingAlert
-                        source: "LockMessage.qml"
-                        onLoaded: {
-                            if (item && "text" in item)
-                                item.text = qsTrId("videoScrubbingAlert")
-                        }
+                        source: "ScrubbingAlertBanner.qml"
                         Connections {
                             target: scrubbing.item
                             ignoreUnknownSignals: true
-                            function onCloseRequested() { root.showScrubbingAlert = false }
+                            function onLockTappedChanged() { root.showScrubbingAlert = false }
                         }
                     }
                 }

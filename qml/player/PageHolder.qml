@@ -48,6 +48,7 @@ Item {
                 assignmentViewModel: assignmentViewModel,
                 timeTrackerManager: timeTrackerManager,
                 secondaryId: vm.secondaryId,
+                secondary: vm.secondaryValue,
                 kindName: ScreenRegistry.kindName(vm.pageKind),
                 isFromILT: isFromILT,
                 showScrubbingAlert: showScrubbingAlert,

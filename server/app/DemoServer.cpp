@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
 #include "server/localisation/LocalisationArea.h"
+#include "server/player/LearningTimeArea.h"
 #include "server/player/PlayerArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
@@ -48,6 +49,9 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     m_areas.push_back(std::make_unique<PlayerArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
+    auto learningTime = std::make_unique<LearningTimeArea>(m_database);
+    LearningTimeArea *learningTimeArea = learningTime.get();
+    m_areas.push_back(std::move(learningTime));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });
@@ -57,6 +61,8 @@ DemoServer::DemoServer(ServerOptions options)
         m_testControl = std::make_unique<TestControl>(
             m_http, m_sessions, m_pageRepeat, [this](QString *error) { return rebuildDatabase(error); },
             [authArea](const QString &email) { return authArea->pendingLoginCode(email); });
+        m_testControl->addReader(QStringLiteral("learning-time"),
+                                 [learningTimeArea] { return QJsonValue(learningTimeArea->records()); });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
 }

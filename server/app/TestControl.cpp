@@ -130,5 +130,16 @@ ServerReply TestControl::handle(ServerRequest &request)
         return Envelope::ok(true);
     }
 
+    if (method == "GET") {
+        const auto reader = m_readers.constFind(what);
+        if (reader != m_readers.constEnd())
+            return Envelope::ok((*reader)());
+    }
+
     return Envelope::notFound();
+}
+
+void TestControl::addReader(const QString &name, std::function<QJsonValue()> reader)
+{
+    m_readers.insert(name, std::move(reader));
 }

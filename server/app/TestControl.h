@@ -2,6 +2,9 @@
 
 #include "server/kit/Exchange.h"
 
+#include <QHash>
+#include <QJsonValue>
+
 #include <functional>
 
 class DemoHttpServer;
@@ -28,6 +31,8 @@ class Sessions;
 //   POST   /__test/reset              clear faults, log and repeated rows, rebuild the database from
 //                                     the seed files
 //   GET    /__test/login-code?email=  the e-mail sign-in code waiting for that address
+//   GET    /__test/<name>             what an area lets tests read under that name (addReader):
+//                                     /__test/learning-time, the learning time posted so far
 class TestControl {
 public:
     using Rebuild = std::function<bool(QString *error)>;
@@ -37,6 +42,8 @@ public:
                 LoginCode loginCode);
 
     ServerReply handle(ServerRequest &request);
+    // An area's records, read under "/__test/<name>".
+    void addReader(const QString &name, std::function<QJsonValue()> reader);
 
 private:
     DemoHttpServer &m_http;
@@ -44,4 +51,5 @@ private:
     PageRepeat &m_pageRepeat;
     Rebuild m_rebuild;
     LoginCode m_loginCode;
+    QHash<QString, std::function<QJsonValue()>> m_readers;
 };

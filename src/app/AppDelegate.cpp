@@ -7,6 +7,7 @@
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "kit/Console.h"
+#include "player/TimeTrackerManager.h"
 #include "state/AppState.h"
 
 namespace {
@@ -26,6 +27,10 @@ AppDelegate::~AppDelegate()
     // The answer store must not outlive the store it works on.
     if (m_persistentContainer && DatabaseHandler::shared().store() == m_persistentContainer.get())
         DatabaseHandler::shared().attach(nullptr);
+    if (m_persistentContainer && TimeTrackerManager::shared().store() == m_persistentContainer.get()) {
+        TimeTrackerManager::shared().uninstall();
+        TimeTrackerManager::shared().attach(nullptr);
+    }
     if (installed == this)
         installed = nullptr;
 }
@@ -71,6 +76,13 @@ LocalObjectStore &AppDelegate::persistentContainer()
         // A store that did not open has said so already.
         if (!answers.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
             Console::print(QStringLiteral("The test answer store is not available"));
+        // So does the learning-time tracker, which then closes what a crash left open and becomes the
+        // host's uploader and the players' activity sink.
+        TimeTrackerManager &tracker = TimeTrackerManager::shared();
+        tracker.setAccountProvider([] { return ProtectionSettings::currentAccount(AppState::shared()); });
+        if (!tracker.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
+            Console::print(QStringLiteral("The learning-time store is not available"));
+        tracker.install();
     }
     return *m_persistentContainer;
 }

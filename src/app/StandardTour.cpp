@@ -16,6 +16,7 @@ const TourRegistry &standardTour()
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
         addPlayerTourSteps(built);
+        addPlayerPageTourSteps(built);
         return built;
     }();
     return registry;

@@ -30,3 +30,5 @@ void addShellTabTourSteps(TourRegistry &registry);
 void addShellTopBarTourSteps(TourRegistry &registry);
 // The course player.
 void addPlayerTourSteps(TourRegistry &registry);
+// The course player's drip-lock page, scrubbing banner and session page.
+void addPlayerPageTourSteps(TourRegistry &registry);

@@ -10,6 +10,8 @@
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
 #include "kit/RequestRunner.h"
+#include "player/PlayerPages.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +130,8 @@ int main(int argc, char *argv[])
 
     // Every validated request carries the signed-in account's token and refreshes it once on a 401.
     RequestInterceptorService::install(Zv());
+    // The screens areas build for the registry's kinds.
+    PlayerPages::registerSessionPage(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -125,6 +125,11 @@ int ContainerViewModel::offsetFor(int pageType) const
 
 // Reading the current item.
 
+QVariant ContainerViewModel::secondaryValue() const
+{
+    return m_secondary ? QVariant::fromValue(*m_secondary) : QVariant();
+}
+
 QString ContainerViewModel::secondaryName() const
 {
     if (!m_secondary)

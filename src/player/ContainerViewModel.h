@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -48,6 +49,10 @@ class ContainerViewModel : public QObject {
     Q_PROPERTY(bool hasSecondary READ hasSecondary NOTIFY secondaryChanged)
     // Ids and seconds as numbers for the screens (the QML tools have no 64-bit integer type).
     Q_PROPERTY(double secondaryId READ secondaryIdNumber NOTIFY secondaryChanged)
+    // The current item itself, for the pages that take it (a Secondary; empty without one).
+    Q_PROPERTY(QVariant secondaryValue READ secondaryValue NOTIFY secondaryChanged)
+    // Dripping knows an open item to go to (the drip lock page's button).
+    Q_PROPERTY(bool hasOpenItem READ hasOpenItem NOTIFY secondaryChanged)
     Q_PROPERTY(QString secondaryName READ secondaryName NOTIFY secondaryChanged)
     Q_PROPERTY(QString secondaryType READ secondaryType NOTIFY secondaryChanged)
     Q_PROPERTY(bool isSecondaryLocked READ isSecondaryLocked NOTIFY secondaryChanged)
@@ -110,6 +115,8 @@ public:
     double secondaryIdNumber() const { return double(secondaryId()); }
     double timeRemaningNumber() const { return double(timeRemaning()); }
     double courseIdNumber() const { return double(courseId()); }
+    QVariant secondaryValue() const;
+    bool hasOpenItem() const { return m_leastOpen.has_value(); }
     QString secondaryName() const;
     QString secondaryType() const;
     bool isSecondaryLocked() const;

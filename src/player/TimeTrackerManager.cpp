@@ -80,7 +80,8 @@ TimeTrackerManager::TimeTrackerManager(QObject *parent) : QObject(parent) {}
 
 TimeTrackerManager::~TimeTrackerManager()
 {
-    endCounting(clock().now());
+    endCountingNow();
+    removeSent();
     uninstall();
     if (installedTracker == this)
         installedTracker = nullptr;
@@ -133,7 +134,9 @@ bool TimeTrackerManager::storedTrackingEnabled()
 
 bool TimeTrackerManager::attach(LocalObjectStore *store)
 {
-    endCounting(clock().now());
+    endCountingNow();
+    removeSent();
+    m_sent.clear();
     m_queue.clear();
     m_queued.clear();
     m_store = nullptr;
@@ -196,8 +199,11 @@ bool TimeTrackerManager::eventFilter(QObject *watched, QEvent *event)
 
 void TimeTrackerManager::startTracking(qint64 courseId, qint64 secondaryId)
 {
-    if (courseId == m_courseId && secondaryId == m_secondaryId && isTracking())
+    // The same item again: as if the learner had given input.
+    if (courseId == m_courseId && secondaryId == m_secondaryId && isTracking()) {
+        reportActivity();
         return;
+    }
     stopTracking();
     if (secondaryId == 0)
         return;
@@ -213,7 +219,7 @@ void TimeTrackerManager::stopTracking()
 {
     if (!isTracking())
         return;
-    endCounting(clock().now());
+    endCountingNow();
     for (QObject *source : std::as_const(m_playing))
         disconnect(source, &QObject::destroyed, this, nullptr);
     m_playing.clear();
@@ -305,6 +311,13 @@ void TimeTrackerManager::beginCounting()
     armTick();
     armCheckpoint();
     emit isCountingChanged();
+}
+
+void TimeTrackerManager::endCountingNow()
+{
+    // The clock is asked only while counting: at the end of the process it may be gone already.
+    if (m_counting)
+        endCounting(clock().now());
 }
 
 void TimeTrackerManager::endCounting(const QDateTime &at)
@@ -482,7 +495,7 @@ void TimeTrackerManager::processPendingAPICalls()
         return;
     while (query.next()) {
         const qint64 row = query.value(0).toLongLong();
-        if (m_inFlight == row || m_queued.contains(row))
+        if (m_inFlight == row || m_queued.contains(row) || m_sent.contains(row))
             continue;
         m_queue << row;
         m_queued.insert(row);
@@ -521,6 +534,7 @@ void TimeTrackerManager::processAPICallQueue()
     }
     m_queue.clear();
     m_queued.clear();
+    removeSent();
     emit uploadsFinished();
 }
 
@@ -535,6 +549,7 @@ void TimeTrackerManager::uploadFinished(qint64 row, bool accepted, std::optional
         Console::print(QStringLiteral("Learning time upload failed (status %1); kept for later").arg(code));
         m_queue.clear();
         m_queued.clear();
+        removeSent();
         emit uploadsFinished();
         return;
     }
@@ -542,12 +557,29 @@ void TimeTrackerManager::uploadFinished(qint64 row, bool accepted, std::optional
         Console::print(
             QStringLiteral("Learning time refused by the server (status %1); the record is dropped")
                 .arg(code));
-    if (m_store) {
-        const bool committed = m_store->performChanges([row](QSqlDatabase &database) {
-            return run(database, QStringLiteral("DELETE FROM CourseTimeTracking WHERE row = ?"), {row});
-        });
-        if (committed)
-            emit sessionsChanged();
-    }
+    m_sent.insert(row);
+    if (m_sent.size() >= sentBatch)
+        removeSent();
     processAPICallQueue();
+}
+
+void TimeTrackerManager::removeSent()
+{
+    if (m_sent.isEmpty())
+        return;
+    const QList<qint64> rows = m_sent.values();
+    const bool committed = m_store && m_store->performChanges([&rows](QSqlDatabase &database) {
+        QSqlQuery remove(database);
+        remove.prepare(QStringLiteral("DELETE FROM CourseTimeTracking WHERE row = ?"));
+        for (const qint64 row : rows) {
+            if (!run(remove, {row}))
+                return false;
+        }
+        return true;
+    });
+    // Kept in memory when the delete failed: they are not sent again while this tracker lives.
+    if (!committed)
+        return;
+    m_sent.clear();
+    emit sessionsChanged();
 }

@@ -21,13 +21,14 @@ class LocalObjectStore;
 // The learning-time tracker. The course player tells it which item is current; time counts on that
 // item while the learner gives input in the app's windows or a page plays something, and stops after
 // `idleTimeLimit` seconds without either. It stops 1.0 s after the app enters the background and
-// starts again 1.0 s after the app becomes active. Nothing counts while tracking is switched off for
-// the learner or no item is tracked.
+// starts again 1.0 s after the app becomes active (as if the learner had given input). Nothing
+// counts while tracking is switched off for the learner or no item is tracked.
 //
 // Counted time goes to the object store as CourseTimeTracking sessions, written at each checkpoint, so
 // a crash loses at most the time since the last one; a session a crash left open is closed at its last
 // checkpoint when the store is attached. Closed sessions are uploaded one at a time, at least once: a
-// session leaves the store only once the server has accepted it.
+// session leaves the store only once the server has accepted it (the deletes of accepted sessions are
+// committed together, up to 25 at a time and at the end of each pass).
 //
 // Every timer runs on the injectable clock (Clock::shared() unless one is given). One instance is the
 // process-wide tracker (shared()); it is also the host's uploader and the activity sink of players
@@ -59,8 +60,8 @@ public:
     // The process-wide tracker.
     static TimeTrackerManager &shared();
     static void setShared(TimeTrackerManager *tracker);
-    // Makes this the host's uploader and the players' activity sink (nullptr-safe to undo with
-    // uninstall()).
+    // Makes this the host's uploader and the players' activity sink, following the application's
+    // states and window input; uninstall() undoes it.
     void install();
     void uninstall();
 
@@ -133,6 +134,7 @@ private:
     bool switchOn() const;
     void beginCounting();
     void endCounting(const QDateTime &at);
+    void endCountingNow();
     void armIdleTimer(qint64 milliseconds);
     void armTick();
     void armCheckpoint();
@@ -141,6 +143,8 @@ private:
     void setElapsedSeconds(qint64 seconds);
     void closeCrashLeftSessions();
     void uploadFinished(qint64 row, bool accepted, std::optional<int> status);
+    // Deletes the sessions the server has answered for, in one transaction.
+    void removeSent();
 
     LocalObjectStore *m_store = nullptr;
     AccountProvider m_account;
@@ -170,4 +174,9 @@ private:
     QList<qint64> m_queue;
     QSet<qint64> m_queued;
     std::optional<qint64> m_inFlight;
+    // Sessions the server accepted (or refused for good) whose delete is still to be committed: they
+    // are removed together, every `sentBatch` and whenever a pass ends, so one durable commit serves
+    // many uploads. A crash before that commit sends them again (at least once).
+    QSet<qint64> m_sent;
+    static constexpr int sentBatch = 25;
 };

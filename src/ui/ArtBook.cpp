@@ -197,6 +197,13 @@ QHash<QString, Art> makeBook()
     book.insert(QStringLiteral("close"), {{24, 24},
                                           {fill("M 12 1 A 11 11 0 1 1 11.99 1 Z", "neutrals100"),
                                            stroke("M 8 8 L 16 16 M 16 8 L 8 16", "neutrals700", 2)}});
+    // The lock banner's close mark (on the dark banner) and the padlock of a locked course item.
+    book.insert(QStringLiteral("learningPathLockClose"),
+                {{16, 16}, {stroke("M 4 4 L 12 12 M 12 4 L 4 12", "neutralsBase0", 1.8)}});
+    book.insert(QStringLiteral("lock"),
+                {{24, 24},
+                 {stroke("M 8 10.5 L 8 7.5 A 4 4 0 0 1 16 7.5 L 16 10.5", "neutralsBase1", 2),
+                  fill("M 5.5 10.5 L 18.5 10.5 L 18.5 21 L 5.5 21 Z", "neutralsBase1")}});
     // The signed-in area's tabs and top bar (tab pictures are drawn as templates).
     book.insert(
         QStringLiteral("home"),

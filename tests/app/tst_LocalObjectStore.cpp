@@ -6,6 +6,9 @@
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "kit/Console.h"
+#include "player/LearningActivity.h"
+#include "player/TimeTrackerManager.h"
+#include "shell/HostChecks.h"
 #include "state/AppState.h"
 
 #include <QFile>
@@ -188,6 +191,27 @@ private slots:
         QVERIFY(store.isOpen());
         QCOMPARE(&delegate.persistentContainer(), &store);
         QVERIFY(delegate.saveContext());
+    }
+
+    // The learning-time tracker joins the store the delegate opens and becomes the host's uploader and
+    // the players' activity sink, for as long as the delegate lives.
+    void theTrackerJoinsTheStoreForTheDelegatesLife()
+    {
+        QTemporaryDir folder;
+        SettingsStore::standard().setFolder(folder.path());
+        TimeTrackerManager tracker;
+        SharedOverride<TimeTrackerManager> sharedTracker(tracker);
+        {
+            AppDelegate delegate(folder.filePath(QStringLiteral("Test.sqlite")));
+            LocalObjectStore &store = delegate.persistentContainer();
+            QCOMPARE(tracker.store(), &store);
+            QCOMPARE(store.schemaVersion(QStringLiteral("learningTime")), std::optional<int>(1));
+            QCOMPARE(&LearningTimeUploader::shared(), static_cast<LearningTimeUploader *>(&tracker));
+            QCOMPARE(&LearningActivity::shared(), static_cast<LearningActivity *>(&tracker));
+        }
+        QVERIFY(!tracker.store());
+        QVERIFY(&LearningTimeUploader::shared() != static_cast<LearningTimeUploader *>(&tracker));
+        QVERIFY(&LearningActivity::shared() != static_cast<LearningActivity *>(&tracker));
     }
 };
 

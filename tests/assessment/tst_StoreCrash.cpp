@@ -1,6 +1,7 @@
 #include "app/LocalObjectStore.h"
 #include "assessment/DatabaseHandler.h"
 #include "kit/Console.h"
+#include "player/TimeTrackerManager.h"
 
 #include <QHash>
 #include <QProcess>
@@ -12,9 +13,11 @@
 #include <csignal>
 
 // An answer whose store call had returned survives the process being killed at any point, and an
-// attempt is either all there or not there at all. A writer process stores attempts and answers and
-// is killed with SIGKILL at random points, a fixed number of times; after each kill the store must
-// open, pass SQLite's integrity check and hold what the writer confirmed.
+// attempt is either all there or not there at all; so does every learning-time session written, and
+// the session that was running is closed at its last checkpoint when the store is next attached. A
+// writer process stores attempts, answers and learning time and is killed with SIGKILL at random
+// points, a fixed number of times; after each kill the store must open, pass SQLite's integrity check
+// and hold what the writer confirmed.
 class TestStoreCrash : public QObject {
     Q_OBJECT
 
@@ -23,8 +26,25 @@ class TestStoreCrash : public QObject {
         qint64 attemptId = 0;
         int questionCount = 0;
         QHash<qint64, qint64> answers;
+        // Learning-time sessions by row: seconds and state (0 open, 1 closed).
+        QHash<qint64, std::pair<qint64, int>> sessions;
         QByteArray pending;
     };
+
+    static void applySessions(Model &model, const QByteArray &confirmation)
+    {
+        const QList<QByteArray> changes = confirmation.split(' ').mid(1);
+        for (const QByteArray &change : changes) {
+            const QList<QByteArray> parts = change.split(':');
+            if (parts.size() != 3)
+                continue;
+            const qint64 row = parts.at(0).toLongLong();
+            if (parts.at(2).toInt() < 0)
+                model.sessions.remove(row);
+            else
+                model.sessions.insert(row, {parts.at(1).toLongLong(), parts.at(2).toInt()});
+        }
+    }
 
     static void apply(Model &model, const QByteArray &write)
     {
@@ -42,8 +62,11 @@ class TestStoreCrash : public QObject {
 
     static void read(Model &model, const QByteArray &line)
     {
-        if (line == "C") {
-            apply(model, model.pending);
+        if (line == "C" || line.startsWith("C ")) {
+            if (model.pending.startsWith('T'))
+                applySessions(model, line);
+            else
+                apply(model, model.pending);
             model.pending.clear();
         } else if (line != "ready") {
             model.pending = line;
@@ -73,6 +96,40 @@ class TestStoreCrash : public QObject {
         }
         model.questionCount = int(questions.size());
         return model;
+    }
+
+    // The sessions found after the store was attached again, against those confirmed: every closed
+    // one as it was; the open one closed at its last checkpoint (gone without a whole second); nothing
+    // left open. A step in flight may have moved the open session on or opened a new one.
+    static QString sessionMismatch(const Model &confirmed, const QHash<qint64, std::pair<qint64, int>> &found)
+    {
+        const bool timeInFlight = confirmed.pending.startsWith('T');
+        for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            if (it.value().second != 1)
+                return QStringLiteral("session %1 is still open").arg(it.key());
+            if (!confirmed.sessions.contains(it.key()) && !timeInFlight)
+                return QStringLiteral("session %1 was never confirmed").arg(it.key());
+        }
+        for (auto it = confirmed.sessions.cbegin(); it != confirmed.sessions.cend(); ++it) {
+            const qint64 seconds = it.value().first;
+            const bool open = it.value().second == 0;
+            const auto stored = found.constFind(it.key());
+            if (stored == found.cend()) {
+                if (!open || seconds > 0)
+                    return QStringLiteral("session %1 (%2 s) is gone").arg(it.key()).arg(seconds);
+                continue;
+            }
+            const qint64 storedSeconds = stored.value().first;
+            const bool asConfirmed = storedSeconds == seconds;
+            const bool movedOnInFlight = open && timeInFlight && storedSeconds > seconds;
+            if (!asConfirmed && !movedOnInFlight)
+                return QStringLiteral("session %1 holds %2 s, confirmed %3 s%4")
+                    .arg(it.key())
+                    .arg(storedSeconds)
+                    .arg(seconds)
+                    .arg(open ? QStringLiteral(" at its last checkpoint") : QString());
+        }
+        return {};
     }
 
     static bool same(const Model &a, const Model &b)
@@ -131,7 +188,14 @@ private slots:
             DatabaseHandler answers;
             answers.setAccountProvider([] { return QStringLiteral("crash@127.0.0.1:1"); });
             QVERIFY(answers.attach(&store));
-            const Model found = stored(answers);
+            Model found = stored(answers);
+            TimeTrackerManager tracker;
+            tracker.setAccountProvider([] { return QStringLiteral("crash@127.0.0.1:1"); });
+            QVERIFY(tracker.attach(&store));
+            for (const CourseTimeTracking &session : tracker.storedSessions())
+                found.sessions.insert(session.row, {session.seconds, int(session.state)});
+            const QString sessions = sessionMismatch(model, found.sessions);
+            QVERIFY2(sessions.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(sessions)));
             // Either exactly what was confirmed, or that plus the one write in flight when it died.
             Model withPending = model;
             apply(withPending, model.pending);
@@ -148,13 +212,14 @@ private slots:
                                     .arg(model.questionCount)
                                     .arg(model.answers.size())
                                     .arg(QString::fromLatin1(model.pending))));
-            if (!confirmed)
+            if (!confirmed && !model.pending.startsWith('T'))
                 ++lostConfirmations;
             model = found;
             model.pending.clear();
         }
         qInfo("%d kills; %d of them after a commit whose confirmation had not been written", kills,
               lostConfirmations);
+        qInfo("%d learning-time sessions stored at the end", int(model.sessions.size()));
     }
 };
 

@@ -231,6 +231,33 @@ private slots:
         QVERIFY(m_scene->item()->property("showCompletionScreen").toBool());
     }
 
+    // A locked item shows the drip lock page in place of its page; its button goes to the open item.
+    // The scrubbing explanation shows while the flag is up, and closing it clears the flag.
+    void lockedItemAndScrubbingExplanation()
+    {
+        QVERIFY(open(104, 0, 3));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->secondaryId(), qint64(7014));
+        QVERIFY(m_vm->isSecondaryLocked());
+        auto *lock = qobject_cast<QQuickItem *>(
+            qvariant_cast<QObject *>(m_scene->find(QStringLiteral("dripLockHolder"))->property("item")));
+        QVERIFY(lock);
+        QVERIFY(lock->isVisible());
+        QVERIFY(lock->property("canGoToOpenItem").toBool());
+        QMetaObject::invokeMethod(lock, "openItemRequested");
+        QTRY_COMPARE(m_vm->secondaryId(), qint64(7012));
+        QVERIFY(!m_vm->isSecondaryLocked());
+        QVERIFY(!m_scene->find(QStringLiteral("dripLockHolder"))->property("item").value<QObject *>());
+
+        QQuickItem *scrubbing = m_scene->find(QStringLiteral("scrubbingHolder"));
+        QVERIFY(!scrubbing->property("item").value<QObject *>());
+        m_scene->item()->setProperty("showScrubbingAlert", true);
+        QObject *banner = nullptr;
+        QTRY_VERIFY((banner = scrubbing->property("item").value<QObject *>()) != nullptr);
+        banner->setProperty("lockTapped", false);
+        QVERIFY(!m_scene->item()->property("showScrubbingAlert").toBool());
+    }
+
     // Back: the opener's flags are cleared, the course list is told not to reload, and the player
     // asks to be closed.
     void backClosesThePlayer()

@@ -1,14 +1,20 @@
 // velmora-store-crash-writer PATH SEED: stores test attempts and answers in the object store at PATH
-// through the answer store, for ever, until it is killed. Each write is announced on standard output
-// before it starts ("R attempt questions", "S question option", "X question") and confirmed ("C")
-// once the call that commits it has returned, so that the test that kills this process knows which
-// writes must have survived and which one may or may not have.
+// through the answer store, and learning time through the time tracker (on a manual clock), for ever,
+// until it is killed. Each step is announced on standard output before it starts ("R attempt
+// questions", "S question option", "X question"; "TS course item", "TA milliseconds", "TX") and
+// confirmed once the call that commits it has returned: "C" for an answer step, and for a time step
+// "C" followed by the learning-time sessions the step changed, each "row:seconds:state" (state 0 open,
+// 1 closed, -1 gone). The test that kills this process so knows which writes must have survived and
+// which one may or may not have.
 
 #include "app/LocalObjectStore.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestInfo.h"
+#include "base/Clock.h"
+#include "player/TimeTrackerManager.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -29,6 +35,32 @@ void say(const QByteArray &line)
     }
 }
 
+using SessionStates = QHash<qint64, std::pair<qint64, int>>;
+
+SessionStates sessionStates(const TimeTrackerManager &tracker)
+{
+    SessionStates states;
+    for (const CourseTimeTracking &session : tracker.storedSessions())
+        states.insert(session.row, {session.seconds, int(session.state)});
+    return states;
+}
+
+// "C" and what changed from `before` to the store now.
+QByteArray confirmation(const SessionStates &before, const SessionStates &after)
+{
+    QByteArray line = "C";
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.value(it.key(), {-1, -1}) != it.value())
+            line += ' ' + QByteArray::number(it.key()) + ':' + QByteArray::number(it.value().first) + ':' +
+                    QByteArray::number(it.value().second);
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            line += ' ' + QByteArray::number(it.key()) + ":0:-1";
+    }
+    return line;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,11 +74,41 @@ int main(int argc, char **argv)
     answers.setAccountProvider([] { return QStringLiteral("crash@127.0.0.1:1"); });
     if (!answers.attach(&store))
         return 1;
+    // Learning time on a clock of its own: checkpoints every 5 s of it; input comes with every step,
+    // so a session runs until the step that ends it.
+    ManualClock clock;
+    clock.setNow(QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC).addSecs(qint64(random.bounded(100000))));
+    TimeTrackerManager tracker;
+    tracker.setClock(&clock);
+    tracker.setAccountProvider([] { return QStringLiteral("crash@127.0.0.1:1"); });
+    tracker.setSwitchProvider([] { return true; });
+    if (!tracker.attach(&store))
+        return 1;
     say("ready");
 
     std::optional<DBQuestionSet> current = answers.firstQuestionSet();
     QList<DBQuestion> questions = current ? answers.questions(current->row) : QList<DBQuestion>();
     for (int step = 0; step < 100000; ++step) {
+        if (random.bounded(3) == 0) {
+            const SessionStates before = sessionStates(tracker);
+            const int kind = tracker.isTracking() ? random.bounded(10) : 0;
+            if (kind == 0) {
+                const qint64 course = 1 + random.bounded(3);
+                const qint64 item = course * 100 + random.bounded(6);
+                say("TS " + QByteArray::number(course) + ' ' + QByteArray::number(item));
+                tracker.startTracking(course, item);
+            } else if (kind == 1) {
+                say("TX");
+                tracker.stopTracking();
+            } else {
+                const int milliseconds = 500 + random.bounded(12000);
+                say("TA " + QByteArray::number(milliseconds));
+                tracker.reportActivity();
+                clock.advance(milliseconds);
+            }
+            say(confirmation(before, sessionStates(tracker)));
+            continue;
+        }
         if (!current || questions.isEmpty() || random.bounded(15) == 0) {
             // Ids above 32767, as real test ids are.
             const qint64 attemptId = 100000 + random.bounded(1000000);
