@@ -847,6 +847,38 @@
         <source>Go back</source>
         <translation>Go back</translation>
     </message>
+    <message id="previousItem">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="nextItem">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="startTest">
+        <source>Start test</source>
+        <translation>Start test</translation>
+    </message>
+    <message id="continueTest">
+        <source>Continue test</source>
+        <translation>Continue test</translation>
+    </message>
+    <message id="retakeTest">
+        <source>Retake test</source>
+        <translation>Retake test</translation>
+    </message>
+    <message id="completionConfirmationTitle">
+        <source>Mark as completed?</source>
+        <translation>Mark as completed?</translation>
+    </message>
+    <message id="completionConfirmationMessage">
+        <source>Confirm that you have finished this item before moving on.</source>
+        <translation>Confirm that you have finished this item before moving on.</translation>
+    </message>
+    <message id="confirmBtn">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
     <message id="videoScrubbingAlert">
         <source>You can move ahead in this video only as far as you have already watched.</source>
         <translation>You can move ahead in this video only as far as you have already watched.</translation>

@@ -847,6 +847,38 @@
         <source>Go back</source>
         <translation>Volver</translation>
     </message>
+    <message id="previousItem">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="nextItem">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="startTest">
+        <source>Start test</source>
+        <translation>Empezar la prueba</translation>
+    </message>
+    <message id="continueTest">
+        <source>Continue test</source>
+        <translation>Continuar la prueba</translation>
+    </message>
+    <message id="retakeTest">
+        <source>Retake test</source>
+        <translation>Repetir la prueba</translation>
+    </message>
+    <message id="completionConfirmationTitle">
+        <source>Mark as completed?</source>
+        <translation>¿Marcar como completado?</translation>
+    </message>
+    <message id="completionConfirmationMessage">
+        <source>Confirm that you have finished this item before moving on.</source>
+        <translation>Confirma que has terminado este elemento antes de continuar.</translation>
+    </message>
+    <message id="confirmBtn">
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
     <message id="videoScrubbingAlert">
         <source>You can move ahead in this video only as far as you have already watched.</source>
         <translation>Solo puedes avanzar en este vídeo hasta donde ya lo has visto.</translation>

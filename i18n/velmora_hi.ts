@@ -847,6 +847,38 @@
         <source>Go back</source>
         <translation>वापस जाएँ</translation>
     </message>
+    <message id="previousItem">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message id="nextItem">
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message id="startTest">
+        <source>Start test</source>
+        <translation>टेस्ट शुरू करें</translation>
+    </message>
+    <message id="continueTest">
+        <source>Continue test</source>
+        <translation>टेस्ट जारी रखें</translation>
+    </message>
+    <message id="retakeTest">
+        <source>Retake test</source>
+        <translation>टेस्ट दोबारा दें</translation>
+    </message>
+    <message id="completionConfirmationTitle">
+        <source>Mark as completed?</source>
+        <translation>पूरा हुआ चिह्नित करें?</translation>
+    </message>
+    <message id="completionConfirmationMessage">
+        <source>Confirm that you have finished this item before moving on.</source>
+        <translation>आगे बढ़ने से पहले पुष्टि करें कि आपने यह आइटम पूरा कर लिया है।</translation>
+    </message>
+    <message id="confirmBtn">
+        <source>Confirm</source>
+        <translation>पुष्टि करें</translation>
+    </message>
     <message id="videoScrubbingAlert">
         <source>You can move ahead in this video only as far as you have already watched.</source>
         <translation>आप इस वीडियो में केवल उतना ही आगे जा सकते हैं जितना आप पहले देख चुके हैं।</translation>

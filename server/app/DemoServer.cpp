@@ -11,6 +11,7 @@
 #include "server/localisation/LocalisationArea.h"
 #include "server/media/MediaArea.h"
 #include "server/player/LearningTimeArea.h"
+#include "server/player/PlayerArea.h"
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
@@ -49,6 +50,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<SnippetArea>(m_database));
     m_areas.push_back(std::make_unique<CourseArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
+    m_areas.push_back(std::make_unique<PlayerArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();

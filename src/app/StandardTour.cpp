@@ -18,6 +18,7 @@ const TourRegistry &standardTour()
         addHostPanelsTourSteps(built);
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
+        addPlayerTourSteps(built);
         addPlayerPageTourSteps(built);
         addHostChecksTourSteps(built);
         return built;

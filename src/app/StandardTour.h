@@ -34,6 +34,8 @@ void addLinkLandingTourSteps(TourRegistry &registry);
 void addShellTabTourSteps(TourRegistry &registry);
 // The main top bar of the home, journal and to-do tabs.
 void addShellTopBarTourSteps(TourRegistry &registry);
+// The course player.
+void addPlayerTourSteps(TourRegistry &registry);
 // The course player's drip-lock page, scrubbing banner and session page.
 void addPlayerPageTourSteps(TourRegistry &registry);
 // The toast, the update prompt and the resume page.

@@ -125,3 +125,56 @@ bool CourseDrippingHandler::setOpen(Secondary &secondary, bool open)
     *flag = open;
     return true;
 }
+
+bool CourseDrippingHandler::setCompleted(Secondary &secondary, bool completed)
+{
+    switch (secondary.type) {
+    case SecondaryType::content:
+        if (!secondary.content)
+            return false;
+        secondary.content->isCompleted = completed;
+        return true;
+    case SecondaryType::test:
+        if (!secondary.test)
+            return false;
+        secondary.test->isCompleted = completed;
+        return true;
+    case SecondaryType::section:
+        if (!secondary.section)
+            return false;
+        secondary.section->isCompleted = completed;
+        return true;
+    case SecondaryType::assignment:
+        if (!secondary.assignment)
+            return false;
+        secondary.assignment->isCompleted = completed;
+        return true;
+    }
+    return false;
+}
+
+bool CourseDrippingHandler::isDrippingApplied(const CourseDetail &detail)
+{
+    return detail.isEnableContentDripping && detail.isEnrolled.value_or(false);
+}
+
+bool CourseDrippingHandler::updateSecondaryCompletion(std::optional<qint64> secondaryId,
+                                                      std::optional<qint64> testId, bool isCompleted,
+                                                      CourseDetail &courseDetail)
+{
+    bool matched = false;
+    for (Primary &primary : courseDetail.structurePrimaryList) {
+        if (!primary.secondary)
+            continue;
+        for (Secondary &secondary : *primary.secondary) {
+            const bool byId = secondaryId && secondary.structureSecondaryId == *secondaryId;
+            const bool byTest = testId && secondary.test && secondary.test->testId == *testId;
+            if (byId || byTest)
+                matched = setCompleted(secondary, isCompleted) || matched;
+        }
+    }
+    if (matched && isDrippingApplied(courseDetail))
+        courseDetail =
+            updateIsOpenStatus(courseDetail, findFirstUncompletedSecondary(courseDetail), true).detail;
+    return matched;
+}

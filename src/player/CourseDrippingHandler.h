@@ -55,6 +55,19 @@ public:
     static void retainIsOpenStates(PrimaryDetail &primaryDetail, const CourseDetail &detail,
                                    qint64 primaryId);
 
+    // Records a completion in place: the item whose id is `secondaryId` (when given) and the item whose
+    // test is `testId` (when given) take `isCompleted` on the payload of their kind. In a course that
+    // drips its content to an enrolled learner the rule is applied again, so that the next item opens
+    // (or closes again), and the new position is kept in the static members and returned; otherwise
+    // the open flags and the position stay as they are. Returns whether an item matched.
+    static bool updateSecondaryCompletion(std::optional<qint64> secondaryId, std::optional<qint64> testId,
+                                          bool isCompleted, CourseDetail &courseDetail);
+    // Whether the course drips its content to this learner: dripping on and the learner enrolled.
+    static bool isDrippingApplied(const CourseDetail &detail);
+
+    // The completion flag of the item's own kind; false when it has no payload of its kind.
+    static bool setCompleted(Secondary &secondary, bool completed);
+
     // The open flag of the item's own kind, when that payload is there.
     static std::optional<bool> isOpen(const Secondary &secondary);
     // Sets it; false when the item has no payload of its kind to carry it.

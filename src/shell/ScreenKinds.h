@@ -52,6 +52,14 @@ enum class ScreenKind {
     assignSnippetMain,
     assignEventMain,
     assignCourseMain,
+    // The pages the course player shows: an item of kind content, test or assignment, the question
+    // screen it pushes for a test attempt, the course completion page and the feedback intro.
+    contents,
+    testIntro,
+    test,
+    testInterface,
+    courseCompletion,
+    feedBackShare,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -98,6 +98,33 @@ CourseDrippingHandler::Marked applyRule(const CourseDetail &detail)
     return CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping);
 }
 
+// The completion flags of every item in course order (read as the rule reads them).
+QList<int> completedFlags(const CourseDetail &detail)
+{
+    QList<int> flags;
+    for (const Primary &primary : detail.structurePrimaryList)
+        for (const Secondary &secondary : primary.secondary.value_or(QList<Secondary>()))
+            flags.append(int(CourseDrippingHandler::isSecondaryCompleted(secondary)));
+    return flags;
+}
+
+// Two units: a read item done, a test waiting (its test id is 2000 + item id), then a second unit with
+// a read item and an assignment; the rule applied as the course detail applies it.
+CourseDetail completionCourse(bool dripping, bool enrolled)
+{
+    CourseDetail detail = makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true},
+                                                         {7012, SecondaryType::test, false},
+                                                         {7013, SecondaryType::content, false}}},
+                                      {3002, QList<Item>{{7021, SecondaryType::content, false},
+                                                         {7022, SecondaryType::assignment, false}}}},
+                                     dripping, enrolled);
+    for (Primary &unit : detail.structurePrimaryList)
+        for (Secondary &item : *unit.secondary)
+            if (item.test)
+                item.test->testId = 2000 + item.structureSecondaryId;
+    return applyRule(detail).detail;
+}
+
 } // namespace
 
 class TestCourseDrippingHandler : public QObject {
@@ -226,6 +253,73 @@ private slots:
             CourseDrippingHandler::updateIsOpenStatus(detail, 7012, true);
         QCOMPARE(openFlags(marked.detail), (QList<int>{1, 0}));
         QCOMPARE(marked.position, (DripPosition{3001, 0, 0}));
+    }
+
+    void recordedCompletionMovesTheDripPosition_data()
+    {
+        QTest::addColumn<bool>("dripping");
+        QTest::addColumn<bool>("enrolled");
+        QTest::addColumn<std::optional<qint64>>("secondaryId");
+        QTest::addColumn<std::optional<qint64>>("testId");
+        QTest::addColumn<bool>("isCompleted");
+        QTest::addColumn<bool>("matched");
+        QTest::addColumn<QList<int>>("completed");
+        QTest::addColumn<QList<int>>("open");
+        // -1: the position stays what it was before the call.
+        QTest::addColumn<int>("primaryIndex");
+        QTest::addColumn<int>("secondaryIndex");
+
+        const std::optional<qint64> none;
+        QTest::newRow("by item id: the next item opens")
+            << true << true << std::optional<qint64>(7012) << none << true << true
+            << QList<int>{1, 1, 0, 0, 0} << QList<int>{1, 1, 1, 0, 0} << 0 << 2;
+        QTest::newRow("by test id: the next item opens")
+            << true << true << none << std::optional<qint64>(9012) << true << true
+            << QList<int>{1, 1, 0, 0, 0} << QList<int>{1, 1, 1, 0, 0} << 0 << 2;
+        QTest::newRow("completed out of order: the first waiting item stays the open one")
+            << true << true << std::optional<qint64>(7021) << none << true << true
+            << QList<int>{1, 0, 0, 1, 0} << QList<int>{1, 1, 0, 1, 0} << 0 << 1;
+        QTest::newRow("a completion taken back closes what followed")
+            << true << true << std::optional<qint64>(7011) << none << false << true
+            << QList<int>{0, 0, 0, 0, 0} << QList<int>{1, 0, 0, 0, 0} << 0 << 0;
+        QTest::newRow("dripping off: completion only, every item stays open")
+            << false << true << std::optional<qint64>(7012) << none << true << true
+            << QList<int>{1, 1, 0, 0, 0} << QList<int>{1, 1, 1, 1, 1} << -1 << -1;
+        QTest::newRow("not enrolled: completion only")
+            << true << false << std::optional<qint64>(7012) << none << true << true
+            << QList<int>{1, 1, 0, 0, 0} << QList<int>{1, 1, 1, 1, 1} << -1 << -1;
+        QTest::newRow("a test id that is no item's: nothing changes")
+            << true << true << none << std::optional<qint64>(7012) << true << false
+            << QList<int>{1, 0, 0, 0, 0} << QList<int>{1, 1, 0, 0, 0} << -1 << -1;
+        QTest::newRow("neither id given: nothing changes")
+            << true << true << none << none << true << false << QList<int>{1, 0, 0, 0, 0}
+            << QList<int>{1, 1, 0, 0, 0} << -1 << -1;
+    }
+
+    void recordedCompletionMovesTheDripPosition()
+    {
+        QFETCH(bool, dripping);
+        QFETCH(bool, enrolled);
+        QFETCH(std::optional<qint64>, secondaryId);
+        QFETCH(std::optional<qint64>, testId);
+        QFETCH(bool, isCompleted);
+        QFETCH(bool, matched);
+        QFETCH(QList<int>, completed);
+        QFETCH(QList<int>, open);
+        QFETCH(int, primaryIndex);
+        QFETCH(int, secondaryIndex);
+
+        CourseDetail detail = completionCourse(dripping, enrolled);
+        const int primaryBefore = CourseDrippingHandler::leastOpenPrimaryIndex;
+        const int secondaryBefore = CourseDrippingHandler::leastOpenSecondaryIndex;
+        QCOMPARE(CourseDrippingHandler::updateSecondaryCompletion(secondaryId, testId, isCompleted, detail),
+                 matched);
+        QCOMPARE(completedFlags(detail), completed);
+        QCOMPARE(openFlags(detail), open);
+        QCOMPARE(CourseDrippingHandler::leastOpenPrimaryIndex,
+                 primaryIndex < 0 ? primaryBefore : primaryIndex);
+        QCOMPARE(CourseDrippingHandler::leastOpenSecondaryIndex,
+                 secondaryIndex < 0 ? secondaryBefore : secondaryIndex);
     }
 
     void loadedUnitTakesTheFlagsOfTheDetail_data()

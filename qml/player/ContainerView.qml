@@ -1,0 +1,310 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// The full-screen course player: the current item's page from the screen registry (or the drip lock
+// page while dripping keeps it closed), the previous/next bar with the test controls, the question
+// screen pushed for a test attempt, the feedback intro and the course completion page. The rules live
+// in the ContainerViewModel; the bindings an opener lends are initial values whose writes the opener
+// sees through their change signals.
+HideWithScreenshot {
+    id: root
+
+    // The opener makes it once, when it first shows the player.
+    property ContainerViewModel vm: null
+    // Subsystem 28's entry owns the player's assignment view model; the player only hands it on.
+    property QtObject assignmentViewModel: null
+    property QtObject feedBackViewModel: null
+    property DocumentViewModel docVM: DocumentViewModel {}
+    // Kept for the openers' argument list; the desktop player closes through closeRequested.
+    property var presentationMode: null
+    property var observeChange: function () {}
+    property bool showOverlay: false
+    property bool showCompletionScreen: false
+    property TestViewModel testVM: TestViewModel {}
+    property bool showFeedBackScreen: false
+    property bool isActiveFromFeed: false
+    property TimeTrackerManager timeTrackerManager: null
+    property bool showScrubbingAlert: false
+    // Absent counts as false.
+    property var isFromILT: undefined
+
+    readonly property bool fromILT: isFromILT === true
+    // The test engine's navigate flag: the question screen is on the stack while it is true.
+    property bool navigate: false
+
+    signal closeRequested()
+    signal dismissRequested()
+
+    objectName: "containerView"
+    implicitWidth: 390
+    implicitHeight: 844
+    protect: MediaRules.preventScreenshotScreenrecord()
+    isAlertNeeded: true
+
+    function goBack() {
+        showOverlay = false
+        isActiveFromFeed = false
+        if (vm)
+            vm.close()
+        else
+            closeRequested()
+    }
+
+    // A page kind that has a "became current" hook answers it; the others have none.
+    function callBecameCurrent(page) {
+        if (page && typeof page.becameCurrent === "function")
+            page.becameCurrent()
+    }
+
+    Component.onCompleted: {
+        if (vm && timeTrackerManager)
+            vm.timeTrackerManager = timeTrackerManager
+    }
+
+    Connections {
+        target: root.vm
+        function onCloseRequested() { root.closeRequested(); root.dismissRequested() }
+        function onShowCompletionScreenRequested() { root.showCompletionScreen = true }
+        function onIsFeedBackScreenShownChanged() { root.showFeedBackScreen = root.vm.isFeedBackScreenShown }
+        function onCompletionConfirmationRequested() { confirmation.open() }
+        function onPassTheError(message) { errorToast.text = message; errorToast.isPresented = true }
+        function onBecameCurrentByMove() { root.callBecameCurrent(pages.currentPage) }
+    }
+
+    Connections {
+        target: root.testVM
+        function onNavigate(value) { root.navigate = value }
+    }
+
+    // The question screen is pushed once when navigate turns true and popped when it turns false,
+    // also when the screen itself asks to be dismissed.
+    onNavigateChanged: {
+        if (navigate && stack.depth === 1) {
+            const screen = stack.push(Qt.resolvedUrl("ScreenLoader.qml"), {
+                objectName: "questionScreen",
+                kind: ScreenKinds.ScreenKind.testInterface,
+                identifier: vm ? String(vm.secondaryId) : "",
+                arguments: {
+                    questionSets: testVM.questionSets,
+                    secondaryId: vm ? vm.secondaryId : 0,
+                    timeRemaning: vm ? vm.timeRemaning : 0,
+                    courseCompletion: null,
+                    observeChange: function () {},
+                    navigate: true,
+                    vm: vm,
+                    containerViewModel: vm,
+                    testVM: testVM,
+                    docVM: docVM,
+                    feedBackViewModel: feedBackViewModel
+                }
+            })
+            if (screen)
+                (screen as ScreenLoader).dismissRequested.connect(() => { root.navigate = false })
+        } else if (!navigate && stack.depth > 1) {
+            stack.pop()
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "playerStack"
+        anchors.fill: parent
+
+        initialItem: Rectangle {
+            color: Theme.base0
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    spacing: 12
+
+                    TopBarBackButton {
+                        objectName: "playerBackButton"
+                        onTapped: root.goBack()
+                    }
+                    Text {
+                        objectName: "playerTitle"
+                        Layout.fillWidth: true
+                        text: root.vm ? root.vm.secondaryName : ""
+                        font: TextStyle.heading4
+                        color: Theme.neutrals700
+                        elide: Text.ElideRight
+                    }
+                }
+
+                Item {
+                    id: pages
+                    objectName: "playerPages"
+
+                    readonly property Item currentPage: {
+                        for (let i = 0; i < pageRepeater.count; ++i) {
+                            const holder = pageRepeater.itemAt(i) as PageHolder
+                            if (holder && holder.isSelected)
+                                return holder.screen
+                        }
+                        return null
+                    }
+
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+
+                    // One place per item page kind (content, assessment, assignment, session), laid
+                    // side by side around the selected one.
+                    Repeater {
+                        id: pageRepeater
+                        model: [0, 1, 2, 4]
+
+                        delegate: PageHolder {
+                            required property int modelData
+
+                            pageType: modelData
+                            vm: root.vm
+                            width: pages.width
+                            height: pages.height
+                            x: (root.vm ? root.vm.offsetFor(modelData) : 0) * pages.width
+                            testVM: root.testVM
+                            docVM: root.docVM
+                            feedBackViewModel: root.feedBackViewModel
+                            assignmentViewModel: root.assignmentViewModel
+                            timeTrackerManager: root.timeTrackerManager
+                            isFromILT: root.fromILT
+                            showScrubbingAlert: root.showScrubbingAlert
+                            showOverlay: root.showOverlay
+                            observeChange: root.observeChange
+                        }
+                    }
+
+                    // In place of an item that dripping still closes.
+                    Loader {
+                        id: dripLock
+                        objectName: "dripLockHolder"
+                        anchors.fill: parent
+                        active: root.vm !== null && root.vm.isSecondaryLocked && !root.fromILT
+                        source: "DrippingLockView.qml"
+                        Binding {
+                            target: dripLock.item
+                            property: "canGoToOpenItem"
+                            value: root.vm !== null && root.vm.hasOpenItem
+                            when: dripLock.status === Loader.Ready
+                        }
+                        Connections {
+                            target: dripLock.item
+                            ignoreUnknownSignals: true
+                            function onOpenItemRequested() { root.vm.jumpToOpenItem() }
+                        }
+                    }
+
+                    // The scrubbing explanation over the page; closing it clears the flag.
+                    Loader {
+                        id: scrubbing
+                        objectName: "scrubbingHolder"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 16
+                        active: root.showScrubbingAlert
+                        source: "ScrubbingAlertBanner.qml"
+                        Connections {
+                            target: scrubbing.item
+                            ignoreUnknownSignals: true
+                            function onLockTappedChanged() { root.showScrubbingAlert = false }
+                        }
+                    }
+                }
+
+                PlayerControlBar {
+                    Layout.fillWidth: true
+                    vm: root.vm
+                    testVM: root.testVM
+                }
+            }
+        }
+    }
+
+    ScreenLoader {
+        objectName: "feedbackIntro"
+        anchors.fill: parent
+        visible: root.showFeedBackScreen
+        kind: root.showFeedBackScreen ? ScreenKinds.ScreenKind.feedBackShare : -1
+        arguments: ({
+            isActive: true,
+            showCompletionScreen: root.showCompletionScreen,
+            isActiveFromFeed: root.isActiveFromFeed,
+            vm: root.vm,
+            containerViewModel: root.vm,
+            feedBackViewModel: root.feedBackViewModel
+        })
+        onDismissRequested: {
+            root.showFeedBackScreen = false
+            if (root.vm)
+                root.vm.requestFeedBackScreen(false)
+        }
+    }
+
+    ScreenLoader {
+        objectName: "completionPage"
+        anchors.fill: parent
+        readonly property bool shown: root.showCompletionScreen && root.vm !== null && root.vm.hasCourseCompletion
+        visible: shown
+        kind: shown ? ScreenKinds.ScreenKind.courseCompletion : -1
+        arguments: ({
+            vm: root.vm,
+            containerViewModel: root.vm,
+            observeChange: root.observeChange,
+            showOverlay: root.showOverlay
+        })
+        onDismissRequested: root.showCompletionScreen = false
+    }
+
+    Dialog {
+        id: confirmation
+        objectName: "completionConfirmation"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTrId("completionConfirmationTitle")
+
+        Label {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTrId("completionConfirmationMessage")
+        }
+
+        footer: Row {
+            spacing: 12
+            padding: 12
+            layoutDirection: Qt.RightToLeft
+            Button {
+                objectName: "confirmCompletionButton"
+                text: qsTrId("confirmBtn")
+                onClicked: confirmation.accept()
+            }
+            Button {
+                objectName: "declineCompletionButton"
+                text: qsTrId("cancelBtn")
+                onClicked: confirmation.reject()
+            }
+        }
+
+        onAccepted: if (root.vm) root.vm.confirmCompletion(true)
+        onRejected: if (root.vm) root.vm.confirmCompletion(false)
+    }
+
+    ToastAlert {
+        id: errorToast
+        objectName: "playerError"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 64
+        onDismissed: isPresented = false
+    }
+}

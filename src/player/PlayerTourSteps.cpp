@@ -1,0 +1,86 @@
+#include "app/StandardTour.h"
+#include "player/ContainerViewModel.h"
+#include "shell/ScreenRegistry.h"
+
+namespace {
+
+// Stand-in pages of the kinds other areas build, for as long as the step's scene lives.
+class TourPages : public QObject {
+public:
+    explicit TourPages(QObject *owner) : QObject(owner)
+    {
+        for (ScreenKind kind : kinds())
+            ScreenRegistry::shared().registerKind(kind,
+                                                  QUrl(QStringLiteral("qrc:/Velmora/TourScreenDouble.qml")),
+                                                  {QStringLiteral("kindName")});
+    }
+    ~TourPages() override
+    {
+        for (ScreenKind kind : kinds())
+            ScreenRegistry::shared().unregisterKind(kind);
+    }
+
+private:
+    static QList<ScreenKind> kinds()
+    {
+        return {ScreenKind::contents, ScreenKind::testIntro, ScreenKind::test, ScreenKind::session};
+    }
+};
+
+// A course of one unit whose only item is a test, with the given attempts (submitted or not) and
+// attempts left. The course has no id, so the player reports nothing.
+ContainerViewModel *testItemPlayer(QObject *owner, QList<bool> submitted, qint64 attemptsLeft)
+{
+    Secondary item;
+    item.structureSecondaryId = 1;
+    item.type = SecondaryType::test;
+    item.test = Test{};
+    item.test->testId = 1;
+    item.test->name = QStringLiteral("Safe lifting: final check");
+    item.test->isOpen = true;
+    item.test->attemptRemaining = attemptsLeft;
+    qint64 id = 0;
+    for (bool done : submitted) {
+        AttemptedTest attempt;
+        attempt.id = ++id;
+        attempt.testId = 1;
+        attempt.isSubmitted = done;
+        attempt.timeSpent = QStringLiteral("00:04:10");
+        item.test->attempts.append(attempt);
+    }
+    PrimaryDetail unit;
+    unit.structurePrimaryId = 1;
+    unit.name = QStringLiteral("Lifting at the depot");
+    unit.isAvailable = true;
+    unit.secondaries = {item};
+    CourseDetail detail;
+    detail.id = 0;
+    detail.name = QStringLiteral("Manual handling");
+    detail.structurePrimaryList = {Primary::make(1, 1, 1, true, *unit.name, false)};
+    auto *player = new ContainerViewModel(unit, detail, 0, 0, true, false, -1, std::nullopt, std::nullopt,
+                                          std::nullopt, owner);
+    player->setTimeTrackerManager(nullptr);
+    return player;
+}
+
+} // namespace
+
+void addPlayerTourSteps(TourRegistry &registry)
+{
+    // The course player on a test item, with each control it offers.
+    const QList<std::tuple<QString, QList<bool>, qint64>> controls{
+        {QStringLiteral("start"), {}, 3},
+        {QStringLiteral("continue"), {true, false}, 1},
+        {QStringLiteral("retake"), {true}, 2}};
+    for (const auto &[name, submitted, attemptsLeft] : controls) {
+        registry.add(
+            {QStringLiteral("player-test-%1.png").arg(name), QStringLiteral("ContainerView"),
+             QStringLiteral("The course player on a test item: %1").arg(name), QStringLiteral("screens"),
+             [submitted, attemptsLeft](TourScene &scene, std::function<void(const QString &)> ready) {
+                 new TourPages(scene.owner());
+                 scene.properties.insert(QStringLiteral("vm"), QVariant::fromValue(testItemPlayer(
+                                                                   scene.owner(), submitted, attemptsLeft)));
+                 ready(QString());
+             }});
+    }
+}

@@ -1,0 +1,282 @@
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "SharedOverride.h"
+
+#include "api/API.h"
+#include "api/ServiceCalls.h"
+#include "app/LocalObjectStore.h"
+#include "assessment/DatabaseHandler.h"
+#include "assessment/TestViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "base/StoredKeys.h"
+#include "base/ZvUserDefault.h"
+#include "player/ContainerViewModel.h"
+#include "player/TimeTrackerManager.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int replyTimeoutMs = 20000;
+
+template <class T> std::optional<T> fetch(const API &route)
+{
+    std::optional<T> value;
+    bool done = false;
+    Service::urlResult<T>(route, false, [&](Result<T, ServiceError> result, std::optional<int>) {
+        if (result.isSuccess())
+            value = result.value();
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, replyTimeoutMs))
+        qWarning("no reply in time");
+    return value;
+}
+
+QUrl data(const QString &file)
+{
+    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+}
+
+} // namespace
+
+// The player screen against the demo server, with doubles for the pages other areas build: the page
+// of the current item and its "became current" hook, the question screen pushed while the test
+// engine navigates, the completion page only for a completion the server sent, and the way back.
+class TestContainerView : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    std::unique_ptr<TimeTrackerManager> m_tracker;
+    std::unique_ptr<ContainerViewModel> m_vm;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<LocalObjectStore> m_store;
+    std::unique_ptr<DatabaseHandler> m_answers;
+    std::unique_ptr<TestViewModel> m_testVM;
+    std::unique_ptr<ShellScene> m_scene;
+
+    QQuickItem *open(qint64 courseId, int primaryIndex, int secondaryIndex)
+    {
+        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(courseId));
+        if (!detail)
+            return nullptr;
+        const std::optional<PrimaryDetail> unit = fetch<PrimaryDetail>(
+            API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
+        m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);
+        m_vm->setTimeTrackerManager(m_tracker.get());
+        // The player's test engine on an answer store of its own.
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<LocalObjectStore>(m_folder->filePath(QStringLiteral("Test.sqlite")));
+        m_answers = std::make_unique<DatabaseHandler>();
+        m_answers->setAccountProvider(
+            [] { return std::optional<QString>(QStringLiteral("learner@player")); });
+        if (!m_answers->attach(m_store.get()))
+            return nullptr;
+        m_testVM = std::make_unique<TestViewModel>(*m_answers);
+        m_scene = std::make_unique<ShellScene>();
+        return m_scene->show(QStringLiteral("ContainerView"),
+                             {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())},
+                              {QStringLiteral("testVM"), QVariant::fromValue(m_testVM.get())},
+                              {QStringLiteral("showOverlay"), true},
+                              {QStringLiteral("isActiveFromFeed"), true}});
+    }
+
+    // The page shown for the current item (its registry loader's screen).
+    QQuickItem *currentPage() const
+    {
+        QQuickItem *pages = m_scene->find(QStringLiteral("playerPages"));
+        const QList<QQuickItem *> holders = pages ? pages->childItems() : QList<QQuickItem *>();
+        for (QQuickItem *holder : holders)
+            if (holder->isVisible() && holder->property("isSelected").toBool())
+                return qvariant_cast<QQuickItem *>(holder->property("screen"));
+        return nullptr;
+    }
+
+    static bool settled(ContainerViewModel &vm)
+    {
+        return QTest::qWaitFor([&] { return !vm.isBusy() && !vm.isLoading(); }, replyTimeoutMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        QVERIFY(m_app.signInLearner());
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        const QStringList pageArguments{QStringLiteral("vm"), QStringLiteral("testVM"),
+                                        QStringLiteral("secondaryId"), QStringLiteral("isFromILT")};
+        for (ScreenKind kind :
+             {ScreenKind::contents, ScreenKind::testIntro, ScreenKind::test, ScreenKind::session})
+            m_registry->registerKind(kind, data(QStringLiteral("PageDouble.qml")), pageArguments);
+        m_registry->registerKind(ScreenKind::testInterface, data(QStringLiteral("QuestionDouble.qml")),
+                                 {QStringLiteral("questionSets"), QStringLiteral("secondaryId"),
+                                  QStringLiteral("timeRemaning"), QStringLiteral("navigate")});
+        m_registry->registerKind(ScreenKind::courseCompletion, data(QStringLiteral("CompletionDouble.qml")),
+                                 {QStringLiteral("vm")});
+        m_tracker = std::make_unique<TimeTrackerManager>();
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_vm.reset();
+        m_testVM.reset();
+        m_answers.reset();
+        m_store.reset();
+        m_folder.reset();
+        m_tracker.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        m_app.server.clearFaults();
+        m_app.endTest();
+    }
+
+    // Each item shows its kind's page, handed the player and the item; the hook runs on the page of
+    // an item that previous or next made current, never on one the player opened on or jumped to.
+    void pagesAndTheirBecameCurrentHook()
+    {
+        QVERIFY(open(101, 0, 3));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->pageKind(), int(ScreenKind::test));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = currentPage()) != nullptr);
+        QCOMPARE(page->objectName(), QStringLiteral("pageDouble"));
+        QCOMPARE(page->property("secondaryId").toLongLong(), qint64(7004));
+        QCOMPARE(qvariant_cast<QObject *>(page->property("vm")), m_vm.get());
+        QCOMPARE(qvariant_cast<QObject *>(page->property("testVM")), m_testVM.get());
+        QCOMPARE(page->property("becameCurrentCalls").toInt(), 0);
+
+        m_vm->previous();
+        QTRY_COMPARE(currentPage()->property("secondaryId").toLongLong(), qint64(7003));
+        QCOMPARE(m_vm->pageKind(), int(ScreenKind::testIntro));
+        QCOMPARE(currentPage()->property("becameCurrentCalls").toInt(), 1);
+        m_vm->next();
+        QTRY_COMPARE(currentPage()->property("secondaryId").toLongLong(), qint64(7004));
+        QCOMPARE(currentPage()->property("becameCurrentCalls").toInt(), 1);
+
+        m_vm->jumpToUnit(0);
+        QTRY_COMPARE(currentPage()->property("secondaryId").toLongLong(), qint64(7001));
+        QCOMPARE(currentPage()->property("becameCurrentCalls").toInt(), 0);
+        QCOMPARE(m_vm->pageKind(), int(ScreenKind::contents));
+    }
+
+    // Start on a test item pushes the question screen once the engine has the attempt; the engine's
+    // navigate turning false pops it, and so does the screen's own dismissal.
+    void startPushesTheQuestionScreen()
+    {
+        QVERIFY(open(101, 0, 2));
+        QVERIFY(settled(*m_vm));
+        QQuickItem *control = m_scene->find(QStringLiteral("testControlButton"));
+        QVERIFY(control);
+        QCOMPARE(m_vm->testControlKey(), QStringLiteral("continueTest"));
+        QVERIFY(control->isVisible());
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        QCOMPARE(stack->property("depth").toInt(), 1);
+
+        QMetaObject::invokeMethod(control, "action");
+        QTRY_COMPARE_WITH_TIMEOUT(stack->property("depth").toInt(), 2, replyTimeoutMs);
+        QQuickItem *question = nullptr;
+        QTRY_VERIFY((question = m_scene->find(QStringLiteral("questionDouble"))) != nullptr);
+        QCOMPARE(question->property("secondaryId").toLongLong(), qint64(7003));
+        QCOMPARE(question->property("timeRemaning").toLongLong(), m_vm->timeRemaning());
+        QVERIFY(question->property("navigate").toBool());
+        QVERIFY(qvariant_cast<QObject *>(question->property("questionSets")));
+
+        emit m_testVM->navigate(false);
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+
+        emit m_testVM->navigate(true);
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        // Raised again while shown: pushed once.
+        emit m_testVM->navigate(true);
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        QTRY_VERIFY((question = m_scene->find(QStringLiteral("questionDouble"))) != nullptr);
+        QMetaObject::invokeMethod(question, "dismissRequested");
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QVERIFY(!m_scene->item()->property("navigate").toBool());
+    }
+
+    // The completion page shows for the completion the server sent, not for the starting record.
+    void completionPageOnlyForACompletedCourse()
+    {
+        QVERIFY(open(121, 0, 1));
+        QVERIFY(settled(*m_vm));
+        QVERIFY(!m_scene->shown(QStringLiteral("completionDouble")));
+        m_scene->item()->setProperty("showCompletionScreen", true);
+        QVERIFY(!m_scene->shown(QStringLiteral("completionDouble")));
+        m_scene->item()->setProperty("showCompletionScreen", false);
+
+        QQuickItem *next = m_scene->find(QStringLiteral("nextButton"));
+        QVERIFY(next);
+        QMetaObject::invokeMethod(next, "action");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("completionDouble")), replyTimeoutMs);
+        QVERIFY(m_scene->item()->property("showCompletionScreen").toBool());
+    }
+
+    // A locked item shows the drip lock page in place of its page; its button goes to the open item.
+    // The scrubbing explanation shows while the flag is up, and closing it clears the flag.
+    void lockedItemAndScrubbingExplanation()
+    {
+        QVERIFY(open(104, 0, 3));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->secondaryId(), qint64(7014));
+        QVERIFY(m_vm->isSecondaryLocked());
+        auto *lock = qobject_cast<QQuickItem *>(
+            qvariant_cast<QObject *>(m_scene->find(QStringLiteral("dripLockHolder"))->property("item")));
+        QVERIFY(lock);
+        QVERIFY(lock->isVisible());
+        QVERIFY(lock->property("canGoToOpenItem").toBool());
+        QMetaObject::invokeMethod(lock, "openItemRequested");
+        QTRY_COMPARE(m_vm->secondaryId(), qint64(7012));
+        QVERIFY(!m_vm->isSecondaryLocked());
+        QVERIFY(!m_scene->find(QStringLiteral("dripLockHolder"))->property("item").value<QObject *>());
+
+        QQuickItem *scrubbing = m_scene->find(QStringLiteral("scrubbingHolder"));
+        QVERIFY(!scrubbing->property("item").value<QObject *>());
+        m_scene->item()->setProperty("showScrubbingAlert", true);
+        QObject *banner = nullptr;
+        QTRY_VERIFY((banner = scrubbing->property("item").value<QObject *>()) != nullptr);
+        banner->setProperty("lockTapped", false);
+        QVERIFY(!m_scene->item()->property("showScrubbingAlert").toBool());
+    }
+
+    // Back: the opener's flags are cleared, the course list is told not to reload, and the player
+    // asks to be closed.
+    void backClosesThePlayer()
+    {
+        QVERIFY(open(101, 0, 0));
+        ZvUserDefault<bool> reload(false, StoredKeys::disableCourseListReload());
+        reload.setWrappedValue(false);
+        QSignalSpy closing(m_scene->item(), SIGNAL(closeRequested()));
+        QSignalSpy dismissing(m_scene->item(), SIGNAL(dismissRequested()));
+        QQuickItem *back = m_scene->find(QStringLiteral("playerBackButton"));
+        QVERIFY(back);
+        QMetaObject::invokeMethod(back, "tapped");
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(dismissing.count(), 1);
+        QVERIFY(!m_scene->item()->property("showOverlay").toBool());
+        QVERIFY(!m_scene->item()->property("isActiveFromFeed").toBool());
+        QVERIFY(reload.wrappedValue());
+    }
+};
+
+QTEST_MAIN(TestContainerView)
+#include "tst_ContainerView.moc"
