@@ -145,6 +145,11 @@ bool Database::transaction()
     return m_handle.transaction();
 }
 
+void Database::finishIdleStatements()
+{
+    m_statements->resetUnheld();
+}
+
 bool Database::commit()
 {
     return m_handle.commit();

@@ -53,6 +53,9 @@ public:
 
     bool transaction();
     bool commit();
+    // Ends the kept statements that nobody holds now rather than on the next turn of the event loop:
+    // SQLite refuses a VACUUM while any statement is still stepping.
+    void finishIdleStatements();
     void rollback();
 
 private:

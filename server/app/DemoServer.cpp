@@ -212,6 +212,7 @@ bool DemoServer::prepareDatabase(bool rebuild, QString *error)
     const QString copy = file + QLatin1String(".seeded");
     QFile::remove(copy);
     m_seededCopy.clear();
+    m_database.finishIdleStatements();
     if (m_database.run(QStringLiteral("VACUUM INTO ?"), {copy})) {
         m_seededCopy = copy;
         m_seededFingerprint = expected;

@@ -91,8 +91,11 @@ TimeTrackerManager &TimeTrackerManager::shared()
 {
     if (installedTracker)
         return *installedTracker;
-    static TimeTrackerManager process;
-    return process;
+    // Never destroyed: at the end of the process the clock and the store it would close its session
+    // with may be gone already. Whoever attached a store detaches it while both live (the app delegate
+    // does); a session left open is closed at its last checkpoint on the next start.
+    static TimeTrackerManager *const process = new TimeTrackerManager;
+    return *process;
 }
 
 void TimeTrackerManager::setShared(TimeTrackerManager *tracker)

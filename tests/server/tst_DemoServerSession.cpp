@@ -11,6 +11,7 @@
 #include "base/User.h"
 #include "kit/Console.h"
 
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -329,6 +330,8 @@ private slots:
             QVERIFY2(user.size() == 1 && user.first().isSuccess(), qPrintable(describe(user)));
             QCOMPARE(user.first().value->language, std::optional<QString>(QStringLiteral("en")));
         }
+        // Resets copy back the database kept right after seeding rather than seeding again.
+        QVERIFY(QFileInfo::exists(m_server.dataFolder() + QStringLiteral("/demo.sqlite.seeded")));
     }
 
     void lastActiveSessionIsReported()
