@@ -1,5 +1,6 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
 
 #include "api/API.h"
@@ -146,6 +147,9 @@ private slots:
         m_sharedRegistry.reset();
         m_registry.reset();
         m_app.server.clearFaults();
+        // A visit the player reported last must not reach the next test's freshly reset server: its
+        // 401 would sign that test's learner out.
+        QVERIFY(waitUntilRequestsEnd());
         m_app.endTest();
     }
 

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -155,6 +156,9 @@ private slots:
     {
         m_server.clearFaults();
         m_tracker.reset();
+        // A visit reported last must not reach the next test's freshly reset server: its 401 would
+        // sign that test's learner out.
+        QVERIFY(waitUntilRequestsEnd());
         m_app.endTest();
     }
 
