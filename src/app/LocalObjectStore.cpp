@@ -200,3 +200,20 @@ bool LocalObjectStore::performChanges(const std::function<bool(QSqlDatabase &)> 
     database.rollback();
     return false;
 }
+
+bool LocalObjectStore::run(QSqlQuery &query, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (query.exec())
+        return true;
+    Console::print(QStringLiteral("Unresolved error ") + query.lastError().text());
+    return false;
+}
+
+bool LocalObjectStore::run(QSqlDatabase &database, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(database);
+    query.prepare(sql);
+    return run(query, values);
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -58,6 +60,11 @@ public:
     // returned true and the commit succeeded; otherwise everything it did is rolled back. Changes
     // begun with beginChanges() are saved first, so they never ride along with this one's fate.
     bool performChanges(const std::function<bool(QSqlDatabase &)> &change);
+
+    // Owners' statements: binds the values in order and runs a prepared statement (or prepares `sql`
+    // on `database` first). A failure is printed and answers false.
+    static bool run(QSqlQuery &query, const QVariantList &values);
+    static bool run(QSqlDatabase &database, const QString &sql, const QVariantList &values);
 
 private:
     bool applyConnectionSettings(QSqlDatabase &database);

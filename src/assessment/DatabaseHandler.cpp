@@ -37,23 +37,6 @@ QStringList schema()
     };
 }
 
-bool run(QSqlQuery &query, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    if (query.exec())
-        return true;
-    Console::print(QStringLiteral("Unresolved error ") + query.lastError().text());
-    return false;
-}
-
-bool run(QSqlDatabase &database, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(database);
-    query.prepare(sql);
-    return run(query, values);
-}
-
 QVariant optionalValue(const std::optional<QString> &value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<QString>());
@@ -77,7 +60,7 @@ std::optional<qint64> questionRow(QSqlDatabase &database, const QString &account
     query.prepare(
         QStringLiteral("SELECT q.row FROM test_questions q JOIN test_question_sets s ON q.set_row = s.row"
                        " WHERE s.row = ? AND s.account = ? AND q.id = ?"));
-    if (!run(query, {setRow, account, questionId}) || !query.next())
+    if (!LocalObjectStore::run(query, {setRow, account, questionId}) || !query.next())
         return std::nullopt;
     return query.value(0).toLongLong();
 }
@@ -154,7 +137,7 @@ bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelectio
                                         " ORDER BY o.position LIMIT 1), s.time_spent FROM test_questions q"
                                         " JOIN test_question_sets s ON q.set_row = s.row"
                                         " WHERE s.account = ? AND s.id = ? AND s.attempt_id = ?"));
-            if (!run(read, {account, info.testId, info.attemptId}))
+            if (!LocalObjectStore::run(read, {account, info.testId, info.attemptId}))
                 return false;
             while (read.next()) {
                 stored.insert(read.value(0).toLongLong(),
@@ -163,13 +146,14 @@ bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelectio
                 storedTime = optionalText(read.value(2));
             }
         }
-        if (!run(database, QStringLiteral("DELETE FROM test_question_sets WHERE account = ?"), {account}))
+        if (!LocalObjectStore::run(
+                database, QStringLiteral("DELETE FROM test_question_sets WHERE account = ?"), {account}))
             return false;
         QSqlQuery set(database);
         set.prepare(QStringLiteral("INSERT INTO test_question_sets (account, id, attempt_id, question_count,"
                                    " time_spent) VALUES (?, ?, ?, ?, ?)"));
-        if (!run(set, {account, info.testId, info.attemptId, double(info.questions.size()),
-                       optionalValue(storedTime ? storedTime : info.timeSpent)}))
+        if (!LocalObjectStore::run(set, {account, info.testId, info.attemptId, double(info.questions.size()),
+                                         optionalValue(storedTime ? storedTime : info.timeSpent)}))
             return false;
         const qint64 setRow = set.lastInsertId().toLongLong();
         QSqlQuery question(database);
@@ -181,7 +165,8 @@ bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelectio
                            " is_correct) VALUES (?, ?, ?, ?, ?, ?)"));
         for (int q = 0; q < info.questions.size(); ++q) {
             const TestInfoQuestion &item = info.questions.at(q);
-            if (!run(question, {setRow, item.id, q, item.question, optionalValue(item.hint)}))
+            if (!LocalObjectStore::run(question,
+                                       {setRow, item.id, q, item.question, optionalValue(item.hint)}))
                 return false;
             const qint64 insertedQuestion = question.lastInsertId().toLongLong();
             const auto kept = stored.constFind(item.id);
@@ -192,8 +177,8 @@ bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelectio
                 bool selected =
                     kept != stored.cend() ? *kept == choice.id : choice.isSelected && !selectedOne;
                 selectedOne = selectedOne || selected;
-                if (!run(option, {insertedQuestion, choice.id, o, choice.option, selected ? 1 : 0,
-                                  optionalNumber(choice.isCorrect)}))
+                if (!LocalObjectStore::run(option, {insertedQuestion, choice.id, o, choice.option,
+                                                    selected ? 1 : 0, optionalNumber(choice.isCorrect)}))
                     return false;
             }
         }
@@ -212,7 +197,7 @@ QList<DBQuestionSet> DatabaseHandler::questionSets() const
     query.prepare(
         QStringLiteral("SELECT row, id, question_count, time_spent, attempt_id FROM test_question_sets"
                        " WHERE account = ? ORDER BY row"));
-    if (!run(query, {*account}))
+    if (!LocalObjectStore::run(query, {*account}))
         return sets;
     while (query.next()) {
         DBQuestionSet set;
@@ -249,7 +234,7 @@ QList<DBQuestion> DatabaseHandler::questions(qint64 setRow) const
                        " FROM test_questions q JOIN test_question_sets s ON q.set_row = s.row"
                        " LEFT JOIN test_options o ON o.question_row = q.row"
                        " WHERE s.row = ? AND s.account = ? ORDER BY q.position, q.row, o.position, o.row"));
-    if (!run(query, {setRow, *account}))
+    if (!LocalObjectStore::run(query, {setRow, *account}))
         return questions;
     qint64 currentRow = -1;
     while (query.next()) {
@@ -286,11 +271,11 @@ bool DatabaseHandler::selectOption(qint64 setRow, qint64 questionId, qint64 opti
         QSqlQuery update(database);
         update.prepare(
             QStringLiteral("UPDATE test_options SET is_selected = (id = ?) WHERE question_row = ?"));
-        if (!run(update, {optionId, *row}))
+        if (!LocalObjectStore::run(update, {optionId, *row}))
             return false;
         QSqlQuery check(database);
         check.prepare(QStringLiteral("SELECT 1 FROM test_options WHERE question_row = ? AND id = ?"));
-        return run(check, {*row, optionId}) && check.next();
+        return LocalObjectStore::run(check, {*row, optionId}) && check.next();
     });
 }
 
@@ -299,7 +284,8 @@ bool DatabaseHandler::clearAnswer(qint64 setRow, qint64 questionId)
     return write([&](QSqlDatabase &database, const QString &account) {
         const std::optional<qint64> row = questionRow(database, account, setRow, questionId);
         return row &&
-               run(database, QStringLiteral("UPDATE test_options SET is_selected = 0 WHERE question_row = ?"),
+               LocalObjectStore::run(
+                   database, QStringLiteral("UPDATE test_options SET is_selected = 0 WHERE question_row = ?"),
                    {*row});
     });
 }
@@ -310,13 +296,14 @@ bool DatabaseHandler::setTimeSpent(qint64 setRow, const QString &timeSpent)
         QSqlQuery update(database);
         update.prepare(
             QStringLiteral("UPDATE test_question_sets SET time_spent = ? WHERE row = ? AND account = ?"));
-        return run(update, {timeSpent, setRow, account}) && update.numRowsAffected() == 1;
+        return LocalObjectStore::run(update, {timeSpent, setRow, account}) && update.numRowsAffected() == 1;
     });
 }
 
 bool DatabaseHandler::deleteAllQuestionSets()
 {
     return write([&](QSqlDatabase &database, const QString &account) {
-        return run(database, QStringLiteral("DELETE FROM test_question_sets WHERE account = ?"), {account});
+        return LocalObjectStore::run(
+            database, QStringLiteral("DELETE FROM test_question_sets WHERE account = ?"), {account});
     });
 }

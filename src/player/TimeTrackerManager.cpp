@@ -36,23 +36,6 @@ QStringList schema()
     };
 }
 
-bool run(QSqlQuery &query, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    if (query.exec())
-        return true;
-    Console::print(QStringLiteral("Unresolved error ") + query.lastError().text());
-    return false;
-}
-
-bool run(QSqlDatabase &database, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(database);
-    query.prepare(sql);
-    return run(query, values);
-}
-
 QDateTime fromMs(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
@@ -299,8 +282,9 @@ void TimeTrackerManager::beginCounting()
             insert.prepare(QStringLiteral(
                 "INSERT INTO CourseTimeTracking (account, course_id, secondary_id, seconds, started_at,"
                 " checkpoint_at, state) VALUES (?, ?, ?, 0, ?, ?, ?)"));
-            if (!run(insert, {*account, courseId, secondaryId, now.toMSecsSinceEpoch(),
-                              now.toMSecsSinceEpoch(), int(CourseTimeTracking::State::open)}))
+            if (!LocalObjectStore::run(insert,
+                                       {*account, courseId, secondaryId, now.toMSecsSinceEpoch(),
+                                        now.toMSecsSinceEpoch(), int(CourseTimeTracking::State::open)}))
                 return false;
             row = insert.lastInsertId().toLongLong();
             return true;
@@ -395,11 +379,13 @@ void TimeTrackerManager::writeSession(qint64 row, qint64 seconds, const QDateTim
     const bool committed = m_store->performChanges([&](QSqlDatabase &database) {
         // A session that closes without a whole second leaves nothing to upload.
         if (state == CourseTimeTracking::State::closed && seconds == 0)
-            return run(database, QStringLiteral("DELETE FROM CourseTimeTracking WHERE row = ?"), {row});
-        return run(database,
-                   QStringLiteral("UPDATE CourseTimeTracking SET seconds = ?, checkpoint_at = ?, state = ?"
-                                  " WHERE row = ?"),
-                   {seconds, at.toMSecsSinceEpoch(), int(state), row});
+            return LocalObjectStore::run(
+                database, QStringLiteral("DELETE FROM CourseTimeTracking WHERE row = ?"), {row});
+        return LocalObjectStore::run(
+            database,
+            QStringLiteral("UPDATE CourseTimeTracking SET seconds = ?, checkpoint_at = ?, state = ?"
+                           " WHERE row = ?"),
+            {seconds, at.toMSecsSinceEpoch(), int(state), row});
     });
     if (committed)
         emit sessionsChanged();
@@ -443,9 +429,11 @@ void TimeTrackerManager::closeCrashLeftSessions()
     // checkpoint. One without a whole second goes.
     const bool committed = m_store->performChanges([](QSqlDatabase &database) {
         const QVariant open = int(CourseTimeTracking::State::open);
-        return run(database, QStringLiteral("DELETE FROM CourseTimeTracking WHERE state = ? AND seconds = 0"),
+        return LocalObjectStore::run(
+                   database, QStringLiteral("DELETE FROM CourseTimeTracking WHERE state = ? AND seconds = 0"),
                    {open}) &&
-               run(database, QStringLiteral("UPDATE CourseTimeTracking SET state = ? WHERE state = ?"),
+               LocalObjectStore::run(
+                   database, QStringLiteral("UPDATE CourseTimeTracking SET state = ? WHERE state = ?"),
                    {int(CourseTimeTracking::State::closed), open});
     });
     if (committed)
@@ -465,7 +453,7 @@ QList<CourseTimeTracking> TimeTrackerManager::storedSessions() const
     query.prepare(QStringLiteral("SELECT row, account, course_id, secondary_id, seconds, started_at,"
                                  " checkpoint_at, state FROM CourseTimeTracking WHERE account = ?"
                                  " ORDER BY row"));
-    if (!run(query, {*account}))
+    if (!LocalObjectStore::run(query, {*account}))
         return sessions;
     while (query.next()) {
         CourseTimeTracking session;
@@ -494,7 +482,7 @@ void TimeTrackerManager::processPendingAPICalls()
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT row FROM CourseTimeTracking WHERE account = ? AND state = ?"
                                  " ORDER BY row"));
-    if (!run(query, {*account, int(CourseTimeTracking::State::closed)}))
+    if (!LocalObjectStore::run(query, {*account, int(CourseTimeTracking::State::closed)}))
         return;
     while (query.next()) {
         const qint64 row = query.value(0).toLongLong();
@@ -518,7 +506,8 @@ void TimeTrackerManager::processAPICallQueue()
         QSqlQuery read(*database);
         read.prepare(QStringLiteral("SELECT course_id, secondary_id, seconds FROM CourseTimeTracking"
                                     " WHERE row = ? AND account = ? AND state = ?"));
-        if (!run(read, {row, *account, int(CourseTimeTracking::State::closed)}) || !read.next())
+        if (!LocalObjectStore::run(read, {row, *account, int(CourseTimeTracking::State::closed)}) ||
+            !read.next())
             continue;
         const qint64 courseId = read.value(0).toLongLong();
         TimeTrackingQuery body;
@@ -575,7 +564,7 @@ void TimeTrackerManager::removeSent()
         QSqlQuery remove(database);
         remove.prepare(QStringLiteral("DELETE FROM CourseTimeTracking WHERE row = ?"));
         for (const qint64 row : rows) {
-            if (!run(remove, {row}))
+            if (!LocalObjectStore::run(remove, {row}))
                 return false;
         }
         return true;

@@ -1,6 +1,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestTokens.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -29,17 +30,6 @@ struct CountingRebuilder : RootRebuilder {
     int rebuilds = 0;
     void setContentViewAsRoot() override { ++rebuilds; }
 };
-
-// An unsigned token whose payload carries an expiry, as the partner's tokens do.
-QString tokenExpiringAt(qint64 secondsSinceEpoch)
-{
-    const auto part = [](const QByteArray &json) {
-        return QString::fromLatin1(
-            json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    };
-    return part(R"({"alg":"HS256","typ":"JWT"})") + "." +
-           part(QByteArray(R"({"sub":"1","exp":)") + QByteArray::number(secondsSinceEpoch) + "}") + ".c2ln";
-}
 
 } // namespace
 

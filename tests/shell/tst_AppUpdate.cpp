@@ -1,6 +1,7 @@
 #include "DemoAppFixture.h"
 #include "SharedOverride.h"
 #include "ShellScene.h"
+#include "TestTokens.h"
 
 #include "api/AppSettings.h"
 #include "auth/BrowserOpener.h"
@@ -39,16 +40,6 @@ DemoFault answer(const QByteArray &body)
     fault.customBody = body;
     fault.contentType = "application/json";
     return fault;
-}
-
-QString tokenExpiringAt(qint64 secondsSinceEpoch)
-{
-    const auto part = [](const QByteArray &json) {
-        return QString::fromLatin1(
-            json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    };
-    return part(R"({"alg":"HS256","typ":"JWT"})") + "." +
-           part(QByteArray(R"({"sub":"1","exp":)") + QByteArray::number(secondsSinceEpoch) + "}") + ".c2ln";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DemoAppFixture.h"
 #include "SharedOverride.h"
 #include "ShellScene.h"
+#include "TestTokens.h"
 
 #include "api/AppSettings.h"
 #include "app/MainViewModel.h"
@@ -59,16 +60,6 @@ LastCourse lastCourse(std::optional<qint64> id, std::optional<qint64> primary,
     course.inProgress = 2;
     course.isArchived = false;
     return course;
-}
-
-QString tokenExpiringAt(qint64 secondsSinceEpoch)
-{
-    const auto part = [](const QByteArray &json) {
-        return QString::fromLatin1(
-            json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    };
-    return part(R"({"alg":"HS256","typ":"JWT"})") + "." +
-           part(QByteArray(R"({"sub":"1","exp":)") + QByteArray::number(secondsSinceEpoch) + "}") + ".c2ln";
 }
 
 } // namespace
