@@ -15,7 +15,7 @@ HideWithScreenshot {
 
     // The opener makes it once, when it first shows the player.
     property ContainerViewModel vm: null
-    // Subsystem 28's entry owns the player's assignment view model; the player only hands it on.
+    // The assignment page's entry owns the player's assignment view model; the player only hands it on.
     property QtObject assignmentViewModel: null
     property QtObject feedBackViewModel: null
     property DocumentViewModel docVM: DocumentViewModel {}

@@ -136,6 +136,7 @@ int main(int argc, char *argv[])
     RequestInterceptorService::install(Zv());
     // The screens areas build for the registry's kinds.
     PlayerPages::registerSessionPage(ScreenRegistry::shared());
+    PlayerPages::registerPlayer(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

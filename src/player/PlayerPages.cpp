@@ -10,6 +10,23 @@ void PlayerPages::registerSessionPage(ScreenRegistry &registry)
                           {QStringLiteral("secondary")});
 }
 
+QStringList PlayerPages::playerArguments()
+{
+    return {QStringLiteral("primaryDetail"),      QStringLiteral("coursDetail"),
+            QStringLiteral("primaryIndex"),       QStringLiteral("secondaryIndex"),
+            QStringLiteral("isDetailActive"),     QStringLiteral("isUnitCompleted"),
+            QStringLiteral("latestUnitIndex"),    QStringLiteral("showOverlay"),
+            QStringLiteral("isActiveFromFeed"),   QStringLiteral("showCompletionScreen"),
+            QStringLiteral("showFeedBackScreen"), QStringLiteral("showScrubbingAlert"),
+            QStringLiteral("feedBackViewModel")};
+}
+
+void PlayerPages::registerPlayer(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::container, QUrl(QStringLiteral("qrc:/Velmora/PlayerScreen.qml")),
+                          playerArguments());
+}
+
 Secondary PlayerPages::sampleSessionItem(bool online)
 {
     const Location location =

@@ -280,6 +280,43 @@ private slots:
         QVERIFY(!m_scene->item()->property("isActiveFromFeed").toBool());
         QVERIFY(reload.wrappedValue());
     }
+
+    // The player as the host opens it from arguments: its view model is made from the course, the
+    // unit and the position; a screen given no course closes again; back closes the screen.
+    void theHostOpensThePlayerFromArguments()
+    {
+        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(101));
+        QVERIFY(detail);
+        const std::optional<PrimaryDetail> unit =
+            fetch<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
+        QVERIFY(unit);
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *screen = m_scene->show(QStringLiteral("PlayerScreen"),
+                                           {{QStringLiteral("coursDetail"), QVariant::fromValue(*detail)},
+                                            {QStringLiteral("primaryDetail"), QVariant::fromValue(*unit)},
+                                            {QStringLiteral("primaryIndex"), 0},
+                                            {QStringLiteral("secondaryIndex"), 1},
+                                            {QStringLiteral("showOverlay"), true}});
+        QVERIFY(screen);
+        QQuickItem *player = m_scene->find(QStringLiteral("playerLoader"));
+        QVERIFY(player && player->property("active").toBool());
+        QObject *view = qvariant_cast<QObject *>(player->property("item"));
+        QVERIFY(view);
+        auto *vm = qvariant_cast<ContainerViewModel *>(view->property("vm"));
+        QVERIFY(vm);
+        QVERIFY(settled(*vm));
+        QCOMPARE(vm->secondary()->structureSecondaryId, unit->secondaries.at(1).structureSecondaryId);
+        QSignalSpy dismissing(screen, SIGNAL(dismissRequested()));
+        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("playerBackButton")), "tapped");
+        QCOMPARE(dismissing.count(), 1);
+
+        m_scene = std::make_unique<ShellScene>();
+        screen = m_scene->show(QStringLiteral("PlayerScreen"), {{QStringLiteral("primaryIndex"), 0}});
+        QVERIFY(screen);
+        QSignalSpy closing(screen, SIGNAL(dismissRequested()));
+        QVERIFY(closing.wait(replyTimeoutMs));
+        QVERIFY(!m_scene->find(QStringLiteral("playerLoader"))->property("active").toBool());
+    }
 };
 
 QTEST_MAIN(TestContainerView)

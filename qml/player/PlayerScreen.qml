@@ -1,0 +1,59 @@
+import QtQuick
+import Velmora
+
+// The course player as the host opens it from arguments (the resume page, the to-do screens): the
+// player's view model is made once from the course, the unit's items and the position, then the
+// player shows. A course that cannot be read closes the screen again.
+Item {
+    id: root
+
+    property var primaryDetail: null
+    property var coursDetail: null
+    property int primaryIndex: 0
+    property int secondaryIndex: 0
+    property bool isDetailActive: true
+    property bool isUnitCompleted: false
+    property int latestUnitIndex: -1
+    property bool showOverlay: false
+    property bool isActiveFromFeed: false
+    property bool showCompletionScreen: false
+    property bool showFeedBackScreen: false
+    property bool showScrubbingAlert: false
+    property QtObject feedBackViewModel: null
+
+    signal dismissRequested()
+
+    PlayerLaunch {
+        id: launch
+    }
+
+    // No player could be made: the screen closes once whoever opened it listens.
+    property bool failed: false
+
+    Component.onCompleted: {
+        failed = !launch.open(root.primaryDetail, root.coursDetail, root.primaryIndex, root.secondaryIndex,
+                              root.isDetailActive, root.isUnitCompleted, root.latestUnitIndex)
+    }
+
+    Timer {
+        interval: 0
+        running: root.failed
+        onTriggered: root.dismissRequested()
+    }
+
+    Loader {
+        objectName: "playerLoader"
+        anchors.fill: parent
+        active: launch.vm !== null
+        sourceComponent: ContainerView {
+            vm: launch.vm
+            feedBackViewModel: root.feedBackViewModel
+            showOverlay: root.showOverlay
+            isActiveFromFeed: root.isActiveFromFeed
+            showCompletionScreen: root.showCompletionScreen
+            showFeedBackScreen: root.showFeedBackScreen
+            showScrubbingAlert: root.showScrubbingAlert
+            onDismissRequested: root.dismissRequested()
+        }
+    }
+}
