@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <map>
@@ -56,6 +57,16 @@ public:
         return found == realTimes.end() ? 0 : found->second.size();
     }
 };
+
+// The "--rounds N" of a bench that runs its own rounds: `fallback` when absent, kept within 1 to 200.
+inline int roundsOption(int argc, char **argv, int fallback)
+{
+    int rounds = fallback;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::clamp(std::atoi(argv[i + 1]), 1, 200);
+    return rounds;
+}
 
 // Starts Google Benchmark with the given defaults ("--benchmark_repetitions=9", …) and random
 // interleaving, each unless the command line sets that flag itself. False on an unknown argument.

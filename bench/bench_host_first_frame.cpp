@@ -86,10 +86,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    int rounds = 15;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            rounds = std::clamp(std::atoi(argv[i + 1]), 1, 200);
+    const int rounds = bench::roundsOption(argc, argv, 15);
     QGuiApplication app(argc, argv);
     Console::setSink([](const QString &) {});
 

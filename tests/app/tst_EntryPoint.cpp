@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "RunApp.h"
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
 #include "app/LocalEntryPoint.h"
@@ -44,22 +45,6 @@ class tst_EntryPoint : public QObject {
     std::unique_ptr<AppIntake> m_intake;
 
     // Runs the app binary with the arguments while this process keeps serving; its exit code.
-    int runApp(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral(VELMORA_APP_BINARY), arguments);
-        if (!process.waitForStarted(10000))
-            return -1;
-        // The event loop keeps running so that the entry point here can answer.
-        (void)waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000);
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
     // Sends raw bytes as a client of the entry point; the one-byte answer, or empty on none.
     QByteArray sendRaw(const QByteArray &bytes)
     {

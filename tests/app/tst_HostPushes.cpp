@@ -1,3 +1,4 @@
+#include "RunApp.h"
 #include "SharedOverride.h"
 
 #include "api/AppSettings.h"
@@ -48,21 +49,6 @@ class TestHostPushes : public QObject {
     std::unique_ptr<AppIntake> m_intake;
     ScreenRegistry m_registry;
     std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
-
-    int runApp(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral(VELMORA_APP_BINARY), arguments);
-        if (!process.waitForStarted(10000))
-            return -1;
-        (void)QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
 
     static void clearTargets()
     {

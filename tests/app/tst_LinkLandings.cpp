@@ -1,3 +1,4 @@
+#include "RunApp.h"
 #include "SharedOverride.h"
 
 #include "api/AppSettings.h"
@@ -43,21 +44,6 @@ class TestLinkLandings : public QObject {
     ScreenRegistry m_registry;
     std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
     const QString m_site = QStringLiteral("https://localhost:8443");
-
-    int runApp(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral(VELMORA_APP_BINARY), arguments);
-        if (!process.waitForStarted(10000))
-            return -1;
-        (void)QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000);
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
 
     struct Shown {
         std::unique_ptr<MainViewModel> main = std::make_unique<MainViewModel>();
