@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QStandardPaths>
-#include <QtWebEngineQuick/qquickwebengineprofile.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <unistd.h>
 
@@ -20,28 +21,46 @@ void beforeApplication()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         qCInfo(lcWebEngineStart) << "Running as root: the web views' sandbox is switched off";
     }
-    QtWebEngineQuick::initialize();
+    // What QtWebEngine's own start would do here: the application makes one OpenGL context that the
+    // windows and Chromium share, and the scene graph runs on OpenGL (or Vulkan, or in software).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const auto api = QQuickWindow::graphicsApi();
+    if (api != QSGRendererInterface::OpenGLRhi && api != QSGRendererInterface::Vulkan &&
+        api != QSGRendererInterface::Software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
 }
 
-QQuickWebEngineProfile *profile()
+QObject *profile(QQmlEngine *engine)
 {
-    static QPointer<QQuickWebEngineProfile> shared;
-    if (!shared) {
-        Q_ASSERT(QCoreApplication::instance());
-        shared = new QQuickWebEngineProfile(QCoreApplication::instance());
-        shared->setStorageName(QStringLiteral("velmora"));
-        shared->setOffTheRecord(false);
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        shared->setPersistentStoragePath(QDir(data).filePath(QStringLiteral("web")));
-        shared->setCachePath(QDir(cache).filePath(QStringLiteral("web")));
+    static QPointer<QObject> shared;
+    if (shared || !engine)
+        return shared;
+    Q_ASSERT(QCoreApplication::instance());
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    // Built through QML, so that QtWebEngine is loaded only now.
+    QQmlComponent component(engine);
+    component.setData("import QtWebEngine\nWebEngineProfile {}\n", QUrl());
+    QObject *made = component.createWithInitialProperties({
+        {QStringLiteral("storageName"), QStringLiteral("velmora")},
+        {QStringLiteral("offTheRecord"), false},
+        {QStringLiteral("persistentStoragePath"), QDir(data).filePath(QStringLiteral("web"))},
+        {QStringLiteral("cachePath"), QDir(cache).filePath(QStringLiteral("web"))},
+    });
+    if (!made) {
+        qCWarning(lcWebEngineStart) << "The web views' profile could not be made:" << component.errorString();
+        return nullptr;
     }
+    // It outlives the engine that made it (the tour and the gallery make one engine per language).
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    made->setParent(QCoreApplication::instance());
+    shared = made;
     return shared;
 }
 
 } // namespace WebEngineStart
 
-QQuickWebEngineProfile *WebProfile::profile() const
+QObject *WebProfile::profile() const
 {
-    return WebEngineStart::profile();
+    return WebEngineStart::profile(qmlEngine(this));
 }

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include <QtWebEngineCore/qwebenginecertificateerror.h>
+#include <QVariant>
 
 // The one path that may accept a web view's certificate error. The view's handler defers the error
 // and hands it over here: `onCertificateError: error => { error.defer(); WebTrust.decide(error) }`.
@@ -20,8 +20,9 @@ class WebTrust : public QObject {
 public:
     explicit WebTrust(QObject *parent = nullptr) : QObject(parent) {}
 
-    // Accepts or rejects the (deferred) error; true when it was accepted.
-    Q_INVOKABLE bool decide(QWebEngineCertificateError error);
+    // Accepts or rejects the (deferred) error, a WebEngineCertificateError; true when it was accepted.
+    // Anything else is refused.
+    Q_INVOKABLE bool decide(const QVariant &error);
 
 signals:
     // After each decision, for the log and the tests.

@@ -4,12 +4,14 @@
 #include "DemoServerProcess.h"
 #include "kit/TlsTrust.h"
 #include "media/WebEngineStart.h"
+#include "media/WebTrust.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSslCertificate>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -53,6 +55,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->property("finished").toBool(), 30000);
         QCOMPARE(view->property("decisions").toStringList(), QStringList{QStringLiteral("refused")});
         QVERIFY(!view->property("succeeded").toBool());
+    }
+
+    // Nothing but a web view's certificate error is ever accepted, whatever QML hands over.
+    void anythingButACertificateErrorIsRefused()
+    {
+        WebTrust trust;
+        QSignalSpy decided(&trust, &WebTrust::decided);
+        QVERIFY(!trust.decide(QVariant()));
+        QVERIFY(!trust.decide(QVariant::fromValue(QUrl(QStringLiteral("https://127.0.0.1/")))));
+        QVERIFY(!trust.decide(QVariant::fromValue(QSslCertificate())));
+        QCOMPARE(decided.count(), 0);
     }
 
     void cleanup() { delete m_view.data(); }
