@@ -21,7 +21,8 @@ std::optional<QUrl> CachingPlayerItem::withScheme(const QUrl &url, const QString
         return std::nullopt;
     QUrl changed = url;
     changed.setScheme(scheme);
-    if (!changed.isValid() || changed.scheme() != scheme)
+    // QUrl keeps a scheme in lower case.
+    if (!changed.isValid() || changed.scheme().compare(scheme, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     return changed;
 }

@@ -74,6 +74,11 @@ bool isFetchable(const QUrl &url)
            !url.host().isEmpty();
 }
 
+} // namespace
+
+// Held by the relay's classes below, so not in an anonymous namespace.
+namespace relaydetail {
+
 // Scheme, host and port: where a token may go.
 struct Origin {
     QString scheme;
@@ -114,6 +119,13 @@ struct Credentials {
         return bearer && url.scheme() == QLatin1String("https") && Origin::of(url) == origin;
     }
 };
+
+} // namespace relaydetail
+
+using relaydetail::Credentials;
+using relaydetail::Origin;
+
+namespace {
 
 bool isRedirect(int status)
 {
@@ -242,8 +254,6 @@ struct ServerLink {
 // only to its origin, and reads at the pace of its consumer.
 
 class Upstream : public QObject {
-    Q_OBJECT
-
 public:
     Upstream(QNetworkAccessManager *network, const QUrl &url, Credentials credentials, bool head,
              QByteArray range, qint64 bufferBytes, int maxRedirects)
@@ -275,12 +285,12 @@ public:
     bool isDone() const { return m_done; }
     QString error() const { return m_error; }
 
-signals:
     // The final response's status and header fields are known.
-    void responded();
-    void readable();
+    std::function<void()> responded;
+    // Bytes wait to be read.
+    std::function<void()> readable;
     // No more bytes come; error() tells whether the transfer failed.
-    void done();
+    std::function<void()> done;
 
 private:
     void send()
@@ -300,8 +310,8 @@ private:
             m_reply->setReadBufferSize(m_bufferBytes);
         connect(m_reply, &QNetworkReply::metaDataChanged, this, &Upstream::onMetaData);
         connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-            if (m_responded)
-                emit readable();
+            if (m_responded && readable)
+                readable();
         });
         connect(m_reply, &QNetworkReply::finished, this, &Upstream::onFinished);
     }
@@ -320,7 +330,8 @@ private:
         }
         m_status = code;
         m_responded = true;
-        emit responded();
+        if (responded)
+            responded();
     }
 
     void followRedirect(int code)
@@ -357,14 +368,16 @@ private:
         if (error != QNetworkReply::NoError && !isStatusError(error))
             m_error = reply->errorString();
         m_done = true;
-        emit done();
+        if (done)
+            done();
     }
 
     void fail(const QString &error)
     {
         m_error = error.isEmpty() ? QStringLiteral("The source cannot be fetched.") : error;
         m_done = true;
-        emit done();
+        if (done)
+            done();
     }
 
     QNetworkAccessManager *m_network;
@@ -451,8 +464,6 @@ private:
 // The server on the relay's thread.
 
 class MediaRelayServer : public QObject {
-    Q_OBJECT
-
 public:
     MediaRelayServer(std::shared_ptr<MediaRelaySources> sources, MediaRelay::Limits limits)
         : m_sources(std::move(sources)), m_limits(limits), m_link(std::make_shared<ServerLink>())
@@ -607,16 +618,16 @@ private:
         c->upstream = std::make_unique<Upstream>(m_network, c->entry->url, c->entry->credentials, c->head,
                                                  range, m_limits.bufferBytes, m_limits.maxRedirects);
         Upstream *upstream = c->upstream.get();
-        connect(upstream, &Upstream::responded, this, [this, id] { respondFromUpstream(id); });
-        connect(upstream, &Upstream::readable, this, [this, id] { pump(id); });
-        connect(upstream, &Upstream::done, this, [this, id] { upstreamDone(id); });
+        upstream->responded = [this, id] { respondFromUpstream(id); };
+        upstream->readable = [this, id] { pump(id); };
+        upstream->done = [this, id] { upstreamDone(id); };
         upstream->start();
     }
 
     void respondFromUpstream(quint64 id)
     {
         Connection *c = connection(id);
-        if (!c)
+        if (!c || !c->upstream)
             return;
         Upstream &upstream = *c->upstream;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(upstream.status()) + ' ' +
@@ -636,7 +647,7 @@ private:
     void upstreamDone(quint64 id)
     {
         Connection *c = connection(id);
-        if (!c)
+        if (!c || !c->upstream)
             return;
         if (!c->headersSent) {
             // Nothing was answered: the player gets a gateway error, and the connection ends.
@@ -684,8 +695,8 @@ private:
     {
         if (!c.upstream)
             return;
+        // Its reply is let go, so none of its reports comes again.
         Upstream *upstream = c.upstream.release();
-        upstream->disconnect(this);
         upstream->abort();
         upstream->deleteLater();
     }
@@ -967,12 +978,12 @@ public:
             std::shared_ptr<RelayFetch> fetch = self.lock();
             if (fetch && !fetch->cancelled() && fetch->m_receiver->isOpen())
                 return fetch;
-            upstream->disconnect();
+            // Its reply is let go: no report of it comes again.
             upstream->abort();
             upstream->deleteLater();
             return nullptr;
         };
-        QObject::connect(upstream, &Upstream::responded, upstream, [upstream, wanted] {
+        upstream->responded = [upstream, wanted] {
             const std::shared_ptr<RelayFetch> fetch = wanted();
             if (!fetch)
                 return;
@@ -984,13 +995,13 @@ public:
                 if (reports.response)
                     reports.response(status, type, length);
             });
-        });
-        QObject::connect(upstream, &Upstream::readable, upstream, [upstream, wanted] {
+        };
+        upstream->readable = [upstream, wanted] {
             const std::shared_ptr<RelayFetch> fetch = wanted();
             if (fetch)
                 fetch->deliverBytes(upstream->read(upstream->available()));
-        });
-        QObject::connect(upstream, &Upstream::done, upstream, [upstream, wanted] {
+        };
+        upstream->done = [upstream, wanted] {
             const std::shared_ptr<RelayFetch> fetch = wanted();
             if (!fetch)
                 return;
@@ -1003,7 +1014,7 @@ public:
                     reports.finished(error);
             });
             upstream->deleteLater();
-        });
+        };
         upstream->start();
     }
 
@@ -1194,5 +1205,3 @@ std::shared_ptr<MediaFetch> MediaRelay::fetch(const QUrl &url, QObject *receiver
             [fetch, url, credentials](MediaRelayServer &server) { fetch->start(server, url, credentials); });
     return fetch;
 }
-
-#include "MediaRelay.moc"
