@@ -4,7 +4,9 @@
 // player's pipeline does; the main thread only keeps a 1 ms timer, whose longest gap is the longest
 // stall of its event loop while the stream runs. Prints each round, the throughputs and their ratio
 // (relay over direct), the peak memory growth of the process while the relay streams, which must stay
-// under 32 MB, and the longest stall. Exits 1 when the memory growth is over the limit.
+// under 32 MB, the longest stall, and the CPU time the main thread spent meanwhile (on a loaded
+// machine a stall may be the scheduler's, not work of the main thread). Exits 1 when the memory growth
+// is over the limit.
 
 #include "BenchFigures.h"
 #include "DemoAppFixture.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -60,7 +63,16 @@ struct Run {
     double milliseconds = 0;
     qint64 received = 0;
     qint64 longestStallMs = 0;
+    double mainThreadCpuMs = 0;
 };
+
+// CPU time of the calling thread, in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // Reads the address on a thread of its own, dropping the bytes; the main thread watches its own
 // event loop meanwhile.
@@ -94,12 +106,14 @@ Run download(const QUrl &url, const QByteArray &authorization)
                      [&] { run.longestStallMs = std::max(run.longestStallMs, sinceTick.restart()); });
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = threadCpuMs();
     sinceTick.start();
     tick.start();
     reader.start();
     while (!done && timer.elapsed() < 300000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     run.milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    run.mainThreadCpuMs = threadCpuMs() - cpuBefore;
     tick.stop();
     reader.quit();
     reader.wait();
@@ -143,6 +157,8 @@ int main(int argc, char **argv)
     qint64 worstGrowth = 0;
     qint64 longestRelayStall = 0;
     qint64 longestDirectStall = 0;
+    std::vector<double> relayMainCpu;
+    std::vector<double> directMainCpu;
     for (int round = 0; round < rounds; ++round) {
         const Run direct = download(source, authorization);
         if (direct.received != totalBytes) {
@@ -152,6 +168,7 @@ int main(int argc, char **argv)
         }
         directMs.push_back(direct.milliseconds);
         longestDirectStall = std::max(longestDirectStall, direct.longestStallMs);
+        directMainCpu.push_back(direct.mainThreadCpuMs);
 
         const qint64 before = statusBytes("VmRSS:");
         resetPeak();
@@ -164,6 +181,7 @@ int main(int argc, char **argv)
         worstGrowth = std::max(worstGrowth, statusBytes("VmHWM:") - before);
         relayMs.push_back(relayedRun.milliseconds);
         longestRelayStall = std::max(longestRelayStall, relayedRun.longestStallMs);
+        relayMainCpu.push_back(relayedRun.mainThreadCpuMs);
         std::printf("round %d: relay %.0f ms, direct %.0f ms\n", round + 1, relayMs.back(), directMs.back());
     }
     const double relayMedian = bench::median(relayMs);
@@ -176,5 +194,7 @@ int main(int argc, char **argv)
                 double(worstGrowth) / (1024 * 1024), double(allowedGrowth) / (1024 * 1024));
     std::printf("longest main-loop stall: %lld ms while relaying, %lld ms while downloading directly\n",
                 static_cast<long long>(longestRelayStall), static_cast<long long>(longestDirectStall));
+    std::printf("main-thread CPU during a stream (median): %.0f ms while relaying, %.0f ms directly\n",
+                bench::median(relayMainCpu), bench::median(directMainCpu));
     return worstGrowth < allowedGrowth ? 0 : 1;
 }
