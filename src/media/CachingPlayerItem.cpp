@@ -238,7 +238,11 @@ void CachingPlayerItem::ResourceLoaderDelegate::fillInContentInformationRequest(
         request.fillContentInformation(mimeType.value_or(QByteArray()), mediaData ? mediaData->size() : 0,
                                        true);
     } else if (response) {
-        request.fillContentInformation(response->mimeType, response->expectedContentLength, true);
+        // A range that does not start at 0 cannot be answered as a range before the whole length is
+        // known (a download that announced none): it waits for the end of the download.
+        if (totalLength() < 0 && request.requestedOffset() > 0)
+            return;
+        request.fillContentInformation(response->mimeType, totalLength(), true);
     }
 }
 

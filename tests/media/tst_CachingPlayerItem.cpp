@@ -275,6 +275,31 @@ private slots:
         QVERIFY(request->finished);
     }
 
+    // Without an announced length, a range from the middle waits for the whole download.
+    void answersALaterRangeOnceTheLengthIsKnown()
+    {
+        const std::unique_ptr<CachingPlayerItem> item = heldItem();
+        CachingPlayerItem::ResourceLoaderDelegate &loader = *item->resourceLoaderDelegate();
+        loader.didReceiveResponse(200, "audio/mpeg", -1);
+        auto fromStart = std::make_shared<RecordedRequest>(0, -1);
+        auto fromMiddle = std::make_shared<RecordedRequest>(4, -1);
+        loader.shouldWaitForLoading(fromStart);
+        loader.shouldWaitForLoading(fromMiddle);
+        loader.didReceiveBytes("01234567");
+        QCOMPARE(fromStart->contentLength, qint64(-1));
+        QCOMPARE(fromStart->received, QByteArray("01234567"));
+        QVERIFY(!fromMiddle->contentType);
+        QVERIFY(fromMiddle->received.isEmpty());
+
+        loader.didReceiveBytes("89");
+        loader.didComplete(QString());
+        QCOMPARE(fromMiddle->contentLength, qint64(10));
+        QCOMPARE(fromMiddle->received, QByteArray("456789"));
+        QVERIFY(fromMiddle->finished);
+        QCOMPARE(fromStart->received, QByteArray("0123456789"));
+        QVERIFY(fromStart->finished);
+    }
+
     void dropsBytesWithoutAResponse()
     {
         const std::unique_ptr<CachingPlayerItem> item = heldItem();
