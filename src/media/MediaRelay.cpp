@@ -225,6 +225,18 @@ public:
         std::lock_guard lock(m_mutex);
         return int(m_entries.size());
     }
+    // The source, if still registered, with other credentials from now on.
+    std::shared_ptr<const RelayEntry> withCredentials(const QByteArray &id, const Credentials &credentials)
+    {
+        std::lock_guard lock(m_mutex);
+        const std::shared_ptr<const RelayEntry> entry = m_entries.value(id);
+        if (!entry)
+            return nullptr;
+        auto changed = std::make_shared<RelayEntry>(*entry);
+        changed->credentials = credentials;
+        m_entries.insert(id, changed);
+        return changed;
+    }
     // Told of each source forgotten (on the thread that forgets it).
     void setForgotten(std::function<void(const QByteArray &)> forgotten)
     {
@@ -284,6 +296,8 @@ public:
     QByteArray read(qint64 most) { return m_reply ? m_reply->read(most) : QByteArray(); }
     bool isDone() const { return m_done; }
     QString error() const { return m_error; }
+    // The last request carried the token.
+    bool sentToken() const { return m_sentToken; }
 
     // The final response's status and header fields are known.
     std::function<void()> responded;
@@ -303,7 +317,8 @@ private:
         request.setRawHeader("Accept-Encoding", "identity");
         if (!m_range.isEmpty())
             request.setRawHeader("Range", m_range);
-        if (m_credentials.goesTo(m_url))
+        m_sentToken = m_credentials.goesTo(m_url);
+        if (m_sentToken)
             request.setRawHeader("Authorization", "Bearer " + *m_credentials.bearer);
         m_reply = m_head ? m_network->head(request) : m_network->get(request);
         if (m_bufferBytes > 0)
@@ -391,6 +406,7 @@ private:
     int m_status = 0;
     bool m_responded = false;
     bool m_done = false;
+    bool m_sentToken = false;
     QString m_error;
 };
 
@@ -501,6 +517,26 @@ public:
     }
 
     std::weak_ptr<ServerLink> link() const { return m_link; }
+
+    // How the server asks the main thread for the present token of a source (its id and address) for
+    // one connection; the answer comes back as retryWith(). Set before the thread starts.
+    using TokenAsker = std::function<void(const QByteArray &source, const QUrl &url, quint64 connection)>;
+    void setTokenAsker(TokenAsker asker) { m_askForToken = std::move(asker); }
+
+    void retryWith(quint64 id, const QByteArray &source, const Credentials &credentials)
+    {
+        std::shared_ptr<const RelayEntry> entry = m_sources->withCredentials(source, credentials);
+        Connection *c = connection(id);
+        if (!c)
+            return;
+        if (!entry) {
+            // Forgotten meanwhile.
+            refuse(id, 404);
+            return;
+        }
+        c->entry = std::move(entry);
+        fetch(id, c->range);
+    }
     QNetworkAccessManager *network() const { return m_network; }
     const MediaRelay::Limits &limits() const { return m_limits; }
     int connectionCount() const { return m_connectionCount.load(); }
@@ -518,6 +554,9 @@ private:
         bool head = false;
         bool requested = false;
         bool headersSent = false;
+        // Asked once more with the present token after the API host refused an older one.
+        bool retried = false;
+        QByteArray range;
         QByteArray id;
         std::unique_ptr<Upstream> upstream;
         std::shared_ptr<LoadingRequest> loading;
@@ -615,6 +654,7 @@ private:
     void fetch(quint64 id, const QByteArray &range)
     {
         Connection *c = connection(id);
+        c->range = range;
         c->upstream = std::make_unique<Upstream>(m_network, c->entry->url, c->entry->credentials, c->head,
                                                  range, m_limits.bufferBytes, m_limits.maxRedirects);
         Upstream *upstream = c->upstream.get();
@@ -630,6 +670,14 @@ private:
         if (!c || !c->upstream)
             return;
         Upstream &upstream = *c->upstream;
+        // The token may have been renewed since the source was added: the main thread reads the
+        // present one, and the request goes once more with it.
+        if (upstream.status() == 401 && upstream.sentToken() && !c->retried && m_askForToken) {
+            c->retried = true;
+            dropUpstream(*c);
+            m_askForToken(c->id, c->entry->url, id);
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(upstream.status()) + ' ' +
                           reasonPhrase(upstream.status()) + "\r\n";
         for (const char *name :
@@ -803,6 +851,7 @@ private:
     std::unordered_map<quint64, std::unique_ptr<Connection>> m_connections;
     std::atomic<int> m_connectionCount{0};
     quint64 m_nextConnection = 0;
+    TokenAsker m_askForToken;
 
     friend class RelayFetch;
 };
@@ -1121,6 +1170,17 @@ MediaRelayServer *MediaRelay::server()
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("media relay"));
     auto *server = new MediaRelayServer(m_sources, m_limits);
+    server->setTokenAsker([gate = ThreadGate::on(this), link = server->link()](
+                              const QByteArray &source, const QUrl &url, quint64 connection) {
+        gate->post([link, source, url, connection] {
+            const Credentials present = Credentials::forSource(url);
+            if (const std::shared_ptr<ServerLink> alive = link.lock()) {
+                alive->post([source, connection, present](MediaRelayServer &relayServer) {
+                    relayServer.retryWith(connection, source, present);
+                });
+            }
+        });
+    });
     server->moveToThread(m_thread);
     m_thread->start();
     quint16 port = 0;

@@ -216,6 +216,36 @@ private slots:
             QVERIFY2(!line.contains(token), qPrintable(line));
     }
 
+    // A token renewed while the source is loaded: the API host's refusal of the old one is not the
+    // player's answer; the relay asks once more with the present token, and keeps it.
+    void asksAgainWithARenewedToken()
+    {
+        MediaRelay relay;
+        const RelayedSource source =
+            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+        QVERIFY(m_demo.server.expireTokens() > 0);
+        QVERIFY(m_demo.signInLearner());
+
+        const Answer answer = ask(source.url(), "GET", "bytes=0-9");
+        QCOMPARE(answer.status, 206);
+        QVERIFY(answer.body == m_tone.left(10));
+        QCOMPARE(logged(QStringLiteral("mediaFile")).size(), 2);
+
+        QVERIFY(m_demo.server.clearRequests());
+        QCOMPARE(ask(source.url(), "GET", "bytes=10-19").status, 206);
+        QCOMPARE(logged(QStringLiteral("mediaFile")).size(), 1);
+    }
+
+    void passesARefusalOfThePresentTokenThrough()
+    {
+        MediaRelay relay;
+        const RelayedSource source =
+            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+        QVERIFY(m_demo.server.expireTokens() > 0);
+        QCOMPARE(ask(source.url()).status, 401);
+        QCOMPARE(logged(QStringLiteral("mediaFile")).size(), 2);
+    }
+
     void followsARedirectWithoutTheToken()
     {
         MediaRelay relay;
