@@ -9,12 +9,23 @@ FakeMediaPlayer::FakeMediaPlayer(int durationMs, QObject *parent)
 {
 }
 
-void FakeMediaPlayer::load(const QString &localFile)
+void FakeMediaPlayer::reset()
 {
     ++m_generation;
-    m_file = localFile;
+    m_file.clear();
+    m_stream.clear();
     m_positionMs = 0;
+    const bool hadDuration = m_loaded;
+    m_loaded = false;
     setState(State::stopped);
+    if (hadDuration)
+        emit durationChanged();
+}
+
+void FakeMediaPlayer::loadLocalFile(const QString &localFile)
+{
+    reset();
+    m_file = localFile;
     QFile file(localFile);
     QByteArray head;
     if (file.open(QIODevice::ReadOnly))
@@ -22,8 +33,23 @@ void FakeMediaPlayer::load(const QString &localFile)
     m_loaded = (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") || head.startsWith("ID3") ||
                head.startsWith("OggS") ||
                (head.size() >= 2 && uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0);
-    if (!m_loaded)
+    if (!m_loaded) {
         emit failed(QStringLiteral("The file is no playable sound."));
+        return;
+    }
+    emit durationChanged();
+}
+
+void FakeMediaPlayer::loadStream(const QUrl &loopbackUrl)
+{
+    reset();
+    m_stream = loopbackUrl;
+    m_loaded = !m_streamsFail;
+    if (!m_loaded) {
+        emit failed(QStringLiteral("The stream is no playable sound."));
+        return;
+    }
+    emit durationChanged();
 }
 
 void FakeMediaPlayer::play()
@@ -52,6 +78,40 @@ qint64 FakeMediaPlayer::position() const
     if (m_state != State::playing)
         return m_positionMs;
     return qMin<qint64>(m_durationMs, m_positionMs + m_startedAt.msecsTo(Clock::shared().now()));
+}
+
+qint64 FakeMediaPlayer::duration() const
+{
+    return m_loaded ? m_durationMs : 0;
+}
+
+void FakeMediaPlayer::seek(qint64 milliseconds)
+{
+    if (!m_loaded)
+        return;
+    m_positionMs = qBound<qint64>(0, milliseconds, qint64(m_durationMs));
+    if (m_state == State::playing) {
+        m_startedAt = Clock::shared().now();
+        scheduleEnd();
+    }
+    reportJump();
+}
+
+void FakeMediaPlayer::setVolume(double volume)
+{
+    const double bounded = qBound(0.0, volume, 1.0);
+    if (qFuzzyCompare(bounded + 1.0, m_volume + 1.0))
+        return;
+    m_volume = bounded;
+    emit volumeChanged();
+}
+
+void FakeMediaPlayer::setMuted(bool muted)
+{
+    if (m_muted == muted)
+        return;
+    m_muted = muted;
+    emit mutedChanged();
 }
 
 void FakeMediaPlayer::scheduleEnd()

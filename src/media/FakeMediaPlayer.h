@@ -4,35 +4,58 @@
 
 #include <QDateTime>
 
-// A player that plays nothing: a file plays for `duration` on the shared clock (Clock::shared()), so
+// A player that plays nothing: a source plays for `duration` on the shared clock (Clock::shared()), so
 // a test moves a ManualClock on instead of waiting. A missing or empty file, or one whose first bytes
 // are none of the sound formats the demo serves (RIFF/WAVE, MP3, Ogg), fails like an unplayable file.
+// A network source is taken from the relay's loopback address without fetching it; it plays unless
+// setStreamsFail(true) was called.
 class FakeMediaPlayer : public MediaPlayer {
     Q_OBJECT
 
 public:
     explicit FakeMediaPlayer(int durationMs = 1000, QObject *parent = nullptr);
 
-    void load(const QString &localFile) override;
     void play() override;
     void pause() override;
     State state() const override { return m_state; }
+    // Milliseconds played so far.
+    qint64 position() const override;
+    // The duration given, once a source has loaded; 0 before.
+    qint64 duration() const override;
+    void seek(qint64 milliseconds) override;
+    double volume() const override { return m_volume; }
+    void setVolume(double volume) override;
+    bool isMuted() const override { return m_muted; }
+    void setMuted(bool muted) override;
 
     QString file() const { return m_file; }
+    // The loopback address a network source was handed over as.
+    QUrl stream() const { return m_stream; }
     int playCount() const { return m_playCount; }
-    // Milliseconds played so far.
-    qint64 position() const;
+    void setStreamsFail(bool fail) { m_streamsFail = fail; }
+    // Makes the player report a stall, as a real one does when its data runs out.
+    void simulateStall() { emit stalled(); }
+
+protected:
+    void loadLocalFile(const QString &localFile) override;
+    void loadStream(const QUrl &loopbackUrl) override;
+    void unload() override { reset(); }
 
 private:
+    void reset();
     void setState(State state);
     void scheduleEnd();
 
     int m_durationMs;
     QString m_file;
+    QUrl m_stream;
     bool m_loaded = false;
+    bool m_streamsFail = false;
     State m_state = State::stopped;
     qint64 m_positionMs = 0;
     QDateTime m_startedAt;
     quint64 m_generation = 0;
     int m_playCount = 0;
+    double m_volume = 1.0;
+    bool m_muted = false;
 };

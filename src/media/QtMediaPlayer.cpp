@@ -28,10 +28,15 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
         } else if (status == QMediaPlayer::InvalidMedia) {
             setState(State::stopped);
             emit failed(m_player->errorString());
+        } else if (status == QMediaPlayer::StalledMedia) {
+            emit stalled();
         }
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { emit failed(text); });
+    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
+    connect(m_output, &QAudioOutput::volumeChanged, this, &MediaPlayer::volumeChanged);
+    connect(m_output, &QAudioOutput::mutedChanged, this, &MediaPlayer::mutedChanged);
 }
 
 QtMediaPlayer::~QtMediaPlayer()
@@ -39,9 +44,20 @@ QtMediaPlayer::~QtMediaPlayer()
     m_player->stop();
 }
 
-void QtMediaPlayer::load(const QString &localFile)
+void QtMediaPlayer::loadLocalFile(const QString &localFile)
 {
     m_player->setSource(QUrl::fromLocalFile(localFile));
+}
+
+void QtMediaPlayer::loadStream(const QUrl &loopbackUrl)
+{
+    m_player->setSource(loopbackUrl);
+}
+
+void QtMediaPlayer::unload()
+{
+    m_player->stop();
+    m_player->setSource(QUrl());
 }
 
 void QtMediaPlayer::play()
@@ -52,6 +68,46 @@ void QtMediaPlayer::play()
 void QtMediaPlayer::pause()
 {
     m_player->pause();
+}
+
+qint64 QtMediaPlayer::position() const
+{
+    return m_player->position();
+}
+
+qint64 QtMediaPlayer::duration() const
+{
+    return m_player->duration();
+}
+
+void QtMediaPlayer::seek(qint64 milliseconds)
+{
+    const qint64 end = m_player->duration();
+    qint64 target = qMax<qint64>(0, milliseconds);
+    if (end > 0)
+        target = qMin(target, end);
+    m_player->setPosition(target);
+    reportJump();
+}
+
+double QtMediaPlayer::volume() const
+{
+    return m_output->volume();
+}
+
+void QtMediaPlayer::setVolume(double volume)
+{
+    m_output->setVolume(float(qBound(0.0, volume, 1.0)));
+}
+
+bool QtMediaPlayer::isMuted() const
+{
+    return m_output->isMuted();
+}
+
+void QtMediaPlayer::setMuted(bool muted)
+{
+    m_output->setMuted(muted);
 }
 
 void QtMediaPlayer::setState(State state)

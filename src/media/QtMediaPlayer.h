@@ -5,7 +5,8 @@
 class QAudioOutput;
 class QMediaPlayer;
 
-// Plays a local file through Qt Multimedia (QMediaPlayer with a QAudioOutput on the default device).
+// Plays through Qt Multimedia (QMediaPlayer with a QAudioOutput on the default device): a local file
+// as it is, a network source from the relay's loopback address.
 class QtMediaPlayer : public MediaPlayer {
     Q_OBJECT
 
@@ -13,10 +14,24 @@ public:
     explicit QtMediaPlayer(QObject *parent = nullptr);
     ~QtMediaPlayer() override;
 
-    void load(const QString &localFile) override;
     void play() override;
     void pause() override;
     State state() const override { return m_state; }
+    qint64 position() const override;
+    qint64 duration() const override;
+    void seek(qint64 milliseconds) override;
+    double volume() const override;
+    void setVolume(double volume) override;
+    bool isMuted() const override;
+    void setMuted(bool muted) override;
+
+    // The Qt player itself, for a video output.
+    QMediaPlayer *mediaPlayer() const { return m_player; }
+
+protected:
+    void loadLocalFile(const QString &localFile) override;
+    void loadStream(const QUrl &loopbackUrl) override;
+    void unload() override;
 
 private:
     void setState(State state);
