@@ -189,6 +189,7 @@ bool DemoServerProcess::launch(quint16 port, QString *error)
     static const QRegularExpression listening(QStringLiteral("listening on https://localhost:(\\d+)"));
     static const QRegularExpression otherListener(
         QStringLiteral("other-authority listener on https://localhost:(\\d+)"));
+    static const QRegularExpression mediaHost(QStringLiteral("media host on https://localhost:(\\d+)"));
     QByteArray output;
     QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
@@ -198,7 +199,9 @@ bool DemoServerProcess::launch(quint16 port, QString *error)
             const QString text = QString::fromUtf8(output);
             const QRegularExpressionMatch match = listening.match(text);
             const QRegularExpressionMatch other = otherListener.match(text);
-            if (match.hasMatch() && (!options.otherCaListener || other.hasMatch())) {
+            const QRegularExpressionMatch media = mediaHost.match(text);
+            if (match.hasMatch() && media.hasMatch() && (!options.otherCaListener || other.hasMatch())) {
+                m_mediaHostPort = quint16(media.captured(1).toUInt());
                 m_port = quint16(match.captured(1).toUInt());
                 m_lastPort = m_port;
                 m_otherCaPort = other.hasMatch() ? quint16(other.captured(1).toUInt()) : 0;
@@ -225,6 +228,7 @@ void DemoServerProcess::stop()
     }
     m_port = 0;
     m_otherCaPort = 0;
+    m_mediaHostPort = 0;
 }
 
 bool DemoServerProcess::isRunning() const
@@ -286,7 +290,9 @@ DemoServerProcess::Reply DemoServerProcess::send(const QByteArray &method, const
     if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
         request.setRawHeader("Content-Type", "application/json");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = m_network.sendCustomRequest(request, method, body);
+    // A custom HEAD would wait for the body its Content-Length announces.
+    QNetworkReply *reply =
+        method == "HEAD" ? m_network.head(request) : m_network.sendCustomRequest(request, method, body);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

@@ -97,6 +97,8 @@ public:
     quint16 port() const { return m_port; }
     // The listener with the other authority's certificate (Options::otherCaListener); 0 without one.
     quint16 otherCaPort() const { return m_otherCaPort; }
+    // The media host: the media files without a token, on a port of their own.
+    quint16 mediaHostPort() const { return m_mediaHostPort; }
     // The loopback address itself. Where "localhost" also names ::1, Qt's network stack may leave a
     // request whose connection was dropped twice hanging until its time-out; tests avoid that.
     QString host() const { return QStringLiteral("127.0.0.1"); }
@@ -165,6 +167,7 @@ private:
     QNetworkAccessManager m_network;
     quint16 m_port = 0;
     quint16 m_otherCaPort = 0;
+    quint16 m_mediaHostPort = 0;
     // The port of the last start, kept across stop() for restart().
     quint16 m_lastPort = 0;
 };

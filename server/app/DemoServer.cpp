@@ -56,7 +56,9 @@ DemoServer::DemoServer(ServerOptions options)
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));
     m_areas.push_back(std::make_unique<HostChecksArea>(m_database, m_appInfo));
-    m_areas.push_back(std::make_unique<MediaArea>());
+    auto media = std::make_unique<MediaArea>();
+    m_media = media.get();
+    m_areas.push_back(std::move(media));
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });
@@ -69,6 +71,8 @@ DemoServer::DemoServer(ServerOptions options)
             [authArea](const QString &email) { return authArea->pendingLoginCode(email); });
         m_testControl->addReader(QStringLiteral("learning-time"),
                                  [learningTimeArea] { return QJsonValue(learningTimeArea->records()); });
+        m_testControl->addReader(QStringLiteral("media-host"),
+                                 [this] { return QJsonValue(m_media->mediaHostRequests()); });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
 }
@@ -78,6 +82,11 @@ DemoServer::~DemoServer() = default;
 QString DemoServer::caFile() const
 {
     return QDir(m_options.dataFolder).filePath(QStringLiteral("ca.crt"));
+}
+
+quint16 DemoServer::mediaHostPort() const
+{
+    return m_media->mediaHostPort();
 }
 
 quint16 DemoServer::otherCaPort() const
@@ -114,6 +123,9 @@ bool DemoServer::start(QString *error)
     if (!prepareDatabase(m_options.resetData, error))
         return false;
     m_port = m_http.listenOnLoopback(tls, m_options.port, error);
+    // The media host: the same media files on a port of their own, with no token.
+    if (m_port != 0 && m_media->startMediaHost(tls, error) == 0)
+        return false;
     if (m_port != 0 && m_options.otherCaListener) {
         // One page behind a certificate no client trusts: a client that shows it has accepted an
         // authority it should not.

@@ -14,6 +14,7 @@
 
 class HttpsServer;
 class IdentityProviderArea;
+class MediaArea;
 class TestControl;
 
 // The demo platform server: options, certificates, the seeded database, the areas' routes and the
@@ -29,6 +30,8 @@ public:
     QString caFile() const;
     // The listener with another authority's certificate; 0 unless the options ask for it.
     quint16 otherCaPort() const;
+    // The media host: the media files again, on their own port, without a token.
+    quint16 mediaHostPort() const;
 
     // Throws the database away and builds it again from the seed files (sessions included).
     bool rebuildDatabase(QString *error);
@@ -46,6 +49,7 @@ private:
     AppInfoAnswer m_appInfo;
     std::vector<std::unique_ptr<Area>> m_areas;
     IdentityProviderArea *m_identity = nullptr;
+    MediaArea *m_media = nullptr;
     DemoHttpServer m_http;
     std::unique_ptr<TestControl> m_testControl;
     quint16 m_port = 0;

@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
     }
     std::printf("velmora-demo-server listening on https://localhost:%u\n", unsigned(server.port()));
     std::printf("velmora-demo-server CA certificate: %s\n", qPrintable(server.caFile()));
+    std::printf("velmora-demo-server media host on https://localhost:%u\n", unsigned(server.mediaHostPort()));
     if (server.otherCaPort() != 0)
         std::printf("velmora-demo-server other-authority listener on https://localhost:%u\n",
                     unsigned(server.otherCaPort()));

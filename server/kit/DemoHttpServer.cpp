@@ -18,6 +18,8 @@ HttpResponse toResponse(const ServerReply &reply)
         response.headers.append({"Content-Type", reply.contentType});
     response.headers.append(reply.headers);
     response.body = reply.body;
+    response.bodySource = reply.bodySource;
+    response.bodyLength = reply.bodyLength;
     return response;
 }
 

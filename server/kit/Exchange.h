@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include <functional>
 #include <optional>
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
@@ -56,6 +57,9 @@ struct ServerReply {
     QByteArray contentType = "application/json";
     HeaderList headers;
     QByteArray body;
+    // A body written piece by piece instead of `body` (see HttpResponse::bodySource).
+    std::function<QByteArray(qint64 offset, qint64 size)> bodySource;
+    qint64 bodyLength = 0;
 
     static ServerReply json(int status, const QJsonObject &object);
     static ServerReply json(int status, const QJsonArray &array);

@@ -341,6 +341,14 @@ QByteArray HttpResponse::reasonPhrase(int status)
     }
 }
 
+namespace {
+
+// What a streamed body keeps in the socket's buffers at most, unencrypted and encrypted together.
+constexpr qint64 streamBufferBytes = 1024 * 1024;
+constexpr qint64 streamChunkBytes = 256 * 1024;
+
+} // namespace
+
 void HttpResponder::respond(const HttpResponse &response) const
 {
     if (!m_exchange || m_exchange->answered)
@@ -351,8 +359,78 @@ void HttpResponder::respond(const HttpResponse &response) const
     // The client may have gone while the reply waited.
     if (!socket || connection->closed || socket->state() != QAbstractSocket::ConnectedState)
         return;
-    socket->write(serialise(response, m_exchange->head, m_exchange->closeAfter));
-    if (m_exchange->closeAfter) {
+    if (!response.bodySource) {
+        socket->write(serialise(response, m_exchange->head, m_exchange->closeAfter));
+        finish(m_exchange);
+        return;
+    }
+
+    // A streamed body: the header now, the body piece by piece as the client takes it.
+    HttpResponse head = response;
+    head.body.clear();
+    head.bodySource = nullptr;
+    head.headers.append({"Content-Length", QByteArray::number(response.bodyLength)});
+    socket->write(serialise(head, m_exchange->head, m_exchange->closeAfter));
+    if (m_exchange->head || withoutBody(response.status) || response.bodyLength <= 0) {
+        finish(m_exchange);
+        return;
+    }
+    struct Stream {
+        std::function<QByteArray(qint64 offset, qint64 size)> source;
+        qint64 length = 0;
+        qint64 sent = 0;
+        bool feeding = false;
+        QMetaObject::Connection plain;
+        QMetaObject::Connection encrypted;
+    };
+    auto stream = std::make_shared<Stream>();
+    stream->source = response.bodySource;
+    stream->length = response.bodyLength;
+    const std::shared_ptr<Exchange> exchange = m_exchange;
+    const auto feed = [stream, exchange] {
+        QSslSocket *s = exchange->connection->socket;
+        if (stream->feeding)
+            return;
+        if (!s || exchange->connection->closed) {
+            QObject::disconnect(stream->plain);
+            QObject::disconnect(stream->encrypted);
+            return;
+        }
+        stream->feeding = true;
+        while (stream->sent < stream->length &&
+               s->bytesToWrite() + s->encryptedBytesToWrite() < streamBufferBytes) {
+            const QByteArray chunk =
+                stream->source(stream->sent, qMin(streamChunkBytes, stream->length - stream->sent));
+            if (chunk.isEmpty()) {
+                // The source ran dry: the client sees the body end short.
+                stream->feeding = false;
+                QObject::disconnect(stream->plain);
+                QObject::disconnect(stream->encrypted);
+                exchange->connection->close();
+                return;
+            }
+            s->write(chunk);
+            stream->sent += chunk.size();
+        }
+        stream->feeding = false;
+        if (stream->sent >= stream->length) {
+            QObject::disconnect(stream->plain);
+            QObject::disconnect(stream->encrypted);
+            finish(exchange);
+        }
+    };
+    stream->plain = QObject::connect(socket, &QSslSocket::bytesWritten, socket, feed);
+    stream->encrypted = QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, feed);
+    feed();
+}
+
+void HttpResponder::finish(const std::shared_ptr<Exchange> &exchange)
+{
+    const std::shared_ptr<HttpsServer::Connection> &connection = exchange->connection;
+    QSslSocket *socket = connection->socket;
+    if (!socket || connection->closed)
+        return;
+    if (exchange->closeAfter) {
         connection->close();
         return;
     }
@@ -364,7 +442,7 @@ void HttpResponder::respond(const HttpResponse &response) const
     // The next request may already wait in the socket; it is read once the caller is done.
     QMetaObject::invokeMethod(
         socket,
-        [server = m_exchange->server, connection] {
+        [server = exchange->server, connection] {
             if (server)
                 server->readFrom(connection);
         },

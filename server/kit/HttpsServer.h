@@ -46,6 +46,11 @@ struct HttpResponse {
     int status = 200;
     HttpHeaderList headers;
     QByteArray body;
+    // A body too large to hold: when set, the server writes `bodyLength` bytes taken from it piece by
+    // piece (offset, most bytes), as fast as the client reads them, instead of `body`. An empty piece
+    // ends the connection early.
+    std::function<QByteArray(qint64 offset, qint64 size)> bodySource;
+    qint64 bodyLength = 0;
 
     // "Service Unavailable" for 503; "Status" for an unusual code.
     static QByteArray reasonPhrase(int status);
@@ -66,6 +71,8 @@ public:
 private:
     friend class HttpsServer;
     struct Exchange;
+    // The exchange is answered: the connection closes, or reads its next request.
+    static void finish(const std::shared_ptr<Exchange> &exchange);
     std::shared_ptr<Exchange> m_exchange;
 };
 

@@ -21,7 +21,8 @@ std::optional<QUrl> CachingPlayerItem::withScheme(const QUrl &url, const QString
         return std::nullopt;
     QUrl changed = url;
     changed.setScheme(scheme);
-    if (!changed.isValid() || changed.scheme() != scheme)
+    // QUrl keeps a scheme in lower case.
+    if (!changed.isValid() || changed.scheme().compare(scheme, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     return changed;
 }
@@ -237,7 +238,11 @@ void CachingPlayerItem::ResourceLoaderDelegate::fillInContentInformationRequest(
         request.fillContentInformation(mimeType.value_or(QByteArray()), mediaData ? mediaData->size() : 0,
                                        true);
     } else if (response) {
-        request.fillContentInformation(response->mimeType, response->expectedContentLength, true);
+        // A range that does not start at 0 cannot be answered as a range before the whole length is
+        // known (a download that announced none): it waits for the end of the download.
+        if (totalLength() < 0 && request.requestedOffset() > 0)
+            return;
+        request.fillContentInformation(response->mimeType, totalLength(), true);
     }
 }
 

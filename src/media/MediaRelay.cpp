@@ -74,6 +74,11 @@ bool isFetchable(const QUrl &url)
            !url.host().isEmpty();
 }
 
+} // namespace
+
+// Held by the relay's classes below, so not in an anonymous namespace.
+namespace relaydetail {
+
 // Scheme, host and port: where a token may go.
 struct Origin {
     QString scheme;
@@ -114,6 +119,13 @@ struct Credentials {
         return bearer && url.scheme() == QLatin1String("https") && Origin::of(url) == origin;
     }
 };
+
+} // namespace relaydetail
+
+using relaydetail::Credentials;
+using relaydetail::Origin;
+
+namespace {
 
 bool isRedirect(int status)
 {
@@ -213,6 +225,18 @@ public:
         std::lock_guard lock(m_mutex);
         return int(m_entries.size());
     }
+    // The source, if still registered, with other credentials from now on.
+    std::shared_ptr<const RelayEntry> withCredentials(const QByteArray &id, const Credentials &credentials)
+    {
+        std::lock_guard lock(m_mutex);
+        const std::shared_ptr<const RelayEntry> entry = m_entries.value(id);
+        if (!entry)
+            return nullptr;
+        auto changed = std::make_shared<RelayEntry>(*entry);
+        changed->credentials = credentials;
+        m_entries.insert(id, changed);
+        return changed;
+    }
     // Told of each source forgotten (on the thread that forgets it).
     void setForgotten(std::function<void(const QByteArray &)> forgotten)
     {
@@ -242,8 +266,6 @@ struct ServerLink {
 // only to its origin, and reads at the pace of its consumer.
 
 class Upstream : public QObject {
-    Q_OBJECT
-
 public:
     Upstream(QNetworkAccessManager *network, const QUrl &url, Credentials credentials, bool head,
              QByteArray range, qint64 bufferBytes, int maxRedirects)
@@ -274,13 +296,15 @@ public:
     QByteArray read(qint64 most) { return m_reply ? m_reply->read(most) : QByteArray(); }
     bool isDone() const { return m_done; }
     QString error() const { return m_error; }
+    // The last request carried the token.
+    bool sentToken() const { return m_sentToken; }
 
-signals:
     // The final response's status and header fields are known.
-    void responded();
-    void readable();
+    std::function<void()> responded;
+    // Bytes wait to be read.
+    std::function<void()> readable;
     // No more bytes come; error() tells whether the transfer failed.
-    void done();
+    std::function<void()> done;
 
 private:
     void send()
@@ -293,15 +317,16 @@ private:
         request.setRawHeader("Accept-Encoding", "identity");
         if (!m_range.isEmpty())
             request.setRawHeader("Range", m_range);
-        if (m_credentials.goesTo(m_url))
+        m_sentToken = m_credentials.goesTo(m_url);
+        if (m_sentToken)
             request.setRawHeader("Authorization", "Bearer " + *m_credentials.bearer);
         m_reply = m_head ? m_network->head(request) : m_network->get(request);
         if (m_bufferBytes > 0)
             m_reply->setReadBufferSize(m_bufferBytes);
         connect(m_reply, &QNetworkReply::metaDataChanged, this, &Upstream::onMetaData);
         connect(m_reply, &QNetworkReply::readyRead, this, [this] {
-            if (m_responded)
-                emit readable();
+            if (m_responded && readable)
+                readable();
         });
         connect(m_reply, &QNetworkReply::finished, this, &Upstream::onFinished);
     }
@@ -320,7 +345,8 @@ private:
         }
         m_status = code;
         m_responded = true;
-        emit responded();
+        if (responded)
+            responded();
     }
 
     void followRedirect(int code)
@@ -357,14 +383,16 @@ private:
         if (error != QNetworkReply::NoError && !isStatusError(error))
             m_error = reply->errorString();
         m_done = true;
-        emit done();
+        if (done)
+            done();
     }
 
     void fail(const QString &error)
     {
         m_error = error.isEmpty() ? QStringLiteral("The source cannot be fetched.") : error;
         m_done = true;
-        emit done();
+        if (done)
+            done();
     }
 
     QNetworkAccessManager *m_network;
@@ -378,6 +406,7 @@ private:
     int m_status = 0;
     bool m_responded = false;
     bool m_done = false;
+    bool m_sentToken = false;
     QString m_error;
 };
 
@@ -451,8 +480,6 @@ private:
 // The server on the relay's thread.
 
 class MediaRelayServer : public QObject {
-    Q_OBJECT
-
 public:
     MediaRelayServer(std::shared_ptr<MediaRelaySources> sources, MediaRelay::Limits limits)
         : m_sources(std::move(sources)), m_limits(limits), m_link(std::make_shared<ServerLink>())
@@ -490,6 +517,26 @@ public:
     }
 
     std::weak_ptr<ServerLink> link() const { return m_link; }
+
+    // How the server asks the main thread for the present token of a source (its id and address) for
+    // one connection; the answer comes back as retryWith(). Set before the thread starts.
+    using TokenAsker = std::function<void(const QByteArray &source, const QUrl &url, quint64 connection)>;
+    void setTokenAsker(TokenAsker asker) { m_askForToken = std::move(asker); }
+
+    void retryWith(quint64 id, const QByteArray &source, const Credentials &credentials)
+    {
+        std::shared_ptr<const RelayEntry> entry = m_sources->withCredentials(source, credentials);
+        Connection *c = connection(id);
+        if (!c)
+            return;
+        if (!entry) {
+            // Forgotten meanwhile.
+            refuse(id, 404);
+            return;
+        }
+        c->entry = std::move(entry);
+        fetch(id, c->range);
+    }
     QNetworkAccessManager *network() const { return m_network; }
     const MediaRelay::Limits &limits() const { return m_limits; }
     int connectionCount() const { return m_connectionCount.load(); }
@@ -507,6 +554,9 @@ private:
         bool head = false;
         bool requested = false;
         bool headersSent = false;
+        // Asked once more with the present token after the API host refused an older one.
+        bool retried = false;
+        QByteArray range;
         QByteArray id;
         std::unique_ptr<Upstream> upstream;
         std::shared_ptr<LoadingRequest> loading;
@@ -604,21 +654,30 @@ private:
     void fetch(quint64 id, const QByteArray &range)
     {
         Connection *c = connection(id);
+        c->range = range;
         c->upstream = std::make_unique<Upstream>(m_network, c->entry->url, c->entry->credentials, c->head,
                                                  range, m_limits.bufferBytes, m_limits.maxRedirects);
         Upstream *upstream = c->upstream.get();
-        connect(upstream, &Upstream::responded, this, [this, id] { respondFromUpstream(id); });
-        connect(upstream, &Upstream::readable, this, [this, id] { pump(id); });
-        connect(upstream, &Upstream::done, this, [this, id] { upstreamDone(id); });
+        upstream->responded = [this, id] { respondFromUpstream(id); };
+        upstream->readable = [this, id] { pump(id); };
+        upstream->done = [this, id] { upstreamDone(id); };
         upstream->start();
     }
 
     void respondFromUpstream(quint64 id)
     {
         Connection *c = connection(id);
-        if (!c)
+        if (!c || !c->upstream)
             return;
         Upstream &upstream = *c->upstream;
+        // The token may have been renewed since the source was added: the main thread reads the
+        // present one, and the request goes once more with it.
+        if (upstream.status() == 401 && upstream.sentToken() && !c->retried && m_askForToken) {
+            c->retried = true;
+            dropUpstream(*c);
+            m_askForToken(c->id, c->entry->url, id);
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(upstream.status()) + ' ' +
                           reasonPhrase(upstream.status()) + "\r\n";
         for (const char *name :
@@ -636,7 +695,7 @@ private:
     void upstreamDone(quint64 id)
     {
         Connection *c = connection(id);
-        if (!c)
+        if (!c || !c->upstream)
             return;
         if (!c->headersSent) {
             // Nothing was answered: the player gets a gateway error, and the connection ends.
@@ -684,8 +743,8 @@ private:
     {
         if (!c.upstream)
             return;
+        // Its reply is let go, so none of its reports comes again.
         Upstream *upstream = c.upstream.release();
-        upstream->disconnect(this);
         upstream->abort();
         upstream->deleteLater();
     }
@@ -792,6 +851,7 @@ private:
     std::unordered_map<quint64, std::unique_ptr<Connection>> m_connections;
     std::atomic<int> m_connectionCount{0};
     quint64 m_nextConnection = 0;
+    TokenAsker m_askForToken;
 
     friend class RelayFetch;
 };
@@ -967,12 +1027,12 @@ public:
             std::shared_ptr<RelayFetch> fetch = self.lock();
             if (fetch && !fetch->cancelled() && fetch->m_receiver->isOpen())
                 return fetch;
-            upstream->disconnect();
+            // Its reply is let go: no report of it comes again.
             upstream->abort();
             upstream->deleteLater();
             return nullptr;
         };
-        QObject::connect(upstream, &Upstream::responded, upstream, [upstream, wanted] {
+        upstream->responded = [upstream, wanted] {
             const std::shared_ptr<RelayFetch> fetch = wanted();
             if (!fetch)
                 return;
@@ -984,13 +1044,13 @@ public:
                 if (reports.response)
                     reports.response(status, type, length);
             });
-        });
-        QObject::connect(upstream, &Upstream::readable, upstream, [upstream, wanted] {
+        };
+        upstream->readable = [upstream, wanted] {
             const std::shared_ptr<RelayFetch> fetch = wanted();
             if (fetch)
                 fetch->deliverBytes(upstream->read(upstream->available()));
-        });
-        QObject::connect(upstream, &Upstream::done, upstream, [upstream, wanted] {
+        };
+        upstream->done = [upstream, wanted] {
             const std::shared_ptr<RelayFetch> fetch = wanted();
             if (!fetch)
                 return;
@@ -1003,7 +1063,7 @@ public:
                     reports.finished(error);
             });
             upstream->deleteLater();
-        });
+        };
         upstream->start();
     }
 
@@ -1110,6 +1170,17 @@ MediaRelayServer *MediaRelay::server()
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("media relay"));
     auto *server = new MediaRelayServer(m_sources, m_limits);
+    server->setTokenAsker([gate = ThreadGate::on(this), link = server->link()](
+                              const QByteArray &source, const QUrl &url, quint64 connection) {
+        gate->post([link, source, url, connection] {
+            const Credentials present = Credentials::forSource(url);
+            if (const std::shared_ptr<ServerLink> alive = link.lock()) {
+                alive->post([source, connection, present](MediaRelayServer &relayServer) {
+                    relayServer.retryWith(connection, source, present);
+                });
+            }
+        });
+    });
     server->moveToThread(m_thread);
     m_thread->start();
     quint16 port = 0;
@@ -1194,5 +1265,3 @@ std::shared_ptr<MediaFetch> MediaRelay::fetch(const QUrl &url, QObject *receiver
             [fetch, url, credentials](MediaRelayServer &server) { fetch->start(server, url, credentials); });
     return fetch;
 }
-
-#include "MediaRelay.moc"

@@ -1,3 +1,5 @@
+#include "DemoAppFixture.h"
+#include "media/CachingPlayerItem.h"
 #include "media/QtMediaPlayer.h"
 
 #include <QFile>
@@ -6,11 +8,80 @@
 #include <QtTest>
 
 // The Qt Multimedia player with a real file, offscreen and without a sound device: it plays a short
-// committed tone to its end, and refuses a file that is no sound.
+// committed tone to its end, and refuses a file that is no sound. A network source plays from the
+// demo server through the media relay (the token going to the API host), and so does a caching item.
 class tst_QtMediaPlayer : public QObject {
     Q_OBJECT
 
+    DemoAppFixture m_demo;
+
+    QByteArray lessonTone() const
+    {
+        QFile tone(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/media/web/audio/lesson-tone.wav"));
+        return tone.open(QIODevice::ReadOnly) ? tone.readAll() : QByteArray();
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_demo.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_demo.beginTest(&error), qPrintable(error));
+        QVERIFY(m_demo.signInLearner());
+    }
+
+    void cleanup() { m_demo.endTest(); }
+
+    // The tone lasts four seconds: a seek near its end, then the end, with the player muted.
+    void playsANetworkSourceThroughTheRelay()
+    {
+        QtMediaPlayer player;
+        QSignalSpy ended(&player, &MediaPlayer::endOfMedia);
+        QSignalSpy failed(&player, &MediaPlayer::failed);
+        player.setMuted(true);
+        player.loadUrl(QUrl(QStringLiteral("https://%1:%2/media/files/audio/lesson-tone.wav")
+                                .arg(m_demo.server.host())
+                                .arg(m_demo.server.port())));
+        QCOMPARE(player.relayUrl().host(), QStringLiteral("127.0.0.1"));
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.duration() - 4000) < 100, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() > 200, 15000);
+        player.seek(3300);
+        QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 3300 || !ended.isEmpty(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
+        QVERIFY(player.isMuted());
+        QCOMPARE(failed.count(), 0);
+
+        bool withToken = false;
+        for (const LoggedRequest &request : m_demo.server.requests()) {
+            if (request.route == QLatin1String("mediaFile"))
+                withToken = withToken || request.hasHeader(QStringLiteral("Authorization"));
+        }
+        QVERIFY(withToken);
+    }
+
+    void playsACachingItemFromMemory()
+    {
+        const QByteArray tone = lessonTone();
+        QVERIFY(!tone.isEmpty());
+        CachingPlayerItem item(tone, "audio/wav", QStringLiteral("wav"));
+        QtMediaPlayer player;
+        QSignalSpy ended(&player, &MediaPlayer::endOfMedia);
+        player.setVolume(0.2);
+        player.loadItem(&item);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(player.duration() - 4000) < 100, 15000);
+        player.seek(3500);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
+        QCOMPARE(item.status(), CachingPlayerItem::Status::readyToPlay);
+        QVERIFY(qAbs(player.volume() - 0.2) < 0.01);
+    }
     void playsAFileToItsEnd()
     {
         QtMediaPlayer player;
