@@ -7,6 +7,7 @@
 #include "kit/NetworkActivity.h"
 #include "media/ImageViewerModel.h"
 #include "media/ZoomableScrollController.h"
+#include "ui/ImageCache.h"
 #include "ui/ImageShimmerViewModel.h"
 
 #include <QtTest>
@@ -84,8 +85,11 @@ private slots:
 
     void cleanup()
     {
-        for (const auto &held : std::as_const(m_held))
-            held.second.drop();
+        // (A connection the client has closed is gone already: it is not dropped again.)
+        for (const auto &held : std::as_const(m_held)) {
+            if (held.second.isValid())
+                held.second.drop();
+        }
         m_held.clear();
         QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::pending(), 0, 10000);
     }
@@ -186,6 +190,8 @@ private slots:
             waitUntil([&] { return !child(first, QStringLiteral("shimmer"), screen)->isVisible(); }, 10000));
         QCOMPARE(shimmer->showShimmer(), QList<bool>({false, false}));
         QCOMPARE(shimmer->imageIndex(), 0);
+        // A picture that decoded is kept, so it shows at once the next time.
+        QVERIFY(ImageCacheKey::defaultValue()->image(QUrl(url(0))));
         QQuickItem *picture = child(first, QStringLiteral("picture"), screen);
         QTRY_COMPARE(pixelAt(screen, picture, QPointF(picture->width() / 2, picture->height() / 2)),
                      QColor(Qt::red));
@@ -245,6 +251,8 @@ private slots:
         QVERIFY(sign->width() > 0);
         QVERIFY(pixelAt(screen, sign, QPointF(8, 24)) !=
                 screen.root()->property("backgroundColor").value<QColor>());
+        // A failed reply is never kept as the address's picture.
+        QVERIFY(!ImageCacheKey::defaultValue()->image(QUrl(full)));
     }
 
     // A tap opens the full-screen viewer on the tapped page; a swipe there moves the strip too, and back
