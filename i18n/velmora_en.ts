@@ -559,6 +559,30 @@
         <source>Untitled Audio</source>
         <translation>Untitled Audio</translation>
     </message>
+    <message id="audioNoAddress">
+        <source>This audio has no address, so it cannot be played.</source>
+        <translation>This audio has no address, so it cannot be played.</translation>
+    </message>
+    <message id="audioCannotPlay">
+        <source>This audio cannot be played right now. Please try again later.</source>
+        <translation>This audio cannot be played right now. Please try again later.</translation>
+    </message>
+    <message id="audioPlay">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="audioPause">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="audioMute">
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message id="audioUnmute">
+        <source>Unmute</source>
+        <translation>Unmute</translation>
+    </message>
     <message id="inactiveUser">
         <source>Inactive user</source>
         <translation>Inactive user</translation>

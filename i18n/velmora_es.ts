@@ -559,6 +559,30 @@
         <source>Untitled Audio</source>
         <translation>Audio sin título</translation>
     </message>
+    <message id="audioNoAddress">
+        <source>This audio has no address, so it cannot be played.</source>
+        <translation>Este audio no tiene dirección, así que no se puede reproducir.</translation>
+    </message>
+    <message id="audioCannotPlay">
+        <source>This audio cannot be played right now. Please try again later.</source>
+        <translation>Este audio no se puede reproducir ahora. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message id="audioPlay">
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message id="audioPause">
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message id="audioMute">
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message id="audioUnmute">
+        <source>Unmute</source>
+        <translation>Activar sonido</translation>
+    </message>
     <message id="inactiveUser">
         <source>Inactive user</source>
         <translation>Usuario inactivo</translation>

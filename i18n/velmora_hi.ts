@@ -559,6 +559,30 @@
         <source>Untitled Audio</source>
         <translation>बिना शीर्षक का ऑडियो</translation>
     </message>
+    <message id="audioNoAddress">
+        <source>This audio has no address, so it cannot be played.</source>
+        <translation>इस ऑडियो का कोई पता नहीं है, इसलिए इसे चलाया नहीं जा सकता।</translation>
+    </message>
+    <message id="audioCannotPlay">
+        <source>This audio cannot be played right now. Please try again later.</source>
+        <translation>यह ऑडियो अभी नहीं चलाया जा सकता। कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="audioPlay">
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message id="audioPause">
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="audioMute">
+        <source>Mute</source>
+        <translation>आवाज़ बंद करें</translation>
+    </message>
+    <message id="audioUnmute">
+        <source>Unmute</source>
+        <translation>आवाज़ चालू करें</translation>
+    </message>
     <message id="inactiveUser">
         <source>Inactive user</source>
         <translation>निष्क्रिय उपयोगकर्ता</translation>

@@ -3,13 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
-// The image viewer's top bar: the back button, and the page counter when there is more than one page.
+// The image viewers' top bar: the back button, the title (if any), and the page counter when there is
+// more than one page.
 Item {
     id: root
 
     // The viewer's pages; only their number is read.
     property var material: []
     property int currentPage: 0
+    property string title
     readonly property int count: material ? material.length : 0
 
     // The back button: the presenting screen closes the viewer.
@@ -38,8 +40,14 @@ Item {
             }
             onClicked: root.dismiss()
         }
-        Item {
+        Text {
+            objectName: "title"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideMiddle
+            text: root.title
+            color: Theme.neutralsBase1
+            font: TextStyle.contentSemiBold16
         }
         ImageCountView {
             objectName: "imageCount"

@@ -2,8 +2,9 @@ import QtQuick
 import Velmora
 
 // Hosts its content at the view's size and lets the learner zoom it between 1× and 20× (pinch, or
-// Ctrl+wheel on the desktop) and pan it while zoomed (drag). The rules live in the controller; each
-// view has its own, so its zoom stays while the view lives.
+// Ctrl+wheel on the desktop; a double tap zooms in around the finger and back out) and pan it while
+// zoomed (drag). The rules live in the controller; each view has its own, so its zoom stays while the
+// view lives.
 Item {
     id: root
 
@@ -53,6 +54,12 @@ Item {
             controller.pan(Qt.point(translation.x - last.x, translation.y - last.y))
             last = translation
         }
+    }
+
+    TapHandler {
+        objectName: "doubleTap"
+        target: null
+        onDoubleTapped: function(eventPoint) { controller.doubleTap(eventPoint.position) }
     }
 
     WheelHandler {

@@ -33,6 +33,8 @@ QVariantList MediaRules::pages(const QList<Materials> &materials)
         QVariantMap page;
         if (material.materialUrl)
             page.insert(QStringLiteral("materialUrl"), *material.materialUrl);
+        if (material.materialType)
+            page.insert(QStringLiteral("materialType"), *material.materialType);
         pages.append(page);
     }
     return pages;

@@ -27,9 +27,11 @@ public:
     // The same for a screen, which holds `materialUrl` as it came (undefined when missing); an empty
     // URL when there is none.
     Q_INVOKABLE QUrl pageUrl(const QVariant &materialUrl) const;
+    // The page has an address to load (a page without one shows the broken-picture sign).
+    Q_INVOKABLE bool hasPageUrl(const QVariant &materialUrl) const { return !pageUrl(materialUrl).isEmpty(); }
 
-    // The pages as the viewer takes them: one {"materialUrl": text} per material, without the key
-    // when the material has no address.
+    // The pages as the viewer and the strip take them: one {"materialUrl": text, "materialType": text}
+    // per material, without a key whose value the material lacks.
     static QVariantList pages(const QList<Materials> &materials);
 
     // The page counter and the dots appear only when there is more than one page.

@@ -2,6 +2,7 @@
 #include "base/TourRegistry.h"
 #include "base/ZvUserDefault.h"
 #include "home/Materials.h"
+#include "media/FakeMediaPlayer.h"
 #include "media/MediaRules.h"
 #include "state/AppState.h"
 #include "ui/GalleryPages.h"
@@ -20,6 +21,42 @@ QString demoPicture(int userId)
     url.setPath(QStringLiteral("/storage/avatars/%1.png").arg(userId));
     return url.toString();
 }
+
+// A media file of the demo server's media routes on the API host, by its path.
+QString demoMedia(const QString &path)
+{
+    QUrl url(demoPicture(1));
+    url.setPath(path);
+    return url.toString();
+}
+
+// A picture of the demo server's strips (1 to 3).
+QString stripPicture(int number)
+{
+    return demoMedia(QStringLiteral("/media/pictures/strip-%1.png").arg(number));
+}
+
+// The audio page with a player that plays on the step's own terms (three minutes long); the app's
+// player comes back with the picture.
+TourStep::Prepare audioPage(bool withAddress)
+{
+    return [withAddress](TourScene &scene, std::function<void(const QString &)> ready) {
+        MediaPlayer::setFactory([] { return std::make_unique<FakeMediaPlayer>(180000); });
+        QObject::connect(scene.owner(), &QObject::destroyed, [] { MediaPlayer::setFactory({}); });
+        scene.properties.insert(
+            QStringLiteral("material"),
+            QVariantMap{{QStringLiteral("name"), QStringLiteral("Warehouse safety briefing")}});
+        if (withAddress) {
+            // The step's player plays nothing, so the picture shows the controls in a known state
+            // without waiting for the real file.
+            scene.properties.insert(QStringLiteral("url"),
+                                    demoMedia(QStringLiteral("/media/files/audio/lesson-tone.wav")));
+            scene.properties.insert(QStringLiteral("startAt"), 75);
+            scene.properties.insert(QStringLiteral("autoPlay"), true);
+        }
+        ready(QString());
+    };
+}
 } // namespace
 
 // The picture viewer of a post, its indicators and the content toasts.
@@ -34,6 +71,39 @@ void addMediaTourSteps(TourRegistry &registry)
              scene.properties.insert(QStringLiteral("currentPage"), 1);
              ready(QString());
          }});
+    registry.add({QStringLiteral("image-strip-one.png"), QStringLiteral("ImageStripPreview"),
+                  QStringLiteral("A post's picture strip with one picture"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties.insert(
+                          QStringLiteral("materials"),
+                          MediaRules::pages({{stripPicture(1), QStringLiteral("image")}}));
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("image-strip-three.png"), QStringLiteral("ImageStripPreview"),
+                  QStringLiteral("A post's picture strip on the second of three pictures"),
+                  QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      const QList<Materials> materials = {{stripPicture(1), QStringLiteral("image")},
+                                                          {stripPicture(2), QStringLiteral("image")},
+                                                          {stripPicture(3), QStringLiteral("image")}};
+                      scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
+                      scene.properties.insert(QStringLiteral("currentPage"), 1);
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("image-viewer.png"), QStringLiteral("ImageViewer"),
+                  QStringLiteral("A picture material, full screen"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties.insert(
+                          QStringLiteral("material"),
+                          QVariantMap{{QStringLiteral("name"), QStringLiteral("Loading bay plan")},
+                                      {QStringLiteral("url"), stripPicture(2)}});
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("audio-player-playing.png"), QStringLiteral("AudioPlayerPreview"),
+                  QStringLiteral("The audio player, playing"), QStringLiteral("screens"), audioPage(true)});
+    registry.add({QStringLiteral("audio-player-no-address.png"), QStringLiteral("AudioPlayerPreview"),
+                  QStringLiteral("The audio player without an address"), QStringLiteral("screens"),
+                  audioPage(false)});
     registry.add({QStringLiteral("archived-content-toast.png"), QStringLiteral("ArchiveToastsPreview"),
                   QStringLiteral("The archived and completed content toasts"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {

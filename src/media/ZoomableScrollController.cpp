@@ -138,6 +138,24 @@ void ZoomableScrollController::pan(const QPointF &delta)
         emit geometryChanged();
 }
 
+void ZoomableScrollController::doubleTap(const QPointF &anchor)
+{
+    zoomTo(isZoomed() ? minimumZoomScale() : doubleTapZoomScale, anchor);
+}
+
+void ZoomableScrollController::zoomTo(qreal scale, const QPointF &anchor)
+{
+    if (m_zooming || !std::isfinite(scale))
+        return;
+    const qreal target = limited(scale);
+    if (qFuzzyCompare(target, m_zoomScale))
+        return;
+    zoomAround(target, anchor);
+    clampOffset();
+    emit geometryChanged();
+    settleRenderScale();
+}
+
 QSize ZoomableScrollController::textureSize(const QSizeF &viewport, qreal renderScale,
                                             const QSize &pictureSize)
 {

@@ -32,6 +32,8 @@ class ZoomableScrollController : public QObject {
 public:
     static constexpr qreal defaultMinimumZoomScale = 1.0;
     static constexpr qreal defaultMaximumZoomScale = 20.0;
+    // Where a double tap on a page at 1× zooms to.
+    static constexpr qreal doubleTapZoomScale = 3.0;
     // The longest side of a drawn page, in pixels; a deeper zoom scales that drawing.
     static constexpr int maximumTextureSide = 2048;
 
@@ -60,6 +62,12 @@ public:
     Q_INVOKABLE void zoomByWheel(qreal angleDelta, const QPointF &anchor);
     // A one-finger (or mouse) drag by `delta`; does nothing at 1×.
     Q_INVOKABLE void pan(const QPointF &delta);
+    // A double tap at `anchor`: a page at 1× zooms to doubleTapZoomScale with the tapped point kept
+    // under the finger; a zoomed page goes back to 1×. Ignored while a pinch runs.
+    Q_INVOKABLE void doubleTap(const QPointF &anchor);
+    // Zooms to `scale` (brought within the limits) around `anchor` at once, as a page that opens at a
+    // given zoom does. Ignored while a pinch runs.
+    Q_INVOKABLE void zoomTo(qreal scale, const QPointF &anchor);
 
     // The texture size for drawing a picture of `pictureSize`, fitted into the viewport, at
     // `renderScale`: no finer than the picture's own pixels and no side above maximumTextureSide.

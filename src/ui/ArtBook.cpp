@@ -232,6 +232,27 @@ QHash<QString, Art> makeBook()
                  {fill("M 12 2 C 8 2 6 5 6 9 L 6 14 L 4 17 L 20 17 L 18 14 L 18 9 C 18 5 16 2 12 2 Z "
                        "M 9.5 19 L 14.5 19 A 2.5 2.5 0 0 1 9.5 19 Z",
                        "neutralsBase1")}});
+    // A picture that did not load: a frame with a torn corner.
+    book.insert(QStringLiteral("brokenImage"),
+                {{48, 48},
+                 {both("M 6 8 L 42 8 L 42 30 L 30 40 L 6 40 Z", "neutrals100", "neutrals500", 2),
+                  stroke("M 30 40 L 32 32 L 42 30", "neutrals500", 2),
+                  fill("M 15 14 A 3.5 3.5 0 1 1 14.99 14 Z", "neutrals400"),
+                  stroke("M 9 34 L 18 24 L 24 30 L 28 26", "neutrals500", 2)}});
+    // The audio player's controls.
+    book.insert(QStringLiteral("audioPlay"), {{24, 24}, {fill("M 7 4 L 20 12 L 7 20 Z", "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("audioPause"),
+        {{24, 24}, {fill("M 6 4 L 10 4 L 10 20 L 6 20 Z M 14 4 L 18 4 L 18 20 L 14 20 Z", "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("audioVolume"),
+        {{24, 24},
+         {fill("M 3 9 L 7 9 L 12 4 L 12 20 L 7 15 L 3 15 Z", "neutralsBase1"),
+          stroke("M 15 8.5 A 5 5 0 0 1 15 15.5 M 17.5 5.5 A 9 9 0 0 1 17.5 18.5", "neutralsBase1", 1.8)}});
+    book.insert(QStringLiteral("audioMuted"),
+                {{24, 24},
+                 {fill("M 3 9 L 7 9 L 12 4 L 12 20 L 7 15 L 3 15 Z", "neutralsBase1"),
+                  stroke("M 15 9 L 21 15 M 21 9 L 15 15", "neutralsBase1", 1.8)}});
     book.insert(QStringLiteral("brantholmName"),
                 {{150, 40},
                  {fill("M 4 6 L 14 6 C 22 6 22 18 14 19 C 23 20 23 34 14 34 L 4 34 Z", "primary"),

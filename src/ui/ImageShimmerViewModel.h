@@ -2,11 +2,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // One loading flag per picture of a paged picture strip: the strip shows a shimmer until a picture
 // has loaded.
 class ImageShimmerViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QList<bool> showShimmer READ showShimmer NOTIFY showShimmerChanged)
     Q_PROPERTY(int imageIndex READ imageIndex WRITE setImageIndex NOTIFY imageIndexChanged)
 

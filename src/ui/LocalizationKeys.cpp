@@ -263,6 +263,11 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("identityPageDone"),
         //% "Untitled Audio"
         QT_TRID_NOOP("untitledAudio"),
+        // The audio player's messages instead of its controls (handed on as keys)
+        //% "This audio has no address, so it cannot be played."
+        QT_TRID_NOOP("audioNoAddress"),
+        //% "This audio cannot be played right now. Please try again later."
+        QT_TRID_NOOP("audioCannotPlay"),
         //% "Inactive user"
         QT_TRID_NOOP("inactiveUser"),
         //% "Invalid or expired code"

@@ -20,18 +20,23 @@ private slots:
         SettingsStore::standard().setFolder(settingsFolder.path());
     }
 
-    void materialsDecodeTheirAddress()
+    void materialsDecodeTheirAddressAndKind()
     {
         JSONDecoder decoder;
         decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-        const auto withAddress = decoder.decode<Materials>(
-            QByteArray("{\"material_url\": \"https://cdn.example/a.png\", \"id\": 7}"));
+        const auto withAddress = decoder.decode<Materials>(QByteArray(
+            "{\"material_url\": \"https://cdn.example/a.png\", \"material_type\": \"video\", \"id\": 7}"));
         QVERIFY(withAddress.isSuccess());
         QCOMPARE(withAddress.value().materialUrl,
                  std::optional<QString>(QStringLiteral("https://cdn.example/a.png")));
-        const auto withoutAddress = decoder.decode<Materials>(QByteArray("{\"material_url\": null}"));
+        QCOMPARE(withAddress.value().materialType, std::optional<QString>(QStringLiteral("video")));
+        const auto withoutAddress =
+            decoder.decode<Materials>(QByteArray("{\"material_url\": null, \"material_type\": null}"));
         QVERIFY(withoutAddress.isSuccess());
         QCOMPARE(withoutAddress.value().materialUrl, std::nullopt);
+        QCOMPARE(withoutAddress.value().materialType, std::nullopt);
+        // A kind of the wrong type fails the whole item, as every text field does.
+        QVERIFY(decoder.decode<Materials>(QByteArray("{\"material_type\": 3}")).isFailure());
     }
 
     void pageUrl_data()
@@ -58,17 +63,25 @@ private slots:
         QFETCH(QUrl, url);
         MediaRules rules;
         QCOMPARE(rules.pageUrl(materialUrl), url);
+        QCOMPARE(rules.hasPageUrl(materialUrl), !url.isEmpty());
     }
 
     void pagesKeepOrderAndMissingAddresses()
     {
-        const QVariantList pages = MediaRules::pages(
-            {{QStringLiteral("https://a.example/1.png")}, {std::nullopt}, {QStringLiteral("")}});
+        const QVariantList pages =
+            MediaRules::pages({{QStringLiteral("https://a.example/1.png"), QStringLiteral("image")},
+                               {std::nullopt, QStringLiteral("video")},
+                               {QStringLiteral(""), std::nullopt}});
         QCOMPARE(pages.size(), 3);
         QCOMPARE(pages.at(0).toMap().value(QStringLiteral("materialUrl")),
                  QVariant(QStringLiteral("https://a.example/1.png")));
+        QCOMPARE(pages.at(0).toMap().value(QStringLiteral("materialType")),
+                 QVariant(QStringLiteral("image")));
         QVERIFY(!pages.at(1).toMap().contains(QStringLiteral("materialUrl")));
+        QCOMPARE(pages.at(1).toMap().value(QStringLiteral("materialType")),
+                 QVariant(QStringLiteral("video")));
         QCOMPARE(pages.at(2).toMap().value(QStringLiteral("materialUrl")), QVariant(QString()));
+        QVERIFY(!pages.at(2).toMap().contains(QStringLiteral("materialType")));
     }
 
     void pageIndicators_data()

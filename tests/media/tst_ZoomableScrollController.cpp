@@ -228,6 +228,69 @@ private slots:
         QVERIFY(near(controller.contentOffset(), QPointF(100, 200)));
     }
 
+    // A double tap zooms in around the finger at 1× and back out from any zoom; a page opened at a
+    // given zoom is brought within the limits.
+    void doubleTapAndOpeningZoom_data()
+    {
+        QTest::addColumn<qreal>("pinchFirst");
+        QTest::addColumn<qreal>("openAt");
+        QTest::addColumn<int>("taps");
+        QTest::addColumn<QPointF>("anchor");
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<QPointF>("offset");
+
+        QTest::newRow("one tap at the centre") << 1.0 << 1.0 << 1 << centre << 3.0 << QPointF(400, 800);
+        QTest::newRow("one tap at the top-left corner")
+            << 1.0 << 1.0 << 1 << QPointF(0, 0) << 3.0 << QPointF(0, 0);
+        QTest::newRow("the tapped point stays under the finger")
+            << 1.0 << 1.0 << 1 << QPointF(100, 200) << 3.0 << QPointF(200, 400);
+        QTest::newRow("a second tap goes back to 1x") << 1.0 << 1.0 << 2 << centre << 1.0 << QPointF();
+        QTest::newRow("a tap on a pinched page goes back to 1x")
+            << 7.0 << 1.0 << 1 << QPointF(10, 10) << 1.0 << QPointF();
+        QTest::newRow("opens at 1x") << 1.0 << 1.0 << 0 << centre << 1.0 << QPointF();
+        QTest::newRow("opens at 2x around the anchor") << 1.0 << 2.0 << 0 << centre << 2.0 << centre;
+        QTest::newRow("opening past the maximum stops at 20x")
+            << 1.0 << 50.0 << 0 << QPointF(0, 0) << 20.0 << QPointF();
+        QTest::newRow("opening below 1x stays at 1x") << 1.0 << 0.2 << 0 << centre << 1.0 << QPointF();
+    }
+    void doubleTapAndOpeningZoom()
+    {
+        QFETCH(qreal, pinchFirst);
+        QFETCH(qreal, openAt);
+        QFETCH(int, taps);
+        QFETCH(QPointF, anchor);
+        QFETCH(qreal, zoom);
+        QFETCH(QPointF, offset);
+
+        ZoomableScrollController controller;
+        controller.setViewportSize(viewport);
+        if (pinchFirst != 1.0)
+            pinch(controller, pinchFirst);
+        if (openAt != 1.0)
+            controller.zoomTo(openAt, anchor);
+        for (int tap = 0; tap < taps; ++tap)
+            controller.doubleTap(anchor);
+        QVERIFY2(near(controller.zoomScale(), zoom), qPrintable(QString::number(controller.zoomScale())));
+        QVERIFY(near(controller.renderScale(), zoom));
+        QVERIFY2(near(controller.contentOffset(), offset),
+                 qPrintable(QStringLiteral("%1,%2")
+                                .arg(controller.contentOffset().x())
+                                .arg(controller.contentOffset().y())));
+        QCOMPARE(controller.isZoomed(), zoom > 1.0);
+    }
+
+    void doubleTapWaitsForARunningPinch()
+    {
+        ZoomableScrollController controller;
+        controller.setViewportSize(viewport);
+        controller.beginZoom(centre);
+        controller.updateZoom(2.0, centre);
+        controller.doubleTap(centre);
+        QVERIFY(near(controller.zoomScale(), 2.0));
+        controller.endZoom();
+        QVERIFY(near(controller.zoomScale(), 2.0));
+    }
+
     void aSmallerViewportKeepsTheZoomAndTheOffsetInside()
     {
         ZoomableScrollController controller;
