@@ -192,8 +192,9 @@ struct HttpsServer::Connection {
     bool dispatching = false;
     // Closes the connection when it has been silent too long; a child of the socket. It is not started
     // again for each request and each read: it runs on, and when it fires while the connection has
-    // spoken since, it waits out the rest. While a request is answered it is not started again.
-    QTimer *idle = nullptr;
+    // spoken since, it waits out the rest. While a request is answered it is not started again. It
+    // goes with the socket, which a closing client may delete before a late answer is dropped.
+    QPointer<QTimer> idle;
     int idleTimeoutMs = 0;
     // Since the connection last spoke or was answered.
     QElapsedTimer quiet;
