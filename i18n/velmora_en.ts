@@ -975,5 +975,101 @@
         <source>Reported</source>
         <translation>Reported</translation>
     </message>
+    <message id="testCorrectAnswer">
+        <source>Correct answer</source>
+        <translation>Correct answer</translation>
+    </message>
+    <message id="testWrongAnswer">
+        <source>Wrong answer</source>
+        <translation>Wrong answer</translation>
+    </message>
+    <message id="testHint">
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message id="testQuestionNumber">
+        <source>Question %1 of %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message id="testPrevious">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="testNext">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="testFinish">
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message id="testReviewAnswers">
+        <source>Review answers</source>
+        <translation>Review answers</translation>
+    </message>
+    <message id="testSummaryTitle">
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="testAnsweredCount">
+        <source>%1 of %2 answered</source>
+        <translation>%1 of %2 answered</translation>
+    </message>
+    <message id="testSubmit">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="testSaveForLater">
+        <source>Save for later</source>
+        <translation>Save for later</translation>
+    </message>
+    <message id="testSubmitConfirmTitle">
+        <source>Submit the test?</source>
+        <translation>Submit the test?</translation>
+    </message>
+    <message id="testSubmitConfirmMessage">
+        <source>Once submitted, your answers cannot be changed.</source>
+        <translation>Once submitted, your answers cannot be changed.</translation>
+    </message>
+    <message id="keyForQuestions">
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message id="keyForMaxAttempts">
+        <source>Max attempts</source>
+        <translation>Max attempts</translation>
+    </message>
+    <message id="keyForAvailableTime">
+        <source>Available time</source>
+        <translation>Available time</translation>
+    </message>
+    <message id="attempts">
+        <source>Attempts</source>
+        <translation>Attempts</translation>
+    </message>
+    <message id="attempt">
+        <source>Attempt</source>
+        <translation>Attempt</translation>
+    </message>
+    <message id="timeTaken">
+        <source>Time taken</source>
+        <translation>Time taken</translation>
+    </message>
+    <message id="score">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="pass">
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message id="fail">
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
 </context>
 </TS>

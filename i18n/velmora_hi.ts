@@ -975,5 +975,101 @@
         <source>Reported</source>
         <translation>रिपोर्ट किया गया</translation>
     </message>
+    <message id="testCorrectAnswer">
+        <source>Correct answer</source>
+        <translation>सही उत्तर</translation>
+    </message>
+    <message id="testWrongAnswer">
+        <source>Wrong answer</source>
+        <translation>गलत उत्तर</translation>
+    </message>
+    <message id="testHint">
+        <source>Hint</source>
+        <translation>संकेत</translation>
+    </message>
+    <message id="testQuestionNumber">
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+    <message id="testPrevious">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message id="testNext">
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message id="testFinish">
+        <source>Finish</source>
+        <translation>समाप्त करें</translation>
+    </message>
+    <message id="testReviewAnswers">
+        <source>Review answers</source>
+        <translation>उत्तर देखें</translation>
+    </message>
+    <message id="testSummaryTitle">
+        <source>Summary</source>
+        <translation>सारांश</translation>
+    </message>
+    <message id="testAnsweredCount">
+        <source>%1 of %2 answered</source>
+        <translation>%2 में से %1 के उत्तर दिए</translation>
+    </message>
+    <message id="testSubmit">
+        <source>Submit</source>
+        <translation>सबमिट करें</translation>
+    </message>
+    <message id="testSaveForLater">
+        <source>Save for later</source>
+        <translation>बाद के लिए सहेजें</translation>
+    </message>
+    <message id="testSubmitConfirmTitle">
+        <source>Submit the test?</source>
+        <translation>टेस्ट सबमिट करें?</translation>
+    </message>
+    <message id="testSubmitConfirmMessage">
+        <source>Once submitted, your answers cannot be changed.</source>
+        <translation>सबमिट करने के बाद आपके उत्तर बदले नहीं जा सकते।</translation>
+    </message>
+    <message id="keyForQuestions">
+        <source>Questions</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message id="keyForMaxAttempts">
+        <source>Max attempts</source>
+        <translation>अधिकतम प्रयास</translation>
+    </message>
+    <message id="keyForAvailableTime">
+        <source>Available time</source>
+        <translation>उपलब्ध समय</translation>
+    </message>
+    <message id="attempts">
+        <source>Attempts</source>
+        <translation>प्रयास</translation>
+    </message>
+    <message id="attempt">
+        <source>Attempt</source>
+        <translation>प्रयास</translation>
+    </message>
+    <message id="timeTaken">
+        <source>Time taken</source>
+        <translation>लगा समय</translation>
+    </message>
+    <message id="score">
+        <source>Score</source>
+        <translation>स्कोर</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message id="pass">
+        <source>Pass</source>
+        <translation>उत्तीर्ण</translation>
+    </message>
+    <message id="fail">
+        <source>Fail</source>
+        <translation>अनुत्तीर्ण</translation>
+    </message>
 </context>
 </TS>
