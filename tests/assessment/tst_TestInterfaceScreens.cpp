@@ -82,7 +82,7 @@ QString textOf(QQuickItem *item)
 
 // The question screen, the result page and the Retake button as they render offscreen: what they show
 // for a known state, and what their controls do.
-class TestTestScreens : public QObject {
+class TestTestInterfaceScreens : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
@@ -323,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTestScreens)
-#include "tst_TestScreens.moc"
+QTEST_MAIN(TestTestInterfaceScreens)
+#include "tst_TestInterfaceScreens.moc"
