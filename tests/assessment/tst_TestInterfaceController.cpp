@@ -622,7 +622,17 @@ private slots:
         m_clock->advance(3000);
         QCOMPARE(screen->timeRemaning(), 63);
         QVERIFY(!screen->isTimerActive());
-        // The completion screen alone does not stop an untimed count.
+    }
+
+    // An untimed count stops only for the result page: the completion screen alone leaves it running.
+    void theCompletionScreenLeavesAnUntimedCountRunning()
+    {
+        const auto screen = open(testItem(TestType::graded, false), 10);
+        screen->start();
+        screen->setShowCourseCompletion(true);
+        m_clock->advance(3000);
+        QCOMPARE(screen->timeRemaning(), 13);
+        QVERIFY(screen->isTimerActive());
     }
 
     void aGuidedTimerStopsAtItsFirstFiring()
