@@ -891,6 +891,58 @@
         <source>Retake test</source>
         <translation>Retake test</translation>
     </message>
+    <message id="testResults">
+        <source>Test results</source>
+        <translation>Test results</translation>
+    </message>
+    <message id="totalScore">
+        <source>Total score</source>
+        <translation>Total score</translation>
+    </message>
+    <message id="outOf">
+        <source>Out of </source>
+        <translation>Out of </translation>
+    </message>
+    <message id="totalTimeSpend">
+        <source>Total time spent: </source>
+        <translation>Total time spent: </translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="wrong">
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message id="unattempted">
+        <source>Unattempted</source>
+        <translation>Unattempted</translation>
+    </message>
+    <message id="noAttemptsLeft">
+        <source>No attempts left</source>
+        <translation>No attempts left</translation>
+    </message>
+    <message id="youHave">
+        <source>You have</source>
+        <translation>You have</translation>
+    </message>
+    <message id="moreAttemptsLeft">
+        <source>more attempts left</source>
+        <translation>more attempts left</translation>
+    </message>
+    <message id="goToNextLearningItem">
+        <source>Go to the next learning item</source>
+        <translation>Go to the next learning item</translation>
+    </message>
+    <message id="timeLeft">
+        <source>Time left: </source>
+        <translation>Time left: </translation>
+    </message>
+    <message id="timeSpent">
+        <source>Time spent: </source>
+        <translation>Time spent: </translation>
+    </message>
     <message id="completionConfirmationTitle">
         <source>Mark as completed?</source>
         <translation>Mark as completed?</translation>
@@ -998,6 +1050,102 @@
     <message id="reported">
         <source>Reported</source>
         <translation>Reported</translation>
+    </message>
+    <message id="testCorrectAnswer">
+        <source>Correct answer</source>
+        <translation>Correct answer</translation>
+    </message>
+    <message id="testWrongAnswer">
+        <source>Wrong answer</source>
+        <translation>Wrong answer</translation>
+    </message>
+    <message id="testHint">
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message id="testQuestionNumber">
+        <source>Question %1 of %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message id="testPrevious">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="testNext">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="testFinish">
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message id="testReviewAnswers">
+        <source>Review answers</source>
+        <translation>Review answers</translation>
+    </message>
+    <message id="testSummaryTitle">
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="testAnsweredCount">
+        <source>%1 of %2 answered</source>
+        <translation>%1 of %2 answered</translation>
+    </message>
+    <message id="testSubmit">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="testSaveForLater">
+        <source>Save for later</source>
+        <translation>Save for later</translation>
+    </message>
+    <message id="testSubmitConfirmTitle">
+        <source>Submit the test?</source>
+        <translation>Submit the test?</translation>
+    </message>
+    <message id="testSubmitConfirmMessage">
+        <source>Once submitted, your answers cannot be changed.</source>
+        <translation>Once submitted, your answers cannot be changed.</translation>
+    </message>
+    <message id="keyForQuestions">
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message id="keyForMaxAttempts">
+        <source>Max attempts</source>
+        <translation>Max attempts</translation>
+    </message>
+    <message id="keyForAvailableTime">
+        <source>Available time</source>
+        <translation>Available time</translation>
+    </message>
+    <message id="attempts">
+        <source>Attempts</source>
+        <translation>Attempts</translation>
+    </message>
+    <message id="attempt">
+        <source>Attempt</source>
+        <translation>Attempt</translation>
+    </message>
+    <message id="timeTaken">
+        <source>Time taken</source>
+        <translation>Time taken</translation>
+    </message>
+    <message id="score">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="pass">
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message id="fail">
+        <source>Fail</source>
+        <translation>Fail</translation>
     </message>
 </context>
 </TS>

@@ -891,6 +891,58 @@
         <source>Retake test</source>
         <translation>Repetir la prueba</translation>
     </message>
+    <message id="testResults">
+        <source>Test results</source>
+        <translation>Resultados de la prueba</translation>
+    </message>
+    <message id="totalScore">
+        <source>Total score</source>
+        <translation>Puntuación total</translation>
+    </message>
+    <message id="outOf">
+        <source>Out of </source>
+        <translation>De un total de </translation>
+    </message>
+    <message id="totalTimeSpend">
+        <source>Total time spent: </source>
+        <translation>Tiempo total: </translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message id="wrong">
+        <source>Wrong</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message id="unattempted">
+        <source>Unattempted</source>
+        <translation>Sin responder</translation>
+    </message>
+    <message id="noAttemptsLeft">
+        <source>No attempts left</source>
+        <translation>No quedan intentos</translation>
+    </message>
+    <message id="youHave">
+        <source>You have</source>
+        <translation>Te quedan</translation>
+    </message>
+    <message id="moreAttemptsLeft">
+        <source>more attempts left</source>
+        <translation>intentos más</translation>
+    </message>
+    <message id="goToNextLearningItem">
+        <source>Go to the next learning item</source>
+        <translation>Ir al siguiente elemento</translation>
+    </message>
+    <message id="timeLeft">
+        <source>Time left: </source>
+        <translation>Tiempo restante: </translation>
+    </message>
+    <message id="timeSpent">
+        <source>Time spent: </source>
+        <translation>Tiempo dedicado: </translation>
+    </message>
     <message id="completionConfirmationTitle">
         <source>Mark as completed?</source>
         <translation>¿Marcar como completado?</translation>
@@ -998,6 +1050,102 @@
     <message id="reported">
         <source>Reported</source>
         <translation>Denunciado</translation>
+    </message>
+    <message id="testCorrectAnswer">
+        <source>Correct answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message id="testWrongAnswer">
+        <source>Wrong answer</source>
+        <translation>Respuesta incorrecta</translation>
+    </message>
+    <message id="testHint">
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message id="testQuestionNumber">
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message id="testPrevious">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="testNext">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="testFinish">
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message id="testReviewAnswers">
+        <source>Review answers</source>
+        <translation>Revisar respuestas</translation>
+    </message>
+    <message id="testSummaryTitle">
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message id="testAnsweredCount">
+        <source>%1 of %2 answered</source>
+        <translation>%1 de %2 respondidas</translation>
+    </message>
+    <message id="testSubmit">
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="testSaveForLater">
+        <source>Save for later</source>
+        <translation>Guardar para más tarde</translation>
+    </message>
+    <message id="testSubmitConfirmTitle">
+        <source>Submit the test?</source>
+        <translation>¿Enviar la prueba?</translation>
+    </message>
+    <message id="testSubmitConfirmMessage">
+        <source>Once submitted, your answers cannot be changed.</source>
+        <translation>Una vez enviada, no podrás cambiar tus respuestas.</translation>
+    </message>
+    <message id="keyForQuestions">
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message id="keyForMaxAttempts">
+        <source>Max attempts</source>
+        <translation>Intentos máximos</translation>
+    </message>
+    <message id="keyForAvailableTime">
+        <source>Available time</source>
+        <translation>Tiempo disponible</translation>
+    </message>
+    <message id="attempts">
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message id="attempt">
+        <source>Attempt</source>
+        <translation>Intento</translation>
+    </message>
+    <message id="timeTaken">
+        <source>Time taken</source>
+        <translation>Tiempo empleado</translation>
+    </message>
+    <message id="score">
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="pass">
+        <source>Pass</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message id="fail">
+        <source>Fail</source>
+        <translation>Suspenso</translation>
     </message>
 </context>
 </TS>

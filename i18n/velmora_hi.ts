@@ -891,6 +891,58 @@
         <source>Retake test</source>
         <translation>टेस्ट दोबारा दें</translation>
     </message>
+    <message id="testResults">
+        <source>Test results</source>
+        <translation>परीक्षा परिणाम</translation>
+    </message>
+    <message id="totalScore">
+        <source>Total score</source>
+        <translation>कुल अंक</translation>
+    </message>
+    <message id="outOf">
+        <source>Out of </source>
+        <translation>कुल प्रश्न </translation>
+    </message>
+    <message id="totalTimeSpend">
+        <source>Total time spent: </source>
+        <translation>कुल समय: </translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>सही</translation>
+    </message>
+    <message id="wrong">
+        <source>Wrong</source>
+        <translation>गलत</translation>
+    </message>
+    <message id="unattempted">
+        <source>Unattempted</source>
+        <translation>अनुत्तरित</translation>
+    </message>
+    <message id="noAttemptsLeft">
+        <source>No attempts left</source>
+        <translation>कोई प्रयास शेष नहीं</translation>
+    </message>
+    <message id="youHave">
+        <source>You have</source>
+        <translation>आपके पास</translation>
+    </message>
+    <message id="moreAttemptsLeft">
+        <source>more attempts left</source>
+        <translation>और प्रयास शेष हैं</translation>
+    </message>
+    <message id="goToNextLearningItem">
+        <source>Go to the next learning item</source>
+        <translation>अगले अधिगम आइटम पर जाएँ</translation>
+    </message>
+    <message id="timeLeft">
+        <source>Time left: </source>
+        <translation>शेष समय: </translation>
+    </message>
+    <message id="timeSpent">
+        <source>Time spent: </source>
+        <translation>बिताया गया समय: </translation>
+    </message>
     <message id="completionConfirmationTitle">
         <source>Mark as completed?</source>
         <translation>पूरा हुआ चिह्नित करें?</translation>
@@ -998,6 +1050,102 @@
     <message id="reported">
         <source>Reported</source>
         <translation>रिपोर्ट किया गया</translation>
+    </message>
+    <message id="testCorrectAnswer">
+        <source>Correct answer</source>
+        <translation>सही उत्तर</translation>
+    </message>
+    <message id="testWrongAnswer">
+        <source>Wrong answer</source>
+        <translation>गलत उत्तर</translation>
+    </message>
+    <message id="testHint">
+        <source>Hint</source>
+        <translation>संकेत</translation>
+    </message>
+    <message id="testQuestionNumber">
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+    <message id="testPrevious">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message id="testNext">
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message id="testFinish">
+        <source>Finish</source>
+        <translation>समाप्त करें</translation>
+    </message>
+    <message id="testReviewAnswers">
+        <source>Review answers</source>
+        <translation>उत्तर देखें</translation>
+    </message>
+    <message id="testSummaryTitle">
+        <source>Summary</source>
+        <translation>सारांश</translation>
+    </message>
+    <message id="testAnsweredCount">
+        <source>%1 of %2 answered</source>
+        <translation>%2 में से %1 के उत्तर दिए</translation>
+    </message>
+    <message id="testSubmit">
+        <source>Submit</source>
+        <translation>सबमिट करें</translation>
+    </message>
+    <message id="testSaveForLater">
+        <source>Save for later</source>
+        <translation>बाद के लिए सहेजें</translation>
+    </message>
+    <message id="testSubmitConfirmTitle">
+        <source>Submit the test?</source>
+        <translation>टेस्ट सबमिट करें?</translation>
+    </message>
+    <message id="testSubmitConfirmMessage">
+        <source>Once submitted, your answers cannot be changed.</source>
+        <translation>सबमिट करने के बाद आपके उत्तर बदले नहीं जा सकते।</translation>
+    </message>
+    <message id="keyForQuestions">
+        <source>Questions</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message id="keyForMaxAttempts">
+        <source>Max attempts</source>
+        <translation>अधिकतम प्रयास</translation>
+    </message>
+    <message id="keyForAvailableTime">
+        <source>Available time</source>
+        <translation>उपलब्ध समय</translation>
+    </message>
+    <message id="attempts">
+        <source>Attempts</source>
+        <translation>प्रयास</translation>
+    </message>
+    <message id="attempt">
+        <source>Attempt</source>
+        <translation>प्रयास</translation>
+    </message>
+    <message id="timeTaken">
+        <source>Time taken</source>
+        <translation>लगा समय</translation>
+    </message>
+    <message id="score">
+        <source>Score</source>
+        <translation>स्कोर</translation>
+    </message>
+    <message id="status">
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message id="pass">
+        <source>Pass</source>
+        <translation>उत्तीर्ण</translation>
+    </message>
+    <message id="fail">
+        <source>Fail</source>
+        <translation>अनुत्तीर्ण</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@ const TourRegistry &standardTour()
         addShellTopBarTourSteps(built);
         addPlayerTourSteps(built);
         addPlayerPageTourSteps(built);
+        addTestInterfaceTourSteps(built);
         addHostChecksTourSteps(built);
         return built;
     }();

@@ -8,6 +8,7 @@
 #include "assessment/TestSubmitQuery.h"
 #include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
+#include "course/Secondary.h"
 #include "kit/Console.h"
 #include "ui/NumberHelpers.h"
 #include "ui/ViewState.h"
@@ -189,17 +190,72 @@ void TestViewModel::submitTest(qint64 id, bool isSubmitted, bool saveForLater,
                 self->fail(result.error(), status);
                 return;
             }
-            self->setLoading(false);
-            // The server has the answers: the stored attempt goes first, then the reply is published.
-            if (!self->m_database->deleteAllQuestionSets())
-                Console::print(QStringLiteral("The submitted test's answers could not be removed"));
-            self->m_testResult = result.value();
-            emit self->testResultChanged();
-            if (isSubmitted)
-                emit self->showTestResultPage(true);
-            else
-                emit self->showSaveForLaterSuccessPage(true);
+            self->receiveSubmitReply(result.value(), isSubmitted);
         });
+}
+
+void TestViewModel::receiveSubmitReply(const TestSubmitResponse &reply, bool isSubmitted)
+{
+    setLoading(false);
+    // The server has the answers: the stored attempt goes first, then the reply is published.
+    if (!m_database->deleteAllQuestionSets())
+        Console::print(QStringLiteral("The submitted test's answers could not be removed"));
+    m_testResult = reply;
+    emit testResultChanged();
+    if (isSubmitted)
+        emit showTestResultPage(true);
+    else
+        emit showSaveForLaterSuccessPage(true);
+}
+
+QString TestViewModel::timeText(qint64 seconds)
+{
+    seconds = std::max<qint64>(0, seconds);
+    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60, seconds % 60);
+}
+
+QString TestViewModel::elapsedTimeToStore(const std::optional<Test> &test, qint64 timeRemaning)
+{
+    if (test && test->isTimed.value_or(false))
+        return findElapsedTime(test->duration, timeRemaning).value_or(QStringLiteral("00:00:00"));
+    return timeText(timeRemaning);
+}
+
+TestViewModel::SubmitStart TestViewModel::submitStoredAttempt(const std::optional<Test> &test,
+                                                              qint64 timeRemaning, bool isSubmitted)
+{
+    const std::optional<DBQuestionSet> stored = m_database->firstQuestionSet();
+    if (!stored)
+        return SubmitStart::noStoredAttempt;
+    // The time goes with the answers even when a submission is already out: a failed one leaves the
+    // store, and the next try sends the latest time.
+    if (!m_database->setTimeSpent(stored->row, elapsedTimeToStore(test, timeRemaning)))
+        Console::print(QStringLiteral("The time spent could not be stored"));
+    if (m_isLoading)
+        return SubmitStart::alreadyInFlight;
+    // The attempt the server left open takes the answers; without one they go to the stored test.
+    std::optional<AttemptedTest> open;
+    if (test) {
+        for (const AttemptedTest &attempt : test->attempts) {
+            if (!attempt.isSubmitted) {
+                open = attempt;
+                break;
+            }
+        }
+    }
+    if (open)
+        submitTest(open->testId, isSubmitted, true, std::optional<qint64>(open->id));
+    else
+        submitTest(stored->id, isSubmitted, false, std::nullopt);
+    return SubmitStart::sent;
+}
+
+bool TestViewModel::submitStoredAttempt(const QVariant &secondary, double timeRemaning, bool isSubmitted)
+{
+    std::optional<Test> test;
+    if (secondary.canConvert<Secondary>())
+        test = secondary.value<Secondary>().test;
+    return submitStoredAttempt(test, qint64(timeRemaning), isSubmitted) == SubmitStart::sent;
 }
 
 std::optional<QString> TestViewModel::findElapsedTime(const std::optional<QString> &duration,
@@ -208,8 +264,7 @@ std::optional<QString> TestViewModel::findElapsedTime(const std::optional<QStrin
     if (!duration || duration->isEmpty() || !timeRemaning)
         return QStringLiteral("00:00:00");
     // More seconds left than the limit (a clock ahead of the server's) is no time used, never less.
-    const qint64 seconds = std::max<qint64>(0, qint64(getSecondsFromString(*duration)) - *timeRemaning);
-    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    return timeText(qint64(getSecondsFromString(*duration)) - *timeRemaning);
 }
 
 QString TestViewModel::findElapsedTime(const QString &duration, const QVariant &timeRemaning) const

@@ -3,6 +3,7 @@
 #include "api/ServiceError.h"
 #include "assessment/TestInfo.h"
 #include "assessment/TestSubmitResponse.h"
+#include "course/TestRecords.h"
 #include "ui/Alerts.h"
 
 #include <QObject>
@@ -69,6 +70,32 @@ public:
     void submitTest(qint64 id, bool isSubmitted, bool saveForLater, std::optional<qint64> attemptId);
     // For screens: an invalid or null `attemptId` is absent.
     Q_INVOKABLE void submitTest(qint64 id, bool isSubmitted, bool saveForLater, const QVariant &attemptId);
+
+    // A submission's reply has come: the stored attempts go, then `testResult` takes the reply, then
+    // `showTestResultPage` (when `isSubmitted`) or `showSaveForLaterSuccessPage` sends true. The
+    // submission's success path; tests and tour steps call it in place of the server.
+    void receiveSubmitReply(const TestSubmitResponse &reply, bool isSubmitted);
+
+    // How a submission of the stored attempt started.
+    enum class SubmitStart {
+        sent,
+        // One is in flight already: nothing more goes out.
+        alreadyInFlight,
+        // Nothing is stored: nothing is written or sent.
+        noStoredAttempt
+    };
+    // The one way the test pages submit or save the stored attempt (the summary's Submit and Save for
+    // later, the timer at time-up): writes the time spent to the first stored attempt, then posts it
+    // for the first attempt of `test` not yet submitted (the save-for-later route with that attempt's
+    // id) or, without one, for the stored test itself. `isSubmitted` is false only for Save for later.
+    SubmitStart submitStoredAttempt(const std::optional<Test> &test, qint64 timeRemaning, bool isSubmitted);
+    // For screens: `secondary` is the item (a Secondary) whose test is taken; true when it was sent.
+    Q_INVOKABLE bool submitStoredAttempt(const QVariant &secondary, double timeRemaning, bool isSubmitted);
+    // The time spent as stored with the answers: a timed test's duration less the seconds left, or the
+    // seconds counted for any other test, as "%02i:%02i:%02i".
+    static QString elapsedTimeToStore(const std::optional<Test> &test, qint64 timeRemaning);
+    // Seconds as "%02i:%02i:%02i", hours uncapped.
+    static QString timeText(qint64 seconds);
 
     // The time used of a limit: the duration ("h:m:s") less the seconds left, as "%02i:%02i:%02i";
     // "00:00:00" without a duration or seconds. Never negative.

@@ -70,3 +70,40 @@ void ManualClock::advance(int milliseconds)
     }
     m_now = end;
 }
+
+RepeatingTimer::RepeatingTimer(int interval, QObject *parent, Clock *clock)
+    : QObject(parent), m_interval(std::max(1, interval)), m_clock(clock)
+{
+}
+
+Clock &RepeatingTimer::clock() const
+{
+    return m_clock ? *m_clock : Clock::shared();
+}
+
+void RepeatingTimer::start()
+{
+    ++m_generation;
+    m_active = true;
+    m_due = clock().now();
+    plan();
+}
+
+void RepeatingTimer::stop()
+{
+    ++m_generation;
+    m_active = false;
+}
+
+void RepeatingTimer::plan()
+{
+    m_due = m_due.addMSecs(m_interval);
+    const qint64 wait = std::max<qint64>(0, clock().now().msecsTo(m_due));
+    const quint64 generation = m_generation;
+    clock().singleShot(int(wait), this, [this, generation] {
+        if (generation != m_generation || !m_active)
+            return;
+        plan();
+        emit timeout();
+    });
+}

@@ -32,6 +32,36 @@ public:
     static void setShared(Clock *clock);
 };
 
+// A timer that fires every `interval` on a clock (Clock::shared() unless given) until stopped or
+// destroyed. Each firing is planned from the previous plan, not from when the previous one ran, so
+// the count of seconds does not drift on the system clock; on a ManualClock it fires as advance()
+// passes each due time.
+class RepeatingTimer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RepeatingTimer(int interval, QObject *parent = nullptr, Clock *clock = nullptr);
+
+    void start();
+    void stop();
+    bool isActive() const { return m_active; }
+    int interval() const { return m_interval; }
+
+signals:
+    void timeout();
+
+private:
+    void plan();
+    Clock &clock() const;
+
+    int m_interval;
+    QPointer<Clock> m_clock;
+    bool m_active = false;
+    // Each start makes the firings planned before it stale.
+    quint64 m_generation = 0;
+    QDateTime m_due;
+};
+
 // A clock that stands still until told to move; timers that come due run in the order they are due.
 class ManualClock : public Clock {
     Q_OBJECT

@@ -279,6 +279,85 @@ private slots:
         }
     }
 
+    // The one submission path of the test pages (Submit, Save for later, time-up): the time spent is
+    // written first, then the answers go to the attempt the server left open, or to the stored test.
+    void theStoredAttemptGoesToTheOpenAttemptOrTheStoredTest_data()
+    {
+        QTest::addColumn<bool>("withOpenAttempt");
+        QTest::addColumn<bool>("isTimed");
+        QTest::addColumn<bool>("isSubmitted");
+        QTest::addColumn<qint64>("timeRemaning");
+        QTest::addColumn<QString>("timeSpent");
+        QTest::newRow("timed, submitted into the open attempt")
+            << true << true << true << qint64(20) << "00:09:40";
+        QTest::newRow("timed, no open attempt") << false << true << true << qint64(0) << "00:10:00";
+        QTest::newRow("untimed, saved for later into the open attempt")
+            << true << false << false << qint64(3725) << "01:02:05";
+        QTest::newRow("untimed, a new attempt saved for later")
+            << false << false << false << qint64(61) << "00:01:01";
+    }
+
+    void theStoredAttemptGoesToTheOpenAttemptOrTheStoredTest()
+    {
+        QFETCH(bool, withOpenAttempt);
+        QFETCH(bool, isTimed);
+        QFETCH(bool, isSubmitted);
+        QFETCH(qint64, timeRemaning);
+        QFETCH(QString, timeSpent);
+        const qint64 row = start(guidedTest);
+        QVERIFY(row > 0);
+        const qint64 attemptId = m_model->testInfo()->attemptId;
+        Test test;
+        test.testId = guidedTest;
+        test.isTimed = isTimed;
+        test.duration = QStringLiteral("00:10:00");
+        AttemptedTest done;
+        done.id = attemptId + 1000;
+        done.testId = guidedTest;
+        done.isSubmitted = true;
+        test.attempts.append(done);
+        if (withOpenAttempt) {
+            AttemptedTest open;
+            open.id = attemptId;
+            open.testId = guidedTest;
+            test.attempts.append(open);
+            // Only the first open one counts.
+            AttemptedTest later = open;
+            later.id = attemptId + 2000;
+            test.attempts.append(later);
+        }
+        QVERIFY(m_app.server.clearRequests());
+        QSignalSpy resultPage(m_model.get(), &TestViewModel::showTestResultPage);
+        QSignalSpy saved(m_model.get(), &TestViewModel::showSaveForLaterSuccessPage);
+
+        QCOMPARE(m_model->submitStoredAttempt(test, timeRemaning, isSubmitted),
+                 TestViewModel::SubmitStart::sent);
+        // A second one while the first is out sends nothing more, and still writes the time.
+        QCOMPARE(m_model->submitStoredAttempt(test, timeRemaning - 1, isSubmitted),
+                 TestViewModel::SubmitStart::alreadyInFlight);
+        QVERIFY(settle());
+
+        const QList<LoggedRequest> sent = requestsOf(QStringLiteral("submitTest"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().path, QStringLiteral("/api/mobile/tests/%1/submit").arg(guidedTest));
+        const QJsonObject body = bodyOf(sent.first());
+        QCOMPARE(body.value(QLatin1String("is_submitted")).toBool(), isSubmitted);
+        QCOMPARE(body.value(QLatin1String("time_spent")).toString(), timeSpent);
+        QCOMPARE(body.contains(QLatin1String("attempt_id")), withOpenAttempt);
+        if (withOpenAttempt)
+            QCOMPARE(body.value(QLatin1String("attempt_id")).toInteger(), attemptId);
+        QCOMPARE(resultPage.count(), isSubmitted ? 2 : 1);
+        QCOMPARE(saved.count(), isSubmitted ? 0 : 1);
+        QVERIFY(m_answers->questionSets().isEmpty());
+
+        // With nothing stored nothing is written or sent.
+        QVERIFY(m_app.server.clearRequests());
+        QCOMPARE(m_model->submitStoredAttempt(test, timeRemaning, isSubmitted),
+                 TestViewModel::SubmitStart::noStoredAttempt);
+        QVERIFY(!m_model->isLoading());
+        QVERIFY(m_app.server.requests().isEmpty());
+    }
+
     void aNewAttemptSavedForLaterIsContinuedWithItsAnswers()
     {
         const qint64 row = start(secondGradedTest);
