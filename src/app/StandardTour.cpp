@@ -20,6 +20,7 @@ const TourRegistry &standardTour()
         addShellTopBarTourSteps(built);
         addPlayerTourSteps(built);
         addPlayerPageTourSteps(built);
+        addTestTourSteps(built);
         addHostChecksTourSteps(built);
         return built;
     }();

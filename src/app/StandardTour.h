@@ -38,5 +38,7 @@ void addShellTopBarTourSteps(TourRegistry &registry);
 void addPlayerTourSteps(TourRegistry &registry);
 // The course player's drip-lock page, scrubbing banner and session page.
 void addPlayerPageTourSteps(TourRegistry &registry);
+// The test pages.
+void addTestTourSteps(TourRegistry &registry);
 // The toast, the update prompt and the resume page.
 void addHostChecksTourSteps(TourRegistry &registry);

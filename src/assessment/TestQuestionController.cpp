@@ -117,7 +117,7 @@ void TestQuestionController::setCvm(ContainerViewModel *cvm)
         return;
     m_cvm = cvm;
     emit cvmChanged();
-    reload();
+    showCurrent();
 }
 
 void TestQuestionController::setCurrentQuestionNum(double number)
@@ -126,7 +126,7 @@ void TestQuestionController::setCurrentQuestionNum(double number)
         return;
     m_currentQuestionNum = number;
     emit currentQuestionNumChanged();
-    reload();
+    showCurrent();
 }
 
 const DBQuestion *TestQuestionController::current() const
@@ -192,6 +192,11 @@ void TestQuestionController::reload()
             m_questions = m_database->questions(set->row);
         }
     }
+    showCurrent();
+}
+
+void TestQuestionController::showCurrent()
+{
     const DBQuestion *question = current();
     m_options->setQuestion(question ? std::optional<DBQuestion>(*question) : std::nullopt, isGuided());
     emit questionsChanged();

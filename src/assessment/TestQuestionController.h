@@ -119,7 +119,9 @@ signals:
 
 private:
     const DBQuestion *current() const;
+    // Reads the stored attempt again, then shows the question on show.
     void reload();
+    void showCurrent();
     void moveTo(double number);
 
     QPointer<TestViewModel> m_testVM;

@@ -23,7 +23,8 @@ public:
 private:
     static QList<ScreenKind> kinds()
     {
-        return {ScreenKind::contents, ScreenKind::testIntro, ScreenKind::test, ScreenKind::session};
+        // The test intro is the real page (registered by the app).
+        return {ScreenKind::contents, ScreenKind::test, ScreenKind::session};
     }
 };
 
