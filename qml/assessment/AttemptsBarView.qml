@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmora
 
 // One row of the attempts table: the attempt's number and date, the time taken, the score and, unless
@@ -21,40 +20,44 @@ Rectangle {
     radius: 5
     color: Theme.base0
 
-    RowLayout {
+    // Fixed column widths, matching the column titles of the attempts block.
+    Row {
         id: row
-        anchors.fill: parent
-        spacing: 0
+        anchors.verticalCenter: parent.verticalCenter
 
-        ColumnLayout {
-            Layout.preferredWidth: root.hideStatus ? 160 : 140
-            Layout.leftMargin: 10
-            spacing: 0
+        Column {
+            width: root.hideStatus ? 160 : 140
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 10
             Text {
                 objectName: "attemptTitle"
-                Layout.fillWidth: true
+                width: parent.width - 10
                 text: root.attemptTitle
                 font: TextStyle.captionRegular12
                 color: Theme.neutralsBase1
+                elide: Text.ElideRight
             }
             Text {
                 objectName: "submittedDate"
-                Layout.fillWidth: true
+                width: parent.width - 10
                 text: root.submittedDate
                 font: TextStyle.captionRegular12
                 color: Theme.neutrals700
+                elide: Text.ElideRight
             }
         }
         Text {
             objectName: "timeTaken"
-            Layout.preferredWidth: root.hideStatus ? 120 : 90
+            width: root.hideStatus ? 120 : 90
+            anchors.verticalCenter: parent.verticalCenter
             text: root.timeTaken
             font: TextStyle.captionRegular12
             color: Theme.neutralsBase1
         }
         Text {
             objectName: "score"
-            Layout.preferredWidth: root.hideStatus ? 80 : 60
+            width: root.hideStatus ? 80 : 60
+            anchors.verticalCenter: parent.verticalCenter
             text: root.score
             font: TextStyle.captionRegular12
             color: Theme.neutralsBase1
@@ -62,11 +65,11 @@ Rectangle {
         Text {
             objectName: "status"
             visible: !root.hideStatus
-            Layout.preferredWidth: 50
+            width: 50
+            anchors.verticalCenter: parent.verticalCenter
             text: root.statusText
             font: TextStyle.captionRegular12
             color: root.status === 1 ? Theme.success : root.status === 2 ? Theme.priorityHigh : Theme.neutralsBase1
         }
-        Item { Layout.fillWidth: true }
     }
 }
