@@ -867,6 +867,58 @@
         <source>Retake test</source>
         <translation>Retake test</translation>
     </message>
+    <message id="testResults">
+        <source>Test results</source>
+        <translation>Test results</translation>
+    </message>
+    <message id="totalScore">
+        <source>Total score</source>
+        <translation>Total score</translation>
+    </message>
+    <message id="outOf">
+        <source>Out of </source>
+        <translation>Out of </translation>
+    </message>
+    <message id="totalTimeSpend">
+        <source>Total time spent: </source>
+        <translation>Total time spent: </translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="wrong">
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message id="unattempted">
+        <source>Unattempted</source>
+        <translation>Unattempted</translation>
+    </message>
+    <message id="noAttemptsLeft">
+        <source>No attempts left</source>
+        <translation>No attempts left</translation>
+    </message>
+    <message id="youHave">
+        <source>You have</source>
+        <translation>You have</translation>
+    </message>
+    <message id="moreAttemptsLeft">
+        <source>more attempts left</source>
+        <translation>more attempts left</translation>
+    </message>
+    <message id="goToNextLearningItem">
+        <source>Go to the next learning item</source>
+        <translation>Go to the next learning item</translation>
+    </message>
+    <message id="timeLeft">
+        <source>Time left: </source>
+        <translation>Time left: </translation>
+    </message>
+    <message id="timeSpent">
+        <source>Time spent: </source>
+        <translation>Time spent: </translation>
+    </message>
     <message id="completionConfirmationTitle">
         <source>Mark as completed?</source>
         <translation>Mark as completed?</translation>

@@ -867,6 +867,58 @@
         <source>Retake test</source>
         <translation>Repetir la prueba</translation>
     </message>
+    <message id="testResults">
+        <source>Test results</source>
+        <translation>Resultados de la prueba</translation>
+    </message>
+    <message id="totalScore">
+        <source>Total score</source>
+        <translation>Puntuación total</translation>
+    </message>
+    <message id="outOf">
+        <source>Out of </source>
+        <translation>De un total de </translation>
+    </message>
+    <message id="totalTimeSpend">
+        <source>Total time spent: </source>
+        <translation>Tiempo total: </translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message id="wrong">
+        <source>Wrong</source>
+        <translation>Incorrectas</translation>
+    </message>
+    <message id="unattempted">
+        <source>Unattempted</source>
+        <translation>Sin responder</translation>
+    </message>
+    <message id="noAttemptsLeft">
+        <source>No attempts left</source>
+        <translation>No quedan intentos</translation>
+    </message>
+    <message id="youHave">
+        <source>You have</source>
+        <translation>Te quedan</translation>
+    </message>
+    <message id="moreAttemptsLeft">
+        <source>more attempts left</source>
+        <translation>intentos más</translation>
+    </message>
+    <message id="goToNextLearningItem">
+        <source>Go to the next learning item</source>
+        <translation>Ir al siguiente elemento</translation>
+    </message>
+    <message id="timeLeft">
+        <source>Time left: </source>
+        <translation>Tiempo restante: </translation>
+    </message>
+    <message id="timeSpent">
+        <source>Time spent: </source>
+        <translation>Tiempo dedicado: </translation>
+    </message>
     <message id="completionConfirmationTitle">
         <source>Mark as completed?</source>
         <translation>¿Marcar como completado?</translation>

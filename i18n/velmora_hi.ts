@@ -867,6 +867,58 @@
         <source>Retake test</source>
         <translation>टेस्ट दोबारा दें</translation>
     </message>
+    <message id="testResults">
+        <source>Test results</source>
+        <translation>परीक्षा परिणाम</translation>
+    </message>
+    <message id="totalScore">
+        <source>Total score</source>
+        <translation>कुल अंक</translation>
+    </message>
+    <message id="outOf">
+        <source>Out of </source>
+        <translation>कुल प्रश्न </translation>
+    </message>
+    <message id="totalTimeSpend">
+        <source>Total time spent: </source>
+        <translation>कुल समय: </translation>
+    </message>
+    <message id="right">
+        <source>Right</source>
+        <translation>सही</translation>
+    </message>
+    <message id="wrong">
+        <source>Wrong</source>
+        <translation>गलत</translation>
+    </message>
+    <message id="unattempted">
+        <source>Unattempted</source>
+        <translation>अनुत्तरित</translation>
+    </message>
+    <message id="noAttemptsLeft">
+        <source>No attempts left</source>
+        <translation>कोई प्रयास शेष नहीं</translation>
+    </message>
+    <message id="youHave">
+        <source>You have</source>
+        <translation>आपके पास</translation>
+    </message>
+    <message id="moreAttemptsLeft">
+        <source>more attempts left</source>
+        <translation>और प्रयास शेष हैं</translation>
+    </message>
+    <message id="goToNextLearningItem">
+        <source>Go to the next learning item</source>
+        <translation>अगले अधिगम आइटम पर जाएँ</translation>
+    </message>
+    <message id="timeLeft">
+        <source>Time left: </source>
+        <translation>शेष समय: </translation>
+    </message>
+    <message id="timeSpent">
+        <source>Time spent: </source>
+        <translation>बिताया गया समय: </translation>
+    </message>
     <message id="completionConfirmationTitle">
         <source>Mark as completed?</source>
         <translation>पूरा हुआ चिह्नित करें?</translation>

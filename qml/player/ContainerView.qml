@@ -90,6 +90,7 @@ HideWithScreenshot {
                 identifier: vm ? String(vm.secondaryId) : "",
                 arguments: {
                     questionSets: testVM.questionSets,
+                    secondary: vm ? vm.secondaryValue : undefined,
                     secondaryId: vm ? vm.secondaryId : 0,
                     timeRemaning: vm ? vm.timeRemaning : 0,
                     courseCompletion: null,

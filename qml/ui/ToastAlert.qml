@@ -14,7 +14,7 @@ Item {
     property string text
     property int duration: 2000
     property int delay: 0
-    // "neutral", "success" or "failure".
+    // "neutral", "success", "failure", "warning" (priorityHigh) or "system" (the system grey).
     property string kind: "neutral"
     // An asset name; empty shows no picture.
     property string icon
@@ -72,7 +72,9 @@ Item {
         implicitHeight: Math.max(label.implicitHeight, root.icon !== "" ? 20 : 0) + 24
         radius: 12
         color: root.kind === "success" ? Theme.success
-                                       : root.kind === "failure" ? Theme.error : Theme.neutralsBase1
+             : root.kind === "failure" ? Theme.error
+             : root.kind === "warning" ? Theme.priorityHigh
+             : root.kind === "system" ? Theme.grayColor : Theme.neutralsBase1
 
         Item {
             id: content

@@ -348,6 +348,36 @@ ServerReply AssessmentArea::submit(const ServerRequest &request)
         result.insert(QStringLiteral("total_score"), total > 0 ? correct * 100 / total : 0);
         result.insert(QStringLiteral("is_passed"),
                       row->passQuestionCount ? QJsonValue(correct >= *row->passQuestionCount) : QJsonValue());
+        // A pass completes the test's item; when that was the course's last open item, the reply says
+        // the course is completed and carries its certificates.
+        if (row->passQuestionCount && correct >= *row->passQuestionCount)
+            result = withCourseCompletion(*request.userId, *row, result);
     }
     return Envelope::ok(result);
+}
+
+QJsonObject AssessmentArea::withCourseCompletion(qint64 userId, const TestRow &row, QJsonObject result)
+{
+    if (!m_database.run(text("INSERT OR IGNORE INTO course_item_progress (user_id, item_id, course_id)"
+                             " SELECT ?, id, course_id FROM course_items WHERE test_id = ?"),
+                        {userId, row.id}))
+        return result;
+    const qint64 items =
+        m_database.scalar(text("SELECT COUNT(*) FROM course_items WHERE course_id = ?"), {row.courseId})
+            .toLongLong();
+    const qint64 done = m_database
+                            .scalar(text("SELECT COUNT(*) FROM course_item_progress p JOIN course_items i"
+                                         " ON i.id = p.item_id WHERE p.user_id = ? AND i.course_id = ?"),
+                                    {userId, row.courseId})
+                            .toLongLong();
+    if (items == 0 || done < items)
+        return result;
+    result.insert(QStringLiteral("course"),
+                  QJsonObject{{QStringLiteral("id"), row.courseId}, {QStringLiteral("is_completed"), true}});
+    if (auto rows = m_database.run(text("SELECT certificates FROM player_certificates WHERE course_id = ?"),
+                                   {row.courseId});
+        rows && rows->next())
+        result.insert(QStringLiteral("certificates"),
+                      QJsonDocument::fromJson(rows->value(0).toByteArray()).array());
+    return result;
 }

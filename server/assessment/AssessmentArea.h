@@ -3,6 +3,8 @@
 #include "server/app/Area.h"
 #include "server/kit/Exchange.h"
 
+#include <QJsonObject>
+
 #include <optional>
 
 class Database;
@@ -38,6 +40,9 @@ private:
     std::optional<TestRow> test(qint64 testId) const;
     qint64 usedAttempts(qint64 userId, qint64 testId) const;
     std::optional<qint64> openAttempt(qint64 userId, qint64 testId);
+    // `result` with the course completed and its certificates once the learner's passed test was the
+    // course's last item not done.
+    QJsonObject withCourseCompletion(qint64 userId, const TestRow &row, QJsonObject result);
 
     Database &m_database;
 };

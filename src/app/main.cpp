@@ -7,6 +7,7 @@
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
 #include "assessment/TestPages.h"
+#include "assessment/TestScreens.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
@@ -139,6 +140,7 @@ int main(int argc, char *argv[])
     PlayerPages::registerSessionPage(ScreenRegistry::shared());
     PlayerPages::registerPlayer(ScreenRegistry::shared());
     TestPages::registerTestIntro(ScreenRegistry::shared());
+    TestScreens::registerTestInterface(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

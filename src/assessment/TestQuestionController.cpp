@@ -3,6 +3,7 @@
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestViewModel.h"
 #include "player/ContainerViewModel.h"
+#include "ui/Alerts.h"
 
 #include <cmath>
 
@@ -221,6 +222,11 @@ bool TestQuestionController::selectOption(double optionId)
     if (isGuided())
         emit guidedAnswered(isCorrect, isCorrect ? qtTrId("testCorrectAnswer") : qtTrId("testWrongAnswer"));
     return true;
+}
+
+int TestQuestionController::toastFor(bool isCorrect) const
+{
+    return int(isCorrect ? ActiveToastOnTestInterface::showCorrect : ActiveToastOnTestInterface::showWrong);
 }
 
 void TestQuestionController::moveTo(double number)

@@ -44,11 +44,16 @@ enum class ActiveAlertOnTestInterface {
     GradedSubmitOnAssessment
 };
 Q_ENUM_NS(ActiveAlertOnTestInterface)
+
+// The toasts of the test question screen, which it lends to the question and summary views.
+enum class ActiveToastOnTestInterface { showWrong, showCorrect, showNetworkError };
+Q_ENUM_NS(ActiveToastOnTestInterface)
 } // namespace AlertSelectors
 
 using AlertSelectors::ActiveAlert;
 using AlertSelectors::ActiveAlertOnTestInterface;
 using AlertSelectors::ActiveSheet;
+using AlertSelectors::ActiveToastOnTestInterface;
 using AlertSelectors::CurrentAlert;
 using AlertSelectors::DocumentAlert;
 using AlertSelectors::EditProfilePermissionAlert;

@@ -1,410 +1,327 @@
-// The test pages' views rendered offscreen with the real QML: the intro (open and locked) with its
-// details, the question view, the summary grid and the small views they are made of.
 #include "../shell/ShellScene.h"
-#include "AttemptFixture.h"
-#include "DemoAppFixture.h"
-#include "assessment/TestQuestionController.h"
-#include "auth/KeychainViewModel.h"
+#include "SharedOverride.h"
+
+#include "app/LocalObjectStore.h"
+#include "assessment/DBQuestionSetList.h"
+#include "assessment/DatabaseHandler.h"
+#include "assessment/TestInfo.h"
+#include "assessment/TestInterfaceController.h"
+#include "assessment/TestViewModel.h"
+#include "base/Clock.h"
+#include "base/LocalizationManager.h"
+#include "feedback/FeedbackState.h"
 #include "kit/Console.h"
-#include "media/WebEngineStart.h"
+#include "player/ContainerViewModel.h"
+#include "shell/ScreenRegistry.h"
 #include "ui/Theme.h"
 
-#include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
-constexpr int loadTimeoutMs = 20000;
-
-QString text(ShellScene &scene, const QString &name)
+Secondary testItem(std::optional<TestType> type, bool isTimed, qint64 attemptCount, QList<bool> submitted)
 {
-    QQuickItem *item = scene.find(name);
-    return item ? item->property("text").toString() : QStringLiteral("<%1 missing>").arg(name);
+    Secondary item;
+    item.structureSecondaryId = 61;
+    item.type = SecondaryType::test;
+    item.test = Test{};
+    item.test->testId = 610;
+    item.test->testType = type;
+    item.test->isTimed = isTimed;
+    item.test->duration = QStringLiteral("00:05:00");
+    item.test->attemptCount = attemptCount;
+    item.test->isOpen = true;
+    item.test->name = QStringLiteral("Loading check");
+    qint64 id = 0;
+    for (bool done : submitted) {
+        AttemptedTest attempt;
+        attempt.id = ++id;
+        attempt.testId = 610;
+        attempt.isSubmitted = done;
+        item.test->attempts.append(attempt);
+    }
+    return item;
 }
 
-void tap(ShellScene &scene, QQuickItem *item)
+// A player on one unit holding `item` and, unless `last`, a second item after it.
+std::unique_ptr<ContainerViewModel> playerOn(const Secondary &item, bool last)
 {
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
+    PrimaryDetail unit;
+    unit.structurePrimaryId = 1;
+    unit.name = QStringLiteral("Unit");
+    unit.isAvailable = true;
+    unit.secondaries = {item};
+    if (!last) {
+        Secondary after = item;
+        after.structureSecondaryId = 62;
+        after.test->testId = 620;
+        unit.secondaries.append(after);
+    }
+    CourseDetail detail;
+    detail.id = 0;
+    detail.name = QStringLiteral("Course");
+    detail.structurePrimaryList = {
+        Primary::make(1, 1, unit.secondaries.size(), true, *unit.name, false, false, unit.secondaries)};
+    auto player = std::make_unique<ContainerViewModel>(unit, detail, 0, 0, true, false, -1, std::nullopt,
+                                                       std::nullopt, std::nullopt);
+    player->setTimeTrackerManager(nullptr);
+    return player;
 }
 
-AttemptedTest attempt(qint64 id, bool submitted, bool passed)
+QString textOf(QQuickItem *item)
 {
-    AttemptedTest made;
-    made.id = id;
-    made.testId = 70001;
-    made.isSubmitted = submitted;
-    made.isPassed = passed;
-    made.totalScore = QStringLiteral("7");
-    made.correctAnswerCount = 7;
-    made.wrongAnswerCount = 2;
-    made.unattemptedCount = 1;
-    made.timeSpent = QStringLiteral("00:04:10");
-    made.submittedOn = QStringLiteral("2026-03-14T09:30:00.000Z");
-    return made;
+    return item ? item->property("text").toString() : QStringLiteral("(missing)");
 }
 
 } // namespace
 
-class TestScreens : public QObject {
+// The question screen, the result page and the Retake button as they render offscreen: what they show
+// for a known state, and what their controls do.
+class TestTestScreens : public QObject {
     Q_OBJECT
 
-    DemoAppFixture m_app;
-    std::unique_ptr<AttemptFixture> m_attempt;
-    std::unique_ptr<ContainerViewModel> m_vm;
+    QTemporaryDir m_folder;
+    std::unique_ptr<LocalObjectStore> m_store;
+    std::unique_ptr<DatabaseHandler> m_answers;
+    std::unique_ptr<TestViewModel> m_testVM;
+    std::unique_ptr<ContainerViewModel> m_player;
+    std::unique_ptr<FeedbackState> m_feedback;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
     std::unique_ptr<ShellScene> m_scene;
+    int m_round = 0;
 
-    QQuickItem *showIntro(const Secondary &item, bool isFromILT = false)
+    QQuickItem *showQuestionScreen(const Secondary &item, qint64 timeRemaning)
     {
-        m_vm = AttemptFixture::player(item);
+        m_player = playerOn(item, false);
         m_scene = std::make_unique<ShellScene>();
-        return m_scene->show(QStringLiteral("TestIntroView"),
-                             {{QStringLiteral("containerViewModel"), QVariant::fromValue(m_vm.get())},
+        return m_scene->show(QStringLiteral("TestInterfaceView"),
+                             {{QStringLiteral("testVM"), QVariant::fromValue(m_testVM.get())},
+                              {QStringLiteral("containerViewModel"), QVariant::fromValue(m_player.get())},
+                              {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedback.get())},
+                              {QStringLiteral("questionSets"), QVariant::fromValue(m_testVM->questionSets())},
                               {QStringLiteral("secondary"), QVariant::fromValue(item)},
-                              {QStringLiteral("isFromILT"), isFromILT}});
+                              {QStringLiteral("timeRemaning"), double(timeRemaning)}});
     }
 
-    QQuickItem *showQuestions(TestType type, const TestInfo &info, double number = 1)
+    TestInterfaceController *controllerOf(QQuickItem *screen)
     {
-        if (!m_attempt->storeAttempt(info))
-            return nullptr;
-        m_vm = AttemptFixture::player(AttemptFixture::testItem(type));
-        m_scene = std::make_unique<ShellScene>();
-        return m_scene->show(QStringLiteral("TestQuestionAnswerView"),
-                             {{QStringLiteral("testVM"), QVariant::fromValue(m_attempt->testVM.get())},
-                              {QStringLiteral("cvm"), QVariant::fromValue(m_vm.get())},
-                              {QStringLiteral("currentQuestionNum"), number}});
-    }
-
-    // The submission requests that reached the server, as JSON bodies.
-    QList<QJsonObject> submissions()
-    {
-        QList<QJsonObject> found;
-        for (const LoggedRequest &request : m_app.server.requests())
-            if (request.method == QStringLiteral("POST") && request.path.endsWith(QStringLiteral("/submit")))
-                found.append(QJsonDocument::fromJson(request.body.toUtf8()).object());
-        return found;
-    }
-
-    QQuickItem *showSummary(const Secondary &item, double timeRemaning)
-    {
-        m_vm = AttemptFixture::player(item);
-        m_scene = std::make_unique<ShellScene>();
-        return m_scene->show(QStringLiteral("TestAssessmentView"),
-                             {{QStringLiteral("testVM"), QVariant::fromValue(m_attempt->testVM.get())},
-                              {QStringLiteral("cvm"), QVariant::fromValue(m_vm.get())},
-                              {QStringLiteral("timeRemaning"), timeRemaning}});
+        return qvariant_cast<TestInterfaceController *>(screen->property("controller"));
     }
 
 private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
-        QString error;
-        QVERIFY2(m_app.start(&error), qPrintable(error));
+        QVERIFY(m_folder.isValid());
+        // The app's catalogue is in place before any screen, as at start-up.
+        QVERIFY(!localized(QStringLiteral("timeLeft")).isEmpty());
     }
 
     void init()
     {
-        QString error;
-        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
-        m_attempt = std::make_unique<AttemptFixture>();
+        m_clock = std::make_unique<ManualClock>();
+        Clock::setShared(m_clock.get());
+        m_store = std::make_unique<LocalObjectStore>(
+            m_folder.filePath(QStringLiteral("Test%1.sqlite").arg(++m_round)));
+        m_answers = std::make_unique<DatabaseHandler>();
+        m_answers->setAccountProvider([] { return std::optional<QString>(QStringLiteral("ana@screens")); });
+        QVERIFY(m_answers->attach(m_store.get()));
+        QVERIFY(m_answers->storeAttempt(TestInfo::sample(), false));
+        m_testVM = std::make_unique<TestViewModel>(*m_answers);
+        m_feedback = std::make_unique<FeedbackState>();
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        const QUrl completionDouble = QUrl::fromLocalFile(
+            QDir::cleanPath(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../player/data/CompletionDouble.qml")));
+        m_registry->registerKind(ScreenKind::courseCompletion, completionDouble, {QStringLiteral("vm")});
     }
 
     void cleanup()
     {
         m_scene.reset();
-        m_vm.reset();
-        // A submission still out must not reach the next test's fresh server.
-        if (m_attempt)
-            QTRY_VERIFY_WITH_TIMEOUT(!m_attempt->testVM->isLoading(), loadTimeoutMs);
-        m_attempt.reset();
-        m_app.endTest();
+        m_player.reset();
+        m_testVM.reset();
+        m_answers.reset();
+        m_store.reset();
+        m_feedback.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        Clock::setShared(nullptr);
+        m_clock.reset();
     }
 
-    // An open graded test: its name, the facts, one row per attempt in the server's order with the
-    // attempt's texts, and the description at the height its web view measured.
-    void openIntroShowsFactsAttemptsAndDescription()
+    // A timed graded test: the header, the timer row counting down on the clock, the summary with the
+    // question view over it, and the first question's share of the progress.
+    void theQuestionScreenOfATimedGradedTest()
     {
-        Secondary item = AttemptFixture::testItem(TestType::graded);
-        item.test->questionCount = 10;
-        item.test->attemptCount = 3;
-        item.test->isTimed = true;
-        item.test->duration = QStringLiteral("00:45:00");
-        item.test->description = QStringLiteral("<p>Read the lifting guide first.</p><p>Then answer.</p>");
-        item.test->attempts = {attempt(1, true, false), attempt(2, false, false)};
-        QVERIFY(showIntro(item));
+        QQuickItem *screen = showQuestionScreen(testItem(TestType::graded, true, 3, {}), 300);
+        QVERIFY(screen);
+        TestInterfaceController *controller = controllerOf(screen);
+        QVERIFY(controller);
+        QVERIFY(m_scene->find(QStringLiteral("testTopBar"))->isVisible());
+        QVERIFY(m_scene->find(QStringLiteral("timerRow"))->isVisible());
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("timerLabel"))), localized(QStringLiteral("timeLeft")));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("timerValue"))), QStringLiteral("00:05:00"));
+        QVERIFY(m_scene->find(QStringLiteral("questionView"))->isVisible());
+        QVERIFY(m_scene->find(QStringLiteral("summaryView")));
+        const double questions = m_answers->firstQuestionSet()->questionCount;
+        QCOMPARE(m_scene->find(QStringLiteral("testProgress"))->property("value").toDouble(),
+                 1.0 / questions);
+        QVERIFY(!m_scene->shown(QStringLiteral("testCompletionView")));
 
-        QVERIFY(m_scene->shown(QStringLiteral("introScroll")));
-        QVERIFY(!m_scene->shown(QStringLiteral("lockedIntro")));
-        QCOMPARE(text(*m_scene, QStringLiteral("introTitle")), QStringLiteral("Safe lifting: final check"));
-        QQuickItem *questions = m_scene->find(QStringLiteral("fact_") + qtTrId("keyForQuestions"));
-        QVERIFY(questions);
-        QCOMPARE(ShellScene::find(questions, QStringLiteral("factValue"))->property("text").toString(),
-                 QStringLiteral("10"));
-        QVERIFY(m_scene->find(QStringLiteral("fact_") + qtTrId("keyForMaxAttempts")));
-        QQuickItem *time = m_scene->find(QStringLiteral("fact_") + qtTrId("keyForAvailableTime"));
-        QVERIFY(time);
-        QCOMPARE(ShellScene::find(time, QStringLiteral("factValue"))->property("text").toString(),
-                 QStringLiteral("00h:45m"));
+        m_clock->advance(1000);
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("timerValue"))), QStringLiteral("00:04:59"));
 
-        QVERIFY(m_scene->shown(QStringLiteral("attemptsBlock")));
-        QQuickItem *first = m_scene->find(QStringLiteral("attemptRow0"));
-        QQuickItem *second = m_scene->find(QStringLiteral("attemptRow1"));
-        QVERIFY(first && second);
-        QCOMPARE(ShellScene::find(first, QStringLiteral("attemptTitle"))->property("text").toString(),
-                 qtTrId("attempt") + QStringLiteral(" 1"));
-        QCOMPARE(ShellScene::find(first, QStringLiteral("score"))->property("text").toString(),
-                 QStringLiteral("7/10"));
-        QCOMPARE(ShellScene::find(first, QStringLiteral("status"))->property("text").toString(),
-                 qtTrId("fail"));
-        QCOMPARE(ShellScene::find(second, QStringLiteral("status"))->property("text").toString(),
-                 QStringLiteral("--"));
-
-        // The description takes no room until its page has measured itself.
-        QQuickItem *description = m_scene->find(QStringLiteral("description"));
-        QVERIFY(description);
-        QTRY_VERIFY_WITH_TIMEOUT(description->height() > 20, loadTimeoutMs);
-
-        // A refresh of the player's copy shows the new attempt at once.
-        Secondary refreshed = *m_vm->secondary();
-        refreshed.test->attempts.append(attempt(3, true, true));
-        m_vm->setCurrentItem(refreshed);
-        QTRY_VERIFY(m_scene->find(QStringLiteral("attemptRow2")));
+        // The result page: full progress, no timer row.
+        controller->setShowTestResultsView(true);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("testCompletionView")));
+        QVERIFY(!m_scene->find(QStringLiteral("timerRow"))->isVisible());
+        QCOMPARE(m_scene->find(QStringLiteral("testProgress"))->property("value").toDouble(), 1.0);
+        // The back button now clears the player's flag, which closes the screen.
+        QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
+        controller->back();
+        QCOMPARE(dismissed.count(), 1);
+        QCOMPARE(screen->property("navigate").toBool(), false);
     }
 
-    // A guided test: the questions fact only, and no attempts table even with attempts.
-    void guidedIntroHasNoAttemptsTable()
+    void aGuidedTestHasNoTimerRow()
     {
-        Secondary item = AttemptFixture::testItem(TestType::guided);
-        item.test->questionCount = 4;
-        item.test->attempts = {attempt(1, true, true)};
-        QVERIFY(showIntro(item));
-        QVERIFY(m_scene->find(QStringLiteral("fact_") + qtTrId("keyForQuestions")));
-        QVERIFY(!m_scene->find(QStringLiteral("fact_") + qtTrId("keyForMaxAttempts")));
-        QVERIFY(!m_scene->shown(QStringLiteral("attemptsBlock")));
+        QQuickItem *screen = showQuestionScreen(testItem(TestType::guided, false, 3, {}), 0);
+        QVERIFY(screen);
+        QVERIFY(!m_scene->find(QStringLiteral("timerRow"))->isVisible());
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("timerLabel"))), localized(QStringLiteral("timeSpent")));
     }
 
-    // A test dripping still closes: its name over the player's lock page, which leads to the open item;
-    // an instructor-led course's test is never locked.
-    void lockedIntroShowsTheLockPage()
+    // An error shows the toast with the message for 2 s on the clock; a tap would end it sooner.
+    void theErrorToastShowsForTwoSeconds()
     {
-        Secondary item = AttemptFixture::testItem(TestType::graded);
-        item.test->isOpen = false;
-        QVERIFY(showIntro(item));
-        QVERIFY(m_scene->shown(QStringLiteral("lockedIntro")));
-        QVERIFY(!m_scene->shown(QStringLiteral("introScroll")));
-        QCOMPARE(text(*m_scene, QStringLiteral("lockedTitle")), QStringLiteral("Safe lifting: final check"));
-        QVERIFY(m_scene->shown(QStringLiteral("dripLock")));
-
-        QVERIFY(showIntro(item, true));
-        QVERIFY(m_scene->shown(QStringLiteral("introScroll")));
-        QVERIFY(!m_scene->shown(QStringLiteral("lockedIntro")));
+        QQuickItem *screen = showQuestionScreen(testItem(TestType::graded, false, 3, {}), 0);
+        QVERIFY(screen);
+        TestInterfaceController *controller = controllerOf(screen);
+        emit m_testVM->passTheError(QStringLiteral("The server could not be reached."));
+        QQuickItem *toast = m_scene->find(QStringLiteral("testToast"));
+        QVERIFY(toast);
+        QTRY_VERIFY(toast->isVisible());
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("toastText"))),
+                 QStringLiteral("The server could not be reached."));
+        QCOMPARE(toast->property("kind").toString(), QStringLiteral("system"));
+        QCOMPARE(m_scene->find(QStringLiteral("banner"))->property("color").value<QColor>(),
+                 Theme().grayColor());
+        m_clock->advance(1999);
+        QVERIFY(toast->isVisible());
+        m_clock->advance(1);
+        QTRY_VERIFY(!toast->isVisible());
+        QVERIFY(!controller->showToast());
     }
 
-    // The question on show with its options; a tap stores the answer and outlines the option; the bar
-    // announces moves, and after the last question of a graded test the summary.
-    void questionViewShowsRecordsAndMoves()
+    // The course completion kind covers the window; its end closes the screen.
+    void theCompletionScreenCoversTheWindow()
     {
-        QQuickItem *view = showQuestions(TestType::graded, AttemptFixture::attempt(3, 4));
-        QVERIFY(view);
-        QCOMPARE(text(*m_scene, QStringLiteral("questionText")), QStringLiteral("<p>Question 1</p>"));
-        QCOMPARE(text(*m_scene, QStringLiteral("questionNumber")),
-                 qtTrId("testQuestionNumber").arg(1).arg(3));
-        QQuickItem *option = m_scene->find(QStringLiteral("option10002"));
-        QVERIFY(option);
-        QCOMPARE(ShellScene::find(option, QStringLiteral("optionText"))->property("text").toString(),
-                 QStringLiteral("Option 3"));
-        QVERIFY(!m_scene->find(QStringLiteral("previousQuestionButton"))->isEnabled());
-
-        tap(*m_scene, option);
-        QTRY_COMPARE(option->property("answerState").toInt(), int(TestOptionList::Selected));
-        QCOMPARE(m_attempt->answers->questions(m_attempt->answers->firstQuestionSet()->row)
-                     .at(0)
-                     .selectedOptionId(),
-                 std::optional<qint64>(10002));
-        Theme theme;
-        QCOMPARE(option->property("outlineColor").value<QColor>(),
-                 theme.color(QStringLiteral("color0481E8")));
-        QCOMPARE(m_scene->find(QStringLiteral("option10001"))->property("outlineColor").value<QColor>(),
-                 theme.color(QStringLiteral("colorCBDAEA")));
-        // A graded test shows nothing of right or wrong.
-        QVERIFY(!m_scene->shown(QStringLiteral("feedBackView")));
-        QVERIFY(!m_scene->shown(QStringLiteral("hintView")));
-
-        QSignalSpy moved(view, SIGNAL(moved(double, double)));
-        tap(*m_scene, m_scene->find(QStringLiteral("nextQuestionButton")));
-        QCOMPARE(moved.count(), 1);
-        QCOMPARE(moved.at(0).at(0).toDouble(), 2.0);
-        QCOMPARE(moved.at(0).at(1).toDouble(), 2.0 / 3);
-
-        // The screen writes the number back; the last question's Next asks for the summary.
-        view->setProperty("currentQuestionNum", 3.0);
-        QCOMPARE(text(*m_scene, QStringLiteral("questionText")), QStringLiteral("<p>Question 3</p>"));
-        QVERIFY(m_scene->find(QStringLiteral("previousQuestionButton"))->isEnabled());
-        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("text").toString(),
-                 qtTrId("testReviewAnswers"));
-        QSignalSpy summary(view, SIGNAL(summaryRequested()));
-        tap(*m_scene, m_scene->find(QStringLiteral("nextQuestionButton")));
-        QCOMPARE(summary.count(), 1);
+        QQuickItem *screen = showQuestionScreen(testItem(TestType::graded, false, 3, {}), 0);
+        QVERIFY(screen);
+        TestInterfaceController *controller = controllerOf(screen);
+        QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
+        controller->setShowCourseCompletion(true);
+        QQuickItem *double_ = nullptr;
+        QTRY_VERIFY((double_ = m_scene->find(QStringLiteral("completionDouble"))) != nullptr);
+        QVERIFY(!m_scene->find(QStringLiteral("testTopBar"))->isVisible());
+        QCOMPARE(dismissed.count(), 0);
+        QMetaObject::invokeMethod(double_, "dismissRequested");
+        QTRY_COMPARE(dismissed.count(), 1);
+        QVERIFY(!controller->showCourseCompletion());
     }
 
-    // A guided answer: the toast is asked for (wrong, then right), and the feedback and hint show.
-    void guidedQuestionShowsToastFeedbackAndHint()
+    // The result page for a reply: the verdict, the numbers and the time as the server sent them, the
+    // attempts line with Retake, and Next.
+    void theResultPage_data()
     {
-        QQuickItem *view = showQuestions(TestType::guided, AttemptFixture::attempt(2, 3, true));
-        QVERIFY(view);
-        QSignalSpy toast(view, SIGNAL(toastRequested(int, QString)));
-        QVERIFY(!m_scene->shown(QStringLiteral("hintView")));
-
-        tap(*m_scene, m_scene->find(QStringLiteral("option10001")));
-        QTRY_COMPARE(toast.count(), 1);
-        // ActiveToastOnTestInterface: showWrong, showCorrect.
-        QCOMPARE(toast.at(0).at(0).toInt(), 0);
-        QCOMPARE(toast.at(0).at(1).toString(), qtTrId("testWrongAnswer"));
-        QVERIFY(m_scene->shown(QStringLiteral("feedBackView")));
-        QVERIFY(!m_scene->find(QStringLiteral("feedBackView"))->property("isGreen").toBool());
-        QVERIFY(m_scene->shown(QStringLiteral("hintView")));
-        QCOMPARE(text(*m_scene, QStringLiteral("hintText")), QStringLiteral("Hint 1"));
-        Theme theme;
-        QCOMPARE(m_scene->find(QStringLiteral("option10000"))->property("outlineColor").value<QColor>(),
-                 theme.color(QStringLiteral("success")));
-        QCOMPARE(m_scene->find(QStringLiteral("option10001"))->property("outlineColor").value<QColor>(),
-                 theme.color(QStringLiteral("priorityHigh")));
-
-        tap(*m_scene, m_scene->find(QStringLiteral("option10000")));
-        QTRY_COMPARE(toast.count(), 2);
-        QCOMPARE(toast.at(1).at(0).toInt(), 1);
-        QVERIFY(m_scene->find(QStringLiteral("feedBackView"))->property("isGreen").toBool());
-        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("text").toString(),
-                 qtTrId("testNext"));
+        QTest::addColumn<bool>("isPassed");
+        QTest::addColumn<qint64>("attemptCount");
+        QTest::addColumn<bool>("last");
+        QTest::newRow("a pass with attempts left") << true << qint64(3) << false;
+        QTest::newRow("a fail with none left, on the last item") << false << qint64(1) << true;
     }
 
-    // The summary grid: a cell per question, answered ones filled and open ones in the warning colours;
-    // a tap on a cell opens its question; Submit asks first.
-    void summaryShowsCellsThatOpenTheirQuestion()
+    void theResultPage()
     {
-        TestInfo info = AttemptFixture::attempt(5, 2);
-        info.questions[1].options[0].isSelected = true;
-        QVERIFY(m_attempt->storeAttempt(info));
-        m_vm = AttemptFixture::player(AttemptFixture::testItem(TestType::graded));
-        m_scene = std::make_unique<ShellScene>();
-        QQuickItem *view =
-            m_scene->show(QStringLiteral("TestAssessmentView"),
-                          {{QStringLiteral("testVM"), QVariant::fromValue(m_attempt->testVM.get())},
-                           {QStringLiteral("cvm"), QVariant::fromValue(m_vm.get())}});
-        QVERIFY(view);
-        QCOMPARE(text(*m_scene, QStringLiteral("answeredCount")), qtTrId("testAnsweredCount").arg(1).arg(5));
-        QTRY_VERIFY(m_scene->find(QStringLiteral("cell5")));
-        Theme theme;
-        QQuickItem *open = m_scene->find(QStringLiteral("cell1"));
-        QQuickItem *answeredCell = m_scene->find(QStringLiteral("cell2"));
-        QCOMPARE(open->property("color").value<QColor>(), theme.color(QStringLiteral("colorFFEEEE")));
-        QCOMPARE(open->property("itemFgColor").value<QColor>(), theme.color(QStringLiteral("colorEB3A33")));
-        QVERIFY(answeredCell->property("isAnswered").toBool());
-        QVERIFY(!open->property("isAnswered").toBool());
-
-        QSignalSpy opened(view, SIGNAL(questionOpened(double, double)));
-        tap(*m_scene, m_scene->find(QStringLiteral("cell4")));
-        QCOMPARE(opened.count(), 1);
-        QCOMPARE(opened.at(0).at(0).toDouble(), 4.0);
-        QCOMPARE(opened.at(0).at(1).toDouble(), 0.8);
-
-        // An answer stored elsewhere fills its cell.
-        QVERIFY(m_attempt->answers->selectOption(m_attempt->answers->firstQuestionSet()->row, 1000, 10001));
-        QTRY_VERIFY(open->property("isAnswered").toBool());
-    }
-
-    // Submit asks first; confirmed, it writes the time spent and sends the attempt as submitted, to the
-    // attempt the server left open. Cancelled, it sends nothing.
-    void submitIsConfirmedAndSendsTheTimeSpent()
-    {
-        KeychainViewModel::sharedInstance().setShowAlert(false);
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(2, 2)));
-        Secondary item = AttemptFixture::testItem(TestType::graded);
-        // Untimed: the timer counts the seconds spent.
-        item.test->attempts = {attempt(11, true, false), attempt(12, false, false)};
-        QVERIFY(showSummary(item, 3725));
-
-        tap(*m_scene, m_scene->find(QStringLiteral("submitButton")));
-        QTRY_VERIFY(m_scene->shown(QStringLiteral("confirmSubmitButton")));
-        tap(*m_scene, m_scene->find(QStringLiteral("cancelSubmitButton")));
-        QTRY_VERIFY(!m_scene->shown(QStringLiteral("confirmSubmitButton")));
-        QVERIFY(submissions().isEmpty());
-
-        tap(*m_scene, m_scene->find(QStringLiteral("submitButton")));
-        QTRY_VERIFY(m_scene->shown(QStringLiteral("confirmSubmitButton")));
-        tap(*m_scene, m_scene->find(QStringLiteral("confirmSubmitButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(submissions().size(), 1, loadTimeoutMs);
-        const QJsonObject body = submissions().at(0);
-        QCOMPARE(body.value(QStringLiteral("is_submitted")).toBool(), true);
-        QCOMPARE(body.value(QStringLiteral("time_spent")).toString(), QStringLiteral("01:02:05"));
-        QCOMPARE(body.value(QStringLiteral("attempt_id")).toInteger(), qint64(12));
-    }
-
-    // Save for later sends the attempt as not submitted, with the time spent, at once.
-    void saveForLaterSendsAtOnce()
-    {
-        KeychainViewModel::sharedInstance().setShowAlert(false);
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(2, 2)));
-        Secondary item = AttemptFixture::testItem(TestType::graded);
-        item.test->isTimed = true;
-        item.test->duration = QStringLiteral("00:10:00");
-        item.test->attempts = {attempt(12, false, false)};
-        QVERIFY(showSummary(item, 540));
-
-        tap(*m_scene, m_scene->find(QStringLiteral("saveForLaterButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(submissions().size(), 1, loadTimeoutMs);
-        QVERIFY(!m_scene->shown(QStringLiteral("confirmSubmitButton")));
-        const QJsonObject body = submissions().at(0);
-        QCOMPARE(body.value(QStringLiteral("is_submitted")).toBool(), false);
-        // A timed test stores the time used of its limit.
-        QCOMPARE(body.value(QStringLiteral("time_spent")).toString(), QStringLiteral("00:01:00"));
-    }
-
-    // The small views start with their named colours and green.
-    void smallViewsStartWithTheirColours()
-    {
-        Theme theme;
-        m_scene = std::make_unique<ShellScene>();
-        QQuickItem *option = m_scene->show(QStringLiteral("OptionsView"), {});
-        QVERIFY(option);
-        QCOMPARE(option->property("correctAnswerColor").value<QColor>(),
-                 theme.color(QStringLiteral("color0481E8")));
-        QCOMPARE(option->property("wrongAnswerColor").value<QColor>(),
-                 theme.color(QStringLiteral("colorCBDAEA")));
-        m_scene = std::make_unique<ShellScene>();
-        QQuickItem *cell = m_scene->show(QStringLiteral("QuestionItemView"), {});
-        QVERIFY(cell);
-        QCOMPARE(cell->property("itemFgColor").value<QColor>(), theme.color(QStringLiteral("colorEB3A33")));
-        QCOMPARE(cell->property("itemBgColor").value<QColor>(), theme.color(QStringLiteral("colorFFEEEE")));
-        for (const QString &name : {QStringLiteral("HintView"), QStringLiteral("FeedBackView")}) {
-            m_scene = std::make_unique<ShellScene>();
-            QQuickItem *view = m_scene->show(name, {});
-            QVERIFY(view);
-            QVERIFY2(view->property("isGreen").toBool(), qPrintable(name));
+        QFETCH(bool, isPassed);
+        QFETCH(qint64, attemptCount);
+        QFETCH(bool, last);
+        const Secondary item = testItem(TestType::graded, true, attemptCount, {false});
+        m_player = playerOn(item, false);
+        TestSubmitResponse reply;
+        reply.isPassed = isPassed;
+        reply.totalScore = 60;
+        reply.correctAnswerCount = 3;
+        reply.wrongAnswerCount = 1;
+        reply.unattemptedCount = 1;
+        reply.timeSpent = QStringLiteral("00:04:12");
+        m_testVM->receiveSubmitReply(reply, true);
+        if (last) {
+            // The second item is the last of the course.
+            m_player->next();
+            QTRY_VERIFY(m_player->isLastUnit());
         }
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *page = m_scene->show(QStringLiteral("TestCompletionView"),
+                                         {{QStringLiteral("testVM"), QVariant::fromValue(m_testVM.get())},
+                                          {QStringLiteral("cvm"), QVariant::fromValue(m_player.get())},
+                                          {QStringLiteral("secondary"), QVariant::fromValue(item)}});
+        QVERIFY(page);
+        QQuickItem *verdict = m_scene->find(QStringLiteral("verdict"));
+        QCOMPARE(textOf(verdict), localized(isPassed ? QStringLiteral("pass") : QStringLiteral("fail")));
+        QCOMPARE(verdict->property("color").value<QColor>(), isPassed ? Theme().success() : Theme().error());
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("score"))), QStringLiteral("60"));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("questionTotal"))), QStringLiteral("5"));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("timeSpent"))), QStringLiteral("00:04:12"));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("rightCount"))), QStringLiteral("3"));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("wrongCount"))), QStringLiteral("1"));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("unattemptedCount"))), QStringLiteral("1"));
+        QQuickItem *retake = m_scene->find(QStringLiteral("retakeButton"));
+        // The open attempt was this one: attempts used 1.
+        if (attemptCount > 1) {
+            QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),
+                     localized(QStringLiteral("youHave")) + QStringLiteral(" 2 ") +
+                         localized(QStringLiteral("moreAttemptsLeft")));
+            QVERIFY(retake->isVisible());
+        } else {
+            QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),
+                     localized(QStringLiteral("noAttemptsLeft")));
+            QVERIFY(!retake->isVisible());
+        }
+        QCOMPARE(m_scene->find(QStringLiteral("nextItemButton"))->isVisible(), !last);
+        QSignalSpy dismissed(page, SIGNAL(dismissRequested()));
+        if (!last) {
+            QMetaObject::invokeMethod(retake, "action");
+            QCOMPARE(dismissed.count(), 1);
+            QCOMPARE(m_player->index(), 0);
+        }
+    }
+
+    void theRetakeButtonShowsItsPictureOnlyWhenGiven()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *button = m_scene->show(QStringLiteral("RetakeButton"),
+                                           {{QStringLiteral("title"), QStringLiteral("Again")}});
+        QVERIFY(button);
+        QVERIFY(!m_scene->find(QStringLiteral("retakeImage"))->isVisible());
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("retakeTitle"))), QStringLiteral("Again"));
+        QCOMPARE(m_scene->find(QStringLiteral("retakeTitle"))->property("color").value<QColor>(),
+                 Theme().neutralsBase1());
+        button->setProperty("image", QStringLiteral("retake"));
+        QVERIFY(m_scene->find(QStringLiteral("retakeImage"))->isVisible());
+        QSignalSpy action(button, SIGNAL(action()));
+        QMetaObject::invokeMethod(button, "clicked");
+        QCOMPARE(action.count(), 1);
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The description is a web view: the engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestScreens test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestTestScreens)
 #include "tst_TestScreens.moc"

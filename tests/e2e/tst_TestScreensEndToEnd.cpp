@@ -1,0 +1,366 @@
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "SharedOverride.h"
+
+#include "api/API.h"
+#include "api/ServiceCalls.h"
+#include "app/LocalObjectStore.h"
+#include "assessment/DatabaseHandler.h"
+#include "assessment/TestInterfaceController.h"
+#include "assessment/TestScreens.h"
+#include "assessment/TestViewModel.h"
+#include "auth/KeychainViewModel.h"
+#include "base/Auth.h"
+#include "base/Clock.h"
+#include "kit/Console.h"
+#include "player/ContainerViewModel.h"
+#include "player/TimeTrackerManager.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int replyTimeoutMs = 20000;
+
+template <class T> std::optional<T> fetch(const API &route)
+{
+    std::optional<T> value;
+    bool done = false;
+    Service::urlResult<T>(route, false, [&](Result<T, ServiceError> result, std::optional<int>) {
+        if (result.isSuccess())
+            value = result.value();
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, replyTimeoutMs))
+        qWarning("no reply in time");
+    return value;
+}
+
+QUrl playerDouble(const QString &file)
+{
+    return QUrl::fromLocalFile(
+        QDir::cleanPath(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../player/data/") + file));
+}
+
+// The seed's correct option of a question: its id * 10 + 1.
+qint64 correct(qint64 questionId)
+{
+    return questionId * 10 + 1;
+}
+
+} // namespace
+
+// The test screens through the real player against the demo server: a graded test submitted and its
+// result, Retake and the refreshed attempts, a timed test run out on the clock, save for later and
+// continuing, a guided test ended by its visit report, a course-completing pass, and a failed
+// submission retried. The item pages and the completion page are doubles.
+class TestTestScreensEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    std::unique_ptr<TimeTrackerManager> m_tracker;
+    std::unique_ptr<ContainerViewModel> m_vm;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<LocalObjectStore> m_store;
+    std::unique_ptr<DatabaseHandler> m_answers;
+    std::unique_ptr<TestViewModel> m_testVM;
+    std::unique_ptr<ShellScene> m_scene;
+
+    bool open(qint64 courseId, int primaryIndex, int secondaryIndex)
+    {
+        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(courseId));
+        if (!detail)
+            return false;
+        const std::optional<PrimaryDetail> unit = fetch<PrimaryDetail>(
+            API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
+        if (!unit)
+            return false;
+        m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);
+        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<LocalObjectStore>(m_folder->filePath(QStringLiteral("Test.sqlite")));
+        m_answers = std::make_unique<DatabaseHandler>();
+        m_answers->setAccountProvider([] { return std::optional<QString>(QStringLiteral("learner@tests")); });
+        if (!m_answers->attach(m_store.get()))
+            return false;
+        m_testVM = std::make_unique<TestViewModel>(*m_answers);
+        m_scene = std::make_unique<ShellScene>();
+        return m_scene->show(QStringLiteral("ContainerView"),
+                             {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())},
+                              {QStringLiteral("testVM"), QVariant::fromValue(m_testVM.get())}}) != nullptr &&
+               QTest::qWaitFor([this] { return !m_vm->isBusy() && !m_vm->isLoading(); }, replyTimeoutMs);
+    }
+
+    int depth() const { return m_scene->find(QStringLiteral("playerStack"))->property("depth").toInt(); }
+
+    // Starts or continues the current test item through the player's control, and waits for the pushed
+    // question screen's controller.
+    TestInterfaceController *takeTest()
+    {
+        // A screen popped before is gone first.
+        if (!QTest::qWaitFor(
+                [this] { return depth() == 1 && !m_scene->find(QStringLiteral("testInterfaceView")); },
+                replyTimeoutMs))
+            return nullptr;
+        QQuickItem *control = m_scene->find(QStringLiteral("testControlButton"));
+        if (!control || !control->isVisible())
+            return nullptr;
+        QSignalSpy navigate(m_testVM.get(), &TestViewModel::navigate);
+        QMetaObject::invokeMethod(control, "action");
+        if (!QTest::qWaitFor(
+                [&] {
+                    return navigate.count() == 1 &&
+                           m_scene->find(QStringLiteral("testInterfaceView")) != nullptr;
+                },
+                replyTimeoutMs))
+            return nullptr;
+        return qvariant_cast<TestInterfaceController *>(
+            m_scene->find(QStringLiteral("testInterfaceView"))->property("controller"));
+    }
+
+    bool settle()
+    {
+        return QTest::qWaitFor([this] { return !m_testVM->isLoading(); }, replyTimeoutMs);
+    }
+
+    // Answers every stored question with its correct option.
+    bool answerAllCorrectly()
+    {
+        const std::optional<DBQuestionSet> set = m_answers->firstQuestionSet();
+        if (!set)
+            return false;
+        for (const DBQuestion &question : m_answers->questions(set->row))
+            if (!m_answers->selectOption(set->row, question.id, correct(question.id)))
+                return false;
+        return true;
+    }
+
+    QList<LoggedRequest> submissions()
+    {
+        QList<LoggedRequest> found;
+        for (const LoggedRequest &request : m_app.server.requests())
+            if (request.route == QLatin1String("submitTest"))
+                found.append(request);
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        QVERIFY(m_app.signInLearner());
+        m_clock = std::make_unique<ManualClock>();
+        Clock::setShared(m_clock.get());
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        const QStringList pageArguments{QStringLiteral("vm"), QStringLiteral("testVM"),
+                                        QStringLiteral("secondaryId"), QStringLiteral("isFromILT")};
+        for (ScreenKind kind :
+             {ScreenKind::contents, ScreenKind::testIntro, ScreenKind::test, ScreenKind::session})
+            m_registry->registerKind(kind, playerDouble(QStringLiteral("PageDouble.qml")), pageArguments);
+        m_registry->registerKind(ScreenKind::courseCompletion,
+                                 playerDouble(QStringLiteral("CompletionDouble.qml")),
+                                 {QStringLiteral("vm")});
+        TestScreens::registerTestInterface(*m_registry);
+        m_tracker = std::make_unique<TimeTrackerManager>();
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_vm.reset();
+        m_testVM.reset();
+        m_answers.reset();
+        m_store.reset();
+        m_folder.reset();
+        m_tracker.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        Clock::setShared(nullptr);
+        m_clock.reset();
+        m_app.server.clearFaults();
+        QVERIFY(waitUntilRequestsEnd());
+        Auth::setUser(std::nullopt);
+        m_app.endTest();
+    }
+
+    // An untimed graded test of three attempts: submitted, the result shows the server's score; Retake
+    // goes back to the player's page of the test, whose attempts list the new one after the refresh.
+    void aGradedTestIsSubmittedAndRetaken()
+    {
+        QVERIFY(open(115, 1, 2));
+        const qint64 attemptsBefore = m_vm->secondary()->test->attempts.size();
+        TestInterfaceController *screen = takeTest();
+        QVERIFY(screen);
+        QCOMPARE(depth(), 2);
+        QVERIFY(answerAllCorrectly());
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(screen->submitAttempt(true));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("testCompletionView")), replyTimeoutMs);
+        const QJsonObject reply = QJsonDocument::fromJson(submissions().first().body.toUtf8()).object();
+        QVERIFY(reply.value(QLatin1String("is_submitted")).toBool());
+        // All right: the server's score is 100.
+        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(), QStringLiteral("100"));
+        QCOMPARE(m_scene->find(QStringLiteral("verdict"))->property("text").toString(), qtTrId("pass"));
+        QVERIFY(!m_scene->find(QStringLiteral("timerRow"))->isVisible());
+
+        QQuickItem *retake = m_scene->find(QStringLiteral("retakeButton"));
+        QVERIFY(retake && retake->isVisible());
+        QMetaObject::invokeMethod(retake, "action");
+        QTRY_COMPARE(depth(), 1);
+        QSignalSpy refreshed(m_vm.get(), &ContainerViewModel::attemptStatusChanged);
+        m_vm->refreshMyAttempts();
+        QVERIFY(refreshed.wait(replyTimeoutMs) || refreshed.count() == 1);
+        QCOMPARE(m_vm->secondary()->test->attempts.size(), attemptsBefore + 1);
+        QVERIFY(m_vm->secondary()->test->attempts.last().isSubmitted);
+    }
+
+    // The timed test with 40 s left of its minute, run out on the clock: one submission, submitted,
+    // with the whole minute as time spent, into the attempt left open.
+    void aTimedTestRunsOutOnce()
+    {
+        QVERIFY(open(115, 1, 0));
+        QCOMPARE(m_vm->timeRemaning(), 40);
+        TestInterfaceController *screen = takeTest();
+        QVERIFY(screen);
+        QCOMPARE(screen->timeRemaning(), 40);
+        QCOMPARE(m_scene->find(QStringLiteral("timerValue"))->property("text").toString(),
+                 QStringLiteral("00:00:40"));
+        QVERIFY(m_app.server.clearRequests());
+        m_clock->advance(40000);
+        QCOMPARE(screen->timeRemaning(), 0);
+        QVERIFY(submissions().isEmpty());
+        m_clock->advance(1000);
+        QVERIFY(settle());
+        m_clock->advance(5000);
+        QVERIFY(settle());
+        const QList<LoggedRequest> sent = submissions();
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body.toUtf8()).object();
+        QVERIFY(body.value(QLatin1String("is_submitted")).toBool());
+        QCOMPARE(body.value(QLatin1String("time_spent")).toString(), QStringLiteral("00:01:00"));
+        QCOMPARE(body.value(QLatin1String("attempt_id")).toInteger(), 8010);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("testCompletionView")));
+    }
+
+    // Save for later closes the screen; continuing brings the answers back.
+    void saveForLaterAndContinue()
+    {
+        QVERIFY(open(115, 1, 0));
+        TestInterfaceController *screen = takeTest();
+        QVERIFY(screen);
+        const std::optional<DBQuestionSet> set = m_answers->firstQuestionSet();
+        QVERIFY(set);
+        QVERIFY(m_answers->selectOption(set->row, 90502, correct(90502)));
+        m_clock->advance(3000);
+        QVERIFY(screen->submitAttempt(false));
+        QTRY_COMPARE_WITH_TIMEOUT(depth(), 1, replyTimeoutMs);
+        QVERIFY(m_answers->questionSets().isEmpty());
+
+        screen = takeTest();
+        QVERIFY(screen);
+        const std::optional<DBQuestionSet> again = m_answers->firstQuestionSet();
+        QVERIFY(again);
+        QCOMPARE(again->timeSpent, std::optional<QString>(QStringLiteral("00:00:23")));
+        QMap<qint64, qint64> selected;
+        for (const DBQuestion &question : m_answers->questions(again->row))
+            selected.insert(question.id, question.selectedOptionId().value_or(-1));
+        QCOMPARE(selected.value(90501), correct(90501));
+        QCOMPARE(selected.value(90502), correct(90502));
+    }
+
+    // A guided test closes once the player reports its visit.
+    void aGuidedTestClosesAfterItsVisitReport()
+    {
+        QVERIFY(open(101, 0, 2));
+        QCOMPARE(m_vm->secondaryId(), qint64(7003));
+        TestInterfaceController *screen = takeTest();
+        QVERIFY(screen);
+        QVERIFY(screen->isGuided());
+        QVERIFY(!m_scene->find(QStringLiteral("timerRow"))->isVisible());
+        QSignalSpy visits(m_vm.get(), &ContainerViewModel::CourseVisitReturnCall);
+        m_vm->markCourseVisit(7003, true);
+        QVERIFY(visits.wait(replyTimeoutMs));
+        QTRY_COMPARE(depth(), 1);
+    }
+
+    // The last item of a course, passed: the completion kind covers the window with the certificate.
+    void aCourseCompletingPassPresentsTheCompletion()
+    {
+        const QString token = m_app.server.signIn(QStringLiteral("jonas.berg@fjordline.example"));
+        QVERIFY(!token.isEmpty());
+        User jonas;
+        jonas.firstName = QStringLiteral("Jonas");
+        jonas.email = QStringLiteral("jonas.berg@fjordline.example");
+        jonas.token = token;
+        Auth::setUser(jonas);
+        QVERIFY(open(115, 1, 2));
+        TestInterfaceController *screen = takeTest();
+        QVERIFY(screen);
+        QVERIFY(answerAllCorrectly());
+        QVERIFY(screen->submitAttempt(true));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("completionDouble")) != nullptr,
+                                 replyTimeoutMs);
+        QVERIFY(screen->showCourseCompletion());
+        QVERIFY(!screen->showTestResultsView());
+        QCOMPARE(screen->courseCompletionObject().certificateName,
+                 std::optional<QString>(QStringLiteral("5115")));
+        QCOMPARE(screen->courseCompletionObject().courseId, std::optional<qint64>(115));
+        // Closing the completion screen closes the question screen.
+        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("completionDouble")), "dismissRequested");
+        QTRY_COMPARE(depth(), 1);
+    }
+
+    // A submission answered 500 shows the toast and keeps the answers; the retry succeeds.
+    void aFailedSubmissionIsRetried()
+    {
+        QVERIFY(open(109, 0, 2));
+        TestInterfaceController *screen = takeTest();
+        QVERIFY(screen);
+        QVERIFY(answerAllCorrectly());
+        DemoFault fault = DemoFault::forcedStatus(QStringLiteral("submitTest"), 500);
+        fault.times = 1;
+        QVERIFY(m_app.server.addFault(fault));
+        QVERIFY(screen->submitAttempt(true));
+        QVERIFY(settle());
+        QVERIFY(screen->showToast());
+        QVERIFY(!screen->toastMessage().isEmpty());
+        QTRY_VERIFY(m_scene->find(QStringLiteral("testToast"))->isVisible());
+        QVERIFY(!screen->showTestResultsView());
+        QCOMPARE(depth(), 2);
+        const std::optional<DBQuestionSet> kept = m_answers->firstQuestionSet();
+        QVERIFY(kept);
+        for (const DBQuestion &question : m_answers->questions(kept->row))
+            QCOMPARE(question.selectedOptionId(), std::optional<qint64>(correct(question.id)));
+
+        QVERIFY(screen->submitAttempt(true));
+        QTRY_VERIFY_WITH_TIMEOUT(screen->showTestResultsView(), replyTimeoutMs);
+        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(), QStringLiteral("100"));
+    }
+};
+
+QTEST_MAIN(TestTestScreensEndToEnd)
+#include "tst_TestScreensEndToEnd.moc"
