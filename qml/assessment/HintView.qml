@@ -12,7 +12,9 @@ Rectangle {
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 24
     radius: 8
-    color: Qt.alpha(isGreen ? Theme.success : Theme.priorityHigh, 0.12)
+    readonly property color tone: isGreen ? Theme.success : Theme.priorityHigh
+
+    color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
     border.width: 1
     border.color: isGreen ? Theme.success : Theme.priorityHigh
 

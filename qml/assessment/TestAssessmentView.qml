@@ -26,7 +26,8 @@ Rectangle {
 
     // Submit (isSubmitted true) or Save for later (false).
     function submit(isSubmitted: bool) {
-        // Filled in with the engine's one submission path.
+        root.testVM.submitStoredAttempt(root.cvm ? root.cvm.secondaryValue : undefined, root.timeRemaning,
+                                        isSubmitted)
     }
 
     objectName: "testAssessmentView"

@@ -42,8 +42,7 @@ Rectangle {
         currentQuestionNum: root.currentQuestionNum
         onMoved: (number, progress) => root.moved(number, progress)
         onSummaryRequested: root.summaryRequested()
-        // The order of ActiveToastOnTestInterface: showWrong, showCorrect.
-        onGuidedAnswered: (isCorrect, message) => root.toastRequested(isCorrect ? 1 : 0, message)
+        onGuidedAnswered: (isCorrect, message) => root.toastRequested(questions.toastFor(isCorrect), message)
     }
 
     ColumnLayout {

@@ -20,7 +20,7 @@ const TourRegistry &standardTour()
         addShellTopBarTourSteps(built);
         addPlayerTourSteps(built);
         addPlayerPageTourSteps(built);
-        addTestInterfaceTourSteps(built);
+        addTestTourSteps(built);
         addHostChecksTourSteps(built);
         return built;
     }();

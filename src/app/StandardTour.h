@@ -38,7 +38,10 @@ void addShellTopBarTourSteps(TourRegistry &registry);
 void addPlayerTourSteps(TourRegistry &registry);
 // The course player's drip-lock page, scrubbing banner and session page.
 void addPlayerPageTourSteps(TourRegistry &registry);
-// The test question screen (timed graded, guided, the error toast) and the result pages.
+// The test pages: the intro, the question screen (timed graded, guided, the error toast), the summary
+// and the result pages.
+void addTestTourSteps(TourRegistry &registry);
+// The question screen's and the result pages' share of the test pages' steps.
 void addTestInterfaceTourSteps(TourRegistry &registry);
 // The toast, the update prompt and the resume page.
 void addHostChecksTourSteps(TourRegistry &registry);

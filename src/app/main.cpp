@@ -6,6 +6,7 @@
 #include "app/SceneDelegate.h"
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
+#include "assessment/TestPages.h"
 #include "assessment/TestScreens.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
@@ -138,6 +139,7 @@ int main(int argc, char *argv[])
     // The screens areas build for the registry's kinds.
     PlayerPages::registerSessionPage(ScreenRegistry::shared());
     PlayerPages::registerPlayer(ScreenRegistry::shared());
+    TestPages::registerTestIntro(ScreenRegistry::shared());
     TestScreens::registerTestInterface(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch

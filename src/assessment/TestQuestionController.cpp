@@ -3,6 +3,7 @@
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestViewModel.h"
 #include "player/ContainerViewModel.h"
+#include "ui/Alerts.h"
 
 #include <cmath>
 
@@ -117,7 +118,7 @@ void TestQuestionController::setCvm(ContainerViewModel *cvm)
         return;
     m_cvm = cvm;
     emit cvmChanged();
-    reload();
+    showCurrent();
 }
 
 void TestQuestionController::setCurrentQuestionNum(double number)
@@ -126,7 +127,7 @@ void TestQuestionController::setCurrentQuestionNum(double number)
         return;
     m_currentQuestionNum = number;
     emit currentQuestionNumChanged();
-    reload();
+    showCurrent();
 }
 
 const DBQuestion *TestQuestionController::current() const
@@ -192,6 +193,11 @@ void TestQuestionController::reload()
             m_questions = m_database->questions(set->row);
         }
     }
+    showCurrent();
+}
+
+void TestQuestionController::showCurrent()
+{
     const DBQuestion *question = current();
     m_options->setQuestion(question ? std::optional<DBQuestion>(*question) : std::nullopt, isGuided());
     emit questionsChanged();
@@ -216,6 +222,11 @@ bool TestQuestionController::selectOption(double optionId)
     if (isGuided())
         emit guidedAnswered(isCorrect, isCorrect ? qtTrId("testCorrectAnswer") : qtTrId("testWrongAnswer"));
     return true;
+}
+
+int TestQuestionController::toastFor(bool isCorrect) const
+{
+    return int(isCorrect ? ActiveToastOnTestInterface::showCorrect : ActiveToastOnTestInterface::showWrong);
 }
 
 void TestQuestionController::moveTo(double number)

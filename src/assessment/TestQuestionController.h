@@ -101,6 +101,8 @@ public:
     // Records the option as the answer of the question on show. A guided question then asks for the
     // right or wrong toast. False when nothing was stored.
     Q_INVOKABLE bool selectOption(double optionId);
+    // The kind of toast of a guided answer (an ActiveToastOnTestInterface value).
+    Q_INVOKABLE int toastFor(bool isCorrect) const;
     // The previous/next bar. Next after the last question shows the summary of a graded test, and
     // reports a guided test's visit as completed to the player (which answers through its visit reply).
     Q_INVOKABLE void previous();
@@ -119,7 +121,9 @@ signals:
 
 private:
     const DBQuestion *current() const;
+    // Reads the stored attempt again, then shows the question on show.
     void reload();
+    void showCurrent();
     void moveTo(double number);
 
     QPointer<TestViewModel> m_testVM;

@@ -803,6 +803,23 @@ void ContainerViewModel::close()
     emit closeRequested();
 }
 
+void ContainerViewModel::setCurrentItem(const Secondary &item)
+{
+    m_secondary = item;
+    emit secondaryChanged();
+}
+
+bool ContainerViewModel::replaceLoadedItem(qint64 mainIndex, qint64 index, const Secondary &item)
+{
+    if (mainIndex < 0 || mainIndex >= m_datasource.size())
+        return false;
+    std::optional<PrimaryDetail> &detail = m_datasource[mainIndex].second;
+    if (!detail || index < 0 || index >= detail->secondaries.size())
+        return false;
+    detail->secondaries[index] = item;
+    return true;
+}
+
 void ContainerViewModel::setLoading(bool loading)
 {
     if (m_isLoading == loading)

@@ -204,6 +204,13 @@ public:
     // The back control: notes that the course list must not reload and asks the opener to close.
     Q_INVOKABLE void close();
 
+    // What a page that applies refreshed item data writes (the test intro after an attempt refresh):
+    // the loading flag, the current item, and the copy of an item in a loaded unit's list. The last
+    // changes nothing and answers false when the unit is not loaded or either position is outside.
+    void setIsLoading(bool loading) { setLoading(loading); }
+    void setCurrentItem(const Secondary &item);
+    bool replaceLoadedItem(qint64 mainIndex, qint64 index, const Secondary &item);
+
     // The learning-time tracker told of the current item (TimeTrackerManager::shared() unless set);
     // null tracks nothing.
     TimeTrackerManager *timeTrackerManager() const;

@@ -23,7 +23,8 @@ public:
 private:
     static QList<ScreenKind> kinds()
     {
-        return {ScreenKind::contents, ScreenKind::testIntro, ScreenKind::test, ScreenKind::session};
+        // The test intro is the real page (registered by the app).
+        return {ScreenKind::contents, ScreenKind::test, ScreenKind::session};
     }
 };
 
@@ -39,6 +40,9 @@ ContainerViewModel *testItemPlayer(QObject *owner, QList<bool> submitted, qint64
     item.test->name = QStringLiteral("Safe lifting: final check");
     item.test->isOpen = true;
     item.test->attemptRemaining = attemptsLeft;
+    item.test->testType = TestType::graded;
+    item.test->questionCount = 10;
+    item.test->attemptCount = 3;
     qint64 id = 0;
     for (bool done : submitted) {
         AttemptedTest attempt;
@@ -56,7 +60,9 @@ ContainerViewModel *testItemPlayer(QObject *owner, QList<bool> submitted, qint64
     CourseDetail detail;
     detail.id = 0;
     detail.name = QStringLiteral("Manual handling");
-    detail.structurePrimaryList = {Primary::make(1, 1, 1, true, *unit.name, false)};
+    // The structure's copy of the item decides whether the test page shows it locked.
+    detail.structurePrimaryList = {
+        Primary::make(1, 1, 1, true, *unit.name, false, false, QList<Secondary>{item})};
     auto *player = new ContainerViewModel(unit, detail, 0, 0, true, false, -1, std::nullopt, std::nullopt,
                                           std::nullopt, owner);
     player->setTimeTrackerManager(nullptr);

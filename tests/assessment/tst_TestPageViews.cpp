@@ -1,0 +1,410 @@
+// The test pages' views rendered offscreen with the real QML: the intro (open and locked) with its
+// details, the question view, the summary grid and the small views they are made of.
+#include "../shell/ShellScene.h"
+#include "AttemptFixture.h"
+#include "DemoAppFixture.h"
+#include "assessment/TestQuestionController.h"
+#include "auth/KeychainViewModel.h"
+#include "kit/Console.h"
+#include "media/WebEngineStart.h"
+#include "ui/Alerts.h"
+#include "ui/Theme.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int loadTimeoutMs = 20000;
+
+QString text(ShellScene &scene, const QString &name)
+{
+    QQuickItem *item = scene.find(name);
+    return item ? item->property("text").toString() : QStringLiteral("<%1 missing>").arg(name);
+}
+
+void tap(ShellScene &scene, QQuickItem *item)
+{
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+AttemptedTest attempt(qint64 id, bool submitted, bool passed)
+{
+    AttemptedTest made;
+    made.id = id;
+    made.testId = 70001;
+    made.isSubmitted = submitted;
+    made.isPassed = passed;
+    made.totalScore = QStringLiteral("7");
+    made.correctAnswerCount = 7;
+    made.wrongAnswerCount = 2;
+    made.unattemptedCount = 1;
+    made.timeSpent = QStringLiteral("00:04:10");
+    made.submittedOn = QStringLiteral("2026-03-14T09:30:00.000Z");
+    return made;
+}
+
+} // namespace
+
+class TestPageViews : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<AttemptFixture> m_attempt;
+    std::unique_ptr<ContainerViewModel> m_vm;
+    std::unique_ptr<ShellScene> m_scene;
+
+    QQuickItem *showIntro(const Secondary &item, bool isFromILT = false)
+    {
+        m_vm = AttemptFixture::player(item);
+        m_scene = std::make_unique<ShellScene>();
+        return m_scene->show(QStringLiteral("TestIntroView"),
+                             {{QStringLiteral("containerViewModel"), QVariant::fromValue(m_vm.get())},
+                              {QStringLiteral("secondary"), QVariant::fromValue(item)},
+                              {QStringLiteral("isFromILT"), isFromILT}});
+    }
+
+    QQuickItem *showQuestions(TestType type, const TestInfo &info, double number = 1)
+    {
+        if (!m_attempt->storeAttempt(info))
+            return nullptr;
+        m_vm = AttemptFixture::player(AttemptFixture::testItem(type));
+        m_scene = std::make_unique<ShellScene>();
+        return m_scene->show(QStringLiteral("TestQuestionAnswerView"),
+                             {{QStringLiteral("testVM"), QVariant::fromValue(m_attempt->testVM.get())},
+                              {QStringLiteral("cvm"), QVariant::fromValue(m_vm.get())},
+                              {QStringLiteral("currentQuestionNum"), number}});
+    }
+
+    // The submission requests that reached the server, as JSON bodies.
+    QList<QJsonObject> submissions()
+    {
+        QList<QJsonObject> found;
+        for (const LoggedRequest &request : m_app.server.requests())
+            if (request.method == QStringLiteral("POST") && request.path.endsWith(QStringLiteral("/submit")))
+                found.append(QJsonDocument::fromJson(request.body.toUtf8()).object());
+        return found;
+    }
+
+    QQuickItem *showSummary(const Secondary &item, double timeRemaning)
+    {
+        m_vm = AttemptFixture::player(item);
+        m_scene = std::make_unique<ShellScene>();
+        return m_scene->show(QStringLiteral("TestAssessmentView"),
+                             {{QStringLiteral("testVM"), QVariant::fromValue(m_attempt->testVM.get())},
+                              {QStringLiteral("cvm"), QVariant::fromValue(m_vm.get())},
+                              {QStringLiteral("timeRemaning"), timeRemaning}});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        m_attempt = std::make_unique<AttemptFixture>();
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_vm.reset();
+        // A submission still out must not reach the next test's fresh server.
+        if (m_attempt)
+            QTRY_VERIFY_WITH_TIMEOUT(!m_attempt->testVM->isLoading(), loadTimeoutMs);
+        m_attempt.reset();
+        m_app.endTest();
+    }
+
+    // An open graded test: its name, the facts, one row per attempt in the server's order with the
+    // attempt's texts, and the description at the height its web view measured.
+    void openIntroShowsFactsAttemptsAndDescription()
+    {
+        Secondary item = AttemptFixture::testItem(TestType::graded);
+        item.test->questionCount = 10;
+        item.test->attemptCount = 3;
+        item.test->isTimed = true;
+        item.test->duration = QStringLiteral("00:45:00");
+        item.test->description = QStringLiteral("<p>Read the lifting guide first.</p><p>Then answer.</p>");
+        item.test->attempts = {attempt(1, true, false), attempt(2, false, false)};
+        QVERIFY(showIntro(item));
+
+        QVERIFY(m_scene->shown(QStringLiteral("introScroll")));
+        QVERIFY(!m_scene->shown(QStringLiteral("lockedIntro")));
+        QCOMPARE(text(*m_scene, QStringLiteral("introTitle")), QStringLiteral("Safe lifting: final check"));
+        QQuickItem *questions = m_scene->find(QStringLiteral("fact_") + qtTrId("keyForQuestions"));
+        QVERIFY(questions);
+        QCOMPARE(ShellScene::find(questions, QStringLiteral("factValue"))->property("text").toString(),
+                 QStringLiteral("10"));
+        QVERIFY(m_scene->find(QStringLiteral("fact_") + qtTrId("keyForMaxAttempts")));
+        QQuickItem *time = m_scene->find(QStringLiteral("fact_") + qtTrId("keyForAvailableTime"));
+        QVERIFY(time);
+        QCOMPARE(ShellScene::find(time, QStringLiteral("factValue"))->property("text").toString(),
+                 QStringLiteral("00h:45m"));
+
+        QVERIFY(m_scene->shown(QStringLiteral("attemptsBlock")));
+        QQuickItem *first = m_scene->find(QStringLiteral("attemptRow0"));
+        QQuickItem *second = m_scene->find(QStringLiteral("attemptRow1"));
+        QVERIFY(first && second);
+        QCOMPARE(ShellScene::find(first, QStringLiteral("attemptTitle"))->property("text").toString(),
+                 qtTrId("attempt") + QStringLiteral(" 1"));
+        QCOMPARE(ShellScene::find(first, QStringLiteral("score"))->property("text").toString(),
+                 QStringLiteral("7/10"));
+        QCOMPARE(ShellScene::find(first, QStringLiteral("status"))->property("text").toString(),
+                 qtTrId("fail"));
+        QCOMPARE(ShellScene::find(second, QStringLiteral("status"))->property("text").toString(),
+                 QStringLiteral("--"));
+
+        // The description takes no room until its page has measured itself.
+        QQuickItem *description = m_scene->find(QStringLiteral("description"));
+        QVERIFY(description);
+        QTRY_VERIFY_WITH_TIMEOUT(description->height() > 20, loadTimeoutMs);
+
+        // A refresh of the player's copy shows the new attempt at once.
+        Secondary refreshed = *m_vm->secondary();
+        refreshed.test->attempts.append(attempt(3, true, true));
+        m_vm->setCurrentItem(refreshed);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("attemptRow2")));
+    }
+
+    // A guided test: the questions fact only, and no attempts table even with attempts.
+    void guidedIntroHasNoAttemptsTable()
+    {
+        Secondary item = AttemptFixture::testItem(TestType::guided);
+        item.test->questionCount = 4;
+        item.test->attempts = {attempt(1, true, true)};
+        QVERIFY(showIntro(item));
+        QVERIFY(m_scene->find(QStringLiteral("fact_") + qtTrId("keyForQuestions")));
+        QVERIFY(!m_scene->find(QStringLiteral("fact_") + qtTrId("keyForMaxAttempts")));
+        QVERIFY(!m_scene->shown(QStringLiteral("attemptsBlock")));
+    }
+
+    // A test dripping still closes: its name over the player's lock page, which leads to the open item;
+    // an instructor-led course's test is never locked.
+    void lockedIntroShowsTheLockPage()
+    {
+        Secondary item = AttemptFixture::testItem(TestType::graded);
+        item.test->isOpen = false;
+        QVERIFY(showIntro(item));
+        QVERIFY(m_scene->shown(QStringLiteral("lockedIntro")));
+        QVERIFY(!m_scene->shown(QStringLiteral("introScroll")));
+        QCOMPARE(text(*m_scene, QStringLiteral("lockedTitle")), QStringLiteral("Safe lifting: final check"));
+        QVERIFY(m_scene->shown(QStringLiteral("dripLock")));
+
+        QVERIFY(showIntro(item, true));
+        QVERIFY(m_scene->shown(QStringLiteral("introScroll")));
+        QVERIFY(!m_scene->shown(QStringLiteral("lockedIntro")));
+    }
+
+    // The question on show with its options; a tap stores the answer and outlines the option; the bar
+    // announces moves, and after the last question of a graded test the summary.
+    void questionViewShowsRecordsAndMoves()
+    {
+        QQuickItem *view = showQuestions(TestType::graded, AttemptFixture::attempt(3, 4));
+        QVERIFY(view);
+        QCOMPARE(text(*m_scene, QStringLiteral("questionText")), QStringLiteral("<p>Question 1</p>"));
+        QCOMPARE(text(*m_scene, QStringLiteral("questionNumber")),
+                 qtTrId("testQuestionNumber").arg(1).arg(3));
+        QQuickItem *option = m_scene->find(QStringLiteral("option10002"));
+        QVERIFY(option);
+        QCOMPARE(ShellScene::find(option, QStringLiteral("optionText"))->property("text").toString(),
+                 QStringLiteral("Option 3"));
+        QVERIFY(!m_scene->find(QStringLiteral("previousQuestionButton"))->isEnabled());
+
+        tap(*m_scene, option);
+        QTRY_COMPARE(option->property("answerState").toInt(), int(TestOptionList::Selected));
+        QCOMPARE(m_attempt->answers->questions(m_attempt->answers->firstQuestionSet()->row)
+                     .at(0)
+                     .selectedOptionId(),
+                 std::optional<qint64>(10002));
+        Theme theme;
+        QCOMPARE(option->property("outlineColor").value<QColor>(),
+                 theme.color(QStringLiteral("color0481E8")));
+        QCOMPARE(m_scene->find(QStringLiteral("option10001"))->property("outlineColor").value<QColor>(),
+                 theme.color(QStringLiteral("colorCBDAEA")));
+        // A graded test shows nothing of right or wrong.
+        QVERIFY(!m_scene->shown(QStringLiteral("feedBackView")));
+        QVERIFY(!m_scene->shown(QStringLiteral("hintView")));
+
+        QSignalSpy moved(view, SIGNAL(moved(double, double)));
+        tap(*m_scene, m_scene->find(QStringLiteral("nextQuestionButton")));
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.at(0).at(0).toDouble(), 2.0);
+        QCOMPARE(moved.at(0).at(1).toDouble(), 2.0 / 3);
+
+        // The screen writes the number back; the last question's Next asks for the summary.
+        view->setProperty("currentQuestionNum", 3.0);
+        QCOMPARE(text(*m_scene, QStringLiteral("questionText")), QStringLiteral("<p>Question 3</p>"));
+        QVERIFY(m_scene->find(QStringLiteral("previousQuestionButton"))->isEnabled());
+        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("text").toString(),
+                 qtTrId("testReviewAnswers"));
+        QSignalSpy summary(view, SIGNAL(summaryRequested()));
+        tap(*m_scene, m_scene->find(QStringLiteral("nextQuestionButton")));
+        QCOMPARE(summary.count(), 1);
+    }
+
+    // A guided answer: the toast is asked for (wrong, then right), and the feedback and hint show.
+    void guidedQuestionShowsToastFeedbackAndHint()
+    {
+        QQuickItem *view = showQuestions(TestType::guided, AttemptFixture::attempt(2, 3, true));
+        QVERIFY(view);
+        QSignalSpy toast(view, SIGNAL(toastRequested(int, QString)));
+        QVERIFY(!m_scene->shown(QStringLiteral("hintView")));
+
+        tap(*m_scene, m_scene->find(QStringLiteral("option10001")));
+        QTRY_COMPARE(toast.count(), 1);
+        QCOMPARE(toast.at(0).at(0).toInt(), int(ActiveToastOnTestInterface::showWrong));
+        QCOMPARE(toast.at(0).at(1).toString(), qtTrId("testWrongAnswer"));
+        QVERIFY(m_scene->shown(QStringLiteral("feedBackView")));
+        QVERIFY(!m_scene->find(QStringLiteral("feedBackView"))->property("isGreen").toBool());
+        QVERIFY(m_scene->shown(QStringLiteral("hintView")));
+        QCOMPARE(text(*m_scene, QStringLiteral("hintText")), QStringLiteral("Hint 1"));
+        Theme theme;
+        QCOMPARE(m_scene->find(QStringLiteral("option10000"))->property("outlineColor").value<QColor>(),
+                 theme.color(QStringLiteral("success")));
+        QCOMPARE(m_scene->find(QStringLiteral("option10001"))->property("outlineColor").value<QColor>(),
+                 theme.color(QStringLiteral("priorityHigh")));
+
+        tap(*m_scene, m_scene->find(QStringLiteral("option10000")));
+        QTRY_COMPARE(toast.count(), 2);
+        QCOMPARE(toast.at(1).at(0).toInt(), int(ActiveToastOnTestInterface::showCorrect));
+        QVERIFY(m_scene->find(QStringLiteral("feedBackView"))->property("isGreen").toBool());
+        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("text").toString(),
+                 qtTrId("testNext"));
+    }
+
+    // The summary grid: a cell per question, answered ones filled and open ones in the warning colours;
+    // a tap on a cell opens its question; Submit asks first.
+    void summaryShowsCellsThatOpenTheirQuestion()
+    {
+        TestInfo info = AttemptFixture::attempt(5, 2);
+        info.questions[1].options[0].isSelected = true;
+        QVERIFY(m_attempt->storeAttempt(info));
+        m_vm = AttemptFixture::player(AttemptFixture::testItem(TestType::graded));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *view =
+            m_scene->show(QStringLiteral("TestAssessmentView"),
+                          {{QStringLiteral("testVM"), QVariant::fromValue(m_attempt->testVM.get())},
+                           {QStringLiteral("cvm"), QVariant::fromValue(m_vm.get())}});
+        QVERIFY(view);
+        QCOMPARE(text(*m_scene, QStringLiteral("answeredCount")), qtTrId("testAnsweredCount").arg(1).arg(5));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("cell5")));
+        Theme theme;
+        QQuickItem *open = m_scene->find(QStringLiteral("cell1"));
+        QQuickItem *answeredCell = m_scene->find(QStringLiteral("cell2"));
+        QCOMPARE(open->property("color").value<QColor>(), theme.color(QStringLiteral("colorFFEEEE")));
+        QCOMPARE(open->property("itemFgColor").value<QColor>(), theme.color(QStringLiteral("colorEB3A33")));
+        QVERIFY(answeredCell->property("isAnswered").toBool());
+        QVERIFY(!open->property("isAnswered").toBool());
+
+        QSignalSpy opened(view, SIGNAL(questionOpened(double, double)));
+        tap(*m_scene, m_scene->find(QStringLiteral("cell4")));
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toDouble(), 4.0);
+        QCOMPARE(opened.at(0).at(1).toDouble(), 0.8);
+
+        // An answer stored elsewhere fills its cell.
+        QVERIFY(m_attempt->answers->selectOption(m_attempt->answers->firstQuestionSet()->row, 1000, 10001));
+        QTRY_VERIFY(open->property("isAnswered").toBool());
+    }
+
+    // Submit asks first; confirmed, it writes the time spent and sends the attempt as submitted, to the
+    // attempt the server left open. Cancelled, it sends nothing.
+    void submitIsConfirmedAndSendsTheTimeSpent()
+    {
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(2, 2)));
+        Secondary item = AttemptFixture::testItem(TestType::graded);
+        // Untimed: the timer counts the seconds spent.
+        item.test->attempts = {attempt(11, true, false), attempt(12, false, false)};
+        QVERIFY(showSummary(item, 3725));
+
+        tap(*m_scene, m_scene->find(QStringLiteral("submitButton")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("confirmSubmitButton")));
+        tap(*m_scene, m_scene->find(QStringLiteral("cancelSubmitButton")));
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("confirmSubmitButton")));
+        QVERIFY(submissions().isEmpty());
+
+        tap(*m_scene, m_scene->find(QStringLiteral("submitButton")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("confirmSubmitButton")));
+        tap(*m_scene, m_scene->find(QStringLiteral("confirmSubmitButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(submissions().size(), 1, loadTimeoutMs);
+        const QJsonObject body = submissions().at(0);
+        QCOMPARE(body.value(QStringLiteral("is_submitted")).toBool(), true);
+        QCOMPARE(body.value(QStringLiteral("time_spent")).toString(), QStringLiteral("01:02:05"));
+        QCOMPARE(body.value(QStringLiteral("attempt_id")).toInteger(), qint64(12));
+    }
+
+    // Save for later sends the attempt as not submitted, with the time spent, at once.
+    void saveForLaterSendsAtOnce()
+    {
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(2, 2)));
+        Secondary item = AttemptFixture::testItem(TestType::graded);
+        item.test->isTimed = true;
+        item.test->duration = QStringLiteral("00:10:00");
+        item.test->attempts = {attempt(12, false, false)};
+        QVERIFY(showSummary(item, 540));
+
+        tap(*m_scene, m_scene->find(QStringLiteral("saveForLaterButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(submissions().size(), 1, loadTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("confirmSubmitButton")));
+        const QJsonObject body = submissions().at(0);
+        QCOMPARE(body.value(QStringLiteral("is_submitted")).toBool(), false);
+        // A timed test stores the time used of its limit.
+        QCOMPARE(body.value(QStringLiteral("time_spent")).toString(), QStringLiteral("00:01:00"));
+    }
+
+    // The small views start with their named colours and green.
+    void smallViewsStartWithTheirColours()
+    {
+        Theme theme;
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *option = m_scene->show(QStringLiteral("OptionsView"), {});
+        QVERIFY(option);
+        QCOMPARE(option->property("correctAnswerColor").value<QColor>(),
+                 theme.color(QStringLiteral("color0481E8")));
+        QCOMPARE(option->property("wrongAnswerColor").value<QColor>(),
+                 theme.color(QStringLiteral("colorCBDAEA")));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *cell = m_scene->show(QStringLiteral("QuestionItemView"), {});
+        QVERIFY(cell);
+        QCOMPARE(cell->property("itemFgColor").value<QColor>(), theme.color(QStringLiteral("colorEB3A33")));
+        QCOMPARE(cell->property("itemBgColor").value<QColor>(), theme.color(QStringLiteral("colorFFEEEE")));
+        for (const QString &name : {QStringLiteral("HintView"), QStringLiteral("FeedBackView")}) {
+            m_scene = std::make_unique<ShellScene>();
+            QQuickItem *view = m_scene->show(name, {});
+            QVERIFY(view);
+            QVERIFY2(view->property("isGreen").toBool(), qPrintable(name));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The description is a web view: the engine starts before the application object.
+    WebEngineStart::beforeApplication();
+    QGuiApplication app(argc, argv);
+    TestPageViews test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_TestPageViews.moc"
