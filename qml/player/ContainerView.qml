@@ -107,6 +107,8 @@ HideWithScreenshot {
                 (screen as ScreenLoader).dismissRequested.connect(() => { root.navigate = false })
         } else if (!navigate && stack.depth > 1) {
             stack.pop()
+            if (vm)
+                vm.questionScreenClosed()
         }
     }
 

@@ -708,6 +708,12 @@ void ContainerViewModel::syncLoadedUnits()
     }
 }
 
+void ContainerViewModel::questionScreenClosed()
+{
+    if (m_secondary && m_secondary->test && m_secondary->test->testId)
+        refreshMyAttempts();
+}
+
 void ContainerViewModel::refreshMyAttempts()
 {
     setLoading(true);

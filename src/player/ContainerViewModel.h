@@ -191,6 +191,9 @@ public:
     Q_INVOKABLE void confirmCompletion(bool confirmed);
     // Reloads the current test item's attempts.
     Q_INVOKABLE void refreshMyAttempts();
+    // The question screen was closed (submitted, saved for later, timed out or left): a test item's
+    // attempts are fetched again, so that its intro lists the attempt just made.
+    Q_INVOKABLE void questionScreenClosed();
     // The test control on the current item, through the player's test engine.
     Q_INVOKABLE void startTest(TestViewModel *testVM);
 

@@ -229,11 +229,11 @@ private slots:
 
         QQuickItem *retake = m_scene->find(QStringLiteral("retakeButton"));
         QVERIFY(retake && retake->isVisible());
+        // Closing the question screen makes the player fetch the item's attempts again.
+        QSignalSpy refreshed(m_vm.get(), &ContainerViewModel::attemptStatusChanged);
         QMetaObject::invokeMethod(retake, "action");
         QTRY_COMPARE(depth(), 1);
-        QSignalSpy refreshed(m_vm.get(), &ContainerViewModel::attemptStatusChanged);
-        m_vm->refreshMyAttempts();
-        QVERIFY(refreshed.wait(replyTimeoutMs) || refreshed.count() == 1);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshed.count(), 1, replyTimeoutMs);
         QCOMPARE(m_vm->secondary()->test->attempts.size(), attemptsBefore + 1);
         QVERIFY(m_vm->secondary()->test->attempts.last().isSubmitted);
     }
