@@ -7,7 +7,6 @@
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
 #include "assessment/TestPages.h"
-#include "assessment/TestScreens.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
@@ -140,7 +139,7 @@ int main(int argc, char *argv[])
     PlayerPages::registerSessionPage(ScreenRegistry::shared());
     PlayerPages::registerPlayer(ScreenRegistry::shared());
     TestPages::registerTestIntro(ScreenRegistry::shared());
-    TestScreens::registerTestInterface(ScreenRegistry::shared());
+    TestPages::registerTestInterface(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -8,7 +8,7 @@
 #include "app/LocalObjectStore.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestInterfaceController.h"
-#include "assessment/TestScreens.h"
+#include "assessment/TestPages.h"
 #include "assessment/TestViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
@@ -184,7 +184,7 @@ private slots:
         m_registry->registerKind(ScreenKind::courseCompletion,
                                  playerDouble(QStringLiteral("CompletionDouble.qml")),
                                  {QStringLiteral("vm")});
-        TestScreens::registerTestInterface(*m_registry);
+        TestPages::registerTestInterface(*m_registry);
         m_tracker = std::make_unique<TimeTrackerManager>();
     }
 
