@@ -975,5 +975,33 @@
         <source>Reported</source>
         <translation>Reported</translation>
     </message>
+    <message id="selfPacedContentLockToast">
+        <source>This content is locked. Complete the earlier content to open it.</source>
+        <translation>This content is locked. Complete the earlier content to open it.</translation>
+    </message>
+    <message id="enrollmentDisableMessage">
+        <source>Enrollment is disabled for this course.</source>
+        <translation>Enrollment is disabled for this course.</translation>
+    </message>
+    <message id="EnrolledToTheCourse">
+        <source>You are enrolled in the course.</source>
+        <translation>You are enrolled in the course.</translation>
+    </message>
+    <message id="noDataaFount">
+        <source>No data found</source>
+        <translation>No data found</translation>
+    </message>
+    <message id="selfEnroll">
+        <source>Self Enroll</source>
+        <translation>Self Enroll</translation>
+    </message>
+    <message id="Screen Recording Detected">
+        <source>Screen Recording Detected</source>
+        <translation>Screen Recording Detected</translation>
+    </message>
+    <message id="Screenshot Detected">
+        <source>Screenshot Detected</source>
+        <translation>Screenshot Detected</translation>
+    </message>
 </context>
 </TS>

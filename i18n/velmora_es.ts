@@ -975,5 +975,33 @@
         <source>Reported</source>
         <translation>Denunciado</translation>
     </message>
+    <message id="selfPacedContentLockToast">
+        <source>This content is locked. Complete the earlier content to open it.</source>
+        <translation>Este contenido está bloqueado. Completa el contenido anterior para abrirlo.</translation>
+    </message>
+    <message id="enrollmentDisableMessage">
+        <source>Enrollment is disabled for this course.</source>
+        <translation>La inscripción está desactivada para este curso.</translation>
+    </message>
+    <message id="EnrolledToTheCourse">
+        <source>You are enrolled in the course.</source>
+        <translation>Te has inscrito en el curso.</translation>
+    </message>
+    <message id="noDataaFount">
+        <source>No data found</source>
+        <translation>No se encontraron datos</translation>
+    </message>
+    <message id="selfEnroll">
+        <source>Self Enroll</source>
+        <translation>Inscribirme</translation>
+    </message>
+    <message id="Screen Recording Detected">
+        <source>Screen Recording Detected</source>
+        <translation>Grabación de pantalla detectada</translation>
+    </message>
+    <message id="Screenshot Detected">
+        <source>Screenshot Detected</source>
+        <translation>Captura de pantalla detectada</translation>
+    </message>
 </context>
 </TS>

@@ -975,5 +975,33 @@
         <source>Reported</source>
         <translation>रिपोर्ट किया गया</translation>
     </message>
+    <message id="selfPacedContentLockToast">
+        <source>This content is locked. Complete the earlier content to open it.</source>
+        <translation>यह सामग्री लॉक है। इसे खोलने के लिए पहले की सामग्री पूरी करें।</translation>
+    </message>
+    <message id="enrollmentDisableMessage">
+        <source>Enrollment is disabled for this course.</source>
+        <translation>इस कोर्स के लिए नामांकन बंद है।</translation>
+    </message>
+    <message id="EnrolledToTheCourse">
+        <source>You are enrolled in the course.</source>
+        <translation>आपका इस कोर्स में नामांकन हो गया है।</translation>
+    </message>
+    <message id="noDataaFount">
+        <source>No data found</source>
+        <translation>कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="selfEnroll">
+        <source>Self Enroll</source>
+        <translation>स्वयं नामांकन करें</translation>
+    </message>
+    <message id="Screen Recording Detected">
+        <source>Screen Recording Detected</source>
+        <translation>स्क्रीन रिकॉर्डिंग का पता चला</translation>
+    </message>
+    <message id="Screenshot Detected">
+        <source>Screenshot Detected</source>
+        <translation>स्क्रीनशॉट का पता चला</translation>
+    </message>
 </context>
 </TS>

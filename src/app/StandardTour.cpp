@@ -21,6 +21,7 @@ const TourRegistry &standardTour()
         addPlayerTourSteps(built);
         addPlayerPageTourSteps(built);
         addHostChecksTourSteps(built);
+        addCourseTourSteps(built);
         return built;
     }();
     return registry;

@@ -40,3 +40,5 @@ void addPlayerTourSteps(TourRegistry &registry);
 void addPlayerPageTourSteps(TourRegistry &registry);
 // The toast, the update prompt and the resume page.
 void addHostChecksTourSteps(TourRegistry &registry);
+// The course entry, the course before and after enrolment, and the capture cover.
+void addCourseTourSteps(TourRegistry &registry);

@@ -9,6 +9,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
+#include "course/CoursePages.h"
 #include "kit/RequestRunner.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
@@ -137,6 +138,7 @@ int main(int argc, char *argv[])
     // The screens areas build for the registry's kinds.
     PlayerPages::registerSessionPage(ScreenRegistry::shared());
     PlayerPages::registerPlayer(ScreenRegistry::shared());
+    CoursePages::registerEntry(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -60,6 +60,8 @@ enum class ScreenKind {
     testInterface,
     courseCompletion,
     feedBackShare,
+    // The achievements tab of an enrolled course.
+    achievements,
 };
 Q_ENUM_NS(ScreenKind)
 

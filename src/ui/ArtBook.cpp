@@ -81,6 +81,15 @@ QHash<QString, Art> makeBook()
     // The top bars of pushed screens.
     book.insert(QStringLiteral("eventBackArrow"),
                 {{16, 16}, {stroke("M 14 8 L 2.5 8 M 7.5 3 L 2.5 8 L 7.5 13", "neutralsBase1", 1.8)}});
+    // The floating back button of the course screens, drawn on a dark circle.
+    book.insert(QStringLiteral("whiteBack"),
+                {{16, 16}, {stroke("M 14 8 L 2.5 8 M 7.5 3 L 2.5 8 L 7.5 13", "neutralsBase0", 1.8)}});
+    // The cover of a screen that is being recorded: a filled eye, crossed out.
+    book.insert(QStringLiteral("eyeSlashFill"),
+                {{50, 50},
+                 {fill("M 3 25 Q 25 5 47 25 Q 25 45 3 25 Z", "secondary"),
+                  fill("M 18 25 A 7 7 0 1 0 32 25 A 7 7 0 1 0 18 25 Z", "neutralsBase0"),
+                  stroke("M 8 6 L 42 44", "neutralsBase0", 6), stroke("M 8 6 L 42 44", "secondary", 3)}});
     book.insert(QStringLiteral("editIcon"),
                 {{18, 18},
                  {stroke("M 2.5 15.5 L 3.2 12 L 12 3.2 L 14.8 6 L 6 14.8 Z", "neutralsBase1", 1.5),
