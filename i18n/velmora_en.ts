@@ -1002,6 +1002,57 @@
     <message id="Screenshot Detected">
         <source>Screenshot Detected</source>
         <translation>Screenshot Detected</translation>
+    <message id="thisCoursehasaprerequisiteaspartLp">
+        <source>This course has a prerequisite as part of a learning path</source>
+        <translation>This course has a prerequisite as part of a learning path</translation>
+    </message>
+    <message id="courseIsIncludedInLp">
+        <source>This course is included in these learning paths</source>
+        <translation>This course is included in these learning paths</translation>
+    </message>
+    <message id="overDueMsg">
+        <source>This course is locked because its due date has passed.</source>
+        <translation>This course is locked because its due date has passed.</translation>
+    </message>
+    <message id="authors">
+        <source>Authors:</source>
+        <translation>Authors:</translation>
+    </message>
+    <message id="learner">
+        <source>learner</source>
+        <translation>learner</translation>
+    </message>
+    <message id="learners">
+        <source>learners</source>
+        <translation>learners</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message id="prerequisites">
+        <source>Prerequisites</source>
+        <translation>Prerequisites</translation>
+    </message>
+    <message id="sessionSchedule">
+        <source>Session schedule</source>
+        <translation>Session schedule</translation>
+    </message>
+    <message id="unenroll">
+        <source>Unenroll</source>
+        <translation>Unenroll</translation>
+    </message>
+    <message id="thisCourseIsRestrictedToCertainTeamsOrDepartments">
+        <source>This course is restricted to certain teams or departments.</source>
+        <translation>This course is restricted to certain teams or departments.</translation>
+    </message>
+    <message id="learningCredits">
+        <source>Learning credits</source>
+        <translation>Learning credits</translation>
+    </message>
+    <message id="mandatory">
+        <source>Mandatory</source>
+        <translation>Mandatory</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,12 @@ Item {
     property bool showFeedBackScreen: false
     property bool showScrubbingAlert: false
     property QtObject feedBackViewModel: null
+    // The opener's drip position (numbers), or undefined for the player to find it.
+    property var leastOpenPrimaryIndex: undefined
+    property var leastOpenPrimaryId: undefined
+    property var leastOpenSecondaryIndex: undefined
+    // Called with the unit index each time the player moves to another unit (the opener's binding).
+    property var latestUnitIndexWritten: null
 
     signal dismissRequested()
 
@@ -27,12 +33,21 @@ Item {
         id: launch
     }
 
+    Connections {
+        target: launch.vm
+        function onLatestUnitIndexChanged() {
+            if (typeof root.latestUnitIndexWritten === "function")
+                root.latestUnitIndexWritten(launch.vm.latestUnitIndex)
+        }
+    }
+
     // No player could be made: the screen closes once whoever opened it listens.
     property bool failed: false
 
     Component.onCompleted: {
         failed = !launch.open(root.primaryDetail, root.coursDetail, root.primaryIndex, root.secondaryIndex,
-                              root.isDetailActive, root.isUnitCompleted, root.latestUnitIndex)
+                              root.isDetailActive, root.isUnitCompleted, root.latestUnitIndex,
+                              root.leastOpenPrimaryIndex, root.leastOpenPrimaryId, root.leastOpenSecondaryIndex)
     }
 
     Timer {

@@ -12,13 +12,15 @@ void PlayerPages::registerSessionPage(ScreenRegistry &registry)
 
 QStringList PlayerPages::playerArguments()
 {
-    return {QStringLiteral("primaryDetail"),      QStringLiteral("coursDetail"),
-            QStringLiteral("primaryIndex"),       QStringLiteral("secondaryIndex"),
-            QStringLiteral("isDetailActive"),     QStringLiteral("isUnitCompleted"),
-            QStringLiteral("latestUnitIndex"),    QStringLiteral("showOverlay"),
-            QStringLiteral("isActiveFromFeed"),   QStringLiteral("showCompletionScreen"),
-            QStringLiteral("showFeedBackScreen"), QStringLiteral("showScrubbingAlert"),
-            QStringLiteral("feedBackViewModel")};
+    return {QStringLiteral("primaryDetail"),         QStringLiteral("coursDetail"),
+            QStringLiteral("primaryIndex"),          QStringLiteral("secondaryIndex"),
+            QStringLiteral("isDetailActive"),        QStringLiteral("isUnitCompleted"),
+            QStringLiteral("latestUnitIndex"),       QStringLiteral("showOverlay"),
+            QStringLiteral("isActiveFromFeed"),      QStringLiteral("showCompletionScreen"),
+            QStringLiteral("showFeedBackScreen"),    QStringLiteral("showScrubbingAlert"),
+            QStringLiteral("feedBackViewModel"),     QStringLiteral("leastOpenPrimaryIndex"),
+            QStringLiteral("leastOpenPrimaryId"),    QStringLiteral("leastOpenSecondaryIndex"),
+            QStringLiteral("latestUnitIndexWritten")};
 }
 
 void PlayerPages::registerPlayer(ScreenRegistry &registry)

@@ -42,6 +42,8 @@ enum class ScreenKind {
     learningPathData,
     booksDetailsMain,
     attendanceMain,
+    // The topic page of one tag, opened from a tag chip.
+    topicLandingMainContent,
     // The contents of the host's panels and sheets: the to-do sort panel, the filter and journal
     // to-do sheets, the to-do edit sheets and the assignment sheets.
     upcomingTodoSort,
