@@ -1002,6 +1002,7 @@
     <message id="Screenshot Detected">
         <source>Screenshot Detected</source>
         <translation>Screenshot Detected</translation>
+    </message>
     <message id="thisCoursehasaprerequisiteaspartLp">
         <source>This course has a prerequisite as part of a learning path</source>
         <translation>This course has a prerequisite as part of a learning path</translation>

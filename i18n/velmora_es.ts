@@ -1002,6 +1002,7 @@
     <message id="Screenshot Detected">
         <source>Screenshot Detected</source>
         <translation>Captura de pantalla detectada</translation>
+    </message>
     <message id="thisCoursehasaprerequisiteaspartLp">
         <source>This course has a prerequisite as part of a learning path</source>
         <translation>Este curso tiene un requisito previo dentro de una ruta de aprendizaje</translation>

@@ -1002,6 +1002,7 @@
     <message id="Screenshot Detected">
         <source>Screenshot Detected</source>
         <translation>स्क्रीनशॉट का पता चला</translation>
+    </message>
     <message id="thisCoursehasaprerequisiteaspartLp">
         <source>This course has a prerequisite as part of a learning path</source>
         <translation>इस कोर्स की एक लर्निंग पाथ के हिस्से के रूप में पूर्व-आवश्यकता है</translation>
