@@ -10,9 +10,15 @@ Flickable {
     objectName: "allCourseDetail"
 
     required property CourseDetailViewModel viewModel
-    // Where pushed screens (the player, a learning path) open: the entry screen.
-    property var screenOpener: null
+    // Its own feedback state (none until the feedback area lands) and the learning-path entry's.
+    property FeedbackState feedBackViewModel: null
+    property QtObject learningPathPreviewDetailVm: null
+    property string selectedTag
     readonly property alias summary: summary
+    readonly property alias learnList: learnList
+
+    // A screen the unit list covered the course with (the player, a learning path) closed again.
+    signal coverClosed()
 
     contentWidth: width
     contentHeight: body.implicitHeight
@@ -22,6 +28,17 @@ Flickable {
     CourseDetailSummary {
         id: summary
         viewModel: root.viewModel
+    }
+    // The notices follow the enrolled list's rules.
+    PrimaryLearnList {
+        id: notices
+        courseDetailVM: root.viewModel
+        fromMyCourse: true
+    }
+    Connections {
+        target: learnList.list
+        function onNavigateChanged() { if (!learnList.list.navigate) root.coverClosed() }
+        function onIsNavigateChanged() { if (!learnList.list.isNavigate) root.coverClosed() }
     }
 
     ColumnLayout {
@@ -53,8 +70,7 @@ Flickable {
                 objectName: "courseCategory"
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: [summary.categoryName, summary.levelName].filter(function(part) { return part !== "" })
-                                                               .join("  ·  ")
+                text: summary.categoryLine
                 font: TextStyle.contentRegular16
                 color: Theme.neutrals700
                 wrapMode: Text.Wrap
@@ -68,12 +84,44 @@ Flickable {
             }
         }
 
-        // The notices, learning-path sections and unit list of the course.
+        // The notices and learning-path sections, then the units.
         ColumnLayout {
-            id: sections
             objectName: "courseSections"
             Layout.fillWidth: true
-            spacing: 0
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 10
+
+            ArchivedView {
+                Layout.fillWidth: true
+                visible: notices.showArchived
+            }
+            LockedCourseView {
+                Layout.fillWidth: true
+                visible: notices.showLocked
+            }
+            LearningPathPrerequisiteSection {
+                Layout.fillWidth: true
+                visible: notices.showPrerequisiteSection
+                courseDetailVM: root.viewModel
+                onLearningPathChosen: learningPathId => learnList.list.chooseLearningPath(learningPathId)
+            }
+            LearningPathSection {
+                Layout.fillWidth: true
+                visible: notices.showLearningPathSection
+                courseDetailVM: root.viewModel
+                onLearningPathChosen: learningPathId => learnList.list.chooseLearningPath(learningPathId)
+            }
+        }
+
+        PrimaryLearnListView {
+            id: learnList
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            courseDetailVM: root.viewModel
+            feedBackViewModel: root.feedBackViewModel
+            learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+            fromMyCourse: false
         }
 
         Item {

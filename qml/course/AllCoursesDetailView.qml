@@ -12,13 +12,14 @@ Item {
     objectName: "allCoursesDetail"
 
     required property CourseDetailViewModel viewModel
-    // Where pushed screens (the player, a learning path) open: the entry screen.
-    property var screenOpener: null
+    property QtObject learningPathPreviewDetailVm: null
     // Whether the screen was being captured when this view was made.
     property bool isRecording: capture.capturedNow()
     readonly property alias rules: rules
 
     signal dismissRequested()
+    // A screen the unit list covered the course with closed again.
+    signal coverClosed()
 
     AllCoursesDetailViewModel {
         id: rules
@@ -44,7 +45,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             viewModel: root.viewModel
-            screenOpener: root.screenOpener
+            learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+            onCoverClosed: root.coverClosed()
         }
 
         // The enrol button: tappable in both colourings, the rules decide.

@@ -17,12 +17,13 @@ Rectangle {
     property bool feedbackAlredySubmittedToast: false
     property bool noFeedBack: false
     property bool showFeedBack: false
-    // Where pushed screens (the player, a learning path) open: the entry screen.
-    property var screenOpener: null
+    property QtObject learningPathPreviewDetailVm: null
     readonly property alias rules: rules
     readonly property alias docVM: docVM
 
     signal dismissRequested()
+    // A screen the unit list covered the course with (the player, a learning path) closed again.
+    signal coverClosed()
 
     color: Theme.base0
 
@@ -52,53 +53,38 @@ Rectangle {
             onLeftButton: rules.backTapped()
         }
 
-        // The tab strip.
-        Row {
-            id: tabStrip
+        CommonCategorySelector {
             objectName: "myCourseTabs"
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            spacing: 24
-
-            property int selected: rules.selectedTabIndex()
-
-            Connections {
-                target: root.viewModel
-                function onSelectedMyCourseDetailCategoryChanged() { tabStrip.selected = rules.selectedTabIndex() }
-            }
-
-            Repeater {
-                model: rules.tabTitles
-                delegate: Text {
-                    required property int index
-                    required property string modelData
-                    objectName: "tab_" + rules.tabs[index]
-                    text: modelData
-                    font: index === tabStrip.selected ? TextStyle.contentSemiBold16 : TextStyle.contentRegular16
-                    color: index === tabStrip.selected ? Theme.primary : Theme.neutrals700
-                    topPadding: 12
-                    bottomPadding: 12
-                    Accessible.role: Accessible.PageTab
-                    Accessible.name: text
-                    Accessible.onPressAction: rules.selectTab(index)
-                    TapHandler {
-                        onTapped: rules.selectTab(index)
-                    }
-                }
-            }
+            categories: rules.categories
         }
 
         StackLayout {
             objectName: "myCoursePages"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: tabStrip.selected
+            currentIndex: rules.categories.currentIndex
 
-            Item {
+            Flickable {
                 objectName: "learnPage"
+                contentWidth: width
+                contentHeight: learnList.implicitHeight + 32
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                PrimaryLearnListView {
+                    id: learnList
+                    y: 16
+                    width: parent.width
+                    courseDetailVM: root.viewModel
+                    feedBackViewModel: root.feedBackViewModel
+                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                    fromMyCourse: true
+                }
             }
-            Item {
+            MyCourseDetailAboutView {
                 objectName: "aboutPage"
+                viewModel: root.viewModel
             }
             ScreenLoader {
                 objectName: "achievementsPage"
@@ -108,6 +94,21 @@ Rectangle {
                 arguments: ({ viewModel: root.viewModel, docVM: docVM })
             }
         }
+    }
+
+    Connections {
+        target: learnList.list
+        function onNavigateChanged() { if (!learnList.list.navigate) root.coverClosed() }
+        function onIsNavigateChanged() { if (!learnList.list.isNavigate) root.coverClosed() }
+    }
+
+    ToastAlert {
+        objectName: "contentLockToast"
+        position: "top"
+        duration: 3000
+        isPresented: root.viewModel.showContentLockToast
+        text: qsTrId("selfPacedContentLockToast")
+        onDismissed: root.viewModel.showContentLockToast = false
     }
 
     CourseAlert {

@@ -18,7 +18,7 @@ Item {
     ScreenCaptureProtection {
         id: protection
         isRecording: root.isRecording
-        onIsRecordingChanged: root.isRecording = isRecording
+        onIsRecordingChanged: root.isRecording = protection.isRecording
     }
     Component.onCompleted: protection.shown()
     Component.onDestruction: protection.hidden()

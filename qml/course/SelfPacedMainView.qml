@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // The one screen through which a self-paced course opens (registry kind `selfPacedMain`). It makes
@@ -7,6 +6,7 @@ import Velmora
 // animation, the course before enrolment, the enrolled course, or a page for a failure, an empty reply
 // or a status code (each status page with a way back). Each appearance (the first show, and each
 // return when a screen pushed above it pops) loads the detail again, while the content shown stays.
+// The player and the learning-path screen cover it while open, and closing them is such a return.
 // It has no back control of its own: the view it shows asks to close through dismissRequested().
 Item {
     id: root
@@ -18,20 +18,11 @@ Item {
     property bool isFromFeedBack: false
     // The host's feedback state, when the opener has one.
     property FeedbackState feedBackViewModel: null
+    property LocalizationViewModel localizationVm: null
     readonly property alias entry: entry
-    readonly property alias stack: stack
+    readonly property alias content: content
 
     signal dismissRequested()
-
-    // Pushes a registered screen above the course (the player, a learning path); the course loads
-    // again when it pops.
-    function openScreen(kind: int, args: var) {
-        const screen = stack.push(pushedScreen, { kind: kind, arguments: args }) as ScreenLoader
-        screen.dismissRequested.connect(function() {
-            if (stack.currentItem === screen)
-                stack.pop()
-        })
-    }
 
     SelfPacedMainViewModel {
         id: entry
@@ -40,30 +31,8 @@ Item {
 
     Component.onCompleted: entry.appeared()
 
-    Component {
-        id: pushedScreen
-        ScreenLoader {}
-    }
-
-    StackView {
-        id: stack
-        objectName: "selfPacedStack"
-        anchors.fill: parent
-        initialItem: contentArea
-
-        property bool covered: false
-        onDepthChanged: {
-            if (depth > 1) {
-                covered = true
-            } else if (covered) {
-                covered = false
-                entry.appeared()
-            }
-        }
-    }
-
     Rectangle {
-        id: contentArea
+        anchors.fill: parent
         color: Theme.base0
 
         Loader {
@@ -94,6 +63,7 @@ Item {
 
         // The failure and empty pages have no way back of their own.
         CourseBackButton {
+            objectName: "entryBackButton"
             visible: entry.content === SelfPacedMainViewModel.failure
                      || entry.content === SelfPacedMainViewModel.noData
             onTapped: root.dismissRequested()
@@ -111,17 +81,18 @@ Item {
         MyCourseDetailView {
             viewModel: entry.viewModel
             feedBackViewModel: root.feedBackViewModel
+            localizationVm: root.localizationVm
             isFromFeedBack: root.isFromFeedBack
-            screenOpener: root
             onDismissRequested: root.dismissRequested()
+            onCoverClosed: entry.appeared()
         }
     }
     Component {
         id: notEnrolledView
         AllCoursesDetailView {
             viewModel: entry.viewModel
-            screenOpener: root
             onDismissRequested: root.dismissRequested()
+            onCoverClosed: entry.appeared()
         }
     }
     Component {

@@ -28,6 +28,11 @@ void AllCoursesDetailViewModel::setViewModel(CourseDetailViewModel *viewModel)
     emit alertChanged();
 }
 
+QStringList AllCoursesDetailViewModel::textKeys()
+{
+    return {QStringLiteral("noPermissionMessage"), QStringLiteral("EnrolledToTheCourse")};
+}
+
 bool AllCoursesDetailViewModel::showsEnrollButton(bool showEnroll, const std::optional<CourseDetail> &detail)
 {
     return showEnroll && detail && !detail->status;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 class AppState;
@@ -40,6 +41,8 @@ public:
     CourseDetailViewModel *viewModel() const { return m_viewModel; }
     void setViewModel(CourseDetailViewModel *viewModel);
 
+    // Every text key the alert's message can be.
+    static QStringList textKeys();
     static bool showsEnrollButton(bool showEnroll, const std::optional<CourseDetail> &detail);
     bool showsEnrollButton() const;
     QString enrollTextColor() const;

@@ -1,5 +1,7 @@
 #include "course/CourseDetailSummary.h"
 
+#include <QStringList>
+
 CourseDetailSummary::CourseDetailSummary(QObject *parent) : QObject(parent) {}
 
 void CourseDetailSummary::setViewModel(CourseDetailViewModel *viewModel)
@@ -55,6 +57,15 @@ QString CourseDetailSummary::categoryName() const
 QString CourseDetailSummary::levelName() const
 {
     return detail() ? detail()->levelName : QString();
+}
+
+QString CourseDetailSummary::categoryLine() const
+{
+    QStringList parts;
+    for (const QString &part : {categoryName(), levelName()})
+        if (!part.isEmpty())
+            parts.append(part);
+    return parts.join(QStringLiteral("  ·  "));
 }
 
 QString CourseDetailSummary::description() const

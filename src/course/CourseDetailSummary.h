@@ -21,6 +21,8 @@ class CourseDetailSummary : public QObject {
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY changed)
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed)
     Q_PROPERTY(QString levelName READ levelName NOTIFY changed)
+    // The category and the level on one line, the empty ones left out.
+    Q_PROPERTY(QString categoryLine READ categoryLine NOTIFY changed)
     // Server HTML, shown through the rich-text labels (no scripts, links outside).
     Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(int unitCount READ unitCount NOTIFY changed)
@@ -37,6 +39,7 @@ public:
     QUrl imageUrl() const;
     QString categoryName() const;
     QString levelName() const;
+    QString categoryLine() const;
     QString description() const;
     int unitCount() const;
 

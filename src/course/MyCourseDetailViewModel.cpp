@@ -5,7 +5,29 @@
 #include "course/CourseBack.h"
 #include "state/AppState.h"
 
-MyCourseDetailViewModel::MyCourseDetailViewModel(QObject *parent) : QObject(parent) {}
+MyCourseDetailViewModel::MyCourseDetailViewModel(QObject *parent)
+    : QObject(parent), m_categories(new CategorySelectorModel(this))
+{
+    fillCategories();
+    connect(m_categories, &CategorySelectorModel::currentIndexChanged, this,
+            [this] { selectTab(m_categories->currentIndex()); });
+}
+
+void MyCourseDetailViewModel::fillCategories()
+{
+    QList<CategorySelectorModel::Entry> entries;
+    for (MyCourseDetailCategory category : selfPacedCases())
+        entries.append({title(category), QVariant::fromValue(id(category)), shouldShow(category)});
+    m_categories->setEntries(entries);
+}
+
+void MyCourseDetailViewModel::retranslate()
+{
+    const int current = m_categories->currentIndex();
+    fillCategories();
+    m_categories->setCurrentIndex(current);
+    emit tabTitlesChanged();
+}
 
 MyCourseDetailViewModel::AlertContent
 MyCourseDetailViewModel::alertFor(CurrentAlert currentAlert, const std::optional<QStringList> &permissions,
@@ -33,11 +55,14 @@ void MyCourseDetailViewModel::setViewModel(CourseDetailViewModel *viewModel)
         disconnect(m_viewModel, nullptr, this, nullptr);
     m_viewModel = viewModel;
     if (m_viewModel) {
+        connect(m_viewModel, &CourseDetailViewModel::selectedMyCourseDetailCategoryChanged, this,
+                [this] { m_categories->setCurrentIndex(selectedTabIndex()); });
         connect(m_viewModel, &CourseDetailViewModel::currentAlertChanged, this,
                 &MyCourseDetailViewModel::alertChanged);
         connect(m_viewModel, &CourseDetailViewModel::isAlertPresentedChanged, this,
                 &MyCourseDetailViewModel::alertChanged);
     }
+    m_categories->setCurrentIndex(selectedTabIndex());
     emit viewModelChanged();
     emit alertChanged();
 }
@@ -136,8 +161,14 @@ void MyCourseDetailViewModel::alertConfirmed()
 
 void MyCourseDetailViewModel::alertDismissed()
 {
-    if (m_viewModel)
-        m_viewModel->setIsAlertPresented(false);
+    if (!m_viewModel)
+        return;
+    const bool left = m_viewModel->isAlertPresented() && alert() == unenrolled;
+    m_viewModel->setIsAlertPresented(false);
+    // The learner left the course: the detail loads again, and the entry shows the course before
+    // enrolment in place of this view.
+    if (left && m_viewModel->courseDetail())
+        m_viewModel->retry(m_viewModel->courseDetail()->id);
 }
 
 void MyCourseDetailViewModel::backTapped()

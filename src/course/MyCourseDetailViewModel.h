@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/CategorySelectorModel.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/DocumentViewModel.h"
 
@@ -27,6 +28,8 @@ class MyCourseDetailViewModel : public QObject {
     // The tabs' raw values and titles, in order.
     Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
     Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY tabTitlesChanged)
+    // The tab strip's model, its selection kept with the detail view model's selected tab.
+    Q_PROPERTY(CategorySelectorModel *categories READ categories CONSTANT)
     Q_PROPERTY(AlertContent alert READ alert NOTIFY alertChanged)
     // Text keys of the alert; the title is empty for the one-button notices.
     Q_PROPERTY(QString alertTitleKey READ alertTitleKey NOTIFY alertChanged)
@@ -44,6 +47,8 @@ public:
     void setAppState(AppState *state) { m_appState = state; }
     void setSettingsStore(SettingsStore *store) { m_store = store; }
 
+    // Every text key the alert's title and message can be.
+    static QStringList textKeys();
     // The alert for `currentAlert` with the stored user's permission list and the share's result.
     static AlertContent alertFor(CurrentAlert currentAlert, const std::optional<QStringList> &permissions,
                                  ProfileKinds::ShareAlert shareAlert);
@@ -54,6 +59,7 @@ public:
     void setDocVM(DocumentViewModel *docVM);
     QStringList tabs() const;
     QStringList tabTitles() const;
+    CategorySelectorModel *categories() const { return m_categories; }
     AlertContent alert() const;
     QString alertTitleKey() const;
     QString alertMessageKey() const;
@@ -66,12 +72,12 @@ public:
     Q_INVOKABLE void selectTab(int index);
     // "yes" of the confirmation: leaves the course.
     Q_INVOKABLE void alertConfirmed();
-    // The dismiss, "no" or OK button.
+    // The dismiss, "no" or OK button. Closing the un-enrolled notice loads the detail again.
     Q_INVOKABLE void alertDismissed();
     // The back control: runs the course back control, then asks for the screen to close.
     Q_INVOKABLE void backTapped();
     // The language changed: the titles are read again.
-    Q_INVOKABLE void retranslate() { emit tabTitlesChanged(); }
+    Q_INVOKABLE void retranslate();
 
 signals:
     void viewModelChanged();
@@ -82,6 +88,9 @@ signals:
     void dismissRequested();
 
 private:
+    void fillCategories();
+
+    CategorySelectorModel *m_categories = nullptr;
     QPointer<CourseDetailViewModel> m_viewModel;
     QPointer<DocumentViewModel> m_docVM;
     AppState *m_appState = nullptr;

@@ -447,7 +447,10 @@ private slots:
     void unenrolConfirmation()
     {
         QVERIFY(m_app.signInLearner());
-        const auto viewModel = holding(CourseScreenSamples::detail(true, true));
+        // A course the demo learner joined on their own.
+        CourseDetail joined = CourseScreenSamples::detail(true, true);
+        joined.id = 101;
+        const auto viewModel = holding(joined);
         MyCourseDetailViewModel rules;
         rules.setViewModel(viewModel.get());
         viewModel->setCurrentAlert(CurrentAlert::first);
@@ -458,8 +461,14 @@ private slots:
         viewModel->setIsAlertPresented(true);
         rules.alertConfirmed();
         QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("unEnroll")).size(), 1, 20000);
-        QVERIFY(requestsOf(QStringLiteral("unEnroll")).first().path.endsWith(QStringLiteral("/4101")));
-        QTRY_VERIFY_WITH_TIMEOUT(!viewModel->isLoadingEnroll(), 20000);
+        QVERIFY(requestsOf(QStringLiteral("unEnroll")).first().path.endsWith(QStringLiteral("/101")));
+        QTRY_VERIFY_WITH_TIMEOUT(viewModel->isAlertPresented(), 20000);
+        QCOMPARE(rules.alert(), MyCourseDetailViewModel::unenrolled);
+        // Closing the un-enrolled notice loads the detail again.
+        QVERIFY(requestsOf(QStringLiteral("getCourseDetail")).isEmpty());
+        rules.alertDismissed();
+        QVERIFY(!viewModel->isAlertPresented());
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourseDetail")).size(), 1, 20000);
     }
 
     // The tabs of an enrolled self-paced course, in order; a tab choice is the view model's.
