@@ -29,7 +29,8 @@ Popup {
     width: parent ? Math.min(parent.width - 64, 300) : 300
     modal: true
     closePolicy: Popup.CloseOnEscape
-    visible: root.shown
+    // Opens once the alert has a window to open in, even when it was asked for before.
+    visible: root.shown && root.parent !== null
     onClosed: if (root.shown) root.dismissed()
     padding: 16
 
@@ -46,7 +47,7 @@ Popup {
 
         Text {
             objectName: "courseAlertTitle"
-            width: parent.width
+            width: root.availableWidth
             visible: root.title !== ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -56,7 +57,7 @@ Popup {
         }
         Text {
             objectName: "courseAlertMessage"
-            width: parent.width
+            width: root.availableWidth
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: root.message

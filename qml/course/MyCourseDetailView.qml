@@ -89,7 +89,7 @@ Rectangle {
             ScreenLoader {
                 objectName: "achievementsPage"
                 kind: ScreenKinds.ScreenKind.achievements
-                identifier: String(summary.courseId)
+                identifier: summary.courseIdText
                 canGoBack: false
                 arguments: ({ viewModel: root.viewModel, docVM: docVM })
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // What `protectFromScreenCapture(isRecorded:)` puts around a screen's content: while the device says

@@ -31,6 +31,54 @@ Item {
 
     Component.onCompleted: entry.appeared()
 
+    // The view of the current content; made again only when the content changes, so a reload that
+    // ends where it was keeps the view (and its tab, its open unit) as it is.
+    property int shownContent: -1
+
+    function showContent() {
+        const shown = entry.content
+        if (shown === shownContent)
+            return
+        shownContent = shown
+        switch (shown) {
+        case SelfPacedMainViewModel.Content.enrolled:
+            content.setSource("MyCourseDetailView.qml", {
+                viewModel: entry.viewModel,
+                feedBackViewModel: root.feedBackViewModel,
+                localizationVm: root.localizationVm,
+                isFromFeedBack: root.isFromFeedBack
+            })
+            break
+        case SelfPacedMainViewModel.Content.notEnrolled:
+            content.setSource("AllCoursesDetailView.qml", { viewModel: entry.viewModel })
+            break
+        case SelfPacedMainViewModel.Content.failure:
+            content.setSource("ErrorView.qml", { objectName: "courseFailure" })
+            break
+        case SelfPacedMainViewModel.Content.noData:
+            //% "No data found"
+            content.setSource("EmptyDataErrorView.qml", { objectName: "courseEmpty", heading: qsTrId("noDataaFount") })
+            break
+        case SelfPacedMainViewModel.Content.restricted:
+            content.setSource("ErrorRestrictedCourse.qml", { objectName: "courseRestricted" })
+            break
+        case SelfPacedMainViewModel.Content.archived:
+            content.setSource("ErrorArchievedCourse.qml", { objectName: "courseArchived" })
+            break
+        case SelfPacedMainViewModel.Content.deleted:
+            content.setSource("ErrorDeletedCourse.qml", { objectName: "courseDeleted" })
+            break
+        default:
+            content.setSource("LoadingAnimationView.qml", { objectName: "courseLoading" })
+            break
+        }
+    }
+
+    Connections {
+        target: entry
+        function onContentChanged() { root.showContent() }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.base0
@@ -39,96 +87,26 @@ Item {
             id: content
             objectName: "selfPacedContent"
             anchors.fill: parent
-            sourceComponent: {
-                switch (entry.content) {
-                case SelfPacedMainViewModel.enrolled:
-                    return enrolledView
-                case SelfPacedMainViewModel.notEnrolled:
-                    return notEnrolledView
-                case SelfPacedMainViewModel.failure:
-                    return failureView
-                case SelfPacedMainViewModel.noData:
-                    return emptyView
-                case SelfPacedMainViewModel.restricted:
-                    return restrictedView
-                case SelfPacedMainViewModel.archived:
-                    return archivedView
-                case SelfPacedMainViewModel.deleted:
-                    return deletedView
-                default:
-                    return loadingView
-                }
-            }
+            Component.onCompleted: root.showContent()
+        }
+
+        // What the shown view asks of the entry: to close (its back control or a status page's way
+        // back), to load again after a cover closed, or to retry after a failure.
+        Connections {
+            target: content.item
+            ignoreUnknownSignals: true
+            function onDismissRequested() { root.dismissRequested() }
+            function onDismiss() { root.dismissRequested() }
+            function onCoverClosed() { entry.appeared() }
+            function onAction() { entry.retry() }
         }
 
         // The failure and empty pages have no way back of their own.
         CourseBackButton {
             objectName: "entryBackButton"
-            visible: entry.content === SelfPacedMainViewModel.failure
-                     || entry.content === SelfPacedMainViewModel.noData
+            visible: entry.content === SelfPacedMainViewModel.Content.failure
+                     || entry.content === SelfPacedMainViewModel.Content.noData
             onTapped: root.dismissRequested()
-        }
-    }
-
-    Component {
-        id: loadingView
-        LoadingAnimationView {
-            objectName: "courseLoading"
-        }
-    }
-    Component {
-        id: enrolledView
-        MyCourseDetailView {
-            viewModel: entry.viewModel
-            feedBackViewModel: root.feedBackViewModel
-            localizationVm: root.localizationVm
-            isFromFeedBack: root.isFromFeedBack
-            onDismissRequested: root.dismissRequested()
-            onCoverClosed: entry.appeared()
-        }
-    }
-    Component {
-        id: notEnrolledView
-        AllCoursesDetailView {
-            viewModel: entry.viewModel
-            onDismissRequested: root.dismissRequested()
-            onCoverClosed: entry.appeared()
-        }
-    }
-    Component {
-        id: failureView
-        ErrorView {
-            objectName: "courseFailure"
-            onAction: entry.retry()
-        }
-    }
-    Component {
-        id: emptyView
-        EmptyDataErrorView {
-            objectName: "courseEmpty"
-            //% "No data found"
-            heading: qsTrId("noDataaFount")
-        }
-    }
-    Component {
-        id: restrictedView
-        ErrorRestrictedCourse {
-            objectName: "courseRestricted"
-            onDismiss: root.dismissRequested()
-        }
-    }
-    Component {
-        id: archivedView
-        ErrorArchievedCourse {
-            objectName: "courseArchived"
-            onDismiss: root.dismissRequested()
-        }
-    }
-    Component {
-        id: deletedView
-        ErrorDeletedCourse {
-            objectName: "courseDeleted"
-            onDismiss: root.dismissRequested()
         }
     }
 }

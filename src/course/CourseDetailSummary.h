@@ -15,7 +15,8 @@ class CourseDetailSummary : public QObject {
     QML_ELEMENT
     Q_PROPERTY(CourseDetailViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    Q_PROPERTY(qint64 courseId READ courseId NOTIFY changed)
+    // The course's id as text (the screens name the course with it); empty until loaded.
+    Q_PROPERTY(QString courseIdText READ courseIdText NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     // The cover: `image` when the detail has one, else `imageUrl`; empty when neither is a web address.
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY changed)
@@ -35,6 +36,7 @@ public:
 
     bool loaded() const { return detail() != nullptr; }
     qint64 courseId() const;
+    QString courseIdText() const { return loaded() ? QString::number(courseId()) : QString(); }
     QString name() const;
     QUrl imageUrl() const;
     QString categoryName() const;

@@ -13,29 +13,29 @@ SelfPacedMainViewModel::contentFor(const CourseDetailViewModel::DetailState &sta
     using Case = ViewStateCase::Case;
     switch (state.kind()) {
     case Case::loading:
-        return loading;
+        return Content::loading;
     case Case::success:
     case Case::loadingMore: {
         const CourseDetail *detail = state.model();
-        return detail && detail->isEnrolled.value_or(false) ? enrolled : notEnrolled;
+        return detail && detail->isEnrolled.value_or(false) ? Content::enrolled : Content::notEnrolled;
     }
     case Case::failure:
-        return failure;
+        return Content::failure;
     case Case::noData:
-        return noData;
+        return Content::noData;
     case Case::failureWithStatusCode:
         // Every code gets a page with a way back: 404 restricted, 400 archived, anything else (the
         // not-found outcome of an id that names no course included) deleted.
         switch (state.statusCode().value_or(0)) {
         case 404:
-            return restricted;
+            return Content::restricted;
         case 400:
-            return archived;
+            return Content::archived;
         default:
-            return deleted;
+            return Content::deleted;
         }
     }
-    return loading;
+    return Content::loading;
 }
 
 void SelfPacedMainViewModel::setSelfPacedCourse(const QVariant &course)

@@ -25,7 +25,7 @@ class SelfPacedMainViewModel : public QObject {
 
 public:
     // What the screen shows.
-    enum Content {
+    enum class Content {
         loading,
         // The enrolled course (MyCourseDetailView).
         enrolled,
@@ -68,5 +68,5 @@ private:
 
     Course m_course = Course::sample();
     CourseDetailViewModel *m_viewModel = nullptr;
-    Content m_content = loading;
+    Content m_content = Content::loading;
 };
