@@ -10,11 +10,17 @@ Item {
     objectName: "commonCategorySelector"
 
     required property CategorySelectorModel categories
+    property color bgColor: Theme.named("viewBackground")
 
     signal selected(int index)
 
     implicitWidth: strip.implicitWidth
     implicitHeight: 44
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.bgColor
+    }
 
     Flickable {
         anchors.fill: parent

@@ -4,7 +4,7 @@ import Velmora
 // The learning paths the course must wait for: the course is a prerequisite part of them.
 LearningPathSectionBase {
     objectName: "learningPathPrerequisiteSection"
-    kind: LearningPathSectionModel.Kind.prerequisite
+    includedIn: false
     headingKey: "thisCoursehasaprerequisiteaspartLp"
     headingWraps: true
     backgroundColor: Theme.named("priorityHigh100")

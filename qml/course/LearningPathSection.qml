@@ -4,7 +4,7 @@ import Velmora
 // The learning paths that include the course.
 LearningPathSectionBase {
     objectName: "learningPathSection"
-    kind: LearningPathSectionModel.Kind.includedIn
+    includedIn: true
     headingKey: "courseIsIncludedInLp"
     headingWraps: false
     backgroundColor: Theme.named("priorityLow100")

@@ -11,7 +11,8 @@ Item {
     id: root
 
     required property CourseDetailViewModel courseDetailVM
-    property int kind: LearningPathSectionModel.Kind.prerequisite
+    // The learning paths that include the course; otherwise those it waits for.
+    property bool includedIn: false
     property string headingKey
     property bool headingWraps: true
     property color backgroundColor
@@ -30,7 +31,7 @@ Item {
     LearningPathSectionModel {
         id: sectionModel
         courseDetailVM: root.courseDetailVM
-        kind: root.kind
+        includedIn: root.includedIn
     }
 
     Rectangle {

@@ -160,11 +160,12 @@ Rectangle {
                 }
 
                 SingleWebview {
+                    id: descriptionView
                     objectName: "description"
                     Layout.fillWidth: true
                     Layout.preferredHeight: root.descriptionHeight
                     viewModel: descriptionModel
-                    onDynamicHeightChanged: root.descriptionHeight = dynamicHeight
+                    onDynamicHeightChanged: root.descriptionHeight = descriptionView.dynamicHeight
                 }
 
                 ColumnLayout {
@@ -179,11 +180,12 @@ Rectangle {
                         color: Theme.neutralsBase1
                     }
                     SingleWebview {
+                        id: prerequisiteView
                         objectName: "prerequisiteDescription"
                         Layout.fillWidth: true
                         Layout.preferredHeight: root.prerequisiteHeight
                         viewModel: prerequisiteModel
-                        onDynamicHeightChanged: root.prerequisiteHeight = dynamicHeight
+                        onDynamicHeightChanged: root.prerequisiteHeight = prerequisiteView.dynamicHeight
                     }
                     Repeater {
                         objectName: "prerequisiteCards"

@@ -22,6 +22,10 @@ Item {
 
     readonly property PrimaryLearnList list: learnList
 
+    // The player or the learning-path screen closed again: the course screen comes back on top (its
+    // owner treats this as an appearance and reloads the course).
+    signal pushedScreenClosed()
+
     implicitWidth: 375
     implicitHeight: column.implicitHeight
 
@@ -29,6 +33,8 @@ Item {
         id: learnList
         courseDetailVM: root.courseDetailVM
         fromMyCourse: root.fromMyCourse
+        onNavigateChanged: if (!learnList.navigate) root.pushedScreenClosed()
+        onIsNavigateChanged: if (!learnList.isNavigate) root.pushedScreenClosed()
     }
 
     ColumnLayout {
@@ -80,9 +86,39 @@ Item {
         }
     }
 
-    // The course player on the chosen item, built when the link turns on.
+    // The course player on the chosen item and the learning path chosen in a section: each built from
+    // the list's state when its link turns on, and dropped when it turns off.
+    Connections {
+        target: learnList
+        function onNavigateChanged() {
+            if (learnList.navigate) {
+                playerLoader.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
+                    objectName: "playerScreen",
+                    kind: ScreenKinds.ScreenKind.container,
+                    identifier: String(learnList.selectedSecondaryIndex),
+                    arguments: Object.assign(learnList.playerArguments(),
+                                             { feedBackViewModel: root.feedBackViewModel })
+                })
+            } else {
+                playerLoader.source = ""
+            }
+        }
+        function onIsNavigateChanged() {
+            if (learnList.isNavigate) {
+                learningPathLoader.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
+                    objectName: "learningPathScreen",
+                    kind: ScreenKinds.ScreenKind.learningPathData,
+                    identifier: String(learnList.itemId ?? 0),
+                    arguments: Object.assign(learnList.learningPathArguments(),
+                                             { learningPathPreviewDetailVm: root.learningPathPreviewDetailVm })
+                })
+            } else {
+                learningPathLoader.source = ""
+            }
+        }
+    }
+
     Popup {
-        id: playerCover
         objectName: "playerCover"
         parent: Overlay.overlay
         x: 0
@@ -94,25 +130,24 @@ Item {
         padding: 0
         visible: learnList.navigate
 
-        contentItem: Loader {
-            active: learnList.navigate
-            sourceComponent: ScreenLoader {
-                objectName: "playerScreen"
-                kind: ScreenKinds.ScreenKind.container
-                identifier: String(learnList.selectedSecondaryIndex)
-                // The player writes the unit it moves to back into the list's (the view model's) index.
-                arguments: Object.assign(learnList.playerArguments(), {
-                    feedBackViewModel: root.feedBackViewModel,
-                    latestUnitIndexWritten: function (index) { learnList.selectedPrimaryIndex = index }
-                })
-                onDismissRequested: learnList.navigate = false
-            }
+        Loader {
+            id: playerLoader
+            anchors.fill: parent
         }
     }
+    Connections {
+        target: playerLoader.item
+        ignoreUnknownSignals: true
+        function onDismissRequested() { learnList.navigate = false }
+    }
+    // The player writes the unit it moves to back into the list's (the view model's) index.
+    Connections {
+        target: playerLoader.item ? (playerLoader.item as ScreenLoader).screen : null
+        ignoreUnknownSignals: true
+        function onLatestUnitIndexWritten(latestUnitIndex: int) { learnList.selectedPrimaryIndex = latestUnitIndex }
+    }
 
-    // The learning path chosen in a section, built when the link turns on.
     Popup {
-        id: learningPathCover
         objectName: "learningPathCover"
         parent: Overlay.overlay
         x: 0
@@ -124,16 +159,14 @@ Item {
         padding: 0
         visible: learnList.isNavigate
 
-        contentItem: Loader {
-            active: learnList.isNavigate
-            sourceComponent: ScreenLoader {
-                objectName: "learningPathScreen"
-                kind: ScreenKinds.ScreenKind.learningPathData
-                identifier: String(learnList.itemId ?? 0)
-                arguments: Object.assign(learnList.learningPathArguments(),
-                                         { learningPathPreviewDetailVm: root.learningPathPreviewDetailVm })
-                onDismissRequested: learnList.isNavigate = false
-            }
+        Loader {
+            id: learningPathLoader
+            anchors.fill: parent
         }
+    }
+    Connections {
+        target: learningPathLoader.item
+        ignoreUnknownSignals: true
+        function onDismissRequested() { learnList.isNavigate = false }
     }
 }

@@ -7,7 +7,7 @@ import Velmora
 Item {
     id: root
 
-    required property int secondaryIndex
+    property int secondaryIndex: -1
     required property string name
     required property string kind
     required property bool isLocked

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Velmora
 
 // Chips of the given tag names on the fill colour. Tapping a chip makes it the selected tag and opens
@@ -15,11 +16,18 @@ Item {
     property var eventTagDatas: []
     property string selectedTag: ""
     property color fillColor: Theme.named("neutrals100")
+    // The widest a chip grows: the window's width less 20, taken when the view is made.
+    property real maxWidth: Infinity
     // The tag whose topic page is open; empty while none is.
     property string openTag: ""
 
     implicitWidth: 343
     implicitHeight: flow.implicitHeight
+
+    Component.onCompleted: {
+        if (maxWidth === Infinity && Window.window)
+            maxWidth = Window.window.width - 20
+    }
 
     function open(tag: string) {
         selectedTag = tag
@@ -42,13 +50,27 @@ Item {
                 objectName: "tag" + index
                 tags: modelData
                 fillColor: root.fillColor
-                maximumWidth: root.width
+                maximumWidth: Math.min(root.maxWidth, root.width)
 
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.open(chip.modelData)
                 }
             }
+        }
+    }
+
+    // The topic page of the chosen tag, built when a chip is tapped and dropped when it closes.
+    onOpenTagChanged: {
+        if (openTag !== "") {
+            topicLoader.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
+                objectName: "topicScreen",
+                kind: ScreenKinds.ScreenKind.topicLandingMainContent,
+                identifier: openTag,
+                arguments: { tagTitle: openTag, selectedTag: selectedTag }
+            })
+        } else {
+            topicLoader.source = ""
         }
     }
 
@@ -64,15 +86,14 @@ Item {
         padding: 0
         visible: root.openTag !== ""
 
-        contentItem: Loader {
-            active: root.openTag !== ""
-            sourceComponent: ScreenLoader {
-                objectName: "topicScreen"
-                kind: ScreenKinds.ScreenKind.topicLandingMainContent
-                identifier: root.openTag
-                arguments: ({ tagTitle: root.openTag, selectedTag: root.selectedTag })
-                onDismissRequested: root.openTag = ""
-            }
+        Loader {
+            id: topicLoader
+            anchors.fill: parent
         }
+    }
+    Connections {
+        target: topicLoader.item
+        ignoreUnknownSignals: true
+        function onDismissRequested() { root.openTag = "" }
     }
 }

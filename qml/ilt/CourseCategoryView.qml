@@ -9,10 +9,10 @@ Item {
 
     property string asset
     property string text
-    property color txtForegroundColor: Theme.neutralsBase1
+    property color txtForegroundColor: Theme.primary
     property real txtWidth: 16
     property real txtHeight: 16
-    property int weight: Font.Normal
+    property int weight: Font.Bold
     // True draws the picture as a template in the tint (assetForegroundColor, or the text colour).
     property bool renderingModeTemplate: true
     property color assetForegroundColor: "transparent"

@@ -24,10 +24,10 @@ Item {
     property var leastOpenPrimaryIndex: undefined
     property var leastOpenPrimaryId: undefined
     property var leastOpenSecondaryIndex: undefined
-    // Called with the unit index each time the player moves to another unit (the opener's binding).
-    property var latestUnitIndexWritten: null
 
     signal dismissRequested()
+    // The player moved to another unit: the opener's binding of the unit index follows.
+    signal latestUnitIndexWritten(int latestUnitIndex)
 
     PlayerLaunch {
         id: launch
@@ -35,10 +35,7 @@ Item {
 
     Connections {
         target: launch.vm
-        function onLatestUnitIndexChanged() {
-            if (typeof root.latestUnitIndexWritten === "function")
-                root.latestUnitIndexWritten(launch.vm.latestUnitIndex)
-        }
+        function onLatestUnitIndexChanged() { root.latestUnitIndexWritten(launch.vm.latestUnitIndex) }
     }
 
     // No player could be made: the screen closes once whoever opened it listens.

@@ -19,6 +19,7 @@ const TourRegistry &standardTour()
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
         addPlayerTourSteps(built);
+        addCourseLearnTourSteps(built);
         addPlayerPageTourSteps(built);
         addHostChecksTourSteps(built);
         addCourseTourSteps(built);

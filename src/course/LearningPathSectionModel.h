@@ -1,14 +1,13 @@
 #pragma once
 
 #include "course/CourseDetail.h"
+#include "course/CourseDetailViewModel.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
-
-class CourseDetailViewModel;
 
 // The rows of a learning-path section above a course's units: the learning paths the course needs
 // first, or those that include it. The rows follow the view model's current detail, so a reload shows
@@ -22,7 +21,8 @@ class LearningPathSectionModel : public QAbstractListModel {
 
     Q_PROPERTY(CourseDetailViewModel *courseDetailVM READ courseDetailVM WRITE setCourseDetailVM NOTIFY
                    courseDetailVMChanged)
-    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
+    // True for the learning paths that include the course, false for those it waits for.
+    Q_PROPERTY(bool includedIn READ includedIn WRITE setIncludedIn NOTIFY kindChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -49,6 +49,8 @@ public:
     void setCourseDetailVM(CourseDetailViewModel *viewModel);
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
+    bool includedIn() const { return m_kind == Kind::includedIn; }
+    void setIncludedIn(bool value) { setKind(value ? Kind::includedIn : Kind::prerequisite); }
     int count() const { return int(m_rows.size()); }
     const QList<Row> &rows() const { return m_rows; }
     // Shows these rows in place of the view model's (a host with a list of its own).

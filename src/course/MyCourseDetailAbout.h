@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/CourseDetail.h"
+#include "course/CourseDetailViewModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,8 +10,6 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
-
-class CourseDetailViewModel;
 
 // The rows of the about tab of an enrolled self-paced course: which rows show and their texts, read
 // from the view model's current detail. The tab calls no server itself; the un-enrol button raises the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/CourseDetail.h"
+#include "course/CourseDetailViewModel.h"
 #include "course/Secondary.h"
 
 #include <QAbstractListModel>
@@ -11,7 +12,6 @@
 
 #include <optional>
 
-class CourseDetailViewModel;
 class SecondaryLearnItems;
 
 // The units of one self-paced course as the learn tab and the detail before enrolment list them, with

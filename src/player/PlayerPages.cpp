@@ -12,15 +12,14 @@ void PlayerPages::registerSessionPage(ScreenRegistry &registry)
 
 QStringList PlayerPages::playerArguments()
 {
-    return {QStringLiteral("primaryDetail"),         QStringLiteral("coursDetail"),
-            QStringLiteral("primaryIndex"),          QStringLiteral("secondaryIndex"),
-            QStringLiteral("isDetailActive"),        QStringLiteral("isUnitCompleted"),
-            QStringLiteral("latestUnitIndex"),       QStringLiteral("showOverlay"),
-            QStringLiteral("isActiveFromFeed"),      QStringLiteral("showCompletionScreen"),
-            QStringLiteral("showFeedBackScreen"),    QStringLiteral("showScrubbingAlert"),
-            QStringLiteral("feedBackViewModel"),     QStringLiteral("leastOpenPrimaryIndex"),
-            QStringLiteral("leastOpenPrimaryId"),    QStringLiteral("leastOpenSecondaryIndex"),
-            QStringLiteral("latestUnitIndexWritten")};
+    return {QStringLiteral("primaryDetail"),      QStringLiteral("coursDetail"),
+            QStringLiteral("primaryIndex"),       QStringLiteral("secondaryIndex"),
+            QStringLiteral("isDetailActive"),     QStringLiteral("isUnitCompleted"),
+            QStringLiteral("latestUnitIndex"),    QStringLiteral("showOverlay"),
+            QStringLiteral("isActiveFromFeed"),   QStringLiteral("showCompletionScreen"),
+            QStringLiteral("showFeedBackScreen"), QStringLiteral("showScrubbingAlert"),
+            QStringLiteral("feedBackViewModel"),  QStringLiteral("leastOpenPrimaryIndex"),
+            QStringLiteral("leastOpenPrimaryId"), QStringLiteral("leastOpenSecondaryIndex")};
 }
 
 void PlayerPages::registerPlayer(ScreenRegistry &registry)
