@@ -13,6 +13,16 @@ MyCourseDetailViewModel::MyCourseDetailViewModel(QObject *parent)
             [this] { selectTab(m_categories->currentIndex()); });
 }
 
+QStringList MyCourseDetailViewModel::textKeys()
+{
+    return {QStringLiteral("unenrollCourse"),
+            QStringLiteral("noPermissionMessage"),
+            QStringLiteral("areYouSureYouWantToUnenrollFromThisCourse"),
+            QStringLiteral("unenrolledFromThisCourse"),
+            QStringLiteral("linkedInShareSuccessMessage"),
+            QStringLiteral("linkedInShareFailureMessage")};
+}
+
 void MyCourseDetailViewModel::fillCategories()
 {
     QList<CategorySelectorModel::Entry> entries;

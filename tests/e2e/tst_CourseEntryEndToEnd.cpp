@@ -193,10 +193,7 @@ private slots:
         const int detailRequests = requestsOf(QStringLiteral("getCourseDetail")).size();
         QVERIFY(list->chooseItem(0));
         QVERIFY(list->navigate());
-        // The unit list's player cover (PrimaryLearnListView) does not build its screen under Qt 6.4:
-        // "Cannot instantiate bound component outside its creation context".
-        QEXPECT_FAIL("", "the unit list's player cover cannot build its bound component yet", Abort);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("coursePlayerDouble")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("coursePlayerDouble")), replyTimeoutMs);
         QQuickItem *player = m_scene->find(QStringLiteral("coursePlayerDouble"));
         QCOMPARE(player->property("primaryIndex").toInt(), viewModel->selectedPrimaryIndex());
         QCOMPARE(player->property("secondaryIndex").toInt(), 0);
@@ -342,10 +339,7 @@ private slots:
         QVERIFY(!first.isEmpty());
         QVERIFY(QMetaObject::invokeMethod(tags, "open", Q_ARG(QString, first)));
         QCOMPARE(tags->property("openTag").toString(), first);
-        // The chips' topic cover (EventTagView) does not build its screen under Qt 6.4:
-        // "Cannot instantiate bound component outside its creation context".
-        QEXPECT_FAIL("", "the tag chips' topic cover cannot build its bound component yet", Abort);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicPageDouble")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicPageDouble")), replyTimeoutMs);
         QCOMPARE(m_scene->find(QStringLiteral("topicPageDouble"))->property("tagTitle").toString(), first);
     }
 };
