@@ -1147,5 +1147,85 @@
         <source>Fail</source>
         <translation>Fail</translation>
     </message>
+    <message id="selfPacedContentLockToast">
+        <source>This content is locked. Complete the earlier content to open it.</source>
+        <translation>This content is locked. Complete the earlier content to open it.</translation>
+    </message>
+    <message id="enrollmentDisableMessage">
+        <source>Enrollment is disabled for this course.</source>
+        <translation>Enrollment is disabled for this course.</translation>
+    </message>
+    <message id="EnrolledToTheCourse">
+        <source>You are enrolled in the course.</source>
+        <translation>You are enrolled in the course.</translation>
+    </message>
+    <message id="noDataaFount">
+        <source>No data found</source>
+        <translation>No data found</translation>
+    </message>
+    <message id="selfEnroll">
+        <source>Self Enroll</source>
+        <translation>Self Enroll</translation>
+    </message>
+    <message id="Screen Recording Detected">
+        <source>Screen Recording Detected</source>
+        <translation>Screen Recording Detected</translation>
+    </message>
+    <message id="Screenshot Detected">
+        <source>Screenshot Detected</source>
+        <translation>Screenshot Detected</translation>
+    </message>
+    <message id="thisCoursehasaprerequisiteaspartLp">
+        <source>This course has a prerequisite as part of a learning path</source>
+        <translation>This course has a prerequisite as part of a learning path</translation>
+    </message>
+    <message id="courseIsIncludedInLp">
+        <source>This course is included in these learning paths</source>
+        <translation>This course is included in these learning paths</translation>
+    </message>
+    <message id="overDueMsg">
+        <source>This course is locked because its due date has passed.</source>
+        <translation>This course is locked because its due date has passed.</translation>
+    </message>
+    <message id="authors">
+        <source>Authors:</source>
+        <translation>Authors:</translation>
+    </message>
+    <message id="learner">
+        <source>learner</source>
+        <translation>learner</translation>
+    </message>
+    <message id="learners">
+        <source>learners</source>
+        <translation>learners</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message id="prerequisites">
+        <source>Prerequisites</source>
+        <translation>Prerequisites</translation>
+    </message>
+    <message id="sessionSchedule">
+        <source>Session schedule</source>
+        <translation>Session schedule</translation>
+    </message>
+    <message id="unenroll">
+        <source>Unenroll</source>
+        <translation>Unenroll</translation>
+    </message>
+    <message id="thisCourseIsRestrictedToCertainTeamsOrDepartments">
+        <source>This course is restricted to certain teams or departments.</source>
+        <translation>This course is restricted to certain teams or departments.</translation>
+    </message>
+    <message id="learningCredits">
+        <source>Learning credits</source>
+        <translation>Learning credits</translation>
+    </message>
+    <message id="mandatory">
+        <source>Mandatory</source>
+        <translation>Mandatory</translation>
+    </message>
 </context>
 </TS>

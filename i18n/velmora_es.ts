@@ -1147,5 +1147,85 @@
         <source>Fail</source>
         <translation>Suspenso</translation>
     </message>
+    <message id="selfPacedContentLockToast">
+        <source>This content is locked. Complete the earlier content to open it.</source>
+        <translation>Este contenido está bloqueado. Completa el contenido anterior para abrirlo.</translation>
+    </message>
+    <message id="enrollmentDisableMessage">
+        <source>Enrollment is disabled for this course.</source>
+        <translation>La inscripción está desactivada para este curso.</translation>
+    </message>
+    <message id="EnrolledToTheCourse">
+        <source>You are enrolled in the course.</source>
+        <translation>Te has inscrito en el curso.</translation>
+    </message>
+    <message id="noDataaFount">
+        <source>No data found</source>
+        <translation>No se encontraron datos</translation>
+    </message>
+    <message id="selfEnroll">
+        <source>Self Enroll</source>
+        <translation>Inscribirme</translation>
+    </message>
+    <message id="Screen Recording Detected">
+        <source>Screen Recording Detected</source>
+        <translation>Grabación de pantalla detectada</translation>
+    </message>
+    <message id="Screenshot Detected">
+        <source>Screenshot Detected</source>
+        <translation>Captura de pantalla detectada</translation>
+    </message>
+    <message id="thisCoursehasaprerequisiteaspartLp">
+        <source>This course has a prerequisite as part of a learning path</source>
+        <translation>Este curso tiene un requisito previo dentro de una ruta de aprendizaje</translation>
+    </message>
+    <message id="courseIsIncludedInLp">
+        <source>This course is included in these learning paths</source>
+        <translation>Este curso forma parte de estas rutas de aprendizaje</translation>
+    </message>
+    <message id="overDueMsg">
+        <source>This course is locked because its due date has passed.</source>
+        <translation>Este curso está bloqueado porque su fecha límite ya pasó.</translation>
+    </message>
+    <message id="authors">
+        <source>Authors:</source>
+        <translation>Autores:</translation>
+    </message>
+    <message id="learner">
+        <source>learner</source>
+        <translation>alumno</translation>
+    </message>
+    <message id="learners">
+        <source>learners</source>
+        <translation>alumnos</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message id="prerequisites">
+        <source>Prerequisites</source>
+        <translation>Requisitos previos</translation>
+    </message>
+    <message id="sessionSchedule">
+        <source>Session schedule</source>
+        <translation>Calendario de sesiones</translation>
+    </message>
+    <message id="unenroll">
+        <source>Unenroll</source>
+        <translation>Cancelar inscripción</translation>
+    </message>
+    <message id="thisCourseIsRestrictedToCertainTeamsOrDepartments">
+        <source>This course is restricted to certain teams or departments.</source>
+        <translation>Este curso está restringido a ciertos equipos o departamentos.</translation>
+    </message>
+    <message id="learningCredits">
+        <source>Learning credits</source>
+        <translation>Créditos de aprendizaje</translation>
+    </message>
+    <message id="mandatory">
+        <source>Mandatory</source>
+        <translation>Obligatorio</translation>
+    </message>
 </context>
 </TS>

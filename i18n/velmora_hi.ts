@@ -1147,5 +1147,85 @@
         <source>Fail</source>
         <translation>अनुत्तीर्ण</translation>
     </message>
+    <message id="selfPacedContentLockToast">
+        <source>This content is locked. Complete the earlier content to open it.</source>
+        <translation>यह सामग्री लॉक है। इसे खोलने के लिए पहले की सामग्री पूरी करें।</translation>
+    </message>
+    <message id="enrollmentDisableMessage">
+        <source>Enrollment is disabled for this course.</source>
+        <translation>इस कोर्स के लिए नामांकन बंद है।</translation>
+    </message>
+    <message id="EnrolledToTheCourse">
+        <source>You are enrolled in the course.</source>
+        <translation>आपका इस कोर्स में नामांकन हो गया है।</translation>
+    </message>
+    <message id="noDataaFount">
+        <source>No data found</source>
+        <translation>कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="selfEnroll">
+        <source>Self Enroll</source>
+        <translation>स्वयं नामांकन करें</translation>
+    </message>
+    <message id="Screen Recording Detected">
+        <source>Screen Recording Detected</source>
+        <translation>स्क्रीन रिकॉर्डिंग का पता चला</translation>
+    </message>
+    <message id="Screenshot Detected">
+        <source>Screenshot Detected</source>
+        <translation>स्क्रीनशॉट का पता चला</translation>
+    </message>
+    <message id="thisCoursehasaprerequisiteaspartLp">
+        <source>This course has a prerequisite as part of a learning path</source>
+        <translation>इस कोर्स की एक लर्निंग पाथ के हिस्से के रूप में पूर्व-आवश्यकता है</translation>
+    </message>
+    <message id="courseIsIncludedInLp">
+        <source>This course is included in these learning paths</source>
+        <translation>यह कोर्स इन लर्निंग पाथ में शामिल है</translation>
+    </message>
+    <message id="overDueMsg">
+        <source>This course is locked because its due date has passed.</source>
+        <translation>यह कोर्स लॉक है क्योंकि इसकी नियत तिथि बीत चुकी है।</translation>
+    </message>
+    <message id="authors">
+        <source>Authors:</source>
+        <translation>लेखक:</translation>
+    </message>
+    <message id="learner">
+        <source>learner</source>
+        <translation>शिक्षार्थी</translation>
+    </message>
+    <message id="learners">
+        <source>learners</source>
+        <translation>शिक्षार्थी</translation>
+    </message>
+    <message id="tags">
+        <source>Tags</source>
+        <translation>टैग</translation>
+    </message>
+    <message id="prerequisites">
+        <source>Prerequisites</source>
+        <translation>पूर्व-आवश्यकताएँ</translation>
+    </message>
+    <message id="sessionSchedule">
+        <source>Session schedule</source>
+        <translation>सत्र का कार्यक्रम</translation>
+    </message>
+    <message id="unenroll">
+        <source>Unenroll</source>
+        <translation>नामांकन रद्द करें</translation>
+    </message>
+    <message id="thisCourseIsRestrictedToCertainTeamsOrDepartments">
+        <source>This course is restricted to certain teams or departments.</source>
+        <translation>यह कोर्स कुछ टीमों या विभागों तक सीमित है।</translation>
+    </message>
+    <message id="learningCredits">
+        <source>Learning credits</source>
+        <translation>लर्निंग क्रेडिट</translation>
+    </message>
+    <message id="mandatory">
+        <source>Mandatory</source>
+        <translation>अनिवार्य</translation>
+    </message>
 </context>
 </TS>

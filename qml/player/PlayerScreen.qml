@@ -20,11 +20,22 @@ Item {
     property bool showFeedBackScreen: false
     property bool showScrubbingAlert: false
     property QtObject feedBackViewModel: null
+    // The opener's drip position (numbers), or undefined for the player to find it.
+    property var leastOpenPrimaryIndex: undefined
+    property var leastOpenPrimaryId: undefined
+    property var leastOpenSecondaryIndex: undefined
 
     signal dismissRequested()
+    // The player moved to another unit: the opener's binding of the unit index follows.
+    signal latestUnitIndexWritten(int latestUnitIndex)
 
     PlayerLaunch {
         id: launch
+    }
+
+    Connections {
+        target: launch.vm
+        function onLatestUnitIndexChanged() { root.latestUnitIndexWritten(launch.vm.latestUnitIndex) }
     }
 
     // No player could be made: the screen closes once whoever opened it listens.
@@ -32,7 +43,8 @@ Item {
 
     Component.onCompleted: {
         failed = !launch.open(root.primaryDetail, root.coursDetail, root.primaryIndex, root.secondaryIndex,
-                              root.isDetailActive, root.isUnitCompleted, root.latestUnitIndex)
+                              root.isDetailActive, root.isUnitCompleted, root.latestUnitIndex,
+                              root.leastOpenPrimaryIndex, root.leastOpenPrimaryId, root.leastOpenSecondaryIndex)
     }
 
     Timer {

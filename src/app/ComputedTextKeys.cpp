@@ -2,6 +2,8 @@
 
 #include "app/ContentUnavailablePage.h"
 #include "auth/SignInKinds.h"
+#include "course/AllCoursesDetailViewModel.h"
+#include "course/MyCourseDetailViewModel.h"
 #include "profile/ProfileKinds.h"
 
 QStringList ComputedTextKeys::all()
@@ -10,6 +12,8 @@ QStringList ComputedTextKeys::all()
     keys += AuthTextFieldTypes::textKeys();
     keys += ProfileKinds::textKeys();
     keys += ContentUnavailablePage::textKeys();
+    keys += AllCoursesDetailViewModel::textKeys();
+    keys += MyCourseDetailViewModel::textKeys();
     keys.removeDuplicates();
     return keys;
 }

@@ -58,8 +58,10 @@ void ScreenshotAndRecordingMonitor::startMonitoringScreenshots()
         return;
     CaptureGuard &capture = guard();
     capture.protectedContentShown();
-    m_screenshotObserver = connect(&capture, &CaptureGuard::screenshotTaken, this,
-                                   [this] { raise(QT_TRID_NOOP("screenShotBlockedMessage")); });
+    m_screenshotObserver = connect(&capture, &CaptureGuard::screenshotTaken, this, [this] {
+        emit screenshotTaken();
+        raise(QT_TRID_NOOP("screenShotBlockedMessage"));
+    });
     emit monitoringChanged();
 }
 
@@ -82,6 +84,7 @@ void ScreenshotAndRecordingMonitor::startMonitoringScreenRecording()
     connect(m_screenRecordingTimer.get(), &QTimer::timeout, this,
             &ScreenshotAndRecordingMonitor::pollScreenRecording);
     m_screenRecordingTimer->start();
+    setIsRecording(guard().isCaptured());
     emit monitoringChanged();
 }
 
@@ -93,8 +96,17 @@ void ScreenshotAndRecordingMonitor::stopMonitoringScreenRecording()
     emit monitoringChanged();
 }
 
+void ScreenshotAndRecordingMonitor::setIsRecording(bool recording)
+{
+    if (recording == m_isRecording)
+        return;
+    m_isRecording = recording;
+    emit isRecordingChanged();
+}
+
 void ScreenshotAndRecordingMonitor::pollScreenRecording()
 {
+    setIsRecording(guard().isCaptured());
     if (guard().isCaptured())
         raise(QT_TRID_NOOP("screenRecordBlockedMessage"));
 }

@@ -23,6 +23,9 @@ class ScreenshotAndRecordingMonitor : public QObject {
     Q_PROPERTY(bool monitoringScreenshots READ monitoringScreenshots NOTIFY monitoringChanged)
     Q_PROPERTY(bool monitoringScreenRecording READ monitoringScreenRecording NOTIFY monitoringChanged)
     Q_PROPERTY(bool canBlockCapture READ canBlockCapture CONSTANT)
+    // Whether the screen is being recorded or mirrored, as read when recording monitoring started and
+    // at each poll since.
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
 
 public:
     // A guard left out is CaptureGuard::shared() at the moment monitoring starts.
@@ -39,6 +42,7 @@ public:
     bool monitoringScreenshots() const { return bool(m_screenshotObserver); }
     bool monitoringScreenRecording() const { return m_screenRecordingTimer != nullptr; }
     bool canBlockCapture() const;
+    bool isRecording() const { return m_isRecording; }
 
     Q_INVOKABLE void startMonitoringScreenshots();
     Q_INVOKABLE void stopMonitoringScreenshots();
@@ -50,11 +54,15 @@ signals:
     void alertMessageChanged();
     void isAlertNeededChanged();
     void monitoringChanged();
+    void isRecordingChanged();
+    // A screenshot was taken while screenshots are monitored (whether or not an alert is wanted).
+    void screenshotTaken();
 
 private:
     CaptureGuard &guard() const;
     void raise(const char *messageKey);
     void pollScreenRecording();
+    void setIsRecording(bool recording);
 
     CaptureGuard *m_guard = nullptr;
     int m_pollMilliseconds = 1000;
@@ -63,4 +71,5 @@ private:
     std::unique_ptr<QTimer> m_screenRecordingTimer;
     QMetaObject::Connection m_screenshotObserver;
     bool m_isAlertNeeded = true;
+    bool m_isRecording = false;
 };

@@ -19,9 +19,11 @@ const TourRegistry &standardTour()
         addShellTabTourSteps(built);
         addShellTopBarTourSteps(built);
         addPlayerTourSteps(built);
+        addCourseLearnTourSteps(built);
         addPlayerPageTourSteps(built);
         addTestTourSteps(built);
         addHostChecksTourSteps(built);
+        addCourseTourSteps(built);
         return built;
     }();
     return registry;

@@ -36,6 +36,8 @@ void addShellTabTourSteps(TourRegistry &registry);
 void addShellTopBarTourSteps(TourRegistry &registry);
 // The course player.
 void addPlayerTourSteps(TourRegistry &registry);
+// The unit list with its notices and sections, the about tab and the small course views.
+void addCourseLearnTourSteps(TourRegistry &registry);
 // The course player's drip-lock page, scrubbing banner and session page.
 void addPlayerPageTourSteps(TourRegistry &registry);
 // The test pages: the intro, the question screen (timed graded, guided, the error toast), the summary
@@ -45,3 +47,5 @@ void addTestTourSteps(TourRegistry &registry);
 void addTestInterfaceTourSteps(TourRegistry &registry);
 // The toast, the update prompt and the resume page.
 void addHostChecksTourSteps(TourRegistry &registry);
+// The course entry, the course before and after enrolment, and the capture cover.
+void addCourseTourSteps(TourRegistry &registry);

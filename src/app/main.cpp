@@ -10,6 +10,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
+#include "course/CoursePages.h"
 #include "kit/RequestRunner.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
@@ -140,6 +141,7 @@ int main(int argc, char *argv[])
     PlayerPages::registerPlayer(ScreenRegistry::shared());
     TestPages::registerTestIntro(ScreenRegistry::shared());
     TestPages::registerTestInterface(ScreenRegistry::shared());
+    CoursePages::registerEntry(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -14,3 +14,8 @@ void RootRebuilder::setShared(RootRebuilder *rebuilder)
 {
     installed = rebuilder;
 }
+
+bool RootRebuilder::hasShared()
+{
+    return installed != nullptr;
+}

@@ -13,4 +13,6 @@ public:
     static RootRebuilder &shared();
     // The caller keeps ownership; nullptr goes back to the one that does nothing.
     static void setShared(RootRebuilder *rebuilder);
+    // Whether a real rebuilder is installed: without one there is no root to rebuild.
+    static bool hasShared();
 };

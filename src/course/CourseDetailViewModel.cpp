@@ -210,6 +210,17 @@ void CourseDetailViewModel::setViewState(DetailState state)
     emit viewStateChanged();
 }
 
+void CourseDetailViewModel::showForPreview(DetailState state)
+{
+    const CourseDetail *detail = state.model();
+    const bool hasDetail = detail != nullptr;
+    if (hasDetail)
+        m_courseDetail = *detail;
+    setViewState(std::move(state));
+    if (hasDetail)
+        emit courseDetailChanged();
+}
+
 void CourseDetailViewModel::setViewState1(PrimaryState state)
 {
     m_viewState1 = std::move(state);

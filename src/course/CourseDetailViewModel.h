@@ -162,6 +162,10 @@ public:
     // The unit that loaded last, with the detail's open flags; absent until one has.
     const std::optional<PrimaryDetail> &primaryDetail() const { return m_primaryDetail; }
 
+    // Shows a state without asking the server, for the tour and screen tests: a state that carries a
+    // detail also makes it the loaded detail (as it is, without the dripping rule).
+    void showForPreview(DetailState state);
+
     // Loads the detail of course `id`; on success applies the dripping rule and reloads the selected
     // unit. The instructor-led form raises its own fetched flag.
     Q_INVOKABLE void fetchCourseDetail(qint64 id);

@@ -20,9 +20,13 @@ public:
     ContainerViewModel *vm() const { return m_vm; }
 
     // `coursDetail` must hold a CourseDetail and `primaryDetail` a PrimaryDetail or nothing; otherwise
-    // no player is made and the answer is false. A second call keeps the first player.
+    // no player is made and the answer is false. A second call keeps the first player. The least-open
+    // position is the opener's drip position when it has one (numbers); otherwise the player finds it.
     Q_INVOKABLE bool open(const QVariant &primaryDetail, const QVariant &coursDetail, int primaryIndex,
-                          int secondaryIndex, bool isDetailActive, bool isUnitCompleted, int latestUnitIndex);
+                          int secondaryIndex, bool isDetailActive, bool isUnitCompleted, int latestUnitIndex,
+                          const QVariant &leastOpenPrimaryIndex = QVariant(),
+                          const QVariant &leastOpenPrimaryId = QVariant(),
+                          const QVariant &leastOpenSecondaryIndex = QVariant());
 
 signals:
     void vmChanged();

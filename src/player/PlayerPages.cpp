@@ -18,7 +18,8 @@ QStringList PlayerPages::playerArguments()
             QStringLiteral("latestUnitIndex"),    QStringLiteral("showOverlay"),
             QStringLiteral("isActiveFromFeed"),   QStringLiteral("showCompletionScreen"),
             QStringLiteral("showFeedBackScreen"), QStringLiteral("showScrubbingAlert"),
-            QStringLiteral("feedBackViewModel")};
+            QStringLiteral("feedBackViewModel"),  QStringLiteral("leastOpenPrimaryIndex"),
+            QStringLiteral("leastOpenPrimaryId"), QStringLiteral("leastOpenSecondaryIndex")};
 }
 
 void PlayerPages::registerPlayer(ScreenRegistry &registry)

@@ -42,6 +42,8 @@ enum class ScreenKind {
     learningPathData,
     booksDetailsMain,
     attendanceMain,
+    // The topic page of one tag, opened from a tag chip.
+    topicLandingMainContent,
     // The contents of the host's panels and sheets: the to-do sort panel, the filter and journal
     // to-do sheets, the to-do edit sheets and the assignment sheets.
     upcomingTodoSort,
@@ -60,6 +62,8 @@ enum class ScreenKind {
     testInterface,
     courseCompletion,
     feedBackShare,
+    // The achievements tab of an enrolled course.
+    achievements,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -81,6 +81,15 @@ QHash<QString, Art> makeBook()
     // The top bars of pushed screens.
     book.insert(QStringLiteral("eventBackArrow"),
                 {{16, 16}, {stroke("M 14 8 L 2.5 8 M 7.5 3 L 2.5 8 L 7.5 13", "neutralsBase1", 1.8)}});
+    // The floating back button of the course screens, drawn on a dark circle.
+    book.insert(QStringLiteral("whiteBack"),
+                {{16, 16}, {stroke("M 14 8 L 2.5 8 M 7.5 3 L 2.5 8 L 7.5 13", "neutralsBase0", 1.8)}});
+    // The cover of a screen that is being recorded: a filled eye, crossed out.
+    book.insert(QStringLiteral("eyeSlashFill"),
+                {{50, 50},
+                 {fill("M 3 25 Q 25 5 47 25 Q 25 45 3 25 Z", "secondary"),
+                  fill("M 18 25 A 7 7 0 1 0 32 25 A 7 7 0 1 0 18 25 Z", "neutralsBase0"),
+                  stroke("M 8 6 L 42 44", "neutralsBase0", 6), stroke("M 8 6 L 42 44", "secondary", 3)}});
     book.insert(QStringLiteral("editIcon"),
                 {{18, 18},
                  {stroke("M 2.5 15.5 L 3.2 12 L 12 3.2 L 14.8 6 L 6 14.8 Z", "neutralsBase1", 1.5),
@@ -261,6 +270,41 @@ QHash<QString, Art> makeBook()
                        "M 78 14 L 84 14 L 84 34 L 78 34 Z M 90 14 L 96 14 L 96 34 L 90 34 Z",
                        "neutrals700"),
                   fill("M 102 28 L 146 28 L 146 34 L 102 34 Z", "secondary")}});
+    // The course detail's notices and about tab.
+    book.insert(QStringLiteral("archieveIcon"),
+                {{20, 20},
+                 {stroke("M 2.5 3.5 L 17.5 3.5 L 17.5 7 L 2.5 7 Z", "neutrals700", 1.5),
+                  stroke("M 3.5 7 L 3.5 16.5 L 16.5 16.5 L 16.5 7", "neutrals700", 1.5),
+                  stroke("M 8 10.5 L 12 10.5", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("calendar_gray"),
+                {{20, 20},
+                 {stroke("M 2.5 4 L 17.5 4 L 17.5 17.5 L 2.5 17.5 Z", "neutrals500", 1.5),
+                  stroke("M 2.5 8 L 17.5 8", "neutrals500", 1.5),
+                  stroke("M 6.5 2 L 6.5 5.5 M 13.5 2 L 13.5 5.5", "neutrals500", 1.5)}});
+    book.insert(QStringLiteral("category"),
+                {{16, 16},
+                 {stroke("M 2 2 L 7 2 L 7 7 L 2 7 Z M 9 2 L 14 2 L 14 7 L 9 7 Z "
+                         "M 2 9 L 7 9 L 7 14 L 2 14 Z M 9 9 L 14 9 L 14 14 L 9 14 Z",
+                         "primary", 1.3)}});
+    book.insert(QStringLiteral("levelInAbout"),
+                {{16, 16},
+                 {fill("M 2 10 L 4.5 10 L 4.5 14 L 2 14 Z M 6.75 6 L 9.25 6 L 9.25 14 L 6.75 14 Z "
+                       "M 11.5 2 L 14 2 L 14 14 L 11.5 14 Z",
+                       "primary")}});
+    book.insert(QStringLiteral("Student"), {{18, 23},
+                                            {stroke("M 9 2.5 A 4 4 0 1 1 8.99 2.5 Z", "primary", 1.5),
+                                             stroke("M 2 21 C 2 14 16 14 16 21", "primary", 1.5)}});
+    book.insert(
+        QStringLiteral("detail-icon-restricted"),
+        {{20, 25},
+         {stroke("M 10 2 L 18 5 L 18 12 C 18 17 14.5 21 10 23 C 5.5 21 2 17 2 12 L 2 5 Z", "secondary", 1.5),
+          stroke("M 6.5 12.5 L 13.5 12.5", "secondary", 1.8)}});
+    book.insert(
+        QStringLiteral("creditIcon"),
+        {{16, 16},
+         {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "neutrals700", 1.3),
+          fill("M 8 4 L 9.2 6.8 L 12 7 L 9.8 8.8 L 10.5 11.6 L 8 10 L 5.5 11.6 L 6.2 8.8 L 4 7 L 6.8 6.8 Z",
+               "neutrals700")}});
     return book;
 }
 

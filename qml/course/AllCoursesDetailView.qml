@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// A self-paced course before enrolment: the detail body over the whole screen, the enrol button below
+// it, the loading animation while a request runs, the floating back button, the content-lock and
+// enrolment-disabled toasts (3 s each) and the enrolment alert. The rules are
+// AllCoursesDetailViewModel's; after a successful enrolment the detail reloads and the entry screen
+// shows the enrolled view in place of this one.
+Item {
+    id: root
+    objectName: "allCoursesDetail"
+
+    required property CourseDetailViewModel viewModel
+    property QtObject learningPathPreviewDetailVm: null
+    // Whether the screen was being captured when this view was made.
+    property bool isRecording: capture.capturedNow()
+    readonly property alias rules: rules
+
+    signal dismissRequested()
+    // A screen the unit list covered the course with closed again.
+    signal coverClosed()
+
+    AllCoursesDetailViewModel {
+        id: rules
+        viewModel: root.viewModel
+        onDismissRequested: root.dismissRequested()
+    }
+    ScreenCaptureProtection {
+        id: capture
+    }
+
+    Component.onCompleted: rules.shown()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backgroundNew
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        AllCourseDetailView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            viewModel: root.viewModel
+            learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+            onCoverClosed: root.coverClosed()
+        }
+
+        // The enrol button: tappable in both colourings, the rules decide.
+        Rectangle {
+            id: enrollButton
+            objectName: "enrollButton"
+            Layout.fillWidth: true
+            visible: rules.showsEnrollButton
+            implicitHeight: enrollLabel.implicitHeight + 32
+            color: Theme.named(rules.enrollBackgroundColor)
+            // Only the top corners are rounded: a square strip covers the bottom ones.
+            radius: 15
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.radius
+                color: parent.color
+            }
+
+            Text {
+                id: enrollLabel
+                objectName: "enrollLabel"
+                anchors.centerIn: parent
+                //% "Self Enroll"
+                text: qsTrId("selfEnroll")
+                font: TextStyle.contentRegular16
+                color: Theme.named(rules.enrollTextColor)
+            }
+
+            Accessible.role: Accessible.Button
+            Accessible.name: enrollLabel.text
+            Accessible.onPressAction: rules.enrollTapped()
+            TapHandler {
+                onTapped: rules.enrollTapped()
+            }
+        }
+    }
+
+    LoadingAnimationView {
+        objectName: "enrollLoading"
+        anchors.fill: parent
+        visible: root.viewModel.isLoading
+    }
+
+    CourseBackButton {
+        onTapped: rules.backTapped()
+    }
+
+    ToastAlert {
+        objectName: "contentLockToast"
+        position: "top"
+        duration: 3000
+        isPresented: root.viewModel.showContentLockToast
+        //% "This content is locked. Complete the earlier content to open it."
+        text: qsTrId("selfPacedContentLockToast")
+        onDismissed: rules.contentLockToastDismissed()
+    }
+    ToastAlert {
+        objectName: "enrollDisabledToast"
+        position: "top"
+        duration: 3000
+        isPresented: root.viewModel.isDisabledEnrollToast
+        //% "Enrollment is disabled for this course."
+        text: qsTrId("enrollmentDisableMessage")
+        onDismissed: rules.disabledEnrollToastDismissed()
+    }
+
+    CourseAlert {
+        objectName: "enrollAlert"
+        shown: root.viewModel.isAlertPresented
+        message: qsTrId(rules.alertMessageKey)
+        onDismissed: rules.alertButtonTapped()
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Velmora
+
+// The floating back button of a course screen: the white arrow, 16 × 16 with 16 around it, on a dark
+// circle of 30 × 30 at half opacity. The screen handles the tap.
+Item {
+    id: root
+    objectName: "courseBackButton"
+
+    signal tapped()
+
+    implicitWidth: 30 + 32
+    implicitHeight: 30 + 32
+
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTrId("goBack")
+    Accessible.onPressAction: root.tapped()
+
+    Rectangle {
+        x: 16
+        y: 16
+        width: 30
+        height: 30
+        radius: 15
+        color: Qt.rgba(0, 0, 0, 0.5)
+
+        AssetImage {
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            name: "whiteBack"
+        }
+    }
+    TapHandler {
+        onTapped: root.tapped()
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "course/CourseDetail.h"
+
+// Course details for the tour and the screen tests of the course screens: a self-paced course of
+// three units, before or after enrolment, available or not.
+namespace CourseScreenSamples {
+
+// `units` units of `itemsPerUnit` items each (the counts only; the items come with a unit).
+CourseDetail detail(bool enrolled, bool available, int units = 3, int itemsPerUnit = 4);
+
+} // namespace CourseScreenSamples

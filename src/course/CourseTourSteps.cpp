@@ -1,0 +1,65 @@
+#include "app/CaptureGuard.h"
+#include "app/StandardTour.h"
+#include "course/CourseDetailViewModel.h"
+#include "course/CourseScreenSamples.h"
+
+namespace {
+
+// A course detail view model holding a detail, made for the step's scene.
+TourStep::Prepare withCourse(bool enrolled, bool available, const QString &tab = QString())
+{
+    return [enrolled, available, tab](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
+        viewModel->showForPreview(
+            CourseDetailViewModel::DetailState::success(CourseScreenSamples::detail(enrolled, available)));
+        if (!tab.isEmpty())
+            viewModel->setSelectedMyCourseDetailCategoryText(tab);
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}};
+        ready(QString());
+    };
+}
+
+// A screen that is being recorded, for as long as the step's scene lives.
+class RecordedScreen : public CaptureGuard {
+public:
+    explicit RecordedScreen(QObject *owner) : CaptureGuard(owner) { CaptureGuard::setShared(this); }
+    ~RecordedScreen() override { CaptureGuard::setShared(nullptr); }
+
+    bool canDetectCapture() const override { return true; }
+    bool canBlockCapture() const override { return false; }
+    bool isCaptured() const override { return true; }
+};
+
+} // namespace
+
+void addCourseTourSteps(TourRegistry &registry)
+{
+    registry.add({QStringLiteral("course-entry-not-found.png"), QStringLiteral("SelfPacedMainView"),
+                  QStringLiteral("A course link whose id names no course: the deleted-course page"),
+                  QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties = {};
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("course-before-enrolment.png"), QStringLiteral("AllCoursesDetailView"),
+                  QStringLiteral("A self-paced course before enrolment, open for enrolment"),
+                  QStringLiteral("screens"), withCourse(false, true)});
+    registry.add(
+        {QStringLiteral("course-before-enrolment-unavailable.png"), QStringLiteral("AllCoursesDetailView"),
+         QStringLiteral("A self-paced course before enrolment that cannot be joined: the greyed button"),
+         QStringLiteral("screens"), withCourse(false, false)});
+    registry.add({QStringLiteral("course-enrolled-learn.png"), QStringLiteral("MyCourseDetailView"),
+                  QStringLiteral("An enrolled self-paced course on its learn tab"), QStringLiteral("screens"),
+                  withCourse(true, true)});
+    registry.add({QStringLiteral("course-enrolled-about.png"), QStringLiteral("MyCourseDetailView"),
+                  QStringLiteral("An enrolled self-paced course on its about tab"), QStringLiteral("screens"),
+                  withCourse(true, true, QStringLiteral("about"))});
+    registry.add({QStringLiteral("course-capture-cover.png"), QStringLiteral("ScreenCaptureProtector"),
+                  QStringLiteral("A protected screen while the device records it: the cover and the alert"),
+                  QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      new RecordedScreen(scene.owner());
+                      scene.properties = {};
+                      ready(QString());
+                  }});
+}

@@ -1,0 +1,63 @@
+#include "course/SelfPacedMainViewModel.h"
+
+SelfPacedMainViewModel::SelfPacedMainViewModel(QObject *parent)
+    : QObject(parent), m_viewModel(new CourseDetailViewModel(Course::sample(), this))
+{
+    connect(m_viewModel, &CourseDetailViewModel::viewStateChanged, this,
+            &SelfPacedMainViewModel::updateContent);
+}
+
+SelfPacedMainViewModel::Content
+SelfPacedMainViewModel::contentFor(const CourseDetailViewModel::DetailState &state)
+{
+    using Case = ViewStateCase::Case;
+    switch (state.kind()) {
+    case Case::loading:
+        return Content::loading;
+    case Case::success:
+    case Case::loadingMore: {
+        const CourseDetail *detail = state.model();
+        return detail && detail->isEnrolled.value_or(false) ? Content::enrolled : Content::notEnrolled;
+    }
+    case Case::failure:
+        return Content::failure;
+    case Case::noData:
+        return Content::noData;
+    case Case::failureWithStatusCode:
+        // Every code gets a page with a way back: 404 restricted, 400 archived, anything else (the
+        // not-found outcome of an id that names no course included) deleted.
+        switch (state.statusCode().value_or(0)) {
+        case 404:
+            return Content::restricted;
+        case 400:
+            return Content::archived;
+        default:
+            return Content::deleted;
+        }
+    }
+    return Content::loading;
+}
+
+void SelfPacedMainViewModel::setSelfPacedCourse(const QVariant &course)
+{
+    m_course = course.canConvert<Course>() ? course.value<Course>() : Course::sample();
+    emit selfPacedCourseChanged();
+}
+
+void SelfPacedMainViewModel::appeared()
+{
+    m_viewModel->retry(m_course.id);
+}
+
+void SelfPacedMainViewModel::retry()
+{
+    m_viewModel->retry(m_course.id);
+}
+
+void SelfPacedMainViewModel::updateContent()
+{
+    const Content content = contentFor(m_viewModel->viewState());
+    // A reload that ends where it was still tells the screen: the status code may differ.
+    m_content = content;
+    emit contentChanged();
+}

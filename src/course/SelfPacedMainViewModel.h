@@ -1,0 +1,72 @@
+#pragma once
+
+#include "course/Course.h"
+#include "course/CourseDetailViewModel.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// The one screen through which a self-paced course opens. It makes the course's detail view model
+// once, for as long as the screen lives, and the course screens below it share that instance. Each
+// appearance of the screen (the first show, and each return from a screen pushed above it) loads the
+// detail again; until the reply comes, what was shown stays. What the screen shows follows the
+// detail's state alone: the pre-enrolment and enrolled views swap in place when `isEnrolled` changes.
+class SelfPacedMainViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The course to open, a Course; only its id is read. Absent or unreadable is Course::sample().
+    Q_PROPERTY(QVariant selfPacedCourse READ selfPacedCourseValue WRITE setSelfPacedCourse NOTIFY
+                   selfPacedCourseChanged)
+    Q_PROPERTY(CourseDetailViewModel *viewModel READ viewModel CONSTANT)
+    Q_PROPERTY(Content content READ content NOTIFY contentChanged)
+    // The status of a status page (400, 404, 410, …); 0 otherwise.
+    Q_PROPERTY(int statusCode READ statusCode NOTIFY contentChanged)
+
+public:
+    // What the screen shows.
+    enum class Content {
+        loading,
+        // The enrolled course (MyCourseDetailView).
+        enrolled,
+        // The course before enrolment (AllCoursesDetailView).
+        notEnrolled,
+        // The error page with a retry.
+        failure,
+        // The empty page.
+        noData,
+        // The status pages: 404, 400, and the not-found outcome with every other code.
+        restricted,
+        archived,
+        deleted,
+    };
+    Q_ENUM(Content)
+
+    explicit SelfPacedMainViewModel(QObject *parent = nullptr);
+
+    // The content for a detail state: only `isEnrolled` true opens the enrolled view.
+    static Content contentFor(const CourseDetailViewModel::DetailState &state);
+
+    QVariant selfPacedCourseValue() const { return QVariant::fromValue(m_course); }
+    const Course &selfPacedCourse() const { return m_course; }
+    void setSelfPacedCourse(const QVariant &course);
+    CourseDetailViewModel *viewModel() const { return m_viewModel; }
+    Content content() const { return m_content; }
+    int statusCode() const { return m_viewModel->viewStateStatusCode(); }
+
+    // The screen came on screen (first show or return): the detail loads again.
+    Q_INVOKABLE void appeared();
+    // The error page's action: the same course again.
+    Q_INVOKABLE void retry();
+
+signals:
+    void selfPacedCourseChanged();
+    void contentChanged();
+
+private:
+    void updateContent();
+
+    Course m_course = Course::sample();
+    CourseDetailViewModel *m_viewModel = nullptr;
+    Content m_content = Content::loading;
+};

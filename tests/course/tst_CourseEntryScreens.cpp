@@ -1,0 +1,188 @@
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "SharedOverride.h"
+#include "SimulatedCaptureGuard.h"
+
+#include "course/Course.h"
+#include "course/CourseDetailViewModel.h"
+#include "course/CourseScreenSamples.h"
+#include "course/SelfPacedMainViewModel.h"
+#include "ui/Theme.h"
+
+#include "media/WebEngineStart.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int replyTimeoutMs = 20000;
+
+QVariant courseWithId(qint64 id)
+{
+    Course course = Course::sample();
+    course.id = id;
+    return QVariant::fromValue(course);
+}
+
+// Something other than the background was drawn.
+bool drawn(QQuickWindow &window)
+{
+    const QImage picture = window.grabWindow();
+    if (picture.isNull())
+        return false;
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            if (picture.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The course entry and its views, offscreen through the real QML against the demo server: each
+// content the entry can show, the enrol button's colourings, the enrolled view's tabs and the capture
+// cover.
+class TestCourseEntryScreens : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<ShellScene> m_scene;
+
+    QQuickItem *showEntry(const QVariant &course)
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *entry =
+            m_scene->show(QStringLiteral("SelfPacedMainView"), {{QStringLiteral("selfPacedCourse"), course}});
+        if (entry)
+            entry->setHeight(844);
+        return entry;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        QVERIFY(m_app.signInLearner());
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_app.endTest();
+    }
+
+    // Each content of the entry, from the demo server's answer for the course.
+    void entryContent_data()
+    {
+        QTest::addColumn<qint64>("courseId");
+        QTest::addColumn<int>("forcedStatus");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("before enrolment") << qint64(116) << 0 << "allCoursesDetail";
+        QTest::newRow("enrolled") << qint64(101) << 0 << "myCourseDetail";
+        QTest::newRow("restricted (404)") << qint64(106) << 0 << "courseRestricted";
+        QTest::newRow("archived (400)") << qint64(105) << 0 << "courseArchived";
+        QTest::newRow("no course (not found)") << qint64(-1) << 0 << "courseDeleted";
+        QTest::newRow("server failure (500)") << qint64(116) << 500 << "courseFailure";
+    }
+
+    void entryContent()
+    {
+        QFETCH(qint64, courseId);
+        QFETCH(int, forcedStatus);
+        QFETCH(QString, shown);
+        if (forcedStatus)
+            QVERIFY(m_app.server.addFault(
+                DemoFault::forcedStatus(QStringLiteral("getCourseDetail"), forcedStatus)));
+        QVERIFY(showEntry(courseWithId(courseId)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(shown), replyTimeoutMs);
+        QVERIFY(drawn(m_scene->window()));
+        // The pages of a failure and an empty reply have the floating back button; the status pages
+        // their own way back.
+        QCOMPARE(m_scene->shown(QStringLiteral("entryBackButton")), shown == QLatin1String("courseFailure"));
+        QCOMPARE(m_scene->shown(QStringLiteral("courseBackButton")),
+                 shown == QLatin1String("allCoursesDetail"));
+    }
+
+    // The enrol button: primary when the course takes enrolments, greyed when it does not.
+    void enrollButtonColours_data()
+    {
+        QTest::addColumn<qint64>("courseId");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("available") << qint64(116) << "neutralsBase0"
+                                   << "primary";
+        QTest::newRow("unavailable") << qint64(117) << "neutrals500"
+                                     << "neutrals200";
+    }
+
+    void enrollButtonColours()
+    {
+        QFETCH(qint64, courseId);
+        QFETCH(QString, text);
+        QFETCH(QString, background);
+        QVERIFY(showEntry(courseWithId(courseId)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("enrollButton")), replyTimeoutMs);
+        QQuickItem *label = m_scene->find(QStringLiteral("enrollLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->property("color").value<QColor>(), Theme().named(text));
+        QCOMPARE(m_scene->find(QStringLiteral("enrollButton"))->property("color").value<QColor>(),
+                 Theme().named(background));
+        QVERIFY(drawn(m_scene->window()));
+    }
+
+    // The enrolled view: the learn tab with its units first; the about tab from the strip.
+    void enrolledTabs()
+    {
+        QVERIFY(showEntry(courseWithId(101)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("learnPage")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("unit0")) != nullptr, replyTimeoutMs);
+        QVERIFY(m_scene->shown(QStringLiteral("myCourseTabs")));
+        auto *entry = m_scene->item()->findChild<SelfPacedMainViewModel *>();
+        QVERIFY(entry);
+        entry->viewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("aboutPage")));
+        QVERIFY(!m_scene->shown(QStringLiteral("learnPage")));
+        QVERIFY(drawn(m_scene->window()));
+    }
+
+    // The cover of a protected screen while the device records it, with the recording alert.
+    void captureCover()
+    {
+        SimulatedCaptureGuard guard;
+        guard.setRecording(true);
+        const SharedOverride<CaptureGuard> shared(guard);
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *protector = m_scene->show(QStringLiteral("ScreenCaptureProtector"), {});
+        QVERIFY(protector);
+        protector->setHeight(844);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("captureCover")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertMessage")));
+        QVERIFY(drawn(m_scene->window()));
+        guard.setRecording(false);
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("captureCover")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The about tab's web views need the web engine started before the application object.
+    WebEngineStart::beforeApplication();
+    QGuiApplication app(argc, argv);
+    TestCourseEntryScreens test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_CourseEntryScreens.moc"

@@ -1,0 +1,356 @@
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "SharedOverride.h"
+
+#include "base/RootRebuilder.h"
+#include "course/AllCoursesDetailViewModel.h"
+#include "course/Course.h"
+#include "course/CourseDetailViewModel.h"
+#include "course/CoursePages.h"
+#include "course/MyCourseDetailViewModel.h"
+#include "course/PrimaryLearnList.h"
+#include "course/SelfPacedMainViewModel.h"
+#include "shell/ScreenRegistry.h"
+#include "state/AppState.h"
+
+#include "media/WebEngineStart.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int replyTimeoutMs = 20000;
+
+QUrl data(const QString &file)
+{
+    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+}
+
+// Counts the root rebuilds asked for while it is installed.
+class CountingRebuilder : public RootRebuilder {
+public:
+    CountingRebuilder() { RootRebuilder::setShared(this); }
+    ~CountingRebuilder() override { RootRebuilder::setShared(nullptr); }
+    void setContentViewAsRoot() override { ++rebuilds; }
+    int rebuilds = 0;
+};
+
+} // namespace
+
+// The self-paced course entry end to end against the demo server, through the real QML, opened as the
+// course destination of the screen registry: enrolment switches the view in place, the learn tab
+// re-opens the unit visited last, items open the player or the lock toast, un-enrolment brings the
+// course before enrolment back, the permission gate sends nothing, status pages have a way back, a
+// course of an assignment push rebuilds the root, and a tag chip opens the topic page.
+class TestCourseEntryEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    std::unique_ptr<ShellScene> m_scene;
+
+    // The course destination, as the host opens it for a push or a link.
+    QQuickItem *open(qint64 courseId)
+    {
+        Course course = Course::sample();
+        course.id = courseId;
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"),
+                          {{QStringLiteral("kind"), int(ScreenKind::selfPacedMain)},
+                           {QStringLiteral("identifier"), QString::number(courseId)},
+                           {QStringLiteral("arguments"),
+                            QVariantMap{{QStringLiteral("selfPacedCourse"), QVariant::fromValue(course)},
+                                        {QStringLiteral("isFromFeedBack"), false}}}});
+        if (loader)
+            loader->setHeight(844);
+        return loader;
+    }
+
+    template <class T> T *find() const
+    {
+        return m_scene->item() ? m_scene->item()->findChild<T *>() : nullptr;
+    }
+
+    CourseDetailViewModel *courseViewModel() const
+    {
+        auto *entry = find<SelfPacedMainViewModel>();
+        return entry ? entry->viewModel() : nullptr;
+    }
+
+    // The enrolled view's unit list.
+    PrimaryLearnList *learnList() const
+    {
+        QQuickItem *page = m_scene->find(QStringLiteral("learnPage"));
+        return page ? page->findChild<PrimaryLearnList *>() : nullptr;
+    }
+
+    QList<LoggedRequest> requestsOf(const QString &route)
+    {
+        QList<LoggedRequest> found;
+        for (const LoggedRequest &request : m_app.server.requests())
+            if (request.route == route)
+                found.append(request);
+        return found;
+    }
+
+    void click(const QString &name)
+    {
+        QQuickItem *item = m_scene->find(name);
+        QVERIFY2(item && item->isVisible(), qPrintable(name));
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        CoursePages::registerEntry(*m_registry);
+        m_registry->registerKind(ScreenKind::container, data(QStringLiteral("CoursePlayerDouble.qml")),
+                                 {QStringLiteral("primaryDetail"), QStringLiteral("coursDetail"),
+                                  QStringLiteral("primaryIndex"), QStringLiteral("secondaryIndex"),
+                                  QStringLiteral("latestUnitIndex"), QStringLiteral("leastOpenPrimaryIndex"),
+                                  QStringLiteral("leastOpenPrimaryId"),
+                                  QStringLiteral("leastOpenSecondaryIndex")});
+        m_registry->registerKind(ScreenKind::topicLandingMainContent,
+                                 data(QStringLiteral("TopicPageDouble.qml")), {QStringLiteral("tagTitle")});
+        AppState::shared().setCourse(std::nullopt);
+        AppState::shared().setFromPush(std::nullopt);
+        AppState::shared().setFromCopyLink(false);
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        m_app.endTest();
+    }
+
+    // Not enrolled: the course before enrolment; the enrol button enrols, and the same screen shows the
+    // enrolled course once the detail has loaded again.
+    void enrolmentSwitchesInPlace()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(116));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("enrollButton")), replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("myCourseDetail")));
+        CourseDetailViewModel *const viewModel = courseViewModel();
+        click(QStringLiteral("enrollButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("allCoursesDetail")));
+        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 1);
+        QCOMPARE(courseViewModel(), viewModel);
+    }
+
+    // The learn tab re-opens the unit visited last and lists its items.
+    void learnTabReopensLastVisitedUnit()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(101));
+        QTRY_VERIFY_WITH_TIMEOUT(learnList() != nullptr, replyTimeoutMs);
+        CourseDetailViewModel *viewModel = courseViewModel();
+        QVERIFY(viewModel);
+        const std::optional<CourseDetail> &detail = viewModel->courseDetail();
+        QVERIFY(detail && detail->lastVisitedUnit);
+        int lastIndex = -1;
+        for (int i = 0; i < detail->structurePrimaryList.size(); ++i)
+            if (detail->structurePrimaryList.at(i).id ==
+                detail->lastVisitedUnit->lastVisitedStructurePrimaryId)
+                lastIndex = i;
+        QVERIFY(lastIndex >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(viewModel->selectedPrimaryIndex(), lastIndex, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(learnList()->hasPrimaryDetail(), replyTimeoutMs);
+    }
+
+    // An open item opens the player with the unit, the course, the indices and the drip position of
+    // the detail; closing it loads the course again.
+    void openItemOpensPlayer()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(104));
+        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        CourseDetailViewModel *viewModel = courseViewModel();
+        PrimaryLearnList *list = learnList();
+        const int detailRequests = requestsOf(QStringLiteral("getCourseDetail")).size();
+        QVERIFY(list->chooseItem(0));
+        QVERIFY(list->navigate());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("coursePlayerDouble")), replyTimeoutMs);
+        QQuickItem *player = m_scene->find(QStringLiteral("coursePlayerDouble"));
+        QCOMPARE(player->property("primaryIndex").toInt(), viewModel->selectedPrimaryIndex());
+        QCOMPARE(player->property("secondaryIndex").toInt(), 0);
+        QVERIFY(player->property("coursDetail").isValid());
+        QVERIFY(player->property("primaryDetail").isValid());
+        QCOMPARE(player->property("leastOpenPrimaryIndex").toInt(), viewModel->leastOpenPrimaryIndex());
+        QCOMPARE(player->property("leastOpenPrimaryId").toLongLong(), viewModel->leastOpenPrimaryId());
+        QCOMPARE(player->property("leastOpenSecondaryIndex").toInt(), viewModel->leastOpenSecondaryIndex());
+        // The dripping course's open position is a real one, not the first item of the first unit.
+        QVERIFY(viewModel->leastOpenPrimaryId() != 0);
+        // The player closes: the entry appears again and loads the detail.
+        list->setNavigate(false);
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("coursePlayerDouble")));
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourseDetail")).size(), detailRequests + 1,
+                                  replyTimeoutMs);
+    }
+
+    // A locked item of a dripping course shows the content-lock toast and opens nothing.
+    void lockedItemShowsToast()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(104));
+        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        PrimaryLearnList *list = learnList();
+        // The last items of the re-opened unit wait behind the first one not completed.
+        int locked = -1;
+        for (int index = 9; index >= 0 && locked < 0; --index) {
+            if (!list->chooseItem(index) && courseViewModel()->showContentLockToast())
+                locked = index;
+        }
+        QVERIFY2(locked >= 0, "no locked item in the re-opened unit");
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("contentLockToast")));
+        QVERIFY(!m_scene->shown(QStringLiteral("coursePlayerDouble")));
+    }
+
+    // Leaving the course from the about tab brings the course before enrolment back.
+    void unenrolmentBringsPreEnrolmentBack()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(120));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
+        courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrollButton")), replyTimeoutMs);
+        QVERIFY(QMetaObject::invokeMethod(
+            m_scene->find(QStringLiteral("aboutPage"))->property("about").value<QObject *>(),
+            "unenrollTapped"));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
+        click(QStringLiteral("courseAlertYes"));
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("unEnroll")).size(), 1, replyTimeoutMs);
+        // The un-enrolled notice; its button loads the course again.
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseAlertYes")) &&
+                                     !m_scene->shown(QStringLiteral("courseAlertNo")),
+                                 replyTimeoutMs);
+        click(QStringLiteral("courseAlertYes"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("allCoursesDetail")), replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("myCourseDetail")));
+    }
+
+    // A learner whose permission list lacks "self_enroll_courses" gets the enrolment-disabled toast and
+    // sends nothing; so does a course that takes no enrolments.
+    void enrolmentRefused_data()
+    {
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<qint64>("courseId");
+        QTest::newRow("permission lacking")
+            << QStringList{QStringLiteral("browse_courses_all")} << qint64(116);
+        QTest::newRow("course unavailable")
+            << QStringList{QStringLiteral("self_enroll_courses")} << qint64(117);
+    }
+
+    void enrolmentRefused()
+    {
+        QFETCH(QStringList, permissions);
+        QFETCH(qint64, courseId);
+        User learner = DemoAppFixture::learner();
+        learner.permissions = permissions;
+        QVERIFY(m_app.signInLearner(learner));
+        QVERIFY(open(courseId));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("enrollButton")), replyTimeoutMs);
+        click(QStringLiteral("enrollButton"));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("enrollDisabledToast")));
+        QVERIFY(requestsOf(QStringLiteral("selfEnroll")).isEmpty());
+        QVERIFY(m_scene->shown(QStringLiteral("allCoursesDetail")));
+    }
+
+    // Restricted and archived courses show their pages, whose way back closes the screen.
+    void statusPagesHaveAWayBack_data()
+    {
+        QTest::addColumn<qint64>("courseId");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("restricted") << qint64(106) << "courseRestricted";
+        QTest::newRow("archived") << qint64(105) << "courseArchived";
+    }
+
+    void statusPagesHaveAWayBack()
+    {
+        QFETCH(qint64, courseId);
+        QFETCH(QString, page);
+        QVERIFY(m_app.signInLearner());
+        QQuickItem *loader = open(courseId);
+        QVERIFY(loader);
+        QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(page), replyTimeoutMs);
+        QQuickItem *pageItem = m_scene->find(page);
+        QObject *unavailable = pageItem->property("page").value<QObject *>();
+        QVERIFY(unavailable);
+        QVERIFY(QMetaObject::invokeMethod(unavailable, "goHome"));
+        QTRY_COMPARE(dismissed.size(), 1);
+    }
+
+    // A course from a "course_assigned" push goes back to a rebuilt root, with the target cleared.
+    void assignedCourseRebuildsRootOnBack()
+    {
+        QVERIFY(m_app.signInLearner());
+        CountingRebuilder rebuilder;
+        AppState &state = AppState::shared();
+        Course course = Course::sample();
+        course.id = 116;
+        state.setCourse(course);
+        state.setFromPush(QStringLiteral("course_assigned"));
+        QQuickItem *loader = open(116);
+        QVERIFY(loader);
+        QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseBackButton")), replyTimeoutMs);
+        click(QStringLiteral("courseBackButton"));
+        QTRY_COMPARE(dismissed.size(), 1);
+        QCOMPARE(rebuilder.rebuilds, 1);
+        QVERIFY(!state.course());
+        QVERIFY(!state.fromPush());
+    }
+
+    // A tag chip of the about tab opens that tag's topic page through the registry.
+    void tagChipOpensTopicPage()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(120));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
+        courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("tag0")) != nullptr, replyTimeoutMs);
+        QQuickItem *tags = m_scene->find(QStringLiteral("tagChips"));
+        QVERIFY(tags);
+        const QString first = tags->property("eventTagDatas").toStringList().value(0);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(tags, "open", Q_ARG(QString, first)));
+        QCOMPARE(tags->property("openTag").toString(), first);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("topicPageDouble")), replyTimeoutMs);
+        QCOMPARE(m_scene->find(QStringLiteral("topicPageDouble"))->property("tagTitle").toString(), first);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The about tab's web views need the web engine started before the application object.
+    WebEngineStart::beforeApplication();
+    QGuiApplication app(argc, argv);
+    TestCourseEntryEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_CourseEntryEndToEnd.moc"
