@@ -46,6 +46,18 @@ QByteArray detailReply(int units, int items)
     return bytes.isSuccess() ? bytes.value() : QByteArray();
 }
 
+// The item of that name in the visual tree under root (a repeater's rows are not its QObject children).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
 // Milliseconds from the reply's bytes to the frame in which the enrolled view shows its last unit row;
 // negative when it takes more than 10 s or fails.
 double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &reply, int units)
@@ -73,7 +85,7 @@ double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &
     double elapsed = -1;
     QEventLoop loop;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (item->findChild<QQuickItem *>(lastRow)) {
+        if (findItem(item, lastRow)) {
             elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             loop.quit();
         }

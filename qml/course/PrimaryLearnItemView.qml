@@ -19,17 +19,20 @@ Item {
     readonly property bool selected: list.selectedPrimaryIndex === primaryIndex
 
     implicitWidth: 343
-    implicitHeight: column.implicitHeight
+    implicitHeight: rows.implicitHeight
 
-    ColumnLayout {
-        id: column
+    // A course may have a hundred units: a closed row is only its header, with its marks made when
+    // they show; the open unit's items, spinner and error are made for that row alone (each a
+    // repeater of at most one, which makes its content only while it shows).
+    Column {
+        id: rows
         width: root.width
-        spacing: 0
 
         Item {
+            id: header
             objectName: "unitHeader"
-            Layout.fillWidth: true
-            Layout.preferredHeight: header.implicitHeight + 24
+            width: root.width
+            height: unitName.implicitHeight + 24
 
             Rectangle {
                 anchors.fill: parent
@@ -38,36 +41,46 @@ Item {
                 radius: 8
                 color: root.selected ? Theme.named("primary100") : Theme.named("neutrals100")
             }
-            RowLayout {
-                id: header
-                anchors.fill: parent
+            Text {
+                id: unitName
+                objectName: "unitName"
+                anchors.left: parent.left
                 anchors.leftMargin: 28
+                anchors.right: marks.left
+                anchors.rightMargin: marks.width > 0 ? 10 : 0
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.name
+                textFormat: Text.PlainText
+                font: TextStyle.captionRegular
+                color: root.isAvailable ? Theme.neutralsBase1 : Theme.named("neutrals500")
+                wrapMode: Text.Wrap
+            }
+            Row {
+                id: marks
+                anchors.right: parent.right
                 anchors.rightMargin: 28
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
 
-                Text {
-                    objectName: "unitName"
-                    Layout.fillWidth: true
-                    text: root.name
-                    font: TextStyle.captionRegular
-                    color: root.isAvailable ? Theme.neutralsBase1 : Theme.named("neutrals500")
-                    wrapMode: Text.Wrap
+                Repeater {
+                    model: root.isCompleted ? 1 : 0
+                    AssetImage {
+                        objectName: "unitCompleted"
+                        width: 20
+                        height: 20
+                        name: "checkCompleted"
+                    }
                 }
-                AssetImage {
-                    objectName: "unitCompleted"
-                    visible: root.isCompleted
-                    Layout.preferredWidth: 20
-                    Layout.preferredHeight: 20
-                    name: "checkCompleted"
-                }
-                AssetImage {
-                    objectName: "unitLock"
-                    visible: !root.isAvailable
-                    Layout.preferredWidth: 12.5
-                    Layout.preferredHeight: 16.25
-                    name: "lock"
-                    template: true
-                    tint: Theme.named("neutrals500")
+                Repeater {
+                    model: root.isAvailable ? 0 : 1
+                    AssetImage {
+                        objectName: "unitLock"
+                        width: 12.5
+                        height: 16.25
+                        name: "lock"
+                        template: true
+                        tint: Theme.named("neutrals500")
+                    }
                 }
             }
             MouseArea {
@@ -76,57 +89,65 @@ Item {
             }
         }
 
-        ActivityIndicatorView {
-            objectName: "unitLoading"
-            visible: root.selected && root.list.unitLoading
-            running: visible
-            style: "medium"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 8
-        }
-
-        ColumnLayout {
-            objectName: "unitError"
-            visible: root.selected && root.list.unitFailed
-            Layout.fillWidth: true
-            Layout.margins: 16
-            spacing: 8
-
-            Text {
-                objectName: "unitErrorMessage"
-                Layout.fillWidth: true
-                text: root.list.unitMessage
-                font: TextStyle.captionRegular
-                color: Theme.named("neutrals700")
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-            }
-            RetryButton {
-                objectName: "unitRetry"
-                title: qsTrId("refresh")
-                onAction: root.list.retryUnit()
-            }
-        }
-
         Repeater {
-            objectName: "items"
-            model: root.selected && root.list.unitShown ? root.list.items : null
+            model: root.selected ? 1 : 0
+            ColumnLayout {
+                width: root.width
+                spacing: 0
 
-            SecondaryLearnItemView {
-                required property int index
-                required property string itemName
-                required property string itemKind
-                required property bool locked
-                required property bool completed
+                ActivityIndicatorView {
+                    objectName: "unitLoading"
+                    visible: root.list.unitLoading
+                    running: visible
+                    style: "medium"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 8
+                }
 
-                objectName: "item" + index
-                Layout.fillWidth: true
-                secondaryIndex: index
-                name: itemName
-                kind: itemKind
-                isLocked: locked
-                isCompleted: completed
-                onChosen: secondaryIndex => root.list.chooseItem(secondaryIndex)
+                ColumnLayout {
+                    objectName: "unitError"
+                    visible: root.list.unitFailed
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    spacing: 8
+
+                    Text {
+                        objectName: "unitErrorMessage"
+                        Layout.fillWidth: true
+                        text: root.list.unitMessage
+                        font: TextStyle.captionRegular
+                        color: Theme.named("neutrals700")
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    RetryButton {
+                        objectName: "unitRetry"
+                        title: qsTrId("refresh")
+                        onAction: root.list.retryUnit()
+                    }
+                }
+
+                Repeater {
+                    objectName: "items"
+                    model: root.list.unitShown ? root.list.items : null
+
+                    SecondaryLearnItemView {
+                        required property int index
+                        required property string itemName
+                        required property string itemKind
+                        required property bool locked
+                        required property bool completed
+
+                        objectName: "item" + index
+                        Layout.fillWidth: true
+                        secondaryIndex: index
+                        name: itemName
+                        kind: itemKind
+                        isLocked: locked
+                        isCompleted: completed
+                        onChosen: secondaryIndex => root.list.chooseItem(secondaryIndex)
+                    }
+                }
             }
         }
     }
