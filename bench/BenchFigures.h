@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -90,6 +91,25 @@ inline bool initialiseInterleaved(int argc, char **argv, std::initializer_list<c
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
+
+// A field of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes; -1 when it cannot be read.
+inline long long statusBytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    const std::size_t length = std::strlen(field);
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, length, field) == 0)
+            return std::atoll(line.c_str() + length) * 1024;
+    return -1;
+}
+
+// Starts a new peak: the kernel sets the high-water mark to the present resident size.
+inline void resetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
 }
 
 } // namespace bench

@@ -1,6 +1,6 @@
 // From the arrival of a course detail reply to the first frame of the enrolled course screen, in one
 // process, offscreen: the reply's bytes are decoded into the detail, the detail view model takes it,
-// and the enrolled view is built and drawn until its unit list has its rows. A course of 100 units of
+// and the enrolled view is built and drawn with its unit list (the rows in view). A course of 100 units of
 // 50 items each runs side by side with one of 5 units of 5 items (the floor); the large course should
 // stay within twice the small one. Prints the medians and their ratio.
 //
@@ -58,9 +58,9 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// Milliseconds from the reply's bytes to the frame in which the enrolled view shows its last unit row;
+// Milliseconds from the reply's bytes to the first frame in which the enrolled view shows its unit list;
 // negative when it takes more than 10 s or fails.
-double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &reply, int units)
+double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &reply)
 {
     QElapsedTimer clock;
     clock.start();
@@ -81,11 +81,11 @@ double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &
     }
     item->setParentItem(window.contentItem());
     item->setSize(QSizeF(390, 844));
-    const QString lastRow = QStringLiteral("unit%1").arg(units - 1);
+    const QString firstRow = QStringLiteral("unit0");
     double elapsed = -1;
     QEventLoop loop;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (findItem(item, lastRow)) {
+        if (findItem(item, firstRow)) {
             elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             loop.quit();
         }
@@ -128,8 +128,8 @@ int main(int argc, char **argv)
     std::vector<double> largeTimes;
     std::vector<double> smallTimes;
     for (int round = 0; round <= rounds; ++round) {
-        const double smallMs = replyToFrame(engine, window, small, 5);
-        const double largeMs = replyToFrame(engine, window, large, 100);
+        const double smallMs = replyToFrame(engine, window, small);
+        const double largeMs = replyToFrame(engine, window, large);
         if (smallMs < 0 || largeMs < 0) {
             std::fprintf(stderr, "no frame in round %d\n", round);
             return 2;

@@ -28,29 +28,6 @@ constexpr int megabytes = 200;
 constexpr int rounds = 3;
 constexpr qint64 allowedGrowth = 32LL * 1024 * 1024;
 
-// A field of /proc/self/status, in bytes.
-qint64 statusBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            const QList<QByteArray> parts = line.simplified().split(' ');
-            return parts.size() >= 2 ? parts[1].toLongLong() * 1024 : -1;
-        }
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel sets the high-water mark to the present resident size.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 bool waitFor(const bool &done)
 {
     QElapsedTimer timer;
@@ -109,8 +86,8 @@ int main(int argc, char **argv)
             bool done = false;
             bool ok = false;
             QString path;
-            const qint64 before = statusBytes("VmRSS:");
-            resetPeak();
+            const qint64 before = bench::statusBytes("VmRSS:");
+            bench::resetPeak();
             QElapsedTimer timer;
             timer.start();
             service.download(
@@ -128,7 +105,7 @@ int main(int argc, char **argv)
                 return 2;
             }
             serviceMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-            worstGrowth = std::max(worstGrowth, statusBytes("VmHWM:") - before);
+            worstGrowth = std::max(worstGrowth, bench::statusBytes("VmHWM:") - before);
             QFile::remove(path);
         }
         std::printf("round %d: service %.0f ms, floor %.0f ms\n", round + 1, serviceMs.back(),

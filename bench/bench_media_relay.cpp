@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QThread>
@@ -35,29 +34,6 @@ constexpr int megabytes = 200;
 constexpr qint64 totalBytes = qint64(megabytes) * 1024 * 1024;
 constexpr int rounds = 3;
 constexpr qint64 allowedGrowth = 32LL * 1024 * 1024;
-
-// A field of /proc/self/status, in bytes.
-qint64 statusBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            const QList<QByteArray> parts = line.simplified().split(' ');
-            return parts.size() >= 2 ? parts[1].toLongLong() * 1024 : -1;
-        }
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel sets the high-water mark to the present resident size.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 struct Run {
     double milliseconds = 0;
@@ -170,15 +146,15 @@ int main(int argc, char **argv)
         longestDirectStall = std::max(longestDirectStall, direct.longestStallMs);
         directMainCpu.push_back(direct.mainThreadCpuMs);
 
-        const qint64 before = statusBytes("VmRSS:");
-        resetPeak();
+        const qint64 before = bench::statusBytes("VmRSS:");
+        bench::resetPeak();
         const Run relayedRun = download(relayed.url(), QByteArray());
         if (relayedRun.received != totalBytes) {
             std::fprintf(stderr, "relayed stream failed (%lld bytes)\n",
                          static_cast<long long>(relayedRun.received));
             return 2;
         }
-        worstGrowth = std::max(worstGrowth, statusBytes("VmHWM:") - before);
+        worstGrowth = std::max(worstGrowth, bench::statusBytes("VmHWM:") - before);
         relayMs.push_back(relayedRun.milliseconds);
         longestRelayStall = std::max(longestRelayStall, relayedRun.longestStallMs);
         relayMainCpu.push_back(relayedRun.mainThreadCpuMs);

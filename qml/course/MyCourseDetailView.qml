@@ -65,22 +65,14 @@ Rectangle {
             Layout.fillHeight: true
             currentIndex: rules.categories.currentIndex
 
-            Flickable {
+            PrimaryLearnListView {
+                id: learnList
                 objectName: "learnPage"
-                contentWidth: width
-                contentHeight: learnList.implicitHeight + 32
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-
-                PrimaryLearnListView {
-                    id: learnList
-                    y: 16
-                    width: parent.width
-                    courseDetailVM: root.viewModel
-                    feedBackViewModel: root.feedBackViewModel
-                    learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
-                    fromMyCourse: true
-                }
+                scrolls: true
+                courseDetailVM: root.viewModel
+                feedBackViewModel: root.feedBackViewModel
+                learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
+                fromMyCourse: true
             }
             MyCourseDetailAboutView {
                 objectName: "aboutPage"

@@ -26,8 +26,13 @@ Item {
     // owner treats this as an appearance and reloads the course).
     signal pushedScreenClosed()
 
+    // True where the list is the page itself (the enrolled course's learn tab): it scrolls, and makes
+    // only the unit rows in view, so a course of a hundred units shows as soon as one of five. Inside
+    // another page's scrolling (before enrolment) it is as tall as all its rows.
+    property bool scrolls: false
+
     implicitWidth: 375
-    implicitHeight: column.implicitHeight
+    implicitHeight: scrolls ? 0 : units.height
 
     PrimaryLearnList {
         id: learnList
@@ -37,52 +42,70 @@ Item {
         onIsNavigateChanged: if (!learnList.isNavigate) root.pushedScreenClosed()
     }
 
-    ColumnLayout {
-        id: column
+    ListView {
+        id: units
+        objectName: "units"
         width: root.width
+        // Not scrolling, it grows to all its rows; a list of no height would make none to grow from.
+        height: root.scrolls ? root.height : Math.max(1, topMargin + contentHeight + bottomMargin)
+        interactive: root.scrolls
+        clip: root.scrolls
+        topMargin: notices.height + (root.scrolls ? 16 : 0)
+        bottomMargin: root.scrolls ? 16 : 0
+        boundsBehavior: Flickable.StopAtBounds
         spacing: 10
+        model: learnList
+        // The notices grow when the course loads: a list at its start stays at its start.
+        onTopMarginChanged: if (!root.scrolls || (!moving && contentY <= originY)) positionViewAtBeginning()
 
-        ArchivedView {
-            visible: learnList.showArchived
-            Layout.fillWidth: true
-        }
-        LockedCourseView {
-            visible: learnList.showLocked
-            Layout.fillWidth: true
-        }
-        LearningPathPrerequisiteSection {
-            visible: learnList.showPrerequisiteSection
-            Layout.fillWidth: true
-            courseDetailVM: root.courseDetailVM
-            onLearningPathChosen: learningPathId => learnList.chooseLearningPath(learningPathId)
-        }
-        LearningPathSection {
-            visible: learnList.showLearningPathSection
-            Layout.fillWidth: true
-            courseDetailVM: root.courseDetailVM
-            onLearningPathChosen: learningPathId => learnList.chooseLearningPath(learningPathId)
-        }
-        Repeater {
-            objectName: "units"
-            model: learnList
+        // The notices group scrolls with the rows, above the first one: a child of the list's content,
+        // in the room its top margin leaves.
+        Column {
+            id: notices
+            y: -height
+            width: units.width
+            spacing: 10
+            bottomPadding: learnList.showArchived || learnList.showLocked || learnList.showPrerequisiteSection ||
+                           learnList.showLearningPathSection ? 10 : 0
 
-            PrimaryLearnItemView {
-                required property int index
-                required property string unitName
-                required property bool available
-                required property bool completed
-                required property int itemCount
-
-                objectName: "unit" + index
-                Layout.fillWidth: true
-                primaryIndex: index
-                name: unitName
-                isAvailable: available
-                isCompleted: completed
-                secondaryCount: itemCount
-                list: learnList
-                Component.onCompleted: learnList.unitAppeared(index)
+            ArchivedView {
+                visible: learnList.showArchived
+                width: parent.width
             }
+            LockedCourseView {
+                visible: learnList.showLocked
+                width: parent.width
+            }
+            LearningPathPrerequisiteSection {
+                visible: learnList.showPrerequisiteSection
+                width: parent.width
+                courseDetailVM: root.courseDetailVM
+                onLearningPathChosen: learningPathId => learnList.chooseLearningPath(learningPathId)
+            }
+            LearningPathSection {
+                visible: learnList.showLearningPathSection
+                width: parent.width
+                courseDetailVM: root.courseDetailVM
+                onLearningPathChosen: learningPathId => learnList.chooseLearningPath(learningPathId)
+            }
+        }
+
+        delegate: PrimaryLearnItemView {
+            required property int index
+            required property string unitName
+            required property bool available
+            required property bool completed
+            required property int itemCount
+
+            objectName: "unit" + index
+            width: units.width
+            primaryIndex: index
+            name: unitName
+            isAvailable: available
+            isCompleted: completed
+            secondaryCount: itemCount
+            list: learnList
+            Component.onCompleted: learnList.unitAppeared(index)
         }
     }
 

@@ -72,15 +72,5 @@ bool SecondaryLearnItems::isLocked(const Secondary &secondary)
 
 bool SecondaryLearnItems::isCompleted(const Secondary &secondary)
 {
-    switch (secondary.type) {
-    case SecondaryType::content:
-        return secondary.content && secondary.content->isCompleted;
-    case SecondaryType::test:
-        return secondary.test && secondary.test->isCompleted.value_or(false);
-    case SecondaryType::section:
-        return secondary.section && secondary.section->isCompleted.value_or(false);
-    case SecondaryType::assignment:
-        return secondary.assignment && secondary.assignment->isCompleted;
-    }
-    return false;
+    return CourseDrippingHandler::isSecondaryCompleted(secondary);
 }

@@ -96,9 +96,12 @@ class TestPrimaryLearnList : public QObject {
     {
         if (!m_server.addFault(customBody(QStringLiteral("getCourseDetail"), detailBody(change))))
             return false;
+        // A reload keeps the shown state until its reply: the reply's own announcement is awaited.
+        QSignalSpy answered(&model, &CourseDetailViewModel::viewStateChanged);
         model.fetchCourseDetail(104);
-        const bool settled =
-            QTest::qWaitFor([&] { return model.viewStateCase() != ViewStateCase::loading; }, replyTimeoutMs);
+        const bool settled = QTest::qWaitFor(
+            [&] { return !answered.isEmpty() && model.viewStateCase() != ViewStateCase::loading; },
+            replyTimeoutMs);
         m_server.clearFaults();
         return settled && model.hasCourseDetail() && m_server.clearRequests();
     }
