@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// Stands in for a registered screen in the tour: a tinted page naming its kind.
+// Stands in for a registered screen in the tour: a tinted page naming its kind (or saying it stands
+// in, when its opener does not hand the name over).
 Rectangle {
     objectName: "tourScreenDouble"
 
@@ -13,7 +14,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        text: parent.kindName
+        text: parent.kindName !== "" ? parent.kindName : "stand-in"
         font: TextStyle.heading4
         color: Theme.neutrals700
     }

@@ -2,11 +2,13 @@
 #include "app/SignedInHost.h"
 #include "app/StandardTour.h"
 #include "auth/AuthViewModel.h"
+#include "shell/TourScreenDouble.h"
 
 void addLinkLandingTourSteps(TourRegistry &registry)
 {
-    // The host landing on a link of each kind: its destination screens join the app later, so each
-    // shows the page that names the kind and the id. The last link names nothing: the tabs come back.
+    // The host landing on a link of each kind. A destination that has no screen yet shows the page
+    // that names the kind and the id; one that has (the course entry) shows a stand-in naming it, as
+    // its own steps picture it with its data. The last link names nothing: the tabs come back.
     struct Link {
         QString name;
         QString path;
@@ -33,6 +35,8 @@ void addLinkLandingTourSteps(TourRegistry &registry)
                       QStringLiteral("The host landing on a %1 link").arg(link.name),
                       QStringLiteral("screens"),
                       [link](TourScene &scene, std::function<void(const QString &)> ready) {
+                          if (link.name == QLatin1String("course"))
+                              new TourScreenDouble(ScreenKind::selfPacedMain, scene.owner());
                           auto *main = new MainViewModel(scene.owner());
                           auto *auth = new AuthViewModel(scene.owner());
                           auto *host = new SignedInHost(*main, *auth, scene.owner());

@@ -3,24 +3,7 @@
 #include "app/StandardTour.h"
 #include "auth/AuthViewModel.h"
 #include "shell/ScreenRegistry.h"
-
-namespace {
-
-// Registers a stand-in screen for a kind for as long as the step's scene lives.
-class TourRegistration : public QObject {
-public:
-    TourRegistration(ScreenKind kind, QObject *owner) : QObject(owner), m_kind(kind)
-    {
-        ScreenRegistry::shared().registerKind(kind, QUrl(QStringLiteral("qrc:/Velmora/TourScreenDouble.qml")),
-                                              {QStringLiteral("kindName")});
-    }
-    ~TourRegistration() override { ScreenRegistry::shared().unregisterKind(m_kind); }
-
-private:
-    ScreenKind m_kind;
-};
-
-} // namespace
+#include "shell/TourScreenDouble.h"
 
 void addShellTourSteps(TourRegistry &registry)
 {
@@ -34,7 +17,7 @@ void addShellTourSteps(TourRegistry &registry)
         registry.add({QStringLiteral("host-tab-%1.png").arg(name), QStringLiteral("SignedInHostView"),
                       QStringLiteral("The signed-in host on the %1 tab").arg(name), QStringLiteral("screens"),
                       [tab](TourScene &scene, std::function<void(const QString &)> ready) {
-                          new TourRegistration(SignedInHost::tabScreenKind(tab), scene.owner());
+                          new TourScreenDouble(SignedInHost::tabScreenKind(tab), scene.owner());
                           auto *main = new MainViewModel(scene.owner());
                           main->setSelectedMainTabBarItem(tab);
                           auto *auth = new AuthViewModel(scene.owner());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/ScreenRegistry.h"
+
+#include <QObject>
+
+// A tour step's stand-in screen for a kind (TourScreenDouble.qml, which names the kind), registered
+// for as long as the step's scene lives. The kind's own registration, if it had one, comes back when
+// the scene goes, so later steps show the real screen.
+class TourScreenDouble : public QObject {
+public:
+    TourScreenDouble(ScreenKind kind, QObject *owner)
+        : QObject(owner), m_kind(kind), m_previous(ScreenRegistry::shared().component(kind)),
+          m_previousArguments(ScreenRegistry::shared().arguments(kind))
+    {
+        ScreenRegistry::shared().registerKind(kind, QUrl(QStringLiteral("qrc:/Velmora/TourScreenDouble.qml")),
+                                              {QStringLiteral("kindName")});
+    }
+    ~TourScreenDouble() override
+    {
+        if (m_previous.isEmpty())
+            ScreenRegistry::shared().unregisterKind(m_kind);
+        else
+            ScreenRegistry::shared().registerKind(m_kind, m_previous, m_previousArguments);
+    }
+
+private:
+    ScreenKind m_kind;
+    QUrl m_previous;
+    QStringList m_previousArguments;
+};
