@@ -3,6 +3,7 @@
 #include "EventWait.h"
 #include "SharedOverride.h"
 
+#include "FetchRecord.h"
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "app/LocalObjectStore.h"
@@ -31,20 +32,6 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 namespace {
 
 constexpr int replyTimeoutMs = 20000;
-
-template <class T> std::optional<T> fetch(const API &route)
-{
-    std::optional<T> value;
-    bool done = false;
-    Service::urlResult<T>(route, false, [&](Result<T, ServiceError> result, std::optional<int>) {
-        if (result.isSuccess())
-            value = result.value();
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, replyTimeoutMs))
-        qWarning("no reply in time");
-    return value;
-}
 
 QUrl playerDouble(const QString &file)
 {
@@ -81,10 +68,10 @@ class TestTestScreensEndToEnd : public QObject {
 
     bool open(qint64 courseId, int primaryIndex, int secondaryIndex)
     {
-        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(courseId));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
         if (!detail)
             return false;
-        const std::optional<PrimaryDetail> unit = fetch<PrimaryDetail>(
+        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(
             API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
         if (!unit)
             return false;

@@ -3,6 +3,7 @@
 #include "EventWait.h"
 #include "SharedOverride.h"
 
+#include "FetchRecord.h"
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "app/LocalObjectStore.h"
@@ -25,20 +26,6 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 namespace {
 
 constexpr int replyTimeoutMs = 20000;
-
-template <class T> std::optional<T> fetch(const API &route)
-{
-    std::optional<T> value;
-    bool done = false;
-    Service::urlResult<T>(route, false, [&](Result<T, ServiceError> result, std::optional<int>) {
-        if (result.isSuccess())
-            value = result.value();
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, replyTimeoutMs))
-        qWarning("no reply in time");
-    return value;
-}
 
 QUrl data(const QString &file)
 {
@@ -66,10 +53,10 @@ class TestContainerView : public QObject {
 
     QQuickItem *open(qint64 courseId, int primaryIndex, int secondaryIndex)
     {
-        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(courseId));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
         if (!detail)
             return nullptr;
-        const std::optional<PrimaryDetail> unit = fetch<PrimaryDetail>(
+        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(
             API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);
         m_vm->setTimeTrackerManager(m_tracker.get());
@@ -285,10 +272,10 @@ private slots:
     // unit and the position; a screen given no course closes again; back closes the screen.
     void theHostOpensThePlayerFromArguments()
     {
-        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(101));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
         QVERIFY(detail);
         const std::optional<PrimaryDetail> unit =
-            fetch<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
         QVERIFY(unit);
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *screen = m_scene->show(QStringLiteral("PlayerScreen"),

@@ -1,6 +1,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 
+#include "FetchRecord.h"
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "auth/KeychainViewModel.h"
@@ -52,20 +53,6 @@ DemoFault customBody(const QString &route, const QByteArray &body)
 }
 
 // One typed call through the app's own service layer, waited for.
-template <class T> std::optional<T> fetch(const API &route)
-{
-    std::optional<T> value;
-    bool done = false;
-    Service::urlResult<T>(route, false, [&](Result<T, ServiceError> result, std::optional<int>) {
-        if (result.isSuccess())
-            value = result.value();
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, replyTimeoutMs))
-        qWarning("no reply in time");
-    return value;
-}
-
 // A test item for the control rules: attempts given as (submitted, time spent).
 Secondary testItem(QList<std::pair<bool, QString>> attempts, std::optional<qint64> attemptRemaining,
                    bool timed = false, std::optional<bool> open = true, std::optional<qint64> testId = 51)
@@ -107,12 +94,12 @@ class TestContainerViewModel : public QObject {
     std::unique_ptr<ContainerViewModel> openPlayer(qint64 courseId, int primaryIndex, int secondaryIndex,
                                                    bool passUnit = true)
     {
-        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(courseId));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
         if (!detail)
             return nullptr;
         std::optional<PrimaryDetail> unit;
         if (passUnit)
-            unit = fetch<PrimaryDetail>(
+            unit = fetchRecord<PrimaryDetail>(
                 API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
         // The opener's own calls are not the player's.
         m_server.clearRequests();
@@ -334,7 +321,7 @@ private slots:
         QFETCH(bool, signedIn);
 
         // A player without a current item sends nothing by itself.
-        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(101));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
         QVERIFY(detail);
         ContainerViewModel player(std::nullopt, *detail, 0, -1);
         player.setTimeTrackerManager(m_tracker.get());
@@ -578,7 +565,7 @@ private slots:
     // Others' showFeedBackScreen sends drive the player's feedback intro; its own do not.
     void feedbackIntroIgnoresThePlayersOwnSends()
     {
-        const std::optional<CourseDetail> detail = fetch<CourseDetail>(API::getCourseDetail(101));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
         QVERIFY(detail);
         ContainerViewModel player(std::nullopt, *detail, 0, -1);
         // The starting record is the sample, never taken for a completed course.
