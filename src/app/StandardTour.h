@@ -49,3 +49,5 @@ void addTestInterfaceTourSteps(TourRegistry &registry);
 void addHostChecksTourSteps(TourRegistry &registry);
 // The course entry, the course before and after enrolment, and the capture cover.
 void addCourseTourSteps(TourRegistry &registry);
+// The learn-item viewers: the video players and pages, the content, document and slide pages.
+void addViewersTourSteps(TourRegistry &registry);
