@@ -1,11 +1,13 @@
 #include "app/StandardTour.h"
 
+// Each viewer's steps, in a file of its own.
+void addVideoFilePlayerTourSteps(TourRegistry &registry);
 // The YouTube players (YouTubeTourSteps.cpp).
 void addYouTubeTourSteps(TourRegistry &registry);
 
-// The learn-item viewers' steps: each viewer keeps its steps in a file of its own and adds them here.
+// The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
 {
-    Q_UNUSED(registry);
+    addVideoFilePlayerTourSteps(registry);
     addYouTubeTourSteps(registry);
 }
