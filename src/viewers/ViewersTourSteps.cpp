@@ -2,9 +2,12 @@
 
 // Each viewer's steps, in a file of its own.
 void addVideoFilePlayerTourSteps(TourRegistry &registry);
+// The YouTube players (YouTubeTourSteps.cpp).
+void addYouTubeTourSteps(TourRegistry &registry);
 
 // The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
 {
     addVideoFilePlayerTourSteps(registry);
+    addYouTubeTourSteps(registry);
 }
