@@ -327,6 +327,22 @@
         <source>sec</source>
         <translation>sec</translation>
     </message>
+    <message id="h">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="min">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="scrubbingIsRestricted">
+        <source>Skipping ahead is restricted</source>
+        <translation>Skipping ahead is restricted</translation>
+    </message>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>Sorry, this video cannot be played.</translation>
+    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>Send code</translation>
