@@ -403,6 +403,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="playerNormal">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
     <message id="moreOptions">
         <source>More options</source>
         <translation>More options</translation>

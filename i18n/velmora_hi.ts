@@ -403,6 +403,10 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message id="playerNormal">
+        <source>Normal</source>
+        <translation>सामान्य</translation>
+    </message>
     <message id="moreOptions">
         <source>More options</source>
         <translation>और विकल्प</translation>

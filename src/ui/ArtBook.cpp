@@ -305,6 +305,22 @@ QHash<QString, Art> makeBook()
          {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "neutrals700", 1.3),
           fill("M 8 4 L 9.2 6.8 L 12 7 L 9.8 8.8 L 10.5 11.6 L 8 10 L 5.5 11.6 L 6.2 8.8 L 4 7 L 6.8 6.8 Z",
                "neutrals700")}});
+    // The video players' panel: the skip and play symbols, the rate button and the slider's thumb.
+    book.insert(QStringLiteral("play.fill"), {{24, 24}, {fill("M 6 3 L 21 12 L 6 21 Z", "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("pause.fill"),
+        {{24, 24}, {fill("M 5 3 L 10 3 L 10 21 L 5 21 Z M 14 3 L 19 3 L 19 21 L 14 21 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("forward.fill"),
+                {{28, 24}, {fill("M 2 5 L 14 12 L 2 19 Z M 14 5 L 26 12 L 14 19 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("backward.fill"),
+                {{28, 24}, {fill("M 26 5 L 14 12 L 26 19 Z M 14 5 L 2 12 L 14 19 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("playbackRate"),
+                {{24, 24},
+                 {stroke("M 4.5 16 A 8.5 8.5 0 1 1 19.5 16", "neutralsBase1", 2),
+                  stroke("M 12 14 L 16 8.5", "neutralsBase1", 2),
+                  fill("M 13.6 14 A 1.6 1.6 0 1 1 13.59 14 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("sliderImage"),
+                {{16, 16}, {both("M 14 8 A 6 6 0 1 1 13.99 8 Z", "neutralsBase0", "neutrals300", 1)}});
     return book;
 }
 

@@ -1,7 +1,10 @@
 #include "app/StandardTour.h"
 
-// The learn-item viewers' steps: each viewer keeps its steps in a file of its own and adds them here.
+// Each viewer's steps, in a file of its own.
+void addVideoFilePlayerTourSteps(TourRegistry &registry);
+
+// The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
 {
-    Q_UNUSED(registry);
+    addVideoFilePlayerTourSteps(registry);
 }
