@@ -415,6 +415,10 @@
         <source>Done</source>
         <translation>Done</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="cancelBtn">
         <source>Cancel</source>
         <translation>Cancel</translation>

@@ -415,6 +415,10 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
     <message id="cancelBtn">
         <source>Cancel</source>
         <translation>Cancelar</translation>

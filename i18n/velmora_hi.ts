@@ -415,6 +415,10 @@
         <source>Done</source>
         <translation>हो गया</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
     <message id="cancelBtn">
         <source>Cancel</source>
         <translation>रद्द करें</translation>

@@ -84,6 +84,9 @@ QHash<QString, Art> makeBook()
     // The floating back button of the course screens, drawn on a dark circle.
     book.insert(QStringLiteral("whiteBack"),
                 {{16, 16}, {stroke("M 14 8 L 2.5 8 M 7.5 3 L 2.5 8 L 7.5 13", "neutralsBase0", 1.8)}});
+    // The full-screen video preview's back button: an arrow pointing left.
+    book.insert(QStringLiteral("arrow.left"),
+                {{24, 24}, {stroke("M 20 12 L 4.5 12 M 11 5 L 4 12 L 11 19", "neutralsBase1", 2.2)}});
     // The cover of a screen that is being recorded: a filled eye, crossed out.
     book.insert(QStringLiteral("eyeSlashFill"),
                 {{50, 50},

@@ -2,9 +2,11 @@
 
 // Each viewer's steps, in a file of its own.
 void addVideoFilePlayerTourSteps(TourRegistry &registry);
+void addUploadedVideoTourSteps(TourRegistry &registry);
 
 // The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
 {
     addVideoFilePlayerTourSteps(registry);
+    addUploadedVideoTourSteps(registry);
 }
