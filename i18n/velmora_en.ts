@@ -1251,5 +1251,9 @@
         <source>Mandatory</source>
         <translation>Mandatory</translation>
     </message>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>Sorry, this video cannot be played.</translation>
+    </message>
 </context>
 </TS>

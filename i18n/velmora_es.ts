@@ -1251,5 +1251,9 @@
         <source>Mandatory</source>
         <translation>Obligatorio</translation>
     </message>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>Lo sentimos, este video no se puede reproducir.</translation>
+    </message>
 </context>
 </TS>

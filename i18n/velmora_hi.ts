@@ -1251,5 +1251,9 @@
         <source>Mandatory</source>
         <translation>अनिवार्य</translation>
     </message>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>क्षमा करें, यह वीडियो चलाया नहीं जा सकता।</translation>
+    </message>
 </context>
 </TS>

@@ -3,10 +3,13 @@
 // Each viewer's steps, in a file of its own.
 void addVideoFilePlayerTourSteps(TourRegistry &registry);
 void addUploadedVideoTourSteps(TourRegistry &registry);
+// The YouTube players (YouTubeTourSteps.cpp).
+void addYouTubeTourSteps(TourRegistry &registry);
 
 // The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
 {
     addVideoFilePlayerTourSteps(registry);
     addUploadedVideoTourSteps(registry);
+    addYouTubeTourSteps(registry);
 }
