@@ -67,7 +67,7 @@ Rectangle {
             anchors.rightMargin: 16
 
             AbstractButton {
-                objectName: "backButton"
+                objectName: "previewBackButton"
                 implicitWidth: backRow.implicitWidth
                 implicitHeight: 44
                 contentItem: RowLayout {
