@@ -68,10 +68,9 @@ Rectangle {
 
             AbstractButton {
                 objectName: "previewBackButton"
-                implicitWidth: backRow.implicitWidth
+                implicitWidth: contentItem.implicitWidth
                 implicitHeight: 44
                 contentItem: RowLayout {
-                    id: backRow
                     spacing: 5
                     AssetImage {
                         Layout.preferredWidth: 24
