@@ -22,6 +22,9 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
         }
     });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        // A source that plays but cannot seek drops what was asked for before it loaded.
+        if (status == QMediaPlayer::BufferedMedia && !m_player->isSeekable())
+            m_pendingSeekMs.reset();
         if (status == QMediaPlayer::EndOfMedia) {
             setState(State::stopped);
             emit endOfMedia();
@@ -34,6 +37,13 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { emit failed(text); });
+    connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
+        if (!seekable || !m_pendingSeekMs)
+            return;
+        const qint64 target = *m_pendingSeekMs;
+        m_pendingSeekMs.reset();
+        m_player->setPosition(target);
+    });
     connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
     connect(m_player, &QMediaPlayer::playbackRateChanged, this, &MediaPlayer::rateChanged);
     connect(m_output, &QAudioOutput::volumeChanged, this, &MediaPlayer::volumeChanged);
@@ -47,16 +57,19 @@ QtMediaPlayer::~QtMediaPlayer()
 
 void QtMediaPlayer::loadLocalFile(const QString &localFile)
 {
+    m_pendingSeekMs.reset();
     m_player->setSource(QUrl::fromLocalFile(localFile));
 }
 
 void QtMediaPlayer::loadStream(const QUrl &loopbackUrl)
 {
+    m_pendingSeekMs.reset();
     m_player->setSource(loopbackUrl);
 }
 
 void QtMediaPlayer::unload()
 {
+    m_pendingSeekMs.reset();
     m_player->stop();
     m_player->setSource(QUrl());
 }
@@ -73,7 +86,7 @@ void QtMediaPlayer::pause()
 
 qint64 QtMediaPlayer::position() const
 {
-    return m_player->position();
+    return m_pendingSeekMs.value_or(m_player->position());
 }
 
 qint64 QtMediaPlayer::duration() const
@@ -87,7 +100,10 @@ void QtMediaPlayer::seek(qint64 milliseconds)
     qint64 target = qMax<qint64>(0, milliseconds);
     if (end > 0)
         target = qMin(target, end);
-    m_player->setPosition(target);
+    if (m_player->isSeekable())
+        m_player->setPosition(target);
+    else
+        m_pendingSeekMs = target;
     reportJump();
 }
 

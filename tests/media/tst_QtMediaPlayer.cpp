@@ -55,8 +55,16 @@ private slots:
         QCOMPARE(player.rate(), 2.0);
         player.setRate(0);
         QCOMPARE(player.rate(), 2.0);
+        // A start position asked for before the file has loaded holds once it has.
+        player.seek(6000);
+        QCOMPARE(player.position(), 6000);
+        QSignalSpy ticks(&player, &MediaPlayer::timeObserved);
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 15000);
+        // Playback went on from 6 s, not from the start.
+        for (const QList<QVariant> &tick : ticks)
+            QVERIFY2(tick.at(0).toLongLong() >= 6000, qPrintable(tick.at(0).toString()));
         QVERIFY(sink.videoSize().width() > 0);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(player.rate(), 2.0);
