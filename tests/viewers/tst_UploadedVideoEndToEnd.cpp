@@ -85,6 +85,7 @@ private slots:
         Console::setSink([&traces](const QString &line) { traces.append(line); });
         VideoPlayerCustomViewModel vm;
         vm.setShowcontrols(true);
+        vm.setStartAt(95);
         vm.setUrl(apiUrl(QStringLiteral("/media/files/video/viewers-lesson.mp4")));
         QVERIFY(vm.player());
         QVideoSink sink;
@@ -98,8 +99,11 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(qAbs(vm.player()->duration() - 180000) < 1000,
                                   qPrintable(QString::number(vm.player()->duration())), 20000);
         QCOMPARE(vm.durationText(), QStringLiteral("3:00"));
-        // The observer reports as it plays; the furthest point follows.
-        QTRY_VERIFY_WITH_TIMEOUT(vm.recentWatchedTime() >= 1, 20000);
+        // It resumes where the learner stopped; the observer reports as it plays and the furthest point
+        // follows.
+        QTRY_VERIFY2_WITH_TIMEOUT(vm.recentWatchedTime() >= 96,
+                                  qPrintable(QString::number(vm.recentWatchedTime())), 20000);
+        QVERIFY(vm.recentWatchedTime() < 120);
         QVERIFY(vm.elapsedVideoTime() >= vm.recentWatchedTime());
         QVERIFY(vm.isplaying());
 
