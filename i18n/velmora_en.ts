@@ -327,6 +327,18 @@
         <source>sec</source>
         <translation>sec</translation>
     </message>
+    <message id="h">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="min">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="scrubbingIsRestricted">
+        <source>Skipping ahead is restricted</source>
+        <translation>Skipping ahead is restricted</translation>
+    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>Send code</translation>
@@ -398,6 +410,10 @@
     <message id="done">
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
     <message id="cancelBtn">
         <source>Cancel</source>

@@ -327,6 +327,18 @@
         <source>sec</source>
         <translation>s</translation>
     </message>
+    <message id="h">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="min">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="scrubbingIsRestricted">
+        <source>Skipping ahead is restricted</source>
+        <translation>No se puede avanzar más allá de lo visto</translation>
+    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>Enviar código</translation>
@@ -398,6 +410,10 @@
     <message id="done">
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
     <message id="cancelBtn">
         <source>Cancel</source>

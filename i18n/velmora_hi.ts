@@ -327,6 +327,18 @@
         <source>sec</source>
         <translation>सेकंड</translation>
     </message>
+    <message id="h">
+        <source>h</source>
+        <translation>घंटे</translation>
+    </message>
+    <message id="min">
+        <source>min</source>
+        <translation>मिनट</translation>
+    </message>
+    <message id="scrubbingIsRestricted">
+        <source>Skipping ahead is restricted</source>
+        <translation>आगे बढ़ना प्रतिबंधित है</translation>
+    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>कोड भेजें</translation>
@@ -398,6 +410,10 @@
     <message id="done">
         <source>Done</source>
         <translation>हो गया</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>वापस</translation>
     </message>
     <message id="cancelBtn">
         <source>Cancel</source>

@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
@@ -22,9 +23,11 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
         }
     });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        // A source that plays but cannot seek drops what was asked for before it loaded.
-        if (status == QMediaPlayer::BufferedMedia && !m_player->isSeekable())
-            m_pendingSeekMs.reset();
+        // A source that plays but cannot seek drops what was asked for before it loaded. A stream
+        // says whether it can seek only once it knows its length, which may come just after its first
+        // buffer: it is asked again once the events of that moment are through.
+        if (status == QMediaPlayer::BufferedMedia && !m_player->isSeekable() && m_pendingSeekMs)
+            dropPendingSeekUnlessSeekable();
         if (status == QMediaPlayer::EndOfMedia) {
             setState(State::stopped);
             emit endOfMedia();
@@ -44,7 +47,11 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
         m_pendingSeekMs.reset();
         m_player->setPosition(target);
     });
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        if (duration > 0 && m_pendingSeekMs && m_player->mediaStatus() == QMediaPlayer::BufferedMedia)
+            dropPendingSeekUnlessSeekable();
+        emit durationChanged();
+    });
     connect(m_player, &QMediaPlayer::playbackRateChanged, this, &MediaPlayer::rateChanged);
     connect(m_output, &QAudioOutput::volumeChanged, this, &MediaPlayer::volumeChanged);
     connect(m_output, &QAudioOutput::mutedChanged, this, &MediaPlayer::mutedChanged);
@@ -53,6 +60,16 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
 QtMediaPlayer::~QtMediaPlayer()
 {
     m_player->stop();
+}
+
+void QtMediaPlayer::dropPendingSeekUnlessSeekable()
+{
+    // Drops it only when a source that knows its length still cannot seek: until then the length,
+    // and with it the answer, may still be on its way.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pendingSeekMs && !m_player->isSeekable() && m_player->duration() > 0)
+            m_pendingSeekMs.reset();
+    });
 }
 
 void QtMediaPlayer::loadLocalFile(const QString &localFile)

@@ -41,6 +41,7 @@ protected:
 
 private:
     void setState(State state);
+    void dropPendingSeekUnlessSeekable();
 
     // A seek asked for before the source can seek, made once it can: Qt Multimedia drops a position
     // set while the source still loads, and a player resumes from a start position at once.

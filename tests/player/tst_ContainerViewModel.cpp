@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(ContainerViewModel::timeRemaning(*item.test), seconds);
     }
 
-    // Walking course 101 (unit 3001: content, test, test, assignment; unit 3002: session, content),
+    // Walking course 101 (unit 3001: content, test, test, assignment, content; unit 3002: session, content),
     // opened on its first item with unit 3001 loaded. Operations: n next, p previous, r reset, 0/1 jump
     // to that unit.
     void walkingUnits_data()
@@ -209,19 +209,19 @@ private slots:
         QTest::newRow("opened: no hook")
             << "" << 0 << 0 << false << false << int(PageType::content) << 0 << 0;
         QTest::newRow("last item of the first unit")
-            << "nnn" << 0 << 3 << true << false << int(PageType::assignment) << 0 << 3;
+            << "nnnn" << 0 << 4 << true << false << int(PageType::content) << 0 << 4;
         QTest::newRow("the next unit is loaded when reached")
-            << "nnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 4;
+            << "nnnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
         QTest::newRow("last item of the last unit")
-            << "nnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 5;
+            << "nnnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 6;
         QTest::newRow("previous clears the last unit")
-            << "nnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
+            << "nnnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 7;
         QTest::newRow("previous from a unit's first: the previous unit's last")
-            << "nnnnp" << 0 << 3 << true << false << int(PageType::assignment) << 1 << 5;
+            << "nnnnnp" << 0 << 4 << true << false << int(PageType::content) << 1 << 6;
         QTest::newRow("reset clears the last unit, no hook")
-            << "nnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
+            << "nnnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
         QTest::newRow("a jump to a unit clears it, no hook")
-            << "nnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 5;
+            << "nnnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 6;
         QTest::newRow("a jump to a unit not loaded yet loads it, no hook")
             << "nnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 3;
     }
@@ -263,7 +263,7 @@ private slots:
         const Secondary &current = player->datasource().at(mainIndex).second->secondaries.at(index);
         QCOMPARE(player->secondaryId(), current.structureSecondaryId);
         QTRY_COMPARE(m_tracker->trackedSecondaryId(), current.structureSecondaryId);
-        // Nothing in this walk completes anything: content 7001 was completed already.
+        // Nothing in this walk completes anything: contents 7001 and 7101 were completed already.
         QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), 0);
     }
 
@@ -414,7 +414,7 @@ private slots:
     // Replies that no longer answer the current unit or item are dropped.
     void staleRepliesAreDropped()
     {
-        auto player = openPlayer(101, 0, 3);
+        auto player = openPlayer(101, 0, 4);
         QVERIFY(player);
         QVERIFY(settled(*player));
         // The next unit's reply comes late; the learner jumps back to the first unit meanwhile.
