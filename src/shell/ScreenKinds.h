@@ -64,6 +64,10 @@ enum class ScreenKind {
     feedBackShare,
     // The achievements tab of an enrolled course.
     achievements,
+    // The document viewer's certificate overlays: the choice between picture and PDF, and LinkedIn's
+    // sign-in.
+    downloadAlert,
+    linkedInLogin,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -305,6 +305,20 @@ QHash<QString, Art> makeBook()
          {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "neutrals700", 1.3),
           fill("M 8 4 L 9.2 6.8 L 12 7 L 9.8 8.8 L 10.5 11.6 L 8 10 L 5.5 11.6 L 6.2 8.8 L 4 7 L 6.8 6.8 Z",
                "neutrals700")}});
+    // The document card's file and the document viewer's bar icons (drawn as templates).
+    book.insert(QStringLiteral("document"),
+                {{24, 24},
+                 {stroke("M 6 2.5 L 14 2.5 L 19 7.5 L 19 21.5 L 6 21.5 Z M 14 2.5 L 14 7.5 L 19 7.5",
+                         "neutralsBase1", 1.6),
+                  stroke("M 9 12 L 16 12 M 9 15.5 L 16 15.5 M 9 19 L 13 19", "neutralsBase1", 1.4)}});
+    book.insert(QStringLiteral("share_outline"),
+                {{30, 30},
+                 {stroke("M 15 19 L 15 3 M 9 9 L 15 3 L 21 9", "neutralsBase1", 2.4),
+                  stroke("M 9 13 L 5 13 L 5 27 L 25 27 L 25 13 L 21 13", "neutralsBase1", 2.4)}});
+    book.insert(QStringLiteral("download_certificate"),
+                {{25, 30},
+                 {stroke("M 12.5 3 L 12.5 20 M 5.5 13 L 12.5 20 L 19.5 13", "neutralsBase1", 2.4),
+                  stroke("M 3 26 L 22 26", "neutralsBase1", 2.4)}});
     return book;
 }
 

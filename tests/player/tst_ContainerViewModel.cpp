@@ -191,9 +191,9 @@ private slots:
         QCOMPARE(ContainerViewModel::timeRemaning(*item.test), seconds);
     }
 
-    // Walking course 101 (unit 3001: content, test, test, assignment; unit 3002: session, content),
-    // opened on its first item with unit 3001 loaded. Operations: n next, p previous, r reset, 0/1 jump
-    // to that unit.
+    // Walking course 101 (unit 3001: content, test, test, assignment, content; unit 3002: session,
+    // content), opened on its first item with unit 3001 loaded. Operations: n next, p previous, r reset,
+    // 0/1 jump to that unit.
     void walkingUnits_data()
     {
         QTest::addColumn<QString>("operations");
@@ -208,22 +208,24 @@ private slots:
 
         QTest::newRow("opened: no hook")
             << "" << 0 << 0 << false << false << int(PageType::content) << 0 << 0;
+        QTest::newRow("the assignment is not the unit's end")
+            << "nnn" << 0 << 3 << false << false << int(PageType::assignment) << 0 << 3;
         QTest::newRow("last item of the first unit")
-            << "nnn" << 0 << 3 << true << false << int(PageType::assignment) << 0 << 3;
+            << "nnnn" << 0 << 4 << true << false << int(PageType::content) << 0 << 4;
         QTest::newRow("the next unit is loaded when reached")
-            << "nnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 4;
+            << "nnnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
         QTest::newRow("last item of the last unit")
-            << "nnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 5;
+            << "nnnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 6;
         QTest::newRow("previous clears the last unit")
-            << "nnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
+            << "nnnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 7;
         QTest::newRow("previous from a unit's first: the previous unit's last")
-            << "nnnnp" << 0 << 3 << true << false << int(PageType::assignment) << 1 << 5;
+            << "nnnnnp" << 0 << 4 << true << false << int(PageType::content) << 1 << 6;
         QTest::newRow("reset clears the last unit, no hook")
-            << "nnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
+            << "nnnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
         QTest::newRow("a jump to a unit clears it, no hook")
-            << "nnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 5;
+            << "nnnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 6;
         QTest::newRow("a jump to a unit not loaded yet loads it, no hook")
-            << "nnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 3;
+            << "nnnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 4;
     }
 
     void walkingUnits()
