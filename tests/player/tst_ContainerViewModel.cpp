@@ -265,7 +265,7 @@ private slots:
         const Secondary &current = player->datasource().at(mainIndex).second->secondaries.at(index);
         QCOMPARE(player->secondaryId(), current.structureSecondaryId);
         QTRY_COMPARE(m_tracker->trackedSecondaryId(), current.structureSecondaryId);
-        // Nothing in this walk completes anything: content 7001 was completed already.
+        // Nothing in this walk completes anything: contents 7001 and 7121 were completed already.
         QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), 0);
     }
 
@@ -416,7 +416,7 @@ private slots:
     // Replies that no longer answer the current unit or item are dropped.
     void staleRepliesAreDropped()
     {
-        auto player = openPlayer(101, 0, 3);
+        auto player = openPlayer(101, 0, 4);
         QVERIFY(player);
         QVERIFY(settled(*player));
         // The next unit's reply comes late; the learner jumps back to the first unit meanwhile.
