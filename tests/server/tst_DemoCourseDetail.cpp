@@ -407,11 +407,12 @@ private slots:
             }
         }
         QVERIFY(urls.size() >= 10);
-        const QHash<QByteArray, QByteArray> signatures{{"image/png", "\x89PNG"},
-                                                       {"application/pdf", "%PDF-"},
-                                                       {"audio/wav", "RIFF"},
-                                                       {"text/html; charset=utf-8", "<!DOCTYPE html>"},
-                                                       {"application/vnd.oasis.opendocument.text", "PK\x03\x04"}};
+        const QHash<QByteArray, QByteArray> signatures{
+            {"image/png", "\x89PNG"},
+            {"application/pdf", "%PDF-"},
+            {"audio/wav", "RIFF"},
+            {"text/html; charset=utf-8", "<!DOCTYPE html>"},
+            {"application/vnd.oasis.opendocument.text", "PK\x03\x04"}};
         for (const QString &address : std::as_const(urls)) {
             const QUrl url(address);
             QCOMPARE(url.host(), m_server.host());
