@@ -7,6 +7,8 @@ void addUploadedVideoTourSteps(TourRegistry &registry);
 void addYouTubeTourSteps(TourRegistry &registry);
 // The video card and the video page (VideoPageTourSteps.cpp).
 void addVideoPageTourSteps(TourRegistry &registry);
+// The document viewer and the document card.
+void addDocumentViewerTourSteps(TourRegistry &registry);
 
 // The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
@@ -15,4 +17,5 @@ void addViewersTourSteps(TourRegistry &registry)
     addUploadedVideoTourSteps(registry);
     addYouTubeTourSteps(registry);
     addVideoPageTourSteps(registry);
+    addDocumentViewerTourSteps(registry);
 }

@@ -26,6 +26,8 @@ Q_DECLARE_METATYPE(CourseCompletion)
 namespace {
 
 constexpr int replyTimeoutMs = 20000;
+// Course 101's first unit: four items, then the content items of the viewers' demo materials.
+constexpr int firstUnitItemCount = 6;
 
 int requestCount(DemoServerProcess &server, const QString &route)
 {
@@ -191,9 +193,9 @@ private slots:
         QCOMPARE(ContainerViewModel::timeRemaning(*item.test), seconds);
     }
 
-    // Walking course 101 (unit 3001: content, test, test, assignment, content; unit 3002: session, content),
-    // opened on its first item with unit 3001 loaded. Operations: n next, p previous, r reset, 0/1 jump
-    // to that unit.
+    // Walking course 101 (unit 3001: content, test, test, assignment, then contents; unit 3002: session,
+    // content), opened on its first item with unit 3001 loaded. Operations: n next, p previous, r reset,
+    // 0/1 jump to that unit.
     void walkingUnits_data()
     {
         QTest::addColumn<QString>("operations");
@@ -206,24 +208,31 @@ private slots:
         // How often the page's "became current" hook was asked for.
         QTest::addColumn<int>("hooks");
 
+        // The first unit's last item, and the moves that reach it and the next unit.
+        const int last = firstUnitItemCount - 1;
+        const QString toLast(last, QLatin1Char('n'));
+        const QString toNextUnit = toLast + QLatin1Char('n');
+        const QString toEnd = toNextUnit + QLatin1Char('n');
         QTest::newRow("opened: no hook")
             << "" << 0 << 0 << false << false << int(PageType::content) << 0 << 0;
+        QTest::newRow("the assignment is not the unit's end")
+            << "nnn" << 0 << 3 << false << false << int(PageType::assignment) << 0 << 3;
         QTest::newRow("last item of the first unit")
-            << "nnnn" << 0 << 4 << true << false << int(PageType::content) << 0 << 4;
+            << toLast << 0 << last << true << false << int(PageType::content) << 0 << last;
         QTest::newRow("the next unit is loaded when reached")
-            << "nnnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
+            << toNextUnit << 1 << 0 << false << false << int(PageType::session) << 1 << last + 1;
         QTest::newRow("last item of the last unit")
-            << "nnnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 6;
+            << toEnd << 1 << 1 << true << true << int(PageType::content) << 1 << last + 2;
         QTest::newRow("previous clears the last unit")
-            << "nnnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 7;
+            << toEnd + "p" << 1 << 0 << false << false << int(PageType::session) << 1 << last + 3;
         QTest::newRow("previous from a unit's first: the previous unit's last")
-            << "nnnnnp" << 0 << 4 << true << false << int(PageType::content) << 1 << 6;
+            << toNextUnit + "p" << 0 << last << true << false << int(PageType::content) << 1 << last + 2;
         QTest::newRow("reset clears the last unit, no hook")
-            << "nnnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
+            << toEnd + "r" << 1 << 0 << false << false << int(PageType::session) << 1 << last + 2;
         QTest::newRow("a jump to a unit clears it, no hook")
-            << "nnnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 6;
+            << toEnd + "0" << 0 << 0 << false << false << int(PageType::content) << 1 << last + 2;
         QTest::newRow("a jump to a unit not loaded yet loads it, no hook")
-            << "nnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 3;
+            << "nnnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 4;
     }
 
     void walkingUnits()
@@ -263,7 +272,7 @@ private slots:
         const Secondary &current = player->datasource().at(mainIndex).second->secondaries.at(index);
         QCOMPARE(player->secondaryId(), current.structureSecondaryId);
         QTRY_COMPARE(m_tracker->trackedSecondaryId(), current.structureSecondaryId);
-        // Nothing in this walk completes anything: contents 7001 and 7101 were completed already.
+        // Nothing in this walk completes anything: contents 7001, 7101 and 7121 were completed already.
         QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), 0);
     }
 
@@ -414,7 +423,7 @@ private slots:
     // Replies that no longer answer the current unit or item are dropped.
     void staleRepliesAreDropped()
     {
-        auto player = openPlayer(101, 0, 4);
+        auto player = openPlayer(101, 0, firstUnitItemCount - 1);
         QVERIFY(player);
         QVERIFY(settled(*player));
         // The next unit's reply comes late; the learner jumps back to the first unit meanwhile.

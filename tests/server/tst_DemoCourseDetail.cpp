@@ -410,10 +410,12 @@ private slots:
             }
         }
         QVERIFY(urls.size() >= 10);
-        const QHash<QByteArray, QByteArray> signatures{{"image/png", "\x89PNG"},
-                                                       {"application/pdf", "%PDF-"},
-                                                       {"audio/wav", "RIFF"},
-                                                       {"text/html; charset=utf-8", "<!DOCTYPE html>"}};
+        const QHash<QByteArray, QByteArray> signatures{
+            {"image/png", "\x89PNG"},
+            {"application/pdf", "%PDF-"},
+            {"audio/wav", "RIFF"},
+            {"text/html; charset=utf-8", "<!DOCTYPE html>"},
+            {"application/vnd.oasis.opendocument.text", "PK\x03\x04"}};
         for (const QString &address : std::as_const(urls)) {
             const QUrl url(address);
             QCOMPARE(url.host(), m_server.host());
@@ -421,6 +423,12 @@ private slots:
             if (url.path().startsWith(QLatin1String("/media/")))
                 headers.append({"Authorization", "Bearer " + token});
             const DemoServerProcess::Reply reply = m_server.send("GET", url.path(), QByteArray(), headers);
+            // The document that has gone answers 404 with an HTML page, as a removed upload does.
+            if (url.path() == QLatin1String("/storage/viewer-docs/retired-policy.pdf")) {
+                QCOMPARE(reply.status, 404);
+                QVERIFY(reply.header("Content-Type").startsWith("text/html"));
+                continue;
+            }
             QVERIFY2(reply.status == 200, qPrintable(address));
             const QByteArray type = reply.header("Content-Type");
             if (type == "video/mp4") {
