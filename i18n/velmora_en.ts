@@ -1227,5 +1227,13 @@
         <source>Mandatory</source>
         <translation>Mandatory</translation>
     </message>
+    <message id="startLearning">
+        <source>Start learning</source>
+        <translation>Start learning</translation>
+    </message>
+    <message id="restrictedOption">
+        <source>This option is restricted.</source>
+        <translation>This option is restricted.</translation>
+    </message>
 </context>
 </TS>

@@ -1227,5 +1227,13 @@
         <source>Mandatory</source>
         <translation>Obligatorio</translation>
     </message>
+    <message id="startLearning">
+        <source>Start learning</source>
+        <translation>Empezar a aprender</translation>
+    </message>
+    <message id="restrictedOption">
+        <source>This option is restricted.</source>
+        <translation>Esta opción está restringida.</translation>
+    </message>
 </context>
 </TS>

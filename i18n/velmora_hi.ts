@@ -1227,5 +1227,13 @@
         <source>Mandatory</source>
         <translation>अनिवार्य</translation>
     </message>
+    <message id="startLearning">
+        <source>Start learning</source>
+        <translation>सीखना शुरू करें</translation>
+    </message>
+    <message id="restrictedOption">
+        <source>This option is restricted.</source>
+        <translation>यह विकल्प प्रतिबंधित है।</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "viewers/ContentPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestIntro(ScreenRegistry::shared());
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
+    ContentPages::registerContentsPage(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -3,5 +3,5 @@
 // The learn-item viewers' steps: each viewer keeps its steps in a file of its own and adds them here.
 void addViewersTourSteps(TourRegistry &registry)
 {
-    Q_UNUSED(registry);
+    addContentTourSteps(registry);
 }
