@@ -208,20 +208,21 @@ private slots:
 
         QTest::newRow("opened: no hook")
             << "" << 0 << 0 << false << false << int(PageType::content) << 0 << 0;
+        // The first unit holds five items (its last a content item of every kind), the second two.
         QTest::newRow("last item of the first unit")
-            << "nnn" << 0 << 3 << true << false << int(PageType::assignment) << 0 << 3;
+            << "nnnn" << 0 << 4 << true << false << int(PageType::content) << 0 << 4;
         QTest::newRow("the next unit is loaded when reached")
-            << "nnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 4;
+            << "nnnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
         QTest::newRow("last item of the last unit")
-            << "nnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 5;
+            << "nnnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 6;
         QTest::newRow("previous clears the last unit")
-            << "nnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
+            << "nnnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 7;
         QTest::newRow("previous from a unit's first: the previous unit's last")
-            << "nnnnp" << 0 << 3 << true << false << int(PageType::assignment) << 1 << 5;
+            << "nnnnnp" << 0 << 4 << true << false << int(PageType::content) << 1 << 6;
         QTest::newRow("reset clears the last unit, no hook")
-            << "nnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
+            << "nnnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
         QTest::newRow("a jump to a unit clears it, no hook")
-            << "nnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 5;
+            << "nnnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 6;
         QTest::newRow("a jump to a unit not loaded yet loads it, no hook")
             << "nnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 3;
     }
@@ -263,8 +264,10 @@ private slots:
         const Secondary &current = player->datasource().at(mainIndex).second->secondaries.at(index);
         QCOMPARE(player->secondaryId(), current.structureSecondaryId);
         QTRY_COMPARE(m_tracker->trackedSecondaryId(), current.structureSecondaryId);
-        // Nothing in this walk completes anything: content 7001 was completed already.
-        QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), 0);
+        // Content 7001 was completed already; Next from the first unit's last item (content, not yet
+        // completed) completes it on the way.
+        const int completions = operations.count(QLatin1Char('n')) >= 5 ? 1 : 0;
+        QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), completions);
     }
 
     // Every item that becomes current is reported once, with its completion; the first report waits
@@ -417,9 +420,11 @@ private slots:
         auto player = openPlayer(101, 0, 3);
         QVERIFY(player);
         QVERIFY(settled(*player));
-        // The next unit's reply comes late; the learner jumps back to the first unit meanwhile.
+        // The next unit's reply comes late; the learner jumps back to the first unit meanwhile. (The
+        // jump asks for the unit at once; Next from the first unit's last item, a content item, would
+        // first report its completion.)
         QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("getCoursePrimary"), 1500)));
-        player->next();
+        player->jumpToUnit(1);
         QVERIFY(player->isBusy());
         player->jumpToUnit(0);
         QCOMPARE(player->secondaryId(), qint64(7001));

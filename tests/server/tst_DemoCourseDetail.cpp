@@ -393,7 +393,11 @@ private slots:
                 urls << person.toObject().value("image").toString();
         }
         QHash<QString, qint64> sizes;
+        // The first item holds a file of each of the catalogue's kinds; the viewers' items after it
+        // hold their own files (a missing picture among them), which their pages' tests fetch.
         for (const QJsonValue &value : unit(101, 3001).value("secondaries").toArray()) {
+            if (value.toObject().value("structure_secondary_id").toInteger() != 7001)
+                continue;
             for (const QJsonValue &entry :
                  value.toObject().value("content").toObject().value("materials").toArray()) {
                 const QJsonObject material = entry.toObject();
