@@ -27,10 +27,12 @@ Item {
         pageProperties: ({ material: root.material })
     }
 
+    // The card keeps its own height wherever it is placed.
     ColumnLayout {
         id: column
-        anchors.fill: parent
-        anchors.margins: 10
+        x: 10
+        y: 10
+        width: root.width - 20
         spacing: 10
 
         AssetImage {
@@ -57,7 +59,8 @@ Item {
         }
     }
     Rectangle {
-        anchors.fill: parent
+        width: root.width
+        height: root.implicitHeight
         radius: 8
         color: "transparent"
         border.color: Theme.neutrals200

@@ -30,10 +30,12 @@ Item {
         onReturned: card.appeared()
     }
 
+    // The card keeps its own height wherever it is placed.
     ColumnLayout {
         id: column
-        anchors.fill: parent
-        anchors.margins: 10
+        x: 10
+        y: 10
+        width: root.width - 20
         spacing: 10
 
         AssetImage {
@@ -72,7 +74,8 @@ Item {
         }
     }
     Rectangle {
-        anchors.fill: parent
+        width: root.width
+        height: root.implicitHeight
         radius: 8
         color: "transparent"
         border.color: Theme.neutrals200
