@@ -327,6 +327,22 @@
         <source>sec</source>
         <translation>sec</translation>
     </message>
+    <message id="h">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="min">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="scrubbingIsRestricted">
+        <source>Skipping ahead is restricted</source>
+        <translation>Skipping ahead is restricted</translation>
+    </message>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>Sorry, this video cannot be played.</translation>
+    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>Send code</translation>
@@ -399,9 +415,17 @@
         <source>Done</source>
         <translation>Done</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="cancelBtn">
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message id="playerNormal">
+        <source>Normal</source>
+        <translation>Normal</translation>
     </message>
     <message id="moreOptions">
         <source>More options</source>
@@ -1234,6 +1258,9 @@
     <message id="restrictedOption">
         <source>This option is restricted.</source>
         <translation>This option is restricted.</translation>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>Sorry, this video cannot be played.</translation>
     </message>
 </context>
 </TS>

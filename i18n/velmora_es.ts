@@ -327,6 +327,22 @@
         <source>sec</source>
         <translation>s</translation>
     </message>
+    <message id="h">
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message id="min">
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message id="scrubbingIsRestricted">
+        <source>Skipping ahead is restricted</source>
+        <translation>No se puede avanzar más allá de lo visto</translation>
+    </message>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>Lo sentimos, este vídeo no se puede reproducir.</translation>
+    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>Enviar código</translation>
@@ -399,9 +415,17 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
     <message id="cancelBtn">
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="playerNormal">
+        <source>Normal</source>
+        <translation>Normal</translation>
     </message>
     <message id="moreOptions">
         <source>More options</source>
@@ -1234,6 +1258,9 @@
     <message id="restrictedOption">
         <source>This option is restricted.</source>
         <translation>Esta opción está restringida.</translation>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>Lo sentimos, este video no se puede reproducir.</translation>
     </message>
 </context>
 </TS>

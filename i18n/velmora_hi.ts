@@ -327,6 +327,22 @@
         <source>sec</source>
         <translation>सेकंड</translation>
     </message>
+    <message id="h">
+        <source>h</source>
+        <translation>घंटे</translation>
+    </message>
+    <message id="min">
+        <source>min</source>
+        <translation>मिनट</translation>
+    </message>
+    <message id="scrubbingIsRestricted">
+        <source>Skipping ahead is restricted</source>
+        <translation>आगे बढ़ना प्रतिबंधित है</translation>
+    </message>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>क्षमा करें, यह वीडियो नहीं चलाया जा सकता।</translation>
+    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>कोड भेजें</translation>
@@ -399,9 +415,17 @@
         <source>Done</source>
         <translation>हो गया</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
     <message id="cancelBtn">
         <source>Cancel</source>
         <translation>रद्द करें</translation>
+    </message>
+    <message id="playerNormal">
+        <source>Normal</source>
+        <translation>सामान्य</translation>
     </message>
     <message id="moreOptions">
         <source>More options</source>
@@ -1234,6 +1258,9 @@
     <message id="restrictedOption">
         <source>This option is restricted.</source>
         <translation>यह विकल्प प्रतिबंधित है।</translation>
+    <message id="sorryThisVideoCannotBePlayed">
+        <source>Sorry, this video cannot be played.</source>
+        <translation>क्षमा करें, यह वीडियो चलाया नहीं जा सकता।</translation>
     </message>
 </context>
 </TS>

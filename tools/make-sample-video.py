@@ -6,6 +6,12 @@ libogg.so.0), so no
 encoder needs installing. The file is committed; run this only to make it again:
 
     tools/make-sample-video.py server/media/web/video/sample.ogv
+
+A second argument makes a longer video at the same size and frame rate, with the bar crossing once over
+its whole length: the viewers' three-minute lesson video (about 70 KB), long enough to try the
+forward-seek lock on, was made with
+
+    tools/make-sample-video.py server/media/web/video/viewers-lesson.ogv 180
 """
 import ctypes
 import sys
@@ -61,7 +67,7 @@ theora.th_encode_packetout.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POI
 theora.th_encode_free.argtypes = [ctypes.c_void_p]
 
 
-def main(path):
+def main(path, seconds=SECONDS):
     info = ThInfo()
     decoder.th_info_init(ctypes.byref(info))
     info.frame_width, info.frame_height = WIDTH, HEIGHT
@@ -98,7 +104,7 @@ def main(path):
     luma = (ctypes.c_ubyte * (WIDTH * HEIGHT))()
     cb = (ctypes.c_ubyte * (WIDTH * HEIGHT // 4))(*([128] * (WIDTH * HEIGHT // 4)))
     cr = (ctypes.c_ubyte * (WIDTH * HEIGHT // 4))(*([160] * (WIDTH * HEIGHT // 4)))
-    frames = FPS * SECONDS
+    frames = FPS * seconds
     for index in range(frames):
         bar = index * WIDTH // frames
         for y in range(HEIGHT):
@@ -120,4 +126,4 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "sample.ogv")
+    main(sys.argv[1] if len(sys.argv) > 1 else "sample.ogv", int(sys.argv[2]) if len(sys.argv) > 2 else SECONDS)

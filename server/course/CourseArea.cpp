@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 #include <map>
@@ -47,7 +48,11 @@ QJsonValue withOrigin(const QJsonValue &value, const QString &origin)
 {
     if (value.isString()) {
         const QString path = value.toString();
-        return path.startsWith(QLatin1String("/storage/")) ? QJsonValue(origin + path) : value;
+        // The course media, and the media and web pages the viewers play.
+        const bool served = path.startsWith(QLatin1String("/storage/")) ||
+                            path.startsWith(QLatin1String("/media/")) ||
+                            path.startsWith(QLatin1String("/web/"));
+        return served ? QJsonValue(origin + path) : value;
     }
     if (value.isArray()) {
         QJsonArray array;
@@ -67,6 +72,21 @@ QJsonValue withOrigin(const QJsonValue &value, const QString &origin)
 QJsonObject withOrigin(const QJsonObject &object, const QString &origin)
 {
     return withOrigin(QJsonValue(object), origin).toObject();
+}
+
+// A video's file link under "/media-host/" names the media host: the same host on its own port.
+void withMediaHost(QJsonObject &material, const QString &origin, quint16 port)
+{
+    QJsonObject details = material.value(QLatin1String("details")).toObject();
+    const QString link = details.value(QLatin1String("vimeo_file_link")).toString();
+    const QLatin1String prefix("/media-host/");
+    if (!link.startsWith(prefix) || port == 0)
+        return;
+    QUrl host(origin);
+    host.setPort(port);
+    details.insert(QStringLiteral("vimeo_file_link"),
+                   host.toString() + QLatin1Char('/') + link.mid(prefix.size()));
+    material.insert(QStringLiteral("details"), details);
 }
 
 // The columns of one course as a learner sees it. The placeholders are, in order: the learner (for
@@ -800,6 +820,7 @@ QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const V
             for (const QJsonValue &value : payload.value(QLatin1String("materials")).toArray()) {
                 QJsonObject material = value.toObject();
                 CourseMedia::fillSize(material, viewer.origin);
+                withMediaHost(material, viewer.origin, m_mediaHostPort ? m_mediaHostPort() : 0);
                 if (material.value(QLatin1String("type")).toString() == QLatin1String("video")) {
                     std::optional<Database::Rows> watched = m_database.run(
                         text("SELECT max_watched_time, recent_watched_time FROM course_material_progress"

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
 #include <optional>
 
 class Database;
@@ -25,6 +26,9 @@ public:
     QStringList schema() const override;
     bool seed(Database &database, const QJsonObject &seed, QString *error) override;
     void addRoutes(Router &router) override;
+    // The media host's port (0 while it is not listening): a material link under "/media-host/" is
+    // written as that host's address.
+    void setMediaHostPort(std::function<quint16()> port) { m_mediaHostPort = std::move(port); }
 
 private:
     struct Viewer;
@@ -56,4 +60,5 @@ private:
 
     Database &m_database;
     const PageRepeat &m_repeat;
+    std::function<quint16()> m_mediaHostPort;
 };

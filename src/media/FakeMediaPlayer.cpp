@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 FakeMediaPlayer::FakeMediaPlayer(int durationMs, QObject *parent)
     : MediaPlayer(parent), m_durationMs(durationMs)
 {
@@ -32,9 +34,10 @@ void FakeMediaPlayer::loadLocalFile(const QString &localFile)
         head = file.read(12);
     m_loaded = (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") || head.startsWith("ID3") ||
                head.startsWith("OggS") ||
-               (head.size() >= 2 && uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0);
+               (head.size() >= 2 && uchar(head[0]) == 0xFF && (uchar(head[1]) & 0xE0) == 0xE0) ||
+               head.mid(4, 4) == "ftyp" || head.startsWith("\x1A\x45\xDF\xA3");
     if (!m_loaded) {
-        emit failed(QStringLiteral("The file is no playable sound."));
+        emit failed(QStringLiteral("The file is no playable media."));
         return;
     }
     emit durationChanged();
@@ -77,7 +80,8 @@ qint64 FakeMediaPlayer::position() const
 {
     if (m_state != State::playing)
         return m_positionMs;
-    return qMin<qint64>(m_durationMs, m_positionMs + m_startedAt.msecsTo(Clock::shared().now()));
+    const qint64 played = qint64(double(m_startedAt.msecsTo(Clock::shared().now())) * m_rate);
+    return qMin<qint64>(m_durationMs, m_positionMs + played);
 }
 
 qint64 FakeMediaPlayer::duration() const
@@ -87,6 +91,7 @@ qint64 FakeMediaPlayer::duration() const
 
 void FakeMediaPlayer::seek(qint64 milliseconds)
 {
+    m_seekRequests.append(milliseconds);
     if (!m_loaded)
         return;
     m_positionMs = qBound<qint64>(0, milliseconds, qint64(m_durationMs));
@@ -114,10 +119,25 @@ void FakeMediaPlayer::setMuted(bool muted)
     emit mutedChanged();
 }
 
+void FakeMediaPlayer::setRate(double rate)
+{
+    if (!(rate > 0) || rate == m_rate)
+        return;
+    if (m_state == State::playing) {
+        m_positionMs = position();
+        m_startedAt = Clock::shared().now();
+    }
+    m_rate = rate;
+    if (m_state == State::playing)
+        scheduleEnd();
+    emit rateChanged();
+}
+
 void FakeMediaPlayer::scheduleEnd()
 {
     const quint64 generation = ++m_generation;
-    Clock::shared().singleShot(int(m_durationMs - m_positionMs), this, [this, generation]() {
+    const int remainingMs = int(std::ceil(double(m_durationMs - m_positionMs) / m_rate));
+    Clock::shared().singleShot(remainingMs, this, [this, generation]() {
         if (generation != m_generation || m_state != State::playing)
             return;
         m_positionMs = m_durationMs;

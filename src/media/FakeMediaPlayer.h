@@ -5,8 +5,9 @@
 #include <QDateTime>
 
 // A player that plays nothing: a source plays for `duration` on the shared clock (Clock::shared()), so
-// a test moves a ManualClock on instead of waiting. A missing or empty file, or one whose first bytes
-// are none of the sound formats the demo serves (RIFF/WAVE, MP3, Ogg), fails like an unplayable file.
+// a test moves a ManualClock on instead of waiting; at a rate of 2 a second of the clock plays two. A
+// missing or empty file, or one whose first bytes are none of the formats the demo serves (RIFF/WAVE,
+// MP3, Ogg, MP4, WebM/Matroska), fails like an unplayable file.
 // A network source is taken from the relay's loopback address without fetching it; it plays unless
 // setStreamsFail(true) was called.
 class FakeMediaPlayer : public MediaPlayer {
@@ -27,6 +28,8 @@ public:
     void setVolume(double volume) override;
     bool isMuted() const override { return m_muted; }
     void setMuted(bool muted) override;
+    double rate() const override { return m_rate; }
+    void setRate(double rate) override;
 
     QString file() const { return m_file; }
     // The loopback address a network source was handed over as.
@@ -35,11 +38,17 @@ public:
     void setStreamsFail(bool fail) { m_streamsFail = fail; }
     // Makes the player report a stall, as a real one does when its data runs out.
     void simulateStall() { emit stalled(); }
+    // Every seek asked for, in milliseconds as asked (before the player keeps it within the file).
+    QList<qint64> seekRequests() const { return m_seekRequests; }
+    void clearSeekRequests() { m_seekRequests.clear(); }
+    // The output the pictures would go to.
+    QObject *attachedVideoOutput() const { return m_attachedOutput; }
 
 protected:
     void loadLocalFile(const QString &localFile) override;
     void loadStream(const QUrl &loopbackUrl) override;
     void unload() override { reset(); }
+    void attachVideoOutput(QObject *output) override { m_attachedOutput = output; }
 
 private:
     void reset();
@@ -58,4 +67,7 @@ private:
     int m_playCount = 0;
     double m_volume = 1.0;
     bool m_muted = false;
+    double m_rate = 1.0;
+    QList<qint64> m_seekRequests;
+    QPointer<QObject> m_attachedOutput;
 };

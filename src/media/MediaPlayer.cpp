@@ -94,6 +94,22 @@ void MediaPlayer::loadItem(CachingPlayerItem *item)
     loadStream(item->playbackUrl());
 }
 
+void MediaPlayer::setVideoOutput(QObject *output)
+{
+    if (output == m_videoOutput)
+        return;
+    if (m_videoOutputGone)
+        disconnect(m_videoOutputGone);
+    m_videoOutput = output;
+    if (output) {
+        m_videoOutputGone = connect(output, &QObject::destroyed, this, [this] {
+            m_videoOutput.clear();
+            attachVideoOutput(nullptr);
+        });
+    }
+    attachVideoOutput(output);
+}
+
 void MediaPlayer::reportJump()
 {
     emit timeObserved(position());

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,14 @@ class CachingPlayerItem;
 //
 // The 1 s observer: while the player plays, timeObserved() comes each second of the shared clock
 // (Clock::shared()); it also comes at once when playback starts, pauses or stops, and after each seek.
+// Every user of the player connects to that one signal; a connection ends with its receiver.
+//
+// Pictures: a QML VideoOutput (or a QVideoSink) handed to setVideoOutput() shows the player's frames,
+// with no controls of the platform's; the screens fit them with their aspect kept.
 class MediaPlayer : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Players are made by the media-player factory")
 
 public:
     enum class State { stopped, playing, paused };
@@ -63,6 +70,16 @@ public:
     // A seek to a whole second.
     void seekToSecond(qint64 seconds) { seek(seconds * 1000); }
 
+    // The playback rate: 1 is normal speed, 0.5 half and 2 double; 1 at start. Playing, pausing and
+    // seeking keep it; a rate that is not above 0 is ignored.
+    virtual double rate() const = 0;
+    virtual void setRate(double rate) = 0;
+
+    // Where the pictures go: a QML VideoOutput item or a QVideoSink (nullptr: nowhere). The player
+    // lets go of an output that is destroyed.
+    Q_INVOKABLE void setVideoOutput(QObject *output);
+    QObject *videoOutput() const { return m_videoOutput; }
+
     // Linear volume from 0 to 1 (values outside are clamped); 1 at start.
     virtual double volume() const = 0;
     virtual void setVolume(double volume) = 0;
@@ -85,6 +102,7 @@ signals:
     void durationChanged();
     void volumeChanged();
     void mutedChanged();
+    void rateChanged();
     // Playback waits for data it does not have yet.
     void stalled();
     // The 1 s observer (see above), with the position in milliseconds.
@@ -98,6 +116,8 @@ protected:
     virtual void unload() = 0;
     // Implementations call this once a seek has taken effect.
     void reportJump();
+    // Hands the pictures to `output` (see setVideoOutput()); nullptr detaches them.
+    virtual void attachVideoOutput(QObject *output) = 0;
 
 private:
     void releaseSource();
@@ -109,4 +129,6 @@ private:
     QPointer<CachingPlayerItem> m_item;
     QMetaObject::Connection m_itemStall;
     quint64 m_observerGeneration = 0;
+    QPointer<QObject> m_videoOutput;
+    QMetaObject::Connection m_videoOutputGone;
 };

@@ -35,6 +35,7 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { emit failed(text); });
     connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
+    connect(m_player, &QMediaPlayer::playbackRateChanged, this, &MediaPlayer::rateChanged);
     connect(m_output, &QAudioOutput::volumeChanged, this, &MediaPlayer::volumeChanged);
     connect(m_output, &QAudioOutput::mutedChanged, this, &MediaPlayer::mutedChanged);
 }
@@ -108,6 +109,22 @@ bool QtMediaPlayer::isMuted() const
 void QtMediaPlayer::setMuted(bool muted)
 {
     m_output->setMuted(muted);
+}
+
+double QtMediaPlayer::rate() const
+{
+    return m_player->playbackRate();
+}
+
+void QtMediaPlayer::setRate(double rate)
+{
+    if (rate > 0)
+        m_player->setPlaybackRate(rate);
+}
+
+void QtMediaPlayer::attachVideoOutput(QObject *output)
+{
+    m_player->setVideoOutput(output);
 }
 
 void QtMediaPlayer::setState(State state)

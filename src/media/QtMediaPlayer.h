@@ -6,7 +6,8 @@ class QAudioOutput;
 class QMediaPlayer;
 
 // Plays through Qt Multimedia (QMediaPlayer with a QAudioOutput on the default device): a local file
-// as it is, a network source from the relay's loopback address.
+// as it is, a network source from the relay's loopback address; pictures go to the video output
+// given (QMediaPlayer takes a QML VideoOutput or a QVideoSink).
 class QtMediaPlayer : public MediaPlayer {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ public:
     void setVolume(double volume) override;
     bool isMuted() const override;
     void setMuted(bool muted) override;
+    double rate() const override;
+    void setRate(double rate) override;
 
     // The Qt player itself, for a video output.
     QMediaPlayer *mediaPlayer() const { return m_player; }
@@ -32,6 +35,7 @@ protected:
     void loadLocalFile(const QString &localFile) override;
     void loadStream(const QUrl &loopbackUrl) override;
     void unload() override;
+    void attachVideoOutput(QObject *output) override;
 
 private:
     void setState(State state);

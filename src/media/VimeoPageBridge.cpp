@@ -2,6 +2,7 @@
 
 #include "kit/Console.h"
 #include "media/WebPageLoad.h"
+#include "player/LearningActivity.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -147,6 +148,9 @@ void VimeoPageBridge::postMessage(const QString &name, const QJsonValue &body)
     if (*recent != m_recentWatchTime) {
         setRecentWatchTime(*recent);
         emit recentWatchTimeWritten(*recent);
+        // A moving position is a video playing: learning time counts while it does (the tracker
+        // ignores it outside the course player).
+        LearningActivity::shared().reportActivity();
     }
     if (*maximum != m_maxWatchTime) {
         setMaxWatchTime(*maximum);

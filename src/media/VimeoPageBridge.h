@@ -36,6 +36,7 @@ private:
 // - The page reports "videoProgress" with "recentTime" and "maxTime" (seconds). Both must be finite
 //   numbers, not negative, or nothing is written; any other message is dropped with a log line. The
 //   public page reports nothing back, so all its messages are dropped.
+// - While the reported position moves, the learning-time activity hears of it, as of any input.
 // - The watched times are bindings lent by the opener: their starting values come in, and each write
 //   goes out through recentWatchTimeWritten/maxWatchTimeWritten.
 // The page sees only `channel`.

@@ -84,6 +84,9 @@ QHash<QString, Art> makeBook()
     // The floating back button of the course screens, drawn on a dark circle.
     book.insert(QStringLiteral("whiteBack"),
                 {{16, 16}, {stroke("M 14 8 L 2.5 8 M 7.5 3 L 2.5 8 L 7.5 13", "neutralsBase0", 1.8)}});
+    // The full-screen video preview's back button: an arrow pointing left.
+    book.insert(QStringLiteral("arrow.left"),
+                {{24, 24}, {stroke("M 20 12 L 4.5 12 M 11 5 L 4 12 L 11 19", "neutralsBase1", 2.2)}});
     // The cover of a screen that is being recorded: a filled eye, crossed out.
     book.insert(QStringLiteral("eyeSlashFill"),
                 {{50, 50},
@@ -159,6 +162,15 @@ QHash<QString, Art> makeBook()
                  {fill("M 0 0 L 300 0 L 300 150 L 0 150 Z", "primary100"),
                   fill("M 240 22 A 18 18 0 1 1 239.99 22 Z", "warning200"),
                   fill("M 0 150 L 90 70 L 150 120 L 210 60 L 300 150 Z", "primary300")}});
+    // The video card's play mark and the restriction sign of a locked video.
+    book.insert(QStringLiteral("play"), {{44, 44},
+                                         {fill("M 22 0 A 22 22 0 1 1 21.99 0 Z", "neutralsBase0"),
+                                          fill("M 17 12 L 33 22 L 17 32 Z", "primary")}});
+    book.insert(QStringLiteral("scrubbingAlert"),
+                {{20, 20},
+                 {stroke("M 10 1.5 A 8.5 8.5 0 1 1 9.99 1.5 Z", "warning", 1.6),
+                  stroke("M 10 5.5 L 10 11", "warning", 1.8),
+                  fill("M 10 13.2 A 1.2 1.2 0 1 1 9.99 13.2 Z", "warning")}});
     // Icons of the option sheets (24 by 24, drawn as templates unless they carry their own colours).
     book.insert(QStringLiteral("selectedRadio"), {{24, 24},
                                                   {stroke("M 12 3 A 9 9 0 1 1 11.99 3 Z", "primary", 2),
@@ -326,6 +338,22 @@ QHash<QString, Art> makeBook()
                   fill("M 60 40 L 260 40 L 260 60 L 60 60 Z", "primary500"),
                   fill("M 145 80 L 185 100 L 145 120 Z", "primary300"),
                   stroke("M 80 135 L 240 135", "primary300", 4)}});
+    // The video players' panel: the skip and play symbols, the rate button and the slider's thumb.
+    book.insert(QStringLiteral("play.fill"), {{24, 24}, {fill("M 6 3 L 21 12 L 6 21 Z", "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("pause.fill"),
+        {{24, 24}, {fill("M 5 3 L 10 3 L 10 21 L 5 21 Z M 14 3 L 19 3 L 19 21 L 14 21 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("forward.fill"),
+                {{28, 24}, {fill("M 2 5 L 14 12 L 2 19 Z M 14 5 L 26 12 L 14 19 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("backward.fill"),
+                {{28, 24}, {fill("M 26 5 L 14 12 L 26 19 Z M 14 5 L 2 12 L 14 19 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("playbackRate"),
+                {{24, 24},
+                 {stroke("M 4.5 16 A 8.5 8.5 0 1 1 19.5 16", "neutralsBase1", 2),
+                  stroke("M 12 14 L 16 8.5", "neutralsBase1", 2),
+                  fill("M 13.6 14 A 1.6 1.6 0 1 1 13.59 14 Z", "neutralsBase1")}});
+    book.insert(QStringLiteral("sliderImage"),
+                {{16, 16}, {both("M 14 8 A 6 6 0 1 1 13.99 8 Z", "neutralsBase0", "neutrals300", 1)}});
     return book;
 }
 

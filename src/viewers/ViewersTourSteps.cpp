@@ -1,7 +1,16 @@
 #include "app/StandardTour.h"
 
-// The learn-item viewers' steps: each viewer keeps its steps in a file of its own and adds them here.
+// Each viewer's steps, in a file of its own.
+void addVideoFilePlayerTourSteps(TourRegistry &registry);
+void addUploadedVideoTourSteps(TourRegistry &registry);
+// The YouTube players (YouTubeTourSteps.cpp).
+void addYouTubeTourSteps(TourRegistry &registry);
+
+// The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
 {
     addContentTourSteps(registry);
+    addVideoFilePlayerTourSteps(registry);
+    addUploadedVideoTourSteps(registry);
+    addYouTubeTourSteps(registry);
 }

@@ -191,9 +191,11 @@ private slots:
         QCOMPARE(ContainerViewModel::timeRemaning(*item.test), seconds);
     }
 
-    // Walking course 101 (unit 3001: content, test, test, assignment; unit 3002: session, content),
-    // opened on its first item with unit 3001 loaded. Operations: n next, p previous, r reset, 0/1 jump
-    // to that unit.
+    // Walking course 101 (unit 3001: content, test, test, assignment, then the viewers' content items;
+    // unit 3002: session, content), opened on its first item with unit 3001 loaded. Operations: n next,
+    // p previous, r reset, 0/1 jump to that unit, L next until the first unit's last item. An index of
+    // -1 is the first unit's last item. The page's "became current" hook runs once per next or
+    // previous.
     void walkingUnits_data()
     {
         QTest::addColumn<QString>("operations");
@@ -203,28 +205,24 @@ private slots:
         QTest::addColumn<bool>("isLastUnit");
         QTest::addColumn<int>("pageType");
         QTest::addColumn<int>("unitRequests");
-        // How often the page's "became current" hook was asked for.
-        QTest::addColumn<int>("hooks");
 
-        QTest::newRow("opened: no hook")
-            << "" << 0 << 0 << false << false << int(PageType::content) << 0 << 0;
-        // The first unit holds five items (its last a content item of every kind), the second two.
+        QTest::newRow("opened: no hook") << "" << 0 << 0 << false << false << int(PageType::content) << 0;
         QTest::newRow("last item of the first unit")
-            << "nnnn" << 0 << 4 << true << false << int(PageType::content) << 0 << 4;
+            << "L" << 0 << -1 << true << false << int(PageType::content) << 0;
         QTest::newRow("the next unit is loaded when reached")
-            << "nnnnn" << 1 << 0 << false << false << int(PageType::session) << 1 << 5;
+            << "Ln" << 1 << 0 << false << false << int(PageType::session) << 1;
         QTest::newRow("last item of the last unit")
-            << "nnnnnn" << 1 << 1 << true << true << int(PageType::content) << 1 << 6;
+            << "Lnn" << 1 << 1 << true << true << int(PageType::content) << 1;
         QTest::newRow("previous clears the last unit")
-            << "nnnnnnp" << 1 << 0 << false << false << int(PageType::session) << 1 << 7;
+            << "Lnnp" << 1 << 0 << false << false << int(PageType::session) << 1;
         QTest::newRow("previous from a unit's first: the previous unit's last")
-            << "nnnnnp" << 0 << 4 << true << false << int(PageType::content) << 1 << 6;
+            << "Lnp" << 0 << -1 << true << false << int(PageType::content) << 1;
         QTest::newRow("reset clears the last unit, no hook")
-            << "nnnnnnr" << 1 << 0 << false << false << int(PageType::session) << 1 << 6;
+            << "Lnnr" << 1 << 0 << false << false << int(PageType::session) << 1;
         QTest::newRow("a jump to a unit clears it, no hook")
-            << "nnnnnn0" << 0 << 0 << false << false << int(PageType::content) << 1 << 6;
+            << "Lnn0" << 0 << 0 << false << false << int(PageType::content) << 1;
         QTest::newRow("a jump to a unit not loaded yet loads it, no hook")
-            << "nnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 3;
+            << "nnn1" << 1 << 0 << false << false << int(PageType::session) << 1;
     }
 
     void walkingUnits()
@@ -236,20 +234,31 @@ private slots:
         QFETCH(bool, isLastUnit);
         QFETCH(int, pageType);
         QFETCH(int, unitRequests);
-        QFETCH(int, hooks);
 
         auto player = openPlayer(101, 0, 0);
         QVERIFY(player);
+        const int firstUnitLast = int(player->datasource().at(0).second->secondaries.size()) - 1;
+        QVERIFY(firstUnitLast >= 3);
+        operations.replace(QLatin1Char('L'), QString(firstUnitLast, QLatin1Char('n')));
+        if (index < 0)
+            index = firstUnitLast;
         QSignalSpy hook(player.get(), &ContainerViewModel::becameCurrentByMove);
+        // Next on a content item not yet completed completes it on the way.
+        int completions = 0;
         for (QChar operation : operations) {
-            if (operation == QLatin1Char('n'))
+            if (operation == QLatin1Char('n')) {
+                const std::optional<Secondary> &current = player->secondary();
+                if (current && current->type == SecondaryType::content && current->content &&
+                    !current->content->isCompleted)
+                    ++completions;
                 player->next();
-            else if (operation == QLatin1Char('p'))
+            } else if (operation == QLatin1Char('p')) {
                 player->previous();
-            else if (operation == QLatin1Char('r'))
+            } else if (operation == QLatin1Char('r')) {
                 player->resetIndex();
-            else
+            } else {
                 player->jumpToUnit(operation.digitValue());
+            }
             QVERIFY(settled(*player));
         }
         QCOMPARE(player->mainIndex(), qint64(mainIndex));
@@ -259,14 +268,12 @@ private slots:
         QCOMPARE(int(player->selectedPage()), pageType);
         QCOMPARE(player->latestUnitIndex(), mainIndex);
         QCOMPARE(requestCount(m_server, QStringLiteral("getCoursePrimary")), unitRequests);
-        QCOMPARE(hook.count(), hooks);
+        QCOMPARE(hook.count(), int(operations.count(QLatin1Char('n')) + operations.count(QLatin1Char('p'))));
         // The current item is the one at the position, and it is the one tracked.
         const Secondary &current = player->datasource().at(mainIndex).second->secondaries.at(index);
         QCOMPARE(player->secondaryId(), current.structureSecondaryId);
         QTRY_COMPARE(m_tracker->trackedSecondaryId(), current.structureSecondaryId);
-        // Content 7001 was completed already; Next from the first unit's last item (content, not yet
-        // completed) completes it on the way.
-        const int completions = operations.count(QLatin1Char('n')) >= 5 ? 1 : 0;
+        // Content 7001 was completed already.
         QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), completions);
     }
 

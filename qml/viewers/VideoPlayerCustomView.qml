@@ -1,0 +1,116 @@
+import QtQuick
+import Velmora
+
+// The uploaded-file player: the file plays full screen from `startAt` as soon as the view is shown,
+// with the file players' panel over the picture and the rate menu above it. A tap on the picture
+// shows or hides the panel; nothing hides it by itself. Without a signed-in token, or for an address
+// that is not http or https, the surface stays black and the controls do nothing. Playback pauses
+// when the view goes and when the application leaves the active state.
+//
+// The opener lends the watched times, the panel's visibility, the end flag and navigateFromFeed as
+// starting values and hears of each change through the properties' change signals.
+Item {
+    id: root
+
+    property alias url: vm.url
+    property alias startAt: vm.startAt
+    property alias material: vm.material
+    property alias elapsedVideoTime: vm.elapsedVideoTime
+    property alias recentWatchedTime: vm.recentWatchedTime
+    property alias showControlsBar: vm.showcontrols
+    property alias isControllEnabled: vm.isControllEnabled
+    property alias navigateFromFeed: vm.navigateFromFeed
+    property alias showRateOptions: vm.showRateOptions
+    // The opener lends a constant true for the panel (the snippet preview): taps leave it shown.
+    property alias controlsAlwaysShown: vm.controlsAlwaysShown
+    readonly property alias vm: vm
+
+    implicitWidth: 390
+    implicitHeight: 844
+
+    VideoPlayerCustomViewModel {
+        id: vm
+    }
+
+    VideoPlayer {
+        objectName: "videoSurface"
+        anchors.fill: parent
+        player: vm.player
+    }
+
+    MouseArea {
+        objectName: "pictureTapArea"
+        anchors.fill: parent
+        onClicked: vm.tapPicture()
+    }
+
+    // The panel exists only while it is shown. One that a tap on the picture shows grows in, one it
+    // hides fades out; a tap on the panel hides it at once.
+    property bool panelShown: vm.showcontrols
+
+    Connections {
+        target: vm
+
+        function onShowcontrolsChanged() {
+            if (vm.showcontrols) {
+                hiding.stop();
+                root.panelShown = true;
+                if (panel.item)
+                    panel.item.opacity = 1;
+                if (vm.controlsAnimated && panel.item)
+                    showing.restart();
+            } else if (vm.controlsAnimated && panel.item) {
+                hiding.restart();
+            } else {
+                root.panelShown = false;
+            }
+        }
+    }
+
+    Loader {
+        id: panel
+
+        objectName: "controlsPanel"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        active: root.panelShown
+        sourceComponent: Controls {
+            vm: root.vm
+        }
+    }
+
+    NumberAnimation {
+        id: showing
+
+        target: panel.item
+        property: "scale"
+        from: 0.8
+        to: 1
+        duration: 200
+    }
+
+    NumberAnimation {
+        id: hiding
+
+        target: panel.item
+        property: "opacity"
+        from: 1
+        to: 0
+        duration: 200
+        onStopped: if (!vm.showcontrols) root.panelShown = false
+    }
+
+    PlayBackRateView {
+        objectName: "rateMenu"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 60
+        width: Math.min(190, parent.width - 10)
+        menu: vm.rateMenu
+    }
+
+    Component.onCompleted: vm.appear()
+    Component.onDestruction: vm.disappear()
+}

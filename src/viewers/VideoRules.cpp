@@ -1,0 +1,136 @@
+#include "viewers/VideoRules.h"
+
+#include "course/RecordTexts.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+bool VideoRules::isPlayable(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+}
+
+std::optional<QUrl> VideoRules::playableUrl(const std::optional<QString> &text)
+{
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    const QUrl url(*text, QUrl::StrictMode);
+    return isPlayable(url) ? std::optional<QUrl>(url) : std::nullopt;
+}
+
+VideoRules::PlayerChoice VideoRules::choosePlayer(const Material &material,
+                                                  const std::optional<QUrl> &vimeoUrl,
+                                                  const std::optional<QString> &webViewUrl,
+                                                  bool isBookVideoPlayer)
+{
+    if (!material.details || !material.details->source)
+        return PlayerChoice::none;
+    switch (*material.details->source) {
+    case VideoSource::url:
+        return PlayerChoice::none;
+    case VideoSource::youtube:
+        return PlayerChoice::youTube;
+    case VideoSource::vimeo:
+        if (vimeoUrl && isPlayable(*vimeoUrl))
+            return PlayerChoice::vimeoFile;
+        if (playableUrl(webViewUrl))
+            return isBookVideoPlayer ? PlayerChoice::publicVimeoPage : PlayerChoice::vimeoPage;
+        return PlayerChoice::cannotPlay;
+    case VideoSource::upload:
+        return playableUrl(material.url) ? PlayerChoice::uploadedFile : PlayerChoice::cannotPlay;
+    case VideoSource::mediaServer:
+        return playableUrl(material.url) ? PlayerChoice::mediaServerPage : PlayerChoice::cannotPlay;
+    }
+    return PlayerChoice::none;
+}
+
+VideoRules::TapOutcome VideoRules::tap(const Material &material)
+{
+    TapOutcome outcome;
+    if (!material.details)
+        return outcome;
+    if (const std::optional<QUrl> link = playableUrl(material.details->vimeoFileLink)) {
+        outcome.vimeoUrl = link;
+        return outcome;
+    }
+    if (playableUrl(material.details->embedUrl))
+        outcome.webViewUrl = material.details->embedUrl;
+    return outcome;
+}
+
+QString VideoRules::durationLabel(const Duration &duration)
+{
+    QString label;
+    if (duration.hours >= 1)
+        label += QString::number(duration.hours) + qtTrId("h") + QLatin1Char(' ');
+    if (duration.minutes >= 1)
+        label += QString::number(duration.minutes) + qtTrId("min") + QLatin1Char(' ');
+    return label + QString::number(duration.seconds) + qtTrId("sec");
+}
+
+std::optional<qint64> VideoRules::storedSeconds(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    const QStringList parts = text->split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    qint64 total = 0;
+    const qint64 units[3] = {3600, 60, 1};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const qint64 value = parts.at(i).toLongLong(&ok);
+        if (!ok || parts.at(i).trimmed() != parts.at(i))
+            return std::nullopt;
+        total += value * units[i];
+    }
+    return total;
+}
+
+std::optional<bool> VideoRules::isSeekingFree(const Material &material)
+{
+    const std::optional<qint64> maximum = storedSeconds(material.maxWatchedTime);
+    if (!maximum || !material.details || !material.details->duration)
+        return std::nullopt;
+    return *maximum >= material.details->duration->totalSeconds();
+}
+
+namespace {
+
+// Whole seconds that fit a 64-bit integer; none otherwise. 2^63 is the first double past the range.
+std::optional<qint64> wholeSeconds(double seconds)
+{
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(seconds) || seconds >= limit || seconds < -limit)
+        return std::nullopt;
+    // A watched time is never before the start.
+    return std::max<qint64>(0, qint64(seconds));
+}
+
+} // namespace
+
+std::optional<QString> VideoRules::storedMaximumText(double seconds)
+{
+    const std::optional<qint64> whole = wholeSeconds(std::round(seconds));
+    return whole ? std::optional<QString>(RecordTexts::clockText(*whole)) : std::nullopt;
+}
+
+std::optional<QString> VideoRules::storedRecentText(double seconds)
+{
+    const std::optional<qint64> whole = wholeSeconds(std::trunc(seconds));
+    return whole ? std::optional<QString>(RecordTexts::clockText(*whole)) : std::nullopt;
+}
+
+bool VideoRules::isVideoFileAddress(const QString &address)
+{
+    const QString path = QUrl(address).path().toLower();
+    for (const char *extension : {".mp4", ".ogv", ".webm", ".m4v", ".mov"}) {
+        if (path.endsWith(QLatin1String(extension)))
+            return true;
+    }
+    return false;
+}
