@@ -1258,6 +1258,7 @@
     <message id="restrictedOption">
         <source>This option is restricted.</source>
         <translation>This option is restricted.</translation>
+    </message>
     <message id="sorryThisVideoCannotBePlayed">
         <source>Sorry, this video cannot be played.</source>
         <translation>Sorry, this video cannot be played.</translation>

@@ -1258,6 +1258,7 @@
     <message id="restrictedOption">
         <source>This option is restricted.</source>
         <translation>Esta opción está restringida.</translation>
+    </message>
     <message id="sorryThisVideoCannotBePlayed">
         <source>Sorry, this video cannot be played.</source>
         <translation>Lo sentimos, este video no se puede reproducir.</translation>

@@ -1258,6 +1258,7 @@
     <message id="restrictedOption">
         <source>This option is restricted.</source>
         <translation>यह विकल्प प्रतिबंधित है।</translation>
+    </message>
     <message id="sorryThisVideoCannotBePlayed">
         <source>Sorry, this video cannot be played.</source>
         <translation>क्षमा करें, यह वीडियो चलाया नहीं जा सकता।</translation>

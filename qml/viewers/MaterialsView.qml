@@ -64,9 +64,17 @@ Column {
                             tag: entry.heightKey }
                         : entry.view === "AudioPlayerMainView" ? { url: entry.url }
                         : entry.view === "UrlType" ? { viewModel: root.viewModel }
+                        : entry.view === "VideoType" ? { viewModel: root.viewModel, vm: root.vm,
+                                                         showScrubbingAlert: root.showScrubbingAlert }
                         : {}
                     holder.setSource(Qt.resolvedUrl((text ? "MaterialTextPage" : entry.view) + ".qml"),
                                      Object.assign(common, more))
+                }
+                // A video page raises the scrubbing flag through its card.
+                onLoaded: {
+                    if (entry.view === "VideoType")
+                        (holder.item as VideoType).showScrubbingAlertWritten.connect(
+                            value => root.showScrubbingAlertWritten(value))
                 }
             }
             Rectangle {
