@@ -339,10 +339,6 @@
         <source>Skipping ahead is restricted</source>
         <translation>Skipping ahead is restricted</translation>
     </message>
-    <message id="sorryThisVideoCannotBePlayed">
-        <source>Sorry, this video cannot be played.</source>
-        <translation>Sorry, this video cannot be played.</translation>
-    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>Send code</translation>

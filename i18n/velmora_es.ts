@@ -339,10 +339,6 @@
         <source>Skipping ahead is restricted</source>
         <translation>No se puede avanzar más allá de lo visto</translation>
     </message>
-    <message id="sorryThisVideoCannotBePlayed">
-        <source>Sorry, this video cannot be played.</source>
-        <translation>Lo sentimos, este vídeo no se puede reproducir.</translation>
-    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>Enviar código</translation>

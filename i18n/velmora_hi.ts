@@ -339,10 +339,6 @@
         <source>Skipping ahead is restricted</source>
         <translation>आगे बढ़ना प्रतिबंधित है</translation>
     </message>
-    <message id="sorryThisVideoCannotBePlayed">
-        <source>Sorry, this video cannot be played.</source>
-        <translation>क्षमा करें, यह वीडियो नहीं चलाया जा सकता।</translation>
-    </message>
     <message id="sendCode">
         <source>Send code</source>
         <translation>कोड भेजें</translation>

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Velmora
@@ -32,6 +30,8 @@ HideWithScreenshot {
     property bool isFromTodoActivity: false
     property bool showControlsBar: true
     property bool isLoading: false
+    // A double of the embedded YouTube player (tests and the tour); the bundled page's when null.
+    property YTPlayerBridge youTubePlayer: null
     // A starting value with no use.
     readonly property real startTime: 2.0
     readonly property alias model: page
@@ -74,7 +74,10 @@ HideWithScreenshot {
             page.appeared()
     }
     Component.onDestruction: page.left()
-    StackView.onActivated: page.appeared()
+    StackView.onActivated: {
+        root.forceActiveFocus()
+        page.appeared()
+    }
     StackView.onRemoved: {
         page.left()
         root.removedFromStack()
@@ -119,10 +122,13 @@ HideWithScreenshot {
                 anchors.fill: parent
                 sourceComponent: {
                     switch (page.playerChoice) {
-                    case VideoRules.vimeoPage: return vimeoPage
-                    case VideoRules.publicVimeoPage: return publicVimeoPage
-                    case VideoRules.mediaServerPage: return mediaServerPage
-                    case VideoRules.cannotPlay: return cannotPlay
+                    case VideoRules.PlayerChoice.youTube: return youTube
+                    case VideoRules.PlayerChoice.vimeoFile: return vimeoFile
+                    case VideoRules.PlayerChoice.uploadedFile: return uploadedFile
+                    case VideoRules.PlayerChoice.vimeoPage: return vimeoPage
+                    case VideoRules.PlayerChoice.publicVimeoPage: return publicVimeoPage
+                    case VideoRules.PlayerChoice.mediaServerPage: return mediaServerPage
+                    case VideoRules.PlayerChoice.cannotPlay: return cannotPlay
                     default: return null
                     }
                 }
@@ -136,6 +142,67 @@ HideWithScreenshot {
         }
     }
 
+    // The players get the page's values as starting values and write back through their change
+    // signals (the file players) or their written signals.
+    Component {
+        id: youTube
+        YTVideoPlayerScrubbingBlocker {
+            objectName: "youTubePlayer"
+            videoId: page.videoId
+            startAt: page.startAt
+            elapsedVideoTime: page.elapsedVideoTime
+            recentWatchTime: page.recentWatchTime
+            isControllEnabled: page.isControllEnabled
+            isScrubbingLocked: page.isScrubbingLocked
+            player: root.youTubePlayer
+            onElapsedVideoTimeWritten: function(seconds) { page.elapsedVideoTime = seconds }
+            onRecentWatchTimeWritten: function(seconds) { page.recentWatchTime = seconds }
+            onIsControllEnabledWritten: function(enabled) { page.isControllEnabled = enabled }
+        }
+    }
+    Component {
+        id: vimeoFile
+        VMVideoPlayerView {
+            id: filePlayer
+            objectName: "vimeoFilePlayer"
+            url: page.vimeoUrl.toString()
+            startAt: page.startAt
+            material: page.material
+            elapsedVideoTime: page.elapsedVideoTime
+            recentWatchedTime: page.recentWatchTime
+            showControlsBar: root.showControlsBar
+            isControllEnabled: page.isControllEnabled
+            Connections {
+                target: filePlayer.vm
+                function onElapsedVideoTimeChanged() { page.elapsedVideoTime = filePlayer.vm.elapsedVideoTime }
+                function onRecentWatchedTimeChanged() { page.recentWatchTime = filePlayer.vm.recentWatchedTime }
+                function onShowcontrolsChanged() { root.showControlsBar = filePlayer.vm.showcontrols }
+                function onIsControllEnabledChanged() { page.isControllEnabled = filePlayer.vm.isControllEnabled }
+            }
+        }
+    }
+    Component {
+        id: uploadedFile
+        VideoPlayerCustomView {
+            id: uploadedPlayer
+            objectName: "uploadedFilePlayer"
+            url: page.pageUrl
+            startAt: page.startAt
+            material: page.material
+            elapsedVideoTime: page.elapsedVideoTime
+            recentWatchedTime: page.recentWatchTime
+            showControlsBar: root.showControlsBar
+            navigateFromFeed: root.closeNavigation
+            isControllEnabled: page.isControllEnabled
+            Connections {
+                target: uploadedPlayer.vm
+                function onElapsedVideoTimeChanged() { page.elapsedVideoTime = uploadedPlayer.vm.elapsedVideoTime }
+                function onRecentWatchedTimeChanged() { page.recentWatchTime = uploadedPlayer.vm.recentWatchedTime }
+                function onShowcontrolsChanged() { root.showControlsBar = uploadedPlayer.vm.showcontrols }
+                function onIsControllEnabledChanged() { page.isControllEnabled = uploadedPlayer.vm.isControllEnabled }
+            }
+        }
+    }
     Component {
         id: vimeoPage
         VimeoWebView {

@@ -17,6 +17,7 @@
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "viewers/ContentPages.h"
+#include "viewers/ViewerPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
+    ViewerPages::registerVideoPage(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -64,6 +64,8 @@ enum class ScreenKind {
     feedBackShare,
     // The achievements tab of an enrolled course.
     achievements,
+    // The video material page, which the book reader and the to-do attachment preview open.
+    videoWrapper,
 };
 Q_ENUM_NS(ScreenKind)
 

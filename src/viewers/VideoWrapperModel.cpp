@@ -6,6 +6,7 @@
 #include "media/MediaRules.h"
 #include "media/VimeoPageBridge.h"
 
+#include <algorithm>
 #include <cmath>
 
 VideoWrapperModel::VideoWrapperModel(QObject *parent) : QObject(parent) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/LearnDetailViewModel.h"
 #include "course/Material.h"
 #include "viewers/VideoRules.h"
 
@@ -11,8 +12,6 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
-
-class LearnDetailViewModel;
 
 // The video material page (VideoWrapper): which player it shows, the watched times the players
 // update, and the one store-and-report when the learner leaves.

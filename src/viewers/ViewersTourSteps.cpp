@@ -5,6 +5,8 @@ void addVideoFilePlayerTourSteps(TourRegistry &registry);
 void addUploadedVideoTourSteps(TourRegistry &registry);
 // The YouTube players (YouTubeTourSteps.cpp).
 void addYouTubeTourSteps(TourRegistry &registry);
+// The video card and the video page (VideoPageTourSteps.cpp).
+void addVideoPageTourSteps(TourRegistry &registry);
 
 // The learn-item viewers' steps: each viewer adds its own here.
 void addViewersTourSteps(TourRegistry &registry)
@@ -13,4 +15,5 @@ void addViewersTourSteps(TourRegistry &registry)
     addVideoFilePlayerTourSteps(registry);
     addUploadedVideoTourSteps(registry);
     addYouTubeTourSteps(registry);
+    addVideoPageTourSteps(registry);
 }

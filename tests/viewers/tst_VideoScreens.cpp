@@ -78,7 +78,7 @@ class VideoScreensTest : public QObject {
 
     template <typename T = QQuickItem> static T *find(QQuickWindow &window, const QString &name)
     {
-        return window.contentItem()->findChild<T *>(name);
+        return window.findChild<T *>(name);
     }
 
     static void tap(QQuickWindow &window, QQuickItem *item)
@@ -91,7 +91,8 @@ class VideoScreensTest : public QObject {
     // The card inside a stack, as the content page places it.
     std::unique_ptr<QQuickWindow> cardInStack(const Material &material)
     {
-        return show("StackView { id: stack; objectName: 'stack'; property var material\n"
+        return show("StackView { id: stack; objectName: 'stack'; property var material;"
+                    " function popPage() { pop() }\n"
                     "  initialItem: Flickable { VideoType { objectName: 'card'; width: 358; "
                     "material: stack.material } } }",
                     {{QStringLiteral("material"), QVariant::fromValue(material)}});
@@ -236,15 +237,18 @@ private slots:
             QTest::keyClick(window.get(), Qt::Key_Escape);
         }
         if (way.endsWith(QLatin1String("pop")))
-            QMetaObject::invokeMethod(stack, "pop", Q_ARG(QVariant, QVariant()));
+            QMetaObject::invokeMethod(stack, "popPage");
         if (way == QLatin1String("destroy")) {
             window.reset();
             QCOMPARE(reported.count(), 1);
             return;
         }
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
-        QCOMPARE(reported.count(), 1);
+        QTRY_COMPARE(reported.count(), 1);
         QCOMPARE(reported.first().at(2).toDouble(), 33.0);
+        // Nothing more comes once the page is gone.
+        QTRY_VERIFY(!stack->findChild<QQuickItem *>(QStringLiteral("videoWrapper")));
+        QCOMPARE(reported.count(), 1);
     }
 
     // The page shows the player its source gets; a video of the service without links shows the
