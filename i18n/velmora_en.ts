@@ -1259,5 +1259,57 @@
         <source>Sorry, this video cannot be played.</source>
         <translation>Sorry, this video cannot be played.</translation>
     </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="downloadContent">
+        <source>Do you want to download this document?</source>
+        <translation>Do you want to download this document?</translation>
+    </message>
+    <message id="downloadCertificateAs">
+        <source>Download certificate as</source>
+        <translation>Download certificate as</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message id="pdf">
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message id="certificateDownloadFailed">
+        <source>The certificate could not be downloaded. Please try again.</source>
+        <translation>The certificate could not be downloaded. Please try again.</translation>
+    </message>
+    <message id="documentDownloadFailed">
+        <source>This document could not be downloaded. Please try again later.</source>
+        <translation>This document could not be downloaded. Please try again later.</translation>
+    </message>
+    <message id="handOffDownloadFailed">
+        <source>This file could not be downloaded. Please try again later.</source>
+        <translation>This file could not be downloaded. Please try again later.</translation>
+    </message>
+    <message id="openWithNotAvailable">
+        <source>No program on this computer opens this file.</source>
+        <translation>No program on this computer opens this file.</translation>
+    </message>
+    <message id="openWithDefaultApplication">
+        <source>Open with the default app</source>
+        <translation>Open with the default app</translation>
+    </message>
+    <message id="copyFileLocation">
+        <source>Copy the file's location</source>
+        <translation>Copy the file's location</translation>
+    </message>
+    <message id="cancelHandOff">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="documentCannotBeShown">
+        <source>This file can't be shown here.</source>
+        <translation>This file can't be shown here.</translation>
+    </message>
 </context>
 </TS>

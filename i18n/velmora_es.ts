@@ -1259,5 +1259,57 @@
         <source>Sorry, this video cannot be played.</source>
         <translation>Lo sentimos, este video no se puede reproducir.</translation>
     </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message id="downloadContent">
+        <source>Do you want to download this document?</source>
+        <translation>¿Quieres descargar este documento?</translation>
+    </message>
+    <message id="downloadCertificateAs">
+        <source>Download certificate as</source>
+        <translation>Descargar el certificado como</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message id="pdf">
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message id="certificateDownloadFailed">
+        <source>The certificate could not be downloaded. Please try again.</source>
+        <translation>No se pudo descargar el certificado. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="documentDownloadFailed">
+        <source>This document could not be downloaded. Please try again later.</source>
+        <translation>No se pudo descargar este documento. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message id="handOffDownloadFailed">
+        <source>This file could not be downloaded. Please try again later.</source>
+        <translation>No se pudo descargar este archivo. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message id="openWithNotAvailable">
+        <source>No program on this computer opens this file.</source>
+        <translation>Ningún programa de este ordenador abre este archivo.</translation>
+    </message>
+    <message id="openWithDefaultApplication">
+        <source>Open with the default app</source>
+        <translation>Abrir con la aplicación predeterminada</translation>
+    </message>
+    <message id="copyFileLocation">
+        <source>Copy the file's location</source>
+        <translation>Copiar la ubicación del archivo</translation>
+    </message>
+    <message id="cancelHandOff">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="documentCannotBeShown">
+        <source>This file can't be shown here.</source>
+        <translation>Este archivo no se puede mostrar aquí.</translation>
+    </message>
 </context>
 </TS>

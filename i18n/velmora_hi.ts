@@ -1259,5 +1259,57 @@
         <source>Sorry, this video cannot be played.</source>
         <translation>क्षमा करें, यह वीडियो चलाया नहीं जा सकता।</translation>
     </message>
+    <message id="download">
+        <source>Download</source>
+        <translation>डाउनलोड करें</translation>
+    </message>
+    <message id="downloadContent">
+        <source>Do you want to download this document?</source>
+        <translation>क्या आप यह दस्तावेज़ डाउनलोड करना चाहते हैं?</translation>
+    </message>
+    <message id="downloadCertificateAs">
+        <source>Download certificate as</source>
+        <translation>प्रमाणपत्र इस रूप में डाउनलोड करें</translation>
+    </message>
+    <message id="image">
+        <source>Image</source>
+        <translation>छवि</translation>
+    </message>
+    <message id="pdf">
+        <source>PDF</source>
+        <translation>पीडीएफ</translation>
+    </message>
+    <message id="certificateDownloadFailed">
+        <source>The certificate could not be downloaded. Please try again.</source>
+        <translation>प्रमाणपत्र डाउनलोड नहीं हो सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="documentDownloadFailed">
+        <source>This document could not be downloaded. Please try again later.</source>
+        <translation>यह दस्तावेज़ डाउनलोड नहीं हो सका। कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="handOffDownloadFailed">
+        <source>This file could not be downloaded. Please try again later.</source>
+        <translation>यह फ़ाइल डाउनलोड नहीं हो सकी। कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="openWithNotAvailable">
+        <source>No program on this computer opens this file.</source>
+        <translation>इस कंप्यूटर पर कोई प्रोग्राम यह फ़ाइल नहीं खोलता।</translation>
+    </message>
+    <message id="openWithDefaultApplication">
+        <source>Open with the default app</source>
+        <translation>डिफ़ॉल्ट ऐप से खोलें</translation>
+    </message>
+    <message id="copyFileLocation">
+        <source>Copy the file's location</source>
+        <translation>फ़ाइल का स्थान कॉपी करें</translation>
+    </message>
+    <message id="cancelHandOff">
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="documentCannotBeShown">
+        <source>This file can't be shown here.</source>
+        <translation>यह फ़ाइल यहाँ नहीं दिखाई जा सकती।</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
 #include "server/viewers/ContentViewersArea.h"
+#include "server/viewers/ViewerDocumentsArea.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -59,6 +60,7 @@ DemoServer::DemoServer(ServerOptions options)
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));
     m_areas.push_back(std::make_unique<HostChecksArea>(m_database, m_appInfo));
+    m_areas.push_back(std::make_unique<ViewerDocumentsArea>());
     auto media = std::make_unique<MediaArea>();
     m_media = media.get();
     m_areas.push_back(std::move(media));

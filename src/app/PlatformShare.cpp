@@ -3,6 +3,8 @@
 #include "kit/Console.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -43,4 +45,19 @@ bool DesktopPlatformShare::presentShareSheet(const QString &, const QList<QUrl> 
 {
     Console::print(QStringLiteral("The system share sheet is not available on the desktop"));
     return false;
+}
+
+bool PlatformShare::copyFileLocation(const QUrl &file)
+{
+    if (!file.isLocalFile())
+        return false;
+    return copyText(QFileInfo(file.toLocalFile()).absoluteFilePath());
+}
+
+bool DesktopPlatformShare::openWithDefaultApplication(const QUrl &file)
+{
+    // Only files of our own: a web address from data never reaches the desktop's handlers this way.
+    if (!file.isLocalFile() || !QFileInfo::exists(file.toLocalFile()))
+        return false;
+    return QDesktopServices::openUrl(file);
 }

@@ -18,6 +18,11 @@ public:
     virtual bool canPresentShareSheet() const = 0;
     // Offers the items to other applications; false when that cannot be done here.
     virtual bool presentShareSheet(const QString &text, const QList<QUrl> &files) = 0;
+    // Opens a local file in the program the desktop associates with its type; false for anything
+    // that is not a local file, or when no program takes it.
+    virtual bool openWithDefaultApplication(const QUrl &file) = 0;
+    // Puts a local file's path on the pasteboard (through copyText); false for anything else.
+    bool copyFileLocation(const QUrl &file);
 
     // The desktop implementation unless a test or the start-up set another; never null.
     static PlatformShare &shared();
@@ -33,4 +38,5 @@ public:
     bool shareToInstagram(const QUrl &imageFile) override;
     bool canPresentShareSheet() const override { return false; }
     bool presentShareSheet(const QString &text, const QList<QUrl> &files) override;
+    bool openWithDefaultApplication(const QUrl &file) override;
 };

@@ -23,3 +23,16 @@ QString ShareActions::shareItems(const QString &text, const QList<QUrl> &files) 
                ? QString()
                : localized(QStringLiteral("shareSheetNotAvailable"));
 }
+
+QString ShareActions::openWithDefaultApplication(const QUrl &file) const
+{
+    //% "No program on this computer opens this file."
+    return PlatformShare::shared().openWithDefaultApplication(file) ? QString()
+                                                                    : qtTrId("openWithNotAvailable");
+}
+
+QString ShareActions::copyFileLocation(const QUrl &file) const
+{
+    return PlatformShare::shared().copyFileLocation(file) ? QString()
+                                                          : localized(QStringLiteral("copyNotAvailable"));
+}

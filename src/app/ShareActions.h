@@ -19,4 +19,8 @@ public:
     Q_INVOKABLE QString copyLink(const QString &link) const;
     Q_INVOKABLE QString shareToInstagram(const QUrl &imageFile) const;
     Q_INVOKABLE QString shareItems(const QString &text, const QList<QUrl> &files = {}) const;
+    // The desktop's hand-off of a file (in place of the system share sheet): open it in its default
+    // program, or copy where it lies.
+    Q_INVOKABLE QString openWithDefaultApplication(const QUrl &file) const;
+    Q_INVOKABLE QString copyFileLocation(const QUrl &file) const;
 };

@@ -133,6 +133,7 @@ void DocumentViewModel::shareToLinkedIn(const QString &accessToken, qint64 certi
             if (result.isSuccess()) {
                 self->setShareAlert(ProfileKinds::ShareAlert::success);
                 emit self->isShareSuccess(true);
+                emit self->shareFinished(true);
                 return;
             }
             if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
@@ -145,6 +146,7 @@ void DocumentViewModel::shareToLinkedIn(const QString &accessToken, qint64 certi
                 self->setLinkedInAccessToken(QString());
             self->setShareAlert(ProfileKinds::ShareAlert::failed);
             emit self->isShareSuccess(false);
+            emit self->shareFinished(false);
         },
         ReplyKind::acknowledgement);
 }

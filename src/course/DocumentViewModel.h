@@ -146,6 +146,9 @@ signals:
     void document(const Document &document);
     // False when a LinkedIn share starts and when it fails, true when it is accepted.
     void isShareSuccess(bool success);
+    // The outcome of a LinkedIn share, once per reply (after isShareSuccess), so that a screen can
+    // tell a failure from the start of a share; nothing when the reply signs the learner out.
+    void shareFinished(bool success);
     void instagramFileReady(const QUrl &file);
 
 private:

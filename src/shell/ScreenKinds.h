@@ -66,6 +66,10 @@ enum class ScreenKind {
     achievements,
     // The video material page, which the book reader and the to-do attachment preview open.
     videoWrapper,
+    // The document viewer's certificate overlays: the choice between picture and PDF, and LinkedIn's
+    // sign-in.
+    downloadAlert,
+    linkedInLogin,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -354,6 +354,20 @@ QHash<QString, Art> makeBook()
                   fill("M 13.6 14 A 1.6 1.6 0 1 1 13.59 14 Z", "neutralsBase1")}});
     book.insert(QStringLiteral("sliderImage"),
                 {{16, 16}, {both("M 14 8 A 6 6 0 1 1 13.99 8 Z", "neutralsBase0", "neutrals300", 1)}});
+    // The document card's file and the document viewer's bar icons (drawn as templates).
+    book.insert(QStringLiteral("document"),
+                {{24, 24},
+                 {stroke("M 6 2.5 L 14 2.5 L 19 7.5 L 19 21.5 L 6 21.5 Z M 14 2.5 L 14 7.5 L 19 7.5",
+                         "neutralsBase1", 1.6),
+                  stroke("M 9 12 L 16 12 M 9 15.5 L 16 15.5 M 9 19 L 13 19", "neutralsBase1", 1.4)}});
+    book.insert(QStringLiteral("share_outline"),
+                {{30, 30},
+                 {stroke("M 15 19 L 15 3 M 9 9 L 15 3 L 21 9", "neutralsBase1", 2.4),
+                  stroke("M 9 13 L 5 13 L 5 27 L 25 27 L 25 13 L 21 13", "neutralsBase1", 2.4)}});
+    book.insert(QStringLiteral("download_certificate"),
+                {{25, 30},
+                 {stroke("M 12.5 3 L 12.5 20 M 5.5 13 L 12.5 20 L 19.5 13", "neutralsBase1", 2.4),
+                  stroke("M 3 26 L 22 26", "neutralsBase1", 2.4)}});
     return book;
 }
 

@@ -7,8 +7,9 @@ void addUploadedVideoTourSteps(TourRegistry &registry);
 void addYouTubeTourSteps(TourRegistry &registry);
 // The video card and the video page (VideoPageTourSteps.cpp).
 void addVideoPageTourSteps(TourRegistry &registry);
+void addDocumentViewerTourSteps(TourRegistry &registry);
 
-// The learn-item viewers' steps: each viewer adds its own here.
+// The learn-item viewers' steps: each viewer keeps its steps in a file of its own and adds them here.
 void addViewersTourSteps(TourRegistry &registry)
 {
     addContentTourSteps(registry);
@@ -16,4 +17,5 @@ void addViewersTourSteps(TourRegistry &registry)
     addUploadedVideoTourSteps(registry);
     addYouTubeTourSteps(registry);
     addVideoPageTourSteps(registry);
+    addDocumentViewerTourSteps(registry);
 }

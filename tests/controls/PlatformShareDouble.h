@@ -11,6 +11,7 @@ public:
     QStringList copied;
     QList<QUrl> toInstagram;
     QStringList shared;
+    QList<QUrl> opened;
 
     bool copyText(const QString &text) override
     {
@@ -27,6 +28,11 @@ public:
     bool presentShareSheet(const QString &text, const QList<QUrl> &) override
     {
         shared.append(text);
+        return available;
+    }
+    bool openWithDefaultApplication(const QUrl &file) override
+    {
+        opened.append(file);
         return available;
     }
 };

@@ -207,6 +207,8 @@ private slots:
         QTest::addColumn<int>("unitRequests");
 
         QTest::newRow("opened: no hook") << "" << 0 << 0 << false << false << int(PageType::content) << 0;
+        QTest::newRow("the assignment is not the unit's end")
+            << "nnn" << 0 << 3 << false << false << int(PageType::assignment) << 0;
         QTest::newRow("last item of the first unit")
             << "L" << 0 << -1 << true << false << int(PageType::content) << 0;
         QTest::newRow("the next unit is loaded when reached")

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The document viewer's Done button.
+Item {
+    id: root
+
+    // Tapped: the page is closed.
+    signal action()
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: Math.max(30, label.implicitHeight)
+
+    Label {
+        id: label
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTrId("done")
+        font.pixelSize: 18
+        font.weight: Font.DemiBold
+        color: Theme.primary
+    }
+    TapHandler {
+        onTapped: root.action()
+    }
+}

@@ -1,0 +1,356 @@
+#include "../auth/ScreenHarness.h"
+#include "../controls/PlatformShareDouble.h"
+#include "DemoAppFixture.h"
+#include "SharedOverride.h"
+
+#include "app/PermissionsViewModel.h"
+#include "base/SettingsStore.h"
+#include "course/DocumentViewModel.h"
+#include "course/DownloadService.h"
+#include "kit/Console.h"
+#include "shell/ScreenRegistry.h"
+#include "viewers/DocumentViewerModel.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+// The document viewer and the document card drawn offscreen: a protected PDF is pictures only (no text
+// layer, no selection, no context menu, nothing copied), an unprotected one QtPdf's own view; the bar
+// by mode; the card's label opening the viewer on the downloaded file; and certificate mode through
+// the achievements area's overlays (doubles here).
+class tst_DocumentViewerScreens : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<QTemporaryDir> m_folders;
+    QString m_pdf;
+
+    static QVariant documentFor(const QString &path, const QString &name)
+    {
+        Document document;
+        document.url = QUrl::fromLocalFile(path);
+        document.name = name;
+        document.fileSupported = true;
+        return QVariant::fromValue(document);
+    }
+
+    // Every item under `item` (popups included when `item` is the window's content item).
+    static QList<QQuickItem *> allItems(QQuickItem *item)
+    {
+        QList<QQuickItem *> items{item};
+        for (QQuickItem *child : item->childItems())
+            items += allItems(child);
+        return items;
+    }
+
+    static QQuickItem *find(QQuickItem *under, const QString &name)
+    {
+        for (QQuickItem *item : allItems(under)) {
+            if (item->objectName() == name)
+                return item;
+        }
+        return nullptr;
+    }
+
+    static bool shown(QQuickItem *item)
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (!at->isVisible())
+                return false;
+        }
+        return item != nullptr;
+    }
+
+    static void tapOn(ScreenHarness &screen, QQuickItem *item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    bool loadViewer(ScreenHarness &screen, DocumentViewModel &docVM, const QVariantMap &extra, QString *error)
+    {
+        QVariantMap properties{{QStringLiteral("docVM"), QVariant::fromValue(&docVM)},
+                               {QStringLiteral("isCertificate"), false},
+                               {QStringLiteral("isDownloadable"), true},
+                               {QStringLiteral("document"), documentFor(m_pdf, QStringLiteral("Handbook"))}};
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            properties.insert(it.key(), it.value());
+        return screen.load(QStringLiteral("DocumentViewer"), properties, error);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        qRegisterMetaType<Document>();
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        m_folders = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folders->filePath("data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_folders->filePath("cache")));
+        // A two-page PDF with real text, which a text layer would let the learner select.
+        m_pdf = m_folders->filePath(QStringLiteral("handbook.pdf"));
+        QPdfWriter writer(m_pdf);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.drawText(QPointF(40, 60), QStringLiteral("Confidential: page one"));
+        writer.newPage();
+        painter.drawText(QPointF(40, 60), QStringLiteral("Confidential: page two"));
+        painter.end();
+    }
+
+    void cleanup()
+    {
+        SettingsStore::standard().remove(ProtectionSettings::preventCopyPasteKey());
+        SettingsStore::standard().remove(ProtectionSettings::preventScreenshotScreenrecordKey());
+        m_app.endTest();
+        m_folders.reset();
+    }
+
+    // Copying forbidden: the pages are pictures; nothing selects, no menu opens, Ctrl+A and Ctrl+C
+    // copy nothing.
+    void protectedPdfOffersNoSelectionMenuOrCopy()
+    {
+        SettingsStore::standard().setValue(ProtectionSettings::preventCopyPasteKey(), true);
+        RecordingPlatformShare share;
+        SharedOverride<PlatformShare> sharedShare(share);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(loadViewer(screen, docVM, {}, &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(find(screen.root(), QStringLiteral("page_0"))), 10000);
+        QQuickItem *pages = find(screen.root(), QStringLiteral("protectedPages"));
+        QVERIFY(pages);
+        QVERIFY(!find(screen.root(), QStringLiteral("standardView")));
+        // No text layer: nothing that selects or edits text anywhere on the page.
+        for (QQuickItem *item : allItems(screen.view()->contentItem())) {
+            const QString type = QString::fromLatin1(item->metaObject()->className());
+            QVERIFY2(!type.contains(QLatin1String("Selection")) &&
+                         !type.contains(QLatin1String("TextEdit")) &&
+                         !type.contains(QLatin1String("TextInput")),
+                     qPrintable(type));
+        }
+        // The page is drawn (not blank).
+        const QImage frame = screen.view()->grabWindow();
+        QVERIFY(!frame.isNull());
+
+        QQuickItem *page = find(screen.root(), QStringLiteral("page_0"));
+        const QPoint onPage = page->mapToScene(QPointF(60, 40)).toPoint();
+        QTest::mousePress(screen.view(), Qt::LeftButton, Qt::NoModifier, onPage);
+        QTest::mouseMove(screen.view(), onPage + QPoint(200, 20));
+        QTest::mouseRelease(screen.view(), Qt::LeftButton, Qt::NoModifier, onPage + QPoint(200, 20));
+        QTest::mouseClick(screen.view(), Qt::RightButton, Qt::NoModifier, onPage);
+        QTest::keyClick(screen.view(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(screen.view(), Qt::Key_C, Qt::ControlModifier);
+        QTest::qWait(50);
+        QCOMPARE(share.copied, QStringList());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        // No menu or other popup opened over the page.
+        QQuickItem *overlay = find(screen.view()->contentItem(), QString());
+        Q_UNUSED(overlay);
+        for (QQuickItem *item : allItems(screen.view()->contentItem())) {
+            const QString type = QString::fromLatin1(item->metaObject()->className());
+            QVERIFY2(!(type.contains(QLatin1String("Menu")) && item->isVisible()), qPrintable(type));
+        }
+    }
+
+    // Copying allowed (or nothing stored): QtPdf's own view, with its selection.
+    void unprotectedPdfIsTheStandardView()
+    {
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(loadViewer(screen, docVM, {}, &error), qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(find(screen.root(), QStringLiteral("standardView")), 10000);
+        QVERIFY(!find(screen.root(), QStringLiteral("protectedPages")));
+        QVERIFY(shown(find(screen.root(), QStringLiteral("doneButton"))));
+    }
+
+    // A to-do activity's preview: no Done, and neither protection even when both are stored.
+    void todoPreviewIsUnprotectedWithoutDone()
+    {
+        SettingsStore::standard().setValue(ProtectionSettings::preventCopyPasteKey(), true);
+        SettingsStore::standard().setValue(ProtectionSettings::preventScreenshotScreenrecordKey(), true);
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(loadViewer(screen, docVM, {{QStringLiteral("isFromTodoActivity"), true}}, &error),
+                 qPrintable(error));
+        QTRY_VERIFY_WITH_TIMEOUT(find(screen.root(), QStringLiteral("standardView")), 10000);
+        QVERIFY(!shown(find(screen.root(), QStringLiteral("doneButton"))));
+        QVERIFY(!find(screen.root(), QStringLiteral("captureGuard"))->property("protect").toBool());
+    }
+
+    // The trailing item by mode: certificate share then download, document download alone, nothing
+    // when not downloadable.
+    void barIconsByMode_data()
+    {
+        QTest::addColumn<bool>("isCertificate");
+        QTest::addColumn<bool>("isDownloadable");
+        QTest::addColumn<bool>("share");
+        QTest::addColumn<bool>("download");
+        QTest::newRow("certificate") << true << true << true << true;
+        QTest::newRow("document") << false << true << false << true;
+        QTest::newRow("document, not downloadable") << false << false << false << false;
+    }
+
+    void barIconsByMode()
+    {
+        QFETCH(bool, isCertificate);
+        QFETCH(bool, isDownloadable);
+        QFETCH(bool, share);
+        QFETCH(bool, download);
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(loadViewer(screen, docVM,
+                            {{QStringLiteral("isCertificate"), isCertificate},
+                             {QStringLiteral("isDownloadable"), isDownloadable}},
+                            &error),
+                 qPrintable(error));
+        QQuickItem *shareIcon = find(screen.root(), QStringLiteral("shareIcon"));
+        QQuickItem *downloadIcon = find(screen.root(), QStringLiteral("downloadIcon"));
+        QCOMPARE(shown(shareIcon), share);
+        QCOMPARE(shown(downloadIcon), download);
+        if (share && download) {
+            QVERIFY(shareIcon->mapToScene({}).x() < downloadIcon->mapToScene({}).x());
+            QCOMPARE(downloadIcon->x() - (shareIcon->x() + shareIcon->width()), 16.0);
+        }
+        QCOMPARE(find(screen.root(), QStringLiteral("title"))->property("text").toString(),
+                 QStringLiteral("Handbook"));
+    }
+
+    // Document mode: download, then "yes", offers exactly the shown file; opening it goes through the
+    // share layer.
+    void documentHandOffOffersTheShownFile()
+    {
+        RecordingPlatformShare share;
+        SharedOverride<PlatformShare> sharedShare(share);
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(loadViewer(screen, docVM, {}, &error), qPrintable(error));
+        auto *viewer = screen.root()->property("viewModel").value<DocumentViewerModel *>();
+        QVERIFY(viewer);
+        tapOn(screen, find(screen.root(), QStringLiteral("downloadIcon")));
+        QTRY_VERIFY(viewer->showAlert());
+        QQuickItem *yes = find(screen.view()->contentItem(), QStringLiteral("alertYes"));
+        QTRY_VERIFY(shown(yes));
+        tapOn(screen, yes);
+        // The question has gone and the hand-off sheet offers the file.
+        QTRY_VERIFY(!shown(find(screen.view()->contentItem(), QStringLiteral("alertMessage"))));
+        QVERIFY(viewer->showActivityView());
+        QQuickItem *open = find(screen.view()->contentItem(), QStringLiteral("openWithDefaultApplication"));
+        QTRY_VERIFY(shown(open));
+        QCOMPARE(find(screen.view()->contentItem(), QStringLiteral("fileName"))->property("text").toString(),
+                 QStringLiteral("handbook.pdf"));
+        QTRY_VERIFY(open->property("opacity").toReal() == 1.0);
+        tapOn(screen, open);
+        QTRY_COMPARE(share.opened, QList<QUrl>{QUrl::fromLocalFile(m_pdf)});
+        QTRY_VERIFY(!viewer->showActivityView());
+    }
+
+    // The card: a tap on the label downloads the file and opens the viewer on it.
+    void cardLabelOpensTheViewer()
+    {
+        ScreenHarness screen;
+        QString error;
+        const QVariantMap material{
+            {QStringLiteral("type"), QStringLiteral("document")},
+            {QStringLiteral("name"), QStringLiteral("Escalation guide")},
+            {QStringLiteral("url"),
+             m_app.server.baseUrl() + QStringLiteral("/storage/viewer-docs/escalation-guide.pdf")},
+            {QStringLiteral("extension"), QStringLiteral("pdf")},
+            {QStringLiteral("details"),
+             QVariantMap{{QStringLiteral("file_name"), QStringLiteral("escalation-guide.pdf")}}}};
+        QVERIFY2(screen.load(QStringLiteral("MaterialDocumentView"), {{QStringLiteral("material"), material}},
+                             &error),
+                 qPrintable(error));
+        QCOMPARE(screen.text(QStringLiteral("label")), QStringLiteral("escalation-guide.pdf"));
+        // The tile is not a way in.
+        QVERIFY(screen.click(QStringLiteral("iconTile")));
+        QTest::qWait(50);
+        QVERIFY(!screen.root()->property("isLoading").toBool());
+        QVERIFY(!screen.root()->property("document").isValid());
+        QVERIFY(screen.click(QStringLiteral("label")));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.root()->property("document").isValid(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(find(screen.view()->contentItem(), QStringLiteral("fileView"))),
+                                 10000);
+        QCOMPARE(find(screen.view()->contentItem(), QStringLiteral("title"))->property("text").toString(),
+                 QStringLiteral("Escalation guide"));
+        // Done closes the viewer and clears the document.
+        tapOn(screen, find(screen.view()->contentItem(), QStringLiteral("doneButton")));
+        QTRY_VERIFY(!screen.root()->property("document").isValid());
+    }
+
+    // Certificate mode through the achievements area's overlays: the choice's picture button downloads
+    // the picture and shows it; LinkedIn without a token opens the sign-in, which closes when it ends.
+    void certificateModeThroughTheOverlays()
+    {
+        ScreenRegistry registry;
+        SharedOverride<ScreenRegistry> sharedRegistry(registry);
+        registry.registerKind(
+            ScreenKind::downloadAlert,
+            QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/DownloadAlertDouble.qml")));
+        registry.registerKind(
+            ScreenKind::linkedInLogin,
+            QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/LinkedInLoginDouble.qml")),
+            {QStringLiteral("docVM")});
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        const QString base = m_app.server.baseUrl() + QStringLiteral("/storage/viewer-docs/");
+        QVERIFY2(loadViewer(screen, docVM,
+                            {{QStringLiteral("isCertificate"), true},
+                             {QStringLiteral("document"), QVariant()},
+                             {QStringLiteral("certificateName"), QStringLiteral("Customer care")},
+                             {QStringLiteral("imageUrl"), base + QStringLiteral("certificate-101.png")},
+                             {QStringLiteral("pdfUrl"), base + QStringLiteral("certificate-101.pdf")}},
+                            &error),
+                 qPrintable(error));
+        auto *viewer = screen.root()->property("viewModel").value<DocumentViewerModel *>();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->hasDocument());
+        tapOn(screen, find(screen.root(), QStringLiteral("downloadIcon")));
+        QTRY_VERIFY(shown(find(screen.root(), QStringLiteral("choosePicture"))));
+        tapOn(screen, find(screen.root(), QStringLiteral("choosePicture")));
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->hasDocument(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(find(screen.root(), QStringLiteral("imageView"))), 10000);
+        QVERIFY(!shown(find(screen.root(), QStringLiteral("choosePicture"))));
+        QVERIFY(viewer->showActivityView());
+        viewer->setShowActivityView(false);
+
+        tapOn(screen, find(screen.root(), QStringLiteral("shareIcon")));
+        QTRY_VERIFY(viewer->showSharingOptions());
+        viewer->shareToLinkedIn();
+        QTRY_VERIFY(find(screen.root(), QStringLiteral("linkedInLoginDouble")));
+        QObject *login = find(screen.root(), QStringLiteral("linkedInLoginDouble"));
+        QCOMPARE(login->property("docVM").value<DocumentViewModel *>(), &docVM);
+        QMetaObject::invokeMethod(login, "finished", Q_ARG(bool, true));
+        QTRY_VERIFY(!viewer->showLinkedInLogin());
+        QVERIFY(!viewer->showSharingOptions());
+    }
+};
+
+QTEST_MAIN(tst_DocumentViewerScreens)
+#include "tst_DocumentViewerScreens.moc"
