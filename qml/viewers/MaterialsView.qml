@@ -64,6 +64,7 @@ Column {
                             tag: entry.heightKey }
                         : entry.view === "AudioPlayerMainView" ? { url: entry.url }
                         : entry.view === "UrlType" ? { viewModel: root.viewModel }
+                        : entry.view === "MaterialDocumentView" ? { viewModel: root.viewModel, vm: root.vm }
                         : entry.view === "VideoType" ? { viewModel: root.viewModel, vm: root.vm,
                                                          showScrubbingAlert: root.showScrubbingAlert }
                         : {}

@@ -59,8 +59,11 @@ class TestContentEndToEnd : public QObject {
     std::unique_ptr<ContainerViewModel> m_vm;
     std::unique_ptr<ShellScene> m_scene;
 
-    // The player on the demo course's item of every kind (the fifth item of the first unit).
-    QQuickItem *openEveryKind()
+    // The player on the demo course's item of every kind.
+    QQuickItem *openEveryKind() { return openItem(7111); }
+
+    // The player on one item of the demo course's first unit.
+    QQuickItem *openItem(qint64 itemId)
     {
         const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
         if (!detail)
@@ -71,7 +74,7 @@ class TestContentEndToEnd : public QObject {
             return nullptr;
         int index = -1;
         for (int i = 0; i < unit->secondaries.size(); ++i)
-            if (unit->secondaries.at(i).structureSecondaryId == 7111)
+            if (unit->secondaries.at(i).structureSecondaryId == itemId)
                 index = i;
         if (index < 0)
             return nullptr;
@@ -188,6 +191,36 @@ private slots:
         QCOMPARE(events(QStringLiteral("CPICVIEW")).size(), 3);
         QCOMPARE(events(QStringLiteral("CAUDVIEW")).size(), 1);
         QCOMPARE(events(QStringLiteral("CSCORMVIEW")).size(), 1);
+    }
+
+    // The catalogue's first item, with a material of the kinds the other pages show (document, video)
+    // beside the ones above: each gets its page, the framed ones in the frame.
+    void firstItemShowsItsDocumentAndVideo()
+    {
+        QVERIFY(openItem(7001));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        auto *contents = page->property("model").value<ContentsViewModel *>();
+        QTRY_VERIFY(contents->showsMaterials());
+        MaterialsModel *materials = contents->materials();
+        const QStringList expected{
+            QStringLiteral("MaterialDocumentView"), QStringLiteral("MaterialImageView"),
+            QStringLiteral("MultipleWebview"),      QStringLiteral("VideoType"),
+            QStringLiteral("AudioPlayerMainView"),  QStringLiteral("UrlType"),
+            QStringLiteral("ScormContentView"),     QStringLiteral("PPTContentView")};
+        QCOMPARE(materials->rowCount(), int(expected.size()));
+        for (int row = 0; row < materials->rowCount(); ++row) {
+            QCOMPARE(materials->data(materials->index(row), MaterialsModel::ViewRole).toString(),
+                     expected.at(row));
+            QQuickItem *entry = nullptr;
+            QTRY_VERIFY((entry = ShellScene::find(page, QStringLiteral("material_%1").arg(row))) != nullptr);
+            QTRY_VERIFY2(entry->property("page").value<QQuickItem *>() != nullptr,
+                         qPrintable(expected.at(row)));
+            const bool framed = row == 0 || row == 1 || row == 5;
+            QCOMPARE(ShellScene::find(entry, QStringLiteral("cardFrame"))->isVisible(), framed);
+        }
+        QVERIFY(!events(QStringLiteral("CDOCVIEW")).isEmpty());
+        QVERIFY(!events(QStringLiteral("CVIDVIEW")).isEmpty());
     }
 
     // A tap on a picture pushes the full-screen viewer onto the player's stack, at scale 1; its back
