@@ -37,7 +37,7 @@ constexpr int frameTimeoutMs = 20000;
 
 QString lessonUrl()
 {
-    return QStringLiteral("https://%1:%2/media/files/video/viewers-lesson.ogv")
+    return QStringLiteral("https://%1:%2/media/files/video/viewers-lesson.mp4")
         .arg(AppState::shared().baseURL())
         .arg(AppState::shared().apiPort().value_or(443));
 }

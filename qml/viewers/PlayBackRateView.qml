@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velmora
 
@@ -57,10 +59,10 @@ Rectangle {
                 required property string modelData
                 required property int index
 
-                objectName: "rateRow" + index
+                objectName: "rateRow" + row.index
                 width: column.width
                 height: label.implicitHeight + 10
-                color: index === root.menu.selectedIndex ? Theme.grayColor : "transparent"
+                color: row.index === root.menu.selectedIndex ? Theme.grayColor : "transparent"
 
                 Text {
                     id: label

@@ -67,11 +67,10 @@ Rectangle {
             anchors.rightMargin: 16
 
             AbstractButton {
-                objectName: "backButton"
-                implicitWidth: backRow.implicitWidth
+                objectName: "previewBackButton"
+                implicitWidth: contentItem.implicitWidth
                 implicitHeight: 44
                 contentItem: RowLayout {
-                    id: backRow
                     spacing: 5
                     AssetImage {
                         Layout.preferredWidth: 24

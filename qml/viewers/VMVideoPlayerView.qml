@@ -38,8 +38,9 @@ Item {
         onClicked: vm.tapPicture()
     }
 
-    // The panel exists only while it is shown. One that a tap on the picture shows grows in, one it
-    // hides fades out; a tap on the panel hides it at once.
+    // The panel is shown and hidden with the model's flag: one that a tap on the picture shows grows
+    // in, one it hides fades out; a tap on the panel hides it at once. Its slider follows the position
+    // only while it is shown (the model's rule).
     property bool panelShown: false
 
     Connections {
@@ -48,12 +49,11 @@ Item {
         function onShowcontrolsChanged() {
             if (vm.showcontrols) {
                 hiding.stop();
+                panel.opacity = 1;
                 root.panelShown = true;
-                if (panel.item)
-                    panel.item.opacity = 1;
-                if (vm.controlsAnimated && panel.item)
+                if (vm.controlsAnimated)
                     showing.restart();
-            } else if (vm.controlsAnimated && panel.item) {
+            } else if (vm.controlsAnimated) {
                 hiding.restart();
             } else {
                 root.panelShown = false;
@@ -61,23 +61,21 @@ Item {
         }
     }
 
-    Loader {
+    Controls {
         id: panel
 
         objectName: "controlsPanel"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        active: root.panelShown
-        sourceComponent: Controls {
-            vm: root.vm
-        }
+        visible: root.panelShown
+        vm: root.vm
     }
 
     NumberAnimation {
         id: showing
 
-        target: panel.item
+        target: panel
         property: "scale"
         from: 0.8
         to: 1
@@ -87,12 +85,16 @@ Item {
     NumberAnimation {
         id: hiding
 
-        target: panel.item
+        target: panel
         property: "opacity"
         from: 1
         to: 0
         duration: 200
-        onStopped: if (!vm.showcontrols) root.panelShown = false
+        onStopped: {
+            if (!vm.showcontrols)
+                root.panelShown = false;
+            panel.opacity = 1;
+        }
     }
 
     PlayBackRateView {

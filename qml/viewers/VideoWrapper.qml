@@ -8,7 +8,7 @@ import Velmora
 // host taking it off) stores the watched times into the material and reports them, once. The rules
 // (which player, the times, the report) live in VideoWrapperModel; the bindings a caller lends are
 // initial values whose writes the caller sees through their signals.
-HideWithScreenshot {
+Item {
     id: root
     objectName: "videoWrapper"
 
@@ -38,7 +38,9 @@ HideWithScreenshot {
     readonly property alias elapsedVideoTime: page.elapsedVideoTime
     readonly property alias recentWatchTime: page.recentWatchTime
     // The player on the page (null when the source has none).
-    readonly property Item player: playerLoader.item
+    readonly property alias player: playerLoader.item
+    // The capture guard around the page.
+    readonly property alias guard: guard
 
     signal materialWritten(var material)
     signal isControllEnabledWritten(bool value)
@@ -49,8 +51,6 @@ HideWithScreenshot {
     implicitWidth: 390
     implicitHeight: 844
     focus: true
-    protect: page.guardsCaptures()
-    isAlertNeeded: true
 
     VideoWrapperModel {
         id: page
@@ -72,6 +72,7 @@ HideWithScreenshot {
         page.material = root.material
         if (root.StackView.view === null)
             page.appeared()
+        loadPlayer()
     }
     Component.onDestruction: page.left()
     StackView.onActivated: {
@@ -85,159 +86,146 @@ HideWithScreenshot {
     Keys.onEscapePressed: page.close()
     Keys.onBackPressed: page.close()
 
-    Rectangle {
+    HideWithScreenshot {
+        id: guard
+        objectName: "captureGuard"
         anchors.fill: parent
-        color: Theme.base0
-    }
+        protect: page.guardsCaptures()
+        isAlertNeeded: true
 
-    Column {
-        id: stackColumn
-        anchors.fill: parent
-
-        NavigationBar {
-            id: topBar
-            objectName: "videoTopBar"
-            visible: root.showControlsBar
-            width: parent.width
-            localizationVm: language
-            title: page.title
-            showLeftButton: true
-            showRightButton: false
-            showLanguagePicker: false
-            onLeftButton: page.close()
-
-            LocalizationViewModel {
-                id: language
-            }
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.base0
         }
 
-        Item {
-            objectName: "playerArea"
-            width: parent.width
-            height: stackColumn.height - (topBar.visible ? topBar.height : 0)
+        Column {
+            id: stackColumn
+            anchors.fill: parent
 
-            Loader {
-                id: playerLoader
-                objectName: "playerLoader"
-                anchors.fill: parent
-                sourceComponent: {
-                    switch (page.playerChoice) {
-                    case VideoRules.PlayerChoice.youTube: return youTube
-                    case VideoRules.PlayerChoice.vimeoFile: return vimeoFile
-                    case VideoRules.PlayerChoice.uploadedFile: return uploadedFile
-                    case VideoRules.PlayerChoice.vimeoPage: return vimeoPage
-                    case VideoRules.PlayerChoice.publicVimeoPage: return publicVimeoPage
-                    case VideoRules.PlayerChoice.mediaServerPage: return mediaServerPage
-                    case VideoRules.PlayerChoice.cannotPlay: return cannotPlay
-                    default: return null
-                    }
+            NavigationBar {
+                id: topBar
+                objectName: "videoTopBar"
+                visible: root.showControlsBar
+                width: parent.width
+                localizationVm: language
+                title: page.title
+                showLeftButton: true
+                showRightButton: false
+                showLanguagePicker: false
+                onLeftButton: page.close()
+
+                LocalizationViewModel {
+                    id: language
                 }
             }
-            Loader {
-                objectName: "loadingLayer"
-                anchors.centerIn: parent
-                active: root.isLoading
-                sourceComponent: LoadingAnimationView {}
+
+            Item {
+                objectName: "playerArea"
+                width: parent.width
+                height: stackColumn.height - (topBar.visible ? topBar.height : 0)
+
+                Loader {
+                    id: playerLoader
+                    objectName: "playerLoader"
+                    anchors.fill: parent
+                }
+                Loader {
+                    objectName: "loadingLayer"
+                    anchors.centerIn: parent
+                    active: root.isLoading
+                    sourceComponent: LoadingAnimationView {}
+                }
             }
         }
     }
 
-    // The players get the page's values as starting values and write back through their change
-    // signals (the file players) or their written signals.
-    Component {
-        id: youTube
-        YTVideoPlayerScrubbingBlocker {
-            objectName: "youTubePlayer"
-            videoId: page.videoId
-            startAt: page.startAt
-            elapsedVideoTime: page.elapsedVideoTime
-            recentWatchTime: page.recentWatchTime
-            isControllEnabled: page.isControllEnabled
-            isScrubbingLocked: page.isScrubbingLocked
+    // The player the source gets, made once per choice with the page's values as its starting values.
+    function loadPlayer() {
+        const players = {}
+        players[VideoRules.PlayerChoice.youTube] = ["YTVideoPlayerScrubbingBlocker.qml", {
+            objectName: "youTubePlayer",
+            videoId: page.videoId,
+            startAt: page.startAt,
+            elapsedVideoTime: page.elapsedVideoTime,
+            recentWatchTime: page.recentWatchTime,
+            isControllEnabled: page.isControllEnabled,
+            isScrubbingLocked: page.isScrubbingLocked,
             player: root.youTubePlayer
-            onElapsedVideoTimeWritten: function(seconds) { page.elapsedVideoTime = seconds }
-            onRecentWatchTimeWritten: function(seconds) { page.recentWatchTime = seconds }
-            onIsControllEnabledWritten: function(enabled) { page.isControllEnabled = enabled }
-        }
-    }
-    Component {
-        id: vimeoFile
-        VMVideoPlayerView {
-            id: filePlayer
-            objectName: "vimeoFilePlayer"
-            url: page.vimeoUrl.toString()
-            startAt: page.startAt
-            material: page.material
-            elapsedVideoTime: page.elapsedVideoTime
-            recentWatchedTime: page.recentWatchTime
-            showControlsBar: root.showControlsBar
+        }]
+        players[VideoRules.PlayerChoice.vimeoFile] = ["VMVideoPlayerView.qml", {
+            objectName: "vimeoFilePlayer",
+            url: String(page.vimeoUrl),
+            startAt: page.startAt,
+            material: page.material,
+            elapsedVideoTime: page.elapsedVideoTime,
+            recentWatchedTime: page.recentWatchTime,
+            showControlsBar: root.showControlsBar,
             isControllEnabled: page.isControllEnabled
-            Connections {
-                target: filePlayer.vm
-                function onElapsedVideoTimeChanged() { page.elapsedVideoTime = filePlayer.vm.elapsedVideoTime }
-                function onRecentWatchedTimeChanged() { page.recentWatchTime = filePlayer.vm.recentWatchedTime }
-                function onShowcontrolsChanged() { root.showControlsBar = filePlayer.vm.showcontrols }
-                function onIsControllEnabledChanged() { page.isControllEnabled = filePlayer.vm.isControllEnabled }
-            }
-        }
-    }
-    Component {
-        id: uploadedFile
-        VideoPlayerCustomView {
-            id: uploadedPlayer
-            objectName: "uploadedFilePlayer"
-            url: page.pageUrl
-            startAt: page.startAt
-            material: page.material
-            elapsedVideoTime: page.elapsedVideoTime
-            recentWatchedTime: page.recentWatchTime
-            showControlsBar: root.showControlsBar
-            navigateFromFeed: root.closeNavigation
+        }]
+        players[VideoRules.PlayerChoice.uploadedFile] = ["VideoPlayerCustomView.qml", {
+            objectName: "uploadedFilePlayer",
+            url: page.pageUrl,
+            startAt: page.startAt,
+            material: page.material,
+            elapsedVideoTime: page.elapsedVideoTime,
+            recentWatchedTime: page.recentWatchTime,
+            showControlsBar: root.showControlsBar,
+            navigateFromFeed: root.closeNavigation,
             isControllEnabled: page.isControllEnabled
-            Connections {
-                target: uploadedPlayer.vm
-                function onElapsedVideoTimeChanged() { page.elapsedVideoTime = uploadedPlayer.vm.elapsedVideoTime }
-                function onRecentWatchedTimeChanged() { page.recentWatchTime = uploadedPlayer.vm.recentWatchedTime }
-                function onShowcontrolsChanged() { root.showControlsBar = uploadedPlayer.vm.showcontrols }
-                function onIsControllEnabledChanged() { page.isControllEnabled = uploadedPlayer.vm.isControllEnabled }
-            }
-        }
-    }
-    Component {
-        id: vimeoPage
-        VimeoWebView {
-            recentWatchTime: page.recentWatchTime
-            maxWatchTime: page.elapsedVideoTime
-            elapsedTime: page.storedMaximum
-            startTime: page.startAt
-            isScrubbingLocked: page.isScrubbingLocked
-            videoURL: page.webViewUrl
+        }]
+        players[VideoRules.PlayerChoice.vimeoPage] = ["VimeoWebView.qml", {
+            objectName: "vimeoPagePlayer",
+            recentWatchTime: page.recentWatchTime,
+            maxWatchTime: page.elapsedVideoTime,
+            elapsedTime: page.storedMaximum,
+            startTime: page.startAt,
+            isScrubbingLocked: page.isScrubbingLocked,
+            videoURL: page.webViewUrl,
             playerAdapter: page.vimeoPageAdapter
-            onRecentWatchTimeWritten: function(seconds) { page.recentWatchTime = seconds }
-            onMaxWatchTimeWritten: function(seconds) { page.elapsedVideoTime = seconds }
-        }
-    }
-    Component {
-        id: publicVimeoPage
-        PublicVimeoWebView {
-            videoURL: page.webViewUrl
+        }]
+        players[VideoRules.PlayerChoice.publicVimeoPage] = ["PublicVimeoWebView.qml", {
+            objectName: "publicVimeoPagePlayer",
+            videoURL: page.webViewUrl,
             playerAdapter: page.vimeoPageAdapter
-        }
-    }
-    Component {
-        id: mediaServerPage
-        WebView {
-            url: page.pageUrl
+        }]
+        players[VideoRules.PlayerChoice.mediaServerPage] = ["WebView.qml", {
+            objectName: "mediaServerPlayer",
+            url: page.pageUrl,
             isLoading: root.isLoading
-            onIsLoadingWritten: function(value) { root.isLoading = value }
-        }
-    }
-    Component {
-        id: cannotPlay
-        ErrorMessageView {
-            objectName: "cannotPlayMessage"
+        }]
+        players[VideoRules.PlayerChoice.cannotPlay] = ["ErrorMessageView.qml", {
+            objectName: "cannotPlayMessage",
             //% "Sorry, this video cannot be played."
             message: qsTrId("sorryThisVideoCannotBePlayed")
+        }]
+        const chosen = players[page.playerChoice]
+        root.shownChoice = page.playerChoice
+        if (chosen)
+            playerLoader.setSource(Qt.resolvedUrl(chosen[0]), chosen[1])
+        else
+            playerLoader.source = ""
+    }
+    property int shownChoice: -1
+    Connections {
+        target: page
+        function onInputsChanged() {
+            if (root.shownChoice !== -1 && page.playerChoice !== root.shownChoice)
+                root.loadPlayer()
         }
+    }
+
+    // What the players write comes back to the page through their properties' change signals (each
+    // player writes only its own properties).
+    readonly property var shownPlayer: playerLoader.item
+    Connections {
+        target: playerLoader.item
+        ignoreUnknownSignals: true
+        function onElapsedVideoTimeChanged() { page.elapsedVideoTime = root.shownPlayer.elapsedVideoTime }
+        function onMaxWatchTimeChanged() { page.elapsedVideoTime = root.shownPlayer.maxWatchTime }
+        function onRecentWatchTimeChanged() { page.recentWatchTime = root.shownPlayer.recentWatchTime }
+        function onRecentWatchedTimeChanged() { page.recentWatchTime = root.shownPlayer.recentWatchedTime }
+        function onIsControllEnabledChanged() { page.isControllEnabled = root.shownPlayer.isControllEnabled }
+        function onShowControlsBarChanged() { root.showControlsBar = root.shownPlayer.showControlsBar }
+        function onIsLoadingChanged() { root.isLoading = root.shownPlayer.isLoading }
     }
 }

@@ -20,6 +20,8 @@ QByteArray contentTypeOf(const QString &fileName)
         return "text/css; charset=utf-8";
     if (fileName.endsWith(QLatin1String(".ogv")))
         return "video/ogg";
+    if (fileName.endsWith(QLatin1String(".mp4")))
+        return "video/mp4";
     if (fileName.endsWith(QLatin1String(".wav")))
         return "audio/wav";
     if (fileName.endsWith(QLatin1String(".xml")))

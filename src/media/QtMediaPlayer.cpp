@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
@@ -22,6 +23,11 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
         }
     });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        // A source that plays but cannot seek drops what was asked for before it loaded. A stream
+        // says whether it can seek only once it knows its length, which may come just after its first
+        // buffer: it is asked again once the events of that moment are through.
+        if (status == QMediaPlayer::BufferedMedia && !m_player->isSeekable() && m_pendingSeekMs)
+            dropPendingSeekUnlessSeekable();
         if (status == QMediaPlayer::EndOfMedia) {
             setState(State::stopped);
             emit endOfMedia();
@@ -34,7 +40,18 @@ QtMediaPlayer::QtMediaPlayer(QObject *parent)
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { emit failed(text); });
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::durationChanged);
+    connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
+        if (!seekable || !m_pendingSeekMs)
+            return;
+        const qint64 target = *m_pendingSeekMs;
+        m_pendingSeekMs.reset();
+        m_player->setPosition(target);
+    });
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        if (duration > 0 && m_pendingSeekMs && m_player->mediaStatus() == QMediaPlayer::BufferedMedia)
+            dropPendingSeekUnlessSeekable();
+        emit durationChanged();
+    });
     connect(m_player, &QMediaPlayer::playbackRateChanged, this, &MediaPlayer::rateChanged);
     connect(m_output, &QAudioOutput::volumeChanged, this, &MediaPlayer::volumeChanged);
     connect(m_output, &QAudioOutput::mutedChanged, this, &MediaPlayer::mutedChanged);
@@ -45,18 +62,31 @@ QtMediaPlayer::~QtMediaPlayer()
     m_player->stop();
 }
 
+void QtMediaPlayer::dropPendingSeekUnlessSeekable()
+{
+    // Drops it only when a source that knows its length still cannot seek: until then the length,
+    // and with it the answer, may still be on its way.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pendingSeekMs && !m_player->isSeekable() && m_player->duration() > 0)
+            m_pendingSeekMs.reset();
+    });
+}
+
 void QtMediaPlayer::loadLocalFile(const QString &localFile)
 {
+    m_pendingSeekMs.reset();
     m_player->setSource(QUrl::fromLocalFile(localFile));
 }
 
 void QtMediaPlayer::loadStream(const QUrl &loopbackUrl)
 {
+    m_pendingSeekMs.reset();
     m_player->setSource(loopbackUrl);
 }
 
 void QtMediaPlayer::unload()
 {
+    m_pendingSeekMs.reset();
     m_player->stop();
     m_player->setSource(QUrl());
 }
@@ -73,7 +103,7 @@ void QtMediaPlayer::pause()
 
 qint64 QtMediaPlayer::position() const
 {
-    return m_player->position();
+    return m_pendingSeekMs.value_or(m_player->position());
 }
 
 qint64 QtMediaPlayer::duration() const
@@ -87,7 +117,10 @@ void QtMediaPlayer::seek(qint64 milliseconds)
     qint64 target = qMax<qint64>(0, milliseconds);
     if (end > 0)
         target = qMin(target, end);
-    m_player->setPosition(target);
+    if (m_player->isSeekable())
+        m_player->setPosition(target);
+    else
+        m_pendingSeekMs = target;
     reportJump();
 }
 

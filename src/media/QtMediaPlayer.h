@@ -2,6 +2,8 @@
 
 #include "media/MediaPlayer.h"
 
+#include <optional>
+
 class QAudioOutput;
 class QMediaPlayer;
 
@@ -39,6 +41,11 @@ protected:
 
 private:
     void setState(State state);
+    void dropPendingSeekUnlessSeekable();
+
+    // A seek asked for before the source can seek, made once it can: Qt Multimedia drops a position
+    // set while the source still loads, and a player resumes from a start position at once.
+    std::optional<qint64> m_pendingSeekMs;
 
     QMediaPlayer *m_player;
     QAudioOutput *m_output;

@@ -15,7 +15,7 @@ QString lessonVideo()
     url.setHost(AppState::shared().baseURL());
     if (const std::optional<int> port = AppState::shared().apiPort())
         url.setPort(*port);
-    url.setPath(QStringLiteral("/media/files/video/viewers-lesson.ogv"));
+    url.setPath(QStringLiteral("/media/files/video/viewers-lesson.mp4"));
     return url.toString();
 }
 

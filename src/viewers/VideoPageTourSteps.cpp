@@ -35,7 +35,7 @@ QVariantMap videoMaterial(const QString &source, bool locked, bool withDuration)
             {QStringLiteral("description"),
              QStringLiteral("The whole call, step by step. Watch it through before you skip ahead.")},
             {QStringLiteral("type"), QStringLiteral("video")},
-            {QStringLiteral("url"), onApiHost(QStringLiteral("/media/files/video/viewers-lesson.ogv"))},
+            {QStringLiteral("url"), onApiHost(QStringLiteral("/media/files/video/viewers-lesson.mp4"))},
             {QStringLiteral("is_scrubbing_locked"), locked},
             {QStringLiteral("max_watched_time"), QStringLiteral("0:01:10")},
             {QStringLiteral("recent_watched_time"), QStringLiteral("0:00:42")},
@@ -101,7 +101,7 @@ void addVideoPageTourSteps(TourRegistry &registry)
                                         videoMaterial(QStringLiteral("vimeo"), false, true));
                 scene.properties.insert(
                     QStringLiteral("vimeoUrl"),
-                    QUrl(onApiHost(QStringLiteral("/media/files/video/viewers-lesson.ogv"))));
+                    QUrl(onApiHost(QStringLiteral("/media/files/video/viewers-lesson.mp4"))));
             });
     addPage(registry, QStringLiteral("video-page-youtube.png"),
             QStringLiteral("The video page with the YouTube player, through the player's double"),

@@ -75,6 +75,50 @@ private slots:
         QCOMPARE(observed(ticks), (QList<qint64>{7000, 7600}));
     }
 
+    // At rate 2 each second of the clock plays two; the rate stays through pauses and seeks, the
+    // observer keeps to the clock's seconds, and the end comes sooner. A rate not above 0 is ignored.
+    void playsAtItsRate()
+    {
+        FakeMediaPlayer player(10000);
+        QSignalSpy rates(&player, &MediaPlayer::rateChanged);
+        QSignalSpy ended(&player, &MediaPlayer::endOfMedia);
+        player.load(tone());
+        QCOMPARE(player.rate(), 1.0);
+        player.play();
+        m_clock.advance(1000);
+        player.setRate(2.0);
+        QCOMPARE(rates.count(), 1);
+        QSignalSpy ticks(&player, &MediaPlayer::timeObserved);
+        m_clock.advance(1000);
+        QCOMPARE(observed(ticks), (QList<qint64>{3000}));
+
+        player.pause();
+        player.seek(4000);
+        player.play();
+        player.setRate(0);
+        player.setRate(-1);
+        QCOMPARE(player.rate(), 2.0);
+        QCOMPARE(rates.count(), 1);
+        m_clock.advance(2999);
+        QVERIFY(ended.isEmpty());
+        m_clock.advance(1);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(player.position(), qint64(10000));
+    }
+
+    // The pictures go to the output handed over, until it goes.
+    void handsItsPicturesToAnOutputUntilItGoes()
+    {
+        FakeMediaPlayer player;
+        auto output = std::make_unique<QObject>();
+        player.setVideoOutput(output.get());
+        QCOMPARE(player.videoOutput(), output.get());
+        QCOMPARE(player.attachedVideoOutput(), output.get());
+        output.reset();
+        QCOMPARE(player.videoOutput(), nullptr);
+        QCOMPARE(player.attachedVideoOutput(), nullptr);
+    }
+
     void boundsItsSeeks_data()
     {
         QTest::addColumn<qint64>("target");

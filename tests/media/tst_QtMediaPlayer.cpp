@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QtTest>
 
 // The Qt Multimedia player with a real file, offscreen and without a sound device: it plays a short
@@ -36,6 +38,37 @@ private slots:
     }
 
     void cleanup() { m_demo.endTest(); }
+
+    // The demo server's short video, from disk, shows its pictures on the sink handed over, at the
+    // rate asked for.
+    void showsItsPicturesOnItsVideoOutput()
+    {
+        QtMediaPlayer player;
+        QVideoSink sink;
+        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        QSignalSpy failed(&player, &MediaPlayer::failed);
+        player.setMuted(true);
+        player.setVideoOutput(&sink);
+        QCOMPARE(player.videoOutput(), &sink);
+        player.load(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/media/web/video/sample.ogv"));
+        player.setRate(2.0);
+        QCOMPARE(player.rate(), 2.0);
+        player.setRate(0);
+        QCOMPARE(player.rate(), 2.0);
+        // A start position asked for before the file has loaded holds once it has.
+        player.seek(6000);
+        QCOMPARE(player.position(), 6000);
+        QSignalSpy ticks(&player, &MediaPlayer::timeObserved);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 15000);
+        // Playback went on from 6 s, not from the start.
+        for (const QList<QVariant> &tick : ticks)
+            QVERIFY2(tick.at(0).toLongLong() >= 6000, qPrintable(tick.at(0).toString()));
+        QVERIFY(sink.videoSize().width() > 0);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(player.rate(), 2.0);
+    }
 
     // The tone lasts four seconds: a seek near its end, then the end, with the player muted.
     void playsANetworkSourceThroughTheRelay()

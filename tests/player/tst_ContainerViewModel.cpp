@@ -426,7 +426,7 @@ private slots:
     // Replies that no longer answer the current unit or item are dropped.
     void staleRepliesAreDropped()
     {
-        auto player = openPlayer(101, 0, 3);
+        auto player = openPlayer(101, 0, 4);
         QVERIFY(player);
         QVERIFY(settled(*player));
         // The next unit's reply comes late; the learner jumps back to the first unit meanwhile. (The

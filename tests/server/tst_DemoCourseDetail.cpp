@@ -382,9 +382,12 @@ private slots:
         QCOMPARE(detail(111).value("is_available").toBool(true), false);
     }
 
-    // Every file a material, cover or instructor names is served without a token, whole, as its type.
+    // Every file a material, cover or instructor names is served whole, as its type: without a token,
+    // except the media files behind it (an uploaded video), which the learner's token opens.
     void mediaAreServed()
     {
+        const QByteArray token = m_server.signIn().toUtf8();
+        QVERIFY(!token.isEmpty());
         QStringList urls;
         const QJsonObject course = detail(101);
         urls << course.value("image_url").toString();
@@ -418,7 +421,10 @@ private slots:
         for (const QString &address : std::as_const(urls)) {
             const QUrl url(address);
             QCOMPARE(url.host(), m_server.host());
-            const DemoServerProcess::Reply reply = m_server.send("GET", url.path());
+            QList<QPair<QByteArray, QByteArray>> headers;
+            if (url.path().startsWith(QLatin1String("/media/")))
+                headers.append({"Authorization", "Bearer " + token});
+            const DemoServerProcess::Reply reply = m_server.send("GET", url.path(), QByteArray(), headers);
             QVERIFY2(reply.status == 200, qPrintable(address));
             const QByteArray type = reply.header("Content-Type");
             if (type == "video/mp4") {

@@ -49,6 +49,8 @@ private slots:
                                     << QByteArray("href=\"javascript:");
         QTest::newRow("sample video")
             << "/web/video/sample.ogv" << 200 << QByteArray("video/ogg") << QByteArray("OggS");
+        QTest::newRow("lesson video")
+            << "/web/video/viewers-lesson.mp4" << 200 << QByteArray("video/mp4") << QByteArray("ftypisom");
         QTest::newRow("unknown file") << "/web/pages/missing.html" << 404 << QByteArray() << QByteArray();
         QTest::newRow("climbing out")
             << "/web/pages/..%2F..%2Fseed%2Fauth.json" << 404 << QByteArray() << QByteArray();
@@ -67,6 +69,15 @@ private slots:
         QVERIFY(reply.contentType.startsWith(contentType));
         QVERIFY(reply.body.contains(contains));
         QCOMPARE(header(reply, "Accept-Ranges"), QByteArray("bytes"));
+    }
+
+    // A player streaming the lesson video learns its duration only from the header (moov), so the
+    // header must come before the frames (mdat).
+    void lessonVideoHeaderComesFirst()
+    {
+        const QByteArray body = get(QStringLiteral("/web/video/viewers-lesson.mp4")).body;
+        QVERIFY(body.indexOf("moov") > 0);
+        QVERIFY(body.indexOf("moov") < body.indexOf("mdat"));
     }
 
     // The video is small: a few KB, as committed.

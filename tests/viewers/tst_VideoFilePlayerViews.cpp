@@ -5,7 +5,9 @@
 #include "viewers/VMVideoPlayerViewModel.h"
 
 #include <QColor>
+
 #include <QtTest>
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -103,7 +105,7 @@ private slots:
         VMVideoPlayerViewModel *vm = vmOf(screen);
         tapAt(screen, QStringLiteral("pictureTapArea"), QPointF(195, 200));
         QVERIFY(!screen.root()->property("showControlsBar").toBool());
-        QTRY_VERIFY(!screen.item(QStringLiteral("playPauseButton")));
+        QTRY_VERIFY(!screen.isShown(QStringLiteral("playPauseButton")));
         QCOMPARE(vm->sliderObserverCount(), 0);
 
         tapAt(screen, QStringLiteral("pictureTapArea"), QPointF(195, 200));
@@ -115,7 +117,7 @@ private slots:
         tapAt(screen, QStringLiteral("panelTapArea"), QPointF(4, panel->height() - 4));
         QVERIFY(!vm->showcontrols());
         // Hidden at once, without a fade.
-        QVERIFY(!screen.item(QStringLiteral("playPauseButton")));
+        QVERIFY(!screen.isShown(QStringLiteral("playPauseButton")));
     }
 
     // The buttons: play/pause swaps its symbol, forward on a locked material stops at the furthest
@@ -138,18 +140,16 @@ private slots:
     }
 
     // A click far along the slider of a locked material leaves playback where it was; on a free one
-    // it goes there.
+    // it goes to the whole second the slider was let go at.
     void theSliderSeeksUnderTheLock_data()
     {
         QTest::addColumn<bool>("locked");
-        QTest::addColumn<int>("expectedMs");
-        QTest::newRow("locked") << true << 95000;
-        QTest::newRow("free") << false << 480000;
+        QTest::newRow("locked") << true;
+        QTest::newRow("free") << false;
     }
     void theSliderSeeksUnderTheLock()
     {
         QFETCH(bool, locked);
-        QFETCH(int, expectedMs);
         ScreenHarness screen;
         QVERIFY(open(screen, locked));
         VMVideoPlayerViewModel *vm = vmOf(screen);
@@ -157,11 +157,16 @@ private slots:
         QVERIFY(slider);
         const qreal left = slider->property("leftPadding").toReal();
         const qreal span = slider->property("availableWidth").toReal();
-        tapAt(screen, QStringLiteral("progressBar"), QPointF(left + span * 0.8, slider->height() / 2));
+        const QPoint at = slider->mapToScene(QPointF(left + span * 0.8, slider->height() / 2)).toPoint();
+        QTest::mousePress(screen.view(), Qt::LeftButton, Qt::NoModifier, at);
+        // While the finger is down the picture is paused.
+        QVERIFY(!vm->player()->isPlaying());
+        const double released = slider->property("value").toDouble();
+        QTest::mouseRelease(screen.view(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY2(released > 0.7 && released < 0.9, qPrintable(QString::number(released)));
         QVERIFY(vm->player()->isPlaying());
-        // Whole seconds: the click lands within a pixel of 80 %.
-        QVERIFY2(qAbs(vm->player()->position() - expectedMs) <= (locked ? 0 : 5000),
-                 qPrintable(QString::number(vm->player()->position())));
+        const qint64 expected = locked ? 95000 : std::llround(released * 600) * 1000;
+        QCOMPARE(vm->player()->position(), expected);
     }
 
     // The rate menu: the labels, the highlight, a choice that plays at that rate and closes the menu

@@ -185,7 +185,7 @@ private slots:
         QSignalSpy answered(&viewModel, &LearnDetailViewModel::viewStateChanged);
         tap(*window, page->findChild<QQuickItem *>(QStringLiteral("backButton")));
         QTRY_COMPARE(find(*window, QStringLiteral("stack"))->property("depth").toInt(), 1);
-        QVERIFY(answered.wait(replyTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, replyTimeoutMs);
         QCOMPARE(viewModel.viewStateCase(), ViewStateCase::success);
 
         const QList<LoggedRequest> sent = requestsOf(QStringLiteral("videoSeekTime"));
@@ -237,7 +237,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Escape);
         QTRY_COMPARE(reported.count(), 1);
         QVERIFY(reported.first().at(2).toDouble() > 2.5);
-        QVERIFY(answered.wait(replyTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, replyTimeoutMs);
         QCOMPARE(requestsOf(QStringLiteral("videoSeekTime")).size(), 1);
     }
 };

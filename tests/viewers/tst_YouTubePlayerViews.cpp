@@ -6,7 +6,6 @@
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
-#include "kit/TlsTrust.h"
 #include "media/WebEngineStart.h"
 #include "viewers/FakeYTPlayer.h"
 #include "viewers/YTPageBridge.h"
@@ -145,9 +144,7 @@ private slots:
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
-        QVERIFY2(TlsTrust::addCaCertificatesFromFile(m_server.certificateFolder() + QStringLiteral("/ca.crt"),
-                                                     &error),
-                 qPrintable(error));
+        QVERIFY2(TestHttpsServer::trustTestCa(&error), qPrintable(error));
         // The page stands on loopback here, and nothing of it is fetched from there.
         SettingsStore::standard().setValue(YouTubeEmbedSettings::pageBaseUrlKey(),
                                            QStringLiteral("https://127.0.0.1/"));
@@ -186,7 +183,7 @@ private slots:
         QCOMPARE(player.loadCount(), 1);
         QCOMPARE(player.loadedVideoId(), QStringLiteral("M7lc1UVf-VE"));
         QCOMPARE(player.loadedPlayerVars().last(), YTPlayerVar(QStringLiteral("start"), 200));
-        QCOMPARE(webViewOf(*view), nullptr);
+        QVERIFY(!webViewOf(*view));
         QVERIFY(item(*view, "doublePlayMark")->isVisible());
         QVERIFY(!item(*view, "youTubeError")->isVisible());
         QVERIFY(!root->property("showsError").toBool());
@@ -247,7 +244,7 @@ private slots:
         QCOMPARE(error->findChild<QQuickItem *>(QStringLiteral("message"))->property("text").toString(),
                  QStringLiteral("Sorry, this video cannot be played."));
         QVERIFY(!item(*view, "doublePlayMark")->isVisible());
-        QCOMPARE(webViewOf(*view), nullptr);
+        QVERIFY(!webViewOf(*view));
     }
 
     // The plain player writes the position, also back down, and is drawn: the stand-in on black.
@@ -339,12 +336,12 @@ private slots:
         evaluate(webView, QStringLiteral("window.standIn.play(200), true"));
         QTRY_VERIFY_WITH_TIMEOUT(!played.isEmpty(), 10000);
         QCOMPARE(played.first().at(0).toFloat(), 200.0f);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            evaluate(webView, QStringLiteral("JSON.stringify(window.standIn.seeks)")).toString(),
-            QStringLiteral("[[100,true]]"), 10000);
-        // The seek's own report is the jump within the watched part, which the lock accepts.
+        // The seek's own report is then a jump within the watched part, which the lock accepts with a
+        // seek to where the player already is.
         QTRY_COMPARE_WITH_TIMEOUT(coordinator->videoTimer(), 100.0f, 10000);
         QTRY_COMPARE(root->property("recentWatchTime").toDouble(), 100.0);
+        QCOMPARE(evaluate(webView, QStringLiteral("JSON.stringify(window.standIn.seeks)")).toString(),
+                 QStringLiteral("[[100,true],[100,true]]"));
         evaluate(webView, QStringLiteral("window.standIn.pause(), true"));
 
         // A player error is traced only.

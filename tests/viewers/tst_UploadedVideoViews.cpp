@@ -1,0 +1,186 @@
+#include "../auth/ScreenHarness.h"
+#include "SharedOverride.h"
+
+#include "base/Auth.h"
+#include "base/Clock.h"
+#include "base/MemorySecureStore.h"
+#include "base/SecureStore.h"
+#include "base/SettingsStore.h"
+#include "base/TourRegistry.h"
+#include "media/FakeMediaPlayer.h"
+#include "viewers/VideoPlayerCustomViewModel.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+// The uploaded-file player and the snippet's full-screen preview as screens, offscreen, over the fake
+// player on a hand-moved clock: the panel and what its controls show and do, the black surface
+// without a signed-in token, and the preview's back bar, its address rule and its panel that stays.
+class TestUploadedVideoViews : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<MemorySecureStore> m_secrets;
+    std::unique_ptr<SharedOverride<SecureStore>> m_sharedSecrets;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<SharedOverride<Clock>> m_sharedClock;
+    QPointer<FakeMediaPlayer> m_fake;
+
+    static QString lessonUrl()
+    {
+        return QStringLiteral("https://learn.example/media/files/video/viewers-lesson.mp4");
+    }
+
+    static VideoPlayerCustomViewModel *modelOf(QQuickItem *view)
+    {
+        return view ? view->property("vm").value<VideoPlayerCustomViewModel *>() : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        SettingsStore::standard().setFolder(m_settings.path());
+        MediaPlayer::setFactory([this] {
+            auto fake = std::make_unique<FakeMediaPlayer>(180000);
+            m_fake = fake.get();
+            return fake;
+        });
+    }
+
+    void cleanupTestCase() { MediaPlayer::setFactory({}); }
+
+    void init()
+    {
+        m_secrets = std::make_unique<MemorySecureStore>();
+        m_sharedSecrets = std::make_unique<SharedOverride<SecureStore>>(*m_secrets);
+        m_clock = std::make_unique<ManualClock>();
+        m_clock->setNow(QDateTime(QDate(2026, 12, 18), QTime(9, 0), Qt::UTC));
+        m_sharedClock = std::make_unique<SharedOverride<Clock>>(*m_clock);
+        User user;
+        user.firstName = QStringLiteral("Ana");
+        user.token = QStringLiteral("demo-token");
+        Auth::setUser(user);
+    }
+
+    void cleanup()
+    {
+        Auth::setUser(std::nullopt);
+        m_sharedClock.reset();
+        m_clock.reset();
+        m_sharedSecrets.reset();
+        m_secrets.reset();
+    }
+
+    // Shown, it plays from `startAt` with the panel: times, pause symbol; play/pause and the rate
+    // button work from the panel, a tap on the picture hides the panel, and the picture is drawn.
+    void thePlayerWithItsPanel()
+    {
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("VideoPlayerCustomView"),
+                             {{QStringLiteral("url"), lessonUrl()},
+                              {QStringLiteral("startAt"), 44},
+                              {QStringLiteral("showControlsBar"), true}},
+                             &error),
+                 qPrintable(error));
+        VideoPlayerCustomViewModel *vm = modelOf(screen.root());
+        QVERIFY(vm && vm->player() && m_fake);
+        QVERIFY(vm->isplaying());
+        QCOMPARE(m_fake->position(), 44000);
+        QVERIFY(screen.isShown(QStringLiteral("playPauseButton")));
+        m_clock->advance(1000);
+        QCOMPARE(screen.text(QStringLiteral("currentTimeLabel")), QStringLiteral("0:45"));
+        QCOMPARE(screen.text(QStringLiteral("durationLabel")), QStringLiteral("3:00"));
+        QCOMPARE(screen.item(QStringLiteral("playPauseButton"))->property("symbol").toString(),
+                 QStringLiteral("pause.fill"));
+
+        QVERIFY(screen.click(QStringLiteral("playPauseButton")));
+        QVERIFY(!m_fake->isPlaying());
+        QCOMPARE(screen.item(QStringLiteral("playPauseButton"))->property("symbol").toString(),
+                 QStringLiteral("play.fill"));
+
+        QVERIFY(screen.click(QStringLiteral("rateButton")));
+        QTRY_VERIFY(screen.isShown(QStringLiteral("rateMenu")));
+        const QImage picture = screen.view()->grabWindow();
+        QVERIFY(!TourRegistry::isBlank(picture));
+
+        // A tap on the picture, above the panel, hides the panel.
+        QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 200));
+        QVERIFY(!vm->showcontrols());
+        QTRY_VERIFY(!screen.isShown(QStringLiteral("playPauseButton")));
+    }
+
+    // Without a signed-in token the surface stays black: the labels read 00:00 and play does nothing.
+    void withoutATokenTheSurfaceStaysEmpty()
+    {
+        Auth::setUser(std::nullopt);
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(
+            screen.load(QStringLiteral("VideoPlayerCustomView"),
+                        {{QStringLiteral("url"), lessonUrl()}, {QStringLiteral("showControlsBar"), true}},
+                        &error),
+            qPrintable(error));
+        QVERIFY(m_fake.isNull());
+        QCOMPARE(screen.text(QStringLiteral("currentTimeLabel")), QStringLiteral("00:00"));
+        QCOMPARE(screen.text(QStringLiteral("durationLabel")), QStringLiteral("00:00"));
+        QVERIFY(screen.click(QStringLiteral("playPauseButton")));
+        QVERIFY(!modelOf(screen.root())->isplaying());
+    }
+
+    // The preview: the player from the start under the black back bar; taps leave the panel shown,
+    // the time played reaches the presenter, and back closes the preview keeping that time.
+    void thePreviewPlaysUnderItsBackBar()
+    {
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("SnippetVideoPreview"),
+                             {{QStringLiteral("uurl"), lessonUrl()},
+                              {QStringLiteral("elapsedVideoTime"), 12.0},
+                              {QStringLiteral("navigateFromFeed"), true}},
+                             &error),
+                 qPrintable(error));
+        QVERIFY(screen.isShown(QStringLiteral("backBar")));
+        QVERIFY(!screen.text(QStringLiteral("backLabel")).isEmpty());
+        QVERIFY(screen.isShown(QStringLiteral("previewPlayer")));
+        VideoPlayerCustomViewModel *vm = modelOf(screen.item(QStringLiteral("previewPlayer")));
+        QVERIFY(vm && m_fake);
+        QCOMPARE(m_fake->position(), 0);
+        QVERIFY(!vm->isScrubbingLocked());
+        QVERIFY(screen.isShown(QStringLiteral("playPauseButton")));
+        // The bar lies over the picture's top: below it, a tap on the picture leaves the panel.
+        QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 300));
+        QVERIFY(vm->showcontrols());
+
+        QSignalSpy closed(screen.root(), SIGNAL(navigateFromFeedWritten(bool)));
+        m_clock->advance(20000);
+        QCOMPARE(screen.root()->property("elapsedVideoTime").toDouble(), 20.0);
+        QVERIFY(screen.click(QStringLiteral("previewBackButton")));
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.first().first().toBool(), false);
+        QCOMPARE(screen.root()->property("navigateFromFeed").toBool(), false);
+        QCOMPARE(screen.root()->property("elapsedVideoTime").toDouble(), 20.0);
+        QVERIFY(!TourRegistry::isBlank(screen.view()->grabWindow()));
+    }
+
+    // Text that is no address shows only the bar: no player is made.
+    void thePreviewWithoutAnAddress()
+    {
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("SnippetVideoPreview"),
+                             {{QStringLiteral("uurl"), QStringLiteral("not an address")}}, &error),
+                 qPrintable(error));
+        QVERIFY(screen.isShown(QStringLiteral("backBar")));
+        QVERIFY(!screen.item(QStringLiteral("previewPlayer")));
+        QVERIFY(m_fake.isNull());
+    }
+};
+
+QTEST_MAIN(TestUploadedVideoViews)
+#include "tst_UploadedVideoViews.moc"
