@@ -396,10 +396,10 @@ private slots:
                 urls << person.toObject().value("image").toString();
         }
         QHash<QString, qint64> sizes;
-        // The first item holds a file of each of the catalogue's kinds; the viewers' items after it
-        // hold their own files (a missing picture among them), which their pages' tests fetch.
+        // The content page's item of every kind holds files of other kinds (an animated picture, a
+        // missing picture, HTML in a text's address), which the content page's tests fetch.
         for (const QJsonValue &value : unit(101, 3001).value("secondaries").toArray()) {
-            if (value.toObject().value("structure_secondary_id").toInteger() != 7001)
+            if (value.toObject().value("structure_secondary_id").toInteger() == 7111)
                 continue;
             for (const QJsonValue &entry :
                  value.toObject().value("content").toObject().value("materials").toArray()) {
@@ -414,10 +414,12 @@ private slots:
             }
         }
         QVERIFY(urls.size() >= 10);
-        const QHash<QByteArray, QByteArray> signatures{{"image/png", "\x89PNG"},
-                                                       {"application/pdf", "%PDF-"},
-                                                       {"audio/wav", "RIFF"},
-                                                       {"text/html; charset=utf-8", "<!DOCTYPE html>"}};
+        const QHash<QByteArray, QByteArray> signatures{
+            {"image/png", "\x89PNG"},
+            {"application/pdf", "%PDF-"},
+            {"audio/wav", "RIFF"},
+            {"text/html; charset=utf-8", "<!DOCTYPE html>"},
+            {"application/vnd.oasis.opendocument.text", "PK\x03\x04"}};
         for (const QString &address : std::as_const(urls)) {
             const QUrl url(address);
             QCOMPARE(url.host(), m_server.host());
@@ -425,6 +427,12 @@ private slots:
             if (url.path().startsWith(QLatin1String("/media/")))
                 headers.append({"Authorization", "Bearer " + token});
             const DemoServerProcess::Reply reply = m_server.send("GET", url.path(), QByteArray(), headers);
+            // The document that has gone answers 404 with an HTML page, as a removed upload does.
+            if (url.path() == QLatin1String("/storage/viewer-docs/retired-policy.pdf")) {
+                QCOMPARE(reply.status, 404);
+                QVERIFY(reply.header("Content-Type").startsWith("text/html"));
+                continue;
+            }
             QVERIFY2(reply.status == 200, qPrintable(address));
             const QByteArray type = reply.header("Content-Type");
             if (type == "video/mp4") {

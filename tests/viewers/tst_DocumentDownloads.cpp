@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -340,7 +341,12 @@ private slots:
         controller.setUrl(QUrl(document(QStringLiteral("team-b/checklist.pdf"))));
         QVERIFY(controller.isLoading());
         QVERIFY(shared.wait(20000));
-        QCOMPARE(controller.fileName(), QStringLiteral("checklist.pdf"));
+        // The address's name (the temporary folder is the user's, so an earlier run's file of that
+        // name from another address may be there: then the name takes a number).
+        QVERIFY2(QRegularExpression(QStringLiteral("^checklist( \\([0-9]+\\))?\\.pdf$"))
+                     .match(controller.fileName())
+                     .hasMatch(),
+                 qPrintable(controller.fileName()));
         QCOMPARE(QFileInfo(controller.file().toLocalFile()).absolutePath(),
                  QFileInfo(DownloadService::folder(DownloadService::Target::temporary)).absoluteFilePath());
         QCOMPARE(pdfTitle(controller.file()), QStringLiteral("Team B checklist"));
