@@ -1247,6 +1247,14 @@
         <source>Mandatory</source>
         <translation>Mandatory</translation>
     </message>
+    <message id="startLearning">
+        <source>Start learning</source>
+        <translation>Start learning</translation>
+    </message>
+    <message id="restrictedOption">
+        <source>This option is restricted.</source>
+        <translation>This option is restricted.</translation>
+    </message>
     <message id="sorryThisVideoCannotBePlayed">
         <source>Sorry, this video cannot be played.</source>
         <translation>Sorry, this video cannot be played.</translation>

@@ -1247,6 +1247,14 @@
         <source>Mandatory</source>
         <translation>Obligatorio</translation>
     </message>
+    <message id="startLearning">
+        <source>Start learning</source>
+        <translation>Empezar a aprender</translation>
+    </message>
+    <message id="restrictedOption">
+        <source>This option is restricted.</source>
+        <translation>Esta opción está restringida.</translation>
+    </message>
     <message id="sorryThisVideoCannotBePlayed">
         <source>Sorry, this video cannot be played.</source>
         <translation>Lo sentimos, este video no se puede reproducir.</translation>

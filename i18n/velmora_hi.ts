@@ -1247,6 +1247,14 @@
         <source>Mandatory</source>
         <translation>अनिवार्य</translation>
     </message>
+    <message id="startLearning">
+        <source>Start learning</source>
+        <translation>सीखना शुरू करें</translation>
+    </message>
+    <message id="restrictedOption">
+        <source>This option is restricted.</source>
+        <translation>यह विकल्प प्रतिबंधित है।</translation>
+    </message>
     <message id="sorryThisVideoCannotBePlayed">
         <source>Sorry, this video cannot be played.</source>
         <translation>क्षमा करें, यह वीडियो चलाया नहीं जा सकता।</translation>

@@ -181,6 +181,7 @@ HideWithScreenshot {
                             timeTrackerManager: root.timeTrackerManager
                             isFromILT: root.fromILT
                             showScrubbingAlert: root.showScrubbingAlert
+                            onShowScrubbingAlertWritten: value => root.showScrubbingAlert = value
                             showOverlay: root.showOverlay
                             observeChange: root.observeChange
                         }

@@ -23,6 +23,9 @@ Item {
     readonly property bool isSelected: vm !== null && vm.hasSecondary && vm.selectedPage === pageType
     readonly property Item screen: isSelected && page.item ? (page.item as ScreenLoader).screen : null
 
+    // The page raised or cleared the scrubbing flag the player lent it (a video page of a content item).
+    signal showScrubbingAlertWritten(bool value)
+
     // The item and kind the page was built for.
     property var builtFor: null
 
@@ -70,5 +73,10 @@ Item {
     Loader {
         id: page
         anchors.fill: parent
+    }
+    Connections {
+        target: root.screen
+        ignoreUnknownSignals: true
+        function onShowScrubbingAlertWritten(value) { root.showScrubbingAlertWritten(value) }
     }
 }

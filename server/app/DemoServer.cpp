@@ -16,6 +16,7 @@
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
+#include "server/viewers/ContentViewersArea.h"
 #include "server/viewers/ViewerDocumentsArea.h"
 
 #include <QCryptographicHash>
@@ -63,6 +64,7 @@ DemoServer::DemoServer(ServerOptions options)
     auto media = std::make_unique<MediaArea>();
     m_media = media.get();
     m_areas.push_back(std::move(media));
+    m_areas.push_back(std::make_unique<ContentViewersArea>());
     for (const auto &area : m_areas)
         area->addRoutes(m_router);
     m_router.setAuthenticator([this](const QByteArray &token) { return m_sessions.authenticate(token); });

@@ -51,3 +51,6 @@ void addHostChecksTourSteps(TourRegistry &registry);
 void addCourseTourSteps(TourRegistry &registry);
 // The learn-item viewers: the video players and pages, the content, document and slide pages.
 void addViewersTourSteps(TourRegistry &registry);
+// The content item page (every kind, and locked), the picture, audio and link materials, the slides
+// and SCORM cards and pages.
+void addContentTourSteps(TourRegistry &registry);

@@ -16,6 +16,7 @@
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
 
 #include <QDir>
@@ -143,6 +144,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestIntro(ScreenRegistry::shared());
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
+    ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch

@@ -9,18 +9,30 @@ class TourPages : public QObject {
 public:
     explicit TourPages(QObject *owner) : QObject(owner)
     {
-        for (ScreenKind kind : kinds())
+        for (ScreenKind kind : kinds()) {
+            // A kind the app registered gets its own page back when the step ends.
+            m_previous.append(
+                {ScreenRegistry::shared().component(kind), ScreenRegistry::shared().arguments(kind)});
             ScreenRegistry::shared().registerKind(kind,
                                                   QUrl(QStringLiteral("qrc:/Velmora/TourScreenDouble.qml")),
                                                   {QStringLiteral("kindName")});
+        }
     }
     ~TourPages() override
     {
-        for (ScreenKind kind : kinds())
-            ScreenRegistry::shared().unregisterKind(kind);
+        const QList<ScreenKind> all = kinds();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const auto &[component, arguments] = m_previous.at(i);
+            if (component.isEmpty())
+                ScreenRegistry::shared().unregisterKind(all.at(i));
+            else
+                ScreenRegistry::shared().registerKind(all.at(i), component, arguments);
+        }
     }
 
 private:
+    QList<std::pair<QUrl, QStringList>> m_previous;
+
     static QList<ScreenKind> kinds()
     {
         // The test intro is the real page (registered by the app).

@@ -317,6 +317,27 @@ QHash<QString, Art> makeBook()
          {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "neutrals700", 1.3),
           fill("M 8 4 L 9.2 6.8 L 12 7 L 9.8 8.8 L 10.5 11.6 L 8 10 L 5.5 11.6 L 6.2 8.8 L 4 7 L 6.8 6.8 Z",
                "neutrals700")}});
+    // The material cards: the audio tile's note (a template), and the slides and SCORM pictures.
+    book.insert(QStringLiteral("audio"), {{24, 24},
+                                          {stroke("M 9 18 L 9 5 L 20 3 L 20 16", "neutralsBase0", 2),
+                                           fill("M 9 18 A 3 3 0 1 1 8.99 18 Z", "neutralsBase0"),
+                                           fill("M 20 16 A 3 3 0 1 1 19.99 16 Z", "neutralsBase0")}});
+    book.insert(QStringLiteral("pptImage"),
+                {{320, 180},
+                 {fill("M 0 0 L 320 0 L 320 180 L 0 180 Z", "warning200"),
+                  both("M 70 30 L 250 30 L 250 140 L 70 140 Z", "neutralsBase0", "warning", 3),
+                  fill("M 90 50 L 200 50 L 200 62 L 90 62 Z", "warning"),
+                  fill("M 90 115 L 110 90 L 130 115 Z M 140 115 L 140 80 L 160 80 L 160 115 Z "
+                       "M 170 115 L 170 95 L 190 95 L 190 115 Z",
+                       "primary300"),
+                  stroke("M 160 140 L 160 160 M 130 165 L 190 165", "warning", 3)}});
+    book.insert(QStringLiteral("scromImage"),
+                {{320, 180},
+                 {fill("M 0 0 L 320 0 L 320 180 L 0 180 Z", "primary100"),
+                  both("M 60 40 L 260 40 L 260 150 L 60 150 Z", "neutralsBase0", "primary500", 3),
+                  fill("M 60 40 L 260 40 L 260 60 L 60 60 Z", "primary500"),
+                  fill("M 145 80 L 185 100 L 145 120 Z", "primary300"),
+                  stroke("M 80 135 L 240 135", "primary300", 4)}});
     // The video players' panel: the skip and play symbols, the rate button and the slider's thumb.
     book.insert(QStringLiteral("play.fill"), {{24, 24}, {fill("M 6 3 L 21 12 L 6 21 Z", "neutralsBase1")}});
     book.insert(

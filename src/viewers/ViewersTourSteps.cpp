@@ -7,12 +7,12 @@ void addUploadedVideoTourSteps(TourRegistry &registry);
 void addYouTubeTourSteps(TourRegistry &registry);
 // The video card and the video page (VideoPageTourSteps.cpp).
 void addVideoPageTourSteps(TourRegistry &registry);
-// The document viewer and the document card.
 void addDocumentViewerTourSteps(TourRegistry &registry);
 
-// The learn-item viewers' steps: each viewer adds its own here.
+// The learn-item viewers' steps: each viewer keeps its steps in a file of its own and adds them here.
 void addViewersTourSteps(TourRegistry &registry)
 {
+    addContentTourSteps(registry);
     addVideoFilePlayerTourSteps(registry);
     addUploadedVideoTourSteps(registry);
     addYouTubeTourSteps(registry);

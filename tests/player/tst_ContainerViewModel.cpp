@@ -26,8 +26,6 @@ Q_DECLARE_METATYPE(CourseCompletion)
 namespace {
 
 constexpr int replyTimeoutMs = 20000;
-// Course 101's first unit: four items, then the content items of the viewers' demo materials.
-constexpr int firstUnitItemCount = 6;
 
 int requestCount(DemoServerProcess &server, const QString &route)
 {
@@ -193,9 +191,11 @@ private slots:
         QCOMPARE(ContainerViewModel::timeRemaning(*item.test), seconds);
     }
 
-    // Walking course 101 (unit 3001: content, test, test, assignment, then contents; unit 3002: session,
-    // content), opened on its first item with unit 3001 loaded. Operations: n next, p previous, r reset,
-    // 0/1 jump to that unit.
+    // Walking course 101 (unit 3001: content, test, test, assignment, then the viewers' content items;
+    // unit 3002: session, content), opened on its first item with unit 3001 loaded. Operations: n next,
+    // p previous, r reset, 0/1 jump to that unit, L next until the first unit's last item. An index of
+    // -1 is the first unit's last item. The page's "became current" hook runs once per next or
+    // previous.
     void walkingUnits_data()
     {
         QTest::addColumn<QString>("operations");
@@ -205,34 +205,26 @@ private slots:
         QTest::addColumn<bool>("isLastUnit");
         QTest::addColumn<int>("pageType");
         QTest::addColumn<int>("unitRequests");
-        // How often the page's "became current" hook was asked for.
-        QTest::addColumn<int>("hooks");
 
-        // The first unit's last item, and the moves that reach it and the next unit.
-        const int last = firstUnitItemCount - 1;
-        const QString toLast(last, QLatin1Char('n'));
-        const QString toNextUnit = toLast + QLatin1Char('n');
-        const QString toEnd = toNextUnit + QLatin1Char('n');
-        QTest::newRow("opened: no hook")
-            << "" << 0 << 0 << false << false << int(PageType::content) << 0 << 0;
+        QTest::newRow("opened: no hook") << "" << 0 << 0 << false << false << int(PageType::content) << 0;
         QTest::newRow("the assignment is not the unit's end")
-            << "nnn" << 0 << 3 << false << false << int(PageType::assignment) << 0 << 3;
+            << "nnn" << 0 << 3 << false << false << int(PageType::assignment) << 0;
         QTest::newRow("last item of the first unit")
-            << toLast << 0 << last << true << false << int(PageType::content) << 0 << last;
+            << "L" << 0 << -1 << true << false << int(PageType::content) << 0;
         QTest::newRow("the next unit is loaded when reached")
-            << toNextUnit << 1 << 0 << false << false << int(PageType::session) << 1 << last + 1;
+            << "Ln" << 1 << 0 << false << false << int(PageType::session) << 1;
         QTest::newRow("last item of the last unit")
-            << toEnd << 1 << 1 << true << true << int(PageType::content) << 1 << last + 2;
+            << "Lnn" << 1 << 1 << true << true << int(PageType::content) << 1;
         QTest::newRow("previous clears the last unit")
-            << toEnd + "p" << 1 << 0 << false << false << int(PageType::session) << 1 << last + 3;
+            << "Lnnp" << 1 << 0 << false << false << int(PageType::session) << 1;
         QTest::newRow("previous from a unit's first: the previous unit's last")
-            << toNextUnit + "p" << 0 << last << true << false << int(PageType::content) << 1 << last + 2;
+            << "Lnp" << 0 << -1 << true << false << int(PageType::content) << 1;
         QTest::newRow("reset clears the last unit, no hook")
-            << toEnd + "r" << 1 << 0 << false << false << int(PageType::session) << 1 << last + 2;
+            << "Lnnr" << 1 << 0 << false << false << int(PageType::session) << 1;
         QTest::newRow("a jump to a unit clears it, no hook")
-            << toEnd + "0" << 0 << 0 << false << false << int(PageType::content) << 1 << last + 2;
+            << "Lnn0" << 0 << 0 << false << false << int(PageType::content) << 1;
         QTest::newRow("a jump to a unit not loaded yet loads it, no hook")
-            << "nnnn1" << 1 << 0 << false << false << int(PageType::session) << 1 << 4;
+            << "nnn1" << 1 << 0 << false << false << int(PageType::session) << 1;
     }
 
     void walkingUnits()
@@ -244,20 +236,31 @@ private slots:
         QFETCH(bool, isLastUnit);
         QFETCH(int, pageType);
         QFETCH(int, unitRequests);
-        QFETCH(int, hooks);
 
         auto player = openPlayer(101, 0, 0);
         QVERIFY(player);
+        const int firstUnitLast = int(player->datasource().at(0).second->secondaries.size()) - 1;
+        QVERIFY(firstUnitLast >= 3);
+        operations.replace(QLatin1Char('L'), QString(firstUnitLast, QLatin1Char('n')));
+        if (index < 0)
+            index = firstUnitLast;
         QSignalSpy hook(player.get(), &ContainerViewModel::becameCurrentByMove);
+        // Next on a content item not yet completed completes it on the way.
+        int completions = 0;
         for (QChar operation : operations) {
-            if (operation == QLatin1Char('n'))
+            if (operation == QLatin1Char('n')) {
+                const std::optional<Secondary> &current = player->secondary();
+                if (current && current->type == SecondaryType::content && current->content &&
+                    !current->content->isCompleted)
+                    ++completions;
                 player->next();
-            else if (operation == QLatin1Char('p'))
+            } else if (operation == QLatin1Char('p')) {
                 player->previous();
-            else if (operation == QLatin1Char('r'))
+            } else if (operation == QLatin1Char('r')) {
                 player->resetIndex();
-            else
+            } else {
                 player->jumpToUnit(operation.digitValue());
+            }
             QVERIFY(settled(*player));
         }
         QCOMPARE(player->mainIndex(), qint64(mainIndex));
@@ -267,13 +270,13 @@ private slots:
         QCOMPARE(int(player->selectedPage()), pageType);
         QCOMPARE(player->latestUnitIndex(), mainIndex);
         QCOMPARE(requestCount(m_server, QStringLiteral("getCoursePrimary")), unitRequests);
-        QCOMPARE(hook.count(), hooks);
+        QCOMPARE(hook.count(), int(operations.count(QLatin1Char('n')) + operations.count(QLatin1Char('p'))));
         // The current item is the one at the position, and it is the one tracked.
         const Secondary &current = player->datasource().at(mainIndex).second->secondaries.at(index);
         QCOMPARE(player->secondaryId(), current.structureSecondaryId);
         QTRY_COMPARE(m_tracker->trackedSecondaryId(), current.structureSecondaryId);
-        // Nothing in this walk completes anything: contents 7001, 7101 and 7121 were completed already.
-        QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), 0);
+        // Content 7001 was completed already.
+        QCOMPARE(requestCount(m_server, QStringLiteral("markCourseCompletion")), completions);
     }
 
     // Every item that becomes current is reported once, with its completion; the first report waits
@@ -423,12 +426,14 @@ private slots:
     // Replies that no longer answer the current unit or item are dropped.
     void staleRepliesAreDropped()
     {
-        auto player = openPlayer(101, 0, firstUnitItemCount - 1);
+        auto player = openPlayer(101, 0, 4);
         QVERIFY(player);
         QVERIFY(settled(*player));
-        // The next unit's reply comes late; the learner jumps back to the first unit meanwhile.
+        // The next unit's reply comes late; the learner jumps back to the first unit meanwhile. (The
+        // jump asks for the unit at once; Next from the first unit's last item, a content item, would
+        // first report its completion.)
         QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("getCoursePrimary"), 1500)));
-        player->next();
+        player->jumpToUnit(1);
         QVERIFY(player->isBusy());
         player->jumpToUnit(0);
         QCOMPARE(player->secondaryId(), qint64(7001));

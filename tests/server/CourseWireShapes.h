@@ -40,7 +40,9 @@ inline const WireShape material{{"data_thumb", K::text},
                                 {"name", K::text},
                                 {"video_source", K::text, false, nullptr, videoSources},
                                 {"description", K::text},
-                                {"url", K::url},
+                                // An address, or the HTML of a text material (which the page reads
+                                // from here before its description).
+                                {"url", K::text},
                                 {"thumbnail", K::url},
                                 {"is_scrubbing_locked", K::flag},
                                 {"max_watched_time", K::duration},

@@ -223,7 +223,7 @@ private slots:
             return QJsonObject();
         };
         const QJsonObject ana = row(QStringLiteral("ana"), 101);
-        QCOMPARE(ana.value("progress").toInteger(), 50); // four of eight items
+        QCOMPARE(ana.value("progress").toInteger(), 44); // four of nine items
         QCOMPARE(ana.value("status").toInteger(), 1);
         QCOMPARE(ana.value("is_completed").toBool(), false);
         const QJsonObject lucia = row(QStringLiteral("lucia"), 101);

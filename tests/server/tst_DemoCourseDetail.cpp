@@ -396,7 +396,11 @@ private slots:
                 urls << person.toObject().value("image").toString();
         }
         QHash<QString, qint64> sizes;
+        // The content page's item of every kind holds files of other kinds (an animated picture, a
+        // missing picture, HTML in a text's address), which the content page's tests fetch.
         for (const QJsonValue &value : unit(101, 3001).value("secondaries").toArray()) {
+            if (value.toObject().value("structure_secondary_id").toInteger() == 7111)
+                continue;
             for (const QJsonValue &entry :
                  value.toObject().value("content").toObject().value("materials").toArray()) {
                 const QJsonObject material = entry.toObject();

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The full-width start button of the slides and SCORM cards: it flips the card's flag.
+Button {
+    id: root
+
+    property bool showDetailView: false
+    // The flag was written (the card takes it over).
+    signal showDetailViewWritten(bool value)
+
+    objectName: "startLearningButton"
+    implicitWidth: 358
+    padding: 16
+    onClicked: {
+        showDetailView = !showDetailView
+        showDetailViewWritten(showDetailView)
+    }
+
+    contentItem: Text {
+        objectName: "startLearningText"
+        text: qsTrId("startLearning")
+        font: TextStyle.contentRegular16
+        color: Theme.neutralsBase0
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: 10
+        color: Theme.primary
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class ScreenRegistry;
+
+// The course player's content page, as the player's `contents` kind.
+namespace ContentPages {
+
+// The arguments the kind takes: the player (`vm`), the item the page is built for, the
+// instructor-led flag and the scrubbing flag the video pages raise.
+QStringList contentsArguments();
+
+// Registers ContentsView.qml as the `contents` kind.
+void registerContentsPage(ScreenRegistry &registry);
+
+} // namespace ContentPages

@@ -1,0 +1,120 @@
+#include "app/StandardTour.h"
+#include "auth/BrowserOpener.h"
+#include "course/LearnDetailViewModel.h"
+#include "kit/Console.h"
+#include "player/ContainerViewModel.h"
+#include "state/AppState.h"
+#include "viewers/ContentSamples.h"
+#include "viewers/SlidesPageModel.h"
+
+#include <QUrl>
+
+namespace {
+
+// The demo server's origin, as the app was pointed at it.
+QString demoOrigin()
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(AppState::shared().baseURL());
+    if (const std::optional<int> port = AppState::shared().apiPort())
+        url.setPort(*port);
+    return url.toString();
+}
+
+// While a step is up, what a page sends outside is only logged: the tour opens no browser.
+class LoggingBrowser : public BrowserOpener {
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        Console::print(QStringLiteral("Tour: not opened outside: %1").arg(url.toString(QUrl::RemoveQuery)));
+        return true;
+    }
+};
+
+void keepBrowserClosed(TourScene &scene)
+{
+    static LoggingBrowser logging;
+    BrowserOpener *previous = &BrowserOpener::shared();
+    BrowserOpener::setShared(&logging);
+    QObject::connect(scene.owner(), &QObject::destroyed, [previous] { BrowserOpener::setShared(previous); });
+}
+
+// The slides viewer is the demo server's stand-in for as long as the step lives.
+void useDemoOfficeViewer(TourScene &scene)
+{
+    const QString previous = SlidesPageModel::officeViewerOrigin();
+    SlidesPageModel::setOfficeViewerOrigin(demoOrigin());
+    QObject::connect(scene.owner(), &QObject::destroyed,
+                     [previous] { SlidesPageModel::setOfficeViewerOrigin(previous); });
+}
+
+// The material of the every-kind item with this id.
+QVariant sampleMaterial(qint64 id)
+{
+    const Secondary item = ContentSamples::everyKind(demoOrigin());
+    for (const Material &material : item.content->materials)
+        if (material.contentMaterialId == id)
+            return QVariant::fromValue(material);
+    return {};
+}
+
+TourStep::Prepare contentPage(bool open)
+{
+    return [open](TourScene &scene, std::function<void(const QString &)> ready) {
+        keepBrowserClosed(scene);
+        const Secondary item = ContentSamples::everyKind(demoOrigin());
+        ContainerViewModel *player = ContentSamples::player(scene.owner(), item, open);
+        scene.properties.insert(QStringLiteral("vm"), QVariant::fromValue(player));
+        scene.properties.insert(QStringLiteral("secondary"), player->secondaryValue());
+        ready(QString());
+    };
+}
+
+TourStep::Prepare withMaterial(qint64 id, QVariantMap more = {})
+{
+    return [id, more](TourScene &scene, std::function<void(const QString &)> ready) {
+        keepBrowserClosed(scene);
+        useDemoOfficeViewer(scene);
+        scene.properties = more;
+        scene.properties.insert(QStringLiteral("material"), sampleMaterial(id));
+        ready(QString());
+    };
+}
+
+} // namespace
+
+void addContentTourSteps(TourRegistry &registry)
+{
+    registry.add({QStringLiteral("viewers-content-every-kind.png"), QStringLiteral("ContentsView"),
+                  QStringLiteral("A content item with a material of every kind"), QStringLiteral("screens"),
+                  contentPage(true)});
+    registry.add({QStringLiteral("viewers-content-locked.png"), QStringLiteral("ContentsView"),
+                  QStringLiteral("A content item that dripping still locks: its name over the lock page"),
+                  QStringLiteral("screens"), contentPage(false)});
+    registry.add({QStringLiteral("viewers-image-material.png"), QStringLiteral("MaterialImageView"),
+                  QStringLiteral("An image material in place"), QStringLiteral("screens"),
+                  withMaterial(5303)});
+    registry.add({QStringLiteral("viewers-audio-card.png"), QStringLiteral("AudioType"),
+                  QStringLiteral("The card of an audio file that is not uploaded"), QStringLiteral("screens"),
+                  withMaterial(5307)});
+    registry.add({QStringLiteral("viewers-audio-page.png"), QStringLiteral("AudioWrapper"),
+                  QStringLiteral("The audio page: the file's name over the web view that plays it"),
+                  QStringLiteral("screens"), withMaterial(5307)});
+    registry.add({QStringLiteral("viewers-link.png"), QStringLiteral("UrlType"),
+                  QStringLiteral("A link material"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      auto *viewModel = new LearnDetailViewModel(std::nullopt, std::nullopt, scene.owner());
+                      scene.properties.insert(QStringLiteral("viewModel"), QVariant::fromValue(viewModel));
+                      scene.properties.insert(QStringLiteral("material"), sampleMaterial(5308));
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("viewers-slides-page.png"), QStringLiteral("PPTDispaly"),
+                  QStringLiteral("The slides page in the office viewer, with the restricted-option toast"),
+                  QStringLiteral("screens"), withMaterial(5309, {{QStringLiteral("showToast"), true}})});
+    registry.add({QStringLiteral("viewers-scorm-card.png"), QStringLiteral("ScormContentView"),
+                  QStringLiteral("The card of a SCORM package"), QStringLiteral("screens"),
+                  withMaterial(5310)});
+    registry.add({QStringLiteral("viewers-scorm-page.png"), QStringLiteral("ScormDisplay"),
+                  QStringLiteral("The SCORM page"), QStringLiteral("screens"), withMaterial(5310)});
+}

@@ -1,0 +1,290 @@
+// The content page through the course player against the demo server: the item of every kind shows
+// each material (texts measured, pictures loaded or broken, the animated picture playing), a picture
+// opens full screen on the player's stack, and the SCORM page loads its package, whose new window
+// reaches the browser opener.
+#include "../shell/ShellScene.h"
+#include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "FetchRecord.h"
+#include "SharedOverride.h"
+
+#include "api/API.h"
+#include "auth/BrowserOpener.h"
+#include "auth/KeychainViewModel.h"
+#include "base/Analytics.h"
+#include "media/WebEngineStart.h"
+#include "player/ContainerViewModel.h"
+#include "player/TimeTrackerManager.h"
+#include "shell/ScreenRegistry.h"
+#include "viewers/ContentPages.h"
+#include "viewers/ContentsViewModel.h"
+#include "viewers/MaterialPicture.h"
+#include "viewers/MaterialsModel.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int replyTimeoutMs = 30000;
+
+class RecordingBrowser : public BrowserOpener {
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+} // namespace
+
+class TestContentEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<SharedOverride<Analytics>> m_sharedAnalytics;
+    std::unique_ptr<RecordingBrowser> m_browser;
+    std::unique_ptr<SharedOverride<BrowserOpener>> m_sharedBrowser;
+    std::unique_ptr<TimeTrackerManager> m_tracker;
+    std::unique_ptr<ContainerViewModel> m_vm;
+    std::unique_ptr<ShellScene> m_scene;
+
+    // The player on the demo course's item of every kind.
+    QQuickItem *openEveryKind() { return openItem(7111); }
+
+    // The player on one item of the demo course's first unit.
+    QQuickItem *openItem(qint64 itemId)
+    {
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
+        if (!detail)
+            return nullptr;
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
+        if (!unit)
+            return nullptr;
+        int index = -1;
+        for (int i = 0; i < unit->secondaries.size(); ++i)
+            if (unit->secondaries.at(i).structureSecondaryId == itemId)
+                index = i;
+        if (index < 0)
+            return nullptr;
+        m_vm = std::make_unique<ContainerViewModel>(unit, *detail, index, 0);
+        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_scene = std::make_unique<ShellScene>();
+        return m_scene->show(QStringLiteral("ContainerView"),
+                             {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}});
+    }
+
+    QQuickItem *contentsPage() const
+    {
+        QQuickItem *page = m_scene->find(QStringLiteral("contentsView"));
+        return page && page->isVisible() ? page : nullptr;
+    }
+
+    QStringList events(const QString &name) const
+    {
+        QStringList names;
+        for (const Analytics::Event &event : m_analytics->events())
+            if (event.name == name)
+                names.append(name);
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+    }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        KeychainViewModel::sharedInstance().setShowAlert(false);
+        QVERIFY(m_app.signInLearner());
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        ContentPages::registerContentsPage(*m_registry);
+        m_analytics = std::make_unique<Analytics>();
+        m_sharedAnalytics = std::make_unique<SharedOverride<Analytics>>(*m_analytics);
+        m_browser = std::make_unique<RecordingBrowser>();
+        m_sharedBrowser = std::make_unique<SharedOverride<BrowserOpener>>(*m_browser);
+        m_tracker = std::make_unique<TimeTrackerManager>();
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_vm.reset();
+        m_tracker.reset();
+        m_sharedBrowser.reset();
+        m_browser.reset();
+        m_sharedAnalytics.reset();
+        m_analytics.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        QVERIFY(waitUntilRequestsEnd());
+        m_app.endTest();
+    }
+
+    // Each material of the item shows by its page, in the order the server sent them.
+    void everyMaterialShows()
+    {
+        QVERIFY(openEveryKind());
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        auto *contents = page->property("model").value<ContentsViewModel *>();
+        QTRY_VERIFY(contents->showsMaterials());
+        QCOMPARE(contents->heading(), QStringLiteral("Every kind of material"));
+        MaterialsModel *materials = contents->materials();
+        QStringList views;
+        for (int row = 0; row < materials->rowCount(); ++row)
+            views.append(materials->data(materials->index(row), MaterialsModel::ViewRole).toString());
+        QCOMPARE(views,
+                 (QStringList{QStringLiteral("MultipleWebview"), QStringLiteral("MultipleWebview"),
+                              QStringLiteral("MaterialImageView"), QStringLiteral("MaterialImageView"),
+                              QStringLiteral("MaterialImageView"), QStringLiteral("AudioPlayerMainView"),
+                              QStringLiteral("AudioType"), QStringLiteral("UrlType"),
+                              QStringLiteral("PPTContentView"), QStringLiteral("ScormContentView")}));
+        // The first text came from its address, not from its description.
+        QVERIFY(materials->data(materials->index(0), MaterialsModel::HtmlContentRole)
+                    .toString()
+                    .contains(QStringLiteral("Opening words")));
+
+        // Both texts are measured and take their heights.
+        QTRY_COMPARE_WITH_TIMEOUT(materials->pendingTextHeights(), 0, replyTimeoutMs);
+        for (int row : {0, 1}) {
+            QQuickItem *entry = ShellScene::find(page, QStringLiteral("material_%1").arg(row));
+            QVERIFY(materials->textHeight(row) > 0);
+            QTRY_COMPARE(entry->height(), materials->textHeight(row));
+        }
+
+        // The picture loads, the animated one plays its frames, the missing one shows the broken sign.
+        const auto pictureOf = [page](int row) {
+            QQuickItem *entry = ShellScene::find(page, QStringLiteral("material_%1").arg(row));
+            QQuickItem *view = entry ? entry->property("page").value<QQuickItem *>() : nullptr;
+            return view ? view->property("picture").value<MaterialPicture *>() : nullptr;
+        };
+        QVERIFY(pictureOf(2) && pictureOf(3) && pictureOf(4));
+        QTRY_VERIFY_WITH_TIMEOUT(!pictureOf(2)->showShimmer(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!pictureOf(3)->showShimmer(), replyTimeoutMs);
+        QCOMPARE(pictureOf(3)->frameCount(), 3);
+        QVERIFY(pictureOf(3)->isPlaying());
+        const int frame = pictureOf(3)->currentFrame();
+        QTRY_VERIFY(pictureOf(3)->currentFrame() != frame);
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(4)->failed(), replyTimeoutMs);
+        QVERIFY(pictureOf(4)->showShimmer());
+
+        // Each card logged its event once.
+        QCOMPARE(events(QStringLiteral("CPICVIEW")).size(), 3);
+        QCOMPARE(events(QStringLiteral("CAUDVIEW")).size(), 1);
+        QCOMPARE(events(QStringLiteral("CSCORMVIEW")).size(), 1);
+    }
+
+    // The catalogue's first item, with a material of the kinds the other pages show (document, video)
+    // beside the ones above: each gets its page, the framed ones in the frame.
+    void firstItemShowsItsDocumentAndVideo()
+    {
+        QVERIFY(openItem(7001));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        auto *contents = page->property("model").value<ContentsViewModel *>();
+        QTRY_VERIFY(contents->showsMaterials());
+        MaterialsModel *materials = contents->materials();
+        const QStringList expected{
+            QStringLiteral("MaterialDocumentView"), QStringLiteral("MaterialImageView"),
+            QStringLiteral("MultipleWebview"),      QStringLiteral("VideoType"),
+            QStringLiteral("AudioPlayerMainView"),  QStringLiteral("UrlType"),
+            QStringLiteral("ScormContentView"),     QStringLiteral("PPTContentView")};
+        QCOMPARE(materials->rowCount(), int(expected.size()));
+        for (int row = 0; row < materials->rowCount(); ++row) {
+            QCOMPARE(materials->data(materials->index(row), MaterialsModel::ViewRole).toString(),
+                     expected.at(row));
+            QQuickItem *entry = nullptr;
+            QTRY_VERIFY((entry = ShellScene::find(page, QStringLiteral("material_%1").arg(row))) != nullptr);
+            QTRY_VERIFY2(entry->property("page").value<QQuickItem *>() != nullptr,
+                         qPrintable(expected.at(row)));
+            const bool framed = row == 0 || row == 1 || row == 5;
+            QCOMPARE(ShellScene::find(entry, QStringLiteral("cardFrame"))->isVisible(), framed);
+        }
+        QVERIFY(!events(QStringLiteral("CDOCVIEW")).isEmpty());
+        QVERIFY(!events(QStringLiteral("CVIDVIEW")).isEmpty());
+    }
+
+    // A tap on a picture pushes the full-screen viewer onto the player's stack, at scale 1; its back
+    // button comes back to the item.
+    void pictureOpensFullScreen()
+    {
+        QVERIFY(openEveryKind());
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY((entry = ShellScene::find(page, QStringLiteral("material_2"))) != nullptr);
+        QQuickItem *image = entry->property("page").value<QQuickItem *>();
+        QVERIFY(image);
+        image->setProperty("shouldnavigateToiamgeViewer", true);
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QQuickItem *viewer = stack->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(viewer->objectName(), QStringLiteral("imageViewer"));
+        QCOMPARE(viewer->property("openingScale").toDouble(), 1.0);
+        QVERIFY(viewer->property("viewModel")
+                    .value<QObject *>()
+                    ->property("imageUrl")
+                    .toUrl()
+                    .path()
+                    .endsWith(QStringLiteral("c5-harbour.png")));
+        QMetaObject::invokeMethod(viewer, "dismiss");
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QVERIFY(!image->property("shouldnavigateToiamgeViewer").toBool());
+    }
+
+    // The SCORM page loads the package, and the window the package opens goes to the browser opener.
+    void scormPageOpensItsWindowOutside()
+    {
+        QVERIFY(openEveryKind());
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY((entry = ShellScene::find(page, QStringLiteral("material_9"))) != nullptr);
+        QQuickItem *card = entry->property("page").value<QQuickItem *>();
+        QVERIFY(card);
+        card->setProperty("showWebView", true);
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QQuickItem *scorm = stack->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(scorm->objectName(), QStringLiteral("scormDisplay"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_browser->opened.isEmpty(), replyTimeoutMs);
+        QVERIFY2(m_browser->opened.first().path().endsWith(QStringLiteral("c5-scorm-reading.html")),
+                 qPrintable(m_browser->opened.first().toString()));
+        QMetaObject::invokeMethod(scorm, "dismissRequested");
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QVERIFY(!card->property("showWebView").toBool());
+        QCOMPARE(events(QStringLiteral("CSCORMVIEW")).size(), 2);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The web engine starts before the application object.
+    WebEngineStart::beforeApplication();
+    QGuiApplication app(argc, argv);
+    TestContentEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ContentEndToEnd.moc"
