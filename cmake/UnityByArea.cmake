@@ -59,8 +59,9 @@ function(velmora_check_unity_names)
     # The same check as a test, for an edit that the build picks up without a new configure.
     add_test(NAME unity_names
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-unity-names.py ${list_file})
-    set_tests_properties(unity_names PROPERTIES COST ${VELMORA_CHECK_COST})
+    set_tests_properties(unity_names PROPERTIES COST ${VELMORA_CHECK_COST} FIXTURES_REQUIRED netguard)
     # The check itself refuses a clash and passes names that differ (fixtures in tests/unity/).
     add_test(NAME unity_names_selftest
         COMMAND ${PROJECT_SOURCE_DIR}/tests/unity/selftest.sh ${PROJECT_SOURCE_DIR}/scripts/check-unity-names.py)
+    set_tests_properties(unity_names_selftest PROPERTIES FIXTURES_REQUIRED netguard)
 endfunction()
