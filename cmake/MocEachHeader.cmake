@@ -74,6 +74,10 @@ function(velmora_moc_each_header target)
             set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
             set_source_files_properties(${moc_output} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
             list(APPEND units ${moc_output} ${unit})
+            # In a unity build the unit joins its folder's (cmake/UnityByArea.cmake). A bare moc output
+            # stays on its own: AUTOMOC would take the unity file's include of a "moc_X.cpp" for one
+            # that it has to make.
+            set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${folder})
         else()
             list(APPEND units ${moc_output})
         endif()

@@ -167,11 +167,14 @@ bool DemoServerProcess::restart(QString *error)
 bool DemoServerProcess::launch(quint16 port, QString *error)
 {
     const Options &options = m_options;
-    QStringList arguments{QStringLiteral("--port"),           QString::number(port),
-                          QStringLiteral("--data"),           m_folder->path(),
-                          QStringLiteral("--token-lifetime"), QString::number(options.tokenLifetimeSeconds)};
-    if (options.tokenGraceSeconds)
-        arguments += {QStringLiteral("--token-grace"), QString::number(*options.tokenGraceSeconds)};
+    QStringList arguments{QStringLiteral("--port"),
+                          QString::number(port),
+                          QStringLiteral("--data"),
+                          m_folder->path(),
+                          QStringLiteral("--token-lifetime-ms"),
+                          QString::number(options.tokenLifetimeMs)};
+    if (options.tokenGraceMs)
+        arguments += {QStringLiteral("--token-grace-ms"), QString::number(*options.tokenGraceMs)};
     if (options.testControl)
         arguments.append(QStringLiteral("--test-control"));
     if (options.otherCaListener)

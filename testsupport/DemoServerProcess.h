@@ -64,9 +64,11 @@ class DemoServerProcess : public QObject {
 
 public:
     struct Options {
-        qint64 tokenLifetimeSeconds = 3600;
-        // How long a token replaced by a refresh still works; the server's default when unset.
-        std::optional<qint64> tokenGraceSeconds;
+        // How long a token works, in milliseconds.
+        qint64 tokenLifetimeMs = 3600 * 1000;
+        // How long a token replaced by a refresh still works, in milliseconds; the server's default
+        // when unset.
+        std::optional<qint64> tokenGraceMs;
         bool testControl = true;
         // A second listener whose certificate comes from an authority nothing trusts.
         bool otherCaListener = false;

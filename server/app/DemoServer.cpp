@@ -27,7 +27,7 @@
 
 DemoServer::DemoServer(ServerOptions options)
     : m_options(std::move(options)),
-      m_sessions(m_database, m_options.tokenLifetimeSeconds, m_options.tokenGraceSeconds), m_http(m_router)
+      m_sessions(m_database, m_options.tokenLifetimeMs, m_options.tokenGraceMs), m_http(m_router)
 {
     HttpsServer::Limits limits;
     limits.handshakeTimeoutMs = m_options.handshakeTimeoutMs;

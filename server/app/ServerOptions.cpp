@@ -40,6 +40,15 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("Seconds a token replaced by a refresh still works, for calls and for a refresh "
                        "(a client whose refresh reply was lost still holds it). Default: 60."),
         QStringLiteral("seconds"), QStringLiteral("60"));
+    // For tests that watch tokens expire or a grace period end, without waiting whole seconds.
+    const QCommandLineOption lifetimeMsOption(
+        QStringLiteral("token-lifetime-ms"),
+        QStringLiteral("Milliseconds a bearer token stays valid; overrides --token-lifetime."),
+        QStringLiteral("ms"));
+    const QCommandLineOption graceMsOption(
+        QStringLiteral("token-grace-ms"),
+        QStringLiteral("Milliseconds a token replaced by a refresh still works; overrides --token-grace."),
+        QStringLiteral("ms"));
     const QCommandLineOption handshakeOption(
         QStringLiteral("handshake-timeout"),
         QStringLiteral("Milliseconds a connection may take for its TLS handshake. Default: 10000."),
@@ -82,9 +91,9 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("hash-password"),
         QStringLiteral("Read a password from standard input, print its stored (PBKDF2) form for a seed file, "
                        "and exit."));
-    parser.addOptions({portOption, dataOption, lifetimeOption, graceOption, handshakeOption, pendingOption,
-                       idleOption, logLimitOption, identitySecretOption, testControlOption, resetOption,
-                       quietOption, hashOption, otherCaOption});
+    parser.addOptions({portOption, dataOption, lifetimeOption, graceOption, lifetimeMsOption, graceMsOption,
+                       handshakeOption, pendingOption, idleOption, logLimitOption, identitySecretOption,
+                       testControlOption, resetOption, quietOption, hashOption, otherCaOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     if (!parser.parse(arguments)) {
@@ -127,11 +136,19 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         return true;
     };
     qint64 grace = 0, handshake = 0, pending = 0, idle = 0, logLimit = 0;
-    if (!bounded(graceOption, 0, 24 * 3600, &grace) || !bounded(handshakeOption, 1, 600000, &handshake) ||
-        !bounded(pendingOption, 1, 100000, &pending) || !bounded(idleOption, 1, 3600000, &idle) ||
-        !bounded(logLimitOption, 1024, qint64(1) << 30, &logLimit))
+    qint64 lifetimeMs = lifetime * 1000;
+    if (parser.isSet(lifetimeMsOption) &&
+        !bounded(lifetimeMsOption, 1, 365LL * 24 * 3600 * 1000, &lifetimeMs))
         return Outcome::exitFailure;
-    options->tokenGraceSeconds = grace;
+    if (!bounded(graceOption, 0, 24 * 3600, &grace))
+        return Outcome::exitFailure;
+    qint64 graceMs = grace * 1000;
+    if (parser.isSet(graceMsOption) && !bounded(graceMsOption, 0, 24LL * 3600 * 1000, &graceMs))
+        return Outcome::exitFailure;
+    if (!bounded(handshakeOption, 1, 600000, &handshake) || !bounded(pendingOption, 1, 100000, &pending) ||
+        !bounded(idleOption, 1, 3600000, &idle) || !bounded(logLimitOption, 1024, qint64(1) << 30, &logLimit))
+        return Outcome::exitFailure;
+    options->tokenGraceMs = graceMs;
     options->handshakeTimeoutMs = int(handshake);
     options->maxPendingHandshakes = int(pending);
     options->idleTimeoutMs = int(idle);
@@ -145,7 +162,7 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         options->identitySecret = secret;
     }
     options->port = quint16(port);
-    options->tokenLifetimeSeconds = lifetime;
+    options->tokenLifetimeMs = lifetimeMs;
     options->dataFolder = parser.isSet(dataOption) ? parser.value(dataOption) : defaultDataFolder();
     options->testControl = parser.isSet(testControlOption);
     options->otherCaListener = parser.isSet(otherCaOption);

@@ -12,9 +12,10 @@ struct ServerOptions {
     quint16 port = 0;
     // Certificates and the database; made on first run.
     QString dataFolder;
-    qint64 tokenLifetimeSeconds = 3600;
-    // How long a token replaced by a refresh still works.
-    qint64 tokenGraceSeconds = 60;
+    // How long a bearer token works, and one replaced by a refresh still does, in milliseconds (the
+    // command line takes seconds, or milliseconds for tests that watch tokens expire).
+    qint64 tokenLifetimeMs = 3600 * 1000;
+    qint64 tokenGraceMs = 60 * 1000;
     // Bounds on a client: a TLS handshake not done in time, handshakes pending at once (the oldest
     // makes room), a connection silent between requests.
     int handshakeTimeoutMs = 10000;

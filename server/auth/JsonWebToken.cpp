@@ -24,7 +24,7 @@ std::optional<QJsonObject> decodedObject(const QByteArray &part)
 }
 
 // Takes as long for a wrong first byte as for a wrong last one.
-bool sameBytes(const QByteArray &a, const QByteArray &b)
+bool sameSignature(const QByteArray &a, const QByteArray &b)
 {
     if (a.size() != b.size())
         return false;
@@ -76,7 +76,7 @@ Verified verifyHs256(const QByteArray &token, const QByteArray &secret, const QS
         return {};
     if (header->value(QLatin1String("alg")).toString() != QLatin1String("HS256"))
         return {Check::unsupportedAlgorithm, {}};
-    if (!sameBytes(signature(parts.at(0) + '.' + parts.at(1), secret), parts.at(2)))
+    if (!sameSignature(signature(parts.at(0) + '.' + parts.at(1), secret), parts.at(2)))
         return {Check::badSignature, {}};
     const QJsonValue expiry = claims->value(QLatin1String("exp"));
     if (!expiry.isDouble())

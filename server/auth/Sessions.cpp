@@ -17,8 +17,8 @@ qint64 now()
 
 } // namespace
 
-Sessions::Sessions(Database &database, qint64 lifetimeSeconds, qint64 graceSeconds)
-    : m_database(database), m_lifetimeSeconds(lifetimeSeconds), m_graceSeconds(graceSeconds)
+Sessions::Sessions(Database &database, qint64 lifetimeMs, qint64 graceMs)
+    : m_database(database), m_lifetimeMs(lifetimeMs), m_graceMs(graceMs)
 {
 }
 
@@ -60,7 +60,7 @@ std::optional<Sessions::Issued> Sessions::start(qint64 userId, const QString &de
     const auto inserted = m_database.run(
         QStringLiteral("INSERT INTO sessions (user_id, token_digest, expires_at, created_at, device_token, "
                        "device_platform) VALUES (?, ?, ?, ?, ?, ?)"),
-        {userId, digest(token), now() + m_lifetimeSeconds * 1000, now(),
+        {userId, digest(token), now() + m_lifetimeMs, now(),
          deviceToken.isNull() ? QStringLiteral("") : deviceToken,
          devicePlatform.isNull() ? QStringLiteral("") : devicePlatform});
     if (!inserted)
@@ -136,11 +136,10 @@ std::optional<Sessions::Issued> Sessions::refresh(const QByteArray &token)
                   QStringLiteral("UPDATE sessions SET previous_digest = token_digest, previous_until = ?, "
                                  "previous_expires_at = expires_at, token_digest = ?, expires_at = ? "
                                  "WHERE id = ?"),
-                  {now() + m_graceSeconds * 1000, digest(fresh), now() + m_lifetimeSeconds * 1000,
-                   sessionId}))
+                  {now() + m_graceMs, digest(fresh), now() + m_lifetimeMs, sessionId}))
             : bool(m_database.run(
                   QStringLiteral("UPDATE sessions SET token_digest = ?, expires_at = ? WHERE id = ?"),
-                  {digest(fresh), now() + m_lifetimeSeconds * 1000, sessionId}));
+                  {digest(fresh), now() + m_lifetimeMs, sessionId}));
     if (!updated)
         return std::nullopt;
     return Issued{fresh, sessionId};

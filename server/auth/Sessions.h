@@ -19,9 +19,10 @@ class Database;
 // the database again; a refresh, a logout, an expiry and a new database forget them all.
 class Sessions {
 public:
-    static constexpr qint64 defaultGraceSeconds = 60;
+    static constexpr qint64 defaultGraceMs = 60 * 1000;
 
-    Sessions(Database &database, qint64 lifetimeSeconds, qint64 graceSeconds = defaultGraceSeconds);
+    // How long a token works, and a replaced one still does, in milliseconds.
+    Sessions(Database &database, qint64 lifetimeMs, qint64 graceMs = defaultGraceMs);
 
     static QStringList schema();
 
@@ -44,8 +45,8 @@ public:
     // Every live token, or those of one user (by e-mail).
     int expireAll(const QString &email = QString());
 
-    qint64 lifetimeSeconds() const { return m_lifetimeSeconds; }
-    qint64 graceSeconds() const { return m_graceSeconds; }
+    qint64 lifetimeMs() const { return m_lifetimeMs; }
+    qint64 graceMs() const { return m_graceMs; }
     static QByteArray digest(const QByteArray &token);
 
 private:
@@ -61,6 +62,6 @@ private:
     Database &m_database;
     mutable QHash<QByteArray, CheckedToken> m_checked;
     mutable quint64 m_checkedGeneration = 0;
-    qint64 m_lifetimeSeconds;
-    qint64 m_graceSeconds;
+    qint64 m_lifetimeMs;
+    qint64 m_graceMs;
 };

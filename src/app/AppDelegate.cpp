@@ -12,7 +12,7 @@
 #include "state/AppState.h"
 
 namespace {
-AppDelegate *installed = nullptr;
+AppDelegate *installedDelegate = nullptr;
 } // namespace
 
 AppDelegate::AppDelegate(QObject *parent) : AppDelegate(QString(), parent) {}
@@ -32,18 +32,18 @@ AppDelegate::~AppDelegate()
         TimeTrackerManager::shared().uninstall();
         TimeTrackerManager::shared().attach(nullptr);
     }
-    if (installed == this)
-        installed = nullptr;
+    if (installedDelegate == this)
+        installedDelegate = nullptr;
 }
 
 AppDelegate *AppDelegate::shared()
 {
-    return installed;
+    return installedDelegate;
 }
 
 void AppDelegate::setShared(AppDelegate *delegate)
 {
-    installed = delegate;
+    installedDelegate = delegate;
 }
 
 bool AppDelegate::didFinishLaunching()

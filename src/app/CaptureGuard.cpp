@@ -3,18 +3,18 @@
 #include "kit/Console.h"
 
 namespace {
-CaptureGuard *installed = nullptr;
+CaptureGuard *installedGuard = nullptr;
 }
 
 CaptureGuard &CaptureGuard::shared()
 {
     static DesktopCaptureGuard desktop;
-    return installed ? *installed : desktop;
+    return installedGuard ? *installedGuard : desktop;
 }
 
 void CaptureGuard::setShared(CaptureGuard *guard)
 {
-    installed = guard;
+    installedGuard = guard;
 }
 
 void DesktopCaptureGuard::protectedContentShown()

@@ -4,18 +4,18 @@
 #include "auth/AuthViewModel.h"
 
 namespace {
-HandedOverAccounts *installed = nullptr;
+HandedOverAccounts *installedAccounts = nullptr;
 }
 
 HandedOverAccounts &HandedOverAccounts::shared()
 {
     static HandedOverAccounts none;
-    return installed ? *installed : none;
+    return installedAccounts ? *installedAccounts : none;
 }
 
 void HandedOverAccounts::setShared(HandedOverAccounts *accounts)
 {
-    installed = accounts;
+    installedAccounts = accounts;
 }
 
 void HandedOverAccounts::switchTo(const Account &account, std::function<void()> success,

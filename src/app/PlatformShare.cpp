@@ -9,19 +9,19 @@
 
 namespace {
 
-PlatformShare *installed = nullptr;
+PlatformShare *installedShare = nullptr;
 
 } // namespace
 
 PlatformShare &PlatformShare::shared()
 {
     static DesktopPlatformShare desktop;
-    return installed ? *installed : desktop;
+    return installedShare ? *installedShare : desktop;
 }
 
 void PlatformShare::setShared(PlatformShare *share)
 {
-    installed = share;
+    installedShare = share;
 }
 
 bool DesktopPlatformShare::copyText(const QString &text)

@@ -14,9 +14,9 @@ namespace {
 
 // The answer store of one step: a store of its own in a folder that goes with the step's scene,
 // holding the preview attempt.
-class TourAnswers : public QObject {
+class InterfaceTourAnswers : public QObject {
 public:
-    explicit TourAnswers(QObject *owner) : QObject(owner)
+    explicit InterfaceTourAnswers(QObject *owner) : QObject(owner)
     {
         m_store = std::make_unique<LocalObjectStore>(m_folder.filePath(QStringLiteral("Test.sqlite")));
         m_handler.setAccountProvider([] { return std::optional<QString>(QStringLiteral("tour@velmora")); });
@@ -24,7 +24,7 @@ public:
             m_handler.storeAttempt(TestInfo::sample(), false);
         testVM = new TestViewModel(m_handler, this);
     }
-    ~TourAnswers() override
+    ~InterfaceTourAnswers() override
     {
         delete testVM;
         m_handler.attach(nullptr);
@@ -65,7 +65,7 @@ Secondary testItem(TestType type, bool isTimed, qint64 attemptCount, QList<bool>
 
 // A course of one unit with `item` and an item after it; the course has no id, so the player
 // reports nothing.
-ContainerViewModel *playerOn(QObject *owner, const Secondary &item)
+ContainerViewModel *twoItemPlayerOn(QObject *owner, const Secondary &item)
 {
     PrimaryDetail unit;
     unit.structurePrimaryId = 1;
@@ -88,9 +88,9 @@ ContainerViewModel *playerOn(QObject *owner, const Secondary &item)
 TourStep::Prepare questionScreen(TestType type, bool isTimed, qint64 timeRemaning, bool withErrorToast)
 {
     return [=](TourScene &scene, std::function<void(const QString &)> ready) {
-        auto *answers = new TourAnswers(scene.owner());
+        auto *answers = new InterfaceTourAnswers(scene.owner());
         const Secondary item = testItem(type, isTimed, 3, {false});
-        ContainerViewModel *player = playerOn(scene.owner(), item);
+        ContainerViewModel *player = twoItemPlayerOn(scene.owner(), item);
         scene.properties.insert(QStringLiteral("testVM"), QVariant::fromValue(answers->testVM));
         scene.properties.insert(QStringLiteral("containerViewModel"), QVariant::fromValue(player));
         scene.properties.insert(QStringLiteral("questionSets"),
@@ -111,9 +111,9 @@ TourStep::Prepare questionScreen(TestType type, bool isTimed, qint64 timeRemanin
 TourStep::Prepare resultPage(bool passed, qint64 attemptCount)
 {
     return [=](TourScene &scene, std::function<void(const QString &)> ready) {
-        auto *answers = new TourAnswers(scene.owner());
+        auto *answers = new InterfaceTourAnswers(scene.owner());
         const Secondary item = testItem(TestType::graded, true, attemptCount, {true, false});
-        ContainerViewModel *player = playerOn(scene.owner(), item);
+        ContainerViewModel *player = twoItemPlayerOn(scene.owner(), item);
         TestSubmitResponse reply;
         reply.isPassed = passed;
         reply.totalScore = passed ? 80 : 40;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 namespace {
-Analytics *installed = nullptr;
+Analytics *installedAnalytics = nullptr;
 }
 
 void Analytics::logEvent(const QString &name, const QVariantMap &parameters)
@@ -41,10 +41,10 @@ void Analytics::clear()
 Analytics &Analytics::shared()
 {
     static Analytics builtIn;
-    return installed ? *installed : builtIn;
+    return installedAnalytics ? *installedAnalytics : builtIn;
 }
 
 void Analytics::setShared(Analytics *analytics)
 {
-    installed = analytics;
+    installedAnalytics = analytics;
 }

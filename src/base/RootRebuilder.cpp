@@ -1,21 +1,21 @@
 #include "base/RootRebuilder.h"
 
 namespace {
-RootRebuilder *installed = nullptr;
+RootRebuilder *installedRebuilder = nullptr;
 }
 
 RootRebuilder &RootRebuilder::shared()
 {
     static RootRebuilder none;
-    return installed ? *installed : none;
+    return installedRebuilder ? *installedRebuilder : none;
 }
 
 void RootRebuilder::setShared(RootRebuilder *rebuilder)
 {
-    installed = rebuilder;
+    installedRebuilder = rebuilder;
 }
 
 bool RootRebuilder::hasShared()
 {
-    return installed != nullptr;
+    return installedRebuilder != nullptr;
 }

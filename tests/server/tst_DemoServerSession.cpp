@@ -231,18 +231,18 @@ private slots:
 
     void theReplacedTokenStopsAfterTheGracePeriod_data()
     {
-        QTest::addColumn<int>("graceSeconds");
+        QTest::addColumn<int>("graceMs");
         QTest::newRow("no grace") << 0;
-        QTest::newRow("one second") << 1;
+        QTest::newRow("some grace") << 500;
     }
 
     void theReplacedTokenStopsAfterTheGracePeriod()
     {
-        QFETCH(int, graceSeconds);
+        QFETCH(int, graceMs);
 
         DemoServerProcess server;
         DemoServerProcess::Options options;
-        options.tokenGraceSeconds = graceSeconds;
+        options.tokenGraceMs = graceMs;
         QString error;
         QVERIFY2(server.start(options, &error), qPrintable(error));
         const QString token = server.signIn();
@@ -267,7 +267,7 @@ private slots:
 
         const int early = languagesStatus(token);
         // Only meaningful while the grace period certainly lasts (a loaded machine may be slow).
-        if (graceSeconds > 0 && sinceRefresh.elapsed() < 900)
+        if (graceMs > 0 && sinceRefresh.elapsed() < graceMs - 100)
             QCOMPARE(early, 200);
         QTRY_COMPARE_WITH_TIMEOUT(languagesStatus(token), 401, 5000);
         QCOMPARE(refresh(token).status, 401);
@@ -427,7 +427,8 @@ private slots:
     {
         DemoServerProcess shortLived;
         DemoServerProcess::Options options;
-        options.tokenLifetimeSeconds = 1;
+        constexpr int lifetimeMs = 500;
+        options.tokenLifetimeMs = lifetimeMs;
         options.testControl = false;
         QString error;
         QVERIFY2(shortLived.start(options, &error), qPrintable(error));
@@ -439,18 +440,19 @@ private slots:
         QElapsedTimer sinceBeforeSignIn;
         sinceBeforeSignIn.start();
         const QString token = shortLived.signIn();
-        QElapsedTimer sinceSignIn;
-        sinceSignIn.start();
         QVERIFY(!token.isEmpty());
         const QList<QPair<QByteArray, QByteArray>> bearer{{"Authorization", "Bearer " + token.toLatin1()}};
         const auto fresh =
             shortLived.send("GET", QStringLiteral("/api/mobile/languages"), QByteArray(), bearer);
         // Only meaningful while the token is certainly still young (a loaded machine may be slow).
-        if (sinceBeforeSignIn.elapsed() < 900)
+        if (sinceBeforeSignIn.elapsed() < lifetimeMs - 100)
             QCOMPARE(fresh.status, 200);
-        QTest::qWait(int(qMax<qint64>(0, 1100 - sinceSignIn.elapsed())));
-        QCOMPARE(shortLived.send("GET", QStringLiteral("/api/mobile/languages"), QByteArray(), bearer).status,
-                 401);
+        // Expired by itself: refused from its lifetime on, and not before.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shortLived.send("GET", QStringLiteral("/api/mobile/languages"), QByteArray(), bearer).status, 401,
+            5000);
+        QVERIFY2(sinceBeforeSignIn.elapsed() >= lifetimeMs,
+                 qPrintable(QString::number(sinceBeforeSignIn.elapsed())));
         const auto refreshed = shortLived.send("POST", QStringLiteral("/api/mobile/refresh-token"),
                                                QJsonDocument(QJsonObject{{"token", token}}).toJson());
         QCOMPARE(refreshed.status, 200);

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Checks the one rule of the unity build (cmake/UnityByArea.cmake).
+
+The source files of one area of a library compile as one unit. A name that a file keeps to itself (in
+an anonymous namespace; static, const or constexpr at namespace scope; a macro it defines) must
+therefore not be declared again by another file of the same unit, and the name of such a variable or
+macro must not be used there at all: a local variable or parameter of that name would shadow it, which
+the build's warnings refuse. This script reads the list of units that the configure step wrote (lines
+"target:area=/path/file.cpp") and names each such pair of files and the name.
+
+It reads the code as text, not as C++: it finds the names declared directly in an anonymous namespace
+or with static, const or constexpr at namespace scope, which is where such clashes come from. The
+compile of the unit is the final word.
+"""
+import collections
+import re
+import sys
+
+IDENT = r"[A-Za-z_]\w*"
+KEYWORDS = {
+    "const", "constexpr", "static", "inline", "auto", "void", "int", "bool", "double", "float", "char",
+    "unsigned", "signed", "long", "short", "struct", "class", "enum", "union", "template", "typename",
+    "return", "if", "for", "while", "switch", "operator", "volatile", "thread_local", "extern", "noexcept",
+    "override", "final", "decltype", "sizeof", "alignas", "consteval", "constinit", "mutable", "explicit",
+    "friend", "virtual", "using", "namespace", "typedef", "requires", "default", "delete", "new",
+}
+
+
+def strip_code(text):
+    """The text with comments, string and character literals blanked (line breaks kept)."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if not m:
+                out.append(c)
+                i += 1
+                continue
+            end = text.find(")" + m.group(1) + '"', i)
+            end = n if end < 0 else end + len(m.group(1)) + 2
+            out.append('""' + re.sub(r"[^\n]", "", text[i:end]))
+            i = end
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def skip_template_head(statement):
+    statement = statement.strip()
+    while statement.startswith("template"):
+        start = statement.find("<")
+        if start < 0:
+            return statement
+        depth = 0
+        for k in range(start, len(statement)):
+            if statement[k] == "<":
+                depth += 1
+            elif statement[k] == ">":
+                depth -= 1
+                if depth == 0:
+                    statement = statement[k + 1:].strip()
+                    break
+        else:
+            return statement
+    return statement
+
+
+def declared_name(statement):
+    """The name a namespace-scope declaration declares, or None."""
+    statement = skip_template_head(" ".join(statement.split()))
+    if not statement or statement.startswith(("using namespace", "namespace", "#", "static_assert", "extern \"")):
+        return None
+    m = re.match(r"(?:typedef\b.*\b(" + IDENT + r")\s*$)", statement)
+    if m:
+        return m.group(1), "type"
+    m = re.match(r"using\s+(" + IDENT + r")\s*=", statement)
+    if m:
+        return m.group(1), "type"
+    m = re.match(r"(?:(?:static|inline|constexpr|const)\s+)*(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+(?:\[\[[^\]]*\]\]\s*)?(" + IDENT + r")\s*(?:final\s*)?(?::|$)",
+                 statement)
+    if m:
+        return m.group(1), "type"
+    # Where the declarator's name ends: at the first "=", "(", "{" or "[" outside angle brackets.
+    depth = 0
+    for k, c in enumerate(statement):
+        if c == "<":
+            depth += 1
+        elif c == ">" and depth > 0:
+            depth -= 1
+        elif depth == 0 and c in "=({[":
+            head = statement[:k].rstrip()
+            if head.endswith("operator") or re.search(r"operator\s*\S+$", head):
+                return None
+            names = re.findall(IDENT, head)
+            names = [name for name in names if name not in KEYWORDS]
+            if not names:
+                return None
+            # "Type name(...)" is taken for a function ("Type name(arguments);" is a variable too, but
+            # rare at namespace scope); "=", "{" or "[" first is a variable.
+            return names[-1], ("function" if c == "(" else "variable")
+    names = [name for name in re.findall(IDENT, statement) if name not in KEYWORDS]
+    return (names[-1], "variable") if len(names) >= 2 else None
+
+
+def file_local_names(path):
+    """The names that the file keeps to itself: (name, line, what) with what one of "macro", "type",
+    "function", "variable"."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = strip_code(f.read())
+    names = []
+    # Macros it defines and does not take back.
+    defined = {m.group(1): text.count("\n", 0, m.start()) + 1
+               for m in re.finditer(r"^\s*#\s*define\s+(" + IDENT + ")", text, re.M)}
+    undefined = set(re.findall(r"^\s*#\s*undef\s+(" + IDENT + ")", text, re.M))
+    for name, line in defined.items():
+        if name not in undefined:
+            names.append((name, line, "macro"))
+    text = re.sub(r"^\s*#.*$", "", text, flags=re.M)
+    # Macro calls on lines of their own (Q_DECLARE_METATYPE(X), Q_LOGGING_CATEGORY(name, ...)).
+    def macro_call(m):
+        if m.group(1) in ("Q_DECLARE_METATYPE", "Q_LOGGING_CATEGORY", "Q_DECLARE_LOGGING_CATEGORY"):
+            argument = m.group(2).split(",")[0].strip()
+            names.append((m.group(1) + "(" + argument + ")", text.count("\n", 0, m.start()) + 1, "declaration"))
+        return re.sub(r"[^\n]", " ", m.group(0))
+    text = re.sub(r"^[ \t]*([A-Z][A-Z0-9_]+)\s*\(([^;{}]*)\)[ \t]*;?[ \t]*$", macro_call, text, flags=re.M)
+
+    stack = []  # per open namespace: "anon" or "ns"
+    statement_start = 0
+    taken = False
+    i, n = 0, len(text)
+    paren = 0
+
+    def take(statement_text, end):
+        flat = " ".join(statement_text.split())
+        if not flat:
+            return
+        internal = "anon" in stack or re.match(r"(?:template\s*<[^;{]*>\s*)?static\b", flat)
+        if not internal and re.match(r"(?:constexpr|const)\b", flat) and "(" not in flat.split("=")[0]:
+            internal = True
+        if not internal:
+            return
+        declared = declared_name(flat)
+        if declared:
+            names.append((declared[0], text.count("\n", 0, end) + 1, declared[1]))
+
+    while i < n:
+        c = text[i]
+        if c == "(":
+            paren += 1
+        elif c == ")":
+            paren = max(0, paren - 1)
+        elif c == ";" and paren == 0:
+            if not taken:
+                take(text[statement_start:i], i)
+            statement_start, taken = i + 1, False
+        elif c == "{" and paren == 0:
+            head = " ".join(text[statement_start:i].split())
+            if re.fullmatch(r"(?:inline\s+)?namespace", head):
+                stack.append("anon")
+                statement_start, taken = i + 1, False
+            elif re.fullmatch(r"(?:inline\s+)?namespace\s+[\w:]+", head) or re.fullmatch(r'extern\s+""', head):
+                stack.append("ns")
+                statement_start, taken = i + 1, False
+            else:
+                # A body (function, class, initializer, lambda): the declaration is its head, and what
+                # is inside is not at namespace scope.
+                if not taken:
+                    take(head, i)
+                    taken = True
+                depth, j = 1, i + 1
+                while j < n and depth:
+                    if text[j] == "{":
+                        depth += 1
+                    elif text[j] == "}":
+                        depth -= 1
+                    j += 1
+                # A function definition ends with its body; anything else goes on to its ";".
+                if re.search(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->[^=]*)?$", head) and "=" not in head:
+                    statement_start, taken = j, False
+                i = j
+                continue
+        elif c == "}" and paren == 0:
+            if stack:
+                stack.pop()
+            statement_start, taken = i + 1, False
+        i += 1
+    return names
+
+
+def main():
+    units = collections.defaultdict(list)
+    with open(sys.argv[1], encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line:
+                continue
+            target, rest = line.split(":", 1)
+            area, path = rest.split("=", 1)
+            units[(target, area)].append(path)
+
+    problems = []
+    reported = {}
+    for (target, area), files in sorted(units.items()):
+        files = sorted(set(files))
+        local = {path: file_local_names(path) for path in files}
+        texts = {}
+        for path in files:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                texts[path] = strip_code(f.read())
+        for path in files:
+            for name, line, kind in local[path]:
+                if kind not in ("variable", "macro"):
+                    # Two functions, types or declarations of one name clash; a local of that name
+                    # elsewhere does not (the compiler's shadowing warning looks at variables).
+                    word = None
+                else:
+                    # The name as a word of its own, not a member or a qualified name.
+                    word = re.compile(r"(?<![\w.:>])(?<!->)" + re.escape(name) + r"(?!\w)")
+                for other in files:
+                    if other == path:
+                        continue
+                    if word is None:
+                        hit = any(n == name for n, _, _ in local[other])
+                        where = next((l for n, l, _ in local[other] if n == name), 0)
+                    else:
+                        m = word.search(texts[other])
+                        hit = m is not None
+                        where = texts[other].count("\n", 0, m.start()) + 1 if m else 0
+                    if hit and (other, path) not in reported.get(name, set()):
+                        reported.setdefault(name, set()).add((path, other))
+                        problems.append(f"  {target}, area {area}: '{name}' ({kind}, {path}:{line}) "
+                                        f"is used again in {other}:{where}")
+    if problems:
+        print("The files of one area of a library compile as one unit (cmake/UnityByArea.cmake), so a name\n"
+              "that a file keeps to itself (in an anonymous namespace; static, const or constexpr at\n"
+              "namespace scope; a macro) must not be declared again by another file of the same folder and\n"
+              "library, and the name of such a variable or macro must not be used there at all (a local\n"
+              "variable or parameter of that name would shadow it). Rename one of each pair:\n"
+              + "\n".join(problems))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
