@@ -10,6 +10,7 @@
 #include "media/VimeoPageBridge.h"
 #include "media/WebPageLoad.h"
 
+#include "RecordingBrowser.h"
 #include "SharedOverride.h"
 
 #include <QJsonDocument>
@@ -21,16 +22,6 @@
 
 namespace {
 // Records what would have gone to the system browser.
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
-
 QJsonObject parsed(const QString &json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();

@@ -12,6 +12,7 @@
 #include "media/WebPageLoad.h"
 
 #include "DemoServerProcess.h"
+#include "RecordingBrowser.h"
 #include "SharedOverride.h"
 
 #include <QGuiApplication>
@@ -29,18 +30,6 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
-namespace {
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
-} // namespace
 
 class WebPageViewsTest : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "RecordingBrowser.h"
 #include "auth/BrowserOpener.h"
 #include "base/SettingsStore.h"
 #include "base/ZvUserDefault.h"
@@ -15,16 +16,6 @@
 namespace {
 
 // Records what it was asked to open instead of starting a browser.
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
-
 const QString imageStyleAttribute = QStringLiteral("style=\"display:inline;max-width:100%;height:auto\"");
 
 QString body(const QString &page)

@@ -6,6 +6,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "FetchRecord.h"
+#include "RecordingBrowser.h"
 #include "SharedOverride.h"
 
 #include "api/API.h"
@@ -32,16 +33,6 @@ Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 namespace {
 
 constexpr int replyTimeoutMs = 30000;
-
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The content page's rules without screens: whether an item shows its materials or the drip lock,
 // which page each material gets, the text heights by their key, the slides viewer's address, the
 // audio file names and what the cards do on appearing and on a tap.
+#include "RecordingBrowser.h"
 #include "SharedOverride.h"
 
 #include "auth/BrowserOpener.h"
@@ -17,16 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
 
 Secondary item(qint64 id, std::optional<bool> isOpen, bool isCompleted, const QString &name = QString())
 {

@@ -2,6 +2,7 @@
 // each shows, the frame, the text heights, the locked layout, the events on each appearance and the
 // pages the cards push onto the navigation stack they sit in.
 #include "DemoServerProcess.h"
+#include "RecordingBrowser.h"
 #include "SharedOverride.h"
 
 #include "app/OrientationController.h"
@@ -30,16 +31,6 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
-
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
 
 QQuickItem *find(QQuickItem *under, const QString &name)
 {

@@ -11,6 +11,7 @@
 #include "viewers/YTScrubbingPolicy.h"
 #include "viewers/YouTubeEmbedSettings.h"
 
+#include "RecordingBrowser.h"
 #include "SharedOverride.h"
 
 #include <QJsonArray>
@@ -25,16 +26,6 @@
 #include <memory>
 
 namespace {
-
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
 
 // Who the learning-time tracker hears playing.
 class RecordingActivity : public LearningActivity {

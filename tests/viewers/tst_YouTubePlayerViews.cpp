@@ -12,6 +12,7 @@
 #include "viewers/YTPlayerCoordinators.h"
 #include "viewers/YouTubeEmbedSettings.h"
 
+#include "RecordingBrowser.h"
 #include "SharedOverride.h"
 #include "TestHttpsServer.h"
 
@@ -33,16 +34,6 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
-class RecordingBrowser : public BrowserOpener {
-public:
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
-
 // What YouTube's IFrame API script does, as far as the page uses it: a player that starts at its
 // "start" variable, answers its duration, moves on seekTo and says when it plays. The test reaches it
 // as window.standIn.
