@@ -244,6 +244,11 @@ QString DemoServerProcess::baseUrl() const
     return QStringLiteral("https://%1:%2").arg(host()).arg(m_port);
 }
 
+QString DemoServerProcess::mediaHostUrl() const
+{
+    return QStringLiteral("https://%1:%2").arg(host()).arg(m_mediaHostPort);
+}
+
 QString DemoServerProcess::announcedOrigin() const
 {
     return QStringLiteral("https://localhost:%1").arg(m_port);

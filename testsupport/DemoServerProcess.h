@@ -105,6 +105,8 @@ public:
     // request whose connection was dropped twice hanging until its time-out; tests avoid that.
     QString host() const { return QStringLiteral("127.0.0.1"); }
     QString baseUrl() const;
+    // The media host's address, as baseUrl() is the API host's.
+    QString mediaHostUrl() const;
     // The address the server announces ("https://localhost:PORT"), the base of its identity
     // provider's issuer.
     QString announcedOrigin() const;

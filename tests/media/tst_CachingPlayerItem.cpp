@@ -107,12 +107,6 @@ class tst_CachingPlayerItem : public QObject {
     QNetworkAccessManager m_player;
     QByteArray m_tone;
 
-    QUrl apiUrl(const QString &path) const
-    {
-        return QUrl(
-            QStringLiteral("https://%1:%2%3").arg(m_demo.server.host()).arg(m_demo.server.port()).arg(path));
-    }
-
     // An item whose download the test drives by hand.
     static std::unique_ptr<CachingPlayerItem> heldItem(std::shared_ptr<HeldFetch> *fetch = nullptr)
     {
@@ -380,7 +374,8 @@ private slots:
     // download() and the player's own requests share one fetch, whatever ranges the player asks.
     void fetchesOnceForEveryRange()
     {
-        CachingPlayerItem item(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav")));
+        CachingPlayerItem item(
+            QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         auto delegate = std::make_shared<RecordingDelegate>();
         item.setDelegate(delegate);
         item.download();
@@ -408,7 +403,8 @@ private slots:
 
     void startsItsFetchWithThePlayersFirstRequest()
     {
-        CachingPlayerItem item(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav")));
+        CachingPlayerItem item(
+            QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         QVERIFY(!item.resourceLoaderDelegate()->session);
         const Answer answer = ask(item.playbackUrl(), "bytes=0-99");
         QCOMPARE(answer.status, 206);
@@ -420,7 +416,8 @@ private slots:
     // An error page is no media: the player's request ends with a gateway error instead of the page.
     void failsOnAnErrorStatus()
     {
-        CachingPlayerItem item(apiUrl(QStringLiteral("/media/files/audio/missing.wav")));
+        CachingPlayerItem item(
+            QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/missing.wav")));
         auto delegate = std::make_shared<RecordingDelegate>();
         item.setDelegate(delegate);
         const Answer answer = ask(item.playbackUrl());

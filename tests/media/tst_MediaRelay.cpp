@@ -28,21 +28,6 @@ class tst_MediaRelay : public QObject {
     QNetworkAccessManager m_player;
     QByteArray m_tone;
 
-    QString apiUrl(const QString &path) const
-    {
-        return QStringLiteral("https://%1:%2%3")
-            .arg(m_demo.server.host())
-            .arg(m_demo.server.port())
-            .arg(path);
-    }
-    QString mediaHostUrl(const QString &path) const
-    {
-        return QStringLiteral("https://%1:%2%3")
-            .arg(m_demo.server.host())
-            .arg(m_demo.server.mediaHostPort())
-            .arg(path);
-    }
-
     // A request as a player sends it to the loopback address.
     Answer ask(const QUrl &url, const QByteArray &method = "GET", const QByteArray &range = QByteArray())
     {
@@ -103,7 +88,7 @@ private slots:
         QVERIFY(tone.open(QIODevice::ReadOnly));
         m_tone = tone.readAll();
         QVERIFY(m_tone.size() > 100000);
-        QVERIFY(ApiEndpoint::shared().isApiHost(QUrl(apiUrl(QStringLiteral("/")))));
+        QVERIFY(ApiEndpoint::shared().isApiHost(QUrl(m_demo.server.baseUrl() + QStringLiteral("/"))));
     }
 
     void init()
@@ -144,8 +129,9 @@ private slots:
         QFETCH(qint64, size);
 
         MediaRelay relay;
-        const RelayedSource source = relay.add(
-            QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))), QStringLiteral("tone.wav"));
+        const RelayedSource source =
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")),
+                      QStringLiteral("tone.wav"));
         QVERIFY(source.isValid());
         QCOMPARE(source.url().host(), QStringLiteral("127.0.0.1"));
         QVERIFY(source.url().path().endsWith(QLatin1String("/tone.wav")));
@@ -169,7 +155,7 @@ private slots:
     {
         MediaRelay relay;
         const RelayedSource source =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         const Answer answer = ask(source.url(), "HEAD");
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.headers.value("content-length"), QByteArray::number(m_tone.size()));
@@ -186,9 +172,9 @@ private slots:
 
         MediaRelay relay;
         const RelayedSource onApi =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
-        const RelayedSource onMediaHost =
-            relay.add(QUrl(mediaHostUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
+        const RelayedSource onMediaHost = relay.add(
+            QUrl(m_demo.server.mediaHostUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         const int hostRequestsBefore = int(mediaHostRequests().size());
 
         const Answer fromApi = ask(onApi.url(), "GET", "bytes=0-9");
@@ -207,7 +193,7 @@ private slots:
         // Signed out: the same source gets no token, and the API host's refusal reaches the player.
         Auth::setUser(std::nullopt);
         const RelayedSource signedOut =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         QCOMPARE(ask(signedOut.url()).status, 401);
         QVERIFY(!logged(QStringLiteral("mediaFile")).last().hasHeader(QStringLiteral("Authorization")));
 
@@ -222,7 +208,7 @@ private slots:
     {
         MediaRelay relay;
         const RelayedSource source =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         QVERIFY(m_demo.server.expireTokens() > 0);
         QVERIFY(m_demo.signInLearner());
 
@@ -240,7 +226,7 @@ private slots:
     {
         MediaRelay relay;
         const RelayedSource source =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         QVERIFY(m_demo.server.expireTokens() > 0);
         QCOMPARE(ask(source.url()).status, 401);
         QCOMPARE(logged(QStringLiteral("mediaFile")).size(), 2);
@@ -250,7 +236,7 @@ private slots:
     {
         MediaRelay relay;
         const RelayedSource source =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/moved/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/moved/audio/lesson-tone.wav")));
         const int hostRequestsBefore = int(mediaHostRequests().size());
 
         const Answer answer = ask(source.url(), "GET", "bytes=100-199");
@@ -273,7 +259,8 @@ private slots:
     void streamsASourceOfSeveralMegabytes()
     {
         MediaRelay relay;
-        const RelayedSource source = relay.add(QUrl(apiUrl(QStringLiteral("/media/generated/12mb.bin"))));
+        const RelayedSource source =
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/generated/12mb.bin")));
         const Answer answer = ask(source.url());
         QCOMPARE(answer.status, 200);
         const qint64 size = 12 * 1024 * 1024;
@@ -289,7 +276,7 @@ private slots:
     {
         MediaRelay relay;
         const RelayedSource missing =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/missing.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/missing.wav")));
         const Answer answer = ask(missing.url());
         QCOMPARE(answer.status, 404);
         QVERIFY(!answer.body.isEmpty());
@@ -329,7 +316,8 @@ private slots:
     void forgetsASourceWhenItsHandleGoes()
     {
         MediaRelay relay;
-        RelayedSource source = relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+        RelayedSource source =
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         const QUrl url = source.url();
         QCOMPARE(relay.sourceCount(), 1);
         QCOMPARE(ask(url, "GET", "bytes=0-0").status, 206);
@@ -355,7 +343,7 @@ private slots:
         QFETCH(QByteArray, method);
         MediaRelay relay;
         const RelayedSource source =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         const Answer answer = ask(source.url(), method);
         QCOMPARE(answer.status, 405);
         QCOMPARE(answer.headers.value("allow"), QByteArray("GET, HEAD"));
@@ -384,7 +372,8 @@ private slots:
     void letsAPlayerGoMidStream()
     {
         MediaRelay relay;
-        const RelayedSource source = relay.add(QUrl(apiUrl(QStringLiteral("/media/generated/256mb.bin"))));
+        const RelayedSource source =
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/generated/256mb.bin")));
         QTcpSocket player;
         player.connectToHost(QHostAddress::LocalHost, relay.port());
         QVERIFY(player.waitForConnected(10000));
@@ -407,7 +396,7 @@ private slots:
         limits.maxConnections = 2;
         relay.setLimits(limits);
         const RelayedSource source =
-            relay.add(QUrl(apiUrl(QStringLiteral("/media/files/audio/lesson-tone.wav"))));
+            relay.add(QUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/audio/lesson-tone.wav")));
         QTcpSocket first;
         QTcpSocket second;
         for (QTcpSocket *idle : {&first, &second}) {

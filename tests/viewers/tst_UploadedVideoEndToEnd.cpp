@@ -22,22 +22,6 @@ class TestUploadedVideoEndToEnd : public QObject {
 
     DemoAppFixture m_demo;
 
-    QString apiUrl(const QString &path) const
-    {
-        return QStringLiteral("https://%1:%2%3")
-            .arg(m_demo.server.host())
-            .arg(m_demo.server.port())
-            .arg(path);
-    }
-
-    QString mediaHostUrl(const QString &path) const
-    {
-        return QStringLiteral("https://%1:%2%3")
-            .arg(m_demo.server.host())
-            .arg(m_demo.server.mediaHostPort())
-            .arg(path);
-    }
-
     QList<LoggedRequest> logged(const QString &route)
     {
         QList<LoggedRequest> found;
@@ -86,7 +70,7 @@ private slots:
         VideoPlayerCustomViewModel vm;
         vm.setShowcontrols(true);
         vm.setStartAt(95);
-        vm.setUrl(apiUrl(QStringLiteral("/media/files/video/viewers-lesson.mp4")));
+        vm.setUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4"));
         QVERIFY(vm.player());
         QVideoSink sink;
         QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
@@ -129,7 +113,7 @@ private slots:
         QVERIFY(m_demo.signInLearner());
         const int before = int(mediaHostRequests().size());
         VMVideoPlayerViewModel vm;
-        vm.setUrl(mediaHostUrl(QStringLiteral("/media/files/video/viewers-lesson.mp4")));
+        vm.setUrl(m_demo.server.mediaHostUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4"));
         QVERIFY(vm.player());
         QVideoSink sink;
         QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
@@ -156,7 +140,7 @@ private slots:
     {
         Auth::setUser(std::nullopt);
         VideoPlayerCustomViewModel vm;
-        vm.setUrl(apiUrl(QStringLiteral("/media/files/video/viewers-lesson.mp4")));
+        vm.setUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4"));
         vm.appear();
         QVERIFY(!vm.player());
         QVERIFY(!vm.isplaying());
