@@ -31,10 +31,10 @@ AppWebView {
     signal heightMeasured(real height)
 
     // Asks the page whether it has drawn two frames since its viewport took the view's height (in the
-    // page's pixels); the resize is over then, at once for a hidden page (it draws
-    // nothing), or after 250 asks (5 s).
-    readonly property string sizeScript: "(function (expected) {
-        if (document.visibilityState !== \"visible\")
+    // page's pixels); the resize is over then, at once for a hidden page (it draws nothing), or after
+    // 250 asks (5 s).
+    readonly property string sizeScript: `(function (expected) {
+        if (document.visibilityState !== "visible")
             return true;
         var state = window.appResize || (window.appResize = {});
         if (Math.abs(window.innerHeight - expected) > 1) {
@@ -52,13 +52,13 @@ AppWebView {
             });
         }
         return state.painted;
-    })"
+    })`
     function checkSize() {
-        if (sizeAsked)
+        if (view.sizeAsked)
             return
-        sizeAsked = true
+        view.sizeAsked = true
         const expected = Math.round(view.height / view.zoomFactor)
-        runJavaScript(sizeScript + "(" + expected + ")", WebEngineScript.ApplicationWorld, function(painted) {
+        view.runJavaScript(view.sizeScript + "(" + expected + ")", WebEngineScript.ApplicationWorld, function(painted) {
             view.sizeAsked = false
             ++view.sizeChecks
             if (painted !== false || view.sizeChecks >= 250)
