@@ -19,11 +19,52 @@ AppWebView {
     property bool measuring: true
     // The page last handed to the engine.
     property string loadedPage: ""
+    // From each reported height until the page has drawn itself at the view's own height: a view
+    // sized by the height it reported shows its page only then (the tour waits for it too).
+    property bool resizing: false
+    property int sizeChecks: 0
+    property bool sizeAsked: false
     // Set once every handler of the view's creation has run: a view that restyles its model as it is
     // made (AnnouncementSingleWebview) still loads once.
     property bool started: false
 
     signal heightMeasured(real height)
+
+    // Asks the page whether it has drawn two frames since its viewport took the view's height (in the
+    // page's pixels); the resize is over then, at once for a hidden page (it draws nothing), or after
+    // 250 asks (5 s).
+    readonly property string sizeScript: `(function (expected) {
+        if (document.visibilityState !== "visible")
+            return true;
+        var state = window.appResize || (window.appResize = {});
+        if (Math.abs(window.innerHeight - expected) > 1) {
+            state.height = -1;
+            return false;
+        }
+        if (state.height !== expected) {
+            state.height = expected;
+            state.painted = false;
+            requestAnimationFrame(function () {
+                requestAnimationFrame(function () {
+                    if (state.height === expected)
+                        state.painted = true;
+                });
+            });
+        }
+        return state.painted;
+    })`
+    function checkSize() {
+        if (view.sizeAsked)
+            return
+        view.sizeAsked = true
+        const expected = Math.round(view.height / view.zoomFactor)
+        view.runJavaScript(view.sizeScript + "(" + expected + ")", WebEngineScript.ApplicationWorld, function(painted) {
+            view.sizeAsked = false
+            ++view.sizeChecks
+            if (painted !== false || view.sizeChecks >= 250)
+                view.resizing = false
+        })
+    }
 
     function loadPage() {
         // An empty page: no model (any more).
@@ -81,10 +122,21 @@ AppWebView {
             // A later page's load measures for itself.
             if (measured !== view.loadedPage)
                 return
-            if (typeof result === "number" && isFinite(result) && result >= 0)
+            if (typeof result === "number" && isFinite(result) && result >= 0) {
+                view.sizeChecks = 0
+                view.resizing = true
                 view.heightMeasured(result)
+                view.checkSize()
+            }
             view.measuring = false
         })
+    }
+
+    Timer {
+        interval: 20
+        repeat: true
+        running: view.resizing
+        onTriggered: view.checkSize()
     }
 
     onNavigationRequested: function(request) {

@@ -67,12 +67,14 @@ bool isLoading(const QObject *object)
 }
 
 // A web view still loading its page, or one of the app's web views still measuring the page it
-// loaded (they declare "measuring").
+// loaded (they declare "measuring") or not yet laid out at the height it reported ("resizing": until
+// then the page is drawn at its old size, a row of no height).
 bool isLoadingWebPage(const QObject *object)
 {
     if (!object->inherits("QQuickWebEngineView"))
         return false;
-    return object->property("loading").toBool() || object->property("measuring").toBool();
+    return object->property("loading").toBool() || object->property("measuring").toBool() ||
+           object->property("resizing").toBool();
 }
 
 bool hasWebView(const QQuickItem *item)

@@ -108,6 +108,26 @@ TestCase {
         compare(heights.height("b"), 120)
     }
 
+    // A view sized by the height it reported (as the materials list sizes its texts): once it has
+    // stopped resizing the page is laid out at that height and drawn there, so a frame later the
+    // view shows the page, not an empty strip.
+    function test_aViewSizedByItsHeightIsDrawnAtThatHeight() {
+        const heights = createTemporaryObject(heightsComponent, testCase)
+        const model = createTemporaryObject(modelComponent, testCase,
+                                            { fragment: "<div style=\"height:200px;background:#000\"></div>" })
+        const view = createTemporaryObject(multipleComponent, testCase,
+                                           { viewModel: model, dynamicHeightDict: heights, tag: "a", height: 1 })
+        const measured = createTemporaryObject(spyComponent, testCase, { target: view, signalName: "heightMeasured" })
+        view.heightMeasured.connect(height => view.height = height)
+        // Checked as soon as the height is in, as the tour does.
+        measured.wait(20000)
+        tryVerify(() => !view.resizing, 5000)
+        waitForRendering(view)
+        verify(Qt.colorEqual(grabImage(view).pixel(view.width / 2, view.height / 2), "black"))
+        compare(view.height, heights.height("a"))
+        compare(evaluate(view, "window.innerHeight"), Math.round(view.height))
+    }
+
     function test_aScriptInServerHtmlDoesNotRun() {
         const view = singleView("<div id=\"box\" style=\"height:40px\"></div>"
                                 + "<script>document.getElementById('box').style.height = '500px';"
