@@ -4,6 +4,7 @@
 #include "DemoServerProcess.h"
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
+#include "ShownView.h"
 
 #include "app/OrientationController.h"
 #include "auth/BrowserOpener.h"
@@ -68,18 +69,10 @@ class TestContentViews : public QObject {
     // One screen of the module on a navigation stack of its own, in a window.
     std::unique_ptr<QQuickView> show(const QString &component, const QVariantMap &properties)
     {
-        auto view = std::make_unique<QQuickView>(&m_engine, nullptr);
-        view->resize(390, 844);
-        view->setInitialProperties(
-            {{QStringLiteral("component"), component}, {QStringLiteral("properties"), properties}});
-        view->setSource(QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/StackHost.qml")));
-        if (view->status() != QQuickView::Ready) {
-            for (const QQmlError &error : view->errors())
-                qWarning() << error.toString();
-            return nullptr;
-        }
-        view->show();
-        return view;
+        return shownView(
+            m_engine, QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/StackHost.qml")),
+            {{QStringLiteral("component"), component}, {QStringLiteral("properties"), properties}},
+            QSize(390, 844), false);
     }
     static QQuickItem *screenOf(const QQuickView &view)
     {

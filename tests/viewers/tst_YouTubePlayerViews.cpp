@@ -14,6 +14,7 @@
 
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
+#include "ShownView.h"
 #include "TestHttpsServer.h"
 
 #include <QGuiApplication>
@@ -66,18 +67,8 @@ class YouTubePlayerViewsTest : public QObject {
     // One screen of the Velmora module in a window of its own.
     std::unique_ptr<QQuickView> show(const QString &component, const QVariantMap &properties)
     {
-        auto view = std::make_unique<QQuickView>(&m_engine, nullptr);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->resize(390, 260);
-        view->setInitialProperties(properties);
-        view->setSource(QUrl(QStringLiteral("qrc:/Velmora/%1.qml").arg(component)));
-        if (view->status() != QQuickView::Ready) {
-            for (const QQmlError &error : view->errors())
-                qWarning() << error.toString();
-            return nullptr;
-        }
-        view->show();
-        return view;
+        return shownView(m_engine, QUrl(QStringLiteral("qrc:/Velmora/%1.qml").arg(component)), properties,
+                         QSize(390, 260));
     }
 
     static QQuickItem *item(const QQuickView &view, const char *name)
