@@ -119,6 +119,19 @@ def declared_name(statement):
     return (names[-1], "variable") if len(names) >= 2 else None
 
 
+def outside_parentheses(text):
+    """The text without what stands between parentheses."""
+    out, depth = [], 0
+    for c in text:
+        if c == "(":
+            depth += 1
+        elif c == ")":
+            depth = max(0, depth - 1)
+        elif depth == 0:
+            out.append(c)
+    return "".join(out)
+
+
 def file_local_names(path):
     """The names that the file keeps to itself: (name, line, what) with what one of "macro", "type",
     "function", "variable"."""
@@ -135,11 +148,12 @@ def file_local_names(path):
     text = re.sub(r"^\s*#.*$", "", text, flags=re.M)
     # Macro calls on lines of their own (Q_DECLARE_METATYPE(X), Q_LOGGING_CATEGORY(name, ...)).
     def macro_call(m):
-        if m.group(1) in ("Q_DECLARE_METATYPE", "Q_LOGGING_CATEGORY", "Q_DECLARE_LOGGING_CATEGORY"):
+        if m.group(1) in ("Q_DECLARE_METATYPE", "Q_LOGGING_CATEGORY", "Q_DECLARE_LOGGING_CATEGORY",
+                          "Q_IMPORT_QML_PLUGIN", "Q_IMPORT_PLUGIN"):
             argument = m.group(2).split(",")[0].strip()
             names.append((m.group(1) + "(" + argument + ")", text.count("\n", 0, m.start()) + 1, "declaration"))
         return re.sub(r"[^\n]", " ", m.group(0))
-    text = re.sub(r"^[ \t]*([A-Z][A-Z0-9_]+)\s*\(([^;{}]*)\)[ \t]*;?[ \t]*$", macro_call, text, flags=re.M)
+    text = re.sub(r"^[ \t]*([A-Z][A-Z0-9_]+)[ \t]*\(([^;{}\n]*)\)[ \t]*;?[ \t]*$", macro_call, text, flags=re.M)
 
     stack = []  # per open namespace: "anon" or "ns"
     statement_start = 0
@@ -192,7 +206,9 @@ def file_local_names(path):
                         depth -= 1
                     j += 1
                 # A function definition ends with its body; anything else goes on to its ";".
-                if re.search(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->[^=]*)?$", head) and "=" not in head:
+                # (An "=" inside the parentheses is a default argument, not an initializer.)
+                if re.search(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->[^=]*)?$", head) \
+                        and "=" not in outside_parentheses(head):
                     statement_start, taken = j, False
                 i = j
                 continue

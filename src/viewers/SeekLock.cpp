@@ -13,15 +13,15 @@ bool knowsDuration(const SeekContext &context)
     return std::isfinite(context.duration) && context.duration > 0;
 }
 
-SeekAction seekTo(double seconds, SeekAction::Precision precision = SeekAction::Precision::wholeSecond)
+SeekAction seekTo(double secondsText, SeekAction::Precision precision = SeekAction::Precision::wholeSecond)
 {
     SeekAction action;
-    action.seekTo = seconds;
+    action.seekTo = secondsText;
     action.precision = precision;
     return action;
 }
 
-QString seconds(double value)
+QString secondsText(double value)
 {
     return QString::number(value);
 }
@@ -104,7 +104,7 @@ SeekAction UploadedVideoSeekLock::changed(const SeekContext &context, float slid
     action.play = !tracking && context.isplaying;
     action.traces.append((tracking ? QStringLiteral("While Tracking - Slider Time: ")
                                    : QStringLiteral("After Tracking - Slider Time: ")) +
-                         seconds(sliderTime) + QStringLiteral(", Played Time: ") + seconds(played));
+                         secondsText(sliderTime) + QStringLiteral(", Played Time: ") + secondsText(played));
     return action;
 }
 
