@@ -5,8 +5,9 @@
 #
 #     bench/test_times.sh FLOOR_BUILD BUILD [ROUNDS] [TEST...]
 #
-# TEST names are CTest names of C++ test programs (area_tst_Name); without any, every program in
-# BUILD/tests that FLOOR_BUILD/tests has too. Each run gets a fresh home and settings folder, the test
+# TEST names are CTest names of C++ tests (area_tst_Name); without any, every such test that both
+# builds have. A build runs a test through its folder's program (tests/area_tests tst_Name), or, in a
+# build from before the tests of a folder shared one program, through the test's own program. Each run gets a fresh home and settings folder, the test
 # certificates and the network guard, as under CTest; the guard's record must stay empty.
 set -euo pipefail
 floor=$(cd "${1:?floor build folder}" && pwd)
@@ -15,11 +16,34 @@ rounds=${3:-3}
 shift $(($# < 3 ? $# : 3))
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
+# The command line of test $2 in build $1, or nothing when that build has no such test.
+command_of() {
+    local area=${2%%_tst_*} name=tst_${2#*_tst_}
+    if [ -x "$1/tests/$2" ]; then
+        echo "$1/tests/$2"
+    elif [ -x "$1/tests/${area}_tests" ] && "$1/tests/${area}_tests" 2>&1 | grep -qx "  $name"; then
+        echo "$1/tests/${area}_tests $name"
+    fi
+}
+
+# Every C++ test of a build: its own programs, and the tests its folder programs list.
+tests_of() {
+    local program name
+    for program in "$1"/tests/*_tst_* "$1"/tests/*_tests; do
+        [ -x "$program" ] || continue
+        name=$(basename "$program")
+        case $name in
+        *_tst_*) echo "$name" ;;
+        *_qml_tests) ;;
+        *) "$program" 2>&1 | sed -n "s/^  \(tst_.*\)$/${name%_tests}_\1/p" ;;
+        esac
+    done
+}
+
 tests=("$@")
 if [ ${#tests[@]} -eq 0 ]; then
-    for program in "$build"/tests/*_tst_*; do
-        name=$(basename "$program")
-        [ -x "$program" ] && [ -x "$floor/tests/$name" ] && tests+=("$name")
+    for name in $(tests_of "$build"); do
+        [ -n "$(command_of "$floor" "$name")" ] && tests+=("$name")
     done
 fi
 
@@ -41,7 +65,7 @@ run() { # build test -> seconds
     start=$(date +%s%N)
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/cache" \
         XDG_RUNTIME_DIR="$home/runtime" LD_PRELOAD="$1/testsupport/netguard/libvelmora-netguard.so" \
-        "$1/tests/$2" >"$scratch/out.txt" 2>&1 || echo "  $2 failed in $1" >&2
+        $(command_of "$1" "$2") >"$scratch/out.txt" 2>&1 || echo "  $2 failed in $1" >&2
     end=$(date +%s%N)
     rm -rf "$home"
     echo $(((end - start) / 1000000))

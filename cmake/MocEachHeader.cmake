@@ -19,7 +19,12 @@ function(velmora_moc_each_header target)
     # The target's include folders and definitions, as its compiles see them: moc needs them to expand
     # the Qt macros (QML_ELEMENT and the like) that headers bring in.
     set(parameters ${out_dir}/moc_parameters)
-    velmora_moc_parameters(${target} ${parameters})
+    # One parameter file per target, however many of its sources moc reads.
+    get_target_property(parameters_written ${target} VELMORA_OWN_MOC_PARAMETERS)
+    if(NOT parameters_written)
+        velmora_moc_parameters(${target} ${parameters})
+        set_target_properties(${target} PROPERTIES VELMORA_OWN_MOC_PARAMETERS ON)
+    endif()
 
     set(absolute_sources "")
     foreach(source IN LISTS sources)
@@ -122,7 +127,12 @@ function(velmora_moc_own_source target source)
     # output depends on itself (see below).
     set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/own_moc/${target})
     set(parameters ${out_dir}/moc_parameters)
-    velmora_moc_parameters(${target} ${parameters})
+    # One parameter file per target, however many of its sources moc reads.
+    get_target_property(parameters_written ${target} VELMORA_OWN_MOC_PARAMETERS)
+    if(NOT parameters_written)
+        velmora_moc_parameters(${target} ${parameters})
+        set_target_properties(${target} PROPERTIES VELMORA_OWN_MOC_PARAMETERS ON)
+    endif()
     set(moc_output ${out_dir}/${name}.moc)
     # The old output goes first: moc would otherwise find it through the source's own include and list
     # it in its dependency file, and the build tool refuses an output that depends on itself.
@@ -137,8 +147,8 @@ function(velmora_moc_own_source target source)
     # The step belongs to a target of its own with nothing to wait for: a custom command of <target>
     # itself would wait until every library <target> links is archived, and the source's compile waits
     # for the step. moc needs only the source; what it includes may not even be generated yet.
-    add_custom_target(${target}_moc DEPENDS ${moc_output})
-    add_dependencies(${target} ${target}_moc)
+    add_custom_target(${target}_${name}_moc DEPENDS ${moc_output})
+    add_dependencies(${target} ${target}_${name}_moc)
     set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${moc_output})
     target_include_directories(${target} PRIVATE ${out_dir})
     set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)

@@ -41,6 +41,7 @@ struct DemoFault {
 
     QJsonObject toJson() const;
 };
+Q_DECLARE_METATYPE(DemoFault)
 
 // One entry of the server's request log, secrets already replaced by the server.
 struct LoggedRequest {

@@ -5,6 +5,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+// How long a test waits for one reply of the demo server or of a local test server: long enough for a
+// loaded machine.
+constexpr int replyTimeoutMs = 20000;
+
 // Waits until `done()` holds, for at most `timeoutMs`; false when it never did.
 //
 // QTest::qWaitFor sleeps 10 ms between rounds of events, so an exchange that needs several rounds in

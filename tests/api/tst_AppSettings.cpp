@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/AppSettings.h"
 #include "state/AppState.h"
 
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AppSettings)
+VELMORA_TEST_GUILESS_MAIN(tst_AppSettings)
 #include "tst_AppSettings.moc"

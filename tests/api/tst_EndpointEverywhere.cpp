@@ -1,6 +1,7 @@
 #include "EventWait.h"
 #include "SharedOverride.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ApiEndpoint.h"
@@ -33,7 +34,7 @@ struct Acknowledgement {
 };
 
 const QString bearer = QStringLiteral("session-token");
-const QString partner = QStringLiteral("partner-token");
+const QString partnerToken = QStringLiteral("partner-token");
 
 int authorizationCount(const URLRequest &request)
 {
@@ -70,7 +71,7 @@ Q_DECLARE_METATYPE(Builder)
 // The route table, both hand-built requests, the token refresh and the interceptor all ask the API
 // endpoint where the API lives and which token goes there: whatever the edition and the port, they
 // agree on scheme, host and port, carry the session's token exactly once and only to the session's
-// server, and the partner hand-off carries the partner token instead.
+// server, and the partnerToken hand-off carries the partnerToken token instead.
 class tst_EndpointEverywhere : public QObject {
     Q_OBJECT
 
@@ -153,7 +154,7 @@ private slots:
         user.email = QStringLiteral("ada@example.com");
         user.token = bearer;
         Auth::setUser(user);
-        m_appSettings.setToken(partner);
+        m_appSettings.setToken(partnerToken);
     }
 
     void everyBuilderFollowsTheEndpoint_data()
@@ -270,7 +271,7 @@ private slots:
         QVERIFY(request);
         QCOMPARE(authorizationCount(*request), 1);
         QCOMPARE(request->headers.value(QStringLiteral("Authorization")),
-                 std::optional<QString>(QStringLiteral("Bearer ") + partner));
+                 std::optional<QString>(QStringLiteral("Bearer ") + partnerToken));
 
         bool answered = false;
         Service::urlResult<Acknowledgement>(
@@ -280,7 +281,7 @@ private slots:
         QVERIFY(waitUntil([&] { return answered; }, 15000));
         QCOMPARE(m_server.requests().size(), 1);
         QCOMPARE(authorizationCount(m_server.requests().first()), 1);
-        QCOMPARE(m_server.requests().first().header("Authorization"), "Bearer " + partner.toUtf8());
+        QCOMPARE(m_server.requests().first().header("Authorization"), "Bearer " + partnerToken.toUtf8());
     }
 
     // An endpoint moved away from the session's server (another account's, or --host/--port naming
@@ -319,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_EndpointEverywhere)
+VELMORA_TEST_GUILESS_MAIN(tst_EndpointEverywhere)
 #include "tst_EndpointEverywhere.moc"

@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "api/ServiceCalls.h"
 #include "base/LocalizationManager.h"
@@ -599,5 +600,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReplyContract)
+VELMORA_TEST_GUILESS_MAIN(TestReplyContract)
 #include "tst_ReplyContract.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/ReplyEnvelopes.h"
 
 #include <QtTest>
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ReplyEnvelopes)
+VELMORA_TEST_GUILESS_MAIN(tst_ReplyEnvelopes)
 #include "tst_ReplyEnvelopes.moc"

@@ -1,5 +1,6 @@
 #include "SharedOverride.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRequestBuilders)
+VELMORA_TEST_GUILESS_MAIN(TestRequestBuilders)
 #include "tst_RequestBuilders.moc"

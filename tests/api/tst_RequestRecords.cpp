@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "announcement/AnnouncementQuery.h"
 #include "announcement/UnreadAnnouncementQuery.h"
 #include "api/API.h"
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRequestRecords)
+VELMORA_TEST_GUILESS_MAIN(TestRequestRecords)
 #include "tst_RequestRecords.moc"

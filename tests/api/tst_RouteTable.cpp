@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "announcement/AnnouncementQuery.h"
 #include "announcement/UnreadAnnouncementQuery.h"
@@ -697,5 +698,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRouteTable)
+VELMORA_TEST_GUILESS_MAIN(TestRouteTable)
 #include "tst_RouteTable.moc"

@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/RequestInterceptorService.h"
@@ -20,7 +21,7 @@ namespace {
 
 const QString password = QStringLiteral("Pa55-word!secret");
 const QString loginToken = QStringLiteral("login-token-1f3a9c");
-const QString refreshedToken = QStringLiteral("refreshed-token-8e2d47");
+const QString refreshedTokenSecret = QStringLiteral("refreshed-token-8e2d47");
 
 QStringList capturedMessages;
 
@@ -70,10 +71,11 @@ class TestSecretsStayOut : public QObject {
             return;
         }
         if (path == "/api/mobile/refresh-token") {
-            m_validToken = refreshedToken;
-            responder.respond(TestResponse::json(
-                200,
-                QStringLiteral(R"({"success":true,"result":{"token":"%1"}})").arg(refreshedToken).toUtf8()));
+            m_validToken = refreshedTokenSecret;
+            responder.respond(
+                TestResponse::json(200, QStringLiteral(R"({"success":true,"result":{"token":"%1"}})")
+                                            .arg(refreshedTokenSecret)
+                                            .toUtf8()));
             return;
         }
         if (request.header("Authorization") != "Bearer " + m_validToken.toUtf8()) {
@@ -122,7 +124,7 @@ private slots:
         // The server lets the token expire; the next call is refused, refreshed and retried.
         m_validToken = QStringLiteral("something-else");
         QVERIFY(call<JSONValue>(API::getLanguageList())->isSuccess());
-        QCOMPARE(Auth::user()->token, std::optional<QString>(refreshedToken));
+        QCOMPARE(Auth::user()->token, std::optional<QString>(refreshedTokenSecret));
         QVERIFY(call<JSONValue>(API::permissions())->isSuccess());
 
         auto loggedOut = call<std::optional<UserLogout>>(API::logout(), ReplyKind::acknowledgement);
@@ -134,11 +136,11 @@ private slots:
         // The requests did carry the secrets: the test would be empty otherwise.
         bool sawToken = false;
         for (const RecordedRequest &request : m_server.requests())
-            sawToken = sawToken || request.header("Authorization").contains(refreshedToken.toUtf8());
+            sawToken = sawToken || request.header("Authorization").contains(refreshedTokenSecret.toUtf8());
         QVERIFY(sawToken);
         QVERIFY(!m_console.isEmpty());
 
-        const QStringList secrets{password, loginToken, refreshedToken,
+        const QStringList secrets{password, loginToken, refreshedTokenSecret,
                                   QString::fromUtf8(QUrl::toPercentEncoding(password))};
         const QString printed = (m_console + capturedMessages).join(QLatin1Char('\n'));
         for (const QString &secret : secrets)
@@ -160,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSecretsStayOut)
+VELMORA_TEST_GUILESS_MAIN(TestSecretsStayOut)
 #include "tst_SecretsStayOut.moc"

@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/RequestInterceptorService.h"
@@ -439,5 +440,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTokenRefresh)
+VELMORA_TEST_GUILESS_MAIN(TestTokenRefresh)
 #include "tst_TokenRefresh.moc"

@@ -1,4 +1,5 @@
 #include "SimulatedCaptureGuard.h"
+#include "TestMain.h"
 #include "app/CaptureGuard.h"
 #include "app/ScreenshotAndRecordingMonitor.h"
 #include "base/LocalizationManager.h"
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CaptureMonitor)
+VELMORA_TEST_GUILESS_MAIN(tst_CaptureMonitor)
 #include "tst_CaptureMonitor.moc"

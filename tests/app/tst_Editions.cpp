@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "base/AppType.h"
 #include "base/MainTabBarItem.h"
 #include "base/PushTokenSource.h"
@@ -62,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Editions)
+VELMORA_TEST_GUILESS_MAIN(tst_Editions)
 #include "tst_Editions.moc"

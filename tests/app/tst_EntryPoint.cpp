@@ -1,5 +1,7 @@
+#include "CountingRebuilder.h"
 #include "EventWait.h"
 #include "RunApp.h"
+#include "TestMain.h"
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
 #include "app/LocalEntryPoint.h"
@@ -17,12 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 QByteArray frame(const QByteArray &body, quint32 declaredSize)
 {
@@ -191,5 +187,5 @@ private slots:
     void aMalformedPushIsRefusedToTheSender() { QCOMPARE(runApp({"--push", "[1, 2]"}), 1); }
 };
 
-QTEST_GUILESS_MAIN(tst_EntryPoint)
+VELMORA_TEST_GUILESS_MAIN(tst_EntryPoint)
 #include "tst_EntryPoint.moc"

@@ -1,4 +1,6 @@
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/ContentViewModel.h"
 #include "app/SceneDelegate.h"
@@ -19,13 +21,10 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <ctime>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -221,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFirstFrame)
+VELMORA_TEST_MAIN(TestFirstFrame)
 #include "tst_FirstFrame.moc"

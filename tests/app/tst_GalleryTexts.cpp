@@ -1,3 +1,5 @@
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 #include "TsCatalogue.h"
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
@@ -14,10 +16,7 @@
 #include <QTcpServer>
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -241,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGalleryTexts)
+VELMORA_TEST_MAIN(TestGalleryTexts)
 #include "tst_GalleryTexts.moc"

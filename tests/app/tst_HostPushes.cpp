@@ -1,5 +1,8 @@
+#include "CountingRebuilder.h"
+#include "ImportVelmoraPlugin.h"
 #include "RunApp.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
@@ -22,20 +25,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 } // namespace
 
@@ -169,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHostPushes)
+VELMORA_TEST_MAIN(TestHostPushes)
 #include "tst_HostPushes.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
 #include "app/UniversalLinkNavigation.h"
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_IncomingLinks)
+VELMORA_TEST_GUILESS_MAIN(tst_IncomingLinks)
 #include "tst_IncomingLinks.moc"

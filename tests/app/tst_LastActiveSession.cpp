@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 
 #include "app/LastActiveSessionViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -9,8 +10,6 @@
 #include <QtTest>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(DemoFault)
 
 // The nudge-tracker report against the demo server: a reply changes nothing visible, and only a 401
 // that the token refresh could not cure ends the session.
@@ -105,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLastActiveSession)
+VELMORA_TEST_GUILESS_MAIN(TestLastActiveSession)
 #include "tst_LastActiveSession.moc"

@@ -1,5 +1,7 @@
+#include "ImportVelmoraPlugin.h"
 #include "RunApp.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
@@ -25,12 +27,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 // A link handed over through the local entry point (`velmora URL`) makes the signed-in host show its
 // landing in place of the tabs, and the landing opens the registered screen of the link's kind with
@@ -246,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinkLandings)
+VELMORA_TEST_MAIN(TestLinkLandings)
 #include "tst_LinkLandings.moc"

@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/AppDelegate.h"
 #include "app/LocalObjectStore.h"
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocalObjectStore)
+VELMORA_TEST_GUILESS_MAIN(TestLocalObjectStore)
 #include "tst_LocalObjectStore.moc"

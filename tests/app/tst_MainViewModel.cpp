@@ -1,6 +1,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/MainViewModel.h"
 #include "base/Auth.h"
@@ -16,7 +17,6 @@
 
 Q_DECLARE_METATYPE(std::optional<MainTabBarItem>)
 Q_DECLARE_METATYPE(std::optional<BrowseCourseCategory>)
-Q_DECLARE_METATYPE(DemoFault)
 
 namespace {
 const QDateTime now(QDate(2026, 12, 17), QTime(9, 0), Qt::UTC);
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainViewModel)
+VELMORA_TEST_MAIN(TestMainViewModel)
 #include "tst_MainViewModel.moc"

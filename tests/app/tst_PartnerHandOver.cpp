@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/AppSettings.h"
 #include "app/AppIntake.h"
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PartnerHandOver)
+VELMORA_TEST_GUILESS_MAIN(tst_PartnerHandOver)
 #include "tst_PartnerHandOver.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/ReplyEnvelopes.h"
 #include "base/Permissions.h"
 
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Permissions)
+VELMORA_TEST_GUILESS_MAIN(tst_Permissions)
 #include "tst_Permissions.moc"

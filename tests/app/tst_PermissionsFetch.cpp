@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "app/PermissionsViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -13,8 +14,6 @@
 #include <QtTest>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(DemoFault)
 
 namespace {
 QByteArray envelope(const QByteArray &record)
@@ -258,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPermissionsFetch)
+VELMORA_TEST_GUILESS_MAIN(TestPermissionsFetch)
 #include "tst_PermissionsFetch.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/ProcessOptions.h"
 #include "base/SettingsStore.h"
 #include "state/AppState.h"
@@ -163,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProcessOptions)
+VELMORA_TEST_GUILESS_MAIN(TestProcessOptions)
 #include "tst_ProcessOptions.moc"

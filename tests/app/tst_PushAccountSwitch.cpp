@@ -1,5 +1,7 @@
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/AppSettings.h"
 #include "app/HandedOverAccounts.h"
@@ -12,11 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-struct CountingRebuilder : RootRebuilder {
-    int rebuilds = 0;
-    void setContentViewAsRoot() override { ++rebuilds; }
-};
 
 // The partner's list with one account; signing it in is the real partner sign-in.
 struct OneAccount : HandedOverAccounts {
@@ -104,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PushAccountSwitch)
+VELMORA_TEST_GUILESS_MAIN(tst_PushAccountSwitch)
 #include "tst_PushAccountSwitch.moc"

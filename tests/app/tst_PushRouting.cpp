@@ -1,4 +1,6 @@
+#include "CountingRebuilder.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
@@ -18,12 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 // The partner's account list with a sign-in that succeeds or fails as the test says.
 class FakeAccounts : public HandedOverAccounts {
@@ -438,5 +434,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_PushRouting)
+VELMORA_TEST_GUILESS_MAIN(tst_PushRouting)
 #include "tst_PushRouting.moc"

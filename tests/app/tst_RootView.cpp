@@ -1,5 +1,7 @@
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/AppIntake.h"
 #include "app/ContentViewModel.h"
@@ -24,12 +26,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -525,5 +524,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRootView)
+VELMORA_TEST_MAIN(TestRootView)
 #include "tst_RootView.moc"

@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "TestMain.h"
 #include "app/ShareIntake.h"
 #include "app/SharedItems.h"
 #include "kit/Console.h"
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ShareIntake)
+VELMORA_TEST_GUILESS_MAIN(tst_ShareIntake)
 #include "tst_ShareIntake.moc"

@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 
 #include "app/StandardTour.h"
 
@@ -57,5 +58,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTour)
+VELMORA_TEST_GUILESS_MAIN(TestTour)
 #include "tst_Tour.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/LocalObjectStore.h"
 #include "assessment/DBQuestionSetList.h"
 #include "assessment/DatabaseHandler.h"
@@ -15,13 +16,13 @@ const QString ana = QStringLiteral("ana@example.com@127.0.0.1:8443");
 const QString ben = QStringLiteral("ben@example.com@127.0.0.1:8443");
 
 // A test id above 32767: a 16-bit id would post the submission to another test.
-constexpr qint64 testId = 70001;
+constexpr qint64 storedTestId = 70001;
 
-TestInfo attempt(qint64 attemptId,
-                 QList<std::optional<int>> selected = {std::nullopt, std::nullopt, std::nullopt})
+TestInfo attemptInfo(qint64 attemptId,
+                     QList<std::optional<int>> selected = {std::nullopt, std::nullopt, std::nullopt})
 {
     TestInfo info;
-    info.testId = testId;
+    info.testId = storedTestId;
     info.attemptId = attemptId;
     info.timeSpent = QStringLiteral("00:01:00");
     for (int q = 0; q < selected.size(); ++q) {
@@ -52,7 +53,7 @@ QList<qint64> selections(const DatabaseHandler &answers)
 
 } // namespace
 
-// The answer store keeps the attempt in progress whole, in stored order, per account, and says when
+// The answer store keeps the attemptInfo in progress whole, in stored order, per account, and says when
 // it changed.
 class TestAnswerStore : public QObject {
     Q_OBJECT
@@ -88,12 +89,12 @@ private slots:
     void anAttemptIsStoredWholeAndInOrder()
     {
         QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
-        QVERIFY(m_answers->storeAttempt(attempt(555, {1, std::nullopt, 2}), false));
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555, {1, std::nullopt, 2}), false));
         QCOMPARE(changed.count(), 1);
 
         const QList<DBQuestionSet> sets = m_answers->questionSets();
         QCOMPARE(sets.size(), 1);
-        QCOMPARE(sets.first().id, testId);
+        QCOMPARE(sets.first().id, storedTestId);
         QCOMPARE(sets.first().attemptId, std::optional<qint64>(555));
         QCOMPARE(sets.first().questionCount, 3.0);
         QCOMPARE(sets.first().timeSpent, std::optional<QString>(QStringLiteral("00:01:00")));
@@ -109,13 +110,13 @@ private slots:
             for (int o = 0; o < 3; ++o)
                 QCOMPARE(questions.at(q).options.at(o).id, (1000 + q) * 10 + o);
         }
-        // Correctness only where the attempt carried it.
+        // Correctness only where the attemptInfo carried it.
         QCOMPARE(questions.at(0).options.at(0).isCorrect, std::optional<bool>(true));
         QCOMPARE(questions.at(1).options.at(0).isCorrect, std::nullopt);
         QCOMPARE(selections(*m_answers), (QList<qint64>{10001, -1, 10022}));
 
-        // A new attempt replaces the stored one.
-        QVERIFY(m_answers->storeAttempt(attempt(556), false));
+        // A new attemptInfo replaces the stored one.
+        QVERIFY(m_answers->storeAttempt(attemptInfo(556), false));
         QCOMPARE(m_answers->questionSets().size(), 1);
         QCOMPARE(m_answers->firstQuestionSet()->attemptId, std::optional<qint64>(556));
         QCOMPARE(selections(*m_answers), (QList<qint64>{-1, -1, -1}));
@@ -123,7 +124,7 @@ private slots:
 
     void answersAreSelectedClearedAndTimed()
     {
-        QVERIFY(m_answers->storeAttempt(attempt(555), false));
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555), false));
         const qint64 row = m_answers->firstQuestionSet()->row;
         QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
 
@@ -171,20 +172,20 @@ private slots:
         QFETCH(bool, keep);
         QFETCH(QList<qint64>, expected);
         QFETCH(QString, timeSpent);
-        QVERIFY(m_answers->storeAttempt(attempt(555, {std::nullopt, 1, std::nullopt}), false));
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555, {std::nullopt, 1, std::nullopt}), false));
         const qint64 row = m_answers->firstQuestionSet()->row;
         QVERIFY(m_answers->selectOption(row, 1000, 10002));
         QVERIFY(m_answers->clearAnswer(row, 1001));
         QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:04:00")));
 
-        QVERIFY(m_answers->storeAttempt(attempt(continuedAttempt, {0, 1, 1}), keep));
+        QVERIFY(m_answers->storeAttempt(attemptInfo(continuedAttempt, {0, 1, 1}), keep));
         QCOMPARE(selections(*m_answers), expected);
         QCOMPARE(m_answers->firstQuestionSet()->timeSpent, std::optional<QString>(timeSpent));
     }
 
     void anotherAccountsRowsAreNeitherShownNorTouched()
     {
-        QVERIFY(m_answers->storeAttempt(attempt(555, {0, 0, 0}), false));
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555, {0, 0, 0}), false));
         const qint64 anasRow = m_answers->firstQuestionSet()->row;
         DBQuestionSetList list(m_answers.get());
         QCOMPARE(list.count(), 1);
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(!m_answers->selectOption(anasRow, 1000, 10001));
         QVERIFY(!m_answers->setTimeSpent(anasRow, QStringLiteral("00:09:00")));
         QVERIFY(m_answers->deleteAllQuestionSets());
-        QVERIFY(m_answers->storeAttempt(attempt(900), false));
+        QVERIFY(m_answers->storeAttempt(attemptInfo(900), false));
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.sets().first().attemptId, std::optional<qint64>(900));
 
@@ -209,7 +210,7 @@ private slots:
         m_account.clear();
         m_answers->setAccountProvider([] { return std::optional<QString>(); });
         QVERIFY(m_answers->questionSets().isEmpty());
-        QVERIFY(!m_answers->storeAttempt(attempt(1), false));
+        QVERIFY(!m_answers->storeAttempt(attemptInfo(1), false));
     }
 
     void theLiveListFollowsEveryWriteLowestRowFirst()
@@ -217,9 +218,9 @@ private slots:
         DBQuestionSetList list(m_answers.get());
         QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
         QCOMPARE(list.rowCount(), 0);
-        QVERIFY(m_answers->storeAttempt(attempt(555), false));
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555), false));
         QCOMPARE(list.rowCount(), 1);
-        QCOMPARE(list.data(list.index(0), DBQuestionSetList::idRole).toLongLong(), testId);
+        QCOMPARE(list.data(list.index(0), DBQuestionSetList::idRole).toLongLong(), storedTestId);
 
         // Sets written behind the handler's back (an older build's leftovers) show in row order once
         // the next write says the store changed.
@@ -251,12 +252,12 @@ private slots:
         DatabaseHandler answers;
         answers.setAccountProvider([] { return ana; });
         QVERIFY(!answers.attach(&broken));
-        QVERIFY(!answers.storeAttempt(attempt(1), false));
+        QVERIFY(!answers.storeAttempt(attemptInfo(1), false));
         QVERIFY(!answers.deleteAllQuestionSets());
         QVERIFY(!answers.save());
         QVERIFY(answers.questionSets().isEmpty());
     }
 };
 
-QTEST_GUILESS_MAIN(TestAnswerStore)
+VELMORA_TEST_GUILESS_MAIN(TestAnswerStore)
 #include "tst_AnswerStore.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/LocalObjectStore.h"
 #include "assessment/DatabaseHandler.h"
 #include "kit/Console.h"
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStoreCrash)
+VELMORA_TEST_GUILESS_MAIN(TestStoreCrash)
 #include "tst_StoreCrash.moc"

@@ -1,4 +1,7 @@
+#include "AssessmentMetaTypes.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestCompletionRules.h"
@@ -10,13 +13,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(std::optional<TestType>)
-
 namespace {
 
-Secondary testItem(std::optional<TestType> type, std::optional<qint64> attemptCount, QList<bool> submitted,
-                   std::optional<qint64> testId = 77)
+Secondary completionItem(std::optional<TestType> type, std::optional<qint64> attemptCount,
+                         QList<bool> submitted, std::optional<qint64> testId = 77)
 {
     Secondary item;
     item.structureSecondaryId = 7;
@@ -44,7 +44,7 @@ std::unique_ptr<ContainerViewModel> twoItemPlayer()
     unit.structurePrimaryId = 1;
     unit.name = QStringLiteral("Unit");
     unit.isAvailable = true;
-    Secondary first = testItem(TestType::graded, 3, {});
+    Secondary first = completionItem(TestType::graded, 3, {});
     Secondary second = first;
     second.structureSecondaryId = 8;
     second.test->testId = 78;
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QList<bool>, submitted);
         QFETCH(std::optional<qint64>, remaining);
         QFETCH(bool, retake);
-        const Secondary item = testItem(type, attemptCount, submitted);
+        const Secondary item = completionItem(type, attemptCount, submitted);
         QCOMPARE(attemptsRemaining(item), remaining);
         TestCompletionModel page;
         page.setSecondary(item);
@@ -142,7 +142,7 @@ private slots:
     void noItemOrNoTestHidesTheAttempts()
     {
         QCOMPARE(attemptsRemaining(std::nullopt), std::optional<qint64>());
-        Secondary item = testItem(TestType::graded, 3, {});
+        Secondary item = completionItem(TestType::graded, 3, {});
         item.test.reset();
         QCOMPARE(attemptsRemaining(item), std::optional<qint64>());
         TestCompletionModel page;
@@ -208,10 +208,10 @@ private slots:
     {
         TestCompletionModel page;
         QSignalSpy dismissed(&page, &TestCompletionModel::dismissRequested);
-        page.setSecondary(testItem(TestType::graded, 3, {}, std::nullopt));
+        page.setSecondary(completionItem(TestType::graded, 3, {}, std::nullopt));
         QVERIFY(!page.retake());
         QCOMPARE(dismissed.count(), 0);
-        page.setSecondary(testItem(TestType::graded, 3, {}));
+        page.setSecondary(completionItem(TestType::graded, 3, {}));
         QVERIFY(page.retake());
         QCOMPARE(dismissed.count(), 1);
     }
@@ -233,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTestCompletionRules)
+VELMORA_TEST_GUILESS_MAIN(TestTestCompletionRules)
 #include "tst_TestCompletionRules.moc"

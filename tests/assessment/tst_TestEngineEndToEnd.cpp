@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 
 #include "app/LocalObjectStore.h"
 #include "app/PermissionsViewModel.h"
@@ -16,8 +17,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(DemoFault)
 
 namespace {
 
@@ -512,5 +511,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTestEngineEndToEnd)
+VELMORA_TEST_GUILESS_MAIN(TestTestEngineEndToEnd)
 #include "tst_TestEngineEndToEnd.moc"

@@ -1,4 +1,7 @@
+#include "AssessmentMetaTypes.h"
 #include "DemoAppFixture.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "app/LocalObjectStore.h"
 #include "app/PermissionsViewModel.h"
@@ -19,10 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<TestType>)
-
 namespace {
 
 // The seed's guided test; any stored attempt serves the screen's rules.
@@ -31,8 +30,8 @@ constexpr qint64 storedTest = 902;
 constexpr qint64 itemTestId = 4501;
 constexpr qint64 itemId = 45;
 
-Secondary testItem(std::optional<TestType> type, std::optional<bool> isTimed = std::nullopt,
-                   std::optional<qint64> testId = itemTestId)
+Secondary controllerItem(std::optional<TestType> type, std::optional<bool> isTimed = std::nullopt,
+                         std::optional<qint64> testId = itemTestId)
 {
     Secondary item;
     item.structureSecondaryId = itemId;
@@ -183,8 +182,8 @@ private slots:
 
     void theScreenOpensAsThePlayerPassesIt()
     {
-        const auto screen = open(testItem(TestType::graded, true), 300);
-        QCOMPARE(screen->secondary(), std::optional<Secondary>(testItem(TestType::graded, true)));
+        const auto screen = open(controllerItem(TestType::graded, true), 300);
+        QCOMPARE(screen->secondary(), std::optional<Secondary>(controllerItem(TestType::graded, true)));
         QVERIFY(!screen->showAlert());
         QCOMPARE(screen->activeAlert(), ActiveAlertOnTestInterface::showAlertOnGuidedBack);
         QVERIFY(!screen->showToast());
@@ -229,7 +228,7 @@ private slots:
             QVERIFY(count.exec(
                 QStringLiteral("UPDATE test_question_sets SET question_count = %1").arg(questionCount)));
         }
-        const auto screen = open(testItem(TestType::graded));
+        const auto screen = open(controllerItem(TestType::graded));
         screen->appeared();
         QCOMPARE(screen->progressValueCount(), progress);
         QVERIFY(std::isfinite(screen->progressShown()));
@@ -287,7 +286,7 @@ private slots:
         QFETCH(bool, completion);
         QFETCH(bool, markedCompleted);
         QFETCH(std::optional<QString>, certificateName);
-        const auto screen = open(testItem(type));
+        const auto screen = open(controllerItem(type));
         QSignalSpy dismissed(screen.get(), &TestInterfaceController::dismissRequested);
         TestSubmitResponse reply;
         reply.isPassed = isPassed;
@@ -331,7 +330,7 @@ private slots:
 
     void aSaveForLaterClosesTheScreen()
     {
-        const auto screen = open(testItem(TestType::graded));
+        const auto screen = open(controllerItem(TestType::graded));
         QSignalSpy dismissed(screen.get(), &TestInterfaceController::dismissRequested);
         screen->onSaveForLaterSuccessPage(false);
         QCOMPARE(dismissed.count(), 0);
@@ -377,7 +376,7 @@ private slots:
         QFETCH(std::optional<QString>, certificateName);
         QFETCH(bool, dismiss);
         QFETCH(bool, completion);
-        const auto screen = open(testItem(type));
+        const auto screen = open(controllerItem(type));
         QSignalSpy dismissed(screen.get(), &TestInterfaceController::dismissRequested);
         CourseCompletion reply;
         reply.courseId = 31;
@@ -397,7 +396,7 @@ private slots:
 
     void aVisitReplyForAnItemWithoutTestIdMarksNothing()
     {
-        const auto screen = open(testItem(TestType::guided, std::nullopt, std::nullopt));
+        const auto screen = open(controllerItem(TestType::guided, std::nullopt, std::nullopt));
         CourseCompletion reply;
         reply.isCompleted = false;
         emit m_player->CourseVisitReturnCall(reply);
@@ -422,7 +421,7 @@ private slots:
         QFETCH(bool, showing);
         QFETCH(QString, message);
         QFETCH(bool, shown);
-        const auto screen = open(testItem(TestType::graded));
+        const auto screen = open(controllerItem(TestType::graded));
         screen->setActiveToast(ActiveToastOnTestInterface::showCorrect);
         screen->setToastMessage(QStringLiteral("Right!"));
         screen->setShowToast(showing);
@@ -444,7 +443,7 @@ private slots:
 
     void theFeedbackInvitationAndItsOutcomes()
     {
-        const auto screen = open(testItem(TestType::graded));
+        const auto screen = open(controllerItem(TestType::graded));
         QSignalSpy cleared(screen.get(), &TestInterfaceController::navigateCleared);
         QSignalSpy dismissed(screen.get(), &TestInterfaceController::dismissRequested);
         emit m_player->showFeedBackScreen(true);
@@ -472,7 +471,7 @@ private slots:
     {
         QFETCH(bool, startsShown);
         m_feedback->setShowSuccessToast(startsShown);
-        const auto screen = open(testItem(TestType::graded));
+        const auto screen = open(controllerItem(TestType::graded));
         // While the success toast shows, no invitation.
         emit m_player->showFeedBackScreen(true);
         QCOMPARE(screen->showFeedback(), !startsShown);
@@ -500,7 +499,7 @@ private slots:
     {
         QFETCH(int, overlay);
         QFETCH(bool, clearsNavigate);
-        const auto screen = open(testItem(TestType::graded));
+        const auto screen = open(controllerItem(TestType::graded));
         screen->setShowTestResultsView(overlay == 1);
         screen->setShowCourseCompletion(overlay == 2);
         screen->setShowFeedback(overlay == 3);
@@ -514,7 +513,7 @@ private slots:
 
     void theEndOfTheCompletionPresentationClosesTheScreen()
     {
-        const auto screen = open(testItem(TestType::graded));
+        const auto screen = open(controllerItem(TestType::graded));
         screen->setShowCourseCompletion(true);
         QSignalSpy dismissed(screen.get(), &TestInterfaceController::dismissRequested);
         screen->completionPresentationEnded();
@@ -541,7 +540,7 @@ private slots:
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
         QCOMPARE(TestInterfaceController::formatTime(seconds), text);
-        const auto screen = open(testItem(TestType::graded), seconds);
+        const auto screen = open(controllerItem(TestType::graded), seconds);
         QCOMPARE(screen->timerText(), text);
         // An untimed test stores the seconds counted.
         QCOMPARE(screen->getElapsedTimeToDB(), text);
@@ -569,7 +568,7 @@ private slots:
         QFETCH(std::optional<bool>, isTimed);
         QFETCH(QString, label);
         QFETCH(QString, stored);
-        const auto screen = open(testItem(type, isTimed), 125);
+        const auto screen = open(controllerItem(type, isTimed), 125);
         QCOMPARE(screen->timerLabelKey(), label);
         QCOMPARE(screen->getElapsedTimeToDB(), stored);
     }
@@ -578,7 +577,7 @@ private slots:
     // page lets one more second go and then stops the timer.
     void aTimedCountdownFadesFromSixtyAndStopsAfterTheResult()
     {
-        const auto screen = open(testItem(TestType::graded, true), 62);
+        const auto screen = open(controllerItem(TestType::graded, true), 62);
         QSignalSpy fades(screen.get(), &TestInterfaceController::fadeRequested);
         QSignalSpy opaque(screen.get(), &TestInterfaceController::opacityReset);
         screen->start();
@@ -602,7 +601,7 @@ private slots:
 
     void theCompletionScreenStopsATimedCountdown()
     {
-        const auto screen = open(testItem(TestType::graded, true), 200);
+        const auto screen = open(controllerItem(TestType::graded, true), 200);
         screen->start();
         screen->setShowCourseCompletion(true);
         m_clock->advance(3000);
@@ -612,7 +611,7 @@ private slots:
 
     void anUntimedCountGoesUpAndStopsAfterTheResult()
     {
-        const auto screen = open(testItem(TestType::graded, false), 59);
+        const auto screen = open(controllerItem(TestType::graded, false), 59);
         QSignalSpy fades(screen.get(), &TestInterfaceController::fadeRequested);
         screen->start();
         m_clock->advance(3000);
@@ -627,7 +626,7 @@ private slots:
     // An untimed count stops only for the result page: the completion screen alone leaves it running.
     void theCompletionScreenLeavesAnUntimedCountRunning()
     {
-        const auto screen = open(testItem(TestType::graded, false), 10);
+        const auto screen = open(controllerItem(TestType::graded, false), 10);
         screen->start();
         screen->setShowCourseCompletion(true);
         m_clock->advance(3000);
@@ -637,7 +636,7 @@ private slots:
 
     void aGuidedTimerStopsAtItsFirstFiring()
     {
-        const auto screen = open(testItem(TestType::guided, true), 40);
+        const auto screen = open(controllerItem(TestType::guided, true), 40);
         QVERIFY(!screen->showsTimerRow());
         screen->start();
         m_clock->advance(5000);
@@ -648,7 +647,7 @@ private slots:
 
     void aTestWithoutTypeNeitherCountsNorStops()
     {
-        const auto screen = open(testItem(std::nullopt, true), 40);
+        const auto screen = open(controllerItem(std::nullopt, true), 40);
         screen->start();
         m_clock->advance(5000);
         QCOMPARE(screen->timeRemaning(), 40);
@@ -672,7 +671,7 @@ private slots:
         QFETCH(qint64, startAt);
         QVERIFY(storeAttempt());
         const qint64 attemptId = m_testVM->testInfo()->attemptId;
-        Secondary item = testItem(TestType::graded, true);
+        Secondary item = controllerItem(TestType::graded, true);
         item.test->testId = storedTest;
         AttemptedTest done;
         done.id = attemptId + 500;
@@ -713,7 +712,7 @@ private slots:
     void timeUpWithAnEmptyStoreSubmitsNothing()
     {
         QVERIFY(m_app.server.clearRequests());
-        const auto screen = open(testItem(TestType::graded, true), 0);
+        const auto screen = open(controllerItem(TestType::graded, true), 0);
         screen->start();
         m_clock->advance(1000);
         QVERIFY(!screen->isTimerActive());
@@ -729,7 +728,7 @@ private slots:
         QVERIFY(storeAttempt());
         QVERIFY(m_app.server.addFault(DemoFault::delay(QStringLiteral("submitTest"), 300)));
         QVERIFY(m_app.server.clearRequests());
-        Secondary item = testItem(TestType::graded, true);
+        Secondary item = controllerItem(TestType::graded, true);
         item.test->testId = storedTest;
         const auto screen = open(item, 0);
         QVERIFY(screen->submitAttempt(true));
@@ -748,7 +747,7 @@ private slots:
         QVERIFY(storeAttempt());
         QVERIFY(m_app.server.addFault(DemoFault::forcedStatus(QStringLiteral("submitTest"), 500)));
         QVERIFY(m_app.server.clearRequests());
-        Secondary item = testItem(TestType::graded, true);
+        Secondary item = controllerItem(TestType::graded, true);
         item.test->testId = storedTest;
         const auto screen = open(item, 0);
         screen->start();
@@ -767,5 +766,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTestInterfaceController)
+VELMORA_TEST_GUILESS_MAIN(TestTestInterfaceController)
 #include "tst_TestInterfaceController.moc"

@@ -1,5 +1,7 @@
 #include "../shell/ShellScene.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/LocalObjectStore.h"
 #include "assessment/DBQuestionSetList.h"
@@ -20,11 +22,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
 
-Secondary testItem(std::optional<TestType> type, bool isTimed, qint64 attemptCount, QList<bool> submitted)
+Secondary screensItem(std::optional<TestType> type, bool isTimed, qint64 attemptCount, QList<bool> submitted)
 {
     Secondary item;
     item.structureSecondaryId = 61;
@@ -49,7 +49,7 @@ Secondary testItem(std::optional<TestType> type, bool isTimed, qint64 attemptCou
 }
 
 // A player on one unit holding `item` and, unless `last`, a second item after it.
-std::unique_ptr<ContainerViewModel> playerOn(const Secondary &item, bool last)
+std::unique_ptr<ContainerViewModel> screensPlayerOn(const Secondary &item, bool last)
 {
     PrimaryDetail unit;
     unit.structurePrimaryId = 1;
@@ -99,7 +99,7 @@ class TestTestInterfaceScreens : public QObject {
 
     QQuickItem *showQuestionScreen(const Secondary &item, qint64 timeRemaning)
     {
-        m_player = playerOn(item, false);
+        m_player = screensPlayerOn(item, false);
         m_scene = std::make_unique<ShellScene>();
         return m_scene->show(QStringLiteral("TestInterfaceView"),
                              {{QStringLiteral("testVM"), QVariant::fromValue(m_testVM.get())},
@@ -161,7 +161,7 @@ private slots:
     // question view over it, and the first question's share of the progress.
     void theQuestionScreenOfATimedGradedTest()
     {
-        QQuickItem *screen = showQuestionScreen(testItem(TestType::graded, true, 3, {}), 300);
+        QQuickItem *screen = showQuestionScreen(screensItem(TestType::graded, true, 3, {}), 300);
         QVERIFY(screen);
         TestInterfaceController *controller = controllerOf(screen);
         QVERIFY(controller);
@@ -193,7 +193,7 @@ private slots:
 
     void aGuidedTestHasNoTimerRow()
     {
-        QQuickItem *screen = showQuestionScreen(testItem(TestType::guided, false, 3, {}), 0);
+        QQuickItem *screen = showQuestionScreen(screensItem(TestType::guided, false, 3, {}), 0);
         QVERIFY(screen);
         QVERIFY(!m_scene->find(QStringLiteral("timerRow"))->isVisible());
         QCOMPARE(textOf(m_scene->find(QStringLiteral("timerLabel"))), localized(QStringLiteral("timeSpent")));
@@ -202,7 +202,7 @@ private slots:
     // An error shows the toast with the message for 2 s on the clock; a tap would end it sooner.
     void theErrorToastShowsForTwoSeconds()
     {
-        QQuickItem *screen = showQuestionScreen(testItem(TestType::graded, false, 3, {}), 0);
+        QQuickItem *screen = showQuestionScreen(screensItem(TestType::graded, false, 3, {}), 0);
         QVERIFY(screen);
         TestInterfaceController *controller = controllerOf(screen);
         emit m_testVM->passTheError(QStringLiteral("The server could not be reached."));
@@ -224,7 +224,7 @@ private slots:
     // The course completion kind covers the window; its end closes the screen.
     void theCompletionScreenCoversTheWindow()
     {
-        QQuickItem *screen = showQuestionScreen(testItem(TestType::graded, false, 3, {}), 0);
+        QQuickItem *screen = showQuestionScreen(screensItem(TestType::graded, false, 3, {}), 0);
         QVERIFY(screen);
         TestInterfaceController *controller = controllerOf(screen);
         QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
@@ -254,8 +254,8 @@ private slots:
         QFETCH(bool, isPassed);
         QFETCH(qint64, attemptCount);
         QFETCH(bool, last);
-        const Secondary item = testItem(TestType::graded, true, attemptCount, {false});
-        m_player = playerOn(item, false);
+        const Secondary item = screensItem(TestType::graded, true, attemptCount, {false});
+        m_player = screensPlayerOn(item, false);
         TestSubmitResponse reply;
         reply.isPassed = isPassed;
         reply.totalScore = 60;
@@ -323,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTestInterfaceScreens)
+VELMORA_TEST_MAIN(TestTestInterfaceScreens)
 #include "tst_TestInterfaceScreens.moc"

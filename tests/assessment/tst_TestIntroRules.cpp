@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "assessment/TestDetailModel.h"
 #include "assessment/TestIntroModel.h"
 #include "kit/Console.h"
@@ -428,5 +429,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIntroRules)
+VELMORA_TEST_GUILESS_MAIN(TestIntroRules)
 #include "tst_TestIntroRules.moc"

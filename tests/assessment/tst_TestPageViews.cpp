@@ -3,6 +3,8 @@
 #include "../shell/ShellScene.h"
 #include "AttemptFixture.h"
 #include "DemoAppFixture.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 #include "assessment/TestQuestionController.h"
 #include "auth/KeychainViewModel.h"
 #include "kit/Console.h"
@@ -17,8 +19,6 @@
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -37,7 +37,7 @@ void tap(ShellScene &scene, QQuickItem *item)
     QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
-AttemptedTest attempt(qint64 id, bool submitted, bool passed)
+AttemptedTest viewsAttempt(qint64 id, bool submitted, bool passed)
 {
     AttemptedTest made;
     made.id = id;
@@ -131,8 +131,8 @@ private slots:
         m_app.endTest();
     }
 
-    // An open graded test: its name, the facts, one row per attempt in the server's order with the
-    // attempt's texts, and the description at the height its web view measured.
+    // An open graded test: its name, the facts, one row per viewsAttempt in the server's order with the
+    // viewsAttempt's texts, and the description at the height its web view measured.
     void openIntroShowsFactsAttemptsAndDescription()
     {
         Secondary item = AttemptFixture::testItem(TestType::graded);
@@ -141,7 +141,7 @@ private slots:
         item.test->isTimed = true;
         item.test->duration = QStringLiteral("00:45:00");
         item.test->description = QStringLiteral("<p>Read the lifting guide first.</p><p>Then answer.</p>");
-        item.test->attempts = {attempt(1, true, false), attempt(2, false, false)};
+        item.test->attempts = {viewsAttempt(1, true, false), viewsAttempt(2, false, false)};
         QVERIFY(showIntro(item));
 
         QVERIFY(m_scene->shown(QStringLiteral("introScroll")));
@@ -175,9 +175,9 @@ private slots:
         QVERIFY(description);
         QTRY_VERIFY_WITH_TIMEOUT(description->height() > 20, loadTimeoutMs);
 
-        // A refresh of the player's copy shows the new attempt at once.
+        // A refresh of the player's copy shows the new viewsAttempt at once.
         Secondary refreshed = *m_vm->secondary();
-        refreshed.test->attempts.append(attempt(3, true, true));
+        refreshed.test->attempts.append(viewsAttempt(3, true, true));
         m_vm->setCurrentItem(refreshed);
         QTRY_VERIFY(m_scene->find(QStringLiteral("attemptRow2")));
     }
@@ -187,7 +187,7 @@ private slots:
     {
         Secondary item = AttemptFixture::testItem(TestType::guided);
         item.test->questionCount = 4;
-        item.test->attempts = {attempt(1, true, true)};
+        item.test->attempts = {viewsAttempt(1, true, true)};
         QVERIFY(showIntro(item));
         QVERIFY(m_scene->find(QStringLiteral("fact_") + qtTrId("keyForQuestions")));
         QVERIFY(!m_scene->find(QStringLiteral("fact_") + qtTrId("keyForMaxAttempts")));
@@ -323,8 +323,8 @@ private slots:
         QTRY_VERIFY(open->property("isAnswered").toBool());
     }
 
-    // Submit asks first; confirmed, it writes the time spent and sends the attempt as submitted, to the
-    // attempt the server left open. Cancelled, it sends nothing.
+    // Submit asks first; confirmed, it writes the time spent and sends the viewsAttempt as submitted, to the
+    // viewsAttempt the server left open. Cancelled, it sends nothing.
     void submitIsConfirmedAndSendsTheTimeSpent()
     {
         KeychainViewModel::sharedInstance().setShowAlert(false);
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(2, 2)));
         Secondary item = AttemptFixture::testItem(TestType::graded);
         // Untimed: the timer counts the seconds spent.
-        item.test->attempts = {attempt(11, true, false), attempt(12, false, false)};
+        item.test->attempts = {viewsAttempt(11, true, false), viewsAttempt(12, false, false)};
         QVERIFY(showSummary(item, 3725));
 
         tap(*m_scene, m_scene->find(QStringLiteral("submitButton")));
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("attempt_id")).toInteger(), qint64(12));
     }
 
-    // Save for later sends the attempt as not submitted, with the time spent, at once.
+    // Save for later sends the viewsAttempt as not submitted, with the time spent, at once.
     void saveForLaterSendsAtOnce()
     {
         KeychainViewModel::sharedInstance().setShowAlert(false);
@@ -360,7 +360,7 @@ private slots:
         Secondary item = AttemptFixture::testItem(TestType::graded);
         item.test->isTimed = true;
         item.test->duration = QStringLiteral("00:10:00");
-        item.test->attempts = {attempt(12, false, false)};
+        item.test->attempts = {viewsAttempt(12, false, false)};
         QVERIFY(showSummary(item, 540));
 
         tap(*m_scene, m_scene->find(QStringLiteral("saveForLaterButton")));
@@ -397,14 +397,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The description is a web view: the engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestPageViews test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestPageViews)
 
 #include "tst_TestPageViews.moc"

@@ -1,5 +1,7 @@
 #include "AttemptFixture.h"
 #include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "TestMain.h"
 #include "assessment/TestQuestionController.h"
 #include "assessment/TestSummaryModel.h"
 #include "auth/KeychainViewModel.h"
@@ -13,8 +15,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 // The option ids, texts and drawn states of the question on show.
 QList<qint64> optionIds(const TestOptionList &options)
@@ -276,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuestionViews)
+VELMORA_TEST_GUILESS_MAIN(TestQuestionViews)
 #include "tst_TestQuestionViews.moc"

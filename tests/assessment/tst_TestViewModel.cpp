@@ -1,4 +1,6 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "app/LocalObjectStore.h"
 #include "assessment/DBQuestionSetList.h"
@@ -10,9 +12,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 // The test engine's rules that need no server: the elapsed time, the starting values, and the calls
 // it refuses before anything is sent.
@@ -127,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTestViewModel)
+VELMORA_TEST_GUILESS_MAIN(TestTestViewModel)
 #include "tst_TestViewModel.moc"

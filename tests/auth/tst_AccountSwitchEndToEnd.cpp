@@ -1,6 +1,8 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -19,8 +21,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
-Q_DECLARE_METATYPE(ActiveAlert)
 
 namespace {
 struct QuietRebuilder : RootRebuilder {
@@ -291,5 +291,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AccountSwitchEndToEnd)
+VELMORA_TEST_GUILESS_MAIN(tst_AccountSwitchEndToEnd)
 #include "tst_AccountSwitchEndToEnd.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/ArchiveObserver.h"
 
 #include <QtTest>
@@ -34,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestArchiveObserver)
+VELMORA_TEST_GUILESS_MAIN(TestArchiveObserver)
 #include "tst_ArchiveObserver.moc"

@@ -1,6 +1,10 @@
+#include "AuthMetaTypes.h"
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "TestTokens.h"
 
 #include "api/AppSettings.h"
@@ -20,16 +24,7 @@
 
 #include <QTemporaryDir>
 
-Q_DECLARE_METATYPE(ActiveAlert)
-Q_DECLARE_METATYPE(DemoFault)
-Q_DECLARE_METATYPE(std::function<void(AuthViewModel &)>)
-
 namespace {
-
-struct CountingRebuilder : RootRebuilder {
-    int rebuilds = 0;
-    void setContentViewAsRoot() override { ++rebuilds; }
-};
 
 } // namespace
 
@@ -559,5 +554,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAuthEndToEnd)
+VELMORA_TEST_GUILESS_MAIN(TestAuthEndToEnd)
 #include "tst_AuthEndToEnd.moc"

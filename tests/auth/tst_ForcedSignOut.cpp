@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "auth/ForcedSignOut.h"
 #include "auth/KeychainViewModel.h"
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ForcedSignOut)
+VELMORA_TEST_GUILESS_MAIN(tst_ForcedSignOut)
 #include "tst_ForcedSignOut.moc"

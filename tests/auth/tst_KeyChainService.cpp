@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/KeyChainService.h"
 #include "auth/PartnerAccountItem.h"
 #include "base/MemorySecureStore.h"
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_KeyChainService)
+VELMORA_TEST_GUILESS_MAIN(tst_KeyChainService)
 #include "tst_KeyChainService.moc"

@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_KeychainAccounts)
+VELMORA_TEST_GUILESS_MAIN(tst_KeychainAccounts)
 #include "tst_KeychainAccounts.moc"

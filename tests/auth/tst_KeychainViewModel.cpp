@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/KeychainViewModel.h"
 
 #include <QtTest>
@@ -48,5 +49,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_KeychainViewModel)
+VELMORA_TEST_GUILESS_MAIN(tst_KeychainViewModel)
 #include "tst_KeychainViewModel.moc"

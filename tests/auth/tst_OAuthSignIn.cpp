@@ -1,6 +1,8 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "api/AppSettings.h"
 #include "auth/AuthViewModel.h"
@@ -23,14 +25,12 @@
 
 #include <functional>
 
-Q_DECLARE_METATYPE(ActiveAlert)
-
 namespace {
 
 const QByteArray identitySecret = "identity-secret-of-this-test";
 const QString microsoftApiAudience = QStringLiteral("00000003-0000-0000-c000-000000000000");
 
-enum class Road { microsoft, google };
+enum class IdentityRoad { microsoft, google };
 
 // A browser that reads the provider's page itself: it follows the authorisation address (adding a
 // login hint when told, as a learner picking an account would), takes the provider's redirect and
@@ -116,7 +116,7 @@ QStringList routesOf(const QList<LoggedRequest> &requests)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(IdentityRoad)
 
 // Microsoft and Google sign-in through the view model: the provider's page in a browser double, the
 // demo server's identity provider, and the server's sign-in routes.
@@ -139,11 +139,11 @@ class TestOAuthSignIn : public QObject {
     }
 
     // A token signed as the demo provider signs its own.
-    QString mint(Road road, const QString &email, qint64 expiresIn, const QString &audience,
+    QString mint(IdentityRoad road, const QString &email, qint64 expiresIn, const QString &audience,
                  const QByteArray &secret = identitySecret) const
     {
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        const QString issuer = road == Road::google
+        const QString issuer = road == IdentityRoad::google
                                    ? m_server.announcedOrigin() + QStringLiteral("/oauth/google")
                                    : m_server.announcedOrigin() + QStringLiteral("/oauth/microsoft/") +
                                          QLatin1String(IdentityClientSettings::demoMicrosoftTenant) +
@@ -164,9 +164,9 @@ class TestOAuthSignIn : public QObject {
     }
 
     // Starts the road and answers authSuccess as the sign-in screen does.
-    void startRoad(AuthViewModel &model, Road road)
+    void startRoad(AuthViewModel &model, IdentityRoad road)
     {
-        if (road == Road::microsoft) {
+        if (road == IdentityRoad::microsoft) {
             connect(&model, &AuthViewModel::authSuccess, &model,
                     [&model](bool) { model.loginWithMicrosoft(); });
             model.signIn();
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(model->applicationContext().has_value());
         QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
         QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
-        startRoad(*model, Road::microsoft);
+        startRoad(*model, IdentityRoad::microsoft);
         QVERIFY(model->identitySignInRunning());
         QVERIFY(waitUntil([&] { return model->isUserLoggedIn(); }, 20000));
 
@@ -292,7 +292,7 @@ private slots:
         SettingsStore::standard().setValue(StoredKeys::lastRefreshDate(), earlier);
         auto model = newViewModel();
         QSignalSpy didLogin(model.get(), &AuthViewModel::didLogin);
-        startRoad(*model, Road::google);
+        startRoad(*model, IdentityRoad::google);
         QVERIFY(waitUntil([&] { return model->isUserLoggedIn(); }, 20000));
 
         const QUrl &page = m_browser.authorizationUrl;
@@ -323,22 +323,22 @@ private slots:
 
     void answersThatAreNotOursSignNobodyIn_data()
     {
-        QTest::addColumn<Road>("road");
+        QTest::addColumn<IdentityRoad>("road");
         QTest::addColumn<QString>("loginHint");
         QTest::addColumn<QStringList>("routes");
         QTest::addColumn<QString>("logged");
 
         const QString declined =
             QStringLiteral("Could not acquire token: access_denied: The user did not approve the sign-in.");
-        QTest::newRow("microsoft, provider refuses")
-            << Road::microsoft << "nobody@outlook.example" << QStringList{"microsoftAuthorize"} << declined;
+        QTest::newRow("microsoft, provider refuses") << IdentityRoad::microsoft << "nobody@outlook.example"
+                                                     << QStringList{"microsoftAuthorize"} << declined;
         QTest::newRow("google, provider refuses")
-            << Road::google << "nobody@gmail.example" << QStringList{"googleAuthorize"} << QString();
+            << IdentityRoad::google << "nobody@gmail.example" << QStringList{"googleAuthorize"} << QString();
     }
 
     void answersThatAreNotOursSignNobodyIn()
     {
-        QFETCH(Road, road);
+        QFETCH(IdentityRoad, road);
         QFETCH(QString, loginHint);
         QFETCH(QStringList, routes);
         QFETCH(QString, logged);
@@ -367,28 +367,28 @@ private slots:
 
     void foreignRequestsOnTheLoopbackEndNothing_data()
     {
-        QTest::addColumn<Road>("road");
+        QTest::addColumn<IdentityRoad>("road");
         QTest::addColumn<bool>("duringTokenExchange");
         QTest::addColumn<QStringList>("routes");
 
         const QStringList microsoft{"microsoftAuthorize", "microsoftToken", "loginWithMicrosoft"};
         const QStringList google{"googleAuthorize", "googleToken", "googleSignIn"};
-        QTest::newRow("microsoft, before the answer") << Road::microsoft << false << microsoft;
-        QTest::newRow("microsoft, during the token exchange") << Road::microsoft << true << microsoft;
-        QTest::newRow("google, before the answer") << Road::google << false << google;
-        QTest::newRow("google, during the token exchange") << Road::google << true << google;
+        QTest::newRow("microsoft, before the answer") << IdentityRoad::microsoft << false << microsoft;
+        QTest::newRow("microsoft, during the token exchange") << IdentityRoad::microsoft << true << microsoft;
+        QTest::newRow("google, before the answer") << IdentityRoad::google << false << google;
+        QTest::newRow("google, during the token exchange") << IdentityRoad::google << true << google;
     }
 
     // Any local process can reach the loopback address: a request without the attempt's state gets a
     // plain 400 page and the sign-in goes on to its end.
     void foreignRequestsOnTheLoopbackEndNothing()
     {
-        QFETCH(Road, road);
+        QFETCH(IdentityRoad, road);
         QFETCH(bool, duringTokenExchange);
         QFETCH(QStringList, routes);
 
-        const QString tokenRoute =
-            road == Road::microsoft ? QStringLiteral("microsoftToken") : QStringLiteral("googleToken");
+        const QString tokenRoute = road == IdentityRoad::microsoft ? QStringLiteral("microsoftToken")
+                                                                   : QStringLiteral("googleToken");
         // The token request waits at the server until the faults are cleared.
         if (duringTokenExchange)
             QVERIFY(m_server.addFault(DemoFault::holdUntilCount(tokenRoute, 2)));
@@ -453,7 +453,7 @@ private slots:
 
         auto model = newViewModel();
         QSignalSpy authSuccess(model.get(), &AuthViewModel::authSuccess);
-        startRoad(*model, Road::microsoft);
+        startRoad(*model, IdentityRoad::microsoft);
         QVERIFY(waitUntil([&] { return !model->identitySignInRunning(); }, 15000));
         QVERIFY2(model->loggingText().startsWith(logged), qPrintable(model->loggingText()));
         // The learner sees the failure and can try again.
@@ -467,7 +467,7 @@ private slots:
 
     void tokensTheServerDoesNotAccept_data()
     {
-        QTest::addColumn<Road>("road");
+        QTest::addColumn<IdentityRoad>("road");
         QTest::addColumn<QString>("accessToken");
         QTest::addColumn<QString>("idToken");
         QTest::addColumn<int>("alert");
@@ -478,56 +478,62 @@ private slots:
         const QString ana = DemoServerProcess::demoEmail();
         const QString lucia = QStringLiteral("lucia.ortega@fjordline.example");
 
-        const QString genuine = mint(Road::google, lucia, 600, googleAudience());
+        const QString genuine = mint(IdentityRoad::google, lucia, 600, googleAudience());
         QStringList parts = genuine.split(QLatin1Char('.'));
         const QString otherPayload = QString::fromLatin1(
             JsonWebToken::base64Url(R"({"email":"ravi.menon@fjordline.example","exp":9999999999})"));
         const QString tampered = parts[0] + QLatin1Char('.') + otherPayload + QLatin1Char('.') + parts[2];
 
-        QTest::newRow("google, tampered") << Road::google << QString() << tampered << notAuthorized << false;
+        QTest::newRow("google, tampered")
+            << IdentityRoad::google << QString() << tampered << notAuthorized << false;
         QTest::newRow("google, expired")
-            << Road::google << QString() << mint(Road::google, lucia, -60, googleAudience()) << notAuthorized
-            << false;
+            << IdentityRoad::google << QString() << mint(IdentityRoad::google, lucia, -60, googleAudience())
+            << notAuthorized << false;
         QTest::newRow("google, another secret")
-            << Road::google << QString() << mint(Road::google, lucia, 600, googleAudience(), "guessed")
-            << notAuthorized << false;
+            << IdentityRoad::google << QString()
+            << mint(IdentityRoad::google, lucia, 600, googleAudience(), "guessed") << notAuthorized << false;
         QTest::newRow("google, minted for microsoft")
-            << Road::google << QString() << mint(Road::google, lucia, 600, microsoftAudience())
-            << notAuthorized << false;
-        QTest::newRow("google, empty") << Road::google << QString() << QString() << notAuthorized << false;
+            << IdentityRoad::google << QString()
+            << mint(IdentityRoad::google, lucia, 600, microsoftAudience()) << notAuthorized << false;
+        QTest::newRow("google, empty")
+            << IdentityRoad::google << QString() << QString() << notAuthorized << false;
         QTest::newRow("google, no such user")
-            << Road::google << QString()
-            << mint(Road::google, QStringLiteral("guest@gmail.example"), 600, googleAudience())
+            << IdentityRoad::google << QString()
+            << mint(IdentityRoad::google, QStringLiteral("guest@gmail.example"), 600, googleAudience())
             << int(ActiveAlert::loginFailed) << false;
         QTest::newRow("google, inactive user")
-            << Road::google << QString()
-            << mint(Road::google, DemoServerProcess::inactiveEmail(), 600, googleAudience()) << none << true;
+            << IdentityRoad::google << QString()
+            << mint(IdentityRoad::google, DemoServerProcess::inactiveEmail(), 600, googleAudience()) << none
+            << true;
 
-        const QString access = mint(Road::microsoft, ana, 600, microsoftApiAudience);
+        const QString access = mint(IdentityRoad::microsoft, ana, 600, microsoftApiAudience);
         QTest::newRow("microsoft, expired identity token")
-            << Road::microsoft << access << mint(Road::microsoft, ana, -60, microsoftAudience())
-            << notAuthorized << false;
+            << IdentityRoad::microsoft << access
+            << mint(IdentityRoad::microsoft, ana, -60, microsoftAudience()) << notAuthorized << false;
         QTest::newRow("microsoft, identity token of another secret")
-            << Road::microsoft << access << mint(Road::microsoft, ana, 600, microsoftAudience(), "guessed")
-            << notAuthorized << false;
+            << IdentityRoad::microsoft << access
+            << mint(IdentityRoad::microsoft, ana, 600, microsoftAudience(), "guessed") << notAuthorized
+            << false;
         QTest::newRow("microsoft, access token of another subject")
-            << Road::microsoft << mint(Road::microsoft, lucia, 600, microsoftApiAudience)
-            << mint(Road::microsoft, ana, 600, microsoftAudience()) << notAuthorized << false;
+            << IdentityRoad::microsoft << mint(IdentityRoad::microsoft, lucia, 600, microsoftApiAudience)
+            << mint(IdentityRoad::microsoft, ana, 600, microsoftAudience()) << notAuthorized << false;
         QTest::newRow("microsoft, no such user")
-            << Road::microsoft
-            << mint(Road::microsoft, QStringLiteral("guest@outlook.example"), 600, microsoftApiAudience)
-            << mint(Road::microsoft, QStringLiteral("guest@outlook.example"), 600, microsoftAudience())
+            << IdentityRoad::microsoft
+            << mint(IdentityRoad::microsoft, QStringLiteral("guest@outlook.example"), 600,
+                    microsoftApiAudience)
+            << mint(IdentityRoad::microsoft, QStringLiteral("guest@outlook.example"), 600,
+                    microsoftAudience())
             << notAuthorized << false;
         QTest::newRow("microsoft, inactive user")
-            << Road::microsoft
-            << mint(Road::microsoft, DemoServerProcess::inactiveEmail(), 600, microsoftApiAudience)
-            << mint(Road::microsoft, DemoServerProcess::inactiveEmail(), 600, microsoftAudience()) << none
-            << true;
+            << IdentityRoad::microsoft
+            << mint(IdentityRoad::microsoft, DemoServerProcess::inactiveEmail(), 600, microsoftApiAudience)
+            << mint(IdentityRoad::microsoft, DemoServerProcess::inactiveEmail(), 600, microsoftAudience())
+            << none << true;
     }
 
     void tokensTheServerDoesNotAccept()
     {
-        QFETCH(Road, road);
+        QFETCH(IdentityRoad, road);
         QFETCH(QString, accessToken);
         QFETCH(QString, idToken);
         QFETCH(int, alert);
@@ -537,7 +543,7 @@ private slots:
         auto model = newViewModel();
         QVERIFY(model->isUserLoggedIn());
         QSignalSpy alerts(model.get(), &AuthViewModel::sessionAlert);
-        if (road == Road::microsoft) {
+        if (road == IdentityRoad::microsoft) {
             model->setAccessToken(accessToken);
             model->setIdToken(idToken);
             model->loginWithMicrosoft();
@@ -582,7 +588,7 @@ private slots:
         // The learner closes the browser: nothing comes back.
         m_browser.follows = false;
         auto model = newViewModel(std::chrono::milliseconds(cancels ? 20000 : 300));
-        startRoad(*model, Road::microsoft);
+        startRoad(*model, IdentityRoad::microsoft);
         QCOMPARE(m_browser.opened, 1);
         QVERIFY(model->identitySignInRunning());
         if (cancels)
@@ -674,5 +680,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOAuthSignIn)
+VELMORA_TEST_GUILESS_MAIN(TestOAuthSignIn)
 #include "tst_OAuthSignIn.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/OTPInputViewState.h"
 #include "kit/Console.h"
 
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOTPInputView)
+VELMORA_TEST_GUILESS_MAIN(TestOTPInputView)
 #include "tst_OTPInputView.moc"

@@ -1,3 +1,5 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
@@ -6,8 +8,6 @@
 #include <QtTest>
 
 #include <QTemporaryDir>
-
-Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 namespace {
 
@@ -139,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPermissionGates)
+VELMORA_TEST_GUILESS_MAIN(TestPermissionGates)
 #include "tst_PermissionGates.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/Pkce.h"
 
 #include <QtTest>
@@ -64,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPkce)
+VELMORA_TEST_GUILESS_MAIN(TestPkce)
 #include "tst_Pkce.moc"

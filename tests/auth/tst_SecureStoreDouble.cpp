@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/PartnerAccountItem.h"
 #include "base/KeychainSecureStore.h"
 #include "base/MemorySecureStore.h"
@@ -136,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SecureStoreDouble)
+VELMORA_TEST_GUILESS_MAIN(tst_SecureStoreDouble)
 #include "tst_SecureStoreDouble.moc"

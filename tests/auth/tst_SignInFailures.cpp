@@ -1,3 +1,6 @@
+#include "AuthMetaTypes.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "auth/AuthViewModel.h"
 
 #include <QtTest>
@@ -8,8 +11,6 @@ using Outcome = AuthViewModel::FailureOutcome;
 Q_DECLARE_METATYPE(AuthViewModel::Road)
 Q_DECLARE_METATYPE(AuthViewModel::FailureOutcome)
 Q_DECLARE_METATYPE(PartnerHandOff::FailureOutcome)
-Q_DECLARE_METATYPE(std::optional<int>)
-Q_DECLARE_METATYPE(std::function<void(AuthViewModel &)>)
 Q_DECLARE_METATYPE(std::function<bool(const AuthViewModel &)>)
 
 namespace {
@@ -19,7 +20,7 @@ Outcome clearAndAlert(ActiveAlert alert)
     return Outcome{true, false, false, alert};
 }
 const Outcome nothing{};
-const Outcome inactive{true, true, false, std::nullopt};
+const Outcome inactiveOutcome{true, true, false, std::nullopt};
 const Outcome invalidCode{true, false, true, std::nullopt};
 // No answer: the login alert tells of the connection and the stored user stays.
 const Outcome noConnection{false, false, false, std::nullopt, true};
@@ -49,7 +50,7 @@ private slots:
             };
             row(401, clearAndAlert(ActiveAlert::invalidCredentials));
             row(402, singleSignOn ? clearAndAlert(ActiveAlert::userNotAuthorized) : nothing);
-            row(403, inactive);
+            row(403, inactiveOutcome);
             row(404, road == Road::google ? clearAndAlert(ActiveAlert::loginFailed) : nothing);
             row(405, road == Road::codeVerification ? invalidCode : nothing);
             row(500, clearAndAlert(ActiveAlert::loginFailed));
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignInFailures)
+VELMORA_TEST_GUILESS_MAIN(TestSignInFailures)
 #include "tst_SignInFailures.moc"

@@ -1,6 +1,8 @@
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "ScreenHarness.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "auth/AuthViewModel.h"
 #include "auth/LoginSubViewState.h"
@@ -17,15 +19,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
 
 // Puts the app-wide edition flags back when a test ends, whatever it asserted.
-struct RestoreEdition {
+struct KeyboardRestoreEdition {
     bool standalone = AppState::shared().isBrantholmStandalone();
     bool partner = AppState::shared().isQuorvexLoginView();
-    ~RestoreEdition()
+    ~KeyboardRestoreEdition()
     {
         AppState::shared().setIsBrantholmStandalone(standalone);
         AppState::shared().setIsQuorvexLoginView(partner);
@@ -40,7 +40,7 @@ struct RestoreEdition {
 //   "codeStep"        its code step with the resend countdown running,
 //   "codeStepResend"  its code step once the countdown is over and the resend button shows.
 struct KeyScreen {
-    RestoreEdition restore;
+    KeyboardRestoreEdition restore;
     AuthViewModel viewModel;
     ManualClock clock;
     ScreenHarness harness;
@@ -495,5 +495,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInKeyboard)
+VELMORA_TEST_MAIN(TestSignInKeyboard)
 #include "tst_SignInKeyboard.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/Credential.h"
 #include "auth/ForgotPassword.h"
 #include "auth/ForgotPasswordCredential.h"
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignInRecords)
+VELMORA_TEST_GUILESS_MAIN(TestSignInRecords)
 #include "tst_SignInRecords.moc"

@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/ApiEndpoint.h"
 #include "auth/AuthViewModel.h"
@@ -508,5 +509,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignInRules)
+VELMORA_TEST_GUILESS_MAIN(TestSignInRules)
 #include "tst_SignInRules.moc"

@@ -1,4 +1,6 @@
+#include "ImportVelmoraPlugin.h"
 #include "ScreenHarness.h"
+#include "TestMain.h"
 
 #include "auth/AuthViewModel.h"
 #include "auth/LoginSubViewState.h"
@@ -12,8 +14,6 @@
 #include <QQmlProperty>
 #include <QTemporaryDir>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -391,5 +391,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInScreens)
+VELMORA_TEST_MAIN(TestSignInScreens)
 #include "tst_SignInScreens.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-User sampleUser()
+User storedSampleUser()
 {
     User user;
     user.firstName = "Priya";
@@ -81,8 +82,8 @@ private slots:
 
     void userSurvivesARestartWithItsTokenInTheSecureStore()
     {
-        Auth::setUser(sampleUser());
-        QCOMPARE(Auth::user(), sampleUser());
+        Auth::setUser(storedSampleUser());
+        QCOMPARE(Auth::user(), storedSampleUser());
 
         const QByteArray stored = SettingsStore::standard().value("user").toByteArray();
         QVERIFY(!stored.contains("bearer-7f3a9c"));
@@ -93,14 +94,14 @@ private slots:
                  QByteArray("bearer-7f3a9c"));
 
         restart();
-        QCOMPARE(Auth::user(), sampleUser());
+        QCOMPARE(Auth::user(), storedSampleUser());
     }
 
     // The LinkedIn client secret is a secret: the settings file keeps the credentials' other fields
     // under the same keys, the secure store keeps the secret, and reading the user puts it back.
     void theLinkedInSecretLivesInTheSecureStore()
     {
-        User user = sampleUser();
+        User user = storedSampleUser();
         user.linkedinCredentials->clientSecret = QStringLiteral("li-5ecr3t-94");
         Auth::setUser(user);
         QCOMPARE(Auth::user(), user);
@@ -132,7 +133,7 @@ private slots:
     // A record an earlier build wrote, secret and all, still reads whole; the next write moves it.
     void aSecretLeftInAnOlderRecordStillReads()
     {
-        User user = sampleUser();
+        User user = storedSampleUser();
         user.token.reset();
         JSONEncoder encoder;
         const auto encoded = encoder.encode(user);
@@ -151,8 +152,8 @@ private slots:
 
     void userWithoutTokenDropsTheStoredToken()
     {
-        Auth::setUser(sampleUser());
-        User signedOutOfToken = sampleUser();
+        Auth::setUser(storedSampleUser());
+        User signedOutOfToken = storedSampleUser();
         signedOutOfToken.token.reset();
         Auth::setUser(signedOutOfToken);
         QCOMPARE(Auth::user(), signedOutOfToken);
@@ -166,7 +167,7 @@ private slots:
         // The removals of a token and a LinkedIn secret that were not there.
         QCOMPARE(m_secrets->keyring()->changes, 2);
 
-        Auth::setUser(sampleUser());
+        Auth::setUser(storedSampleUser());
         Perm::setPermission(samplePermissions());
         Auth::setUser(std::nullopt);
         QVERIFY(!SettingsStore::standard().contains("user"));
@@ -199,14 +200,14 @@ private slots:
 
     void changingTheTokenInPlace()
     {
-        Auth::setUser(sampleUser());
+        Auth::setUser(storedSampleUser());
         int calls = 0;
         Auth::modifyUser([&](User &user) {
             ++calls;
             user.token = "refreshed";
         });
         QCOMPARE(calls, 1);
-        User expected = sampleUser();
+        User expected = storedSampleUser();
         expected.token = "refreshed";
         QCOMPARE(Auth::user(), expected);
         QVERIFY(!SettingsStore::standard().value("user").toByteArray().contains("refreshed"));
@@ -261,9 +262,9 @@ private slots:
         secrets->load();
         m_secrets = std::move(secrets);
 
-        Auth::setUser(sampleUser());
+        Auth::setUser(storedSampleUser());
         Perm::setPermission(samplePermissions());
-        QCOMPARE(Auth::user(), sampleUser());
+        QCOMPARE(Auth::user(), storedSampleUser());
         QCOMPARE(Perm::permission(), samplePermissions());
         QCOMPARE(notPersisted.count(), 1);
         QVERIFY(m_secrets->isMemoryOnly());
@@ -277,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoredSession)
+VELMORA_TEST_GUILESS_MAIN(tst_StoredSession)
 #include "tst_StoredSession.moc"

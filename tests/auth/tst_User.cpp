@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/ReplyEnvelopes.h"
 #include "base/User.h"
 
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_User)
+VELMORA_TEST_GUILESS_MAIN(tst_User)
 #include "tst_User.moc"

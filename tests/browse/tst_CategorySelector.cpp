@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "browse/CategorySelectorModel.h"
 #include "course/MyCoursesCategory.h"
 
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCategorySelector)
+VELMORA_TEST_GUILESS_MAIN(TestCategorySelector)
 #include "tst_CategorySelector.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "controls/ChipInputs.h"
 
 #include <QtTest>
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ChipFieldModel)
+VELMORA_TEST_GUILESS_MAIN(tst_ChipFieldModel)
 #include "tst_ChipFieldModel.moc"

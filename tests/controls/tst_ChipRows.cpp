@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "controls/ChipRows.h"
 
 #include <QtTest>
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ChipRows)
+VELMORA_TEST_MAIN(tst_ChipRows)
 #include "tst_ChipRows.moc"

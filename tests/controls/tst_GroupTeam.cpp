@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/ReplyEnvelopes.h"
 #include "controls/GroupTeam.h"
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GroupTeam)
+VELMORA_TEST_GUILESS_MAIN(tst_GroupTeam)
 #include "tst_GroupTeam.moc"

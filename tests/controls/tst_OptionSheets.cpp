@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
@@ -329,5 +330,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_OptionSheets)
+VELMORA_TEST_GUILESS_MAIN(tst_OptionSheets)
 #include "tst_OptionSheets.moc"

@@ -1,4 +1,5 @@
 #include "PlatformShareDouble.h"
+#include "TestMain.h"
 
 #include "app/ShareActions.h"
 #include "base/LocalizationManager.h"
@@ -64,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PlatformShare)
+VELMORA_TEST_MAIN(tst_PlatformShare)
 #include "tst_PlatformShare.moc"

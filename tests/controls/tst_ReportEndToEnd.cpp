@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ReportEndToEnd)
+VELMORA_TEST_GUILESS_MAIN(tst_ReportEndToEnd)
 #include "tst_ReportEndToEnd.moc"

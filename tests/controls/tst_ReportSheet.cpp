@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "TestMain.h"
 #include "base/LocalizationManager.h"
 #include "controls/ReportSheet.h"
 #include "kit/AnyError.h"
@@ -44,12 +45,12 @@ QString repeated(const QString &unit, int times)
 }
 
 // A sheet over a host whose flag is up.
-struct Fixture {
+struct ReportFixture {
     RecordingReviews reviews;
     FlagBinding showReport;
     ReportSheet sheet;
 
-    Fixture()
+    ReportFixture()
     {
         showReport.setValue(true);
         sheet.setSnippetReportVM(&reviews);
@@ -124,7 +125,7 @@ private slots:
         QFETCH(bool, requiredField);
         QFETCH(bool, limitReached);
 
-        Fixture fixture;
+        ReportFixture fixture;
         ReportSheet &sheet = fixture.sheet;
         if (!typedUnderOther.isEmpty()) {
             sheet.radioSelected(QStringLiteral("other"));
@@ -155,7 +156,7 @@ private slots:
 
     void messagesGoWhenTheLearnerPutsThingsRight()
     {
-        Fixture fixture;
+        ReportFixture fixture;
         ReportSheet &sheet = fixture.sheet;
         sheet.reportPressed();
         QVERIFY(sheet.showsSelectAnOption());
@@ -181,7 +182,7 @@ private slots:
 
     void onlyOneReportWhileOneIsOnItsWay()
     {
-        Fixture fixture;
+        ReportFixture fixture;
         ReportSheet &sheet = fixture.sheet;
         sheet.radioSelected(QStringLiteral("spam"));
         QVERIFY(sheet.reportPressed());
@@ -198,7 +199,7 @@ private slots:
 
     void closesAMomentAfterTheServerTookTheReport()
     {
-        Fixture fixture;
+        ReportFixture fixture;
         ReportSheet &sheet = fixture.sheet;
         QList<QString> order;
         connect(&fixture.showReport, &FlagBinding::valueChanged, &sheet, [&] { order.append("showReport"); });
@@ -221,7 +222,7 @@ private slots:
 
     void aRefusalKeepsTheSheetAndTheInputAndSaysWhy()
     {
-        Fixture fixture;
+        ReportFixture fixture;
         ReportSheet &sheet = fixture.sheet;
         sheet.setCloseDelayMs(10);
         sheet.radioSelected(QStringLiteral("other"));
@@ -258,7 +259,7 @@ private slots:
         QFETCH(qreal, translation);
         QFETCH(bool, closed);
 
-        Fixture fixture;
+        ReportFixture fixture;
         if (how == "cancel")
             fixture.sheet.cancel();
         else if (how == "changed")
@@ -272,7 +273,7 @@ private slots:
 
     void showingAgainStartsUndismissed()
     {
-        Fixture fixture;
+        ReportFixture fixture;
         fixture.sheet.cancel();
         QVERIFY(fixture.sheet.isDismissed());
         fixture.showReport.setValue(true);
@@ -289,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ReportSheet)
+VELMORA_TEST_GUILESS_MAIN(tst_ReportSheet)
 #include "tst_ReportSheet.moc"

@@ -1,13 +1,13 @@
 // The course detail with its units, sessions, instructors, prerequisites and tabs.
 
 #include "RecordFixture.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "course/CourseDetail.h"
 
 #include <QtTest>
 
 using namespace RecordFixture;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -237,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CourseDetailRecords)
+VELMORA_TEST_GUILESS_MAIN(tst_CourseDetailRecords)
 #include "tst_CourseDetailRecords.moc"

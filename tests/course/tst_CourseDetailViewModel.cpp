@@ -1,5 +1,8 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "auth/KeychainViewModel.h"
 #include "base/Analytics.h"
@@ -16,12 +19,7 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(DemoFault)
-Q_DECLARE_METATYPE(std::optional<int>)
-
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 QList<LoggedRequest> requestsOf(const QList<LoggedRequest> &log, const QString &route)
 {
@@ -59,7 +57,7 @@ int eventCount(const QString &name)
     return count;
 }
 
-DemoFault customBody(const QString &route, const QByteArray &body)
+DemoFault faultWithBody(const QString &route, const QByteArray &body)
 {
     DemoFault fault = DemoFault::brokenBody(route, QStringLiteral("custom"));
     fault.customBody = body;
@@ -179,7 +177,7 @@ private slots:
 
     void loadedUnitKeepsTheOpenFlagsOfTheDetail()
     {
-        QVERIFY(m_server.addFault(customBody(QStringLiteral("getCoursePrimary"), everyItemOpenUnit())));
+        QVERIFY(m_server.addFault(faultWithBody(QStringLiteral("getCoursePrimary"), everyItemOpenUnit())));
         CourseDetailViewModel model;
         model.setSelectedPrimaryIndex(0);
         QSignalSpy unitLoaded(&model, &CourseDetailViewModel::primaryDetailChanged);
@@ -251,7 +249,7 @@ private slots:
             << ViewStateCase::failure << 0 << 1;
         QTest::newRow("no payload: empty, still signed in")
             << qint64(101)
-            << customBody(QStringLiteral("getCourseDetail"), R"({"success": true, "message": "nothing"})")
+            << faultWithBody(QStringLiteral("getCourseDetail"), R"({"success": true, "message": "nothing"})")
             << ViewStateCase::noData << 0 << 1;
     }
 
@@ -475,8 +473,8 @@ private slots:
         QTest::addColumn<bool>("enrolled");
 
         QTest::newRow("false as the flag")
-            << customBody(QStringLiteral("selfEnroll"), R"({"success": true, "result": false})") << true;
-        QTest::newRow("no payload") << customBody(QStringLiteral("selfEnroll"), R"({"success": true})")
+            << faultWithBody(QStringLiteral("selfEnroll"), R"({"success": true, "result": false})") << true;
+        QTest::newRow("no payload") << faultWithBody(QStringLiteral("selfEnroll"), R"({"success": true})")
                                     << true;
         QTest::newRow("401 after the refresh")
             << DemoFault::forcedStatus(QStringLiteral("selfEnroll"), 401) << false;
@@ -549,5 +547,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCourseDetailViewModel)
+VELMORA_TEST_GUILESS_MAIN(TestCourseDetailViewModel)
 #include "tst_CourseDetailViewModel.moc"

@@ -1,5 +1,7 @@
 #include "DemoAppFixture.h"
 #include "SimulatedCaptureGuard.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "base/Auth.h"
 #include "base/RootRebuilder.h"
@@ -16,11 +18,6 @@
 
 #include <QSignalSpy>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(std::optional<QStringList>)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
@@ -555,5 +552,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCourseEntryRules)
+VELMORA_TEST_GUILESS_MAIN(TestCourseEntryRules)
 #include "tst_CourseEntryRules.moc"

@@ -1,7 +1,10 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "SimulatedCaptureGuard.h"
+#include "TestMain.h"
 
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
@@ -15,11 +18,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 QVariant courseWithId(qint64 id)
 {
@@ -176,13 +175,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    // The about tab's web views need the web engine started before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestCourseEntryScreens test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestCourseEntryScreens)
 #include "tst_CourseEntryScreens.moc"

@@ -1,4 +1,6 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "TestMain.h"
 
 #include "auth/KeychainViewModel.h"
 #include "course/CourseDetailLearnItemViewModel.h"
@@ -7,11 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(DemoFault)
-
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 int requestCount(DemoServerProcess &server, const QString &route)
 {
@@ -234,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCourseItemViewModels)
+VELMORA_TEST_GUILESS_MAIN(TestCourseItemViewModels)
 #include "tst_CourseItemViewModels.moc"

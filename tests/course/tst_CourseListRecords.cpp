@@ -1,6 +1,8 @@
 // The course list's records: the course and its page, the list query, the category tabs.
 
 #include "RecordFixture.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "course/Course.h"
 #include "course/CourseQuery.h"
 #include "course/MyCoursesCategory.h"
@@ -12,8 +14,6 @@
 #include <QtTest>
 
 using namespace RecordFixture;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -293,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CourseListRecords)
+VELMORA_TEST_GUILESS_MAIN(tst_CourseListRecords)
 #include "tst_CourseListRecords.moc"

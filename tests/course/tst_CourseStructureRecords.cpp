@@ -1,7 +1,9 @@
-// A unit's learn items with their payloads: materials, tests, assignments, sessions; the visit and
+// A unitJson's learn items with their payloads: materials, tests, assignments, sessions; the visit and
 // completion report and its reply.
 
 #include "RecordFixture.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "course/CourseCompletion.h"
 #include "course/Secondary.h"
 #include "player/SecondaryQuery.h"
@@ -10,12 +12,9 @@
 
 using namespace RecordFixture;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
-
 namespace {
 
-QByteArray unit()
+QByteArray unitJson()
 {
     return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/primary_detail.json"));
 }
@@ -25,7 +24,7 @@ QByteArray completion()
     return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/course_completion.json"));
 }
 
-const QString material = QStringLiteral("secondaries/0/content/materials/0/");
+const QString materialPath = QStringLiteral("secondaries/0/content/materials/0/");
 
 } // namespace
 
@@ -35,7 +34,7 @@ class tst_CourseStructureRecords : public QObject {
 private slots:
     void unitAsSent()
     {
-        const auto decoded = decodeBothWays<PrimaryDetail>(unit());
+        const auto decoded = decodeBothWays<PrimaryDetail>(unitJson());
         QVERIFY(decoded.isSuccess());
         const PrimaryDetail &detail = decoded.value();
         QCOMPARE(detail.structurePrimaryId, 7);
@@ -93,18 +92,20 @@ private slots:
         QTest::newRow("materials empty") << "secondaries/0/content/materials" << QByteArray("[]") << true;
 
         // Material and its details.
-        QTest::newRow("extension upper case") << material + "extension" << QByteArray(R"("PDF")") << true;
-        QTest::newRow("extension empty") << material + "extension" << QByteArray(R"("")") << true;
-        QTest::newRow("extension unknown") << material + "extension" << QByteArray(R"("tiff")") << false;
-        QTest::newRow("material type capitalised") << material + "type" << QByteArray(R"("Video")") << false;
+        QTest::newRow("extension upper case") << materialPath + "extension" << QByteArray(R"("PDF")") << true;
+        QTest::newRow("extension empty") << materialPath + "extension" << QByteArray(R"("")") << true;
+        QTest::newRow("extension unknown") << materialPath + "extension" << QByteArray(R"("tiff")") << false;
+        QTest::newRow("material type capitalised")
+            << materialPath + "type" << QByteArray(R"("Video")") << false;
         QTest::newRow("video source camel case")
-            << material + "video_source" << QByteArray(R"("mediaServer")") << false;
+            << materialPath + "video_source" << QByteArray(R"("mediaServer")") << false;
         QTest::newRow("duration without seconds")
-            << material + "details/duration" << QByteArray(R"({"hours": 1, "minutes": 2})") << false;
-        QTest::newRow("duration null") << material + "details/duration" << QByteArray("null") << true;
-        QTest::newRow("material id as text") << material + "id" << QByteArray(R"("501")") << false;
-        QTest::newRow("downloadable as a number") << material + "is_downloadable" << QByteArray("1") << false;
-        QTest::newRow("size with a fraction") << material + "details/size" << QByteArray("1.5") << false;
+            << materialPath + "details/duration" << QByteArray(R"({"hours": 1, "minutes": 2})") << false;
+        QTest::newRow("duration null") << materialPath + "details/duration" << QByteArray("null") << true;
+        QTest::newRow("material id as text") << materialPath + "id" << QByteArray(R"("501")") << false;
+        QTest::newRow("downloadable as a number")
+            << materialPath + "is_downloadable" << QByteArray("1") << false;
+        QTest::newRow("size with a fraction") << materialPath + "details/size" << QByteArray("1.5") << false;
         QTest::newRow("every material field missing")
             << "secondaries/0/content/materials/0" << QByteArray("{}") << true;
 
@@ -145,13 +146,13 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, value);
         QFETCH(bool, decodes);
-        QCOMPARE(decodeBothWays<PrimaryDetail>(withChange(unit(), path, value)).isSuccess(), decodes);
+        QCOMPARE(decodeBothWays<PrimaryDetail>(withChange(unitJson(), path, value)).isSuccess(), decodes);
     }
 
     // Every payload that comes is kept, whatever the item's kind says.
     void payloadsAreReadWhateverTheKind()
     {
-        QByteArray json = withChange(unit(), "secondaries/0/test", R"({"attempts": []})");
+        QByteArray json = withChange(unitJson(), "secondaries/0/test", R"({"attempts": []})");
         json = withChange(json, "secondaries/2/assignment", absent);
         const PrimaryDetail detail = decodeBothWays<PrimaryDetail>(json).value();
         QCOMPARE(detail.secondaries.at(0).type, SecondaryType::content);
@@ -164,7 +165,7 @@ private slots:
     // A key already in camel case matches its field too: the conversion leaves it as it is.
     void camelCaseKeysMatch()
     {
-        QByteArray json = withChange(unit(), "secondaries/0/content/is_open", absent);
+        QByteArray json = withChange(unitJson(), "secondaries/0/content/is_open", absent);
         json = withChange(json, "secondaries/0/content/isOpen", "false");
         QCOMPARE(decodeBothWays<PrimaryDetail>(json).value().secondaries.at(0).content->isOpen,
                  std::optional<bool>(false));
@@ -172,8 +173,8 @@ private slots:
 
     void unknownExtensionNamesTheTextAsReceived()
     {
-        const auto failed =
-            replyDecoder().decode<PrimaryDetail>(withChange(unit(), material + "extension", R"("TIFF")"));
+        const auto failed = replyDecoder().decode<PrimaryDetail>(
+            withChange(unitJson(), materialPath + "extension", R"("TIFF")"));
         QVERIFY(failed.isFailure());
         const DecodingError *error = failed.error().as<DecodingError>();
         QVERIFY(error);
@@ -368,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CourseStructureRecords)
+VELMORA_TEST_GUILESS_MAIN(tst_CourseStructureRecords)
 #include "tst_CourseStructureRecords.moc"

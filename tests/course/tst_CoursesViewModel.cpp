@@ -1,6 +1,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/ApiEndpoint.h"
 #include "auth/KeychainViewModel.h"
@@ -17,12 +18,9 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(DemoFault)
 Q_DECLARE_METATYPE(CourseStatus)
 
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 QList<qint64> idsOf(const QList<Course> &courses)
 {
@@ -552,5 +550,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCoursesViewModel)
+VELMORA_TEST_GUILESS_MAIN(TestCoursesViewModel)
 #include "tst_CoursesViewModel.moc"

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DocumentViewModel)
+VELMORA_TEST_MAIN(tst_DocumentViewModel)
 #include "tst_DocumentViewModel.moc"

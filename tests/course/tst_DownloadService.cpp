@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 
 #include "base/SettingsStore.h"
 #include "course/DownloadService.h"
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_DownloadService)
+VELMORA_TEST_GUILESS_MAIN(tst_DownloadService)
 #include "tst_DownloadService.moc"

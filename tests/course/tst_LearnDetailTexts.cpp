@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "course/LearnDetailViewModel.h"
 #include "course/Secondary.h"
 #include "kit/Console.h"
@@ -19,7 +20,7 @@ Material materialAt(const QString &url)
     return material;
 }
 
-void useTimeZone(const QByteArray &zone)
+void useTextTimeZone(const QByteArray &zone)
 {
     qputenv("TZ", zone);
     tzset();
@@ -54,7 +55,7 @@ private slots:
         Console::setSink([](const QString &) {});
         QLocale::setDefault(QLocale::c());
     }
-    void cleanup() { useTimeZone("UTC"); }
+    void cleanup() { useTextTimeZone("UTC"); }
 
     void videoIdFollowsTheOrderedRules_data()
     {
@@ -225,7 +226,7 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, start);
         QFETCH(QString, end);
-        useTimeZone(zone);
+        useTextTimeZone(zone);
         LearnDetailViewModel model(sectionItem("2024-03-05", "23:30", "01:00", "<p>Bring&nbsp;a call</p>"));
         QCOMPARE(model.date(), date);
         QCOMPARE(model.startTime(), start);
@@ -250,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LearnDetailTexts)
+VELMORA_TEST_GUILESS_MAIN(tst_LearnDetailTexts)
 #include "tst_LearnDetailTexts.moc"

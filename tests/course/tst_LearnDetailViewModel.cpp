@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // The unit of the demo course that holds one material of every kind.
-constexpr qint64 courseId = 101;
+constexpr qint64 learnCourseId = 101;
 constexpr qint64 unitId = 3001;
 constexpr qint64 videoMaterialId = 5004;
 
@@ -75,7 +76,7 @@ class tst_LearnDetailViewModel : public QObject {
         std::optional<PrimaryDetail> unit;
         bool answered = false;
         Service::urlResult<PrimaryDetail>(
-            API::getCoursePrimary(courseId, unitId), false,
+            API::getCoursePrimary(learnCourseId, unitId), false,
             [&](Result<PrimaryDetail, ServiceError> result, std::optional<int>) {
                 answered = true;
                 if (result.isSuccess())
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LearnDetailViewModel)
+VELMORA_TEST_MAIN(tst_LearnDetailViewModel)
 #include "tst_LearnDetailViewModel.moc"

@@ -1,6 +1,9 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "auth/KeychainViewModel.h"
 #include "course/CourseDetailViewModel.h"
@@ -20,11 +23,7 @@
 #include <functional>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 QUrl data(const QString &file)
 {
@@ -293,14 +292,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The about tab's descriptions are web views: the web engine starts before the application.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestLearnScreens test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestLearnScreens)
 
 #include "tst_LearnScreens.moc"

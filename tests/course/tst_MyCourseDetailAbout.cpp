@@ -1,3 +1,5 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "base/LocalizationManager.h"
 #include "course/CourseDetail.h"
 #include "course/MyCourseDetailAbout.h"
@@ -40,9 +42,6 @@ Prerequisite prerequisite(qint64 id, bool published)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(std::optional<float>)
 
 // The rows of the about tab: which show and their texts, and the un-enrol button.
@@ -230,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMyCourseDetailAbout)
+VELMORA_TEST_MAIN(TestMyCourseDetailAbout)
 #include "tst_MyCourseDetailAbout.moc"

@@ -1,4 +1,6 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "TestMain.h"
 
 #include "auth/KeychainViewModel.h"
 #include "course/CourseDetailViewModel.h"
@@ -17,8 +19,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 // A flag of the detail record: present true, present false, or left out.
 enum class Flag { absent, no, yes };
@@ -43,7 +43,7 @@ QJsonObject unit(qint64 id, bool available)
 
 // The detail fixture with three units (7 and 8 available, 9 not), the last visit in unit 8 unless the
 // caller changes it, then whatever `change` does.
-QByteArray detailBody(const std::function<void(QJsonObject &)> &change = {})
+QByteArray learnListDetailBody(const std::function<void(QJsonObject &)> &change = {})
 {
     QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/course_detail.json"));
     if (!file.open(QIODevice::ReadOnly))
@@ -58,7 +58,7 @@ QByteArray detailBody(const std::function<void(QJsonObject &)> &change = {})
     return QJsonDocument(QJsonObject{{"success", true}, {"result", detail}}).toJson(QJsonDocument::Compact);
 }
 
-DemoFault customBody(const QString &route, const QByteArray &body)
+DemoFault learnListCustomBody(const QString &route, const QByteArray &body)
 {
     DemoFault fault = DemoFault::brokenBody(route, QStringLiteral("custom"));
     fault.customBody = body;
@@ -94,7 +94,8 @@ class TestPrimaryLearnList : public QObject {
     // A view model holding the served detail (the fixture through `change`).
     bool load(CourseDetailViewModel &model, const std::function<void(QJsonObject &)> &change = {})
     {
-        if (!m_server.addFault(customBody(QStringLiteral("getCourseDetail"), detailBody(change))))
+        if (!m_server.addFault(
+                learnListCustomBody(QStringLiteral("getCourseDetail"), learnListDetailBody(change))))
             return false;
         // A reload keeps the shown state until its reply: the reply's own announcement is awaited.
         QSignalSpy answered(&model, &CourseDetailViewModel::viewStateChanged);
@@ -483,5 +484,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrimaryLearnList)
+VELMORA_TEST_MAIN(TestPrimaryLearnList)
 #include "tst_PrimaryLearnList.moc"

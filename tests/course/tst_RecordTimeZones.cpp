@@ -1,6 +1,7 @@
 // Calendar days read the same in every time zone; a session's date and time are one UTC instant shown
 // in local time; server timestamps are UTC shown in local time.
 
+#include "TestMain.h"
 #include "course/AssignmentRecords.h"
 #include "course/CourseDetail.h"
 #include "course/Material.h"
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_RecordTimeZones)
+VELMORA_TEST_GUILESS_MAIN(tst_RecordTimeZones)
 #include "tst_RecordTimeZones.moc"

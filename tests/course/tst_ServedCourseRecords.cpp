@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServedCourseRecords)
+VELMORA_TEST_GUILESS_MAIN(TestServedCourseRecords)
 #include "tst_ServedCourseRecords.moc"

@@ -1,6 +1,8 @@
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ApiEndpoint.h"
@@ -30,14 +32,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(DemoFault)
-
 namespace {
-
-struct CountingRebuilder : RootRebuilder {
-    int rebuilds = 0;
-    void setContentViewAsRoot() override { ++rebuilds; }
-};
 
 // The partner's accounts as the sign-in screens' list holds them.
 struct ListedAccounts : HandedOverAccounts {
@@ -392,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AccountSwitchTwoServers)
+VELMORA_TEST_MAIN(tst_AccountSwitchTwoServers)
 #include "tst_AccountSwitchTwoServers.moc"

@@ -1,6 +1,9 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "base/RootRebuilder.h"
 #include "course/AllCoursesDetailViewModel.h"
@@ -21,11 +24,7 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 QUrl data(const QString &file)
 {
@@ -33,10 +32,10 @@ QUrl data(const QString &file)
 }
 
 // Counts the root rebuilds asked for while it is installed.
-class CountingRebuilder : public RootRebuilder {
+class InstalledCountingRebuilder : public RootRebuilder {
 public:
-    CountingRebuilder() { RootRebuilder::setShared(this); }
-    ~CountingRebuilder() override { RootRebuilder::setShared(nullptr); }
+    InstalledCountingRebuilder() { RootRebuilder::setShared(this); }
+    ~InstalledCountingRebuilder() override { RootRebuilder::setShared(nullptr); }
     void setContentViewAsRoot() override { ++rebuilds; }
     int rebuilds = 0;
 };
@@ -308,7 +307,7 @@ private slots:
     void assignedCourseRebuildsRootOnBack()
     {
         QVERIFY(m_app.signInLearner());
-        CountingRebuilder rebuilder;
+        InstalledCountingRebuilder rebuilder;
         AppState &state = AppState::shared();
         Course course = Course::sample();
         course.id = 116;
@@ -344,13 +343,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    // The about tab's web views need the web engine started before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestCourseEntryEndToEnd test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestCourseEntryEndToEnd)
 #include "tst_CourseEntryEndToEnd.moc"

@@ -1,6 +1,8 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 #include "TestTokens.h"
 
 #include "api/AppSettings.h"
@@ -22,12 +24,9 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -289,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHostChecks)
+VELMORA_TEST_MAIN(TestHostChecks)
 #include "tst_HostChecks.moc"

@@ -1,4 +1,7 @@
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 
 #include "app/MainViewModel.h"
 #include "app/SignedInHost.h"
@@ -13,20 +16,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 } // namespace
 
@@ -211,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHostPanelsEndToEnd)
+VELMORA_TEST_MAIN(TestHostPanelsEndToEnd)
 #include "tst_HostPanelsEndToEnd.moc"

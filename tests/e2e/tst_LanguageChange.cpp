@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguageChange)
+VELMORA_TEST_GUILESS_MAIN(TestLanguageChange)
 #include "tst_LanguageChange.moc"

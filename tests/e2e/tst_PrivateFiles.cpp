@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 
 #include "app/LocalObjectStore.h"
 #include "base/AppGroupStore.h"
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrivateFiles)
+VELMORA_TEST_MAIN(TestPrivateFiles)
 #include "tst_PrivateFiles.moc"

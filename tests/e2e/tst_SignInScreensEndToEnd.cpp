@@ -1,7 +1,9 @@
 #include "../auth/ScreenHarness.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "auth/AuthViewModel.h"
 #include "auth/BrowserOpener.h"
@@ -18,8 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -453,5 +453,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInScreensEndToEnd)
+VELMORA_TEST_MAIN(TestSignInScreensEndToEnd)
 #include "tst_SignInScreensEndToEnd.moc"

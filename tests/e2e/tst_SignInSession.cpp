@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignInSession)
+VELMORA_TEST_GUILESS_MAIN(TestSignInSession)
 #include "tst_SignInSession.moc"

@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "api/ServiceCalls.h"
 #include "base/Auth.h"
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSnippetPosting)
+VELMORA_TEST_MAIN(TestSnippetPosting)
 #include "tst_SnippetPosting.moc"

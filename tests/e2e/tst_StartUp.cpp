@@ -1,6 +1,8 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/AppDelegate.h"
 #include "app/ContentViewModel.h"
@@ -21,13 +23,10 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -309,5 +308,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartUp)
+VELMORA_TEST_MAIN(TestStartUp)
 #include "tst_StartUp.moc"

@@ -1,7 +1,9 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "FetchRecord.h"
 #include "api/API.h"
@@ -27,11 +29,7 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 QUrl playerDouble(const QString &file)
 {
@@ -349,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTestScreensEndToEnd)
+VELMORA_TEST_MAIN(TestTestScreensEndToEnd)
 #include "tst_TestScreensEndToEnd.moc"

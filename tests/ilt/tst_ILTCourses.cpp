@@ -1,6 +1,7 @@
 // The instructor-led course list: its page, its course and level, the id-only placeholder.
 
 #include "../course/RecordFixture.h"
+#include "TestMain.h"
 #include "ilt/ILTCourses.h"
 
 #include <QtTest>
@@ -87,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ILTCourses)
+VELMORA_TEST_GUILESS_MAIN(tst_ILTCourses)
 #include "tst_ILTCourses.moc"

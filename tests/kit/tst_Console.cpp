@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "TestMain.h"
 #include "kit/Console.h"
 
 #include <QtTest>
@@ -105,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConsole)
+VELMORA_TEST_GUILESS_MAIN(TestConsole)
 #include "tst_Console.moc"

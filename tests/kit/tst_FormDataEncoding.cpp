@@ -1,3 +1,5 @@
+#include "KitTestDoubles.h"
+#include "TestMain.h"
 #include "kit/FormDataEncoding.h"
 #include "kit/HTTPError.h"
 
@@ -12,20 +14,6 @@ namespace {
 using Prepare = std::function<void(MultipartFormData &)>;
 using Call = std::function<Result<URLRequest, AnyError>(const FormDataEncoding &)>;
 
-// An error that no kit code makes, so a test can see it pass through unchanged.
-class SourceError : public ErrorValue {
-public:
-    QString localizedDescription() const override { return QStringLiteral("source failed"); }
-};
-
-class FailingRequestSource : public URLRequestConvertible {
-public:
-    Result<URLRequest, AnyError> asURLRequest() const override
-    {
-        return Result<URLRequest, AnyError>::failure(SourceError());
-    }
-};
-
 // A stream that fails on its first read.
 class FailingDevice : public QIODevice {
 protected:
@@ -36,11 +24,6 @@ protected:
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 };
-
-Encodable encodableJSON(const QJsonValue &value)
-{
-    return Encodable([value](KeyEncodingStrategy) { return Result<JSONValue, AnyError>::success(value); });
-}
 
 URLRequest postRequest()
 {
@@ -295,14 +278,14 @@ private slots:
         const FormDataEncoding encoding = FormDataEncoding::default_();
         const auto encoded = encoding.encode(FailingRequestSource(), QJsonObject{{"k", "v"}});
         QVERIFY(encoded.isFailure());
-        QVERIFY(encoded.error().is<SourceError>());
+        QVERIFY(encoded.error().is<MarkerError>());
         // Nothing else happens: the parameters never reach the form.
         QVERIFY(encoding.data->bodyParts().isEmpty());
 
         const auto throughObject =
             encoding.encode(FailingRequestSource(), encodableJSON(QJsonObject{{"k", "v"}}), JSONEncoder());
         QVERIFY(throughObject.isFailure());
-        QVERIFY(throughObject.error().is<SourceError>());
+        QVERIFY(throughObject.error().is<MarkerError>());
         QVERIFY(encoding.data->bodyParts().isEmpty());
     }
 
@@ -349,14 +332,15 @@ private slots:
         QCOMPARE(bodyOf(encoded), textPartsBody(encoding.data->boundary(), {{"k", "v"}, {"n", "2"}}));
 
         const auto failing = encoding.encode(postRequest(), Encodable([](KeyEncodingStrategy) {
-                                                 return Result<JSONValue, AnyError>::failure(SourceError());
+                                                 return Result<JSONValue, AnyError>::failure(
+                                                     MarkerError(QStringLiteral("source failed")));
                                              }),
                                              JSONEncoder());
         QVERIFY(failing.isFailure());
-        QVERIFY(failing.error().is<SourceError>());
+        QVERIFY(failing.error().is<MarkerError>());
         QCOMPARE(encoding.data->bodyParts().size(), 2);
     }
 };
 
-QTEST_GUILESS_MAIN(TestFormDataEncoding)
+VELMORA_TEST_GUILESS_MAIN(TestFormDataEncoding)
 #include "tst_FormDataEncoding.moc"

@@ -1,3 +1,5 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "kit/HTTPError.h"
 
 #include <QtTest>
@@ -9,9 +11,6 @@ using SerializationReason = HTTPError::ResponseSerializationFailureReason;
 
 Q_DECLARE_METATYPE(AnyError)
 Q_DECLARE_METATYPE(std::optional<QUrl>)
-Q_DECLARE_METATYPE(std::optional<QStringList>)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -358,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHTTPError)
+VELMORA_TEST_GUILESS_MAIN(TestHTTPError)
 #include "tst_HTTPError.moc"

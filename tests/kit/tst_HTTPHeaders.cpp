@@ -1,3 +1,5 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "kit/HTTPHeaders.h"
 
 #include <QSet>
@@ -5,7 +7,6 @@
 
 Q_DECLARE_METATYPE(HTTPHeader)
 Q_DECLARE_METATYPE(HTTPHeaders)
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(UserAgentSources)
 
 namespace {
@@ -360,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHTTPHeaders)
+VELMORA_TEST_GUILESS_MAIN(TestHTTPHeaders)
 #include "tst_HTTPHeaders.moc"

@@ -1,3 +1,5 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "kit/JSONCoding.h"
 
 #include <QtTest>
@@ -11,19 +13,19 @@ struct Category {
     static constexpr auto jsonFields() { return std::tuple{JSONField("name", &Category::name)}; }
 };
 
-struct Course {
+struct CodedCourse {
     qint64 id = 0;
     QString title;
     Category category;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &Course::id), JSONField("title", &Course::title),
-                          JSONField("category", &Course::category)};
+        return std::tuple{JSONField("id", &CodedCourse::id), JSONField("title", &CodedCourse::title),
+                          JSONField("category", &CodedCourse::category)};
     }
 };
 
 struct Catalogue {
-    QList<Course> courses;
+    QList<CodedCourse> courses;
     static constexpr auto jsonFields() { return std::tuple{JSONField("courses", &Catalogue::courses)}; }
 };
 
@@ -60,12 +62,12 @@ struct Rules {
     }
 };
 
-enum class CourseStatus { active, archived, notStarted };
-constexpr auto jsonRawValues(CourseStatus)
+enum class CodedCourseStatus { active, archived, notStarted };
+constexpr auto jsonRawValues(CodedCourseStatus)
 {
-    return std::array{JSONRawValue{CourseStatus::active, "active"},
-                      JSONRawValue{CourseStatus::archived, "archived"},
-                      JSONRawValue{CourseStatus::notStarted, "not_started"}};
+    return std::array{JSONRawValue{CodedCourseStatus::active, "active"},
+                      JSONRawValue{CodedCourseStatus::archived, "archived"},
+                      JSONRawValue{CodedCourseStatus::notStarted, "not_started"}};
 }
 
 // An enumeration whose received text is lower-cased before it is looked up.
@@ -99,7 +101,7 @@ struct Query {
     QList<QString> expertiseTags;
     qint64 structureSecondaryId = 0;
     std::optional<int> timeSpent;
-    std::optional<CourseStatus> status;
+    std::optional<CodedCourseStatus> status;
     std::optional<Category> nestedCategory;
     double score = 0;
     static constexpr auto jsonFields()
@@ -139,7 +141,7 @@ struct Sample {
     std::optional<double> rating;
     QUrl imageUrl;
     std::optional<QUrl> thumbUrl;
-    CourseStatus status = CourseStatus::active;
+    CodedCourseStatus status = CodedCourseStatus::active;
     QList<Tag> tags;
     std::optional<Category> category;
     std::shared_ptr<Profile> owner;
@@ -180,7 +182,6 @@ int rangeDefaultsMade = 0;
 
 Q_DECLARE_METATYPE(DecodingError::Kind)
 Q_DECLARE_METATYPE(KeyEncodingStrategy)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 template <> struct JSONCoding<Range> {
     static void decode(const JSONValue &value, Range &out, JSONDecodingContext &context)
@@ -646,25 +647,27 @@ private slots:
         QCOMPARE(JSONEncoder().encode(FileKind::pdf).value(), QByteArray("\"pdf\""));
         QCOMPARE(JSONEncoder().encode(FileKind::none).value(), QByteArray("\"\""));
         // Enumerations without the mark stay exact.
-        QVERIFY(JSONDecoder().decode<CourseStatus>(QByteArray(R"("ACTIVE")")).isFailure());
+        QVERIFY(JSONDecoder().decode<CodedCourseStatus>(QByteArray(R"("ACTIVE")")).isFailure());
     }
 
     void enumerations()
     {
-        QCOMPARE(
-            JSONDecoder().decode<QList<CourseStatus>>(QByteArray(R"(["active", "not_started"])")).value(),
-            (QList<CourseStatus>{CourseStatus::active, CourseStatus::notStarted}));
-        const auto unknown = JSONDecoder().decode<QList<CourseStatus>>(QByteArray(R"(["active", "Active"])"));
+        QCOMPARE(JSONDecoder()
+                     .decode<QList<CodedCourseStatus>>(QByteArray(R"(["active", "not_started"])"))
+                     .value(),
+                 (QList<CodedCourseStatus>{CodedCourseStatus::active, CodedCourseStatus::notStarted}));
+        const auto unknown =
+            JSONDecoder().decode<QList<CodedCourseStatus>>(QByteArray(R"(["active", "Active"])"));
         QCOMPARE(decodingError(unknown.error()).kind(), DecodingError::Kind::dataCorrupted);
         QCOMPARE(decodingError(unknown.error()).debugDescription(),
-                 QStringLiteral("Cannot initialize CourseStatus from invalid String value Active"));
+                 QStringLiteral("Cannot initialize CodedCourseStatus from invalid String value Active"));
         QCOMPARE(decodingError(unknown.error()).codingPathDescription(), QStringLiteral("[1]"));
-        const auto number = JSONDecoder().decode<CourseStatus>(QByteArray("1"));
+        const auto number = JSONDecoder().decode<CodedCourseStatus>(QByteArray("1"));
         QCOMPARE(decodingError(number.error()).kind(), DecodingError::Kind::typeMismatch);
-        QCOMPARE(jsonRawValue(CourseStatus::notStarted), QStringLiteral("not_started"));
-        QCOMPARE(jsonEnumValue<CourseStatus>(u"archived"), CourseStatus::archived);
-        QCOMPARE(JSONEncoder().encode(CourseStatus::archived).value(), QByteArray("\"archived\""));
-        QVERIFY(JSONEncoder().encode(CourseStatus(42)).isFailure());
+        QCOMPARE(jsonRawValue(CodedCourseStatus::notStarted), QStringLiteral("not_started"));
+        QCOMPARE(jsonEnumValue<CodedCourseStatus>(u"archived"), CodedCourseStatus::archived);
+        QCOMPARE(JSONEncoder().encode(CodedCourseStatus::archived).value(), QByteArray("\"archived\""));
+        QVERIFY(JSONEncoder().encode(CodedCourseStatus(42)).isFailure());
     }
 
     void sharedObjectsAreOneInstance()
@@ -716,7 +719,7 @@ private slots:
         query.markAsDone = QStringLiteral("doneKey");
         query.expertiseTags = {QStringLiteral("a/b"), QStringLiteral("markAsDone")};
         query.structureSecondaryId = Q_INT64_C(9007199254740993);
-        query.status = CourseStatus::notStarted;
+        query.status = CodedCourseStatus::notStarted;
         query.nestedCategory = Category{QStringLiteral("structureSecondaryId")};
         query.score = 2.5;
         JSONEncoder encoder;
@@ -1056,5 +1059,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_JSONCoding)
+VELMORA_TEST_GUILESS_MAIN(tst_JSONCoding)
 #include "tst_JSONCoding.moc"

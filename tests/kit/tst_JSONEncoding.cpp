@@ -1,4 +1,5 @@
 #include "KitTestDoubles.h"
+#include "TestMain.h"
 
 #include "kit/HTTPError.h"
 #include "kit/JSONEncoding.h"
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJSONEncoding)
+VELMORA_TEST_GUILESS_MAIN(TestJSONEncoding)
 #include "tst_JSONEncoding.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "kit/JSONCoding.h"
 
 #include <QtTest>
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_JSONSerialization)
+VELMORA_TEST_GUILESS_MAIN(tst_JSONSerialization)
 #include "tst_JSONSerialization.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "kit/MultipartFormData.h"
 
 #include <QBuffer>
@@ -9,14 +10,12 @@
 using Reason = HTTPError::MultipartEncodingFailureReason;
 using Kind = Reason::Kind;
 
-Q_DECLARE_METATYPE(std::function<void(MultipartFormData &)>)
-
 namespace {
 
 using Append = std::function<void(MultipartFormData &)>;
 
 // A stream that fails on its first read.
-class FailingDevice : public QIODevice {
+class FailingPartDevice : public QIODevice {
 protected:
     qint64 readData(char *, qint64) override
     {
@@ -352,7 +351,7 @@ private slots:
     {
         MultipartFormData form;
         form.append(QByteArray("1"), "a");
-        form.append(std::make_shared<FailingDevice>(), 10, "s", "s.bin", "application/octet-stream");
+        form.append(std::make_shared<FailingPartDevice>(), 10, "s", "s.bin", "application/octet-stream");
 
         const auto body = form.encode();
         QVERIFY(body.isFailure());
@@ -531,5 +530,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMultipartFormData)
+VELMORA_TEST_GUILESS_MAIN(TestMultipartFormData)
 #include "tst_MultipartFormData.moc"

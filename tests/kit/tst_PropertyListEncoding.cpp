@@ -1,4 +1,5 @@
 #include "KitTestDoubles.h"
+#include "TestMain.h"
 
 #include "kit/HTTPError.h"
 #include "kit/PropertyListEncoding.h"
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyListEncoding)
+VELMORA_TEST_GUILESS_MAIN(TestPropertyListEncoding)
 #include "tst_PropertyListEncoding.moc"

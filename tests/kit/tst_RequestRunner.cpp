@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
@@ -39,17 +40,17 @@ public:
     }
 };
 
-struct Course {
+struct RunnerCourse {
     qint64 id = 0;
     QString title;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &Course::id), JSONField("title", &Course::title)};
+        return std::tuple{JSONField("id", &RunnerCourse::id), JSONField("title", &RunnerCourse::title)};
     }
 };
 
 struct CourseReply {
-    QList<Course> courses;
+    QList<RunnerCourse> courses;
     static constexpr auto jsonFields() { return std::tuple{JSONField("courses", &CourseReply::courses)}; }
 };
 
@@ -571,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRequestRunner)
+VELMORA_TEST_GUILESS_MAIN(TestRequestRunner)
 #include "tst_RequestRunner.moc"

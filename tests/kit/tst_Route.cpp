@@ -1,4 +1,5 @@
 #include "KitTestDoubles.h"
+#include "TestMain.h"
 
 #include "kit/HTTPError.h"
 #include "kit/JSONEncoding.h"
@@ -316,5 +317,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRoutes)
+VELMORA_TEST_GUILESS_MAIN(TestRoutes)
 #include "tst_Route.moc"

@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTlsRoundTrip)
+VELMORA_TEST_GUILESS_MAIN(TestTlsRoundTrip)
 #include "tst_TlsRoundTrip.moc"

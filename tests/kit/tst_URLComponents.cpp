@@ -1,10 +1,9 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "kit/HTTPError.h"
 #include "kit/URLConvertible.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -224,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestURLComponents)
+VELMORA_TEST_GUILESS_MAIN(TestURLComponents)
 #include "tst_URLComponents.moc"

@@ -1,4 +1,5 @@
 #include "KitTestDoubles.h"
+#include "TestMain.h"
 
 #include "kit/HTTPError.h"
 #include "kit/URLConvertible.h"
@@ -445,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestURLEncoding)
+VELMORA_TEST_GUILESS_MAIN(TestURLEncoding)
 #include "tst_URLEncoding.moc"

@@ -1,4 +1,5 @@
 #include "KitTestDoubles.h"
+#include "TestMain.h"
 
 #include "kit/HTTPError.h"
 #include "kit/URLRequest.h"
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestURLRequest)
+VELMORA_TEST_GUILESS_MAIN(TestURLRequest)
 #include "tst_URLRequest.moc"

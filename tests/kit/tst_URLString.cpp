@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "kit/HTTPError.h"
 #include "kit/URLConvertible.h"
 #include "kit/URLRequest.h"
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestURLString)
+VELMORA_TEST_GUILESS_MAIN(TestURLString)
 #include "tst_URLString.moc"

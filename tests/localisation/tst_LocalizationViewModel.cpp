@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 
 #include "api/RequestInterceptorService.h"
 #include "auth/KeychainViewModel.h"
@@ -458,5 +459,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LocalizationViewModel)
+VELMORA_TEST_GUILESS_MAIN(tst_LocalizationViewModel)
 #include "tst_LocalizationViewModel.moc"

@@ -1,5 +1,7 @@
 #include "../auth/ScreenHarness.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 
 #include "TestHttpsServer.h"
 #include "media/AudioPlayerViewModel.h"
@@ -8,8 +10,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 // The audio page with the real player: a committed four-second tone, served over HTTPS with byte
 // ranges, plays through the media relay in Qt Multimedia (offscreen, no sound device), driven by the
@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAudioPlayback)
+VELMORA_TEST_MAIN(TestAudioPlayback)
 #include "tst_AudioPlayback.moc"

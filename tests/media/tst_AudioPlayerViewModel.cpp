@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "base/Clock.h"
 #include "media/AudioPlayerViewModel.h"
 #include "media/FakeMediaPlayer.h"
@@ -10,7 +11,7 @@
 
 namespace {
 constexpr int threeMinutes = 180000;
-const QString address = QStringLiteral("https://127.0.0.1:1/media/audio/lesson.wav");
+const QString audioAddress = QStringLiteral("https://127.0.0.1:1/media/audio/lesson.wav");
 
 // What the learning-time tracker heard, in order.
 class RecordingActivity : public LearningActivity {
@@ -20,7 +21,7 @@ public:
 };
 } // namespace
 
-// The audio page's player with a player that plays on a hand-moved clock: the no-address message, the
+// The audio page's player with a player that plays on a hand-moved clock: the no-audioAddress message, the
 // 1 s observer driving the progress, seeking, volume and mute, the recent and maximum listened time,
 // and the learning-time tracker hearing of playback only while it plays.
 class TestAudioPlayerViewModel : public QObject {
@@ -84,7 +85,7 @@ private slots:
         QCOMPARE(vm.messageKey(), QStringLiteral("audioNoAddress"));
     }
 
-    // Without a playable address the page says so, and nothing is loaded or played.
+    // Without a playable audioAddress the page says so, and nothing is loaded or played.
     void noAddressGivesAMessage_data()
     {
         QTest::addColumn<QString>("url");
@@ -112,14 +113,14 @@ private slots:
     {
         AudioPlayerViewModel vm;
         QSignalSpy message(&vm, &AudioPlayerViewModel::messageKeyChanged);
-        vm.setUrl(address);
+        vm.setUrl(audioAddress);
         QVERIFY(vm.hasAddress());
         QCOMPARE(vm.messageKey(), QString());
         QVERIFY(fake(vm));
-        QCOMPARE(vm.player()->source(), QUrl(address));
-        // Handed to the player as the relay's loopback address, never as the address itself.
+        QCOMPARE(vm.player()->source(), QUrl(audioAddress));
+        // Handed to the player as the relay's loopback audioAddress, never as the audioAddress itself.
         QCOMPARE(fake(vm)->stream().host(), QStringLiteral("127.0.0.1"));
-        QVERIFY(fake(vm)->stream() != QUrl(address));
+        QVERIFY(fake(vm)->stream() != QUrl(audioAddress));
         QCOMPARE(vm.duration(), 180.0);
         QCOMPARE(vm.durationText(), QStringLiteral("3:00"));
 
@@ -136,7 +137,7 @@ private slots:
     {
         m_streamsFail = true;
         AudioPlayerViewModel vm;
-        vm.setUrl(address);
+        vm.setUrl(audioAddress);
         vm.play();
         QTRY_COMPARE(vm.messageKey(), QStringLiteral("audioCannotPlay"));
         QVERIFY(!vm.isPlaying());
@@ -147,7 +148,7 @@ private slots:
     void theObserverMovesTheProgress()
     {
         AudioPlayerViewModel vm;
-        vm.setUrl(address);
+        vm.setUrl(audioAddress);
         QSignalSpy moved(&vm, &AudioPlayerViewModel::positionChanged);
         vm.play();
         advanceSeconds(3);
@@ -174,7 +175,7 @@ private slots:
     void playsToTheEndAndStartsAgain()
     {
         AudioPlayerViewModel vm;
-        vm.setUrl(address);
+        vm.setUrl(audioAddress);
         vm.seek(178);
         vm.play();
         advanceSeconds(3);
@@ -202,7 +203,7 @@ private slots:
         QFETCH(double, to);
         QFETCH(double, position);
         AudioPlayerViewModel vm;
-        vm.setUrl(address);
+        vm.setUrl(audioAddress);
         vm.seek(to);
         QCOMPARE(vm.position(), position);
         QCOMPARE(vm.player()->position(), qint64(position * 1000));
@@ -218,7 +219,7 @@ private slots:
     void recentAndMaximumListenedTime()
     {
         AudioPlayerViewModel vm;
-        vm.setUrl(address);
+        vm.setUrl(audioAddress);
         const auto times = [&] { return qMakePair(vm.recentListenedTime(), vm.maxListenedTime()); };
         QCOMPARE(times(), qMakePair(0.0, 0.0));
 
@@ -251,7 +252,7 @@ private slots:
     void volumeAndMute()
     {
         AudioPlayerViewModel vm;
-        vm.setUrl(address);
+        vm.setUrl(audioAddress);
         QCOMPARE(vm.volume(), 1.0);
         QVERIFY(!vm.isMuted());
         QSignalSpy volume(&vm, &AudioPlayerViewModel::volumeChanged);
@@ -281,7 +282,7 @@ private slots:
     {
         auto vm = std::make_unique<AudioPlayerViewModel>();
         QObject *source = vm.get();
-        vm->setUrl(address);
+        vm->setUrl(audioAddress);
         vm->seek(170);
         QVERIFY(m_activity.reports.isEmpty());
 
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAudioPlayerViewModel)
+VELMORA_TEST_MAIN(TestAudioPlayerViewModel)
 #include "tst_AudioPlayerViewModel.moc"

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 #include "media/CachingPlayerItem.h"
 #include "media/FakeMediaPlayer.h"
 #include "media/MediaRelay.h"
@@ -12,9 +13,9 @@
 namespace {
 
 // A player's request, kept as the item answers it.
-class RecordedRequest : public MediaLoadingRequest {
+class RecordedLoadingRequest : public MediaLoadingRequest {
 public:
-    RecordedRequest(qint64 offset, qint64 length) : m_offset(offset), m_length(length) {}
+    RecordedLoadingRequest(qint64 offset, qint64 length) : m_offset(offset), m_length(length) {}
 
     qint64 requestedOffset() const override { return m_offset; }
     qint64 requestedLength() const override { return m_length; }
@@ -222,8 +223,8 @@ private slots:
         auto delegate = std::make_shared<RecordingDelegate>();
         item->setDelegate(delegate);
         CachingPlayerItem::ResourceLoaderDelegate &loader = *item->resourceLoaderDelegate();
-        auto early = std::make_shared<RecordedRequest>(0, 1000);
-        auto later = std::make_shared<RecordedRequest>(700, 100);
+        auto early = std::make_shared<RecordedLoadingRequest>(0, 1000);
+        auto later = std::make_shared<RecordedLoadingRequest>(700, 100);
         loader.shouldWaitForLoading(early);
         loader.shouldWaitForLoading(later);
         QVERIFY(!early->contentType);
@@ -263,7 +264,7 @@ private slots:
         loader.didReceiveResponse(200, "audio/mpeg", 8);
         QCOMPARE(loader.mediaData, QByteArray());
         loader.didReceiveBytes("newbytes");
-        auto request = std::make_shared<RecordedRequest>(0, 8);
+        auto request = std::make_shared<RecordedLoadingRequest>(0, 8);
         loader.shouldWaitForLoading(request);
         QCOMPARE(request->received, QByteArray("newbytes"));
         QVERIFY(request->finished);
@@ -275,8 +276,8 @@ private slots:
         const std::unique_ptr<CachingPlayerItem> item = heldItem();
         CachingPlayerItem::ResourceLoaderDelegate &loader = *item->resourceLoaderDelegate();
         loader.didReceiveResponse(200, "audio/mpeg", -1);
-        auto fromStart = std::make_shared<RecordedRequest>(0, -1);
-        auto fromMiddle = std::make_shared<RecordedRequest>(4, -1);
+        auto fromStart = std::make_shared<RecordedLoadingRequest>(0, -1);
+        auto fromMiddle = std::make_shared<RecordedLoadingRequest>(4, -1);
         loader.shouldWaitForLoading(fromStart);
         loader.shouldWaitForLoading(fromMiddle);
         loader.didReceiveBytes("01234567");
@@ -306,7 +307,7 @@ private slots:
     {
         const std::unique_ptr<CachingPlayerItem> item = heldItem();
         CachingPlayerItem::ResourceLoaderDelegate &loader = *item->resourceLoaderDelegate();
-        auto request = std::make_shared<RecordedRequest>(0, 10);
+        auto request = std::make_shared<RecordedLoadingRequest>(0, 10);
         loader.shouldWaitForLoading(request);
         loader.didCancel(request);
         QVERIFY(loader.pendingRequests.isEmpty());
@@ -326,7 +327,7 @@ private slots:
         item->setDelegate(delegate);
         QSignalSpy status(item.get(), &CachingPlayerItem::statusChanged);
         CachingPlayerItem::ResourceLoaderDelegate &loader = *item->resourceLoaderDelegate();
-        auto waiting = std::make_shared<RecordedRequest>(0, 100);
+        auto waiting = std::make_shared<RecordedLoadingRequest>(0, 100);
         loader.shouldWaitForLoading(waiting);
         loader.didComplete(QStringLiteral("connection reset"));
 
@@ -338,7 +339,7 @@ private slots:
         QCOMPARE(delegate->reports, QStringList{QStringLiteral("failed: connection reset")});
 
         // A request after the failure is refused at once, not kept.
-        auto after = std::make_shared<RecordedRequest>(0, 100);
+        auto after = std::make_shared<RecordedLoadingRequest>(0, 100);
         loader.shouldWaitForLoading(after);
         QVERIFY(after->finished);
         QVERIFY(!after->error.isEmpty());
@@ -446,5 +447,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CachingPlayerItem)
+VELMORA_TEST_MAIN(tst_CachingPlayerItem)
 #include "tst_CachingPlayerItem.moc"

@@ -1,5 +1,7 @@
 #include "../auth/ScreenHarness.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 
 #include "TestHttpsServer.h"
 #include "TestPictures.h"
@@ -11,8 +13,6 @@
 #include "ui/ImageShimmerViewModel.h"
 
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 // The picture strip and the picture material's viewer, drawn offscreen against a local picture server:
 // the counter and dots, the shimmer until a picture arrives, the broken-picture sign, the page the
@@ -457,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageViews)
+VELMORA_TEST_MAIN(TestImageViews)
 #include "tst_ImageViews.moc"

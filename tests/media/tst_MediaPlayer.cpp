@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 #include "base/Clock.h"
 #include "media/FakeMediaPlayer.h"
 #include "media/MediaRelay.h"
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MediaPlayer)
+VELMORA_TEST_MAIN(tst_MediaPlayer)
 #include "tst_MediaPlayer.moc"

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 #include "api/ApiEndpoint.h"
 #include "base/Auth.h"
 #include "kit/Console.h"
@@ -425,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MediaRelay)
+VELMORA_TEST_MAIN(tst_MediaRelay)
 #include "tst_MediaRelay.moc"

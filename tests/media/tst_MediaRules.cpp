@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "base/SettingsStore.h"
 #include "home/Materials.h"
 #include "kit/JSONCoding.h"
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMediaRules)
+VELMORA_TEST_GUILESS_MAIN(TestMediaRules)
 #include "tst_MediaRules.moc"

@@ -1,13 +1,13 @@
 #include "../auth/ScreenHarness.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 
 #include "TestHttpsServer.h"
 #include "TestPictures.h"
 #include "kit/NetworkActivity.h"
 
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 // A picture that does not load leaves no blank page: the viewer's page and the picture by address
 // show a placeholder with a retry, drawn offscreen, and the retry loads the picture once the server
@@ -156,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPicturePlaceholder)
+VELMORA_TEST_MAIN(TestPicturePlaceholder)
 #include "tst_PicturePlaceholder.moc"

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 #include "media/CachingPlayerItem.h"
 #include "media/QtMediaPlayer.h"
 
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_QtMediaPlayer)
+VELMORA_TEST_MAIN(tst_QtMediaPlayer)
 #include "tst_QtMediaPlayer.moc"

@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 #include "TestPictures.h"
 #include "kit/Console.h"
 #include "media/SnippetPicture.h"
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSnippetPicture)
+VELMORA_TEST_GUILESS_MAIN(TestSnippetPicture)
 #include "tst_SnippetPicture.moc"

@@ -1,6 +1,7 @@
 // The rules of the web pages shown by address and of the video pages, without a web engine: which
 // addresses load and when, the watchdog on the injectable clock, where navigations go, the video
 // page's arguments and messages, the SCORM page's one style, and the orientation answer.
+#include "TestMain.h"
 #include "app/AppDelegate.h"
 #include "app/OrientationController.h"
 #include "auth/BrowserOpener.h"
@@ -417,5 +418,5 @@ private:
     std::unique_ptr<SharedOverride<OrientationController>> m_orientationOverride;
 };
 
-QTEST_GUILESS_MAIN(WebPageRulesTest)
+VELMORA_TEST_GUILESS_MAIN(WebPageRulesTest)
 #include "tst_WebPageRules.moc"

@@ -2,6 +2,8 @@
 // (offscreen) against the demo server: what loads, what the page may reach,
 // where links and new windows go, the watchdog on the injectable clock, the
 // orientation answer, and the video page on its HTML5 test adapter.
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 #include "app/OrientationController.h"
 #include "auth/BrowserOpener.h"
 #include "base/Clock.h"
@@ -25,12 +27,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 class WebPageViewsTest : public QObject {
     Q_OBJECT
@@ -312,14 +311,6 @@ private:
     std::unique_ptr<SharedOverride<OrientationController>> m_orientationOverride;
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    WebPageViewsTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(WebPageViewsTest)
 
 #include "tst_WebPageViews.moc"

@@ -1,4 +1,5 @@
 #include "RecordingBrowser.h"
+#include "TestMain.h"
 #include "auth/BrowserOpener.h"
 #include "base/SettingsStore.h"
 #include "base/ZvUserDefault.h"
@@ -377,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWebPages)
+VELMORA_TEST_GUILESS_MAIN(TestWebPages)
 #include "tst_WebPages.moc"

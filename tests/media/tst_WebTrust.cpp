@@ -2,6 +2,8 @@
 // authority (trusted by this process as --ca-file would) loads; a page behind another authority's
 // certificate is refused. Both decisions go through WebTrust.
 #include "DemoServerProcess.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 #include "kit/TlsTrust.h"
 #include "media/WebEngineStart.h"
 #include "media/WebTrust.h"
@@ -12,10 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSslCertificate>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 class TestWebTrust : public QObject {
     Q_OBJECT
@@ -115,13 +114,6 @@ AppWebView {
     QPointer<QQuickItem> m_view;
 };
 
-int main(int argc, char *argv[])
-{
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestWebTrust test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestWebTrust)
 
 #include "tst_WebTrust.moc"

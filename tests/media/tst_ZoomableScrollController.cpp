@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "media/ZoomableScrollController.h"
 
 #include <QtTest>
@@ -327,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZoomableScrollController)
+VELMORA_TEST_GUILESS_MAIN(TestZoomableScrollController)
 #include "tst_ZoomableScrollController.moc"

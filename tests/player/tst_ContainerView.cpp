@@ -1,7 +1,9 @@
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "FetchRecord.h"
 #include "api/API.h"
@@ -21,11 +23,7 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 QUrl data(const QString &file)
 {
@@ -306,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContainerView)
+VELMORA_TEST_MAIN(TestContainerView)
 #include "tst_ContainerView.moc"

@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "FetchRecord.h"
 #include "api/API.h"
@@ -19,13 +20,10 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(DemoFault)
 Q_DECLARE_METATYPE(Secondary)
 Q_DECLARE_METATYPE(CourseCompletion)
 
 namespace {
-
-constexpr int replyTimeoutMs = 20000;
 
 int requestCount(DemoServerProcess &server, const QString &route)
 {
@@ -599,5 +597,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestContainerViewModel)
+VELMORA_TEST_GUILESS_MAIN(TestContainerViewModel)
 #include "tst_ContainerViewModel.moc"

@@ -1,3 +1,5 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "player/CourseDrippingHandler.h"
 
 #include <QtTest>
@@ -5,7 +7,6 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(CourseDetail)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
@@ -361,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCourseDrippingHandler)
+VELMORA_TEST_GUILESS_MAIN(TestCourseDrippingHandler)
 #include "tst_CourseDrippingHandler.moc"

@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 #include "app/LocalObjectStore.h"
 #include "app/MainViewModel.h"
 #include "app/PermissionsViewModel.h"
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLearningTimeUpload)
+VELMORA_TEST_MAIN(TestLearningTimeUpload)
 #include "tst_LearningTimeUpload.moc"

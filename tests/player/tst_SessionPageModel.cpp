@@ -1,11 +1,11 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "player/PlayerPages.h"
 #include "player/SessionPageModel.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QJsonObject>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // What the session page shows of an item, whichever form the player hands it in.
 class TestSessionPageModel : public QObject {
@@ -121,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSessionPageModel)
+VELMORA_TEST_GUILESS_MAIN(TestSessionPageModel)
 #include "tst_SessionPageModel.moc"

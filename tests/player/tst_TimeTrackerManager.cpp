@@ -1,3 +1,5 @@
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "app/LocalObjectStore.h"
 #include "base/Clock.h"
 #include "kit/Console.h"
@@ -9,8 +11,6 @@
 #include <QtTest>
 
 #include <memory>
-
-Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {
 
@@ -393,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTimeTrackerManager)
+VELMORA_TEST_MAIN(TestTimeTrackerManager)
 #include "tst_TimeTrackerManager.moc"

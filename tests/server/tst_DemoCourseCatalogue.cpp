@@ -1,5 +1,6 @@
 #include "CourseWireShapes.h"
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 
 #include "kit/Console.h"
 
@@ -426,5 +427,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoCourseCatalogue)
+VELMORA_TEST_GUILESS_MAIN(TestDemoCourseCatalogue)
 #include "tst_DemoCourseCatalogue.moc"

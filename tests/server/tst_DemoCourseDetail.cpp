@@ -1,5 +1,6 @@
 #include "CourseWireShapes.h"
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 
 #include "kit/Console.h"
 
@@ -450,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoCourseDetail)
+VELMORA_TEST_GUILESS_MAIN(TestDemoCourseDetail)
 #include "tst_DemoCourseDetail.moc"

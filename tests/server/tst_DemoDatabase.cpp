@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "server/app/Database.h"
 
 #include <QtTest>
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoDatabase)
+VELMORA_TEST_GUILESS_MAIN(TestDemoDatabase)
 #include "tst_DemoDatabase.moc"

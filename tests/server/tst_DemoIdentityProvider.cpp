@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 
 #include "auth/IdentityClientSettings.h"
 #include "common/Pkce.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QByteArray secret = "secret-of-the-provider-test";
+const QByteArray providerSecret = "secret-of-the-provider-test";
 const QString redirectUri = QStringLiteral("http://127.0.0.1:45123/");
 const QString googleAuthorize = QStringLiteral("/oauth/google/o/oauth2/v2/auth");
 const QString googleToken = QStringLiteral("/oauth/google/token");
@@ -107,7 +108,7 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         DemoServerProcess::Options options;
-        options.extraArguments = {QStringLiteral("--idp-secret"), QString::fromLatin1(secret)};
+        options.extraArguments = {QStringLiteral("--idp-secret"), QString::fromLatin1(providerSecret)};
         QString error;
         QVERIFY2(m_server.start(options, &error), qPrintable(error));
     }
@@ -234,7 +235,7 @@ private slots:
             QVERIFY(!body.contains("id_token"));
         } else {
             const auto verified = JsonWebToken::verifyHs256(
-                body.value("id_token").toString().toLatin1(), secret, googleClient(),
+                body.value("id_token").toString().toLatin1(), providerSecret, googleClient(),
                 m_server.announcedOrigin() + QStringLiteral("/oauth/google"),
                 QDateTime::currentSecsSinceEpoch());
             QCOMPARE(verified.check, JsonWebToken::Check::valid);
@@ -289,7 +290,7 @@ private slots:
             tokenForm(googleClient(), code, verifier).toString(QUrl::FullyEncoded).toUtf8(), foreignHost);
         QCOMPARE(tokens.status, 200);
         const auto verified = JsonWebToken::verifyHs256(
-            tokens.json().value("id_token").toString().toLatin1(), secret, googleClient(),
+            tokens.json().value("id_token").toString().toLatin1(), providerSecret, googleClient(),
             m_server.announcedOrigin() + QStringLiteral("/oauth/google"), QDateTime::currentSecsSinceEpoch());
         QCOMPARE(verified.check, JsonWebToken::Check::valid);
 
@@ -301,7 +302,7 @@ private slots:
                                  {"exp", QDateTime::currentSecsSinceEpoch() + 600}};
         QUrlQuery form;
         form.addQueryItem(QStringLiteral("id_token"),
-                          QString::fromLatin1(JsonWebToken::signHs256(claims, secret)));
+                          QString::fromLatin1(JsonWebToken::signHs256(claims, providerSecret)));
         form.addQueryItem(QStringLiteral("device"), QStringLiteral("ios"));
         QCOMPARE(m_server
                      .send("POST", QStringLiteral("/api/mobile/google/authenticate"),
@@ -329,13 +330,13 @@ private slots:
                                QStringLiteral("/v2.0");
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         const auto id = JsonWebToken::verifyHs256(reply.json().value("id_token").toString().toLatin1(),
-                                                  secret, microsoftClient(), issuer, now);
+                                                  providerSecret, microsoftClient(), issuer, now);
         QCOMPARE(id.check, JsonWebToken::Check::valid);
         // The default identity, since this request named none.
         QCOMPARE(id.claims.value("preferred_username").toString(), DemoServerProcess::demoEmail());
-        const auto access =
-            JsonWebToken::verifyHs256(reply.json().value("access_token").toString().toLatin1(), secret,
-                                      QStringLiteral("00000003-0000-0000-c000-000000000000"), issuer, now);
+        const auto access = JsonWebToken::verifyHs256(
+            reply.json().value("access_token").toString().toLatin1(), providerSecret,
+            QStringLiteral("00000003-0000-0000-c000-000000000000"), issuer, now);
         QCOMPARE(access.check, JsonWebToken::Check::valid);
         QCOMPARE(access.claims.value("sub"), id.claims.value("sub"));
     }
@@ -365,7 +366,7 @@ private slots:
         microsoftForm.addQueryItem(QStringLiteral("idToken"), idToken);
         QCOMPARE(exchange(QStringLiteral("/api/mobile/azure/authorize"), microsoftForm).status, 402);
 
-        // Nor does one signed with the default demo secret, when the server runs with another.
+        // Nor does one signed with the default demo providerSecret, when the server runs with another.
         const QJsonObject claims{{"iss", m_server.announcedOrigin() + QStringLiteral("/oauth/google")},
                                  {"aud", googleClient()},
                                  {"sub", "x"},
@@ -377,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoIdentityProvider)
+VELMORA_TEST_GUILESS_MAIN(TestDemoIdentityProvider)
 #include "tst_DemoIdentityProvider.moc"

@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 
 #include "kit/Console.h"
 
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoLearningTime)
+VELMORA_TEST_GUILESS_MAIN(TestDemoLearningTime)
 #include "tst_DemoLearningTime.moc"

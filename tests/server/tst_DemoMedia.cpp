@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 #include "server/media/MediaArea.h"
 
 #include <QImage>
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoMedia)
+VELMORA_TEST_MAIN(TestDemoMedia)
 #include "tst_DemoMedia.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
 #include "server/localisation/LocalisationArea.h"
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoRoutes)
+VELMORA_TEST_GUILESS_MAIN(TestDemoRoutes)
 #include "tst_DemoRoutes.moc"

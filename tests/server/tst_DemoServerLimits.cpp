@@ -1,5 +1,6 @@
 #include "DemoServerProcess.h"
 #include "EventWait.h"
+#include "TestMain.h"
 
 #include "kit/Console.h"
 
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoServerLimits)
+VELMORA_TEST_GUILESS_MAIN(TestDemoServerLimits)
 #include "tst_DemoServerLimits.moc"

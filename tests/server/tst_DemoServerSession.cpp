@@ -2,6 +2,7 @@
 #include "DemoServerProcess.h"
 #include "EventWait.h"
 #include "ServiceCallProbe.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/RefreshTokenModel.h"
@@ -460,5 +461,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoServerSession)
+VELMORA_TEST_GUILESS_MAIN(TestDemoServerSession)
 #include "tst_DemoServerSession.moc"

@@ -1,5 +1,6 @@
 #include "DemoServerProcess.h"
 #include "ServiceCallProbe.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "auth/Credential.h"
@@ -84,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoShellLearners)
+VELMORA_TEST_MAIN(TestDemoShellLearners)
 #include "tst_DemoShellLearners.moc"

@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "TestMain.h"
 
 #include "kit/Console.h"
 
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoTestAttempts)
+VELMORA_TEST_GUILESS_MAIN(TestDemoTestAttempts)
 #include "tst_DemoTestAttempts.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "server/kit/Router.h"
 #include "server/media/MediaArea.h"
 
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoWebFiles)
+VELMORA_TEST_GUILESS_MAIN(TestDemoWebFiles)
 #include "tst_DemoWebFiles.moc"

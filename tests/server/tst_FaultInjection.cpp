@@ -1,6 +1,7 @@
 #include "DemoRecords.h"
 #include "DemoServerProcess.h"
 #include "ServiceCallProbe.h"
+#include "TestMain.h"
 
 #include "api/RefreshTokenModel.h"
 #include "base/Permissions.h"
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFaultInjection)
+VELMORA_TEST_GUILESS_MAIN(TestFaultInjection)
 #include "tst_FaultInjection.moc"

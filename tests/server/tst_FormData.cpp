@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "kit/MultipartFormData.h"
 #include "server/kit/Exchange.h"
 #include "server/kit/FormData.h"
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFormData)
+VELMORA_TEST_GUILESS_MAIN(TestFormData)
 #include "tst_FormData.moc"

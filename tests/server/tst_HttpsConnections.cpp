@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "TestMain.h"
 #include "server/kit/HttpsServer.h"
 
 #include <QtTest>
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHttpsConnections)
+VELMORA_TEST_GUILESS_MAIN(TestHttpsConnections)
 #include "tst_HttpsConnections.moc"

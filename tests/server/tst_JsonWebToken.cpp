@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "server/auth/JsonWebToken.h"
 
 #include <QJsonArray>
@@ -8,14 +9,14 @@ Q_DECLARE_METATYPE(JsonWebToken::Check)
 
 namespace {
 
-const QByteArray secret = "test-identity-secret";
+const QByteArray tokenSecret = "test-identity-secret";
 const QString audience = QStringLiteral("client-1");
-const QString issuer = QStringLiteral("https://127.0.0.1:4443/oauth/google");
-constexpr qint64 now = 1'800'000'000;
+const QString tokenIssuer = QStringLiteral("https://127.0.0.1:4443/oauth/google");
+constexpr qint64 clockNow = 1'800'000'000;
 
-QJsonObject claims(qint64 expiry = now + 60)
+QJsonObject claims(qint64 expiry = clockNow + 60)
 {
-    return QJsonObject{{QStringLiteral("iss"), issuer},
+    return QJsonObject{{QStringLiteral("iss"), tokenIssuer},
                        {QStringLiteral("aud"), audience},
                        {QStringLiteral("sub"), QStringLiteral("1047")},
                        {QStringLiteral("email"), QStringLiteral("lucia.ortega@fjordline.example")},
@@ -27,8 +28,8 @@ QByteArray part(const QByteArray &json)
     return JsonWebToken::base64Url(json);
 }
 
-// A token put together by hand, signed with the secret unless told otherwise.
-QByteArray token(const QByteArray &header, const QJsonObject &payload, const QByteArray &key = secret)
+// A token put together by hand, signed with the tokenSecret unless told otherwise.
+QByteArray token(const QByteArray &header, const QJsonObject &payload, const QByteArray &key = tokenSecret)
 {
     const QByteArray input = part(header) + '.' + part(QJsonDocument(payload).toJson(QJsonDocument::Compact));
     return input + '.' + JsonWebToken::signature(input, key);
@@ -53,10 +54,11 @@ private slots:
 
     void signedTokensVerifyWithTheirClaims()
     {
-        const QByteArray signedToken = JsonWebToken::signHs256(claims(), secret);
+        const QByteArray signedToken = JsonWebToken::signHs256(claims(), tokenSecret);
         QVERIFY(!signedToken.contains('='));
         QVERIFY(!signedToken.contains('+') && !signedToken.contains('/'));
-        const auto verified = JsonWebToken::verifyHs256(signedToken, secret, audience, issuer, now);
+        const auto verified =
+            JsonWebToken::verifyHs256(signedToken, tokenSecret, audience, tokenIssuer, clockNow);
         QCOMPARE(verified.check, JsonWebToken::Check::valid);
         QCOMPARE(verified.claims, claims());
     }
@@ -67,7 +69,7 @@ private slots:
         QTest::addColumn<JsonWebToken::Check>("expected");
         using C = JsonWebToken::Check;
 
-        const QByteArray good = JsonWebToken::signHs256(claims(), secret);
+        const QByteArray good = JsonWebToken::signHs256(claims(), tokenSecret);
         const QList<QByteArray> parts = good.split('.');
         QJsonObject other = claims();
         other.insert(QStringLiteral("email"), QStringLiteral("someone.else@fjordline.example"));
@@ -77,8 +79,8 @@ private slots:
             << QByteArray(parts[0] + '.' + otherPayload + '.' + parts[2]) << C::badSignature;
         QTest::newRow("another secret") << token(hs256, claims(), "not-the-secret") << C::badSignature;
         QTest::newRow("signature cut short") << good.chopped(2) << C::badSignature;
-        QTest::newRow("expired") << token(hs256, claims(now - 1)) << C::expired;
-        QTest::newRow("expires this second") << token(hs256, claims(now)) << C::expired;
+        QTest::newRow("expired") << token(hs256, claims(clockNow - 1)) << C::expired;
+        QTest::newRow("expires this second") << token(hs256, claims(clockNow)) << C::expired;
         QJsonObject wrongAudience = claims();
         wrongAudience.insert(QStringLiteral("aud"), QStringLiteral("client-2"));
         QTest::newRow("another audience") << token(hs256, wrongAudience) << C::wrongAudience;
@@ -109,7 +111,7 @@ private slots:
     {
         QFETCH(QByteArray, token);
         QFETCH(JsonWebToken::Check, expected);
-        const auto verified = JsonWebToken::verifyHs256(token, secret, audience, issuer, now);
+        const auto verified = JsonWebToken::verifyHs256(token, tokenSecret, audience, tokenIssuer, clockNow);
         QCOMPARE(verified.check, expected);
         QVERIFY(verified.claims.isEmpty());
     }
@@ -118,10 +120,11 @@ private slots:
     {
         QJsonObject listed = claims();
         listed.insert(QStringLiteral("aud"), QJsonArray{QStringLiteral("api"), audience});
-        QCOMPARE(JsonWebToken::verifyHs256(token(hs256, listed), secret, audience, issuer, now).check,
+        QCOMPARE(JsonWebToken::verifyHs256(token(hs256, listed), tokenSecret, audience, tokenIssuer, clockNow)
+                     .check,
                  JsonWebToken::Check::valid);
     }
 };
 
-QTEST_GUILESS_MAIN(TestJsonWebToken)
+VELMORA_TEST_GUILESS_MAIN(TestJsonWebToken)
 #include "tst_JsonWebToken.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "server/auth/Passwords.h"
 
 #include <QFile>
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPasswords)
+VELMORA_TEST_GUILESS_MAIN(TestPasswords)
 #include "tst_Passwords.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "server/kit/RequestLog.h"
 
 #include <QtTest>
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRequestLog)
+VELMORA_TEST_GUILESS_MAIN(TestRequestLog)
 #include "tst_RequestLog.moc"

@@ -1,6 +1,9 @@
 #include "DemoAppFixture.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "ShellScene.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "TestTokens.h"
 
 #include "api/AppSettings.h"
@@ -12,16 +15,9 @@
 #include "shell/AppUpdateViewModel.h"
 
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <optional>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
-Q_DECLARE_METATYPE(DemoFault)
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -333,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppUpdate)
+VELMORA_TEST_MAIN(TestAppUpdate)
 #include "tst_AppUpdate.moc"

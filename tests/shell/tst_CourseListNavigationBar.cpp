@@ -1,5 +1,9 @@
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "ShellMetaTypes.h"
 #include "ShellScene.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 
 #include "app/MainViewModel.h"
 #include "base/AnnouncementsOpener.h"
@@ -9,28 +13,23 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
-Q_DECLARE_METATYPE(MainTabBarItem)
 Q_DECLARE_METATYPE(MyCoursesCategory)
 Q_DECLARE_METATYPE(AppType)
-Q_DECLARE_METATYPE(std::optional<User>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(CourseListNavigationBarModel::ProfileTap)
 
 namespace {
 
 using Bar = CourseListNavigationBarModel;
 
-std::optional<User> user(std::optional<QStringList> permissions)
+std::optional<User> userWithPermissions(std::optional<QStringList> permissions)
 {
-    User user;
-    user.firstName = QStringLiteral("Ana");
-    user.lastName = QStringLiteral("Lindqvist");
-    user.email = QStringLiteral("ana.lindqvist@fjordline.example");
-    user.image = QUrl(QStringLiteral("https://127.0.0.1/storage/avatars/1.png"));
-    user.permissions = std::move(permissions);
-    return user;
+    User userWithPermissions;
+    userWithPermissions.firstName = QStringLiteral("Ana");
+    userWithPermissions.lastName = QStringLiteral("Lindqvist");
+    userWithPermissions.email = QStringLiteral("ana.lindqvist@fjordline.example");
+    userWithPermissions.image = QUrl(QStringLiteral("https://127.0.0.1/storage/avatars/1.png"));
+    userWithPermissions.permissions = std::move(permissions);
+    return userWithPermissions;
 }
 
 // A count the test sets, as the announcement list would publish it.
@@ -196,7 +195,7 @@ private slots:
         QVERIFY(!bar.navToAnnouncement());
     }
 
-    // edition × the user's permission list → what the profile picture does.
+    // edition × the userWithPermissions's permission list → what the profile picture does.
     void profileTap_data()
     {
         QTest::addColumn<AppType>("edition");
@@ -207,18 +206,23 @@ private slots:
         const QStringList lacking{QStringLiteral("browse_courses_all")};
         for (AppType edition : {AppType::velmoraDemo, AppType::velmoraDev, AppType::velmoraRelease}) {
             const QByteArray name = jsonRawValue(edition).toUtf8();
-            QTest::newRow(name + ", with") << edition << user(with) << Bar::ProfileTap::navigate;
-            QTest::newRow(name + ", lacking") << edition << user(lacking) << Bar::ProfileTap::showAlert;
+            QTest::newRow(name + ", with")
+                << edition << userWithPermissions(with) << Bar::ProfileTap::navigate;
+            QTest::newRow(name + ", lacking")
+                << edition << userWithPermissions(lacking) << Bar::ProfileTap::showAlert;
             QTest::newRow(name + ", empty list")
-                << edition << user(QStringList()) << Bar::ProfileTap::showAlert;
-            QTest::newRow(name + ", no list") << edition << user(std::nullopt) << Bar::ProfileTap::navigate;
+                << edition << userWithPermissions(QStringList()) << Bar::ProfileTap::showAlert;
+            QTest::newRow(name + ", no list")
+                << edition << userWithPermissions(std::nullopt) << Bar::ProfileTap::navigate;
             QTest::newRow(name + ", no user")
                 << edition << std::optional<User>() << Bar::ProfileTap::navigate;
         }
         for (AppType edition : {AppType::quorvex, AppType::release}) {
             const QByteArray name = jsonRawValue(edition).toUtf8();
-            QTest::newRow(name + ", with") << edition << user(with) << Bar::ProfileTap::switchAccount;
-            QTest::newRow(name + ", lacking") << edition << user(lacking) << Bar::ProfileTap::switchAccount;
+            QTest::newRow(name + ", with")
+                << edition << userWithPermissions(with) << Bar::ProfileTap::switchAccount;
+            QTest::newRow(name + ", lacking")
+                << edition << userWithPermissions(lacking) << Bar::ProfileTap::switchAccount;
             QTest::newRow(name + ", no user")
                 << edition << std::optional<User>() << Bar::ProfileTap::switchAccount;
         }
@@ -280,7 +284,7 @@ private slots:
     void pictureOfTheStoredUser()
     {
         Bar bar;
-        bar.setUserReader([] { return user(std::nullopt); });
+        bar.setUserReader([] { return userWithPermissions(std::nullopt); });
         QCOMPARE(bar.userImage(), QUrl(QStringLiteral("https://127.0.0.1/storage/avatars/1.png")));
         bar.setUserReader([] { return std::optional<User>(); });
         QCOMPARE(bar.userImage(), QUrl());
@@ -370,7 +374,7 @@ private slots:
     {
         MainViewModel main;
         auto *bar = new CourseListNavigationBarModel(AppType::velmoraRelease);
-        bar->setUserReader([] { return user(std::nullopt); });
+        bar->setUserReader([] { return userWithPermissions(std::nullopt); });
         ShellScene scene;
         // The tab screen the bar sits on is the stack's first page.
         QQuickItem tabScreen;
@@ -422,7 +426,8 @@ private slots:
     {
         MainViewModel main;
         auto *bar = new CourseListNavigationBarModel(AppType::velmoraDemo);
-        bar->setUserReader([] { return user(QStringList{QStringLiteral("browse_courses_all")}); });
+        bar->setUserReader(
+            [] { return userWithPermissions(QStringList{QStringLiteral("browse_courses_all")}); });
         ShellScene scene;
         QQuickItem *view = scene.show(QStringLiteral("CourseListNavigationBarView"),
                                       {{QStringLiteral("viewModel"), QVariant::fromValue(&main)},
@@ -437,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCourseListNavigationBar)
+VELMORA_TEST_MAIN(TestCourseListNavigationBar)
 #include "tst_CourseListNavigationBar.moc"

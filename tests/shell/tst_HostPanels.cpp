@@ -1,3 +1,5 @@
+#include "CountingRebuilder.h"
+#include "TestMain.h"
 #include "app/MainViewModel.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
@@ -18,12 +20,6 @@
 #include <memory>
 
 namespace {
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 // The host's objects the panels act on.
 struct Host {
@@ -356,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHostPanels)
+VELMORA_TEST_MAIN(TestHostPanels)
 #include "tst_HostPanels.moc"

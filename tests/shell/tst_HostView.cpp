@@ -1,4 +1,7 @@
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "ShellMetaTypes.h"
+#include "TestMain.h"
 #include "app/MainViewModel.h"
 #include "app/SignedInHost.h"
 #include "auth/AuthViewModel.h"
@@ -16,14 +19,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
-Q_DECLARE_METATYPE(MainTabBarItem)
 
 // The host's view, rendered offscreen with stand-in screens in the registry: the tab screen of the
 // selected tab, the link layer in place of the tabs, a pending target pushed once and popped on its
@@ -259,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHostView)
+VELMORA_TEST_MAIN(TestHostView)
 #include "tst_HostView.moc"

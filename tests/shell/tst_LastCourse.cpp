@@ -1,6 +1,9 @@
 #include "DemoAppFixture.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "ShellScene.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "TestTokens.h"
 
 #include "api/AppSettings.h"
@@ -14,18 +17,11 @@
 #include "state/AppState.h"
 
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <optional>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
-Q_DECLARE_METATYPE(DemoFault)
 Q_DECLARE_METATYPE(QList<Primary>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(std::optional<int>)
-Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {
 
@@ -455,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLastCourse)
+VELMORA_TEST_MAIN(TestLastCourse)
 #include "tst_LastCourse.moc"

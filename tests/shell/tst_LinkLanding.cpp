@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/ContentUnavailablePage.h"
 #include "app/MainViewModel.h"
 #include "app/UniversalLinkNavigation.h"
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinkLanding)
+VELMORA_TEST_MAIN(TestLinkLanding)
 #include "tst_LinkLanding.moc"

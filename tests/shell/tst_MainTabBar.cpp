@@ -1,5 +1,8 @@
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "ShellMetaTypes.h"
 #include "ShellScene.h"
+#include "TestMain.h"
 
 #include "app/MainViewModel.h"
 #include "base/Auth.h"
@@ -13,11 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
-Q_DECLARE_METATYPE(MainTabBarItem)
-Q_DECLARE_METATYPE(std::optional<User>)
 
 namespace {
 
@@ -320,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainTabBar)
+VELMORA_TEST_MAIN(TestMainTabBar)
 #include "tst_MainTabBar.moc"

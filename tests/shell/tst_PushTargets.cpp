@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "shell/PushTargets.h"
 #include "state/AppState.h"
 
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPushTargets)
+VELMORA_TEST_GUILESS_MAIN(TestPushTargets)
 #include "tst_PushTargets.moc"

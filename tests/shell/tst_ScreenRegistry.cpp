@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QSignalSpy>
@@ -71,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScreenRegistry)
+VELMORA_TEST_GUILESS_MAIN(TestScreenRegistry)
 #include "tst_ScreenRegistry.moc"

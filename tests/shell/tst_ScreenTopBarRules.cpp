@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "base/SettingsStore.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/ScreenTopBarRules.h"
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ScreenTopBarRules)
+VELMORA_TEST_GUILESS_MAIN(tst_ScreenTopBarRules)
 #include "tst_ScreenTopBarRules.moc"

@@ -1,4 +1,6 @@
 #include "SharedOverride.h"
+#include "ShellMetaTypes.h"
+#include "TestMain.h"
 #include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
 #include "app/MainViewModel.h"
@@ -73,8 +75,6 @@ QString sha256(const QString &text)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(MainTabBarItem)
 
 // The signed-in host's rules: its appearance sequence and the tab it ends on, the analytics id, the
 // push targets it pushes and pops, and the navigation interfaces it answers.
@@ -283,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignedInHost)
+VELMORA_TEST_MAIN(TestSignedInHost)
 #include "tst_SignedInHost.moc"

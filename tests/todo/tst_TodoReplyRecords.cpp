@@ -3,6 +3,7 @@
 // and queries, and the display texts.
 
 #include "../course/RecordFixture.h"
+#include "TestMain.h"
 #include "todo/MarkAsDoneData.h"
 #include "todo/MyToDoTypeSelecter.h"
 #include "todo/ReopenRecords.h"
@@ -481,5 +482,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TodoReplyRecords)
+VELMORA_TEST_GUILESS_MAIN(tst_TodoReplyRecords)
 #include "tst_TodoReplyRecords.moc"

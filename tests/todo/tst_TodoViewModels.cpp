@@ -3,6 +3,8 @@
 // details with retry, mark as done, deletion, and every failure ending in one visible state.
 
 #include "DemoAppFixture.h"
+#include "EventWait.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
@@ -24,13 +26,11 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(DemoFault)
 Q_DECLARE_METATYPE(ToDoTypes)
 Q_DECLARE_METATYPE(ViewStateCase::Case)
 
 namespace {
 
-constexpr int replyTimeoutMs = 20000;
 const QString listRoute = QStringLiteral("todoList");
 
 // Seeded to-dos of the demo learner.
@@ -740,5 +740,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TodoViewModels)
+VELMORA_TEST_GUILESS_MAIN(tst_TodoViewModels)
 #include "tst_TodoViewModels.moc"

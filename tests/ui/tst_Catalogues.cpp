@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TsCatalogue.h"
 #include "app/ComputedTextKeys.h"
 #include "ui/LocalizationKeys.h"
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Catalogues)
+VELMORA_TEST_GUILESS_MAIN(tst_Catalogues)
 #include "tst_Catalogues.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/ColorCatalogue.h"
 
 #include <QRegularExpression>
@@ -154,5 +155,5 @@ void TestColorCatalogue::membersAreUnique()
              ColorCatalogue::member(QStringLiteral("primary"), ColorScheme::dark));
 }
 
-QTEST_GUILESS_MAIN(TestColorCatalogue)
+VELMORA_TEST_GUILESS_MAIN(TestColorCatalogue)
 #include "tst_ColorCatalogue.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/ContentUnavailablePage.h"
 #include "base/AnnouncementsOpener.h"
 #include "base/FeedRefresher.h"
@@ -361,5 +362,5 @@ void TestContentUnavailablePage::aRebuildThatReleasesThePageEndsTheAction()
     QCOMPARE(doubles.log.last(), QStringLiteral("refresh"));
 }
 
-QTEST_GUILESS_MAIN(TestContentUnavailablePage)
+VELMORA_TEST_GUILESS_MAIN(TestContentUnavailablePage)
 #include "tst_ContentUnavailablePage.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/DateHelpers.h"
 
 #include <QtTest>
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateHelpers)
+VELMORA_TEST_GUILESS_MAIN(TestDateHelpers)
 #include "tst_DateHelpers.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/FontBook.h"
 
 #include <QFontInfo>
@@ -148,5 +149,5 @@ void TestFontBook::latoIsInstalledAndHindiHasAFallback()
     QVERIFY(QFontMetrics(hindi).inFont(QChar(0x0939))); // DEVANAGARI LETTER HA
 }
 
-QTEST_MAIN(TestFontBook)
+VELMORA_TEST_MAIN(TestFontBook)
 #include "tst_FontBook.moc"

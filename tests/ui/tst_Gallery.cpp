@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/StandardTour.h"
 
 #include <QProcess>
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGallery)
+VELMORA_TEST_GUILESS_MAIN(TestGallery)
 #include "tst_Gallery.moc"

@@ -1,4 +1,5 @@
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 #include "ui/HTMLViewModel.h"
 #include "ui/SafeTextDocument.h"
 
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHTMLViewModel)
+VELMORA_TEST_MAIN(TestHTMLViewModel)
 #include "tst_HTMLViewModel.moc"

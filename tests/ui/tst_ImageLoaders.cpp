@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 #include "TestPictures.h"
 #include "kit/Console.h"
 #include "kit/HTTPHeaders.h"
@@ -476,5 +477,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImageLoaders)
+VELMORA_TEST_MAIN(TestImageLoaders)
 #include "tst_ImageLoaders.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/KeyboardHandling.h"
 #include "ui/ViewHelpers.h"
 
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeyboardAndViewHelpers)
+VELMORA_TEST_MAIN(TestKeyboardAndViewHelpers)
 #include "tst_KeyboardAndViewHelpers.moc"

@@ -1,4 +1,5 @@
 #include "FakeCatalogue.h"
+#include "TestMain.h"
 #include "course/CourseKinds.h"
 #include "player/PlayerKinds.h"
 #include "profile/ProfileKinds.h"
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKindsAndAlerts)
+VELMORA_TEST_GUILESS_MAIN(TestKindsAndAlerts)
 #include "tst_KindsAndAlerts.moc"

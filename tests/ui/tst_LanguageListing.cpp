@@ -1,4 +1,5 @@
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
 #include "base/MemorySecureStore.h"
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguageListing)
+VELMORA_TEST_MAIN(TestLanguageListing)
 #include "tst_LanguageListing.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/ServiceError.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
@@ -295,5 +296,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Localization)
+VELMORA_TEST_MAIN(tst_Localization)
 #include "tst_Localization.moc"

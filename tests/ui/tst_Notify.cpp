@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/Notify.h"
 
 #include <QThread>
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotify)
+VELMORA_TEST_GUILESS_MAIN(TestNotify)
 #include "tst_Notify.moc"

@@ -1,4 +1,5 @@
 #include "EventWait.h"
+#include "TestMain.h"
 #include "ui/Pager.h"
 
 #include <QAbstractItemModelTester>
@@ -403,5 +404,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Pager)
+VELMORA_TEST_GUILESS_MAIN(tst_Pager)
 #include "tst_Pager.moc"

@@ -1,4 +1,5 @@
 #include "TestHttpsServer.h"
+#include "TestMain.h"
 #include "TestPictures.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRemotePicture)
+VELMORA_TEST_MAIN(TestRemotePicture)
 #include "tst_RemotePicture.moc"

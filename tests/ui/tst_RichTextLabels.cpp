@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/RichTextLabels.h"
 
 #include <QTest>
@@ -240,5 +241,5 @@ void TestRichTextLabels::cutTextEndsWithAnEllipsis()
     QCOMPARE(shown->begin().blockFormat().lineHeight(), 23.0);
 }
 
-QTEST_MAIN(TestRichTextLabels)
+VELMORA_TEST_MAIN(TestRichTextLabels)
 #include "tst_RichTextLabels.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "base/SettingsStore.h"
 
 #include <QtTest>
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SettingsStore)
+VELMORA_TEST_GUILESS_MAIN(tst_SettingsStore)
 #include "tst_SettingsStore.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/ShapePaths.h"
 
 #include <QTest>
@@ -92,5 +93,5 @@ void TestShapePaths::svgDataForQml()
     QCOMPARE(paths.roundedCornerPath(0, 60, 12, ShapePaths::AllCorners), QString());
 }
 
-QTEST_GUILESS_MAIN(TestShapePaths)
+VELMORA_TEST_GUILESS_MAIN(TestShapePaths)
 #include "tst_ShapePaths.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "base/ZvCodableUserDefault.h"
 #include "base/ZvUserDefault.h"
 
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StoredDefaults)
+VELMORA_TEST_GUILESS_MAIN(tst_StoredDefaults)
 #include "tst_StoredDefaults.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/LoadingAnimations.h"
 #include "ui/TagLayouts.h"
 
@@ -102,5 +103,5 @@ void TestTagLayouts::progressAnimations()
     QCOMPARE(LoadingAnimations::contentComplete(progress), content);
 }
 
-QTEST_MAIN(TestTagLayouts)
+VELMORA_TEST_MAIN(TestTagLayouts)
 #include "tst_TagLayouts.moc"

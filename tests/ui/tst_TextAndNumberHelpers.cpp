@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/NumberHelpers.h"
 #include "ui/TextHelpers.h"
 
@@ -214,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextAndNumberHelpers)
+VELMORA_TEST_GUILESS_MAIN(TestTextAndNumberHelpers)
 #include "tst_TextAndNumberHelpers.moc"

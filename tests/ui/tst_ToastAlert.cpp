@@ -1,4 +1,6 @@
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 #include "base/Clock.h"
 #include "ui/Theme.h"
 #include "ui/ToastTiming.h"
@@ -8,12 +10,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 // The app's toast on the manual clock: the delay before it shows, the time it stays, a tap, the owner
 // lowering its flag, and timers of an earlier showing that must not end a later one. Then the banner
@@ -255,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToastAlert)
+VELMORA_TEST_MAIN(TestToastAlert)
 #include "tst_ToastAlert.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/ViewState.h"
 
 #include "kit/HTTPError.h"
@@ -6,11 +7,11 @@
 
 namespace {
 
-struct Course {
+struct ListedCourse {
     int id = 0;
 };
 
-using State = ViewState<QList<Course>>;
+using State = ViewState<QList<ListedCourse>>;
 
 ServiceError someError(const QString &message = QStringLiteral("boom"))
 {
@@ -20,9 +21,9 @@ ServiceError someError(const QString &message = QStringLiteral("boom"))
 State make(const QString &kind, int variant)
 {
     if (kind == QLatin1String("success"))
-        return State::success({Course{variant}});
+        return State::success({ListedCourse{variant}});
     if (kind == QLatin1String("loadingMore"))
-        return State::loadingMore({Course{variant}});
+        return State::loadingMore({ListedCourse{variant}});
     if (kind == QLatin1String("failure"))
         return State::failure(someError(QString::number(variant)));
     if (kind == QLatin1String("noData"))
@@ -91,12 +92,12 @@ private slots:
 
     void payloadsAreKeptPerCase()
     {
-        const State success = State::success({Course{7}});
+        const State success = State::success({ListedCourse{7}});
         QVERIFY(success.model());
         QCOMPARE(success.model()->first().id, 7);
         QVERIFY(!success.error());
 
-        const State more = State::loadingMore({Course{3}, Course{4}});
+        const State more = State::loadingMore({ListedCourse{3}, ListedCourse{4}});
         QCOMPARE(more.model()->size(), 2);
 
         const State failed = State::failure(someError(QStringLiteral("gone")));
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(int(failureOutcome(error, maybeStatus)), outcome);
 
         const std::optional<State> state =
-            stateForFailure<QList<Course>>(error, maybeStatus, QStringLiteral("noCoursesFound"));
+            stateForFailure<QList<ListedCourse>>(error, maybeStatus, QStringLiteral("noCoursesFound"));
         switch (FailureOutcome(outcome)) {
         case FailureOutcome::signOut:
             QVERIFY(!state);
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestViewState)
+VELMORA_TEST_GUILESS_MAIN(TestViewState)
 #include "tst_ViewState.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "course/CourseKinds.h"
 #include "player/PlayerKinds.h"
 #include "profile/ProfileKinds.h"
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZvHelperKit)
+VELMORA_TEST_GUILESS_MAIN(TestZvHelperKit)
 #include "tst_ZvHelperKit.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/ZvLayoutKit.h"
 
 #include <QtTest>
@@ -28,7 +29,7 @@ bool matches(const ZvConstraint &c, const Expected &e)
            qFuzzyCompare(1 + c.constant, 1 + e.constant) && c.priority == 1000;
 }
 
-QString describe(const ZvConstraint &c)
+QString describeConstraint(const ZvConstraint &c)
 {
     return QStringLiteral("%1.%2 %3 %4.%5 x %6 + %7")
         .arg(c.first.item->name())
@@ -46,12 +47,12 @@ bool holdsExactly(const ZvLayout &layout, const QList<Expected> &expected)
     const QList<ZvConstraint> &active = layout.constraints();
     if (active.size() != expected.size()) {
         for (const ZvConstraint &c : active)
-            qWarning().noquote() << describe(c);
+            qWarning().noquote() << describeConstraint(c);
         return false;
     }
     for (qsizetype i = 0; i < active.size(); ++i) {
         if (!active.at(i).isActive || !matches(active.at(i), expected.at(i))) {
-            qWarning().noquote() << "at" << i << describe(active.at(i));
+            qWarning().noquote() << "at" << i << describeConstraint(active.at(i));
             return false;
         }
     }
@@ -457,5 +458,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZvLayoutKit)
+VELMORA_TEST_GUILESS_MAIN(TestZvLayoutKit)
 #include "tst_ZvLayoutKit.moc"

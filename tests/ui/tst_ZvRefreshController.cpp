@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/ZvRefreshController.h"
 
 #include <QtTest>
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZvRefreshController)
+VELMORA_TEST_GUILESS_MAIN(TestZvRefreshController)
 #include "tst_ZvRefreshController.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "ui/ZvValidation.h"
 
 #include <QtTest>
@@ -64,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ZvValidation)
+VELMORA_TEST_GUILESS_MAIN(tst_ZvValidation)
 #include "tst_ZvValidation.moc"

@@ -6,8 +6,10 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "FetchRecord.h"
+#include "ImportVelmoraPlugin.h"
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "auth/BrowserOpener.h"
@@ -28,11 +30,9 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
 
-constexpr int replyTimeoutMs = 30000;
+constexpr int contentReplyTimeoutMs = 30000;
 
 } // namespace
 
@@ -135,7 +135,7 @@ private slots:
     {
         QVERIFY(openEveryKind());
         QQuickItem *page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, contentReplyTimeoutMs);
         auto *contents = page->property("model").value<ContentsViewModel *>();
         QTRY_VERIFY(contents->showsMaterials());
         QCOMPARE(contents->heading(), QStringLiteral("Every kind of material"));
@@ -155,7 +155,7 @@ private slots:
                     .contains(QStringLiteral("Opening words")));
 
         // Both texts are measured and take their heights.
-        QTRY_COMPARE_WITH_TIMEOUT(materials->pendingTextHeights(), 0, replyTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(materials->pendingTextHeights(), 0, contentReplyTimeoutMs);
         for (int row : {0, 1}) {
             QQuickItem *entry = ShellScene::find(page, QStringLiteral("material_%1").arg(row));
             QVERIFY(materials->textHeight(row) > 0);
@@ -169,13 +169,13 @@ private slots:
             return view ? view->property("picture").value<MaterialPicture *>() : nullptr;
         };
         QVERIFY(pictureOf(2) && pictureOf(3) && pictureOf(4));
-        QTRY_VERIFY_WITH_TIMEOUT(!pictureOf(2)->showShimmer(), replyTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!pictureOf(3)->showShimmer(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!pictureOf(2)->showShimmer(), contentReplyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!pictureOf(3)->showShimmer(), contentReplyTimeoutMs);
         QCOMPARE(pictureOf(3)->frameCount(), 3);
         QVERIFY(pictureOf(3)->isPlaying());
         const int frame = pictureOf(3)->currentFrame();
         QTRY_VERIFY(pictureOf(3)->currentFrame() != frame);
-        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(4)->failed(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(4)->failed(), contentReplyTimeoutMs);
         QVERIFY(pictureOf(4)->showShimmer());
 
         // Each card logged its event once.
@@ -190,7 +190,7 @@ private slots:
     {
         QVERIFY(openItem(7001));
         QQuickItem *page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, contentReplyTimeoutMs);
         auto *contents = page->property("model").value<ContentsViewModel *>();
         QTRY_VERIFY(contents->showsMaterials());
         MaterialsModel *materials = contents->materials();
@@ -220,7 +220,7 @@ private slots:
     {
         QVERIFY(openEveryKind());
         QQuickItem *page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, contentReplyTimeoutMs);
         QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
         QCOMPARE(stack->property("depth").toInt(), 1);
         QQuickItem *entry = nullptr;
@@ -248,7 +248,7 @@ private slots:
     {
         QVERIFY(openEveryKind());
         QQuickItem *page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, contentReplyTimeoutMs);
         QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
         QQuickItem *entry = nullptr;
         QTRY_VERIFY((entry = ShellScene::find(page, QStringLiteral("material_9"))) != nullptr);
@@ -258,7 +258,7 @@ private slots:
         QTRY_COMPARE(stack->property("depth").toInt(), 2);
         QQuickItem *scorm = stack->property("currentItem").value<QQuickItem *>();
         QCOMPARE(scorm->objectName(), QStringLiteral("scormDisplay"));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_browser->opened.isEmpty(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_browser->opened.isEmpty(), contentReplyTimeoutMs);
         QVERIFY2(m_browser->opened.first().path().endsWith(QStringLiteral("c5-scorm-reading.html")),
                  qPrintable(m_browser->opened.first().toString()));
         QMetaObject::invokeMethod(scorm, "dismissRequested");
@@ -268,14 +268,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestContentEndToEnd test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestContentEndToEnd)
 
 #include "tst_ContentEndToEnd.moc"

@@ -3,6 +3,7 @@
 // audio file names and what the cards do on appearing and on a tap.
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "auth/BrowserOpener.h"
 #include "base/Analytics.h"
@@ -475,5 +476,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestContentRules)
+VELMORA_TEST_GUILESS_MAIN(TestContentRules)
 #include "tst_ContentRules.moc"

@@ -2,9 +2,11 @@
 // each shows, the frame, the text heights, the locked layout, the events on each appearance and the
 // pages the cards push onto the navigation stack they sit in.
 #include "DemoServerProcess.h"
+#include "ImportVelmoraPlugin.h"
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
 #include "ShownView.h"
+#include "TestMain.h"
 
 #include "app/OrientationController.h"
 #include "auth/BrowserOpener.h"
@@ -24,12 +26,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 
@@ -399,14 +398,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    TestContentViews test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(TestContentViews)
 
 #include "tst_ContentViews.moc"

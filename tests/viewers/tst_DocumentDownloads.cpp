@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 
 #include "base/Analytics.h"
 #include "base/LocalizationManager.h"
@@ -361,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DocumentDownloads)
+VELMORA_TEST_MAIN(tst_DocumentDownloads)
 #include "tst_DocumentDownloads.moc"

@@ -5,8 +5,10 @@
 #include "../auth/ScreenHarness.h"
 #include "../controls/PlatformShareDouble.h"
 #include "DemoAppFixture.h"
+#include "ImportVelmoraPlugin.h"
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "auth/BrowserOpener.h"
 #include "kit/Console.h"
@@ -24,12 +26,9 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 class DocumentPageViewsTest : public QObject {
     Q_OBJECT
@@ -311,14 +310,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    DocumentPageViewsTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(DocumentPageViewsTest)
 
 #include "tst_DocumentPageViews.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "kit/Console.h"
 #include "viewers/DocumentEditorPage.h"
 #include "viewers/MaterialDocumentModel.h"
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DocumentRules)
+VELMORA_TEST_MAIN(tst_DocumentRules)
 #include "tst_DocumentRules.moc"

@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/PermissionsViewModel.h"
 #include "base/LocalizationManager.h"
@@ -307,5 +308,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DocumentViewerModel)
+VELMORA_TEST_MAIN(tst_DocumentViewerModel)
 #include "tst_DocumentViewerModel.moc"

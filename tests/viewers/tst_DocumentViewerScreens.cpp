@@ -1,7 +1,9 @@
 #include "../auth/ScreenHarness.h"
 #include "../controls/PlatformShareDouble.h"
 #include "DemoAppFixture.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "app/PermissionsViewModel.h"
 #include "base/SettingsStore.h"
@@ -22,8 +24,6 @@
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 // The document viewer and the document card drawn offscreen: a protected PDF is pictures only (no text
 // layer, no selection, no context menu, nothing copied), an unprotected one QtPdf's own view; the bar
@@ -352,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DocumentViewerScreens)
+VELMORA_TEST_MAIN(tst_DocumentViewerScreens)
 #include "tst_DocumentViewerScreens.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "viewers/SeekLock.h"
 
 #include <QtTest>
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSeekLock)
+VELMORA_TEST_APPLESS_MAIN(TestSeekLock)
 #include "tst_SeekLock.moc"

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "TestMain.h"
 
 #include "base/Auth.h"
 #include "kit/Console.h"
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUploadedVideoEndToEnd)
+VELMORA_TEST_MAIN(TestUploadedVideoEndToEnd)
 #include "tst_UploadedVideoEndToEnd.moc"

@@ -1,5 +1,7 @@
 #include "../auth/ScreenHarness.h"
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "base/Auth.h"
 #include "base/Clock.h"
@@ -14,8 +16,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 // The uploaded-file player and the snippet's full-screen preview as screens, offscreen, over the fake
 // player on a hand-moved clock: the panel and what its controls show and do, the black surface
@@ -182,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUploadedVideoViews)
+VELMORA_TEST_MAIN(TestUploadedVideoViews)
 #include "tst_UploadedVideoViews.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "base/Clock.h"
 #include "media/FakeMediaPlayer.h"
 #include "player/LearningActivity.h"
@@ -9,7 +10,7 @@
 #include <QtTest>
 
 namespace {
-const QString address = QStringLiteral("https://127.0.0.1:1/media/files/video/lesson.mp4");
+const QString videoAddress = QStringLiteral("https://127.0.0.1:1/media/files/video/lesson.mp4");
 
 // What the learning-time tracker heard, in order.
 class RecordingActivity : public LearningActivity {
@@ -51,7 +52,7 @@ class TestVideoFilePlayerModel : public QObject {
     static void open(VMVideoPlayerViewModel &vm, int startAt, bool locked = false, double elapsed = 0,
                      double recent = 0)
     {
-        vm.setUrl(address);
+        vm.setUrl(videoAddress);
         vm.setStartAt(startAt);
         vm.setMaterial(lockedMaterial(locked));
         vm.setElapsedVideoTime(elapsed);
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(vm.player()->isPlaying());
         QVERIFY(vm.isplaying());
         QCOMPARE(vm.player()->position(), 95000);
-        // The player gets a loopback address of the relay, never the address itself.
+        // The player gets a loopback videoAddress of the relay, never the videoAddress itself.
         QCOMPARE(fake(vm)->stream().host(), QStringLiteral("127.0.0.1"));
         QCOMPARE(vm.currentTimeText(), QStringLiteral("1:35"));
         QCOMPARE(vm.durationText(), QStringLiteral("10:00"));
@@ -126,7 +127,7 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("played");
-        QTest::newRow("https") << address << true;
+        QTest::newRow("https") << videoAddress << true;
         QTest::newRow("http") << "http://127.0.0.1:1/clip.mp4" << true;
         QTest::newRow("a local file") << "file:///etc/hostname" << false;
         QTest::newRow("ftp") << "ftp://127.0.0.1/clip.mp4" << false;
@@ -255,7 +256,7 @@ private slots:
         QFETCH(int, width);
         m_durationMs = durationMs;
         VMVideoPlayerViewModel vm;
-        vm.setUrl(address);
+        vm.setUrl(videoAddress);
         vm.player()->seek(positionMs);
         vm.setShowcontrols(true);
         QCOMPARE(vm.currentTimeText(), current);
@@ -389,7 +390,7 @@ private slots:
     void learningTimeIsFedOnlyWhilePlaying()
     {
         auto vm = std::make_unique<VMVideoPlayerViewModel>();
-        vm->setUrl(address);
+        vm->setUrl(videoAddress);
         QVERIFY(m_activity.reports.isEmpty());
         vm->setShowcontrols(true);
         vm->tapPicture();
@@ -425,7 +426,7 @@ private slots:
         QObject owner;
         auto *feed = new PlaybackActivityFeed(&owner);
         auto player = std::make_unique<FakeMediaPlayer>(10000);
-        player->loadUrl(QUrl(address));
+        player->loadUrl(QUrl(videoAddress));
         player->play();
         feed->follow(player.get());
         QVERIFY(feed->reportsPlaying());
@@ -435,5 +436,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVideoFilePlayerModel)
+VELMORA_TEST_GUILESS_MAIN(TestVideoFilePlayerModel)
 #include "tst_VideoFilePlayerModel.moc"

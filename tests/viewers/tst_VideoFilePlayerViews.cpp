@@ -1,4 +1,6 @@
 #include "../auth/ScreenHarness.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 
 #include "base/Clock.h"
 #include "media/FakeMediaPlayer.h"
@@ -9,10 +11,8 @@
 #include <QtTest>
 #include <cmath>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
-const QString address = QStringLiteral("https://127.0.0.1:1/media/files/video/lesson.mp4");
+const QString playerViewsAddress = QStringLiteral("https://127.0.0.1:1/media/files/video/lesson.mp4");
 } // namespace
 
 // The video-service file player's screens offscreen, on a ten-minute player that plays on a
@@ -29,7 +29,7 @@ class TestVideoFilePlayerViews : public QObject {
         QString error;
         const bool loaded = screen.load(
             QStringLiteral("VMVideoPlayerView"),
-            {{QStringLiteral("url"), address},
+            {{QStringLiteral("url"), playerViewsAddress},
              {QStringLiteral("startAt"), 95},
              {QStringLiteral("material"), QVariantMap{{QStringLiteral("isScrubbingLocked"), locked}}},
              {QStringLiteral("elapsedVideoTime"), 120.0},
@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVideoFilePlayerViews)
+VELMORA_TEST_MAIN(TestVideoFilePlayerViews)
 #include "tst_VideoFilePlayerViews.moc"

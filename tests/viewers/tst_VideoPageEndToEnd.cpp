@@ -4,7 +4,10 @@
 // resumes there with seeking free. The video service's page on its HTML5 test adapter reports its
 // progress into the page, which reports it on leaving.
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "FetchRecord.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 
 #include "api/API.h"
 #include "base/Clock.h"
@@ -24,17 +27,13 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QUrlQuery>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
 constexpr qint64 courseId = 101;
 constexpr qint64 unitId = 3001;
-constexpr int replyTimeoutMs = 20000;
 } // namespace
 
 class VideoPageEndToEndTest : public QObject {
@@ -242,12 +241,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    VideoPageEndToEndTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(VideoPageEndToEndTest)
 #include "tst_VideoPageEndToEnd.moc"

@@ -1,6 +1,7 @@
 // The video service's page feeds learning time while the position it reports moves; a paused page
 // that keeps reporting the same position, a malformed report and the public page (which reports
 // nothing back) feed nothing.
+#include "TestMain.h"
 #include "media/VimeoPageBridge.h"
 #include "player/LearningActivity.h"
 
@@ -10,7 +11,7 @@
 #include <QtTest>
 
 namespace {
-class RecordingActivity : public LearningActivity {
+class PageRecordingActivity : public LearningActivity {
 public:
     void reportActivity() override { ++reports; }
     int reports = 0;
@@ -41,7 +42,7 @@ private slots:
         QFETCH(bool, reportsProgress);
         QFETCH(QList<double>, positions);
         QFETCH(int, reports);
-        RecordingActivity activity;
+        PageRecordingActivity activity;
         SharedOverride<LearningActivity> installed(activity);
         VimeoPageBridge bridge;
         bridge.setReportsProgress(reportsProgress);
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(VideoPageLearningTimeTest)
+VELMORA_TEST_GUILESS_MAIN(VideoPageLearningTimeTest)
 #include "tst_VideoPageLearningTime.moc"

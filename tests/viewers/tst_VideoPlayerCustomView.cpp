@@ -1,4 +1,5 @@
 #include "SharedOverride.h"
+#include "TestMain.h"
 
 #include "base/Auth.h"
 #include "base/Clock.h"
@@ -18,7 +19,7 @@
 #include <cmath>
 
 namespace {
-QVariantMap lockedMaterial(bool locked)
+QVariantMap customViewLockedMaterial(bool locked)
 {
     return {{QStringLiteral("isScrubbingLocked"), locked}};
 }
@@ -192,7 +193,7 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(double, sliderSeconds);
         QFETCH(qint64, landsAt);
-        auto vm = shownPlayer(true, lockedMaterial(locked), 100);
+        auto vm = shownPlayer(true, customViewLockedMaterial(locked), 100);
         vm->setElapsedVideoTime(120);
         vm->sliderChanged(sliderSeconds / 180, true);
         QVERIFY(!m_fake->isPlaying());
@@ -271,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVideoPlayerCustomView)
+VELMORA_TEST_MAIN(TestVideoPlayerCustomView)
 #include "tst_VideoPlayerCustomView.moc"

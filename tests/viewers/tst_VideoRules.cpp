@@ -1,6 +1,7 @@
 // The video card's and the video page's rules: which player each source and link gets, what the
 // card's tap picks, the duration label, when seeking is already free, and the stored watched-time
 // texts.
+#include "TestMain.h"
 #include "viewers/Utility.h"
 #include "viewers/VideoRules.h"
 
@@ -309,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(VideoRulesTest)
+VELMORA_TEST_GUILESS_MAIN(VideoRulesTest)
 #include "tst_VideoRules.moc"

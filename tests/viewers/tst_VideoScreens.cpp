@@ -1,6 +1,8 @@
-// The video card and the video page on screen (offscreen): what the card shows, the badge, the
-// free-seek rule as the card comes on screen, the push and pop of the page around it, each way out of
-// the page storing and reporting once, the player each source gets and the capture guard.
+// The videoMaterial card and the videoMaterial page on screen (offscreen): what the card shows, the badge,
+// the free-seek rule as the card comes on screen, the push and pop of the page around it, each way out of the
+// page storing and reporting once, the player each source gets and the capture guard.
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 #include "base/Analytics.h"
 #include "viewers/VideoCardModel.h"
 #include "viewers/VideoWrapperModel.h"
@@ -13,16 +15,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
-
 namespace {
 
-Material video(VideoSource source, const char *maximum = "0:00:20", const char *recent = "0:00:12")
+Material videoMaterial(VideoSource source, const char *maximum = "0:00:20", const char *recent = "0:00:12")
 {
     Material material;
     material.type = MaterialType::video;
@@ -106,7 +105,7 @@ private slots:
     // description only when there is one.
     void cardShowsItsMaterial()
     {
-        Material locked = video(VideoSource::upload);
+        Material locked = videoMaterial(VideoSource::upload);
         const std::unique_ptr<QQuickWindow> window =
             show("VideoType { width: 358 }", {{QStringLiteral("material"), QVariant::fromValue(locked)}});
         QVERIFY(window);
@@ -133,7 +132,7 @@ private slots:
     {
         const std::unique_ptr<QQuickWindow> window =
             show("VideoType { width: 358 }",
-                 {{QStringLiteral("material"), QVariant::fromValue(video(VideoSource::upload))}});
+                 {{QStringLiteral("material"), QVariant::fromValue(videoMaterial(VideoSource::upload))}});
         QVERIFY(window);
         QQuickItem *card = window->contentItem()->childItems().first();
         QSignalSpy written(card, SIGNAL(showScrubbingAlertWritten(bool)));
@@ -161,7 +160,7 @@ private slots:
         QFETCH(QString, maximum);
         QFETCH(bool, hasDuration);
         QFETCH(bool, free);
-        Material material = video(VideoSource::upload);
+        Material material = videoMaterial(VideoSource::upload);
         material.maxWatchedTime = maximum;
         material.details->duration = Duration{0, 10, 0};
         if (!hasDuration)
@@ -177,7 +176,7 @@ private slots:
     // into the card's material, and the card pops the page and comes on screen again.
     void tapPushesThePageAndBackPopsIt()
     {
-        const std::unique_ptr<QQuickWindow> window = cardInStack(video(VideoSource::upload));
+        const std::unique_ptr<QQuickWindow> window = cardInStack(videoMaterial(VideoSource::upload));
         QVERIFY(window);
         QQuickItem *stack = find(*window, QStringLiteral("stack"));
         QQuickItem *card = find(*window, QStringLiteral("card"));
@@ -219,7 +218,7 @@ private slots:
     void everyWayOutReportsOnce()
     {
         QFETCH(QString, way);
-        std::unique_ptr<QQuickWindow> window = cardInStack(video(VideoSource::upload));
+        std::unique_ptr<QQuickWindow> window = cardInStack(videoMaterial(VideoSource::upload));
         QVERIFY(window);
         QQuickItem *stack = find(*window, QStringLiteral("stack"));
         tap(*window, find(*window, QStringLiteral("thumbnail")));
@@ -251,25 +250,25 @@ private slots:
         QCOMPARE(reported.count(), 1);
     }
 
-    // The page shows the player its source gets; a video of the service without links shows the
+    // The page shows the player its source gets; a videoMaterial of the service without links shows the
     // message, with the top bar to leave by.
     void pageShowsThePlayerOfItsSource_data()
     {
         QTest::addColumn<Material>("material");
         QTest::addColumn<QString>("webViewUrl");
         QTest::addColumn<QString>("shown"); // the player's objectName, or empty for none
-        Material vimeo = video(VideoSource::vimeo);
+        Material vimeo = videoMaterial(VideoSource::vimeo);
         vimeo.url.reset();
         QTest::newRow("vimeo without links") << vimeo << ""
                                              << "cannotPlayMessage";
         QTest::newRow("upload without url") <<
             [] {
-                Material m = video(VideoSource::upload);
+                Material m = videoMaterial(VideoSource::upload);
                 m.url.reset();
                 return m;
             }() << ""
                                             << "cannotPlayMessage";
-        QTest::newRow("source url") << video(VideoSource::url) << ""
+        QTest::newRow("source url") << videoMaterial(VideoSource::url) << ""
                                     << "";
     }
     void pageShowsThePlayerOfItsSource()
@@ -289,8 +288,9 @@ private slots:
     // The top bar shows only while the player lets it; the loading layer only while loading.
     void topBarAndLoadingLayer()
     {
-        const std::unique_ptr<QQuickWindow> window = show(
-            "VideoWrapper {}", {{QStringLiteral("material"), QVariant::fromValue(video(VideoSource::url))}});
+        const std::unique_ptr<QQuickWindow> window =
+            show("VideoWrapper {}",
+                 {{QStringLiteral("material"), QVariant::fromValue(videoMaterial(VideoSource::url))}});
         QVERIFY(window);
         QQuickItem *page = window->contentItem()->childItems().first();
         QVERIFY(!find(*window, QStringLiteral("loadingLayer"))->property("active").toBool());
@@ -305,5 +305,5 @@ private:
     QQmlEngine m_engine;
 };
 
-QTEST_MAIN(VideoScreensTest)
+VELMORA_TEST_MAIN(VideoScreensTest)
 #include "tst_VideoScreens.moc"

@@ -1,5 +1,6 @@
 // The video page's watched times: where they start, what is stored into the material and reported
 // when the learner leaves, and that a page reports once however many ways out fire.
+#include "TestMain.h"
 #include "viewers/VideoWrapperModel.h"
 
 #include <QSignalSpy>
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(VideoWrapperModelTest)
+VELMORA_TEST_GUILESS_MAIN(VideoWrapperModelTest)
 #include "tst_VideoWrapperModel.moc"

@@ -1,5 +1,6 @@
 // The YouTube players without a web engine: the forward-seek lock as a table, the coordinators driven
 // through the double of the embedded player, and the bundled page's bridge fed the page's messages.
+#include "TestMain.h"
 #include "auth/BrowserOpener.h"
 #include "base/Clock.h"
 #include "base/SettingsStore.h"
@@ -28,7 +29,7 @@
 namespace {
 
 // Who the learning-time tracker hears playing.
-class RecordingActivity : public LearningActivity {
+class LockRecordingActivity : public LearningActivity {
 public:
     void setPlaying(QObject *source, bool playing) override { calls.append({source, playing}); }
     QList<std::pair<QObject *, bool>> calls;
@@ -57,7 +58,7 @@ class YouTubeLockTest : public QObject {
     std::unique_ptr<SharedOverride<Clock>> clockOverride;
     std::unique_ptr<RecordingBrowser> browser;
     std::unique_ptr<SharedOverride<BrowserOpener>> browserOverride;
-    std::unique_ptr<RecordingActivity> activity;
+    std::unique_ptr<LockRecordingActivity> activity;
     std::unique_ptr<SharedOverride<LearningActivity>> activityOverride;
 
     // A locked player's coordinator set up on `player`, with the page's values.
@@ -87,7 +88,7 @@ private slots:
         clockOverride = std::make_unique<SharedOverride<Clock>>(*clock);
         browser = std::make_unique<RecordingBrowser>();
         browserOverride = std::make_unique<SharedOverride<BrowserOpener>>(*browser);
-        activity = std::make_unique<RecordingActivity>();
+        activity = std::make_unique<LockRecordingActivity>();
         activityOverride = std::make_unique<SharedOverride<LearningActivity>>(*activity);
         SettingsStore::standard().remove(YouTubeEmbedSettings::pageBaseUrlKey());
         SettingsStore::standard().remove(YouTubeEmbedSettings::iframeApiUrlKey());
@@ -645,5 +646,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(YouTubeLockTest)
+VELMORA_TEST_GUILESS_MAIN(YouTubeLockTest)
 #include "tst_YouTubeLock.moc"

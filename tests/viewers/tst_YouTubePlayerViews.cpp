@@ -2,6 +2,8 @@
 // what reaches the player, what the opener is told), and the bundled page in a real web engine on
 // loopback only: offline it ends in its error state, and with a stand-in for YouTube's API script
 // served on loopback its reports and commands cross the WebChannel.
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
 #include "auth/BrowserOpener.h"
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
@@ -27,12 +29,9 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
 // What YouTube's IFrame API script does, as far as the page uses it: a player that starts at its
@@ -345,14 +344,6 @@ private:
     std::unique_ptr<SharedOverride<BrowserOpener>> m_browserOverride;
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    YouTubePlayerViewsTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VELMORA_TEST_WEB_MAIN(YouTubePlayerViewsTest)
 
 #include "tst_YouTubePlayerViews.moc"
