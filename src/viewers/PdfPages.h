@@ -8,9 +8,10 @@ class QIODevice;
 
 // The pages of one PDF as UltimateSecurePDFViewModel draws them, read by QtPdf (QPdfDocument). The
 // program does not link QtPdf, so that its start does not load it: QtPdf is reached through the small
-// library velmora-pdfpages, which the view model loads with its first PDF. This class is all the two
-// sides share; it has pure virtual functions and inline code only, so the library needs no symbol of
-// the core and the core none of the library's but the one function it looks up by name (makerSymbol).
+// library velmora-pdfpages, which the view model loads when the first one is made. This class is all
+// the two sides share; it has pure virtual functions and inline code only, so the library needs no
+// symbol of the core and the core none of the library's but the one function it looks up by name
+// (makerSymbol).
 class PdfPages {
 public:
     // The library's one entry point: `extern "C" PdfPages *velmoraMakePdfPages()`, a new, empty

@@ -12,7 +12,15 @@
 #include <QPainter>
 #include <QPointer>
 
-UltimateSecurePDFViewModel::UltimateSecurePDFViewModel(QObject *parent) : QObject(parent) {}
+UltimateSecurePDFViewModel::UltimateSecurePDFViewModel(QObject *parent) : QObject(parent)
+{
+    // The document is there for as long as this object, as QtPdf's own view and picture reader expect:
+    // QtPdf sets its PDF engine up with the first document and takes it down with the last.
+    const auto make = reinterpret_cast<PdfPages::Maker>(LibraryOnDemand::resolve(
+        QStringLiteral(VELMORA_PDF_PAGES_LIBRARY), PdfPages::makerSymbol, &m_pdfError));
+    if (make)
+        m_pdf.reset(make());
+}
 
 UltimateSecurePDFViewModel::~UltimateSecurePDFViewModel()
 {

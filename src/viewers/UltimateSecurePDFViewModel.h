@@ -22,7 +22,7 @@ class PdfPages;
 // learner.
 //
 // PDFs are read by QtPdf through the library velmora-pdfpages (viewers/PdfPages.h), loaded with the
-// first PDF; when it cannot be loaded, every PDF ends in the failure state.
+// first of these objects; when it cannot be loaded, every PDF ends in the failure state.
 class UltimateSecurePDFViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -92,8 +92,9 @@ private:
     QUrl m_url;
     Kind m_kind = Kind::none;
     Status m_status = Status::idle;
-    // Made with the first PDF.
+    // Null when QtPdf cannot be loaded, with the reason.
     std::unique_ptr<PdfPages> m_pdf;
+    QString m_pdfError;
     std::unique_ptr<QBuffer> m_pdfBytes;
     std::unique_ptr<QTemporaryFile> m_pdfCopy;
     QUrl m_pdfSource;

@@ -1,5 +1,5 @@
 // The document viewer's QtPdf end (see viewers/PdfPages.h): the small library that links QtPdf, loaded
-// by UltimateSecurePDFViewModel with its first PDF, so that the program's start does not pay for QtPdf.
+// when the first UltimateSecurePDFViewModel is made, so that the program's start does not pay for QtPdf.
 
 #include "viewers/PdfPages.h"
 
