@@ -1,8 +1,8 @@
 #include "WebTrust.h"
 
+#include "base/LibraryOnDemand.h"
 #include "kit/TlsTrust.h"
 
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -19,13 +19,8 @@ using ChainReader = bool (*)(const QVariant &, QList<QSslCertificate> *);
 
 ChainReader chainReader()
 {
-    static const ChainReader reader = [] {
-        static QLibrary library(QStringLiteral(VELMORA_WEB_CHAIN_LIBRARY));
-        const auto found = reinterpret_cast<ChainReader>(library.resolve("velmoraCertificateChain"));
-        if (!found)
-            qCWarning(lcWebTrust) << "The certificate chain reader is missing:" << library.errorString();
-        return found;
-    }();
+    static const auto reader = reinterpret_cast<ChainReader>(
+        LibraryOnDemand::resolve(QStringLiteral(VELMORA_WEB_CHAIN_LIBRARY), "velmoraCertificateChain"));
     return reader;
 }
 

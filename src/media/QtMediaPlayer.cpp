@@ -1,65 +1,80 @@
 #include "media/QtMediaPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "base/LibraryOnDemand.h"
+
 #include <QTimer>
 #include <QUrl>
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent)
-    : MediaPlayer(parent), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this))
+    : QtMediaPlayer(QStringLiteral(VELMORA_MEDIA_BACKEND_LIBRARY), parent)
 {
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-        switch (state) {
-        case QMediaPlayer::PlayingState:
+}
+
+QtMediaPlayer::QtMediaPlayer(const QString &backendLibrary, QObject *parent) : MediaPlayer(parent)
+{
+    QString error;
+    const auto make = reinterpret_cast<MediaBackend::Maker>(
+        LibraryOnDemand::resolve(backendLibrary, MediaBackend::makerSymbol, &error));
+    if (!make) {
+        m_backendError = QStringLiteral("Qt Multimedia cannot be loaded: ") + error;
+        return;
+    }
+    MediaBackend::Listener listener;
+    listener.playbackChanged = [this](MediaBackend::Playback playback) {
+        switch (playback) {
+        case MediaBackend::Playback::playing:
             setState(State::playing);
             break;
-        case QMediaPlayer::PausedState:
+        case MediaBackend::Playback::paused:
             setState(State::paused);
             break;
-        case QMediaPlayer::StoppedState:
+        case MediaBackend::Playback::stopped:
             setState(State::stopped);
             break;
         }
-    });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        // A source that plays but cannot seek drops what was asked for before it loaded. A stream
-        // says whether it can seek only once it knows its length, which may come just after its first
-        // buffer: it is asked again once the events of that moment are through.
-        if (status == QMediaPlayer::BufferedMedia && !m_player->isSeekable() && m_pendingSeekMs)
-            dropPendingSeekUnlessSeekable();
-        if (status == QMediaPlayer::EndOfMedia) {
-            setState(State::stopped);
-            emit endOfMedia();
-        } else if (status == QMediaPlayer::InvalidMedia) {
-            setState(State::stopped);
-            emit failed(m_player->errorString());
-        } else if (status == QMediaPlayer::StalledMedia) {
-            emit stalled();
-        }
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &text) { emit failed(text); });
-    connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
+    };
+    listener.statusChanged = [this](MediaBackend::Status status) { onStatus(status); };
+    listener.failed = [this](const QString &text) { emit failed(text); };
+    listener.seekableChanged = [this](bool seekable) {
         if (!seekable || !m_pendingSeekMs)
             return;
         const qint64 target = *m_pendingSeekMs;
         m_pendingSeekMs.reset();
-        m_player->setPosition(target);
-    });
-    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
-        if (duration > 0 && m_pendingSeekMs && m_player->mediaStatus() == QMediaPlayer::BufferedMedia)
+        m_backend->setPosition(target);
+    };
+    listener.durationChanged = [this](qint64 length) {
+        if (length > 0 && m_pendingSeekMs && m_backend->status() == MediaBackend::Status::buffered)
             dropPendingSeekUnlessSeekable();
         emit durationChanged();
-    });
-    connect(m_player, &QMediaPlayer::playbackRateChanged, this, &MediaPlayer::rateChanged);
-    connect(m_output, &QAudioOutput::volumeChanged, this, &MediaPlayer::volumeChanged);
-    connect(m_output, &QAudioOutput::mutedChanged, this, &MediaPlayer::mutedChanged);
+    };
+    listener.rateChanged = [this] { emit rateChanged(); };
+    listener.volumeChanged = [this] { emit volumeChanged(); };
+    listener.mutedChanged = [this] { emit mutedChanged(); };
+    m_backend.reset(make(std::move(listener)));
 }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
-    m_player->stop();
+    if (m_backend)
+        m_backend->stop();
+}
+
+void QtMediaPlayer::onStatus(MediaBackend::Status status)
+{
+    // A source that plays but cannot seek drops what was asked for before it loaded. A stream says
+    // whether it can seek only once it knows its length, which may come just after its first buffer:
+    // it is asked again once the events of that moment are through.
+    if (status == MediaBackend::Status::buffered && !m_backend->isSeekable() && m_pendingSeekMs)
+        dropPendingSeekUnlessSeekable();
+    if (status == MediaBackend::Status::endOfMedia) {
+        setState(State::stopped);
+        emit endOfMedia();
+    } else if (status == MediaBackend::Status::invalid) {
+        setState(State::stopped);
+        emit failed(m_backend->errorString());
+    } else if (status == MediaBackend::Status::stalled) {
+        emit stalled();
+    }
 }
 
 void QtMediaPlayer::dropPendingSeekUnlessSeekable()
@@ -67,58 +82,74 @@ void QtMediaPlayer::dropPendingSeekUnlessSeekable()
     // Drops it only when a source that knows its length still cannot seek: until then the length,
     // and with it the answer, may still be on its way.
     QTimer::singleShot(0, this, [this] {
-        if (m_pendingSeekMs && !m_player->isSeekable() && m_player->duration() > 0)
+        if (m_pendingSeekMs && !m_backend->isSeekable() && m_backend->duration() > 0)
             m_pendingSeekMs.reset();
     });
 }
 
-void QtMediaPlayer::loadLocalFile(const QString &localFile)
+void QtMediaPlayer::setSource(const QUrl &source)
 {
     m_pendingSeekMs.reset();
-    m_player->setSource(QUrl::fromLocalFile(localFile));
+    if (!m_backend) {
+        emit failed(m_backendError);
+        return;
+    }
+    m_backend->setSource(source);
+}
+
+void QtMediaPlayer::loadLocalFile(const QString &localFile)
+{
+    setSource(QUrl::fromLocalFile(localFile));
 }
 
 void QtMediaPlayer::loadStream(const QUrl &loopbackUrl)
 {
-    m_pendingSeekMs.reset();
-    m_player->setSource(loopbackUrl);
+    setSource(loopbackUrl);
 }
 
 void QtMediaPlayer::unload()
 {
     m_pendingSeekMs.reset();
-    m_player->stop();
-    m_player->setSource(QUrl());
+    if (!m_backend)
+        return;
+    m_backend->stop();
+    m_backend->setSource(QUrl());
 }
 
 void QtMediaPlayer::play()
 {
-    m_player->play();
+    if (m_backend)
+        m_backend->play();
 }
 
 void QtMediaPlayer::pause()
 {
-    m_player->pause();
+    if (m_backend)
+        m_backend->pause();
 }
 
 qint64 QtMediaPlayer::position() const
 {
-    return m_pendingSeekMs.value_or(m_player->position());
+    if (m_pendingSeekMs)
+        return *m_pendingSeekMs;
+    return m_backend ? m_backend->position() : 0;
 }
 
 qint64 QtMediaPlayer::duration() const
 {
-    return m_player->duration();
+    return m_backend ? m_backend->duration() : 0;
 }
 
 void QtMediaPlayer::seek(qint64 milliseconds)
 {
-    const qint64 end = m_player->duration();
+    if (!m_backend)
+        return;
+    const qint64 end = m_backend->duration();
     qint64 target = qMax<qint64>(0, milliseconds);
     if (end > 0)
         target = qMin(target, end);
-    if (m_player->isSeekable())
-        m_player->setPosition(target);
+    if (m_backend->isSeekable())
+        m_backend->setPosition(target);
     else
         m_pendingSeekMs = target;
     reportJump();
@@ -126,38 +157,41 @@ void QtMediaPlayer::seek(qint64 milliseconds)
 
 double QtMediaPlayer::volume() const
 {
-    return m_output->volume();
+    return m_backend ? m_backend->volume() : 1.0;
 }
 
 void QtMediaPlayer::setVolume(double volume)
 {
-    m_output->setVolume(float(qBound(0.0, volume, 1.0)));
+    if (m_backend)
+        m_backend->setVolume(qBound(0.0, volume, 1.0));
 }
 
 bool QtMediaPlayer::isMuted() const
 {
-    return m_output->isMuted();
+    return m_backend && m_backend->isMuted();
 }
 
 void QtMediaPlayer::setMuted(bool muted)
 {
-    m_output->setMuted(muted);
+    if (m_backend)
+        m_backend->setMuted(muted);
 }
 
 double QtMediaPlayer::rate() const
 {
-    return m_player->playbackRate();
+    return m_backend ? m_backend->rate() : 1.0;
 }
 
 void QtMediaPlayer::setRate(double rate)
 {
-    if (rate > 0)
-        m_player->setPlaybackRate(rate);
+    if (m_backend && rate > 0)
+        m_backend->setRate(rate);
 }
 
 void QtMediaPlayer::attachVideoOutput(QObject *output)
 {
-    m_player->setVideoOutput(output);
+    if (m_backend)
+        m_backend->setVideoOutput(output);
 }
 
 void QtMediaPlayer::setState(State state)

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "media/MediaBackend.h"
 #include "media/MediaPlayer.h"
 
+#include <memory>
 #include <optional>
-
-class QAudioOutput;
-class QMediaPlayer;
 
 // Plays through Qt Multimedia (QMediaPlayer with a QAudioOutput on the default device): a local file
 // as it is, a network source from the relay's loopback address; pictures go to the video output
 // given (QMediaPlayer takes a QML VideoOutput or a QVideoSink).
+//
+// Qt Multimedia is reached through a MediaBackend from the library velmora-mediabackend, loaded with
+// the first player (see media/MediaBackend.h). When that library cannot be loaded, the player stays
+// stopped and every source it is given fails (failed()) with the reason.
 class QtMediaPlayer : public MediaPlayer {
     Q_OBJECT
 
 public:
     explicit QtMediaPlayer(QObject *parent = nullptr);
+    // A player whose backend comes from the library at that path.
+    explicit QtMediaPlayer(const QString &backendLibrary, QObject *parent = nullptr);
     ~QtMediaPlayer() override;
 
     void play() override;
@@ -30,8 +35,9 @@ public:
     double rate() const override;
     void setRate(double rate) override;
 
-    // The Qt player itself, for a video output.
-    QMediaPlayer *mediaPlayer() const { return m_player; }
+    // Whether Qt Multimedia is there to play; when not, why.
+    bool hasBackend() const { return m_backend != nullptr; }
+    QString backendError() const { return m_backendError; }
 
 protected:
     void loadLocalFile(const QString &localFile) override;
@@ -40,14 +46,16 @@ protected:
     void attachVideoOutput(QObject *output) override;
 
 private:
+    void setSource(const QUrl &source);
     void setState(State state);
+    void onStatus(MediaBackend::Status status);
     void dropPendingSeekUnlessSeekable();
 
     // A seek asked for before the source can seek, made once it can: Qt Multimedia drops a position
     // set while the source still loads, and a player resumes from a start position at once.
     std::optional<qint64> m_pendingSeekMs;
 
-    QMediaPlayer *m_player;
-    QAudioOutput *m_output;
+    std::unique_ptr<MediaBackend> m_backend;
+    QString m_backendError;
     State m_state = State::stopped;
 };

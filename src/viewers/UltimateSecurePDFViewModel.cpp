@@ -1,25 +1,32 @@
 #include "viewers/UltimateSecurePDFViewModel.h"
 
+#include "base/LibraryOnDemand.h"
 #include "course/DownloadService.h"
 #include "kit/Console.h"
+#include "viewers/PdfPages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPointer>
 
-UltimateSecurePDFViewModel::UltimateSecurePDFViewModel(QObject *parent)
-    : QObject(parent), m_pdf(std::make_unique<QPdfDocument>())
+UltimateSecurePDFViewModel::UltimateSecurePDFViewModel(QObject *parent) : QObject(parent)
 {
+    // The document is there for as long as this object, as QtPdf's own view and picture reader expect:
+    // QtPdf sets its PDF engine up with the first document and takes it down with the last.
+    const auto make = reinterpret_cast<PdfPages::Maker>(LibraryOnDemand::resolve(
+        QStringLiteral(VELMORA_PDF_PAGES_LIBRARY), PdfPages::makerSymbol, &m_pdfError));
+    if (make)
+        m_pdf.reset(make());
 }
 
 UltimateSecurePDFViewModel::~UltimateSecurePDFViewModel()
 {
     // The document reads from the buffer until it is closed.
-    m_pdf->close();
+    if (m_pdf)
+        m_pdf->close();
 }
 
 int UltimateSecurePDFViewModel::pageCount() const
@@ -85,7 +92,8 @@ void UltimateSecurePDFViewModel::setStatus(Status status)
 void UltimateSecurePDFViewModel::reload()
 {
     const quint64 generation = ++m_generation;
-    m_pdf->close();
+    if (m_pdf)
+        m_pdf->close();
     m_pdfBytes.reset();
     m_pdfCopy.reset();
     m_pdfSource.clear();
@@ -144,11 +152,20 @@ void UltimateSecurePDFViewModel::show(const QUrl &url, const QByteArray &bytes)
         setStatus(Status::ready);
         return;
     }
+    if (!m_pdf) {
+        QString error;
+        const auto make = reinterpret_cast<PdfPages::Maker>(LibraryOnDemand::resolve(
+            QStringLiteral(VELMORA_PDF_PAGES_LIBRARY), PdfPages::makerSymbol, &error));
+        if (!make) {
+            fail(QStringLiteral("Failed to load PDF: QtPdf cannot be loaded: ") + error);
+            return;
+        }
+        m_pdf.reset(make());
+    }
     m_pdfBytes = std::make_unique<QBuffer>();
     m_pdfBytes->setData(bytes);
     m_pdfBytes->open(QIODevice::ReadOnly);
-    m_pdf->load(m_pdfBytes.get());
-    if (m_pdf->status() != QPdfDocument::Status::Ready || m_pdf->pageCount() <= 0) {
+    if (!m_pdf->load(m_pdfBytes.get()) || m_pdf->pageCount() <= 0) {
         m_pdf->close();
         m_pdfBytes.reset();
         fail(QStringLiteral("Failed to load PDF: Unknown error"));

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class QPdfDocument;
+class PdfPages;
 
 // What UltimateSecurePDFView.qml shows for one address: a PDF, a PNG or JPEG picture, or nothing. The
 // kind is the address's extension in lower case. A local file is read directly; a web address is
@@ -20,6 +20,9 @@ class QPdfDocument;
 // lives. Pictures are decoded with a size limit; a picture that is too large or does not decode, a
 // PDF that does not load and a failed fetch all end in the failure state, which the view tells the
 // learner.
+//
+// PDFs are read by QtPdf through the library velmora-pdfpages (viewers/PdfPages.h), loaded with the
+// first of these objects; when it cannot be loaded, every PDF ends in the failure state.
 class UltimateSecurePDFViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -61,7 +64,6 @@ public:
     bool imageReady() const { return m_kind == Kind::image && m_status == Status::ready; }
     bool loading() const { return m_status == Status::loading; }
     bool failed() const { return m_status == Status::failed; }
-    QPdfDocument *pdfDocument() const { return m_pdf.get(); }
     int pageCount() const;
     QUrl pdfSource() const { return m_pdfSource; }
     QImage image() const { return m_image; }
@@ -90,7 +92,9 @@ private:
     QUrl m_url;
     Kind m_kind = Kind::none;
     Status m_status = Status::idle;
-    std::unique_ptr<QPdfDocument> m_pdf;
+    // Null when QtPdf cannot be loaded, with the reason.
+    std::unique_ptr<PdfPages> m_pdf;
+    QString m_pdfError;
     std::unique_ptr<QBuffer> m_pdfBytes;
     std::unique_ptr<QTemporaryFile> m_pdfCopy;
     QUrl m_pdfSource;

@@ -108,6 +108,9 @@ private slots:
         QVERIFY(swapped.wait(10000));
 
         QVERIFY(!libraryLoaded(controlsPlugin));
+        // Nor Qt Multimedia or QtPdf, which the core reaches through libraries loaded on first use.
+        QVERIFY(!libraryLoaded("libQt6Multimedia"));
+        QVERIFY(!libraryLoaded("libQt6Pdf"));
         // Nor the app's own module: none of its types is registered before the root comes.
         QCOMPARE(qmlTypeId("Velmora", 1, 0, "Theme"), -1);
         QVERIFY(!scene.root());

@@ -153,6 +153,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 15000);
         QVERIFY(!player.isPlaying());
     }
+
+    // Qt Multimedia comes from a library loaded with the first player: without it, or with a library
+    // that is not the player's, the player stays stopped and each source fails with the reason.
+    void failsEachSourceWithoutItsLibrary_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("no such file") << QStringLiteral("/nonexistent/libvelmora-mediabackend.so");
+        QTest::newRow("not the player's library") << QStringLiteral("libz.so.1");
+    }
+
+    void failsEachSourceWithoutItsLibrary()
+    {
+        QFETCH(QString, library);
+        QtMediaPlayer player(library);
+        QVERIFY(!player.hasBackend());
+        QVERIFY(player.backendError().startsWith(QStringLiteral("Qt Multimedia cannot be loaded: ")));
+        QSignalSpy failed(&player, &MediaPlayer::failed);
+        QVideoSink sink;
+        player.setVideoOutput(&sink);
+        player.setMuted(true);
+        player.setRate(2.0);
+        player.load(QStringLiteral(VELMORA_TEST_DATA_DIR "/short-tone.wav"));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), player.backendError());
+        player.seek(1000);
+        player.play();
+        QCOMPARE(player.state(), MediaPlayer::State::stopped);
+        QCOMPARE(player.position(), 0);
+        QCOMPARE(player.duration(), 0);
+        CachingPlayerItem item(lessonTone(), "audio/wav", QStringLiteral("wav"));
+        player.loadItem(&item);
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(player.state(), MediaPlayer::State::stopped);
+    }
 };
 
 VELMORA_TEST_MAIN(tst_QtMediaPlayer)
