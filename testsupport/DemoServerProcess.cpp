@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 DemoFault DemoFault::delay(const QString &route, int milliseconds)
 {
     DemoFault fault;
@@ -182,6 +185,9 @@ bool DemoServerProcess::launch(quint16 port, QString *error)
     arguments += options.extraArguments;
     // The server's access log goes to the test's own output, shown when a test fails.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes takes its server with it: left behind, the server would hold the test's output
+    // open, and CTest would wait for it until the test's time-out.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(program(), arguments);
     if (!m_process.waitForStarted(10000)) {
         if (error)
