@@ -1,4 +1,5 @@
 #include "DemoServerProcess.h"
+#include "ScratchFolders.h"
 #include "TestMain.h"
 
 #include "base/SettingsStore.h"
@@ -34,7 +35,7 @@ class tst_DownloadService : public QObject {
     Q_OBJECT
 
     DemoServerProcess m_server;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<ScratchFolders> m_home;
     std::unique_ptr<DownloadService> m_service;
 
     std::optional<Outcome> download(const QString &path, DownloadService::Target target, const QString &name)
@@ -69,9 +70,7 @@ private slots:
     void init()
     {
         // Folders of this test alone.
-        m_home = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("cache")));
+        m_home = std::make_unique<ScratchFolders>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath("config")));
         m_service = std::make_unique<DownloadService>();
         QVERIFY(m_server.clearFaults());

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "ScratchFolders.h"
 #include "TestMain.h"
 
 #include "base/Analytics.h"
@@ -30,7 +31,7 @@ class tst_DocumentDownloads : public QObject {
 
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
-    std::unique_ptr<QTemporaryDir> m_folders;
+    std::unique_ptr<ScratchFolders> m_folders;
     QStringList m_console;
 
     QString document(const QString &path) const
@@ -95,9 +96,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
-        m_folders = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folders->filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_folders->filePath("cache")));
+        m_folders = std::make_unique<ScratchFolders>();
         QVERIFY(m_server.clearRequests());
         m_console.clear();
     }

@@ -7,6 +7,7 @@
 #include "DemoAppFixture.h"
 #include "ImportVelmoraPlugin.h"
 #include "RecordingBrowser.h"
+#include "ScratchFolders.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -34,7 +35,7 @@ class DocumentPageViewsTest : public QObject {
     Q_OBJECT
 
     DemoAppFixture m_app;
-    std::unique_ptr<QTemporaryDir> m_folders;
+    std::unique_ptr<ScratchFolders> m_folders;
     std::unique_ptr<RecordingBrowser> m_browser;
     std::unique_ptr<SharedOverride<BrowserOpener>> m_browserOverride;
 
@@ -132,10 +133,8 @@ private slots:
     {
         QString error;
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
-        m_folders = std::make_unique<QTemporaryDir>();
+        m_folders = std::make_unique<ScratchFolders>();
         QVERIFY(m_folders->isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folders->filePath(QStringLiteral("data"))));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_folders->filePath(QStringLiteral("cache"))));
         m_browser = std::make_unique<RecordingBrowser>();
         m_browserOverride = std::make_unique<SharedOverride<BrowserOpener>>(*m_browser);
     }

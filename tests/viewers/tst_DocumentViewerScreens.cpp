@@ -2,6 +2,7 @@
 #include "../controls/PlatformShareDouble.h"
 #include "DemoAppFixture.h"
 #include "ImportVelmoraPlugin.h"
+#include "ScratchFolders.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -33,7 +34,7 @@ class tst_DocumentViewerScreens : public QObject {
     Q_OBJECT
 
     DemoAppFixture m_app;
-    std::unique_ptr<QTemporaryDir> m_folders;
+    std::unique_ptr<ScratchFolders> m_folders;
     QString m_pdf;
 
     static QVariant documentFor(const QString &path, const QString &name)
@@ -102,9 +103,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
-        m_folders = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folders->filePath("data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_folders->filePath("cache")));
+        m_folders = std::make_unique<ScratchFolders>();
         // A two-page PDF with real text, which a text layer would let the learner select.
         m_pdf = m_folders->filePath(QStringLiteral("handbook.pdf"));
         QPdfWriter writer(m_pdf);
