@@ -47,15 +47,29 @@ public:
     QQuickItem *item(const QString &objectName, QQuickItem *under = nullptr) const
     {
         QQuickItem *start = under ? under : root();
-        if (!start)
-            return nullptr;
-        if (start->objectName() == objectName)
-            return start;
-        for (QQuickItem *child : start->childItems()) {
-            if (QQuickItem *found = item(objectName, child))
+        return start ? findItem(start, objectName) : nullptr;
+    }
+
+    // The first item of that name under `under` (itself included), depth first; null when none.
+    static QQuickItem *findItem(QQuickItem *under, const QString &objectName)
+    {
+        if (under->objectName() == objectName)
+            return under;
+        for (QQuickItem *child : under->childItems()) {
+            if (QQuickItem *found = findItem(child, objectName))
                 return found;
         }
         return nullptr;
+    }
+
+    // Every item under `item`, depth first, `item` first; popups too when `item` is the window's content
+    // item.
+    static QList<QQuickItem *> allItems(QQuickItem *item)
+    {
+        QList<QQuickItem *> items{item};
+        for (QQuickItem *child : item->childItems())
+            items += allItems(child);
+        return items;
     }
 
     QString text(const QString &objectName, QQuickItem *under = nullptr) const

@@ -39,22 +39,10 @@ class DocumentPageViewsTest : public QObject {
     std::unique_ptr<RecordingBrowser> m_browser;
     std::unique_ptr<SharedOverride<BrowserOpener>> m_browserOverride;
 
-    // Every item under `item`, popups included when `item` is the window's content item.
-    static QList<QQuickItem *> allItems(QQuickItem *item)
-    {
-        QList<QQuickItem *> items{item};
-        for (QQuickItem *child : item->childItems())
-            items += allItems(child);
-        return items;
-    }
-
+    // Popups included: they are under the window's content item.
     static QQuickItem *find(const ScreenHarness &screen, const QString &name)
     {
-        for (QQuickItem *item : allItems(screen.view()->contentItem())) {
-            if (item->objectName() == name)
-                return item;
-        }
-        return nullptr;
+        return ScreenHarness::findItem(screen.view()->contentItem(), name);
     }
 
     static bool shown(QQuickItem *item)

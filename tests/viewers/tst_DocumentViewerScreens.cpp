@@ -46,22 +46,10 @@ class tst_DocumentViewerScreens : public QObject {
         return QVariant::fromValue(document);
     }
 
-    // Every item under `item` (popups included when `item` is the window's content item).
-    static QList<QQuickItem *> allItems(QQuickItem *item)
-    {
-        QList<QQuickItem *> items{item};
-        for (QQuickItem *child : item->childItems())
-            items += allItems(child);
-        return items;
-    }
-
+    static QList<QQuickItem *> allItems(QQuickItem *under) { return ScreenHarness::allItems(under); }
     static QQuickItem *find(QQuickItem *under, const QString &name)
     {
-        for (QQuickItem *item : allItems(under)) {
-            if (item->objectName() == name)
-                return item;
-        }
-        return nullptr;
+        return ScreenHarness::findItem(under, name);
     }
 
     static bool shown(QQuickItem *item)
