@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora
+import VelmoraFirstFrame
 
 // The one root of the window: the splash with the version, then the signed-out screens or the
 // signed-in host as the root's view model says, the toasts about courses that cannot be opened over

@@ -4,7 +4,6 @@
 #include "ui/TextStyle.h"
 #include "ui/Theme.h"
 
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -12,21 +11,13 @@
 
 namespace {
 
-// Builds one of the module's files that import Qt Quick alone (the window, the splash) from its text,
-// under an address outside the module's folder. A file loaded from that folder brings the whole module
-// with it, every type of it registered; the first frame needs none of them. Null with the reason when
-// the file does not load.
+// Builds one of the first frame's files (the window, the splash) from the compiled form in their own
+// module, which has no C++ type: the app's module is not loaded for them. Null with the reason when the
+// file does not load.
 QObject *createBeforeTheModule(QQmlEngine &engine, const QString &file, const QVariantMap &properties,
                                QString *error)
 {
-    QFile source(QStringLiteral(":/Velmora/") + file);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = source.fileName() + QStringLiteral(": ") + source.errorString();
-        return nullptr;
-    }
-    QQmlComponent component(&engine);
-    component.setData(source.readAll(), QUrl(QStringLiteral("qrc:/velmora-first-frame/") + file));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/VelmoraFirstFrame/") + file));
     QObject *created = component.createWithInitialProperties(properties);
     if (!created && error)
         *error = component.errorString();

@@ -10,16 +10,23 @@
 #include <QStandardPaths>
 
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcWebEngineStart, "velmora.web.start")
 
 namespace WebEngineStart {
 
+namespace {
+// Said when the web views start, not here: the first log line sets up Qt's logging, which the first
+// frame does not need.
+bool sandboxSwitchedOff = false;
+} // namespace
+
 void beforeApplication()
 {
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        qCInfo(lcWebEngineStart) << "Running as root: the web views' sandbox is switched off";
+        sandboxSwitchedOff = true;
     }
     // What QtWebEngine's own start would do here: the application makes one OpenGL context that the
     // windows and Chromium share, and the scene graph runs on OpenGL (or Vulkan, or in software).
@@ -36,6 +43,8 @@ QObject *profile(QQmlEngine *engine)
     if (shared || !engine)
         return shared;
     Q_ASSERT(QCoreApplication::instance());
+    if (std::exchange(sandboxSwitchedOff, false))
+        qCInfo(lcWebEngineStart) << "Running as root: the web views' sandbox is switched off";
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     // Built through QML, so that QtWebEngine is loaded only now.

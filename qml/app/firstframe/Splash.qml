@@ -1,9 +1,10 @@
 import QtQuick
 
 // The splash: the brand on its gradient and the version at the bottom. It is the app's first frame, so
-// it imports Qt Quick alone and names no type of the app's module: the window's own splash is built
-// from this file before the module is loaded at all (the scene delegate gives it the colours and fonts
-// below), and the root's splash takes them from the theme and the type scale.
+// it imports Qt Quick alone, names no type of the app's module and lives in the first frame's own
+// module: the window's own splash is built from it before the app's module is loaded at all (the scene
+// delegate gives it the colours and fonts below), and the root's splash takes them from the theme and
+// the type scale.
 Item {
     id: root
 
