@@ -46,8 +46,16 @@ Item {
         active: !root.disableCopy && String(root.source) !== ""
         sourceComponent: PdfMultiPageView {
             objectName: "standardView"
-            document: PdfDocument {
-                source: root.source
+            document: documentHolder.document as PdfDocument
+
+            // The document outlives the view until the engine's image thread has stopped rendering
+            // its pages.
+            PdfDocumentHolder {
+                id: documentHolder
+                objectName: "documentHolder"
+                document: PdfDocument {
+                    source: root.source
+                }
             }
         }
     }
