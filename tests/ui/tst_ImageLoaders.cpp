@@ -177,7 +177,9 @@ private slots:
     void fetchesCountUntilTheirCompletionHasRun()
     {
         QFETCH(QUrl, address);
-        // Counted against what other tests of this process may still have in flight.
+        // Fetches of earlier tests of this process may still be in flight; one that ended during this
+        // test would change the count under it.
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::pending(), 0, 10000);
         const int before = NetworkActivity::pending();
         int pendingInCompletion = -1;
         const PictureFetch fetch = PictureSession::shared()->fetch(
