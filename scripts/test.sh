@@ -18,6 +18,4 @@ export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
 cmake --build "$build"
-# Half again as many tests as cores: much of a test's time is waiting (a demo server's start, a reply,
-# a file written to disk). Twice as many was no faster, and left web-view tests short of CPU.
-ctest --test-dir "$build" --output-on-failure -j "$(( $(nproc) * 3 / 2 ))"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
