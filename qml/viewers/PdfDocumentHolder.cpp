@@ -8,6 +8,9 @@
 
 namespace {
 
+// The address of the fence pictures, served by the provider the first holder of an engine adds.
+constexpr QLatin1String fenceProviderId("velmoraPdfFence");
+
 // A one-pixel picture, made on the engine's image thread when an asynchronous Image asks for it. That
 // thread takes one picture at a time, so once it is made, the picture that thread was making before has
 // been made too.
@@ -40,7 +43,7 @@ PdfDocumentRetirement::PdfDocumentRetirement(QObject *document, QQmlEngine &engi
     QQmlProperty(m_fence, QStringLiteral("status")).connectNotifySignal(this, SLOT(fenceStatusChanged()));
     static quint64 fences = 0;
     QQmlProperty(m_fence, QStringLiteral("source"))
-        .write(QUrl(QStringLiteral("image://%1/%2").arg(PdfDocumentHolder::fenceProviderId()).arg(++fences)));
+        .write(QUrl(QStringLiteral("image://%1/%2").arg(fenceProviderId).arg(++fences)));
 }
 
 void PdfDocumentRetirement::fenceStatusChanged()
@@ -72,11 +75,6 @@ void PdfDocumentHolder::setDocument(QObject *document)
 void PdfDocumentHolder::classBegin()
 {
     m_engine = qmlEngine(this);
-    if (m_engine && !m_engine->imageProvider(fenceProviderId()))
-        m_engine->addImageProvider(fenceProviderId(), new FenceProvider);
-}
-
-QString PdfDocumentHolder::fenceProviderId()
-{
-    return QStringLiteral("velmoraPdfFence");
+    if (m_engine && !m_engine->imageProvider(fenceProviderId))
+        m_engine->addImageProvider(fenceProviderId, new FenceProvider);
 }

@@ -31,9 +31,6 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    // The address of the fence images, served by the provider the first holder of an engine adds.
-    static QString fenceProviderId();
-
 signals:
     void documentChanged();
 
