@@ -107,11 +107,18 @@ endfunction()
 
 # velmora_moc_parameters(<target> <file>): writes the target's include folders and definitions, as its
 # compiles see them, to <file>, for moc to read with @<file>.
+# With DEFINITIONS_ONLY <definitions file>, it also writes the definitions alone to that file.
 function(velmora_moc_parameters target file)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DEFINITIONS_ONLY" "")
     set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
     set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    set(define_lines "$<$<BOOL:${defines}>:-D$<JOIN:$<REMOVE_DUPLICATES:${defines}>,\n-D>\n>")
     file(GENERATE OUTPUT ${file} CONTENT
-        "$<$<BOOL:${defines}>:-D$<JOIN:$<REMOVE_DUPLICATES:${defines}>,\n-D>\n>$<$<BOOL:${includes}>:-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n>")
+        "${define_lines}$<$<BOOL:${includes}>:-I$<JOIN:$<REMOVE_DUPLICATES:${includes}>,\n-I>\n>")
+    if(arg_DEFINITIONS_ONLY)
+        # moc takes an empty parameter file as well.
+        file(GENERATE OUTPUT ${arg_DEFINITIONS_ONLY} CONTENT "${define_lines}")
+    endif()
 endfunction()
 
 # velmora_moc_own_source(<target> <source>): <source> declares its own QObject classes and ends with
@@ -127,20 +134,23 @@ function(velmora_moc_own_source target source)
     # output depends on itself (see below).
     set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/own_moc/${target})
     set(parameters ${out_dir}/moc_parameters)
-    # One parameter file per target, however many of its sources moc reads.
+    set(definitions ${out_dir}/moc_definitions)
+    # One pair of parameter files per target, however many of its sources moc reads.
     get_target_property(parameters_written ${target} VELMORA_OWN_MOC_PARAMETERS)
     if(NOT parameters_written)
-        velmora_moc_parameters(${target} ${parameters})
+        velmora_moc_parameters(${target} ${parameters} DEFINITIONS_ONLY ${definitions})
         set_target_properties(${target} PROPERTIES VELMORA_OWN_MOC_PARAMETERS ON)
     endif()
     set(moc_output ${out_dir}/${name}.moc)
     # The old output goes first: moc would otherwise find it through the source's own include and list
-    # it in its dependency file, and the build tool refuses an output that depends on itself.
+    # it in its dependency file, and the build tool refuses an output that depends on itself. moc reads
+    # the source without its include folders where the output is the same either way
+    # (cmake/moc-own-source.sh says when that is).
     add_custom_command(OUTPUT ${moc_output}
         COMMAND ${CMAKE_COMMAND} -E rm -f ${moc_output}
-        COMMAND Qt6::moc @${parameters} --output-dep-file --dep-file-path ${moc_output}.d
-            -o ${moc_output} ${source}
-        DEPENDS ${source} ${parameters} Qt6::moc
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/moc-own-source.sh $<TARGET_FILE:Qt6::moc> ${definitions}
+            ${parameters} ${moc_output}.d ${moc_output} ${source}
+        DEPENDS ${source} ${parameters} ${definitions} ${PROJECT_SOURCE_DIR}/cmake/moc-own-source.sh Qt6::moc
         DEPFILE ${moc_output}.d
         COMMENT "moc ${target} ${name}.cpp"
         VERBATIM)
