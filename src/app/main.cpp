@@ -119,11 +119,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QGuiApplication::setOrganizationDomain(QStringLiteral("velmora.app"));
-    // The splash's first text makes Qt read the system's font configuration and list every font, a few
-    // milliseconds of the first frame: a worker does that while the engine and the splash are built.
-    // The font database is thread-safe; whichever comes first fills it, the other waits for it.
-    std::jthread fontWarmUp([] { QFontDatabase::families(); });
-
     QString error;
     const auto options =
         ProcessOptions::parse(QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment(), &error);
@@ -178,6 +173,12 @@ int main(int argc, char *argv[])
     // The first frame is the splash alone: it needs the catalogue (for the version) and Qt Quick, and
     // nothing else of the start-up.
     QQmlEngine engine;
+    // The splash's first text makes Qt read the system's font configuration and list every font, a few
+    // milliseconds of the first frame: a worker does that while the window and the splash are built.
+    // The font database is thread-safe; whichever comes first fills it, the other waits for it. It
+    // starts once the engine is made: started before, it slowed the engine's making by about as much
+    // as it saved (the first frame measured 1.27 to 1.30 times the empty window's, against 1.32 to 1.43).
+    std::jthread fontWarmUp([] { QFontDatabase::families(); });
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));
     SceneDelegate scene(engine);
