@@ -74,11 +74,12 @@ Call languagesCall()
                 }};
 }
 
-// The request a bare client sends: the route's URL and the header fields the service sends with it
-// (the route's own and the bearer-token interceptor's).
+// The request a bare client sends: the route's URL, the header fields the service sends with it
+// (the route's own and the bearer-token interceptor's) and the same HTTP version.
 QNetworkRequest bareRequest(const API &route)
 {
     QNetworkRequest request(route.asURL().value());
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (const std::optional<HTTPHeaders> headers = route.headers()) {
         for (const HTTPHeader &header : *headers)
             request.setRawHeader(header.name.toLatin1(), header.value.toLatin1());

@@ -77,7 +77,7 @@ bool TestHttpsServer::trustTestCa(QString *errorMessage)
     return TlsTrust::addCaCertificatesFromFile(caFile(), errorMessage);
 }
 
-bool TestHttpsServer::start(QString *errorMessage)
+bool TestHttpsServer::start(QString *errorMessage, Addresses addresses)
 {
     QSslConfiguration tls;
     if (!HttpsServer::loadTls(certificateFolder(), &tls, nullptr)) {
@@ -87,6 +87,8 @@ bool TestHttpsServer::start(QString *errorMessage)
         }
         return false;
     }
+    if (addresses == Addresses::ipv4AndIPv6)
+        return m_server.listenOnLoopback(tls, 0, errorMessage) != 0;
     return m_server.listen(tls, QHostAddress::LocalHost, 0, errorMessage) != 0;
 }
 

@@ -59,8 +59,10 @@ public:
     explicit TestHttpsServer(QObject *parent = nullptr);
     ~TestHttpsServer() override;
 
-    // Listens on a free port. Returns false with a reason when the certificates are missing.
-    bool start(QString *errorMessage = nullptr);
+    enum class Addresses { ipv4, ipv4AndIPv6 };
+    // Listens on a free port of 127.0.0.1 (and of ::1 too when asked). Returns false with a reason
+    // when the certificates are missing.
+    bool start(QString *errorMessage = nullptr, Addresses addresses = Addresses::ipv4);
     quint16 port() const;
     // The loopback address itself: "localhost" may also resolve to ::1, where nothing listens.
     QString host() const { return QStringLiteral("127.0.0.1"); }

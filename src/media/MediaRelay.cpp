@@ -1,6 +1,7 @@
 #include "media/MediaRelay.h"
 
 #include "api/ApiEndpoint.h"
+#include "kit/HTTPClient.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -310,6 +311,7 @@ private:
     void send()
     {
         QNetworkRequest request(m_url);
+        HTTPClient::prepareTransport(request);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

@@ -8,6 +8,8 @@
 #include "kit/NetworkError.h"
 #include "kit/RequestRunner.h"
 
+#include <QHostInfo>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -391,6 +393,44 @@ private slots:
         const Delivery delivery = run(service, r, true);
         QVERIFY(!delivery.response);
         QVERIFY(delivery.error.as<NetworkError>());
+    }
+
+    // A server that closes the connection without an answer: the request fails at once, also when the
+    // host's name has an IPv4 and an IPv6 address and the server listens on both (the system decides
+    // whether "localhost" has both).
+    void aDroppedConnectionFailsAtOnce_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("address") << QStringLiteral("127.0.0.1");
+        QTest::newRow("name with both address families") << QStringLiteral("localhost");
+    }
+
+    void aDroppedConnectionFailsAtOnce()
+    {
+        QFETCH(QString, host);
+        if (QHostAddress(host).isNull()) {
+            QSet<QAbstractSocket::NetworkLayerProtocol> families;
+            for (const QHostAddress &address : QHostInfo::fromName(host).addresses())
+                families.insert(address.protocol());
+            if (families.size() < 2)
+                QSKIP("this system gives the name one address family only");
+        }
+        TestHttpsServer server;
+        QString error;
+        QVERIFY2(server.start(&error, TestHttpsServer::Addresses::ipv4AndIPv6), qPrintable(error));
+        server.setHandler([](const RecordedRequest &, const Responder &responder) { responder.drop(); });
+        for (const QString &method : {QStringLiteral("GET"), QStringLiteral("POST")}) {
+            URLRequest r(QUrl(QStringLiteral("https://%1:%2/x").arg(host).arg(server.port())));
+            r.httpMethod = method;
+            if (method == QStringLiteral("POST"))
+                r.httpBody = QByteArray("{}");
+            RequestRunner service;
+            const Delivery delivery = run(service, r, true);
+            QVERIFY(!delivery.response);
+            const NetworkError *failure = delivery.error.as<NetworkError>();
+            QVERIFY2(failure, qPrintable(method));
+            QVERIFY(!failure->isTimeout());
+        }
     }
 
     void aStalledReplyTimesOut()
