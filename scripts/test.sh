@@ -18,4 +18,8 @@ export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_WERROR=ON
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# Three tests a core: many tests spend much of their time waiting (for a server's idle time-out, a
+# child process, a demo server's start, a reply), so with one a core a small machine's cores sit idle:
+# on two cores the tests took about 120 s two at a time and 80 s six at a time. VELMORA_TEST_JOBS sets
+# another number.
+ctest --test-dir "$build" --output-on-failure -j "${VELMORA_TEST_JOBS:-$(($(nproc) * 3))}"
