@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/IdentityClientSettings.h"
+#include "kit/NetworkAccessManager.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -75,7 +76,7 @@ private:
     IdentityClientConfiguration m_configuration;
     BrowserOpener &m_browser;
     std::chrono::milliseconds m_timeout;
-    QNetworkAccessManager m_network;
+    NetworkAccessManager m_network;
     QPointer<QOAuth2AuthorizationCodeFlow> m_flow;
     QPointer<LoopbackReplyHandler> m_handler;
     QTimer m_deadline;

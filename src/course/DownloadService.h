@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/AnyError.h"
+#include "kit/NetworkAccessManager.h"
 #include "kit/Result.h"
 
 #include <QByteArray>
@@ -117,7 +118,7 @@ private:
     void remember(const QString &folder, const QString &fileName, const QUrl &url);
     QHash<QString, QString> &indexOf(const QString &folder);
 
-    QNetworkAccessManager m_network;
+    NetworkAccessManager m_network;
     // Per folder: file name -> source address, read from and written to the folder's index file.
     QHash<QString, QHash<QString, QString>> m_indexes;
     // Destinations of the transfers running now.

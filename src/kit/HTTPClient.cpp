@@ -169,7 +169,6 @@ private:
             return;
         }
         QNetworkRequest networkRequest(*request.url);
-        HTTPClient::prepareTransport(networkRequest);
         // The configuration is read only when it has fields (it has none unless a caller gave some).
         if (!m_client->configuration.httpAdditionalHeaders.isEmpty()) {
             for (const HTTPHeader &header : m_client->configuration.headers()) {
@@ -325,11 +324,6 @@ HTTPClient::HTTPClient(QObject *parent) : QObject(parent)
     // Credentials never follow a redirect to another host.
     m_manager.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_manager.setTransferTimeout(defaultTransferTimeoutMs);
-}
-
-void HTTPClient::prepareTransport(QNetworkRequest &request)
-{
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 }
 
 void HTTPClient::send(const URLRequest &request, const Options &options,

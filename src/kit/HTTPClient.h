@@ -3,6 +3,7 @@
 #include "kit/AnyError.h"
 #include "kit/HTTPURLResponse.h"
 #include "kit/JSONCoding.h"
+#include "kit/NetworkAccessManager.h"
 #include "kit/RequestInterceptor.h"
 #include "kit/URLRequest.h"
 #include "kit/URLSessionConfiguration.h"
@@ -69,15 +70,9 @@ public:
     // The same reading of a body that is not empty.
     static Result<JSONValue, AnyError> readJSONBody(const QByteArray &data);
 
-    // What every request to a server carries, whichever manager sends it: HTTP/1.1. Qt 6.4's
-    // connection that may still turn into HTTP/2 loses the failure of a connection the server closes
-    // when the host's name has both an IPv4 and an IPv6 address (on most systems "localhost"): the
-    // reply then waits for its time-out instead of failing at once.
-    static void prepareTransport(QNetworkRequest &request);
-
 private:
     class Task;
     friend class Task;
 
-    QNetworkAccessManager m_manager;
+    NetworkAccessManager m_manager;
 };

@@ -1,7 +1,7 @@
 #include "media/MediaRelay.h"
 
 #include "api/ApiEndpoint.h"
-#include "kit/HTTPClient.h"
+#include "kit/NetworkAccessManager.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -311,7 +311,6 @@ private:
     void send()
     {
         QNetworkRequest request(m_url);
-        HTTPClient::prepareTransport(request);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
@@ -505,7 +504,7 @@ public:
     // On the relay's thread.
     quint16 listen()
     {
-        m_network = new QNetworkAccessManager(this);
+        m_network = new NetworkAccessManager(this);
         m_server = new QTcpServer(this);
         connect(m_server, &QTcpServer::newConnection, this, &MediaRelayServer::accept);
         if (!m_server->listen(QHostAddress::LocalHost, 0))

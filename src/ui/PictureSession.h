@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/AnyError.h"
+#include "kit/NetworkAccessManager.h"
 #include "kit/Result.h"
 
 #include <QByteArray>
@@ -103,5 +104,5 @@ public:
     QNetworkAccessManager *network() { return &m_network; }
 
 private:
-    QNetworkAccessManager m_network;
+    NetworkAccessManager m_network;
 };

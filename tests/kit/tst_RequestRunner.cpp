@@ -4,6 +4,7 @@
 
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
+#include "kit/NetworkAccessManager.h"
 #include "kit/NetworkActivity.h"
 #include "kit/NetworkError.h"
 #include "kit/RequestRunner.h"
@@ -431,6 +432,13 @@ private slots:
             QVERIFY2(failure, qPrintable(method));
             QVERIFY(!failure->isTimeout());
         }
+        // The pictures, downloads, media relay and identity sign-in send through the same manager.
+        NetworkAccessManager manager;
+        std::unique_ptr<QNetworkReply> reply(manager.get(
+            QNetworkRequest(QUrl(QStringLiteral("https://%1:%2/y").arg(host).arg(server.port())))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(reply->error(), QNetworkReply::RemoteHostClosedError);
     }
 
     void aStalledReplyTimesOut()
