@@ -293,7 +293,7 @@ private slots:
                           "window.videoPage.post('videoProgress', {recentTime: 1, maxTime: 'x'}), "
                           "window.videoPage.post('seek', {recentTime: 1, maxTime: 2}), "
                           "window.videoPage.post('videoProgress', {recentTime: 1.25, maxTime: %1}), true")
-                          .arg(furthest));
+                          .arg(furthest, 0, 'g', 17));
         QTRY_VERIFY(!recentWrites.isEmpty() && recentWrites.last().at(0).toDouble() == 1.25);
         for (const QList<QVariant> &write : recentWrites)
             QVERIFY(write.at(0).toDouble() != -5.0 && write.at(0).toDouble() != 1.0);
