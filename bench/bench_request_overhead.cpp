@@ -1,5 +1,6 @@
 // One API call through Service::urlResult against the demo server on loopback HTTPS, against a bare
-// QNetworkAccessManager::get of the same URL with the same header fields and the same TLS trust.
+// get of the same URL on the client's NetworkAccessManager, with the same header fields and the same
+// TLS trust.
 // Both run interleaved in one process: one after the other in alternating pairs, and fifty at once in
 // alternating rounds. Each figure is the median of its side; the ratio is service over bare.
 
@@ -10,6 +11,7 @@
 #include "api/ServiceCalls.h"
 #include "base/Auth.h"
 #include "base/Permissions.h"
+#include "kit/NetworkAccessManager.h"
 #include "localisation/LanguageData.h"
 
 #include <QCoreApplication>
@@ -74,12 +76,11 @@ Call languagesCall()
                 }};
 }
 
-// The request a bare client sends: the route's URL, the header fields the service sends with it
-// (the route's own and the bearer-token interceptor's) and the same HTTP version.
+// The request a bare client sends: the route's URL and the header fields the service sends with it
+// (the route's own and the bearer-token interceptor's).
 QNetworkRequest bareRequest(const API &route)
 {
     QNetworkRequest request(route.asURL().value());
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (const std::optional<HTTPHeaders> headers = route.headers()) {
         for (const HTTPHeader &header : *headers)
             request.setRawHeader(header.name.toLatin1(), header.value.toLatin1());
@@ -203,7 +204,8 @@ int main(int argc, char **argv)
         return 1;
     }
     fixture = &demo;
-    QNetworkAccessManager bare;
+    // The client's own manager class, so that both sides speak the same HTTP version.
+    NetworkAccessManager bare;
     bareManager = &bare;
 
     registerBenches();
