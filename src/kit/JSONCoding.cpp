@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -848,13 +849,25 @@ bool JSONCodingDetail::DirectReader::nextElement(bool &first)
     return true;
 }
 
+namespace {
+
+// The bytes a string's common run holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> plainStringBytes = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0x20; c < 0x80; ++c)
+        table[std::size_t(c)] = c != '"' && c != '\\';
+    return table;
+}();
+
+} // namespace
+
 QByteArrayView JSONCodingDetail::DirectReader::scanString(bool &plain)
 {
     const char *start = ++m_at;
     plain = true;
     while (true) {
         // The common run: printable ASCII without escapes.
-        while (m_at != m_end && uchar(*m_at) >= 0x20 && uchar(*m_at) < 0x80 && *m_at != '"' && *m_at != '\\')
+        while (m_at != m_end && plainStringBytes[uchar(*m_at)])
             ++m_at;
         if (m_at == m_end)
             leave();

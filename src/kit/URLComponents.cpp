@@ -25,15 +25,35 @@ QString encodePath(const QString &path)
     const QByteArray utf8 = path.toUtf8();
     QByteArray out;
     out.reserve(utf8.size());
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const char c = utf8.at(i);
-        if (c == '%' && i + 2 < utf8.size() && isHexDigit(utf8.at(i + 1)) && isHexDigit(utf8.at(i + 2))) {
-            out.append(c);
-            continue;
+    // The bytes between escapes are encoded a run at a time; the escapes are copied.
+    qsizetype runStart = 0;
+    const auto encodeRun = [&](qsizetype end) {
+        if (end > runStart)
+            out.append(utf8.mid(runStart, end - runStart).toPercentEncoding(pathAllowed));
+    };
+    for (qsizetype i = utf8.indexOf('%'); i >= 0; i = utf8.indexOf('%', i + 1)) {
+        if (i + 2 < utf8.size() && isHexDigit(utf8.at(i + 1)) && isHexDigit(utf8.at(i + 2))) {
+            encodeRun(i);
+            out.append(utf8.constData() + i, 3);
+            runStart = i + 3;
+            i += 2;
         }
-        out.append(QByteArray(1, c).toPercentEncoding(pathAllowed));
     }
+    encodeRun(utf8.size());
     return QString::fromLatin1(out);
+}
+
+// Whether a host name holds only what it may hold as it is, so that encoding leaves it unchanged.
+bool isPlainHost(QStringView host)
+{
+    for (const QChar c : host) {
+        const char16_t u = c.unicode();
+        const bool unreserved = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                                u == '-' || u == '.' || u == '_' || u == '~';
+        if (!unreserved && (u >= 0x80 || !hostAllowed.contains(char(u))))
+            return false;
+    }
+    return true;
 }
 
 QString optionalText(const std::optional<QString> &text)
@@ -158,6 +178,7 @@ std::optional<QUrl> URLComponents::url() const
         return std::nullopt;
 
     QString text;
+    text.reserve(64 + percentEncodedPath.size() + (percentEncodedQuery ? percentEncodedQuery->size() : 0));
     if (scheme)
         text += *scheme + QLatin1Char(':');
     if (hasAuthority) {
@@ -171,6 +192,8 @@ std::optional<QUrl> URLComponents::url() const
         const QString hostText = host.value_or(QString());
         if (hostText.contains(QLatin1Char(':')))
             text += QLatin1Char('[') + hostText + QLatin1Char(']');
+        else if (isPlainHost(hostText))
+            text += hostText;
         else
             text += QString::fromLatin1(hostText.toUtf8().toPercentEncoding(hostAllowed));
         if (port)

@@ -110,6 +110,10 @@ private slots:
                                                            << "/a:b@c!$&'()*+,;=";
         QTest::newRow("stray percent") << "/50%"
                                        << "/50%25";
+        QTest::newRow("percent with one hex digit") << "/a%2"
+                                                    << "/a%252";
+        QTest::newRow("stray percent before an escape") << "/a%%2Fb%"
+                                                        << "/a%25%2Fb%25";
         // A segment encoded by its caller keeps its escapes, so "/" inside it stays one segment.
         QTest::newRow("encoded segment kept") << "/tags/a%2Fb/landing"
                                               << "/tags/a%2Fb/landing";
