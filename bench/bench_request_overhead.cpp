@@ -1,5 +1,5 @@
 // One API call through Service::urlResult against the demo server on loopback HTTPS, against a bare
-// get of the same URL on the client's NetworkAccessManager, with the same header fields and the same
+// get of the same URL on the client's own network access manager, with the same header fields and the same
 // TLS trust.
 // Both run interleaved in one process: one after the other in alternating pairs, and fifty at once in
 // alternating rounds. Each figure is the median of its side; the ratio is service over bare.
@@ -11,7 +11,7 @@
 #include "api/ServiceCalls.h"
 #include "base/Auth.h"
 #include "base/Permissions.h"
-#include "kit/NetworkAccessManager.h"
+#include "kit/HTTPClient.h"
 #include "localisation/LanguageData.h"
 
 #include <QCoreApplication>
@@ -107,19 +107,24 @@ double timed(int count, const std::function<void(std::function<void(bool)>)> &is
 {
     QEventLoop loop;
     int answered = 0;
+    qint64 answeredAt = 0;
     bool failed = false;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
         issue([&](bool ok) {
             failed = failed || !ok;
-            if (++answered == count)
+            // Timed until the caller has its last answer, not until the loop has also run what
+            // followed it in the same turn.
+            if (++answered == count) {
+                answeredAt = timer.nsecsElapsed();
                 loop.quit();
+            }
         });
     }
     if (answered < count)
         loop.exec();
-    const double elapsed = double(timer.nsecsElapsed()) / 1000.0;
+    const double elapsed = double(answeredAt) / 1000.0;
     return failed ? -1 : elapsed;
 }
 
@@ -204,9 +209,10 @@ int main(int argc, char **argv)
         return 1;
     }
     fixture = &demo;
-    // The client's own manager class, so that both sides speak the same HTTP version.
-    NetworkAccessManager bare;
-    bareManager = &bare;
+    // The client's own manager: both sides speak the same HTTP version and send over the same
+    // connections, so a server thread that answers one connection faster than another favours
+    // neither side.
+    bareManager = &HTTPClient::shared().networkAccessManager();
 
     registerBenches();
     benchmark::RunSpecifiedBenchmarks();
