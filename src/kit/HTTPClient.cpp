@@ -107,7 +107,7 @@ bool plainlyAccepted(const URLRequest &request, const HTTPURLResponse &response)
             continue;
         if (type == QLatin1String("*"))
             return true;
-        if (plainActual && isAscii(type) && type.compare(actual, Qt::CaseInsensitive) == 0)
+        if (plainActual && isAscii(type) && asciiEqualIgnoringCase(type, actual))
             return true;
     }
     return false;
@@ -135,6 +135,12 @@ public:
         : QObject(client), m_client(client), m_original(std::move(request)), m_options(std::move(options)),
           m_completion(std::move(completion))
     {
+    }
+
+    ~Task() override
+    {
+        if (m_destroyedWhileAnswering)
+            *m_destroyedWhileAnswering = true;
     }
 
     void start()
@@ -219,7 +225,31 @@ private:
         connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
     }
 
+    // A reply delivered in this turn is the task's end: it is deleted here, without posting its
+    // deletion to the event loop (a wake-up of the loop for every request). A completion may end the
+    // client, and the task with it; nothing of the task is touched then.
     void finished(QNetworkReply *reply)
+    {
+        // An answer given inside another (a retry decided in a nested event loop) leaves the task
+        // to the outer one.
+        bool destroyed = false;
+        bool *const outerDestroyed = m_destroyedWhileAnswering;
+        const bool outerAnswering = m_answering;
+        m_destroyedWhileAnswering = &destroyed;
+        m_answering = true;
+        answer(reply);
+        if (destroyed) {
+            if (outerDestroyed)
+                *outerDestroyed = true;
+            return;
+        }
+        m_destroyedWhileAnswering = outerDestroyed;
+        m_answering = outerAnswering;
+        if (m_delivered && !m_answering)
+            delete this;
+    }
+
+    void answer(QNetworkReply *reply)
     {
         reply->deleteLater();
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -281,7 +311,9 @@ private:
         if (m_delivered)
             return;
         m_delivered = true;
-        deleteLater();
+        // Within finished() the task is deleted when the answer has been given.
+        if (!m_answering)
+            deleteLater();
         std::function<void(const Delivery &)> completion = std::move(m_completion);
         if (!completion)
             return;
@@ -306,6 +338,8 @@ private:
     std::function<void(const Delivery &)> m_completion;
     int m_retryCount = 0;
     bool m_delivered = false;
+    bool m_answering = false;
+    bool *m_destroyedWhileAnswering = nullptr;
 
 public:
     // True while HTTPClient::send() has not returned.

@@ -212,6 +212,18 @@ const HTTPHeaders &HTTPHeaders::default_()
     return headers;
 }
 
+bool asciiEqualIgnoringCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (folded(a[i].unicode()) != folded(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
 std::optional<qsizetype> indexOfHeader(const QList<HTTPHeader> &headers, const QString &name)
 {
     // Two ASCII names compare letter by letter without regard to case, which is what their lower-case
@@ -221,7 +233,7 @@ std::optional<qsizetype> indexOfHeader(const QList<HTTPHeader> &headers, const Q
     for (qsizetype i = 0; i < headers.size(); ++i) {
         const QString &candidate = headers.at(i).name;
         if (asciiName && isAsciiText(candidate)) {
-            if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            if (asciiEqualIgnoringCase(candidate, name))
                 return i;
             continue;
         }

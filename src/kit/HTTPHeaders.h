@@ -93,6 +93,10 @@ private:
     QList<HTTPHeader> m_headers;
 };
 
+// Whether two texts are equal when ASCII letters are compared without regard to case (any other
+// character must be the same); for texts already known to be ASCII.
+bool asciiEqualIgnoringCase(QStringView a, QStringView b);
+
 // Position of the first field whose name matches, compared without regard to letter case.
 std::optional<qsizetype> indexOfHeader(const QList<HTTPHeader> &headers, const QString &name);
 

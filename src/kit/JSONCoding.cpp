@@ -238,6 +238,17 @@ JSONCodingDetail::KeyTable::KeyTable(const QLatin1StringView *keys, qsizetype co
         for (const char c : keys[i])
             m_asciiKeys = m_asciiKeys && uchar(c) < 0x80;
     }
+    if (!m_asciiKeys)
+        return;
+    m_snakeCaseForms.reserve(2 * count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString key(keys[i]);
+        if (convertFromSnakeCase(key) == key)
+            m_snakeCaseForms.append({key.toLatin1(), i});
+        const QString snakeCase = convertToSnakeCase(key);
+        if (snakeCase != key && convertFromSnakeCase(snakeCase) == key)
+            m_snakeCaseForms.append({snakeCase.toLatin1(), i});
+    }
 }
 
 qsizetype JSONCodingDetail::KeyTable::findConverted(const char *key, qsizetype size) const
@@ -253,6 +264,15 @@ qsizetype JSONCodingDetail::KeyTable::find(QByteArrayView utf8Key, KeyDecodingSt
 {
     const qsizetype size = utf8Key.size();
     const char *key = utf8Key.data();
+    if (m_asciiKeys) {
+        // The usual reply key is spelled as the field's key or its snake-case form: no conversion.
+        if (strategy != KeyDecodingStrategy::convertFromSnakeCase)
+            return findConverted(key, size);
+        for (const WireForm &form : m_snakeCaseForms) {
+            if (form.text.size() == size && std::memcmp(form.text.constData(), key, size_t(size)) == 0)
+                return form.field;
+        }
+    }
     constexpr qsizetype bufferSize = 128;
     bool ascii = m_asciiKeys && size <= bufferSize;
     for (qsizetype i = 0; ascii && i < size; ++i)
@@ -859,6 +879,23 @@ constexpr std::array<bool, 256> plainStringBytes = [] {
     return table;
 }();
 
+// Whether any of the eight bytes at `at` is outside the common run: a control byte, a quote, a
+// backslash or a byte of a multi-byte sequence. Never false when one is (the word tests below can
+// only err towards true).
+bool holdsSpecialStringByte(const char *at)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highBits = 0x8080808080808080ULL;
+    quint64 word;
+    std::memcpy(&word, at, sizeof word);
+    const auto holdsZeroByte = [](quint64 x) { return (x - ones) & ~x & highBits; };
+    const quint64 nonASCII = word & highBits;
+    const quint64 control = (word - ones * 0x20) & ~word & highBits;
+    const quint64 quote = holdsZeroByte(word ^ (ones * quint64('"')));
+    const quint64 backslash = holdsZeroByte(word ^ (ones * quint64('\\')));
+    return (nonASCII | control | quote | backslash) != 0;
+}
+
 } // namespace
 
 QByteArrayView JSONCodingDetail::DirectReader::scanString(bool &plain)
@@ -866,7 +903,10 @@ QByteArrayView JSONCodingDetail::DirectReader::scanString(bool &plain)
     const char *start = ++m_at;
     plain = true;
     while (true) {
-        // The common run: printable ASCII without escapes.
+        // The common run: printable ASCII without escapes, eight bytes at a time while none of them
+        // is anything else, then byte by byte.
+        while (m_end - m_at >= 8 && !holdsSpecialStringByte(m_at))
+            m_at += 8;
         while (m_at != m_end && plainStringBytes[uchar(*m_at)])
             ++m_at;
         if (m_at == m_end)

@@ -42,9 +42,18 @@ public:
 private:
     qsizetype findConverted(const char *key, qsizetype size) const;
 
+    // A reply key spelled exactly so converts to the field's key: the key itself where the conversion
+    // leaves it as it is, and its snake-case spelling where that converts back to it. In field order,
+    // so the first form a reply key equals names the field the full conversion names.
+    struct WireForm {
+        QByteArray text;
+        qsizetype field;
+    };
+
     const QLatin1StringView *m_keys;
     qsizetype m_count;
     QList<quint32> m_hashes;
+    QList<WireForm> m_snakeCaseForms;
     bool m_asciiKeys = true;
 };
 
@@ -464,6 +473,17 @@ template <class T> struct JSONCoding<QList<T>> {
         reader.beginArray();
         out.clear();
         bool first = true;
+        if constexpr (sizeof(T) <= sizeof(QString) && QTypeInfo<T>::isRelocatable) {
+            // Small values are read into room on the stack and moved once into a list of their exact
+            // size, instead of the list growing (and moving) as it fills.
+            QVarLengthArray<T, 16> items;
+            while (reader.nextElement(first))
+                JSONCodingDetail::readInto(reader, items.emplace_back(), context);
+            out.reserve(items.size());
+            for (T &item : items)
+                out.push_back(std::move(item));
+            return;
+        }
         while (reader.nextElement(first))
             JSONCodingDetail::readInto(reader, out.emplace_back(), context);
     }

@@ -2,14 +2,65 @@
 
 #include "kit/URLEncoding.h"
 
-URLComponents URLComponent::baseComponents() const
+#include <array>
+
+namespace {
+
+URLComponents componentsOf(const QString &scheme, const QString &host, std::optional<int> port,
+                           const QString &path)
 {
     URLComponents components;
-    components.scheme = scheme().rawValue;
-    components.host = host();
-    components.port = port();
-    components.setPath(path());
+    components.scheme = scheme;
+    components.host = host;
+    components.port = port;
+    components.setPath(path);
     return components;
+}
+
+// The URL a route without query values forms from its scheme, host, port and path. The same few
+// routes are called over and over, and encoding the path, writing the text and finding its URL is
+// most of a call's own work before it is sent, so each thread keeps the last ones it formed: the
+// same parts always form the same URL, and a new one takes the oldest place.
+class FormedURLs {
+public:
+    const QUrl *find(const QString &scheme, const QString &host, std::optional<int> port,
+                     const QString &path) const
+    {
+        for (const Formed &formed : m_recent) {
+            if (formed.url.isValid() && formed.port == port && formed.path == path && formed.host == host &&
+                formed.scheme == scheme)
+                return &formed.url;
+        }
+        return nullptr;
+    }
+    void keep(const QString &scheme, const QString &host, std::optional<int> port, const QString &path,
+              const QUrl &url)
+    {
+        m_recent[m_next] = Formed{scheme, host, port, path, url};
+        m_next = (m_next + 1) % kept;
+    }
+
+private:
+    static constexpr int kept = 16;
+    struct Formed {
+        QString scheme;
+        QString host;
+        std::optional<int> port;
+        QString path;
+        QUrl url;
+    };
+    std::array<Formed, kept> m_recent;
+    int m_next = 0;
+};
+
+} // namespace
+
+URLComponents URLComponent::baseComponents() const
+{
+    const QString schemeText = scheme().rawValue;
+    const QString hostText = host();
+    const std::optional<int> portValue = port();
+    return componentsOf(schemeText, hostText, portValue, path());
 }
 
 QString URLComponent::description() const
@@ -25,9 +76,21 @@ std::shared_ptr<const URLConvertible> URLComponent::clone() const
 
 Result<QUrl, AnyError> URLComponent::asURL() const
 {
-    URLComponents components = baseComponents();
+    // Read one by one, in this order.
+    const QString schemeText = scheme().rawValue;
+    const QString hostText = host();
+    const std::optional<int> portValue = port();
+    const QString pathText = path();
+    const auto values = queries();
+    const bool hasQueries = values && !values->isNull();
+    thread_local FormedURLs formedURLs;
+    if (!hasQueries) {
+        if (const QUrl *formed = formedURLs.find(schemeText, hostText, portValue, pathText))
+            return Result<QUrl, AnyError>::success(*formed);
+    }
 
-    if (const auto values = queries(); values && !values->isNull()) {
+    URLComponents components = componentsOf(schemeText, hostText, portValue, pathText);
+    if (hasQueries) {
         const auto value = jsonObject(*values, JSONEncoder());
         if (value.isFailure())
             return Result<QUrl, AnyError>::failure(value.error());
@@ -37,8 +100,12 @@ Result<QUrl, AnyError> URLComponent::asURL() const
             for (auto it = object.constBegin(); it != object.constEnd(); ++it)
                 components.appendQueryItem({it.key(), jsonTextForm(it.value())});
         }
+        return components.asURL();
     }
-    return components.asURL();
+    Result<QUrl, AnyError> url = components.asURL();
+    if (url.isSuccess())
+        formedURLs.keep(schemeText, hostText, portValue, pathText, url.value());
+    return url;
 }
 
 std::shared_ptr<const HTTPEncoding> RequestComponent::encoding() const

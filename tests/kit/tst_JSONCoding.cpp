@@ -811,6 +811,10 @@ private slots:
                                      "page_2_size",
                                      "page2Size",
                                      "2_page",
+                                     "u_r_l",
+                                     "URL",
+                                     "uRL",
+                                     "url",
                                      "c\xc3\xb6urse_id",
                                      "course_\xc3\xad"
                                      "d",
@@ -840,7 +844,9 @@ private slots:
                                                QLatin1StringView("aBC"),
                                                QLatin1StringView("page2Size"),
                                                QLatin1StringView("x_"),
-                                               QLatin1StringView("courseid")};
+                                               QLatin1StringView("courseid"),
+                                               QLatin1StringView("URL"),
+                                               QLatin1StringView("Id")};
         const JSONCodingDetail::KeyTable table(recordKeys.data(), qsizetype(recordKeys.size()));
         const QString text = QString::fromUtf8(replyKey);
         for (const KeyDecodingStrategy strategy :
@@ -886,6 +892,17 @@ private slots:
                       "\"score\": 1, "
                       "\"extra\": \"é\"")
             << true;
+        QTest::newRow("escapes and non-ASCII text after long plain runs")
+            << sample("\"id\": 1, \"name\": \"a plain run of text\\\"then a quote, then more text \u00e9"
+                      " and the end of it, past eight bytes\\\\\", \"score\": 1, \"extra\": 0")
+            << true;
+        QTest::newRow("raw control character after a long plain run")
+            << sample("\"id\": 1, \"name\": \"sixteen bytes of\x1f"
+                      "text\", \"score\": 1, \"extra\": 0")
+            << false;
+        QTest::newRow("invalid UTF-8 after a long plain run")
+            << sample("\"id\": 1, \"name\": \"sixteen bytes of\xC3\x28\", \"score\": 1, \"extra\": 0")
+            << false;
         QTest::newRow("escaped and non-ASCII keys")
             << sample(R"("i\u0064": 1, "na\u006De": "n", "ключ": 3, "scor\u00e9": 9, "score": 1, "extra": 1)")
             << true;

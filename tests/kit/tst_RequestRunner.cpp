@@ -565,6 +565,36 @@ private slots:
         QCOMPARE(refused->error().as<HTTPError>()->responseCode(), std::optional<int>(500));
     }
 
+    // A completion may end the client that answered it (a signed-out session's last call); the
+    // request's own bookkeeping is then gone with it and nothing of it is touched again.
+    void aCompletionMayEndItsClient_data()
+    {
+        QTest::addColumn<bool>("validated");
+        QTest::newRow("plain") << false;
+        QTest::newRow("validated, with the interceptor") << true;
+    }
+    void aCompletionMayEndItsClient()
+    {
+        QFETCH(bool, validated);
+        m_server.setResponder([](const RecordedRequest &) { return TestResponse::json(200, "{}"); });
+        auto *client = new HTTPClient;
+        QPointer<HTTPClient> watched(client);
+        RequestRunner service(*client);
+        service.setInterceptorFactory([] { return std::make_shared<CountingInterceptor>(); });
+        int answered = 0;
+        service.dataTask(request(QStringLiteral("/last")), false, validated, [&](const Delivery &delivery) {
+            ++answered;
+            QVERIFY(!delivery.error);
+            delete client;
+        });
+        QTRY_COMPARE(answered, 1);
+        QVERIFY(!watched);
+        // Nothing of the request answers again once what was posted has run.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(answered, 1);
+    }
+
     void sessionHeadersGoOnRequestsThatLackThem()
     {
         HTTPClient client;

@@ -315,6 +315,60 @@ private slots:
         QCOMPARE(route.asURL().value().host(), QStringLiteral("other.example.org"));
         QCOMPARE(route.asURLRequest().value().url->host(), QStringLiteral("other.example.org"));
     }
+
+    // Every conversion forms the URL of the route's parts as they are then, however often the same
+    // parts came before and whatever came between them.
+    void repeatedConversionsFormTheURLOfTheCurrentParts()
+    {
+        struct Parts {
+            HTTPScheme scheme;
+            QString host;
+            std::optional<int> port;
+            QString path;
+            QByteArray expected; // empty: no URL
+        };
+        const QList<Parts> parts{
+            {HTTPScheme::https(), "api.example.com", std::nullopt, "/x", "https://api.example.com/x"},
+            {HTTPScheme::http(), "api.example.com", std::nullopt, "/x", "http://api.example.com/x"},
+            {HTTPScheme::https(), "api.example.com", 8443, "/x", "https://api.example.com:8443/x"},
+            {HTTPScheme::https(), "api.example.com", 8444, "/x", "https://api.example.com:8444/x"},
+            {HTTPScheme::https(), "other.example.org", std::nullopt, "/x", "https://other.example.org/x"},
+            {HTTPScheme::https(), "api.example.com", std::nullopt, "/X", "https://api.example.com/X"},
+            {HTTPScheme::https(), "api.example.com", std::nullopt, "/a b/%2F",
+             "https://api.example.com/a%20b/%2F"},
+            {HTTPScheme::https(), "api.example.com", std::nullopt, "x", ""},
+        };
+        ConfigurableRoute route;
+        for (int round = 0; round < 3; ++round) {
+            for (const Parts &part : parts) {
+                route.fixedScheme = part.scheme;
+                route.fixedHost = part.host;
+                route.routePath = part.path;
+                AppState::shared().setApiPort(part.port);
+                const auto url = route.asURL();
+                QCOMPARE(url.isSuccess(), !part.expected.isEmpty());
+                if (url.isSuccess())
+                    QCOMPARE(url.value().toEncoded(), part.expected);
+            }
+        }
+        // More routes than any number of recent ones kept, twice over.
+        AppState::shared().setApiPort(std::nullopt);
+        route.fixedScheme = HTTPScheme::https();
+        route.fixedHost = QStringLiteral("api.example.com");
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 40; ++i) {
+                route.routePath = QStringLiteral("/p%1").arg(i);
+                QCOMPARE(route.asURL().value().toEncoded(),
+                         "https://api.example.com/p" + QByteArray::number(i));
+            }
+        }
+        // Query values never take a URL kept for the same parts without them.
+        route.routePath = QStringLiteral("/p1");
+        route.routeQueries = Encodable::of(CourseQuery{});
+        QVERIFY(route.asURL().value().hasQuery());
+        route.routeQueries.reset();
+        QVERIFY(!route.asURL().value().hasQuery());
+    }
 };
 
 VELMORA_TEST_GUILESS_MAIN(TestRoutes)
