@@ -72,15 +72,6 @@ bool mediaTypeMatches(const QString &acceptable, const QString &actual)
     return acceptableSubtype == QLatin1String("*") || acceptableSubtype == actualSubtype;
 }
 
-bool isAscii(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // The media type of a header item: before any ';', trimmed.
 QStringView mediaTypeOf(QStringView item)
 {
@@ -98,7 +89,7 @@ bool plainlyAccepted(const URLRequest &request, const HTTPURLResponse &response)
         return true;
     const std::optional<QString> contentType = response.headers.value(QStringLiteral("Content-Type"));
     const QStringView actual = contentType ? mediaTypeOf(*contentType) : QStringView();
-    const bool plainActual = isAscii(actual);
+    const bool plainActual = isAsciiText(actual);
     for (const QStringView item : QStringView(*accept).split(QLatin1Char(','))) {
         const QStringView type = mediaTypeOf(item);
         if (type == QLatin1String("*/*"))
@@ -107,7 +98,7 @@ bool plainlyAccepted(const URLRequest &request, const HTTPURLResponse &response)
             continue;
         if (type == QLatin1String("*"))
             return true;
-        if (plainActual && isAscii(type) && asciiEqualIgnoringCase(type, actual))
+        if (plainActual && isAsciiText(type) && asciiEqualIgnoringCase(type, actual))
             return true;
     }
     return false;
@@ -234,9 +225,7 @@ private:
         // to the outer one.
         bool destroyed = false;
         bool *const outerDestroyed = m_destroyedWhileAnswering;
-        const bool outerAnswering = m_answering;
         m_destroyedWhileAnswering = &destroyed;
-        m_answering = true;
         answer(reply);
         if (destroyed) {
             if (outerDestroyed)
@@ -244,10 +233,11 @@ private:
             return;
         }
         m_destroyedWhileAnswering = outerDestroyed;
-        m_answering = outerAnswering;
-        if (m_delivered && !m_answering)
+        if (m_delivered && !answering())
             delete this;
     }
+
+    bool answering() const { return m_destroyedWhileAnswering != nullptr; }
 
     void answer(QNetworkReply *reply)
     {
@@ -312,7 +302,7 @@ private:
             return;
         m_delivered = true;
         // Within finished() the task is deleted when the answer has been given.
-        if (!m_answering)
+        if (!answering())
             deleteLater();
         std::function<void(const Delivery &)> completion = std::move(m_completion);
         if (!completion)
@@ -338,7 +328,7 @@ private:
     std::function<void(const Delivery &)> m_completion;
     int m_retryCount = 0;
     bool m_delivered = false;
-    bool m_answering = false;
+    // Set while finished() answers a reply: where the task's destructor says it is gone.
     bool *m_destroyedWhileAnswering = nullptr;
 
 public:

@@ -15,15 +15,6 @@ QString nameKey(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toLower();
 }
 
-bool isAsciiText(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // The shortest text that reads back as the same double, always with a fractional part ("1.0").
 QString weightText(double weight)
 {
@@ -210,6 +201,15 @@ const HTTPHeaders &HTTPHeaders::default_()
     static const HTTPHeaders headers{HTTPHeader::defaultAcceptEncoding(), HTTPHeader::defaultAcceptLanguage(),
                                      HTTPHeader::defaultUserAgent()};
     return headers;
+}
+
+bool isAsciiText(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 bool asciiEqualIgnoringCase(QStringView a, QStringView b)

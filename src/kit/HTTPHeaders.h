@@ -93,6 +93,9 @@ private:
     QList<HTTPHeader> m_headers;
 };
 
+// Whether every character of the text is ASCII.
+bool isAsciiText(QStringView text);
+
 // Whether two texts are equal when ASCII letters are compared without regard to case (any other
 // character must be the same); for texts already known to be ASCII.
 bool asciiEqualIgnoringCase(QStringView a, QStringView b);

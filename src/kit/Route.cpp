@@ -1,66 +1,40 @@
 #include "kit/Route.h"
 
+#include "kit/RecentValues.h"
 #include "kit/URLEncoding.h"
-
-#include <array>
 
 namespace {
 
-URLComponents componentsOf(const QString &scheme, const QString &host, std::optional<int> port,
-                           const QString &path)
+// What a route's URL is formed from, read one by one in this order.
+struct URLParts {
+    QString scheme;
+    QString host;
+    std::optional<int> port;
+    QString path;
+
+    bool operator==(const URLParts &) const = default;
+};
+
+URLParts partsOf(const URLComponent &route)
 {
-    URLComponents components;
-    components.scheme = scheme;
-    components.host = host;
-    components.port = port;
-    components.setPath(path);
-    return components;
+    return URLParts{route.scheme().rawValue, route.host(), route.port(), route.path()};
 }
 
-// The URL a route without query values forms from its scheme, host, port and path. The same few
-// routes are called over and over, and encoding the path, writing the text and finding its URL is
-// most of a call's own work before it is sent, so each thread keeps the last ones it formed: the
-// same parts always form the same URL, and a new one takes the oldest place.
-class FormedURLs {
-public:
-    const QUrl *find(const QString &scheme, const QString &host, std::optional<int> port,
-                     const QString &path) const
-    {
-        for (const Formed &formed : m_recent) {
-            if (formed.url.isValid() && formed.port == port && formed.path == path && formed.host == host &&
-                formed.scheme == scheme)
-                return &formed.url;
-        }
-        return nullptr;
-    }
-    void keep(const QString &scheme, const QString &host, std::optional<int> port, const QString &path,
-              const QUrl &url)
-    {
-        m_recent[m_next] = Formed{scheme, host, port, path, url};
-        m_next = (m_next + 1) % kept;
-    }
-
-private:
-    static constexpr int kept = 16;
-    struct Formed {
-        QString scheme;
-        QString host;
-        std::optional<int> port;
-        QString path;
-        QUrl url;
-    };
-    std::array<Formed, kept> m_recent;
-    int m_next = 0;
-};
+URLComponents componentsOf(const URLParts &parts)
+{
+    URLComponents components;
+    components.scheme = parts.scheme;
+    components.host = parts.host;
+    components.port = parts.port;
+    components.setPath(parts.path);
+    return components;
+}
 
 } // namespace
 
 URLComponents URLComponent::baseComponents() const
 {
-    const QString schemeText = scheme().rawValue;
-    const QString hostText = host();
-    const std::optional<int> portValue = port();
-    return componentsOf(schemeText, hostText, portValue, path());
+    return componentsOf(partsOf(*this));
 }
 
 QString URLComponent::description() const
@@ -76,36 +50,32 @@ std::shared_ptr<const URLConvertible> URLComponent::clone() const
 
 Result<QUrl, AnyError> URLComponent::asURL() const
 {
-    // Read one by one, in this order.
-    const QString schemeText = scheme().rawValue;
-    const QString hostText = host();
-    const std::optional<int> portValue = port();
-    const QString pathText = path();
+    const URLParts parts = partsOf(*this);
     const auto values = queries();
-    const bool hasQueries = values && !values->isNull();
-    thread_local FormedURLs formedURLs;
-    if (!hasQueries) {
-        if (const QUrl *formed = formedURLs.find(schemeText, hostText, portValue, pathText))
-            return Result<QUrl, AnyError>::success(*formed);
+    if (!values || values->isNull()) {
+        // The same few routes are called over and over, and encoding the path, writing the text and
+        // finding its URL is most of a call's own work before it is sent: each thread keeps the URLs
+        // of the last routes without query values it formed.
+        thread_local RecentValues<URLParts, QUrl, 16> formed;
+        if (const QUrl *url = formed.find(parts))
+            return Result<QUrl, AnyError>::success(*url);
+        Result<QUrl, AnyError> url = componentsOf(parts).asURL();
+        if (url.isSuccess())
+            formed.keep(parts, url.value());
+        return url;
     }
 
-    URLComponents components = componentsOf(schemeText, hostText, portValue, pathText);
-    if (hasQueries) {
-        const auto value = jsonObject(*values, JSONEncoder());
-        if (value.isFailure())
-            return Result<QUrl, AnyError>::failure(value.error());
-        // An array gives no items and no error; the order of the items carries no meaning.
-        if (value.value().isObject()) {
-            const QJsonObject object = value.value().toObject();
-            for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-                components.appendQueryItem({it.key(), jsonTextForm(it.value())});
-        }
-        return components.asURL();
+    URLComponents components = componentsOf(parts);
+    const auto value = jsonObject(*values, JSONEncoder());
+    if (value.isFailure())
+        return Result<QUrl, AnyError>::failure(value.error());
+    // An array gives no items and no error; the order of the items carries no meaning.
+    if (value.value().isObject()) {
+        const QJsonObject object = value.value().toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            components.appendQueryItem({it.key(), jsonTextForm(it.value())});
     }
-    Result<QUrl, AnyError> url = components.asURL();
-    if (url.isSuccess())
-        formedURLs.keep(schemeText, hostText, portValue, pathText, url.value());
-    return url;
+    return components.asURL();
 }
 
 std::shared_ptr<const HTTPEncoding> RequestComponent::encoding() const

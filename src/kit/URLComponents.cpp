@@ -1,10 +1,9 @@
 #include "kit/HTTPError.h"
+#include "kit/RecentValues.h"
 #include "kit/URLConvertible.h"
 #include "kit/URLEncoding.h"
 
 #include <QRegularExpression>
-
-#include <array>
 
 namespace {
 
@@ -66,22 +65,13 @@ QString optionalText(const std::optional<QString> &text)
 // last ones it parsed: a text maps to one URL, and a new text takes the oldest place.
 std::optional<QUrl> parsedURL(const QString &text)
 {
-    constexpr int kept = 16;
-    struct Parsed {
-        QString text;
-        std::optional<QUrl> url;
-    };
-    thread_local std::array<Parsed, kept> recent;
-    thread_local int next = 0;
-    for (const Parsed &parsed : recent) {
-        if (!parsed.text.isNull() && parsed.text == text)
-            return parsed.url;
-    }
+    thread_local RecentValues<QString, std::optional<QUrl>, 16> recent;
+    if (const std::optional<QUrl> *parsed = recent.find(text))
+        return *parsed;
     std::optional<QUrl> url = QUrl::fromEncoded(text.toUtf8(), QUrl::StrictMode);
     if (!url->isValid())
         url.reset();
-    recent[next] = Parsed{text, url};
-    next = (next + 1) % kept;
+    recent.keep(text, url);
     return url;
 }
 } // namespace
