@@ -35,8 +35,6 @@ Item {
         versionText: root.model ? root.model.versionText : ""
         startColor: Theme.loginStart
         endColor: Theme.loginEnd
-        brandFont: TextStyle.display2
-        versionFont: TextStyle.contentRegular16
     }
 
     Loader {

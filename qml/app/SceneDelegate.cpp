@@ -1,7 +1,7 @@
 #include "SceneDelegate.h"
 
 #include "LearnThumbnailProvider.h"
-#include "ui/TextStyle.h"
+#include "SplashPictureProvider.h"
 #include "ui/Theme.h"
 
 #include <QQmlComponent>
@@ -29,6 +29,7 @@ QObject *createBeforeTheModule(QQmlEngine &engine, const QString &file, const QV
 SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine)
 {
     LearnThumbnailProvider::install(engine);
+    SplashPictureProvider::install(engine);
 }
 
 SceneDelegate::~SceneDelegate()
@@ -50,15 +51,13 @@ bool SceneDelegate::showSplash(QString *error)
 {
     if (!createWindow(error))
         return false;
-    // The root's splash takes the same colours and fonts from the theme and the type scale.
+    // The root's splash takes the same colours from the theme.
     const Theme theme;
     QObject *created =
         createBeforeTheModule(m_engine, QStringLiteral("Splash.qml"),
                               {{QStringLiteral("versionText"), ContentViewModel::splashVersionText()},
                                {QStringLiteral("startColor"), theme.loginStart()},
-                               {QStringLiteral("endColor"), theme.loginEnd()},
-                               {QStringLiteral("brandFont"), TextStyle::display2()},
-                               {QStringLiteral("versionFont"), TextStyle::contentRegular16()}},
+                               {QStringLiteral("endColor"), theme.loginEnd()}},
                               error);
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {

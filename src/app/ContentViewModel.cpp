@@ -15,6 +15,7 @@
 #include "base/ZvUserDefault.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
+#include "ui/SplashPictures.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -96,8 +97,7 @@ QString ContentViewModel::signedOutScreen() const
 
 QString ContentViewModel::splashVersionText()
 {
-    return qtTrId("version") + QStringLiteral(VELMORA_VERSION) + QLatin1Char('.') +
-           QStringLiteral(VELMORA_BUILD_NUMBER);
+    return SplashPictures::versionText();
 }
 
 void ContentViewModel::updateContent()

@@ -1,4 +1,5 @@
 #include "app/TourRunner.h"
+#include "app/SplashPictureProvider.h"
 
 #include "base/LocalizationManager.h"
 #include "kit/NetworkActivity.h"
@@ -168,6 +169,7 @@ bool Stage::show(const TourStep &step, QString *error)
     if (!engine) {
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
+        SplashPictureProvider::install(*engine);
     }
 
     d->view = std::make_unique<QQuickView>(engine.get(), nullptr);

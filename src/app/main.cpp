@@ -173,12 +173,12 @@ int main(int argc, char *argv[])
     // The first frame is the splash alone: it needs the catalogue (for the version) and Qt Quick, and
     // nothing else of the start-up.
     QQmlEngine engine;
-    // The splash's first text makes Qt read the system's font configuration and list every font, a few
-    // milliseconds of the first frame: a worker does that while the window and the splash are built.
-    // The font database is thread-safe; whichever comes first fills it, the other waits for it. It
-    // starts once the engine is made: started before, it slowed the engine's making by about as much
-    // as it saved (the first frame measured 1.27 to 1.30 times the empty window's, against 1.32 to 1.43).
-    std::jthread fontWarmUp([] { QFontDatabase::families(); });
+    // The first text the app draws makes Qt read the system's font configuration and list every font,
+    // a few milliseconds: a worker does that once the first frame is on screen (the splash draws no
+    // text), so the sign-in screens find the fonts listed. The font database is thread-safe; whichever
+    // comes first fills it, the other waits for it. Started before the first frame, the worker shared
+    // the start-up's core for its first milliseconds and delayed the frame by about as much as it did.
+    std::jthread fontWarmUp;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));
     SceneDelegate scene(engine);
@@ -235,6 +235,9 @@ int main(int argc, char *argv[])
         }
         RootRebuilder::setShared(&scene);
     };
-    afterFirstFrame(window, [launch] { afterSecretsLoaded(launch); });
+    afterFirstFrame(window, [&fontWarmUp, launch] {
+        fontWarmUp = std::jthread([] { QFontDatabase::families(); });
+        afterSecretsLoaded(launch);
+    });
     return app.exec();
 }

@@ -4,12 +4,15 @@
 
 #include "app/ContentViewModel.h"
 #include "app/SceneDelegate.h"
+#include "app/SplashPictureProvider.h"
 #include "base/Clock.h"
+#include "base/LocalizationManager.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
 #include "base/TourRegistry.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
+#include "ui/SplashPictures.h"
 #include "ui/Theme.h"
 
 #include <QFile>
@@ -37,6 +40,27 @@ bool libraryLoaded(const QByteArray &name)
 }
 
 const QByteArray controlsPlugin = "libqtquickcontrols2plugin";
+
+// Whether the process has mapped a font file or a font configuration cache (fontconfig maps both):
+// a text drawn or laid out reads the configuration and opens its face.
+bool fontsRead()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains(".ttf") || mapped.contains(".otf") || mapped.contains(".cache-");
+}
+
+// The splash's label picture under the name, shown at its picture's size in logical pixels.
+void verifyLabelPicture(QQuickItem *splash, const char *name, const QSize &pictureSize)
+{
+    auto *label = splash->findChild<QQuickItem *>(QLatin1String(name));
+    QVERIFY2(label, name);
+    QCOMPARE(label->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(label->property("sourceSize").toSize(), pictureSize);
+    QCOMPARE(label->size(), QSizeF(pictureSize));
+}
 
 qint64 monotonicNanoseconds()
 {
@@ -72,6 +96,8 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
+        // The interface's catalogue is in place before the first frame, as the app puts it.
+        LocalizationManager::shared();
         // Calls a root might make go nowhere: nothing listens on this port.
         AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
         AppState::shared().setApiPort(9);
@@ -121,6 +147,18 @@ private slots:
         QVERIFY(version);
         QCOMPARE(version->property("text").toString(),
                  qtTrId("version") + QStringLiteral(VELMORA_VERSION "." VELMORA_BUILD_NUMBER));
+        // Nor any font: both labels are the pictures the build drew, at the offscreen screen's scale.
+        QVERIFY(!fontsRead());
+        const QString versionText = ContentViewModel::splashVersionText();
+        QVERIFY(SplashPictureProvider::drawnAtBuild(SplashPictureProvider::Label::version, versionText, 1));
+        verifyLabelPicture(scene.splashItem(), "brandLabel",
+                           SplashPictureProvider::picture(SplashPictureProvider::Label::brand,
+                                                          SplashPictures::brandName(), 1)
+                               .size());
+        verifyLabelPicture(
+            scene.splashItem(), "versionLabel",
+            SplashPictureProvider::picture(SplashPictureProvider::Label::version, versionText, 1).size());
+        QVERIFY(!fontsRead());
 
         // The root takes the splash's place; the screens it leads to, with the controls they import,
         // load while its own splash shows, and none of them shows before the splash ends.

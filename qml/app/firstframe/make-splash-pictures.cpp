@@ -1,0 +1,102 @@
+// Draws the splash's labels (ui/SplashPictures.h) at every scale the build keeps, the version once for
+// each of the interface's catalogues, and writes the C++ file that holds those pictures for the
+// splash's image provider (SplashPictureProvider). The build runs it offscreen.
+//
+//   velmora-splash-pictures OUTPUT.cpp
+
+#include "ui/SplashPictures.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+struct Writer {
+    QByteArray arrays;
+    QByteArray table;
+    int count = 0;
+
+    bool add(const char *label, const QString &text, const QFont &font, int scale)
+    {
+        const QImage coverage = SplashPictures::coverage(text, font, scale);
+        if (coverage.isNull() || coverage.format() != QImage::Format_Alpha8) {
+            std::fprintf(stderr, "velmora-splash-pictures: \"%s\" did not draw at scale %d\n",
+                         qPrintable(text), scale);
+            return false;
+        }
+        const QByteArray name = "coverage" + QByteArray::number(count++);
+        arrays += "const unsigned char " + name + "[] = {";
+        int written = 0;
+        for (int y = 0; y < coverage.height(); ++y) {
+            const uchar *line = coverage.constScanLine(y);
+            for (int x = 0; x < coverage.width(); ++x) {
+                arrays += (written++ % 24 == 0) ? "\n    " : " ";
+                arrays += QByteArray::number(line[x]) + ',';
+            }
+        }
+        arrays += "\n};\n\n";
+        QByteArray literal;
+        for (const char byte : text.toUtf8())
+            literal += "\\x" + QByteArray::number(uchar(byte), 16).rightJustified(2, '0');
+        table += QByteArray("    {SplashPictureProvider::Label::") + label + ", \"" + literal + "\", " +
+                 QByteArray::number(scale) + ", " + QByteArray::number(coverage.width()) + ", " +
+                 QByteArray::number(coverage.height()) + ", " + name + "},\n";
+        return true;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velmora-splash-pictures OUTPUT.cpp\n");
+        return 2;
+    }
+
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("velmora_*.qm")}, QDir::Files, QDir::Name);
+    if (catalogues.isEmpty()) {
+        std::fprintf(stderr, "velmora-splash-pictures: no catalogue under :/i18n\n");
+        return 1;
+    }
+    Writer writer;
+    for (int scale = 1; scale <= SplashPictures::largestScale; ++scale) {
+        if (!writer.add("brand", SplashPictures::brandName(), SplashPictures::brandFont(), scale))
+            return 1;
+        for (const QString &catalogue : catalogues) {
+            QTranslator translator;
+            if (!translator.load(QStringLiteral(":/i18n/") + catalogue) ||
+                !QCoreApplication::installTranslator(&translator)) {
+                std::fprintf(stderr, "velmora-splash-pictures: cannot load %s\n", qPrintable(catalogue));
+                return 1;
+            }
+            const bool drawn =
+                writer.add("version", SplashPictures::versionText(), SplashPictures::versionFont(), scale);
+            QCoreApplication::removeTranslator(&translator);
+            if (!drawn)
+                return 1;
+        }
+    }
+
+    const QByteArray source =
+        "// Made by velmora-splash-pictures at build time from SplashPictures::coverage.\n"
+        "#include \"SplashPictureProvider.h\"\n\nnamespace {\n\n" +
+        writer.arrays +
+        "} // namespace\n\nconst SplashPictureProvider::Picture SplashPictureProvider::pictures[] = {\n" +
+        writer.table +
+        "};\nconst int SplashPictureProvider::pictureCount = " + QByteArray::number(writer.count) + ";\n";
+    QFile output(QString::fromLocal8Bit(argv[1]));
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(source) != source.size()) {
+        std::fprintf(stderr, "velmora-splash-pictures: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
