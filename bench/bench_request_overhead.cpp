@@ -2,7 +2,8 @@
 // get of the same URL on the client's own network access manager, with the same header fields and the same
 // TLS trust.
 // Both run interleaved in one process: one after the other in alternating pairs, and fifty at once in
-// alternating rounds. Each figure is the median of its side; the ratio is service over bare.
+// alternating rounds. Each figure is the median of its side; the ratio is service over bare, and beside
+// it the median of each round's own ratio.
 
 #include "BenchFigures.h"
 #include "DemoAppFixture.h"
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr int sequentialPairs = 2000;
-constexpr int concurrentRounds = 40;
+constexpr int concurrentRounds = 100;
 constexpr int concurrentCalls = 50;
 
 DemoAppFixture *fixture = nullptr;
@@ -41,6 +42,9 @@ QNetworkAccessManager *bareManager = nullptr;
 struct Figures {
     double serviceMedianUs = 0;
     double bareMedianUs = 0;
+    // The median of each round's (or pair's) own ratio: a slower stretch of the machine falls on both
+    // sides of a round alike.
+    double roundByRoundRatio = 0;
     double ratio() const { return bareMedianUs > 0 ? serviceMedianUs / bareMedianUs : 0; }
 };
 std::map<std::string, Figures> results;
@@ -144,6 +148,7 @@ void runInterleaved(benchmark::State &state, const std::string &name, const Call
     for (auto _ : state) {
         std::vector<double> serviceTimes;
         std::vector<double> bareTimes;
+        std::vector<double> roundRatios;
         for (int round = 0; round < rounds; ++round) {
             // Alternate which side goes first, so that neither always follows the other.
             const bool serviceFirst = round % 2 == 0;
@@ -155,13 +160,16 @@ void runInterleaved(benchmark::State &state, const std::string &name, const Call
             }
             serviceTimes.push_back(serviceFirst ? first : second);
             bareTimes.push_back(serviceFirst ? second : first);
+            if (bareTimes.back() > 0)
+                roundRatios.push_back(serviceTimes.back() / bareTimes.back());
         }
-        Figures figures{bench::median(serviceTimes), bench::median(bareTimes)};
+        Figures figures{bench::median(serviceTimes), bench::median(bareTimes), bench::median(roundRatios)};
         results[name] = figures;
         state.SetIterationTime(figures.serviceMedianUs / 1e6);
         state.counters["service_us"] = figures.serviceMedianUs;
         state.counters["bare_us"] = figures.bareMedianUs;
         state.counters["ratio"] = figures.ratio();
+        state.counters["round_ratio"] = figures.roundByRoundRatio;
     }
 }
 
@@ -217,8 +225,9 @@ int main(int argc, char **argv)
     registerBenches();
     benchmark::RunSpecifiedBenchmarks();
     for (const auto &[name, figures] : results)
-        std::printf("%s: Service::urlResult %.1f us, bare get %.1f us, ratio %.3f\n", name.c_str(),
-                    figures.serviceMedianUs, figures.bareMedianUs, figures.ratio());
+        std::printf("%s: Service::urlResult %.1f us, bare get %.1f us, ratio %.3f, round by round %.3f\n",
+                    name.c_str(), figures.serviceMedianUs, figures.bareMedianUs, figures.ratio(),
+                    figures.roundByRoundRatio);
     std::fflush(stdout);
     benchmark::Shutdown();
     demo.endTest();
