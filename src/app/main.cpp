@@ -176,8 +176,9 @@ int main(int argc, char *argv[])
     // The first text the app draws makes Qt read the system's font configuration and list every font,
     // a few milliseconds: a worker does that once the first frame is on screen (the splash draws no
     // text), so the sign-in screens find the fonts listed. The font database is thread-safe; whichever
-    // comes first fills it, the other waits for it. Started before the first frame, the worker shared
-    // the start-up's core for its first milliseconds and delayed the frame by about as much as it did.
+    // comes first fills it, the other waits for it. Started before the first frame, the worker only
+    // delayed it: a new thread first runs on its parent's core, and the scheduler leaves it there for
+    // the first milliseconds.
     std::jthread fontWarmUp;
     QObject::connect(&localization, &LocalizationManager::retranslate, &engine, &QQmlEngine::retranslate);
     engine.addImportPath(QStringLiteral("qrc:/"));
