@@ -3,8 +3,8 @@
 #include "ui/TextStyle.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -35,8 +35,14 @@ QImage coverage(const QString &text, const QFont &font, int scale)
 {
     if (text.isEmpty() || scale < 1)
         return {};
-    const QFontMetricsF metrics(font);
-    const QSizeF box(metrics.horizontalAdvance(text), metrics.height());
+    // Laid out as a text item lays out one line: its box holds the fonts a script falls back on too
+    // (Devanagari's marks stand above Lato's ascent).
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const QSizeF box(line.naturalTextWidth(), line.height());
     QImage drawn(int(std::ceil(box.width() * scale)), int(std::ceil(box.height() * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(scale);
@@ -44,9 +50,8 @@ QImage coverage(const QString &text, const QFont &font, int scale)
     {
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(QPointF(0, metrics.ascent()), text);
+        layout.draw(&painter, QPointF(0, 0));
     }
     QImage result = drawn.convertToFormat(QImage::Format_Alpha8);
     result.setDevicePixelRatio(1);

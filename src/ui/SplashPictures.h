@@ -8,8 +8,8 @@
 // shows pictures of them drawn at build time, so that it needs no font to appear: reading the
 // system's font configuration and loading two faces were most of what the first frame cost beyond an
 // empty window. A label's picture is its coverage, one byte per pixel from 0 (clear) to 255
-// (covered), over the box a text item of its font takes, rounded up to whole device pixels, with the
-// baseline at the font's ascent.
+// (covered), over the box a text item of its font takes (one line laid out as the item lays it out,
+// fallback fonts included), rounded up to whole device pixels.
 namespace SplashPictures {
 
 QString brandName();

@@ -5,9 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTranslator>
 #include <QUrl>
 #include <QtTest>
+
+#include <memory>
 
 using Label = SplashPictureProvider::Label;
 
@@ -102,6 +106,40 @@ private slots:
         QVERIFY(!version.isEmpty());
         QVERIFY2(SplashPictureProvider::drawnAtBuild(Label::version, version, scale), qPrintable(version));
         QVERIFY(SplashPictureProvider::drawnAtBuild(Label::brand, SplashPictures::brandName(), scale));
+    }
+
+    // The pictures stand where the labels' text items stood: each takes the box a text item of its font
+    // takes, whatever fonts its script falls back on.
+    void eachLabelTakesTheBoxOfATextItem_data()
+    {
+        QTest::addColumn<Label>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("brand") << Label::brand << SplashPictures::brandName();
+        for (const QString &catalogue : splashCatalogues())
+            QTest::addRow("version in %s", qPrintable(catalogue))
+                << Label::version << splashVersionIn(catalogue);
+    }
+
+    void eachLabelTakesTheBoxOfATextItem()
+    {
+        QFETCH(Label, label);
+        QFETCH(QString, text);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nText {}\n", QUrl());
+        std::unique_ptr<QObject> item(component.createWithInitialProperties(
+            {{QStringLiteral("text"), text}, {QStringLiteral("font"), splashFontOf(label)}}));
+        QVERIFY2(item, qPrintable(component.errorString()));
+        const QSizeF box(item->property("implicitWidth").toReal(), item->property("implicitHeight").toReal());
+        QCOMPARE(SplashPictureProvider::picture(label, text, 1).size(),
+                 QSize(qCeil(box.width()), qCeil(box.height())));
+        for (int scale = 2; scale <= SplashPictures::largestScale; ++scale) {
+            const QSize size = SplashPictureProvider::picture(label, text, scale).size();
+            QVERIFY2(
+                qAbs(size.width() - box.width() * scale) <= scale &&
+                    qAbs(size.height() - box.height() * scale) <= scale,
+                qPrintable(QStringLiteral("%1x%2 at %3").arg(size.width()).arg(size.height()).arg(scale)));
+        }
     }
 
     void theProviderServesWhitePicturesOfTheLabels_data()
