@@ -258,6 +258,11 @@ private slots:
         QObject *web = webViewOf(*view);
         QSignalSpy maxWrites(root, SIGNAL(maxWatchTimeWritten(double)));
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(web, QStringLiteral("!!window.videoPage")).toBool(), 20000);
+        // The ten-second video stops by itself a little past five seconds, so that the furthest point
+        // stays well before the seek past it below however slowly a loaded machine runs this test.
+        evaluate(web, QStringLiteral("(function () { var video = window.videoPage.adapter.video; "
+                                     "video.addEventListener('timeupdate', function () { "
+                                     "if (video.currentTime > 5) video.pause(); }); return true; })()"));
         const QJsonObject arguments = evaluate(web, QStringLiteral("window.videoPage.args")).toObject();
         QCOMPARE(arguments.value(QLatin1String("startTime")).toDouble(), 2.0);
         QCOMPARE(arguments.value(QLatin1String("elapsedTime")).toDouble(), 4.0);
@@ -274,6 +279,7 @@ private slots:
         // A seek far past the furthest point is taken back.
         evaluate(web, QStringLiteral("window.videoPage.adapter.video.pause(), true"));
         const double furthest = evaluate(web, QStringLiteral("window.videoPage.progress.maxTime")).toDouble();
+        QVERIFY2(furthest + 1.0 < 9.5, qPrintable(QStringLiteral("the video played to %1").arg(furthest)));
         evaluate(web, QStringLiteral("window.videoPage.adapter.seek(9.5), true"));
         QTRY_VERIFY_WITH_TIMEOUT(
             evaluate(web, QStringLiteral("window.videoPage.progress.snapBacks")).toInt() >= 1, 10000);
