@@ -23,6 +23,11 @@ Catalogue &catalogue()
     return installed;
 }
 
+QString catalogueFile(const QString &code)
+{
+    return QStringLiteral("velmora_%1.qm").arg(code);
+}
+
 // Replaces the installed catalogue by the one of `code`; without one for `code`, none stays
 // installed. Returns whether anything changed.
 bool installCatalogue(const QString &code)
@@ -39,7 +44,7 @@ bool installCatalogue(const QString &code)
     }
     auto translator = std::make_unique<QTranslator>();
     // Installing needs the application object; without it the catalogue counts as missing.
-    if (!translator->load(QStringLiteral("velmora_%1.qm").arg(code), current.folder) ||
+    if (!translator->load(catalogueFile(code), current.folder) ||
         !QCoreApplication::installTranslator(translator.get()))
         return hadOne;
     current.translator = std::move(translator);
@@ -117,6 +122,19 @@ void LocalizationManager::setCatalogueFolder(const QString &folder)
 QString LocalizationManager::installedCatalogue()
 {
     return catalogue().code;
+}
+
+std::optional<QString> LocalizationManager::textIn(SelectedLanguage language,
+                                                   const std::function<QString()> &lookUp)
+{
+    // The catalogue installed last is asked first.
+    QTranslator translator;
+    if (!translator.load(catalogueFile(SelectedLanguageType::rawValue(language)), catalogue().folder) ||
+        !QCoreApplication::installTranslator(&translator))
+        return std::nullopt;
+    QString text = lookUp();
+    QCoreApplication::removeTranslator(&translator);
+    return text;
 }
 
 QString localized(const QString &key)

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // The interface language of the whole process. Assigning a language stores its code under
 // "selectedLanguage" (and as the one preferred language under "AppleLanguages") and puts that
 // language's catalogue in place of the previous one. Only one catalogue is ever installed, so a key
@@ -50,6 +53,9 @@ public:
     static void setCatalogueFolder(const QString &folder);
     // The code of the catalogue in place, empty when none is.
     static QString installedCatalogue();
+    // What `lookUp` gives while the catalogue of `language` stands before the one in place, which
+    // stays; nothing when that catalogue does not load. For texts wanted in every language at once.
+    static std::optional<QString> textIn(SelectedLanguage language, const std::function<QString()> &lookUp);
 
 signals:
     void languageChanged();

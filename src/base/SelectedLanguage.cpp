@@ -17,8 +17,7 @@ QString rawValue(SelectedLanguage language)
 
 std::optional<SelectedLanguage> fromRawValue(const QString &code)
 {
-    for (SelectedLanguage language :
-         {SelectedLanguage::spanish, SelectedLanguage::english, SelectedLanguage::hindi}) {
+    for (const SelectedLanguage language : allLanguages) {
         if (rawValue(language) == code)
             return language;
     }

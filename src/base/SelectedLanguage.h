@@ -14,6 +14,10 @@ Q_NAMESPACE
 enum class SelectedLanguage { spanish, english, hindi };
 Q_ENUM_NS(SelectedLanguage)
 
+// Every language, in the enumeration's order.
+inline constexpr SelectedLanguage allLanguages[] = {SelectedLanguage::spanish, SelectedLanguage::english,
+                                                    SelectedLanguage::hindi};
+
 // The two-letter code: "es", "en", "hi".
 QString rawValue(SelectedLanguage language);
 // Exactly one of the three codes (case-sensitive, untrimmed); anything else is no language.

@@ -279,9 +279,8 @@ qsizetype JSONCodingDetail::KeyTable::find(QByteArrayView utf8Key, KeyDecodingSt
         ascii = uchar(key[i]) < 0x80;
     if (!ascii)
         return find(QStringView(QString::fromUtf8(utf8Key)), strategy);
-    if (strategy != KeyDecodingStrategy::convertFromSnakeCase)
-        return findConverted(key, size);
 
+    // Only the snake-case conversion is left (any other strategy compared above):
     // convertFromSnakeCaseInto for ASCII text, written into a buffer on the stack.
     qsizetype begin = 0;
     qsizetype end = size;

@@ -1,13 +1,11 @@
 #include "TestMain.h"
 
 #include "app/SplashPictureProvider.h"
+#include "base/LocalizationManager.h"
 #include "ui/SplashPictures.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
@@ -44,28 +42,10 @@ QString differenceFromDrawnNow(const uchar *coverage, int width, int height, qsi
     return {};
 }
 
-QStringList splashCatalogues()
-{
-    return QDir(QStringLiteral(":/i18n"))
-        .entryList({QStringLiteral("velmora_*.qm")}, QDir::Files, QDir::Name);
-}
-
-// The version as the splash shows it with the catalogue in place; empty when it does not load.
-QString splashVersionIn(const QString &catalogue)
-{
-    QTranslator translator;
-    if (!translator.load(QStringLiteral(":/i18n/") + catalogue) ||
-        !QCoreApplication::installTranslator(&translator))
-        return {};
-    const QString version = SplashPictures::versionText();
-    QCoreApplication::removeTranslator(&translator);
-    return version;
-}
-
 } // namespace
 
 // The splash's labels as pictures: what the build drew for the first frame is what the labels' fonts
-// draw now, at every scale and in every catalogue, and the provider serves white pictures of them by
+// draw now, at every scale and in every language, and the provider serves white pictures of them by
 // address, drawing at once what the build did not draw.
 class TestSplashPictures : public QObject {
     Q_OBJECT
@@ -87,22 +67,23 @@ private slots:
         }
     }
 
-    void theBuildDrewBothLabelsInEveryCatalogue_data()
+    void theBuildDrewBothLabelsInEveryLanguage_data()
     {
-        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<SelectedLanguage>("language");
         QTest::addColumn<int>("scale");
-        QVERIFY(!splashCatalogues().isEmpty());
-        for (const QString &catalogue : splashCatalogues()) {
+        for (const SelectedLanguage language : SelectedLanguageType::allLanguages) {
             for (int scale = 1; scale <= SplashPictures::largestScale; ++scale)
-                QTest::addRow("%s at %d", qPrintable(catalogue), scale) << catalogue << scale;
+                QTest::addRow("%s at %d", qPrintable(SelectedLanguageType::rawValue(language)), scale)
+                    << language << scale;
         }
     }
 
-    void theBuildDrewBothLabelsInEveryCatalogue()
+    void theBuildDrewBothLabelsInEveryLanguage()
     {
-        QFETCH(QString, catalogue);
+        QFETCH(SelectedLanguage, language);
         QFETCH(int, scale);
-        const QString version = splashVersionIn(catalogue);
+        const QString version =
+            LocalizationManager::textIn(language, SplashPictures::versionText).value_or(QString());
         QVERIFY(!version.isEmpty());
         QVERIFY2(SplashPictureProvider::drawnAtBuild(Label::version, version, scale), qPrintable(version));
         QVERIFY(SplashPictureProvider::drawnAtBuild(Label::brand, SplashPictures::brandName(), scale));
@@ -115,9 +96,10 @@ private slots:
         QTest::addColumn<Label>("label");
         QTest::addColumn<QString>("text");
         QTest::newRow("brand") << Label::brand << SplashPictures::brandName();
-        for (const QString &catalogue : splashCatalogues())
-            QTest::addRow("version in %s", qPrintable(catalogue))
-                << Label::version << splashVersionIn(catalogue);
+        for (const SelectedLanguage language : SelectedLanguageType::allLanguages)
+            QTest::addRow("version in %s", qPrintable(SelectedLanguageType::rawValue(language)))
+                << Label::version
+                << LocalizationManager::textIn(language, SplashPictures::versionText).value_or(QString());
     }
 
     void eachLabelTakesTheBoxOfATextItem()
@@ -154,7 +136,9 @@ private slots:
         QTest::newRow("brand") << "brand/1" << Label::brand << brand << 1 << true;
         QTest::newRow("brand at 2") << "brand/2" << Label::brand << brand << 2 << true;
         QTest::newRow("brand above the largest scale") << "brand/4" << Label::brand << brand << 4 << false;
-        const QString spanish = splashVersionIn(QStringLiteral("velmora_es.qm"));
+        const QString spanish =
+            LocalizationManager::textIn(SelectedLanguage::spanish, SplashPictures::versionText)
+                .value_or(QString());
         QTest::newRow("a version the build drew")
             << "version/3/" + QString::fromUtf8(QUrl::toPercentEncoding(spanish)) << Label::version << spanish
             << 3 << true;

@@ -1,16 +1,15 @@
-// Draws the splash's labels (ui/SplashPictures.h) at every scale the build keeps, the version once for
-// each of the interface's catalogues, and writes the C++ file that holds those pictures for the
+// Draws the splash's labels (ui/SplashPictures.h) at every scale the build keeps, the version once in
+// each of the interface's languages, and writes the C++ file that holds those pictures for the
 // splash's image provider (SplashPictureProvider). The build runs it offscreen.
 //
 //   velmora-splash-pictures OUTPUT.cpp
 
+#include "base/LocalizationManager.h"
 #include "ui/SplashPictures.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -61,27 +60,19 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const QStringList catalogues =
-        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("velmora_*.qm")}, QDir::Files, QDir::Name);
-    if (catalogues.isEmpty()) {
-        std::fprintf(stderr, "velmora-splash-pictures: no catalogue under :/i18n\n");
-        return 1;
-    }
     Writer writer;
     for (int scale = 1; scale <= SplashPictures::largestScale; ++scale) {
         if (!writer.add("brand", SplashPictures::brandName(), SplashPictures::brandFont(), scale))
             return 1;
-        for (const QString &catalogue : catalogues) {
-            QTranslator translator;
-            if (!translator.load(QStringLiteral(":/i18n/") + catalogue) ||
-                !QCoreApplication::installTranslator(&translator)) {
-                std::fprintf(stderr, "velmora-splash-pictures: cannot load %s\n", qPrintable(catalogue));
+        for (const SelectedLanguage language : SelectedLanguageType::allLanguages) {
+            const std::optional<QString> version =
+                LocalizationManager::textIn(language, SplashPictures::versionText);
+            if (!version) {
+                std::fprintf(stderr, "velmora-splash-pictures: no catalogue for %s\n",
+                             qPrintable(SelectedLanguageType::rawValue(language)));
                 return 1;
             }
-            const bool drawn =
-                writer.add("version", SplashPictures::versionText(), SplashPictures::versionFont(), scale);
-            QCoreApplication::removeTranslator(&translator);
-            if (!drawn)
+            if (!writer.add("version", *version, SplashPictures::versionFont(), scale))
                 return 1;
         }
     }
