@@ -1311,5 +1311,13 @@
         <source>This file can't be shown here.</source>
         <translation>This file can't be shown here.</translation>
     </message>
+    <message id="storeSetAsideNotice">
+        <source>The learning data saved on this computer could not be read, so Velmora put it aside and started a new store. Answers and learning time saved before may be missing.</source>
+        <translation>The learning data saved on this computer could not be read, so Velmora put it aside and started a new store. Answers and learning time saved before may be missing.</translation>
+    </message>
+    <message id="storeNewerNotice">
+        <source>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</source>
+        <translation>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</translation>
+    </message>
 </context>
 </TS>

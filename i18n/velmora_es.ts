@@ -1311,5 +1311,13 @@
         <source>This file can't be shown here.</source>
         <translation>Este archivo no se puede mostrar aquí.</translation>
     </message>
+    <message id="storeSetAsideNotice">
+        <source>The learning data saved on this computer could not be read, so Velmora put it aside and started a new store. Answers and learning time saved before may be missing.</source>
+        <translation>No se pudieron leer los datos de aprendizaje guardados en este ordenador, así que Velmora los ha apartado y ha empezado un almacén nuevo. Puede que falten respuestas y tiempo de aprendizaje guardados antes.</translation>
+    </message>
+    <message id="storeNewerNotice">
+        <source>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</source>
+        <translation>Los datos de aprendizaje de este ordenador los guardó una versión más reciente de Velmora, así que esta versión guarda los suyos aparte. Las respuestas y el tiempo de aprendizaje guardados por la versión más reciente no se muestran aquí.</translation>
+    </message>
 </context>
 </TS>

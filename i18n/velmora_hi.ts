@@ -1311,5 +1311,13 @@
         <source>This file can't be shown here.</source>
         <translation>यह फ़ाइल यहाँ नहीं दिखाई जा सकती।</translation>
     </message>
+    <message id="storeSetAsideNotice">
+        <source>The learning data saved on this computer could not be read, so Velmora put it aside and started a new store. Answers and learning time saved before may be missing.</source>
+        <translation>इस कंप्यूटर पर सहेजा गया सीखने का डेटा पढ़ा नहीं जा सका, इसलिए Velmora ने उसे अलग रख दिया और नया संग्रह शुरू किया। पहले सहेजे गए उत्तर और सीखने का समय शायद न दिखें।</translation>
+    </message>
+    <message id="storeNewerNotice">
+        <source>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</source>
+        <translation>इस कंप्यूटर पर सीखने का डेटा Velmora के नए संस्करण ने सहेजा था, इसलिए यह संस्करण अपना डेटा उसके पास अलग रखता है। नए संस्करण द्वारा सहेजे गए उत्तर और सीखने का समय यहाँ नहीं दिखते।</translation>
+    </message>
 </context>
 </TS>

@@ -4,8 +4,9 @@ import VelmoraFirstFrame
 
 // The one root of the window: the splash with the version, then the signed-out screens or the
 // signed-in host as the root's view model says, the toasts about courses that cannot be opened over
-// the content, the session alert over everything, and the notice that the session ends with the app
-// when no secure storage keeps it.
+// the content, the session alert over everything, the notice that the session ends with the app
+// when no secure storage keeps it, and the notice that the local store was set aside or left for a
+// newer version at start-up.
 //
 // Nothing here names the signed-out screens or the signed-in host as types: they and the modules they
 // import (Qt Quick Controls among them) would load with the root. They are reached by address instead,
@@ -72,39 +73,81 @@ Item {
         z: 4
     }
 
-    Rectangle {
-        objectName: "secretsNotice"
-        visible: root.model !== null && root.model.secretsNoticeShown
+    // The one-time notices, stacked at the bottom when more than one is up.
+    Column {
+        objectName: "notices"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        height: noticeColumn.implicitHeight + 24
-        radius: 8
-        color: Theme.neutrals900
+        spacing: 8
         z: 5
 
-        Column {
-            id: noticeColumn
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.margins: 12
-            spacing: 8
+        Rectangle {
+            objectName: "secretsNotice"
+            visible: root.model !== null && root.model.secretsNoticeShown
+            width: parent.width
+            height: noticeColumn.implicitHeight + 24
+            radius: 8
+            color: Theme.neutrals900
 
-            Text {
-                objectName: "secretsNoticeText"
-                width: parent.width
-                text: root.model ? root.model.secretsNoticeText : ""
-                font: TextStyle.contentRegular16
-                color: Theme.neutralsBase0
-                wrapMode: Text.Wrap
-            }
-            PlainButton {
-                objectName: "secretsNoticeButton"
+            Column {
+                id: noticeColumn
+                anchors.left: parent.left
                 anchors.right: parent.right
-                title: qsTrId("okayy")
-                onAction: root.model.dismissSecretsNotice()
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 12
+                spacing: 8
+
+                Text {
+                    objectName: "secretsNoticeText"
+                    width: parent.width
+                    text: root.model ? root.model.secretsNoticeText : ""
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutralsBase0
+                    wrapMode: Text.Wrap
+                }
+                PlainButton {
+                    objectName: "secretsNoticeButton"
+                    anchors.right: parent.right
+                    title: qsTrId("okayy")
+                    onAction: root.model.dismissSecretsNotice()
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "storeNotice"
+            visible: root.model !== null && root.model.storeNoticeShown
+            width: parent.width
+            height: storeNoticeColumn.implicitHeight + 24
+            radius: 8
+            color: Theme.neutrals900
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: root.model ? root.model.storeNoticeText : ""
+
+            Column {
+                id: storeNoticeColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 12
+                spacing: 8
+
+                Text {
+                    objectName: "storeNoticeText"
+                    width: parent.width
+                    text: root.model ? root.model.storeNoticeText : ""
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutralsBase0
+                    wrapMode: Text.Wrap
+                }
+                PlainButton {
+                    objectName: "storeNoticeButton"
+                    anchors.right: parent.right
+                    title: qsTrId("okayy")
+                    onAction: root.model.dismissStoreNotice()
+                }
             }
         }
     }

@@ -5,11 +5,18 @@
 #include "app/PermissionsViewModel.h"
 #include "assessment/DatabaseHandler.h"
 #include "auth/AuthViewModel.h"
+#include "base/Clock.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "kit/Console.h"
 #include "player/TimeTrackerManager.h"
 #include "state/AppState.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <utility>
 
 namespace {
 AppDelegate *installedDelegate = nullptr;
@@ -70,11 +77,68 @@ Qt::ScreenOrientations AppDelegate::supportedInterfaceOrientations() const
     return OrientationController::shared().supportedOrientations();
 }
 
+QString AppDelegate::downgradeFilePath(const QString &storePath)
+{
+    const QFileInfo file(storePath);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral("-downgrade.") + file.suffix());
+}
+
+AppDelegate::StoreRecovery AppDelegate::takeStoreRecovery()
+{
+    return std::exchange(m_storeRecovery, StoreRecovery::none);
+}
+
+namespace {
+
+// Opens the store at `path`; a damaged file goes aside and a fresh store is made in its place. True
+// in `setAside` when that happened and the fresh store opened.
+std::unique_ptr<LocalObjectStore> openOrSetAside(const QString &path, bool &setAside)
+{
+    setAside = false;
+    auto store = std::make_unique<LocalObjectStore>(path);
+    if (!store->isDamaged())
+        return store;
+    store.reset();
+    const std::optional<QString> aside = LocalObjectStore::moveAside(path, Clock::shared().now());
+    if (!aside)
+        return std::make_unique<LocalObjectStore>(path);
+    Console::print(QStringLiteral("The local database could not be read; it was moved to ") + *aside +
+                   QStringLiteral(" and a new one was made"));
+    store = std::make_unique<LocalObjectStore>(path);
+    setAside = store->isOpen();
+    return store;
+}
+
+} // namespace
+
 LocalObjectStore &AppDelegate::persistentContainer()
 {
     if (!m_persistentContainer) {
-        m_persistentContainer = std::make_unique<LocalObjectStore>(
-            m_objectStorePath.isEmpty() ? LocalObjectStore::defaultFilePath() : m_objectStorePath);
+        const QString path =
+            m_objectStorePath.isEmpty() ? LocalObjectStore::defaultFilePath() : m_objectStorePath;
+        bool setAside = false;
+        m_persistentContainer = openOrSetAside(path, setAside);
+        // Tables a newer build made may have columns or meanings this build does not know: that
+        // file stays as the newer build left it, for when it comes back, and this build keeps its
+        // own store beside it.
+        const QHash<QString, int> known{
+            {DatabaseHandler::tablesOwner(), DatabaseHandler::tablesVersion()},
+            {TimeTrackerManager::tablesOwner(), TimeTrackerManager::tablesVersion()}};
+        if (m_persistentContainer->isOpen()) {
+            if (const std::optional<QString> owner = m_persistentContainer->newerOwner(known)) {
+                const QString beside = downgradeFilePath(path);
+                const bool first = !QFileInfo::exists(beside);
+                Console::print(
+                    QStringLiteral("The local database was written by a newer version (%1); using %2")
+                        .arg(*owner, beside));
+                m_persistentContainer.reset();
+                m_persistentContainer = openOrSetAside(beside, setAside);
+                if (first && m_persistentContainer->isOpen())
+                    m_storeRecovery = StoreRecovery::newerFileLeft;
+            }
+        }
+        if (setAside)
+            m_storeRecovery = StoreRecovery::damagedFileSetAside;
         // The test answer store works on this store, for the account signed in at the time of each
         // read or write.
         DatabaseHandler &answers = DatabaseHandler::shared();

@@ -34,8 +34,18 @@ public:
     // else portrait (the root's set of landscape pages is kept by OrientationController).
     Qt::ScreenOrientations supportedInterfaceOrientations() const;
 
-    // The object store "Test", opened on first use and kept for the life of the delegate.
+    // The object store "Test", opened on first use and kept for the life of the delegate. A file that
+    // is not a database or fails its integrity check is moved aside under a dated name (nothing is
+    // deleted) and a fresh store takes its place; a file whose tables a newer build made is left as it
+    // is, and the store is "Test-downgrade.sqlite" beside it, kept from one start to the next.
     LocalObjectStore &persistentContainer();
+
+    // What the opening of the store had to do that the learner is to hear of.
+    enum class StoreRecovery { none, damagedFileSetAside, newerFileLeft };
+    // Answers the recovery once, then none: the root tells the learner once, not at each rebuild.
+    StoreRecovery takeStoreRecovery();
+    // The store kept beside a file of a newer build: "Test-downgrade.sqlite" for "Test.sqlite".
+    static QString downgradeFilePath(const QString &storePath);
     // Commits the store's pending changes, if any.
     bool saveContext();
 
@@ -43,4 +53,5 @@ private:
     QString m_objectStorePath;
     AuthViewModel *m_authViewModel = nullptr;
     std::unique_ptr<LocalObjectStore> m_persistentContainer;
+    StoreRecovery m_storeRecovery = StoreRecovery::none;
 };

@@ -1,6 +1,7 @@
 #include "app/ContentViewModel.h"
 
 #include "api/AppSettings.h"
+#include "app/AppDelegate.h"
 #include "app/AppIntake.h"
 #include "app/MainViewModel.h"
 #include "app/PermissionsViewModel.h"
@@ -64,6 +65,12 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     connect(&secrets, &SecureStore::secretsNotPersisted, this, &ContentViewModel::showSecretsNoticeOnce);
     if (secrets.isMemoryOnly())
         showSecretsNoticeOnce();
+
+    // The store opened before the root: what it had to do is told by the first root only.
+    if (AppDelegate *delegate = AppDelegate::shared()) {
+        m_storeRecovery = int(delegate->takeStoreRecovery());
+        m_storeNoticeShown = m_storeRecovery != int(AppDelegate::StoreRecovery::none);
+    }
 }
 
 ContentViewModel::~ContentViewModel() = default;
@@ -220,6 +227,31 @@ void ContentViewModel::showSecretsNoticeOnce()
         m_secretsNoticeShown = true;
         emit secretsNoticeShownChanged();
     }
+}
+
+QString ContentViewModel::storeNoticeText() const
+{
+    switch (AppDelegate::StoreRecovery(m_storeRecovery)) {
+    case AppDelegate::StoreRecovery::none:
+        break;
+    case AppDelegate::StoreRecovery::damagedFileSetAside:
+        //% "The learning data saved on this computer could not be read, so Velmora put it aside and started
+        // a new store. Answers and learning time saved before may be missing."
+        return qtTrId("storeSetAsideNotice");
+    case AppDelegate::StoreRecovery::newerFileLeft:
+        //% "The learning data on this computer was saved by a newer version of Velmora, so this version
+        // keeps its own beside it. Answers and learning time saved by the newer version are not shown here."
+        return qtTrId("storeNewerNotice");
+    }
+    return QString();
+}
+
+void ContentViewModel::dismissStoreNotice()
+{
+    if (!m_storeNoticeShown)
+        return;
+    m_storeNoticeShown = false;
+    emit storeNoticeShownChanged();
 }
 
 void ContentViewModel::dismissSecretsNotice()

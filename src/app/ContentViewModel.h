@@ -22,8 +22,9 @@
 
 // One root of the window: the view models that live as long as the root (a rebuild makes a new
 // set; the process-wide singletons stay), the 2.0 s splash, the choice between the signed-out screens
-// and the signed-in host, the session alert with its texts, and the notice that the session will not
-// outlive the app when no secret service keeps it.
+// and the signed-in host, the session alert with its texts, the notice that the session will not
+// outlive the app when no secret service keeps it, and the notice that the local store had to be set
+// aside or left for a newer version at start-up.
 class ContentViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -55,6 +56,8 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(QString alertButtonTitle READ alertButtonTitle NOTIFY alertChanged)
     Q_PROPERTY(bool secretsNoticeShown READ secretsNoticeShown NOTIFY secretsNoticeShownChanged)
     Q_PROPERTY(QString secretsNoticeText READ secretsNoticeText CONSTANT)
+    Q_PROPERTY(bool storeNoticeShown READ storeNoticeShown NOTIFY storeNoticeShownChanged)
+    Q_PROPERTY(QString storeNoticeText READ storeNoticeText CONSTANT)
 
 public:
     enum class Content { Splash, SignedOut, SignedIn };
@@ -103,6 +106,8 @@ public:
 
     bool secretsNoticeShown() const { return m_secretsNoticeShown; }
     QString secretsNoticeText() const;
+    bool storeNoticeShown() const { return m_storeNoticeShown; }
+    QString storeNoticeText() const;
 
     // The root came on screen: hands the stored token to the settings, starts the splash, and shows
     // the content at once when the screen that rebuilt the root asked for no splash.
@@ -110,6 +115,7 @@ public:
     // The alert's button: the alert goes, then its action runs.
     Q_INVOKABLE void confirmAlert();
     Q_INVOKABLE void dismissSecretsNotice();
+    Q_INVOKABLE void dismissStoreNotice();
 
 signals:
     void showMainContentViewChanged();
@@ -117,6 +123,7 @@ signals:
     void contentChanged();
     void alertChanged();
     void secretsNoticeShownChanged();
+    void storeNoticeShownChanged();
 
 private:
     void updateContent();
@@ -137,5 +144,8 @@ private:
     bool m_showMainContentView = false;
     bool m_showPopUp = false;
     bool m_secretsNoticeShown = false;
+    bool m_storeNoticeShown = false;
+    // What the store's opening did (an AppDelegate::StoreRecovery), taken once from the delegate.
+    int m_storeRecovery = 0;
     Content m_content = Content::Splash;
 };

@@ -4,7 +4,9 @@
 
 #include "kit/Console.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,6 +18,46 @@ void logUnresolved(const QSqlError &error)
 {
     Console::print(QStringLiteral("Unresolved error ") + error.text() + QStringLiteral(", ") +
                    error.nativeErrorCode());
+}
+
+// SQLite's own answer that the file is not a database (SQLITE_NOTADB) or that its content is damaged
+// (SQLITE_CORRUPT), extended codes included. A busy, locked or unreadable file is none of these: it
+// is not the file's fault and must never be moved aside.
+bool isDamage(const QSqlError &error)
+{
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    return isNumber && (code == 26 || code == 11);
+}
+// What is wrong with the file itself, found through a connection of its own that only reads: a
+// file that is not a database, or fails the quick integrity check (a file with a sound header can
+// still hold damaged pages, which fail only the write that reaches them; the store is small, so
+// reading every page once at start-up costs little). Read-only, so that SQLite neither plays nor
+// deletes the -wal file on closing: it is set aside with the rest. Absent when the file is sound or
+// fails for another reason, which the writing connection then reports.
+std::optional<QString> damageOf(const QString &path, const QString &connectionName)
+{
+    if (QFileInfo(path).size() == 0)
+        return std::nullopt;
+    std::optional<QString> damage;
+    const QString name = connectionName + QStringLiteral(":check");
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        probe.setDatabaseName(path);
+        if (probe.open()) {
+            QSqlQuery check(probe);
+            const bool checked = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next();
+            if (!checked && isDamage(check.lastError()))
+                damage = check.lastError().text();
+            else if (checked && check.value(0).toString() != QLatin1String("ok"))
+                damage = QStringLiteral("The integrity check found: ") + check.value(0).toString();
+            check.finish();
+        }
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damage;
 }
 } // namespace
 
@@ -45,9 +87,16 @@ LocalObjectStore::LocalObjectStore(QString filePath)
     PrivateFiles::makeFile(m_filePath);
     for (const char *suffix : {"-wal", "-shm", "-journal"})
         PrivateFiles::narrowFile(m_filePath + QLatin1String(suffix));
+    if (const std::optional<QString> damage = damageOf(m_filePath, m_connectionName)) {
+        m_error = *damage;
+        m_damaged = true;
+        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        return;
+    }
     database.setDatabaseName(m_filePath);
     if (!database.open()) {
         m_error = database.lastError().text();
+        m_damaged = isDamage(database.lastError());
         logUnresolved(database.lastError());
         return;
     }
@@ -55,7 +104,9 @@ LocalObjectStore::LocalObjectStore(QString filePath)
     QSqlQuery check(database);
     if (!check.exec(QStringLiteral("PRAGMA schema_version"))) {
         m_error = check.lastError().text();
+        m_damaged = isDamage(check.lastError());
         logUnresolved(check.lastError());
+        check.finish();
         database.close();
         return;
     }
@@ -105,6 +156,40 @@ LocalObjectStore::~LocalObjectStore()
             database.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+std::optional<QString> LocalObjectStore::moveAside(const QString &filePath, const QDateTime &at)
+{
+    const QFileInfo file(filePath);
+    const QString stamp = at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("-damaged-") + stamp);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString target = stem + suffix;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
+        target = stem + QLatin1Char('-') + QString::number(n) + suffix;
+    if (!QFile::rename(filePath, target)) {
+        Console::print(QStringLiteral("Unresolved error cannot move %1 aside").arg(filePath));
+        return std::nullopt;
+    }
+    // The log and shared-memory files belong to the damaged file: left in place, SQLite would play
+    // them into the fresh one.
+    for (const char *companion : {"-wal", "-shm", "-journal"}) {
+        const QString from = filePath + QLatin1String(companion);
+        if (QFileInfo::exists(from) && !QFile::rename(from, target + QLatin1String(companion)) &&
+            !QFile::remove(from))
+            Console::print(QStringLiteral("Unresolved error cannot move %1 aside").arg(from));
+    }
+    return target;
+}
+
+std::optional<QString> LocalObjectStore::newerOwner(const QHash<QString, int> &knownVersions) const
+{
+    for (auto it = knownVersions.cbegin(); it != knownVersions.cend(); ++it) {
+        const std::optional<int> stored = schemaVersion(it.key());
+        if (stored && *stored > it.value())
+            return it.key();
+    }
+    return std::nullopt;
 }
 
 std::optional<QSqlDatabase> LocalObjectStore::database() const

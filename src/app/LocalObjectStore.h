@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -19,7 +21,9 @@
 // change, committed before the call returns.
 //
 // A store that did not open says so once in the console and hands out no database afterwards, so
-// nothing is ever written to a store that did not load.
+// nothing is ever written to a store that did not load. Whether the file itself is to blame (it is
+// not a database, or fails SQLite's quick integrity check) is told apart from other failures (a
+// locked or unreadable file), so that the app sets aside only a file that can never work.
 class LocalObjectStore {
 public:
     static QString name() { return QStringLiteral("Test"); }
@@ -37,6 +41,16 @@ public:
     QString filePath() const { return m_filePath; }
     // Why the store did not open; empty when it did.
     QString errorString() const { return m_error; }
+    // The store did not open because the file is not a database or is damaged.
+    bool isDamaged() const { return m_damaged; }
+
+    // Moves a closed store's file, with its -wal, -shm and journal files, to a name beside it that
+    // says when: "Test-damaged-20261219T141500Z.sqlite" (a counter follows when that is taken).
+    // Nothing is deleted. The new path; absent when the file could not be moved.
+    static std::optional<QString> moveAside(const QString &filePath, const QDateTime &at);
+    // The first of the owners whose tables in this file are of a later version than the one given
+    // (a newer build wrote them); absent when none is.
+    std::optional<QString> newerOwner(const QHash<QString, int> &knownVersions) const;
 
     // The open database; absent when the store did not open.
     std::optional<QSqlDatabase> database() const;
@@ -73,5 +87,6 @@ private:
     QString m_connectionName;
     QString m_error;
     bool m_open = false;
+    bool m_damaged = false;
     bool m_hasChanges = false;
 };

@@ -5,8 +5,10 @@
 DBQuestionSetList::DBQuestionSetList(DatabaseHandler *handler, QObject *parent)
     : QAbstractListModel(parent), m_handler(handler)
 {
-    if (handler)
+    if (handler) {
         connect(handler, &DatabaseHandler::changed, this, &DBQuestionSetList::reload);
+        connect(handler, &DatabaseHandler::timeSpentChanged, this, &DBQuestionSetList::refreshTimes);
+    }
     reload();
 }
 
@@ -53,4 +55,26 @@ void DBQuestionSetList::reload()
     endResetModel();
     if (count() != before)
         emit countChanged();
+}
+
+void DBQuestionSetList::refreshTimes()
+{
+    const QList<DBQuestionSet> sets = m_handler ? m_handler->questionSets() : QList<DBQuestionSet>();
+    if (sets.size() != m_sets.size()) {
+        reload();
+        return;
+    }
+    // Only the time moved: the rows stay, and only the time role is told.
+    for (int i = 0; i < sets.size(); ++i) {
+        if (sets.at(i).row != m_sets.at(i).row) {
+            reload();
+            return;
+        }
+    }
+    for (int i = 0; i < sets.size(); ++i) {
+        if (sets.at(i) == m_sets.at(i))
+            continue;
+        m_sets[i] = sets.at(i);
+        emit dataChanged(index(i), index(i), {timeSpentRole});
+    }
 }

@@ -50,6 +50,9 @@ struct DBQuestionSet {
     // "HH:MM:SS", written by the question screen's timer.
     std::optional<QString> timeSpent;
     std::optional<qint64> attemptId;
+    // The question screen's timer at its last checkpoint: seconds left of a timed test, seconds spent
+    // of any other; absent until the timer wrote one.
+    std::optional<qint64> timerSeconds;
 
     bool operator==(const DBQuestionSet &) const = default;
 };

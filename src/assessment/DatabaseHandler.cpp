@@ -14,10 +14,15 @@ namespace {
 DatabaseHandler *installed = nullptr;
 
 const QString owner = QStringLiteral("testAnswers");
-constexpr int schemaVersion = 1;
+// 2: the question screen's timer value at its last checkpoint, so that a test resumed after a crash
+// or a close counts on from it.
+constexpr int schemaVersion = 2;
 
 QStringList schema()
 {
+    // A store of version 1 has the tables already: the CREATEs leave them and their rows alone, and
+    // the new column comes in the same transaction as the new version row. A fresh store runs the
+    // same steps, so both end with one shape.
     return {
         QStringLiteral("CREATE TABLE IF NOT EXISTS test_question_sets ("
                        " row INTEGER PRIMARY KEY, account TEXT NOT NULL, id INTEGER NOT NULL,"
@@ -34,6 +39,7 @@ QStringList schema()
                        " question_row INTEGER NOT NULL REFERENCES test_questions(row) ON DELETE CASCADE,"
                        " id INTEGER NOT NULL, position INTEGER NOT NULL, text TEXT NOT NULL,"
                        " is_selected INTEGER NOT NULL, is_correct INTEGER, UNIQUE (question_row, id))"),
+        QStringLiteral("ALTER TABLE test_question_sets ADD COLUMN timer_seconds INTEGER"),
     };
 }
 
@@ -88,6 +94,16 @@ void DatabaseHandler::setShared(DatabaseHandler *handler)
     installed = handler;
 }
 
+QString DatabaseHandler::tablesOwner()
+{
+    return owner;
+}
+
+int DatabaseHandler::tablesVersion()
+{
+    return schemaVersion;
+}
+
 bool DatabaseHandler::attach(LocalObjectStore *store)
 {
     m_store = nullptr;
@@ -111,7 +127,8 @@ bool DatabaseHandler::save()
     return m_store && m_store->saveContext();
 }
 
-bool DatabaseHandler::write(const std::function<bool(QSqlDatabase &, const QString &)> &change)
+bool DatabaseHandler::write(const std::function<bool(QSqlDatabase &, const QString &)> &change,
+                            void (DatabaseHandler::*committedSignal)())
 {
     const std::optional<QString> account = currentAccount();
     if (!m_store || !account)
@@ -119,7 +136,7 @@ bool DatabaseHandler::write(const std::function<bool(QSqlDatabase &, const QStri
     const bool committed =
         m_store->performChanges([&](QSqlDatabase &database) { return change(database, *account); });
     if (committed)
-        emit changed();
+        emit(this->*committedSignal)();
     return committed;
 }
 
@@ -130,11 +147,13 @@ bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelectio
         // the selected option or none.
         QHash<qint64, std::optional<qint64>> stored;
         std::optional<QString> storedTime;
+        QVariant storedTimer(QMetaType::fromType<qint64>());
         if (keepStoredSelections) {
             QSqlQuery read(database);
             read.prepare(QStringLiteral("SELECT q.id, (SELECT o.id FROM test_options o WHERE o.question_row "
                                         "= q.row AND o.is_selected = 1"
-                                        " ORDER BY o.position LIMIT 1), s.time_spent FROM test_questions q"
+                                        " ORDER BY o.position LIMIT 1), s.time_spent, s.timer_seconds"
+                                        " FROM test_questions q"
                                         " JOIN test_question_sets s ON q.set_row = s.row"
                                         " WHERE s.account = ? AND s.id = ? AND s.attempt_id = ?"));
             if (!LocalObjectStore::run(read, {account, info.testId, info.attemptId}))
@@ -144,6 +163,8 @@ bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelectio
                               read.value(1).isNull() ? std::nullopt
                                                      : std::optional<qint64>(read.value(1).toLongLong()));
                 storedTime = optionalText(read.value(2));
+                if (!read.value(3).isNull())
+                    storedTimer = read.value(3).toLongLong();
             }
         }
         if (!LocalObjectStore::run(
@@ -151,9 +172,10 @@ bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelectio
             return false;
         QSqlQuery set(database);
         set.prepare(QStringLiteral("INSERT INTO test_question_sets (account, id, attempt_id, question_count,"
-                                   " time_spent) VALUES (?, ?, ?, ?, ?)"));
-        if (!LocalObjectStore::run(set, {account, info.testId, info.attemptId, double(info.questions.size()),
-                                         optionalValue(storedTime ? storedTime : info.timeSpent)}))
+                                   " time_spent, timer_seconds) VALUES (?, ?, ?, ?, ?, ?)"));
+        if (!LocalObjectStore::run(set,
+                                   {account, info.testId, info.attemptId, double(info.questions.size()),
+                                    optionalValue(storedTime ? storedTime : info.timeSpent), storedTimer}))
             return false;
         const qint64 setRow = set.lastInsertId().toLongLong();
         QSqlQuery question(database);
@@ -194,9 +216,9 @@ QList<DBQuestionSet> DatabaseHandler::questionSets() const
         return sets;
     QSqlDatabase database = *m_store->database();
     QSqlQuery query(database);
-    query.prepare(
-        QStringLiteral("SELECT row, id, question_count, time_spent, attempt_id FROM test_question_sets"
-                       " WHERE account = ? ORDER BY row"));
+    query.prepare(QStringLiteral("SELECT row, id, question_count, time_spent, attempt_id, timer_seconds"
+                                 " FROM test_question_sets"
+                                 " WHERE account = ? ORDER BY row"));
     if (!LocalObjectStore::run(query, {*account}))
         return sets;
     while (query.next()) {
@@ -207,6 +229,8 @@ QList<DBQuestionSet> DatabaseHandler::questionSets() const
         set.timeSpent = optionalText(query.value(3));
         if (!query.value(4).isNull())
             set.attemptId = query.value(4).toLongLong();
+        if (!query.value(5).isNull())
+            set.timerSeconds = query.value(5).toLongLong();
         sets.append(set);
     }
     return sets;
@@ -290,14 +314,22 @@ bool DatabaseHandler::clearAnswer(qint64 setRow, qint64 questionId)
     });
 }
 
-bool DatabaseHandler::setTimeSpent(qint64 setRow, const QString &timeSpent)
+bool DatabaseHandler::setTimeSpent(qint64 setRow, const QString &timeSpent,
+                                   std::optional<qint64> timerSeconds)
 {
-    return write([&](QSqlDatabase &database, const QString &account) {
-        QSqlQuery update(database);
-        update.prepare(
-            QStringLiteral("UPDATE test_question_sets SET time_spent = ? WHERE row = ? AND account = ?"));
-        return LocalObjectStore::run(update, {timeSpent, setRow, account}) && update.numRowsAffected() == 1;
-    });
+    // The time alone changes no question or answer: it has its own signal, so that the question view
+    // and the summary do not read the attempt again every few seconds.
+    return write(
+        [&](QSqlDatabase &database, const QString &account) {
+            QSqlQuery update(database);
+            update.prepare(QStringLiteral("UPDATE test_question_sets SET time_spent = ?,"
+                                          " timer_seconds = coalesce(?, timer_seconds)"
+                                          " WHERE row = ? AND account = ?"));
+            return LocalObjectStore::run(update,
+                                         {timeSpent, optionalNumber(timerSeconds), setRow, account}) &&
+                   update.numRowsAffected() == 1;
+        },
+        &DatabaseHandler::timeSpentChanged);
 }
 
 bool DatabaseHandler::deleteAllQuestionSets()

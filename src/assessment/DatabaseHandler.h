@@ -15,8 +15,9 @@ struct TestInfo;
 
 // The test answer store: the attempt in progress, its questions and the learner's answers, in the
 // object store "Test". Every write is one transaction, committed before the call returns, so an answer
-// the call reported stored survives a crash; `changed()` follows each committed write, and readers
-// read again on it.
+// the call reported stored survives a crash; `changed()` follows each committed write of an attempt or
+// an answer, and readers read again on it. A write of the time alone is followed by `timeSpentChanged()`
+// instead: the question screen's timer writes it every few seconds, and nothing else it shows changes.
 //
 // Rows carry the account (e-mail and API host:port) they were made under; another account's rows are
 // neither read nor written nor deleted here, so they are never shown or sent.
@@ -42,6 +43,9 @@ public:
     // False when the store is not open or the tables could not be made. Null detaches.
     bool attach(LocalObjectStore *store);
     LocalObjectStore *store() const { return m_store; }
+    // The handler's row in the store's `schema_versions` and the version this build makes.
+    static QString tablesOwner();
+    static int tablesVersion();
     // Who rows are written and read for; without an account nothing is read or written.
     void setAccountProvider(AccountProvider provider) { m_account = std::move(provider); }
     std::optional<QString> currentAccount() const;
@@ -52,7 +56,8 @@ public:
 
     // Replaces whatever attempt is stored for this account with `info`, in one transaction. With
     // `keepStoredSelections`, the answers already stored for the same attempt win over the ones in
-    // `info`: they are newer than what the server last saw. The set's id is `info.testId`.
+    // `info`: they are newer than what the server last saw, and so are the stored time spent and timer
+    // value. The set's id is `info.testId`.
     bool storeAttempt(const TestInfo &info, bool keepStoredSelections);
 
     // This account's stored sets, lowest row first.
@@ -65,16 +70,23 @@ public:
     // option is not this account's.
     Q_INVOKABLE bool selectOption(qint64 setRow, qint64 questionId, qint64 optionId);
     Q_INVOKABLE bool clearAnswer(qint64 setRow, qint64 questionId);
-    Q_INVOKABLE bool setTimeSpent(qint64 setRow, const QString &timeSpent);
+    // The time spent as the submission sends it ("HH:MM:SS") and, when given, the question screen's
+    // timer value it was taken from (seconds left of a timed test, else seconds spent); without one the
+    // stored timer value stays. Followed by timeSpentChanged(), not changed().
+    bool setTimeSpent(qint64 setRow, const QString &timeSpent,
+                      std::optional<qint64> timerSeconds = std::nullopt);
     // Deletes every set of this account, with its questions and options.
     bool deleteAllQuestionSets();
 
 signals:
-    // After each committed write.
+    // After each committed write of an attempt or its answers.
     void changed();
+    // After a committed write of the time spent alone.
+    void timeSpentChanged();
 
 private:
-    bool write(const std::function<bool(QSqlDatabase &, const QString &account)> &change);
+    bool write(const std::function<bool(QSqlDatabase &, const QString &account)> &change,
+               void (DatabaseHandler::*committedSignal)() = &DatabaseHandler::changed);
 
     LocalObjectStore *m_store = nullptr;
     AccountProvider m_account;

@@ -454,6 +454,8 @@ void TestInterfaceController::appeared()
             // No question count leaves the bar as it is rather than dividing by 0.
             if (first->questionCount > 0)
                 setProgressValueCount(1.0 / first->questionCount);
+            if (isGraded())
+                setTimeRemaning(TestViewModel::resumedTimerValue(test(), m_timeRemaning, first));
         }
     }
     start();
@@ -476,7 +478,18 @@ void TestInterfaceController::stop()
     if (!m_timer || !m_timer->isActive())
         return;
     m_timer->stop();
+    // What was counted since the last checkpoint is kept for the next open of the attempt.
+    if (m_secondsSinceCheckpoint > 0)
+        checkpoint();
     emit timerActiveChanged();
+}
+
+void TestInterfaceController::checkpoint()
+{
+    m_secondsSinceCheckpoint = 0;
+    // A submitted attempt has left the store already; nothing is written then.
+    if (m_testVM && isGraded())
+        m_testVM->storeTime(test(), m_timeRemaning);
 }
 
 void TestInterfaceController::fire()
@@ -501,6 +514,8 @@ void TestInterfaceController::fire()
         if (m_showTestResultsView || m_showCourseCompletion)
             stop();
         setTimeRemaning(m_timeRemaning - 1);
+        if (++m_secondsSinceCheckpoint >= checkpointSeconds)
+            checkpoint();
         if (m_timeRemaning <= 60)
             emit fadeRequested();
         else
@@ -510,6 +525,8 @@ void TestInterfaceController::fire()
     if (m_showTestResultsView)
         stop();
     setTimeRemaning(m_timeRemaning + 1);
+    if (++m_secondsSinceCheckpoint >= checkpointSeconds)
+        checkpoint();
 }
 
 bool TestInterfaceController::submitAttempt(bool isSubmitted)

@@ -5,6 +5,7 @@
 #include "course/Secondary.h"
 #include "feedback/FeedbackState.h"
 #include "player/ContainerViewModel.h"
+#include "player/TimeTrackerManager.h"
 #include "ui/Alerts.h"
 
 #include <QObject>
@@ -31,7 +32,10 @@ class RepeatingTimer;
 //
 // The timer fires each second on the injectable clock from start() until a rule stops it. A timed
 // graded test counts the seconds left down and submits by itself once, when they run out; an untimed
-// graded test counts the seconds spent up; a guided test stops at the first firing.
+// graded test counts the seconds spent up; a guided test stops at the first firing. A graded test's
+// timer goes to the answer store every `checkpointSeconds` it counts and when it stops, as learning
+// time does, and the screen starts from the stored value when that has seen more of the attempt than
+// the server's record (after a crash, or a close without saving).
 class TestInterfaceController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -91,6 +95,8 @@ class TestInterfaceController : public QObject {
                    setCourseCompletionObjectValue NOTIFY courseCompletionObjectChanged)
 
 public:
+    static constexpr int checkpointSeconds = TimeTrackerManager::defaultCheckpointIntervalMs / 1000;
+
     explicit TestInterfaceController(QObject *parent = nullptr);
     ~TestInterfaceController() override;
 
@@ -224,6 +230,7 @@ signals:
 
 private:
     void stop();
+    void checkpoint();
     void dismiss();
     void clearNavigate();
     std::optional<Test> test() const;
@@ -260,4 +267,6 @@ private:
     CourseCompletion m_courseCompletionObject = CourseCompletion::sample();
     bool m_submitQuestionSet = false;
     bool m_timerFirstRun = true;
+    // Seconds counted since the timer value last went to the store.
+    int m_secondsSinceCheckpoint = 0;
 };

@@ -229,7 +229,7 @@ TestViewModel::SubmitStart TestViewModel::submitStoredAttempt(const std::optiona
         return SubmitStart::noStoredAttempt;
     // The time goes with the answers even when a submission is already out: a failed one leaves the
     // store, and the next try sends the latest time.
-    if (!m_database->setTimeSpent(stored->row, elapsedTimeToStore(test, timeRemaning)))
+    if (!m_database->setTimeSpent(stored->row, elapsedTimeToStore(test, timeRemaning), timeRemaning))
         Console::print(QStringLiteral("The time spent could not be stored"));
     if (m_isLoading)
         return SubmitStart::alreadyInFlight;
@@ -248,6 +248,33 @@ TestViewModel::SubmitStart TestViewModel::submitStoredAttempt(const std::optiona
     else
         submitTest(stored->id, isSubmitted, false, std::nullopt);
     return SubmitStart::sent;
+}
+
+bool TestViewModel::storeTime(const std::optional<Test> &test, qint64 timerValue)
+{
+    const std::optional<DBQuestionSet> stored = m_database->firstQuestionSet();
+    if (!stored || (test && test->testId && *test->testId != stored->id))
+        return false;
+    return m_database->setTimeSpent(stored->row, elapsedTimeToStore(test, timerValue), timerValue);
+}
+
+qint64 TestViewModel::resumedTimerValue(const std::optional<Test> &test, qint64 serverValue,
+                                        const std::optional<DBQuestionSet> &stored)
+{
+    if (!stored || !test || !test->testId || *test->testId != stored->id)
+        return serverValue;
+    const bool timed = test->isTimed.value_or(false);
+    // The stored timer value; a store written before it was kept has the time spent as text only.
+    std::optional<qint64> storedValue = stored->timerSeconds;
+    if (!storedValue && stored->timeSpent) {
+        const qint64 spent = qint64(getSecondsFromString(*stored->timeSpent));
+        storedValue = timed ? std::max<qint64>(0, test->timeInSeconds() - spent) : spent;
+    }
+    if (!storedValue)
+        return serverValue;
+    // Whichever has seen more of the attempt wins: a countdown never gains time back.
+    return timed ? std::max<qint64>(0, std::min(serverValue, *storedValue))
+                 : std::max(serverValue, *storedValue);
 }
 
 bool TestViewModel::submitStoredAttempt(const QVariant &secondary, double timeRemaning, bool isSubmitted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/ServiceError.h"
+#include "assessment/DBRecords.h"
 #include "assessment/TestInfo.h"
 #include "assessment/TestSubmitResponse.h"
 #include "course/TestRecords.h"
@@ -91,6 +92,16 @@ public:
     SubmitStart submitStoredAttempt(const std::optional<Test> &test, qint64 timeRemaning, bool isSubmitted);
     // For screens: `secondary` is the item (a Secondary) whose test is taken; true when it was sent.
     Q_INVOKABLE bool submitStoredAttempt(const QVariant &secondary, double timeRemaning, bool isSubmitted);
+    // A checkpoint of the question screen's timer (`timerValue`: seconds left of a timed test, seconds
+    // spent of any other): the time spent and the timer value go to the first stored attempt when it
+    // is one of `test`. False when nothing was written.
+    bool storeTime(const std::optional<Test> &test, qint64 timerValue);
+    // The timer value a question screen starts from: the player's, worked out from the server's record
+    // of the open attempt, unless the stored attempt of the same test holds more time spent, as it
+    // does after a crash or a close since the last save (a timed test takes the fewer seconds left).
+    static qint64 resumedTimerValue(const std::optional<Test> &test, qint64 serverValue,
+                                    const std::optional<DBQuestionSet> &stored);
+
     // The time spent as stored with the answers: a timed test's duration less the seconds left, or the
     // seconds counted for any other test, as "%02i:%02i:%02i".
     static QString elapsedTimeToStore(const std::optional<Test> &test, qint64 timeRemaning);

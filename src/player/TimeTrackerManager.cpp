@@ -118,6 +118,16 @@ bool TimeTrackerManager::storedTrackingEnabled()
                              user ? user->courseTimeTrackingEnabled : std::nullopt);
 }
 
+QString TimeTrackerManager::tablesOwner()
+{
+    return owner;
+}
+
+int TimeTrackerManager::tablesVersion()
+{
+    return schemaVersion;
+}
+
 bool TimeTrackerManager::attach(LocalObjectStore *store)
 {
     endCountingNow();

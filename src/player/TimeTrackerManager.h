@@ -75,6 +75,9 @@ public:
     // the sessions a crash left open. False when the store is not open or the table could not be made.
     bool attach(LocalObjectStore *store);
     LocalObjectStore *store() const { return m_store; }
+    // The tracker's row in the store's `schema_versions` and the version this build makes.
+    static QString tablesOwner();
+    static int tablesVersion();
     void setAccountProvider(AccountProvider provider) { m_account = std::move(provider); }
     std::optional<QString> currentAccount() const;
     // Replaces storedTrackingEnabled() (tests).

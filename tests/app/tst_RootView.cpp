@@ -3,12 +3,15 @@
 #include "SharedOverride.h"
 #include "TestMain.h"
 
+#include "app/AppDelegate.h"
 #include "app/AppIntake.h"
 #include "app/ContentViewModel.h"
+#include "app/LocalObjectStore.h"
 #include "app/MainViewModel.h"
 #include "app/PermissionsViewModel.h"
 #include "app/SceneDelegate.h"
 #include "app/SignedInHost.h"
+#include "assessment/DatabaseHandler.h"
 #include "auth/ArchiveObserver.h"
 #include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
@@ -21,6 +24,7 @@
 #include "base/StoredKeys.h"
 #include "base/TourRegistry.h"
 #include "kit/Console.h"
+#include "player/TimeTrackerManager.h"
 #include "state/AppState.h"
 
 #include <QQmlEngine>
@@ -468,6 +472,54 @@ private slots:
         m_scene->setContentViewAsRoot();
         QVERIFY(!root().secretsNoticeShown());
         m_scene.reset();
+    }
+
+    // A store file that could not be read, or one a newer version wrote, is told once at the root, in
+    // the learner's language; a rebuilt root and a later start say nothing more.
+    void aStoreThatCouldNotBeUsedIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("not a database") << false << "storeSetAsideNotice";
+        QTest::newRow("a newer version's") << true << "storeNewerNotice";
+    }
+
+    void aStoreThatCouldNotBeUsedIsToldOnce()
+    {
+        QFETCH(bool, newer);
+        QFETCH(QString, key);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Test.sqlite"));
+        if (newer) {
+            LocalObjectStore written(path);
+            QVERIFY(written.createTables(DatabaseHandler::tablesOwner(), DatabaseHandler::tablesVersion() + 1,
+                                         {QStringLiteral("CREATE TABLE IF NOT EXISTS later (v TEXT)")}));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        DatabaseHandler answers;
+        SharedOverride<DatabaseHandler> sharedAnswers(answers);
+        TimeTrackerManager tracker;
+        SharedOverride<TimeTrackerManager> sharedTracker(tracker);
+        for (int start = 0; start < 2; ++start) {
+            AppDelegate delegate(path);
+            AppDelegate::setShared(&delegate);
+            QVERIFY(delegate.persistentContainer().isOpen());
+            QVERIFY(connectScene());
+            QCOMPARE(root().storeNoticeShown(), start == 0);
+            QCOMPARE(shown(QStringLiteral("storeNotice")), start == 0);
+            if (start == 0) {
+                QCOMPARE(text(QStringLiteral("storeNoticeText")), qtTrId(qPrintable(key)));
+                QMetaObject::invokeMethod(item(QStringLiteral("storeNoticeButton")), "action");
+                QVERIFY(!shown(QStringLiteral("storeNotice")));
+                m_scene->setContentViewAsRoot();
+                QVERIFY(!root().storeNoticeShown());
+            }
+            m_scene.reset();
+            AppDelegate::setShared(nullptr);
+        }
     }
 
     void aSecureStoreThatWorksNeedsNoNotice()

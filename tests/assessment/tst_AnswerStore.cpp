@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "TestMetaTypes.h"
 #include "app/LocalObjectStore.h"
 #include "assessment/DBQuestionSetList.h"
 #include "assessment/DatabaseHandler.h"
@@ -127,16 +128,23 @@ private slots:
         QVERIFY(m_answers->storeAttempt(attemptInfo(555), false));
         const qint64 row = m_answers->firstQuestionSet()->row;
         QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
+        QSignalSpy timeChanged(m_answers.get(), &DatabaseHandler::timeSpentChanged);
 
         QVERIFY(m_answers->selectOption(row, 1001, 10011));
         QVERIFY(m_answers->selectOption(row, 1001, 10012));
         QCOMPARE(selections(*m_answers), (QList<qint64>{-1, 10012, -1}));
         QVERIFY(m_answers->clearAnswer(row, 1001));
         QCOMPARE(selections(*m_answers), (QList<qint64>{-1, -1, -1}));
-        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:02:05")));
+        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:02:05"), 125));
         QCOMPARE(m_answers->firstQuestionSet()->timeSpent,
                  std::optional<QString>(QStringLiteral("00:02:05")));
-        QCOMPARE(changed.count(), 4);
+        QCOMPARE(m_answers->firstQuestionSet()->timerSeconds, std::optional<qint64>(125));
+        // Without a timer value the stored one stays.
+        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:02:06")));
+        QCOMPARE(m_answers->firstQuestionSet()->timerSeconds, std::optional<qint64>(125));
+        // The time has a signal of its own: the answers' readers are not woken for it.
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(timeChanged.count(), 2);
 
         // Refused writes change nothing and say nothing: an option of another question, an unknown
         // question, an unknown set.
@@ -147,6 +155,7 @@ private slots:
         QVERIFY(!m_answers->clearAnswer(row + 1, 1000));
         QVERIFY(!m_answers->setTimeSpent(row + 1, QStringLiteral("00:00:01")));
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(timeChanged.count(), 2);
         QCOMPARE(selections(*m_answers), (QList<qint64>{10001, -1, -1}));
     }
 
@@ -156,14 +165,17 @@ private slots:
         QTest::addColumn<bool>("keep");
         QTest::addColumn<QList<qint64>>("expected");
         QTest::addColumn<QString>("timeSpent");
-        // Stored: question 0 answered 10002, question 1 cleared, question 2 unanswered, 00:04:00.
-        // The server: 10000, 10011, 10021, 00:01:00.
+        QTest::addColumn<std::optional<qint64>>("timer");
+        // Stored: question 0 answered 10002, question 1 cleared, question 2 unanswered, 00:04:00 with
+        // 240 s on the timer. The server: 10000, 10011, 10021, 00:01:00.
         QTest::newRow("the same attempt: the stored answers and time win")
-            << qint64(555) << true << QList<qint64>{10002, -1, -1} << QStringLiteral("00:04:00");
+            << qint64(555) << true << QList<qint64>{10002, -1, -1} << QStringLiteral("00:04:00")
+            << std::optional<qint64>(240);
         QTest::newRow("another attempt: the server's")
-            << qint64(777) << true << QList<qint64>{10000, 10011, 10021} << QStringLiteral("00:01:00");
-        QTest::newRow("not kept: the server's")
-            << qint64(555) << false << QList<qint64>{10000, 10011, 10021} << QStringLiteral("00:01:00");
+            << qint64(777) << true << QList<qint64>{10000, 10011, 10021} << QStringLiteral("00:01:00")
+            << std::optional<qint64>();
+        QTest::newRow("not kept: the server's") << qint64(555) << false << QList<qint64>{10000, 10011, 10021}
+                                                << QStringLiteral("00:01:00") << std::optional<qint64>();
     }
 
     void continuingKeepsTheNewerStoredAnswers()
@@ -172,15 +184,17 @@ private slots:
         QFETCH(bool, keep);
         QFETCH(QList<qint64>, expected);
         QFETCH(QString, timeSpent);
+        QFETCH(std::optional<qint64>, timer);
         QVERIFY(m_answers->storeAttempt(attemptInfo(555, {std::nullopt, 1, std::nullopt}), false));
         const qint64 row = m_answers->firstQuestionSet()->row;
         QVERIFY(m_answers->selectOption(row, 1000, 10002));
         QVERIFY(m_answers->clearAnswer(row, 1001));
-        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:04:00")));
+        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:04:00"), 240));
 
         QVERIFY(m_answers->storeAttempt(attemptInfo(continuedAttempt, {0, 1, 1}), keep));
         QCOMPARE(selections(*m_answers), expected);
         QCOMPARE(m_answers->firstQuestionSet()->timeSpent, std::optional<QString>(timeSpent));
+        QCOMPARE(m_answers->firstQuestionSet()->timerSeconds, timer);
     }
 
     void anotherAccountsRowsAreNeitherShownNorTouched()
@@ -242,6 +256,78 @@ private slots:
         QVERIFY(std::is_sorted(rows.cbegin(), rows.cend()));
         QCOMPARE(m_answers->firstQuestionSet()->row, rows.first());
         QVERIFY(reset.count() >= 2);
+    }
+
+    // The question screen writes the time every few seconds: the live list takes the new time in
+    // place, without a reset, and the answers' readers hear nothing.
+    void aTimeWriteMovesOnlyTheTime()
+    {
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555), false));
+        DBQuestionSetList list(m_answers.get());
+        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+        QSignalSpy rows(&list, &QAbstractItemModel::dataChanged);
+        QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
+        QVERIFY(m_answers->setTimeSpent(list.sets().first().row, QStringLiteral("00:00:05"), 5));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(rows.first().at(2).value<QList<int>>(), QList<int>{DBQuestionSetList::timeSpentRole});
+        QCOMPARE(list.data(list.index(0), DBQuestionSetList::timeSpentRole).toString(),
+                 QStringLiteral("00:00:05"));
+        QCOMPARE(list.sets().first().timerSeconds, std::optional<qint64>(5));
+    }
+
+    // A store an earlier build made (its tables at version 1, without the timer column) gains the
+    // column and keeps every row, answers and time included; a later open changes nothing more.
+    void aFirstVersionStoreIsMigratedWithItsRows()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Old.sqlite"));
+        {
+            LocalObjectStore old(path);
+            QVERIFY(old.createTables(
+                QStringLiteral("testAnswers"), 1,
+                {QStringLiteral("CREATE TABLE test_question_sets (row INTEGER PRIMARY KEY, account TEXT NOT "
+                                "NULL, id INTEGER NOT NULL, attempt_id INTEGER, question_count REAL NOT NULL,"
+                                " time_spent TEXT)"),
+                 QStringLiteral(
+                     "CREATE INDEX test_question_sets_by_account ON test_question_sets (account, row)"),
+                 QStringLiteral(
+                     "CREATE TABLE test_questions (row INTEGER PRIMARY KEY, set_row INTEGER NOT NULL"
+                     " REFERENCES test_question_sets(row) ON DELETE CASCADE, id INTEGER NOT NULL,"
+                     " position INTEGER NOT NULL, text TEXT NOT NULL, hint TEXT, UNIQUE (set_row, id))"),
+                 QStringLiteral(
+                     "CREATE TABLE test_options (row INTEGER PRIMARY KEY, question_row INTEGER NOT"
+                     " NULL REFERENCES test_questions(row) ON DELETE CASCADE, id INTEGER NOT NULL,"
+                     " position INTEGER NOT NULL, text TEXT NOT NULL, is_selected INTEGER NOT NULL,"
+                     " is_correct INTEGER, UNIQUE (question_row, id))"),
+                 QStringLiteral("INSERT INTO test_question_sets VALUES (7, 'ana@example.com@127.0.0.1:8443',"
+                                " 70001, 555, 1, '00:03:20')"),
+                 QStringLiteral("INSERT INTO test_questions VALUES (1, 7, 1000, 0, '<p>Q0</p>', NULL)"),
+                 QStringLiteral("INSERT INTO test_options VALUES (1, 1, 10000, 0, 'O0', 0, NULL)"),
+                 QStringLiteral("INSERT INTO test_options VALUES (2, 1, 10001, 1, 'O1', 1, NULL)")}));
+        }
+        for (int open = 0; open < 2; ++open) {
+            LocalObjectStore store(path);
+            DatabaseHandler answers;
+            answers.setAccountProvider([] { return ana; });
+            QVERIFY(answers.attach(&store));
+            QCOMPARE(store.schemaVersion(QStringLiteral("testAnswers")), std::optional<int>(2));
+            const std::optional<DBQuestionSet> set = answers.firstQuestionSet();
+            QVERIFY(set);
+            QCOMPARE(set->row, 7);
+            QCOMPARE(set->id, storedTestId);
+            QCOMPARE(set->attemptId, std::optional<qint64>(555));
+            QCOMPARE(set->timeSpent,
+                     std::optional<QString>(open == 0 ? QStringLiteral("00:03:20") : QStringLiteral("00:03:25")));
+            QCOMPARE(selections(answers), QList<qint64>{10001});
+            if (open == 0) {
+                QCOMPARE(set->timerSeconds, std::nullopt);
+                QVERIFY(answers.setTimeSpent(set->row, QStringLiteral("00:03:25"), 205));
+            } else {
+                QCOMPARE(set->timerSeconds, std::optional<qint64>(205));
+            }
+        }
     }
 
     void withoutAnOpenStoreEveryWriteRefuses()

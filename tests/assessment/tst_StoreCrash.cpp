@@ -15,10 +15,11 @@
 
 // An answer whose store call had returned survives the process being killed at any point, and an
 // attempt is either all there or not there at all; so does every learning-time session written, and
-// the session that was running is closed at its last checkpoint when the store is next attached. A
-// writer process stores attempts, answers and learning time and is killed with SIGKILL at random
-// points, a fixed number of times; after each kill the store must open, pass SQLite's integrity check
-// and hold what the writer confirmed.
+// the session that was running is closed at its last checkpoint when the store is next attached; so
+// does the time spent on the attempt as of the question screen's last checkpoint, and the next start
+// resumes the attempt's timer from it. A writer process stores attempts, answers, learning time and
+// test time and is killed with SIGKILL at random points, a fixed number of times; after each kill the
+// store must open, pass SQLite's integrity check and hold what the writer confirmed.
 class TestStoreCrash : public QObject {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ class TestStoreCrash : public QObject {
         QHash<qint64, qint64> answers;
         // Learning-time sessions by row: seconds and state (0 open, 1 closed).
         QHash<qint64, std::pair<qint64, int>> sessions;
+        // The attempt's stored timer seconds at the last confirmed checkpoint; -1 for none.
+        qint64 testTimer = -1;
         QByteArray pending;
     };
 
@@ -54,6 +57,7 @@ class TestStoreCrash : public QObject {
             model.attemptId = parts.at(1).toLongLong();
             model.questionCount = parts.at(2).toInt();
             model.answers.clear();
+            model.testTimer = -1;
         } else if (parts.first() == "S") {
             model.answers.insert(parts.at(1).toLongLong(), parts.at(2).toLongLong());
         } else if (parts.first() == "X") {
@@ -66,10 +70,12 @@ class TestStoreCrash : public QObject {
         if (line == "C" || line.startsWith("C ")) {
             if (model.pending.startsWith('T'))
                 applySessions(model, line);
+            else if (model.pending.startsWith('Q'))
+                model.testTimer = line.mid(2).toLongLong();
             else
                 apply(model, model.pending);
             model.pending.clear();
-        } else if (line != "ready") {
+        } else if (!line.startsWith("ready")) {
             model.pending = line;
         }
     }
@@ -84,6 +90,7 @@ class TestStoreCrash : public QObject {
             return model;
         }
         model.attemptId = *sets.first().attemptId;
+        model.testTimer = sets.first().timerSeconds.value_or(-1);
         const QList<DBQuestion> questions = answers.questions(sets.first().row);
         for (const DBQuestion &question : questions) {
             // A partial attempt shows as a question without its four options.
@@ -156,6 +163,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Test.sqlite"));
         Model model;
         int lostConfirmations = 0;
+        int timedAttempts = 0;
         for (int run = 0; run < kills; ++run) {
             QProcess writer;
             writer.start(QStringLiteral(VELMORA_STORE_CRASH_WRITER), {path, QString::number(seed + run)});
@@ -168,7 +176,11 @@ private slots:
                 if (!writer.canReadLine() && !writer.waitForReadyRead(10000))
                     break;
                 while (writer.canReadLine() && lines < linesBeforeKill) {
-                    read(model, writer.readLine().trimmed());
+                    const QByteArray line = writer.readLine().trimmed();
+                    // The writer's question screen starts from the stored timer (0 without one).
+                    if (line.startsWith("ready ") && model.attemptId != 0)
+                        QCOMPARE(line.mid(6).toLongLong(), std::max<qint64>(model.testTimer, 0));
+                    read(model, line);
                     ++lines;
                 }
             }
@@ -213,7 +225,22 @@ private slots:
                                     .arg(model.questionCount)
                                     .arg(model.answers.size())
                                     .arg(QString::fromLatin1(model.pending))));
-            if (!confirmed && !model.pending.startsWith('T'))
+            // The attempt's time: at least its last checkpoint's, and more only with a step of the
+            // timer in flight.
+            if (found.attemptId == model.attemptId) {
+                const bool timerInFlight = model.pending.startsWith('Q');
+                QVERIFY2(
+                    found.testTimer >= model.testTimer &&
+                        (timerInFlight || found.testTimer == model.testTimer),
+                    qPrintable(QStringLiteral("run %1: attempt %2 holds %3 s of test time, confirmed %4 s")
+                                   .arg(run)
+                                   .arg(found.attemptId)
+                                   .arg(found.testTimer)
+                                   .arg(model.testTimer)));
+                if (found.testTimer >= 0)
+                    ++timedAttempts;
+            }
+            if (!confirmed && !model.pending.startsWith('T') && !model.pending.startsWith('Q'))
                 ++lostConfirmations;
             model = found;
             model.pending.clear();
@@ -221,6 +248,9 @@ private slots:
         qInfo("%d kills; %d of them after a commit whose confirmation had not been written", kills,
               lostConfirmations);
         qInfo("%d learning-time sessions stored at the end", int(model.sessions.size()));
+        qInfo("%d kills found the attempt's test time stored", timedAttempts);
+        // The writer's question screen must have reached its checkpoints, or nothing above was shown.
+        QVERIFY(timedAttempts > kills / 10);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "AssessmentMetaTypes.h"
+#include "AttemptFixture.h"
 #include "DemoAppFixture.h"
 #include "TestMain.h"
 #include "TestMetaTypes.h"
@@ -571,6 +572,88 @@ private slots:
         const auto screen = open(controllerItem(type, isTimed), 125);
         QCOMPARE(screen->timerLabelKey(), label);
         QCOMPARE(screen->getElapsedTimeToDB(), stored);
+    }
+
+    // The timer goes to the stored attempt every five seconds it counts and when the screen closes, so a
+    // crash loses at most five seconds of it; the question view and the summary are not woken for it.
+    void theTimerIsStoredAtEachCheckpoint_data()
+    {
+        QTest::addColumn<bool>("isTimed");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<QList<qint64>>("stored");
+        QTest::addColumn<QString>("timeSpent");
+        // Stored after 5 s, after 10 s, and at the close at 12 s.
+        QTest::newRow("timed: the seconds left")
+            << true << qint64(300) << QList<qint64>{295, 290, 288} << QStringLiteral("00:05:12");
+        QTest::newRow("untimed: the seconds spent")
+            << false << qint64(40) << QList<qint64>{45, 50, 52} << QStringLiteral("00:00:52");
+    }
+
+    void theTimerIsStoredAtEachCheckpoint()
+    {
+        QFETCH(bool, isTimed);
+        QFETCH(qint64, start);
+        QFETCH(QList<qint64>, stored);
+        QFETCH(QString, timeSpent);
+        QVERIFY(m_answers->storeAttempt(AttemptFixture::attempt(3, 2, false, itemTestId), false));
+        const auto screen = open(controllerItem(TestType::graded, isTimed), start);
+        QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
+        const auto timer = [this] { return m_answers->firstQuestionSet()->timerSeconds; };
+        screen->appeared();
+        m_clock->advance(4000);
+        QCOMPARE(timer(), std::nullopt);
+        m_clock->advance(1000);
+        QCOMPARE(timer(), std::optional<qint64>(stored.at(0)));
+        m_clock->advance(7000);
+        QCOMPARE(timer(), std::optional<qint64>(stored.at(1)));
+        screen->back();
+        QCOMPARE(timer(), std::optional<qint64>(stored.at(2)));
+        QCOMPARE(m_answers->firstQuestionSet()->timeSpent, std::optional<QString>(timeSpent));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    // The screen starts from the stored timer when it has seen more of the attempt than the server's
+    // record the player passed (after a crash, or a close without saving): a timed test keeps the
+    // fewer seconds left, an untimed one the more seconds spent.
+    void aReopenedAttemptResumesFromTheStoredTime_data()
+    {
+        QTest::addColumn<bool>("isTimed");
+        QTest::addColumn<qint64>("storedTest");
+        QTest::addColumn<QString>("storedText");
+        QTest::addColumn<std::optional<qint64>>("storedTimer");
+        QTest::addColumn<qint64>("fromServer");
+        QTest::addColumn<qint64>("expected");
+        const auto none = std::optional<qint64>();
+        QTest::newRow("timed: fewer seconds stored")
+            << true << itemTestId << "00:05:50" << std::optional<qint64>(250) << qint64(400) << qint64(250);
+        QTest::newRow("timed: fewer seconds on the server")
+            << true << itemTestId << "00:05:50" << std::optional<qint64>(250) << qint64(200) << qint64(200);
+        // A store from before the timer value was kept: the time spent of a 10-minute test.
+        QTest::newRow("timed: the time spent alone")
+            << true << itemTestId << "00:07:00" << none << qint64(400) << qint64(180);
+        QTest::newRow("untimed: more seconds stored")
+            << false << itemTestId << "00:01:35" << std::optional<qint64>(95) << qint64(40) << qint64(95);
+        QTest::newRow("untimed: more seconds on the server")
+            << false << itemTestId << "00:01:35" << std::optional<qint64>(95) << qint64(120) << qint64(120);
+        QTest::newRow("another test's attempt")
+            << true << qint64(777) << "00:09:00" << std::optional<qint64>(60) << qint64(400) << qint64(400);
+    }
+
+    void aReopenedAttemptResumesFromTheStoredTime()
+    {
+        QFETCH(bool, isTimed);
+        QFETCH(qint64, storedTest);
+        QFETCH(QString, storedText);
+        QFETCH(std::optional<qint64>, storedTimer);
+        QFETCH(qint64, fromServer);
+        QFETCH(qint64, expected);
+        QVERIFY(m_answers->storeAttempt(AttemptFixture::attempt(3, 2, false, storedTest), false));
+        QVERIFY(m_answers->setTimeSpent(m_answers->firstQuestionSet()->row, storedText, storedTimer));
+        const auto screen = open(controllerItem(TestType::graded, isTimed), fromServer);
+        screen->appeared();
+        QCOMPARE(screen->timeRemaning(), expected);
+        m_clock->advance(1000);
+        QCOMPARE(screen->timeRemaning(), isTimed ? expected - 1 : expected + 1);
     }
 
     // A timed countdown: above 60 the value is opaque, from 60 on it fades at each firing; the result

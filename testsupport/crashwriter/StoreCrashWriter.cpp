@@ -1,15 +1,20 @@
 // velmora-store-crash-writer PATH SEED: stores test attempts and answers in the object store at PATH
-// through the answer store, and learning time through the time tracker (on a manual clock), for ever,
+// through the answer store, learning time through the time tracker (on a manual clock), and the
+// attempt's time spent through the question screen's controller (on a clock of its own), for ever,
 // until it is killed. Each step is announced on standard output before it starts ("R attempt
-// questions", "S question option", "X question"; "TS course item", "TA milliseconds", "TX") and
-// confirmed once the call that commits it has returned: "C" for an answer step, and for a time step
-// "C" followed by the learning-time sessions the step changed, each "row:seconds:state" (state 0 open,
-// 1 closed, -1 gone). The test that kills this process so knows which writes must have survived and
-// which one may or may not have.
+// questions", "S question option", "X question"; "TS course item", "TA milliseconds", "TX"; "Q
+// milliseconds") and confirmed once the call that commits it has returned: "C" for an answer step; for
+// a learning-time step "C" followed by the sessions the step changed, each "row:seconds:state" (state
+// 0 open, 1 closed, -1 gone); for a test-time step "C" and the attempt's stored timer seconds (-1 for
+// none). The test that kills this process so knows which writes must have survived and which one may
+// or may not have. A start with an attempt stored resumes its timer from the store, as the question
+// screen does; "ready" is followed by the seconds it resumed from.
 
 #include "app/LocalObjectStore.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestInfo.h"
+#include "assessment/TestInterfaceController.h"
+#include "assessment/TestViewModel.h"
 #include "base/Clock.h"
 #include "player/TimeTrackerManager.h"
 
@@ -18,6 +23,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +67,35 @@ QByteArray confirmation(const SessionStates &before, const SessionStates &after)
     return line;
 }
 
+// The question screen of the stored attempt: an untimed graded test, its timer on `clock`, started
+// from the server's record (none: 0 s) and resumed from the store.
+std::unique_ptr<TestInterfaceController> questionScreen(TestViewModel &engine, ManualClock &clock,
+                                                        const std::optional<DBQuestionSet> &stored)
+{
+    if (!stored)
+        return nullptr;
+    auto screen = std::make_unique<TestInterfaceController>();
+    Secondary item;
+    item.type = SecondaryType::test;
+    Test test;
+    test.testType = TestType::graded;
+    test.isTimed = false;
+    test.testId = stored->id;
+    item.test = test;
+    screen->setClock(&clock);
+    screen->setSecondary(item);
+    screen->setTestVM(&engine);
+    screen->setTimeRemaning(0);
+    screen->appeared();
+    return screen;
+}
+
+QByteArray storedTimer(const DatabaseHandler &answers)
+{
+    const std::optional<DBQuestionSet> set = answers.firstQuestionSet();
+    return QByteArray::number(set && set->timerSeconds ? *set->timerSeconds : -1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -84,11 +119,21 @@ int main(int argc, char **argv)
     tracker.setSwitchProvider([] { return true; });
     if (!tracker.attach(&store))
         return 1;
-    say("ready");
-
+    TestViewModel engine(answers);
+    ManualClock testClock;
     std::optional<DBQuestionSet> current = answers.firstQuestionSet();
+    std::unique_ptr<TestInterfaceController> screen = questionScreen(engine, testClock, current);
+    say("ready " + (screen ? QByteArray::number(screen->timeRemaning()) : QByteArray("-1")));
+
     QList<DBQuestion> questions = current ? answers.questions(current->row) : QList<DBQuestion>();
     for (int step = 0; step < 100000; ++step) {
+        if (screen && random.bounded(4) == 0) {
+            const int milliseconds = 200 + random.bounded(9000);
+            say("Q " + QByteArray::number(milliseconds));
+            testClock.advance(milliseconds);
+            say("C " + storedTimer(answers));
+            continue;
+        }
         if (random.bounded(3) == 0) {
             const SessionStates before = sessionStates(tracker);
             const int kind = tracker.isTracking() ? random.bounded(10) : 0;
@@ -125,10 +170,13 @@ int main(int argc, char **argv)
                 info.questions.append(question);
             }
             say("R " + QByteArray::number(attemptId) + ' ' + QByteArray::number(count));
+            // The old attempt's screen goes first: its last seconds belong to it, not to the new one.
+            screen.reset();
             if (!answers.storeAttempt(info, false))
                 return 1;
             say("C");
             current = answers.firstQuestionSet();
+            screen = questionScreen(engine, testClock, current);
             questions = answers.questions(current->row);
             continue;
         }
