@@ -318,8 +318,8 @@ private slots:
             QCOMPARE(set->row, 7);
             QCOMPARE(set->id, storedTestId);
             QCOMPARE(set->attemptId, std::optional<qint64>(555));
-            QCOMPARE(set->timeSpent,
-                     std::optional<QString>(open == 0 ? QStringLiteral("00:03:20") : QStringLiteral("00:03:25")));
+            QCOMPARE(set->timeSpent, std::optional<QString>(open == 0 ? QStringLiteral("00:03:20")
+                                                                      : QStringLiteral("00:03:25")));
             QCOMPARE(selections(answers), QList<qint64>{10001});
             if (open == 0) {
                 QCOMPARE(set->timerSeconds, std::nullopt);
