@@ -1311,5 +1311,9 @@
         <source>This file can't be shown here.</source>
         <translation>This file can't be shown here.</translation>
     </message>
+    <message id="copyLinkUnavailable">
+        <source>This item has no link to copy.</source>
+        <translation>This item has no link to copy.</translation>
+    </message>
 </context>
 </TS>

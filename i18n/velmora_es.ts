@@ -1311,5 +1311,9 @@
         <source>This file can't be shown here.</source>
         <translation>Este archivo no se puede mostrar aquí.</translation>
     </message>
+    <message id="copyLinkUnavailable">
+        <source>This item has no link to copy.</source>
+        <translation>Este elemento no tiene un enlace para copiar.</translation>
+    </message>
 </context>
 </TS>

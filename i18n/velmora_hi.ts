@@ -1311,5 +1311,9 @@
         <source>This file can't be shown here.</source>
         <translation>यह फ़ाइल यहाँ नहीं दिखाई जा सकती।</translation>
     </message>
+    <message id="copyLinkUnavailable">
+        <source>This item has no link to copy.</source>
+        <translation>इस आइटम का कोई लिंक नहीं है जिसे कॉपी किया जा सके।</translation>
+    </message>
 </context>
 </TS>

@@ -57,12 +57,12 @@ bool AppDelegate::didFinishLaunching()
 
 void AppDelegate::applicationWillEnterForeground()
 {
-    Console::print(QStringLiteral("willenterforeground"));
+    Console::print(lcApp, QStringLiteral("willenterforeground"));
 }
 
 void AppDelegate::applicationDidBecomeActive()
 {
-    Console::print(QStringLiteral("didbecomeactive"));
+    Console::print(lcApp, QStringLiteral("didbecomeactive"));
 }
 
 Qt::ScreenOrientations AppDelegate::supportedInterfaceOrientations() const
@@ -81,13 +81,13 @@ LocalObjectStore &AppDelegate::persistentContainer()
         answers.setAccountProvider([] { return ProtectionSettings::currentAccount(AppState::shared()); });
         // A store that did not open has said so already.
         if (!answers.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
-            Console::print(QStringLiteral("The test answer store is not available"));
+            Console::print(lcApp, QStringLiteral("The test answer store is not available"));
         // So does the learning-time tracker, which then closes what a crash left open and becomes the
         // host's uploader and the players' activity sink.
         TimeTrackerManager &tracker = TimeTrackerManager::shared();
         tracker.setAccountProvider([] { return ProtectionSettings::currentAccount(AppState::shared()); });
         if (!tracker.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
-            Console::print(QStringLiteral("The learning-time store is not available"));
+            Console::print(lcApp, QStringLiteral("The learning-time store is not available"));
         tracker.install();
     }
     return *m_persistentContainer;

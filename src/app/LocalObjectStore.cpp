@@ -14,8 +14,8 @@
 namespace {
 void logUnresolved(const QSqlError &error)
 {
-    Console::print(QStringLiteral("Unresolved error ") + error.text() + QStringLiteral(", ") +
-                   error.nativeErrorCode());
+    Console::print(lcApp, QStringLiteral("Unresolved error ") + error.text() + QStringLiteral(", ") +
+                              error.nativeErrorCode());
 }
 } // namespace
 
@@ -31,13 +31,13 @@ LocalObjectStore::LocalObjectStore(QString filePath)
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (!database.isValid()) {
         m_error = QStringLiteral("The SQLite driver is not available");
-        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        Console::print(lcApp, QStringLiteral("Unresolved error ") + m_error);
         return;
     }
     const QFileInfo file(m_filePath);
     if (!PrivateFiles::makeFolder(file.absolutePath())) {
         m_error = QStringLiteral("Cannot make the folder %1").arg(file.absolutePath());
-        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        Console::print(lcApp, QStringLiteral("Unresolved error ") + m_error);
         return;
     }
     // SQLite gives its journal, -wal and -shm files the database file's mode: a user-only database
@@ -77,7 +77,7 @@ bool LocalObjectStore::applyConnectionSettings(QSqlDatabase &database)
         query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         m_error = query.lastError().isValid() ? query.lastError().text()
                                               : QStringLiteral("The write-ahead log is not available");
-        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        Console::print(lcApp, QStringLiteral("Unresolved error ") + m_error);
         return false;
     }
     query.finish();
@@ -207,7 +207,7 @@ bool LocalObjectStore::run(QSqlQuery &query, const QVariantList &values)
         query.bindValue(i, values.at(i));
     if (query.exec())
         return true;
-    Console::print(QStringLiteral("Unresolved error ") + query.lastError().text());
+    Console::print(lcApp, QStringLiteral("Unresolved error ") + query.lastError().text());
     return false;
 }
 

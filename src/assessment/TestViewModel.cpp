@@ -106,7 +106,8 @@ void TestViewModel::startNewTest(qint64 testId)
                                     bool isNumber = false;
                                     const qint64 attemptId = result.value().trimmed().toLongLong(&isNumber);
                                     if (!isNumber || attemptId <= 0) {
-                                        Console::print(QStringLiteral("newTest answered no attempt id"));
+                                        Console::print(lcAssessment,
+                                                       QStringLiteral("newTest answered no attempt id"));
                                         self->failWith(localized(QStringLiteral("somethingWentWrong")));
                                         return;
                                     }
@@ -199,7 +200,7 @@ void TestViewModel::receiveSubmitReply(const TestSubmitResponse &reply, bool isS
     setLoading(false);
     // The server has the answers: the stored attempt goes first, then the reply is published.
     if (!m_database->deleteAllQuestionSets())
-        Console::print(QStringLiteral("The submitted test's answers could not be removed"));
+        Console::print(lcAssessment, QStringLiteral("The submitted test's answers could not be removed"));
     m_testResult = reply;
     emit testResultChanged();
     if (isSubmitted)
@@ -230,7 +231,7 @@ TestViewModel::SubmitStart TestViewModel::submitStoredAttempt(const std::optiona
     // The time goes with the answers even when a submission is already out: a failed one leaves the
     // store, and the next try sends the latest time.
     if (!m_database->setTimeSpent(stored->row, elapsedTimeToStore(test, timeRemaning)))
-        Console::print(QStringLiteral("The time spent could not be stored"));
+        Console::print(lcAssessment, QStringLiteral("The time spent could not be stored"));
     if (m_isLoading)
         return SubmitStart::alreadyInFlight;
     // The attempt the server left open takes the answers; without one they go to the stored test.
