@@ -94,25 +94,24 @@ void TestViewModel::startNewTest(qint64 testId)
     }
     begin();
     QPointer<TestViewModel> self(this);
-    Service::urlResult<QString>(API::newTest(testId), false,
-                                [self](Result<QString, ServiceError> result, std::optional<int> status) {
-                                    if (!self)
-                                        return;
-                                    if (result.isFailure()) {
-                                        self->fail(result.error(), status);
-                                        return;
-                                    }
-                                    // The reply is the id of the attempt the server opened, as text.
-                                    bool isNumber = false;
-                                    const qint64 attemptId = result.value().trimmed().toLongLong(&isNumber);
-                                    if (!isNumber || attemptId <= 0) {
-                                        Console::print(lcAssessment,
-                                                       QStringLiteral("newTest answered no attempt id"));
-                                        self->failWith(localized(QStringLiteral("somethingWentWrong")));
-                                        return;
-                                    }
-                                    self->load(attemptId);
-                                });
+    Service::urlResult<QString>(
+        API::newTest(testId), false, [self](Result<QString, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            if (result.isFailure()) {
+                self->fail(result.error(), status);
+                return;
+            }
+            // The reply is the id of the attempt the server opened, as text.
+            bool isNumber = false;
+            const qint64 attemptId = result.value().trimmed().toLongLong(&isNumber);
+            if (!isNumber || attemptId <= 0) {
+                Console::print(lcAssessment, QStringLiteral("newTest answered no attempt id"));
+                self->failWith(localized(QStringLiteral("somethingWentWrong")));
+                return;
+            }
+            self->load(attemptId);
+        });
 }
 
 void TestViewModel::continueTest(qint64 attemptId)

@@ -22,7 +22,10 @@ struct StoredProtection {
         return ZvUserDefault<bool>(false, preventScreenshotScreenrecordKey()).wrappedValue();
     }
     // Read at each call: a fetch while a screen is open changes what the next read sees.
-    static bool preventCopyPaste() { return ZvUserDefault<bool>(false, preventCopyPasteKey()).wrappedValue(); }
+    static bool preventCopyPaste()
+    {
+        return ZvUserDefault<bool>(false, preventCopyPasteKey()).wrappedValue();
+    }
 
     // Writes both switches from a fetched record: a missing setting is false.
     static void store(const std::optional<ContentProtection> &protection)

@@ -1,6 +1,6 @@
 #include "auth/ArchiveObserver.h"
-#include "base/TourRegistry.h"
 #include "base/StoredProtection.h"
+#include "base/TourRegistry.h"
 #include "base/ZvUserDefault.h"
 #include "home/Materials.h"
 #include "media/FakeMediaPlayer.h"

@@ -173,7 +173,8 @@ QString HostPanels::copyLinkTapped()
     const QString link = LinkLanding::copyLinkBaseUrl(m_state.snipID(), m_state.type());
     QString refusal;
     if (link.isEmpty()) {
-        qCDebug(lcPanels) << "no share link for" << m_state.type() << "without a web site or kind: nothing copied";
+        qCDebug(lcPanels) << "no share link for" << m_state.type()
+                          << "without a web site or kind: nothing copied";
         //% "This item has no link to copy."
         refusal = qtTrId("copyLinkUnavailable");
     } else {

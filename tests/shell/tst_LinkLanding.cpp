@@ -156,9 +156,10 @@ private slots:
             << "event"
             << "https://learn.fjordline.example//home/events/browse?event=12";
         // Nothing to copy: a bare path opens nowhere.
-        QTest::newRow("no site stored") << std::optional<QString>() << qint64(12) << "event" << "";
-        QTest::newRow("an empty site stored")
-            << std::optional<QString>(QString()) << qint64(12) << "event" << "";
+        QTest::newRow("no site stored") << std::optional<QString>() << qint64(12) << "event"
+                                        << "";
+        QTest::newRow("an empty site stored") << std::optional<QString>(QString()) << qint64(12) << "event"
+                                              << "";
         QTest::newRow("negative id") << site << qint64(-3) << "books"
                                      << "https://learn.fjordline.example/home/books/browse/"
                                         "books-preview?preview=true&id=-3";
