@@ -1319,5 +1319,9 @@
         <source>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</source>
         <translation>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</translation>
     </message>
+    <message id="copyLinkUnavailable">
+        <source>This item has no link to copy.</source>
+        <translation>This item has no link to copy.</translation>
+    </message>
 </context>
 </TS>

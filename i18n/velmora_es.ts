@@ -1319,5 +1319,9 @@
         <source>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</source>
         <translation>Los datos de aprendizaje de este ordenador los guardó una versión más reciente de Velmora, así que esta versión guarda los suyos aparte. Las respuestas y el tiempo de aprendizaje guardados por la versión más reciente no se muestran aquí.</translation>
     </message>
+    <message id="copyLinkUnavailable">
+        <source>This item has no link to copy.</source>
+        <translation>Este elemento no tiene un enlace para copiar.</translation>
+    </message>
 </context>
 </TS>

@@ -1319,5 +1319,9 @@
         <source>The learning data on this computer was saved by a newer version of Velmora, so this version keeps its own beside it. Answers and learning time saved by the newer version are not shown here.</source>
         <translation>इस कंप्यूटर पर सीखने का डेटा Velmora के नए संस्करण ने सहेजा था, इसलिए यह संस्करण अपना डेटा उसके पास अलग रखता है। नए संस्करण द्वारा सहेजे गए उत्तर और सीखने का समय यहाँ नहीं दिखते।</translation>
     </message>
+    <message id="copyLinkUnavailable">
+        <source>This item has no link to copy.</source>
+        <translation>इस आइटम का कोई लिंक नहीं है जिसे कॉपी किया जा सके।</translation>
+    </message>
 </context>
 </TS>

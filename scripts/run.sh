@@ -58,6 +58,10 @@ INFO
 # The app's own profile, and a private keyring unlocked with a demo password inside its own D-Bus
 # session, so the learner's tokens never reach the user's keyring.
 export XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" XDG_CACHE_HOME="$profile/cache"
+# A user-only runtime folder for the link hand-over, under the demo folder when the session has none.
+. scripts/runtime-folder.sh
+velmora_runtime_folder "$demo" "$build/velmora"
+if [ -n "$velmora_handover_hint" ]; then echo "$velmora_handover_hint"; fi
 keyring_control=$(mktemp -d)
 chmod 700 "$keyring_control"
 export VELMORA_DEMO_KEYRING_PASSWORD=${VELMORA_DEMO_KEYRING_PASSWORD:-velmora-demo-keyring}

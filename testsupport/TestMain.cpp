@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -44,6 +46,9 @@ int main(int argc, char **argv)
     for (const RegisteredTest &test : registeredTests()) {
         if (test.name != wanted)
             continue;
+        // The app's trace lines are off in a normal run; tests read them (through Console's sink), so
+        // every area is on here. QT_LOGGING_RULES still has the last word.
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=true"));
         // The test sees the arguments after its name, under the name its own program had.
         std::string programName = test.folder + "_" + test.name;
         std::vector<char *> arguments{programName.data()};

@@ -258,6 +258,14 @@ Item {
             onDismissed: root.hostState.showAssignedCourseToast = false
         }
         ToastAlert {
+            objectName: "copyRefusedToast"
+            text: root.panels.copyRefusal
+            kind: "failure"
+            duration: 3000
+            isPresented: root.panels.copyRefusal !== ""
+            onDismissed: root.panels.copyRefusalDismissed()
+        }
+        ToastAlert {
             objectName: "reportedToast"
             //% "Reported"
             text: qsTrId("reported")

@@ -33,6 +33,8 @@ DemoServer::DemoServer(ServerOptions options)
     limits.handshakeTimeoutMs = m_options.handshakeTimeoutMs;
     limits.maxPendingHandshakes = m_options.maxPendingHandshakes;
     limits.idleTimeoutMs = m_options.idleTimeoutMs;
+    limits.headTimeoutMs = m_options.headTimeoutMs;
+    limits.maxConnectionsPerPeer = m_options.maxConnectionsPerPeer;
     m_http.setLimits(limits);
     RequestLog::Limits logLimits;
     logLimits.maxTotalBytes = m_options.requestLogBytes;

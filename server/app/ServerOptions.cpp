@@ -62,6 +62,14 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("idle-timeout"),
         QStringLiteral("Milliseconds a connection may stay silent between requests. Default: 120000."),
         QStringLiteral("ms"), QStringLiteral("120000"));
+    const QCommandLineOption headOption(
+        QStringLiteral("head-timeout"),
+        QStringLiteral("Milliseconds a request's line and header fields may take to arrive. Default: 10000."),
+        QStringLiteral("ms"), QStringLiteral("10000"));
+    const QCommandLineOption perPeerOption(
+        QStringLiteral("max-connections-per-peer"),
+        QStringLiteral("Connections open at once from one address; more are closed at once. Default: 256."),
+        QStringLiteral("count"), QStringLiteral("256"));
     const QCommandLineOption logLimitOption(
         QStringLiteral("request-log-limit"),
         QStringLiteral("Bytes of the request log of the test endpoints (as JSON text); the oldest entries "
@@ -92,8 +100,9 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("Read a password from standard input, print its stored (PBKDF2) form for a seed file, "
                        "and exit."));
     parser.addOptions({portOption, dataOption, lifetimeOption, graceOption, lifetimeMsOption, graceMsOption,
-                       handshakeOption, pendingOption, idleOption, logLimitOption, identitySecretOption,
-                       testControlOption, resetOption, quietOption, hashOption, otherCaOption});
+                       handshakeOption, pendingOption, idleOption, headOption, perPeerOption, logLimitOption,
+                       identitySecretOption, testControlOption, resetOption, quietOption, hashOption,
+                       otherCaOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     if (!parser.parse(arguments)) {
@@ -135,7 +144,7 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         *value = number;
         return true;
     };
-    qint64 grace = 0, handshake = 0, pending = 0, idle = 0, logLimit = 0;
+    qint64 grace = 0, handshake = 0, pending = 0, idle = 0, head = 0, perPeer = 0, logLimit = 0;
     qint64 lifetimeMs = lifetime * 1000;
     if (parser.isSet(lifetimeMsOption) &&
         !bounded(lifetimeMsOption, 1, 365LL * 24 * 3600 * 1000, &lifetimeMs))
@@ -146,12 +155,16 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
     if (parser.isSet(graceMsOption) && !bounded(graceMsOption, 0, 24LL * 3600 * 1000, &graceMs))
         return Outcome::exitFailure;
     if (!bounded(handshakeOption, 1, 600000, &handshake) || !bounded(pendingOption, 1, 100000, &pending) ||
-        !bounded(idleOption, 1, 3600000, &idle) || !bounded(logLimitOption, 1024, qint64(1) << 30, &logLimit))
+        !bounded(idleOption, 1, 3600000, &idle) || !bounded(headOption, 1, 600000, &head) ||
+        !bounded(perPeerOption, 1, 100000, &perPeer) ||
+        !bounded(logLimitOption, 1024, qint64(1) << 30, &logLimit))
         return Outcome::exitFailure;
     options->tokenGraceMs = graceMs;
     options->handshakeTimeoutMs = int(handshake);
     options->maxPendingHandshakes = int(pending);
     options->idleTimeoutMs = int(idle);
+    options->headTimeoutMs = int(head);
+    options->maxConnectionsPerPeer = int(perPeer);
     options->requestLogBytes = logLimit;
     if (parser.isSet(identitySecretOption)) {
         const QByteArray secret = parser.value(identitySecretOption).toUtf8();

@@ -17,10 +17,13 @@ struct ServerOptions {
     qint64 tokenLifetimeMs = 3600 * 1000;
     qint64 tokenGraceMs = 60 * 1000;
     // Bounds on a client: a TLS handshake not done in time, handshakes pending at once (the oldest
-    // makes room), a connection silent between requests.
+    // makes room), a connection silent between requests, a request head not complete in time, open
+    // connections from one address.
     int handshakeTimeoutMs = 10000;
     int maxPendingHandshakes = 64;
     int idleTimeoutMs = 120000;
+    int headTimeoutMs = 10000;
+    int maxConnectionsPerPeer = 256;
     // The request log's size as JSON text.
     qint64 requestLogBytes = 4 * 1024 * 1024;
     // The fault-injection and request-log endpoints under "/__test/".

@@ -196,14 +196,23 @@ void DemoHttpServer::send(Outgoing outgoing)
                        [this, outgoing = std::move(outgoing)] { write(outgoing); });
 }
 
+QByteArray DemoHttpServer::accessLogLine(const QByteArray &method, const QString &encodedPath,
+                                         const QByteArray &outcome)
+{
+    // A client can send a path of any length; the log shows enough of it to tell requests apart.
+    const QString path = encodedPath.size() > maxLoggedPathChars
+                             ? encodedPath.left(maxLoggedPathChars) + QChar(0x2026)
+                             : encodedPath;
+    return "velmora-demo-server: " + method + ' ' + path.toUtf8() + ' ' + outcome;
+}
+
 void DemoHttpServer::write(const Outgoing &outgoing)
 {
     const ServerRequest &request = outgoing.request;
     if (m_accessLog && request.segments.value(0) != QLatin1String("__test")) {
         const QByteArray outcome =
             outgoing.drop ? QByteArray("dropped") : QByteArray::number(outgoing.reply.status);
-        std::fprintf(stderr, "velmora-demo-server: %s %s %s\n", request.method.constData(),
-                     qPrintable(request.encodedPath), outcome.constData());
+        std::fprintf(stderr, "%s\n", accessLogLine(request.method, request.encodedPath, outcome).constData());
         std::fflush(stderr);
     }
     // The responder does nothing when the client has gone while the reply waited.

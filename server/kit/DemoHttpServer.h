@@ -39,6 +39,11 @@ public:
     void setTokenExpirer(TokenExpirer expirer) { m_tokenExpirer = std::move(expirer); }
     // One line per request on standard error: method, path, status.
     void setAccessLog(bool on) { m_accessLog = on; }
+    // Characters of a path the access log shows; a longer one is cut there and marked "…".
+    static constexpr qsizetype maxLoggedPathChars = 200;
+    // The access log's line for a request (without its line end).
+    static QByteArray accessLogLine(const QByteArray &method, const QString &encodedPath,
+                                    const QByteArray &outcome);
 
     // Bounds on what one client may cost; see HttpsServer::Limits.
     void setLimits(const HttpsServer::Limits &limits) { m_https.setLimits(limits); }

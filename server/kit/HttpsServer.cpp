@@ -190,6 +190,9 @@ struct HttpsServer::Connection {
     // The handler runs for a request of this connection: an answer given inside it leaves the reading
     // of the next request to the read loop that called the handler.
     bool dispatching = false;
+    // Closes the connection when the head of a request has been arriving too long; a child of the
+    // socket, running from a head's first byte until the head is complete.
+    QPointer<QTimer> headTimer;
     // Closes the connection when it has been silent too long; a child of the socket. It is not started
     // again for each request and each read: it runs on, and when it fires while the connection has
     // spoken since, it waits out the rest. While a request is answered it is not started again. It
@@ -215,6 +218,8 @@ struct HttpsServer::Connection {
         closed = true;
         if (idle)
             idle->stop();
+        if (headTimer)
+            headTimer->stop();
         // A graceful close: what was written still goes out.
         if (socket)
             socket->disconnectFromHost();
@@ -228,6 +233,8 @@ struct HttpsServer::Connection {
         closed = true;
         if (idle)
             idle->stop();
+        if (headTimer)
+            headTimer->stop();
         QSslSocket *s = socket;
         if (!s)
             return;
@@ -533,6 +540,19 @@ void HttpsServer::accept(qintptr descriptor, const QSslConfiguration &tls)
         delete socket;
         return;
     }
+    // One address cannot hold every descriptor of the process: past its bound a new connection of it
+    // is closed before its handshake, and the others are still served.
+    const QHostAddress peer = socket->peerAddress();
+    if (m_openByPeer.value(peer) >= qMax(1, m_limits.maxConnectionsPerPeer)) {
+        socket->abort();
+        delete socket;
+        return;
+    }
+    ++m_openByPeer[peer];
+    connect(socket, &QObject::destroyed, this, [this, peer] {
+        if (--m_openByPeer[peer] <= 0)
+            m_openByPeer.remove(peer);
+    });
     socket->setReadBufferSize(socketBufferBytes);
     socket->setSslConfiguration(tls);
     // A client that never completes its handshake costs a slot for a bounded time; past the cap the
@@ -587,6 +607,21 @@ void HttpsServer::startConnection(QSslSocket *socket)
         connection->close();
         // A client that reads nothing cannot hold the connection open either.
         QTimer::singleShot(5000, connection->socket.data(),
+                           [socket = connection->socket] { socket->abort(); });
+    });
+    connection->headTimer = new QTimer(socket);
+    connection->headTimer->setSingleShot(true);
+    // A coarse timer may fire a little early; the limit is a promise to the client too.
+    connection->headTimer->setTimerType(Qt::PreciseTimer);
+    connection->headTimer->setInterval(qMax(1, m_limits.headTimeoutMs));
+    connect(connection->headTimer, &QTimer::timeout, socket, [connection] {
+        if (connection->head || connection->closed || !connection->socket)
+            return;
+        connection->buffer.clear();
+        connection->socket->write(serialise({408, {}, {}}, false, true));
+        connection->closeAfterRefusal();
+        // A client that reads nothing cannot hold the connection open either.
+        QTimer::singleShot(lingerMs + 1000, connection->socket.data(),
                            [socket = connection->socket] { socket->abort(); });
     });
     connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(connection); });
@@ -653,8 +688,14 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
         const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
         if (headerEnd > maxHeaderBytes || (headerEnd < 0 && buffer.size() > maxHeaderBytes))
             return refuse(431);
-        if (headerEnd < 0)
+        if (headerEnd < 0) {
+            // The head's time runs from its first byte, not from its last.
+            if (!buffer.isEmpty() && connection->headTimer && !connection->headTimer->isActive())
+                connection->headTimer->start();
             return maxHeaderBytes + 4 - buffer.size();
+        }
+        if (connection->headTimer)
+            connection->headTimer->stop();
 
         Connection::Head head;
         HttpRequest &request = head.request;

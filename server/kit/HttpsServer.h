@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -94,6 +95,12 @@ public:
         int maxPendingHandshakes = 64;
         // A connection silent this long while no request of it is being answered is closed.
         int idleTimeoutMs = 120000;
+        // A request whose line and header fields have not all come this long after its first byte is
+        // answered 408 and its connection closed, however steadily it trickles in.
+        int headTimeoutMs = 10000;
+        // Connections open at once from one address, handshakes included; a new one past this is
+        // closed at once.
+        int maxConnectionsPerPeer = 256;
     };
 
     explicit HttpsServer(QObject *parent = nullptr);
@@ -134,6 +141,8 @@ private:
     QList<QTcpServer *> m_servers;
     // Oldest first.
     QList<QSslSocket *> m_handshaking;
+    // Open connections by peer address.
+    QHash<QHostAddress, int> m_openByPeer;
     Handler m_handler;
     Limits m_limits;
     qint64 m_peakBodyBytes = 0;

@@ -31,11 +31,11 @@ void RequestInterceptorService::adapt(const URLRequest &request, AdaptCompletion
     const ApiEndpoint &endpoint = ApiEndpoint::shared();
     const std::optional<QString> token = endpoint.bearerToken();
     if (!token || !request.url || !endpoint.isApiHost(*request.url) || request.keepsAuthorization) {
-        Console::print(QStringLiteral("interceptor All guarded"));
+        Console::print(lcApi, QStringLiteral("interceptor All guarded"));
         completion(Result<URLRequest, AnyError>::success(request));
         return;
     }
-    Console::print(QStringLiteral("interceptor All"));
+    Console::print(lcApi, QStringLiteral("interceptor All"));
     URLRequest adapted = request;
     adapted.headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
     adapted.headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
@@ -51,7 +51,7 @@ void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyEr
         return;
     }
     const int status = attempt.response->statusCode;
-    Console::print(QStringLiteral("retry statusCode....%1").arg(status));
+    Console::print(lcApi, QStringLiteral("retry statusCode....%1").arg(status));
     if (status != 401 || attempt.request.keepsAuthorization) {
         completion(RetryResult::doNotRetry());
         return;
@@ -60,18 +60,18 @@ void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyEr
     const std::optional<QString> stored = ApiEndpoint::shared().bearerToken();
     const std::optional<QString> sent = sentToken(attempt.request);
     if (stored && sent && *stored != *sent) {
-        Console::print(QStringLiteral("Retrying request with the stored token"));
+        Console::print(lcApi, QStringLiteral("Retrying request with the stored token"));
         completion(RetryResult::retry());
         return;
     }
     TokenManager::shared().refreshToken([completion](const TokenManager::Outcome &outcome) {
         switch (outcome.kind) {
         case TokenManager::Outcome::Kind::refreshed:
-            Console::print(QStringLiteral("Retrying request with new token"));
+            Console::print(lcApi, QStringLiteral("Retrying request with new token"));
             completion(RetryResult::retry());
             return;
         case TokenManager::Outcome::Kind::refused:
-            Console::print(QStringLiteral("Refresh failed → doNotRetry"));
+            Console::print(lcApi, QStringLiteral("Refresh failed → doNotRetry"));
             completion(RetryResult::doNotRetry());
             return;
         case TokenManager::Outcome::Kind::failed:

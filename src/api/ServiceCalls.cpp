@@ -52,7 +52,7 @@ ServiceError failureBody(const Delivery &delivery, const AnyError &firstError, b
         return ServiceError::serverError(failure.error(), QString());
     if (failure.value().success) {
         if (log)
-            Console::print(QStringLiteral("Error: ") + firstError.description());
+            Console::print(lcApi, QStringLiteral("Error: ") + firstError.description());
         return ServiceError::serverError(firstError, QString());
     }
     return ServiceError::serverError(AnyError(), failure.value().message);
@@ -72,29 +72,31 @@ void printEnvelopeDiagnostics(const AnyError &error, bool includeOtherErrors)
     const DecodingError *decoding = error.as<DecodingError>();
     if (!decoding) {
         if (includeOtherErrors)
-            Console::print(QStringLiteral("error:  ") + error.description());
+            Console::print(lcApi, QStringLiteral("error:  ") + error.description());
         return;
     }
     const QString path = QStringLiteral("codingPath: ") + decoding->codingPathDescription();
     switch (decoding->kind()) {
     case DecodingError::Kind::typeMismatch:
         Console::print(
+            lcApi,
             QStringLiteral("Type '%1' mismatch: %2").arg(decoding->type(), decoding->debugDescription()));
-        Console::print(path);
+        Console::print(lcApi, path);
         break;
     case DecodingError::Kind::valueNotFound:
         Console::print(
+            lcApi,
             QStringLiteral("Value '%1' not found: %2").arg(decoding->type(), decoding->debugDescription()));
-        Console::print(path);
+        Console::print(lcApi, path);
         break;
     case DecodingError::Kind::keyNotFound:
-        Console::print(QStringLiteral("Key '%1' not found: %2")
-                           .arg(decoding->key() ? decoding->key()->description() : QString(),
-                                decoding->debugDescription()));
-        Console::print(path);
+        Console::print(lcApi, QStringLiteral("Key '%1' not found: %2")
+                                  .arg(decoding->key() ? decoding->key()->description() : QString(),
+                                       decoding->debugDescription()));
+        Console::print(lcApi, path);
         break;
     case DecodingError::Kind::dataCorrupted:
-        Console::print(decoding->contextDescription());
+        Console::print(lcApi, decoding->contextDescription());
         break;
     }
 }
@@ -128,7 +130,7 @@ std::optional<URLRequest> Service::makeURLRequest(const QString &path, const QLi
     if (!request)
         return std::nullopt;
     if (const std::optional<QString> token = ApiEndpoint::shared().bearerToken()) {
-        Console::print(QStringLiteral("interceptor 401 refreshing header"));
+        Console::print(lcApi, QStringLiteral("signed-in token added to the request"));
         request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
         request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
         request->headers.update(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
@@ -171,7 +173,7 @@ std::optional<URLRequest> Service::makeFormURLRequest(const QString &path, const
     request->httpBody = body.value();
     request->headers.update(QStringLiteral("Content-Type"), form.contentType());
     if (const std::optional<QString> token = ApiEndpoint::shared().bearerToken()) {
-        Console::print(QStringLiteral("interceptor 401 refreshing header"));
+        Console::print(lcApi, QStringLiteral("signed-in token added to the request"));
         request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
         request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
     }

@@ -203,9 +203,10 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
     }
     if (reply.result || reply.data) {
         if (reply.result && reply.data)
-            Console::print(QStringLiteral("Reply carries both \"result\" and \"data\"; \"data\" is ignored"));
+            Console::print(lcApi,
+                           QStringLiteral("Reply carries both \"result\" and \"data\"; \"data\" is ignored"));
         if (reply.success == false)
-            Console::print(QStringLiteral("Reply with a payload says \"success\": false"));
+            Console::print(lcApi, QStringLiteral("Reply with a payload says \"success\": false"));
         completion(Result<T, ServiceError>::success(reply.result ? std::move(*reply.result)
                                                                  : std::move(*reply.data)),
                    status);

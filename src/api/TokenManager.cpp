@@ -28,7 +28,7 @@ void TokenManager::refreshToken(Completion completion)
     if (m_isRefreshing)
         return;
     m_isRefreshing = true;
-    Console::print(QStringLiteral("🔄 Starting refresh token request"));
+    Console::print(lcApi, QStringLiteral("🔄 Starting refresh token request"));
 
     Result<URLRequest, AnyError> request = refreshRequest();
     locker.unlock();
@@ -53,7 +53,7 @@ Result<URLRequest, AnyError> TokenManager::refreshRequest() const
     // The session's token goes to its own server only: a refresh sent while the endpoint points
     // elsewhere would hand it over, and a refusal there would end a session that is still good.
     if (Auth::token() && !endpoint.isSessionServer()) {
-        Console::print(QStringLiteral("❌ Refresh not sent: the endpoint is not the session's server"));
+        Console::print(lcApi, QStringLiteral("❌ Refresh not sent: the endpoint is not the session's server"));
         return Result<URLRequest, AnyError>::failure(AnyError(HTTPError::invalidURL(components.clone())));
     }
     URLRequest request(*url);
@@ -72,19 +72,19 @@ Result<URLRequest, AnyError> TokenManager::refreshRequest() const
 void TokenManager::handleReply(const Delivery &delivery)
 {
     if (!delivery.response) {
-        Console::print(QStringLiteral("❌ Refresh failed: ") + delivery.error.localizedDescription());
+        Console::print(lcApi, QStringLiteral("❌ Refresh failed: ") + delivery.error.localizedDescription());
         finishAll(Outcome{Outcome::Kind::failed, delivery.error, std::nullopt});
         return;
     }
     const int status = delivery.response->statusCode;
     if (status >= 400 && status <= 499) {
-        Console::print(QStringLiteral("❌ Refresh refused with status %1").arg(status));
+        Console::print(lcApi, QStringLiteral("❌ Refresh refused with status %1").arg(status));
         Auth::setUser(std::nullopt);
         finishAll(Outcome{Outcome::Kind::refused, delivery.error, delivery.response});
         return;
     }
     if (status < 200 || status > 299) {
-        Console::print(QStringLiteral("❌ Refresh failed with status %1").arg(status));
+        Console::print(lcApi, QStringLiteral("❌ Refresh failed with status %1").arg(status));
         finishAll(Outcome{Outcome::Kind::failed,
                           AnyError(HTTPError::responseValidationFailed(
                               HTTPError::ResponseValidationFailureReason::unacceptableStatusCode(status))),
@@ -92,25 +92,25 @@ void TokenManager::handleReply(const Delivery &delivery)
         return;
     }
     if (delivery.error || !delivery.json) {
-        Console::print(QStringLiteral("❌ Refresh failed: ") + delivery.error.localizedDescription());
+        Console::print(lcApi, QStringLiteral("❌ Refresh failed: ") + delivery.error.localizedDescription());
         finishAll(Outcome{Outcome::Kind::failed, delivery.error, delivery.response});
         return;
     }
     const Result<RefreshTokenResponse, AnyError> reply =
         JSONDecoder().decode<RefreshTokenResponse>(*delivery.json);
     if (reply.isFailure()) {
-        Console::print(QStringLiteral("❌ Refresh failed: ") + reply.error().localizedDescription());
+        Console::print(lcApi, QStringLiteral("❌ Refresh failed: ") + reply.error().localizedDescription());
         finishAll(Outcome{Outcome::Kind::failed, reply.error(), delivery.response});
         return;
     }
     const std::optional<QString> token = reply.value().result ? reply.value().result->token : std::nullopt;
     if (!token || token->isEmpty()) {
-        Console::print(QStringLiteral("❌ Refresh response missing token"));
+        Console::print(lcApi, QStringLiteral("❌ Refresh response missing token"));
         Auth::setUser(std::nullopt);
         finishAll(Outcome{Outcome::Kind::refused, AnyError(), delivery.response});
         return;
     }
-    Console::print(QStringLiteral("✅ Refresh token success"));
+    Console::print(lcApi, QStringLiteral("✅ Refresh token success"));
     if (std::optional<User> user = Auth::user()) {
         user->token = *token;
         Auth::setUser(user);

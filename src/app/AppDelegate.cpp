@@ -64,12 +64,12 @@ bool AppDelegate::didFinishLaunching()
 
 void AppDelegate::applicationWillEnterForeground()
 {
-    Console::print(QStringLiteral("willenterforeground"));
+    Console::print(lcApp, QStringLiteral("willenterforeground"));
 }
 
 void AppDelegate::applicationDidBecomeActive()
 {
-    Console::print(QStringLiteral("didbecomeactive"));
+    Console::print(lcApp, QStringLiteral("didbecomeactive"));
 }
 
 Qt::ScreenOrientations AppDelegate::supportedInterfaceOrientations() const
@@ -102,8 +102,8 @@ std::unique_ptr<LocalObjectStore> openOrSetAside(const QString &path, bool &setA
     const std::optional<QString> aside = LocalObjectStore::moveAside(path, Clock::shared().now());
     if (!aside)
         return std::make_unique<LocalObjectStore>(path);
-    Console::print(QStringLiteral("The local database could not be read; it was moved to ") + *aside +
-                   QStringLiteral(" and a new one was made"));
+    Console::print(lcApp, QStringLiteral("The local database could not be read; it was moved to ") + *aside +
+                              QStringLiteral(" and a new one was made"));
     store = std::make_unique<LocalObjectStore>(path);
     setAside = store->isOpen();
     return store;
@@ -129,8 +129,8 @@ LocalObjectStore &AppDelegate::persistentContainer()
                 const QString beside = downgradeFilePath(path);
                 const bool first = !QFileInfo::exists(beside);
                 Console::print(
-                    QStringLiteral("The local database was written by a newer version (%1); using %2")
-                        .arg(*owner, beside));
+                    lcApp, QStringLiteral("The local database was written by a newer version (%1); using %2")
+                               .arg(*owner, beside));
                 m_persistentContainer.reset();
                 m_persistentContainer = openOrSetAside(beside, setAside);
                 if (first && m_persistentContainer->isOpen())
@@ -145,13 +145,13 @@ LocalObjectStore &AppDelegate::persistentContainer()
         answers.setAccountProvider([] { return ProtectionSettings::currentAccount(AppState::shared()); });
         // A store that did not open has said so already.
         if (!answers.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
-            Console::print(QStringLiteral("The test answer store is not available"));
+            Console::print(lcApp, QStringLiteral("The test answer store is not available"));
         // So does the learning-time tracker, which then closes what a crash left open and becomes the
         // host's uploader and the players' activity sink.
         TimeTrackerManager &tracker = TimeTrackerManager::shared();
         tracker.setAccountProvider([] { return ProtectionSettings::currentAccount(AppState::shared()); });
         if (!tracker.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
-            Console::print(QStringLiteral("The learning-time store is not available"));
+            Console::print(lcApp, QStringLiteral("The learning-time store is not available"));
         tracker.install();
     }
     return *m_persistentContainer;

@@ -81,7 +81,7 @@ void AppIntake::start(const ProcessOptions &options)
         const std::optional<LocalEntryPoint::Message> checked =
             LocalEntryPoint::decode(LocalEntryPoint::encode(*message).mid(4), &problem);
         if (!checked) {
-            Console::print(QStringLiteral("command line input ignored: ") + problem);
+            Console::print(lcApp, QStringLiteral("command line input ignored: ") + problem);
             return;
         }
         QTimer::singleShot(0, this, [this, taken = *checked] { receive(taken); });
@@ -123,17 +123,17 @@ bool AppIntake::isKnownLinkHost(const QUrl &url)
 void AppIntake::openUrl(const QUrl &url)
 {
     if (!url.isValid()) {
-        Console::print(QStringLiteral("opened with something that is not a URL: ignored"));
+        Console::print(lcApp, QStringLiteral("opened with something that is not a URL: ignored"));
         return;
     }
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        Console::print(QStringLiteral("Custom URL: ") + url.toString(QUrl::FullyEncoded));
+        Console::print(lcApp, QStringLiteral("Custom URL: ") + url.toString(QUrl::FullyEncoded));
         const AppType edition = builtAppType();
         if (edition == AppType::quorvex || edition == AppType::release)
             emit openingUrlReceived(url);
         else
-            Console::print(QStringLiteral("opening URLs come from the partner program only: ignored"));
+            Console::print(lcApp, QStringLiteral("opening URLs come from the partner program only: ignored"));
         return;
     }
     const std::optional<UniversalLinkNavigation::Split> split = UniversalLinkNavigation::split(url);
@@ -141,7 +141,7 @@ void AppIntake::openUrl(const QUrl &url)
         return;
     if (!isKnownLinkHost(split->target)) {
         Console::print(
-            QStringLiteral("link for %1 ignored: not a server of this app").arg(split->target.host()));
+            lcApp, QStringLiteral("link for %1 ignored: not a server of this app").arg(split->target.host()));
         return;
     }
     m_links.apply(*split);

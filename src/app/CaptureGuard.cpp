@@ -22,6 +22,7 @@ void DesktopCaptureGuard::protectedContentShown()
     if (m_told)
         return;
     m_told = true;
-    Console::print(QStringLiteral("screen capture protection: this desktop can neither detect nor block "
+    Console::print(lcApp,
+                   QStringLiteral("screen capture protection: this desktop can neither detect nor block "
                                   "screenshots and screen recordings; protected content appears in them"));
 }

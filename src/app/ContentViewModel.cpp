@@ -45,7 +45,7 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     // A user record whose bearer token did not outlive the last run (no secret service kept it) is no
     // session: the learner signs in again instead of landing in a host whose every call is refused.
     if (const std::optional<User> stored = Auth::user(); stored && !Auth::token()) {
-        Console::print(QStringLiteral("The stored session has no token: signing in again"));
+        Console::print(lcApp, QStringLiteral("The stored session has no token: signing in again"));
         Auth::setUser(std::nullopt);
     }
     m_authViewModel = new AuthViewModel(this);

@@ -18,7 +18,7 @@ void LastActiveSessionViewModel::updateLastActiveSession()
             if (!self)
                 return;
             if (result.isSuccess()) {
-                Console::print(QStringLiteral("lastActiveSession updated_____________"));
+                Console::print(lcApp, QStringLiteral("lastActiveSession updated_____________"));
                 emit self->reported(true, status.value_or(0));
                 return;
             }

@@ -101,14 +101,15 @@ bool LocalEntryPoint::listen()
     QString problem;
     const QString path = socketPath(&problem);
     if (path.isEmpty()) {
-        Console::print(QStringLiteral("local entry point not started: ") + problem);
+        Console::print(lcApp, QStringLiteral("local entry point not started: ") + problem);
         return false;
     }
     // Listening replaces whatever sits at the path, a running app's socket too: ask first.
     QLocalSocket probe;
     probe.connectToServer(path);
     if (probe.waitForConnected(500)) {
-        Console::print(QStringLiteral("local entry point not started: another app listens at ") + path);
+        Console::print(lcApp,
+                       QStringLiteral("local entry point not started: another app listens at ") + path);
         return false;
     }
     // Left behind by an app that ended without closing it.
@@ -116,7 +117,7 @@ bool LocalEntryPoint::listen()
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server.listen(path))
         return true;
-    Console::print(QStringLiteral("local entry point not started: ") + m_server.errorString());
+    Console::print(lcApp, QStringLiteral("local entry point not started: ") + m_server.errorString());
     return false;
 }
 
@@ -134,13 +135,15 @@ void LocalEntryPoint::accept()
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsThisUser(socket)) {
-            Console::print(QStringLiteral("local entry point: a connection from another user refused"));
+            Console::print(lcApp,
+                           QStringLiteral("local entry point: a connection from another user refused"));
             socket->abort();
             socket->deleteLater();
             continue;
         }
         QTimer::singleShot(connectionTimeoutMilliseconds, socket, [socket] {
-            Console::print(QStringLiteral("local entry point: a connection sent no whole message in time"));
+            Console::print(lcApp,
+                           QStringLiteral("local entry point: a connection sent no whole message in time"));
             socket->abort();
         });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
@@ -152,7 +155,7 @@ void LocalEntryPoint::accept()
 void LocalEntryPoint::read(QLocalSocket *socket)
 {
     auto refuse = [socket](const QString &why) {
-        Console::print(QStringLiteral("local entry point: message ignored: ") + why);
+        Console::print(lcApp, QStringLiteral("local entry point: message ignored: ") + why);
         socket->write("0");
         socket->flush();
         socket->disconnectFromServer();

@@ -16,8 +16,8 @@
 namespace {
 void logUnresolved(const QSqlError &error)
 {
-    Console::print(QStringLiteral("Unresolved error ") + error.text() + QStringLiteral(", ") +
-                   error.nativeErrorCode());
+    Console::print(lcApp, QStringLiteral("Unresolved error ") + error.text() + QStringLiteral(", ") +
+                              error.nativeErrorCode());
 }
 
 // SQLite's own answer that the file is not a database (SQLITE_NOTADB) or that its content is damaged
@@ -73,13 +73,13 @@ LocalObjectStore::LocalObjectStore(QString filePath)
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (!database.isValid()) {
         m_error = QStringLiteral("The SQLite driver is not available");
-        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        Console::print(lcApp, QStringLiteral("Unresolved error ") + m_error);
         return;
     }
     const QFileInfo file(m_filePath);
     if (!PrivateFiles::makeFolder(file.absolutePath())) {
         m_error = QStringLiteral("Cannot make the folder %1").arg(file.absolutePath());
-        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        Console::print(lcApp, QStringLiteral("Unresolved error ") + m_error);
         return;
     }
     // SQLite gives its journal, -wal and -shm files the database file's mode: a user-only database
@@ -90,7 +90,7 @@ LocalObjectStore::LocalObjectStore(QString filePath)
     if (const std::optional<QString> damage = damageOf(m_filePath, m_connectionName)) {
         m_error = *damage;
         m_damaged = true;
-        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        Console::print(lcApp, QStringLiteral("Unresolved error ") + m_error);
         return;
     }
     database.setDatabaseName(m_filePath);
@@ -128,7 +128,7 @@ bool LocalObjectStore::applyConnectionSettings(QSqlDatabase &database)
         query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         m_error = query.lastError().isValid() ? query.lastError().text()
                                               : QStringLiteral("The write-ahead log is not available");
-        Console::print(QStringLiteral("Unresolved error ") + m_error);
+        Console::print(lcApp, QStringLiteral("Unresolved error ") + m_error);
         return false;
     }
     query.finish();
@@ -168,7 +168,7 @@ std::optional<QString> LocalObjectStore::moveAside(const QString &filePath, cons
     for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
         target = stem + QLatin1Char('-') + QString::number(n) + suffix;
     if (!QFile::rename(filePath, target)) {
-        Console::print(QStringLiteral("Unresolved error cannot move %1 aside").arg(filePath));
+        Console::print(lcApp, QStringLiteral("Unresolved error cannot move %1 aside").arg(filePath));
         return std::nullopt;
     }
     // The log and shared-memory files belong to the damaged file: left in place, SQLite would play
@@ -177,7 +177,7 @@ std::optional<QString> LocalObjectStore::moveAside(const QString &filePath, cons
         const QString from = filePath + QLatin1String(companion);
         if (QFileInfo::exists(from) && !QFile::rename(from, target + QLatin1String(companion)) &&
             !QFile::remove(from))
-            Console::print(QStringLiteral("Unresolved error cannot move %1 aside").arg(from));
+            Console::print(lcApp, QStringLiteral("Unresolved error cannot move %1 aside").arg(from));
     }
     return target;
 }
@@ -292,7 +292,7 @@ bool LocalObjectStore::run(QSqlQuery &query, const QVariantList &values)
         query.bindValue(i, values.at(i));
     if (query.exec())
         return true;
-    Console::print(QStringLiteral("Unresolved error ") + query.lastError().text());
+    Console::print(lcApp, QStringLiteral("Unresolved error ") + query.lastError().text());
     return false;
 }
 

@@ -74,12 +74,12 @@ MainViewModel::MainViewModel(QObject *parent)
     if (tab == MainTabBarItem::home || tab == MainTabBarItem::browse)
         m_selectedMainTabBarItem = *tab;
     else
-        Console::print(QStringLiteral("none"));
+        Console::print(lcApp, QStringLiteral("none"));
     const std::optional<BrowseCourseCategory> category = state.selectedBrowseTab();
     if (category && *category != BrowseCourseCategory::book)
         m_selectedBrowseCourseCategory = *category;
     else
-        Console::print(QStringLiteral("None"));
+        Console::print(lcApp, QStringLiteral("None"));
 }
 
 MainViewModel::~MainViewModel() = default;
@@ -188,7 +188,7 @@ void MainViewModel::checkTokenValidityAndRefresh(std::function<void()> completio
     const QDateTime now = Clock::shared().now();
     const std::optional<QDateTime> stored = lastRefreshDate.wrappedValue();
     if (stored)
-        Console::print(QStringLiteral("lastRefreshDate ------- ") + stored->toString(Qt::ISODate));
+        Console::print(lcApp, QStringLiteral("lastRefreshDate ------- ") + stored->toString(Qt::ISODate));
     if (!needsTokenRefresh(stored, now)) {
         if (completion)
             completion();

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool storedSwitch(const QString &key)
-{
-    return ZvUserDefault<bool>(false, key).wrappedValue();
-}
-
 bool permissionListHas(const QString &code)
 {
     const std::optional<Permissions> stored = Perm::permission();
@@ -25,24 +20,6 @@ bool permissionListHas(const QString &code)
 }
 
 } // namespace
-
-bool ProtectionSettings::preventScreenshotScreenrecord()
-{
-    return storedSwitch(preventScreenshotScreenrecordKey());
-}
-
-bool ProtectionSettings::preventCopyPaste()
-{
-    return storedSwitch(preventCopyPasteKey());
-}
-
-void ProtectionSettings::store(const std::optional<ContentProtection> &protection)
-{
-    ZvUserDefault<bool>(false, preventScreenshotScreenrecordKey())
-        .setWrappedValue(protection && protection->preventScreenshotScreenrecord.value_or(false));
-    ZvUserDefault<bool>(false, preventCopyPasteKey())
-        .setWrappedValue(protection && protection->preventCopyPaste.value_or(false));
-}
 
 std::optional<QString> ProtectionSettings::currentAccount(const AppState &state)
 {
@@ -63,7 +40,8 @@ void ProtectionSettings::forgetIfAccountChanged(const AppState &state)
                                 defaults.contains(preventScreenshotScreenrecordKey()) ||
                                 defaults.contains(preventCopyPasteKey());
     if (anythingStored)
-        Console::print(QStringLiteral("Another account signed in: the stored permissions are cleared"));
+        Console::print(lcApp,
+                       QStringLiteral("Another account signed in: the stored permissions are cleared"));
     Perm::setPermission(std::nullopt);
     defaults.remove(preventScreenshotScreenrecordKey());
     defaults.remove(preventCopyPasteKey());
@@ -97,7 +75,7 @@ void PermissionsViewModel::getPermissions()
             if (status == 401) {
                 forcedSignOut(401);
             } else if (status == 402) {
-                Console::print(QStringLiteral("this is 402"));
+                Console::print(lcApp, QStringLiteral("this is 402"));
             }
             emit self->permissionsFailed(status.value_or(0));
         });

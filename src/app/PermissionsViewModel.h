@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Permissions.h"
+#include "base/StoredProtection.h"
 
 #include <QObject>
 #include <QString>
@@ -9,21 +10,11 @@
 
 class AppState;
 
-// The content-protection switches the permission fetch derives, as the screens read them.
-struct ProtectionSettings {
-    static QString preventScreenshotScreenrecordKey()
-    {
-        return QStringLiteral("preventScreenshotScreenrecord");
-    }
-    static QString preventCopyPasteKey() { return QStringLiteral("preventCopyPaste"); }
+// The content-protection switches the permission fetch derives (their keys, readers and writer are
+// StoredProtection's, in base), and whose account they belong to.
+struct ProtectionSettings : StoredProtection {
     // The account (e-mail and API host) the stored permissions and switches were fetched for.
     static QString ownerKey() { return QStringLiteral("permissionsOwner"); }
-
-    // False when nothing (or something that is not a flag) is stored.
-    static bool preventScreenshotScreenrecord();
-    static bool preventCopyPaste();
-    // Writes both switches from a fetched record: a missing setting is false.
-    static void store(const std::optional<ContentProtection> &protection);
 
     // "e-mail@host[:port]" of the stored user at the current API host; absent without a user.
     static std::optional<QString> currentAccount(const AppState &state);

@@ -37,13 +37,13 @@ bool DesktopPlatformShare::copyText(const QString &text)
 
 bool DesktopPlatformShare::shareToInstagram(const QUrl &)
 {
-    Console::print(QStringLiteral("Instagram sharing is not available on the desktop"));
+    Console::print(lcApp, QStringLiteral("Instagram sharing is not available on the desktop"));
     return false;
 }
 
 bool DesktopPlatformShare::presentShareSheet(const QString &, const QList<QUrl> &)
 {
-    Console::print(QStringLiteral("The system share sheet is not available on the desktop"));
+    Console::print(lcApp, QStringLiteral("The system share sheet is not available on the desktop"));
     return false;
 }
 

@@ -18,16 +18,16 @@ void PushIntake::attach(PushService &service)
     connect(&service, &PushService::notificationOpened, this, &PushIntake::parsePayload);
     connect(&service, &PushService::notificationReceived, this, [](const QByteArray &) {
         // Routing now would throw away whatever the learner is doing; it waits for a tap.
-        Console::print(QStringLiteral("push received; it is routed when the learner opens it"));
+        Console::print(lcApp, QStringLiteral("push received; it is routed when the learner opens it"));
     });
 }
 
 void PushIntake::parsePayload(const QByteArray &payload)
 {
-    Console::print(QStringLiteral("payload == ") + QString::fromUtf8(payload));
+    Console::print(lcApp, QStringLiteral("payload == ") + QString::fromUtf8(payload));
     Result<NotificationData, AnyError> decoded = NotificationData::decode(payload);
     if (!decoded.isSuccess()) {
-        Console::print(QStringLiteral("Error decoding payload: ") + decoded.error().description());
+        Console::print(lcApp, QStringLiteral("Error decoding payload: ") + decoded.error().description());
         return;
     }
     handleAccountSwitching(decoded.value());
@@ -57,12 +57,13 @@ void PushIntake::switchAccount(const NotificationData &data)
             },
             [domain = data.domain] {
                 Console::print(
-                    QStringLiteral("push for %1 not routed: its account did not sign in").arg(domain));
+                    lcApp, QStringLiteral("push for %1 not routed: its account did not sign in").arg(domain));
             });
         return;
     }
     // Nothing of an outside host is taken over: no stored host, no token, no routing.
     Console::print(
+        lcApp,
         QStringLiteral("push for %1 ignored: no account of this app is on that host").arg(data.domain));
 }
 

@@ -4,7 +4,8 @@
 
 void DesktopPushService::registerForPushes()
 {
-    Console::print(QStringLiteral("failed to receive push notification due to : this desktop has no push "
+    Console::print(lcApp,
+                   QStringLiteral("failed to receive push notification due to : this desktop has no push "
                                   "service; payloads arrive through the local entry point only"));
 }
 

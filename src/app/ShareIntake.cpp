@@ -25,7 +25,8 @@ ShareIntake::ShareIntake(ShareExtensionResponse &response, AppGroupStore store, 
 void ShareIntake::startWatching()
 {
     if (!m_store.isOpen()) {
-        Console::print(QStringLiteral("share store %1 cannot be opened; nothing shared reaches the app")
+        Console::print(lcApp,
+                       QStringLiteral("share store %1 cannot be opened; nothing shared reaches the app")
                            .arg(m_store.folder()));
         return;
     }
@@ -40,6 +41,7 @@ std::optional<QString> ShareIntake::readText(const QString &key) const
         return std::nullopt;
     if (file.size() > m_limits.maxTextBytes) {
         Console::print(
+            lcApp,
             QStringLiteral("shared %1 refused: longer than %2 bytes").arg(key).arg(m_limits.maxTextBytes));
         return std::nullopt;
     }
@@ -72,7 +74,7 @@ void ShareIntake::publish(const std::optional<QUrl> &url, const std::optional<QL
 void ShareIntake::shareSnippetData()
 {
     if (!m_store.isOpen()) {
-        Console::print(QStringLiteral("share store %1 cannot be opened").arg(m_store.folder()));
+        Console::print(lcApp, QStringLiteral("share store %1 cannot be opened").arg(m_store.folder()));
         return;
     }
     const QDir folder(m_store.folder());
@@ -82,7 +84,7 @@ void ShareIntake::shareSnippetData()
         folder.exists(SharedItems::urlKey()) ? readText(SharedItems::urlKey()) : std::nullopt;
     const QUrl url = sharedUrl ? QUrl(sharedUrl->trimmed(), QUrl::StrictMode) : QUrl();
     if (!url.isValid() || url.scheme().isEmpty()) {
-        Console::print(QStringLiteral("No URL found in UserDefaults"));
+        Console::print(lcApp, QStringLiteral("No URL found in UserDefaults"));
     } else {
         const QString absolute = url.toString(QUrl::FullyEncoded);
         if (isValidURL(absolute))
@@ -90,29 +92,30 @@ void ShareIntake::shareSnippetData()
         else
             publish(std::nullopt, std::nullopt, absolute);
         empty();
-        Console::print(QStringLiteral("Shared URL retrieved: ") + absolute);
+        Console::print(lcApp, QStringLiteral("Shared URL retrieved: ") + absolute);
     }
 
     // Images.
     const QDir imageFolder(folder.filePath(SharedItems::imageKey()));
     if (!imageFolder.exists()) {
-        Console::print(QStringLiteral("No Image found in UserDefaults"));
+        Console::print(lcApp, QStringLiteral("No Image found in UserDefaults"));
     } else {
         const QStringList names = imageFolder.entryList(QDir::Files, QDir::Name);
         if (names.size() > m_limits.maxImages)
-            Console::print(QStringLiteral("shared images refused: %1 of them, at most %2")
-                               .arg(names.size())
-                               .arg(m_limits.maxImages));
+            Console::print(lcApp, QStringLiteral("shared images refused: %1 of them, at most %2")
+                                      .arg(names.size())
+                                      .arg(m_limits.maxImages));
         QList<QImage> images;
         for (qsizetype i = 0; names.size() <= m_limits.maxImages && i < names.size(); ++i) {
             QString refusal;
             const std::optional<QImage> image =
                 SharedItems::readImage(imageFolder.filePath(names.at(i)), m_limits, &refusal);
             if (!image) {
-                Console::print(QStringLiteral("shared image refused: ") + refusal);
+                Console::print(lcApp, QStringLiteral("shared image refused: ") + refusal);
                 continue;
             }
-            Console::print(QStringLiteral("image Items %1x%2").arg(image->width()).arg(image->height()));
+            Console::print(lcApp,
+                           QStringLiteral("image Items %1x%2").arg(image->width()).arg(image->height()));
             images.append(*image);
         }
         if (!images.isEmpty()) {
@@ -125,7 +128,7 @@ void ShareIntake::shareSnippetData()
     const std::optional<QString> text =
         folder.exists(SharedItems::textKey()) ? readText(SharedItems::textKey()) : std::nullopt;
     if (!text) {
-        Console::print(QStringLiteral("No text found in UserDefaults"));
+        Console::print(lcApp, QStringLiteral("No text found in UserDefaults"));
     } else {
         const QString trimmed = text->trimmed();
         const QUrl link(trimmed, QUrl::StrictMode);
@@ -134,9 +137,9 @@ void ShareIntake::shareSnippetData()
             (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https"));
         if (!canOpen) {
             publish(std::nullopt, std::nullopt, *text);
-            Console::print(QStringLiteral("Saved text: ") + *text);
+            Console::print(lcApp, QStringLiteral("Saved text: ") + *text);
         } else {
-            Console::print(QStringLiteral("URL to check ") + *text);
+            Console::print(lcApp, QStringLiteral("URL to check ") + *text);
             if (isValidURL(*text) && countUrls(*text) == 1)
                 publish(link, std::nullopt, QString());
             else
@@ -165,7 +168,7 @@ int ShareIntake::countUrls(const QString &text)
 {
     static const QRegularExpression link(QStringLiteral("https?://[^\\s%]+(?=%0A%0A|%0A|$)"));
     if (!link.isValid()) {
-        Console::print(QStringLiteral("Invalid regular expression pattern"));
+        Console::print(lcApp, QStringLiteral("Invalid regular expression pattern"));
         return 0;
     }
     int count = 0;

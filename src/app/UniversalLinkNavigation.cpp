@@ -52,14 +52,14 @@ std::optional<UniversalLinkNavigation::Split> UniversalLinkNavigation::split(con
         static const QRegularExpression wrapped(QStringLiteral("rd-url=(https?://[^\"]+)"));
         const QRegularExpressionMatch match = wrapped.match(outerQuery);
         if (!match.hasMatch()) {
-            Console::print(QStringLiteral("No URL found in the input string."));
+            Console::print(lcApp, QStringLiteral("No URL found in the input string."));
             return std::nullopt;
         }
         const QString extracted = match.captured(1);
         qCDebug(lcLinks) << "Extracted URL:" << extracted;
         const QUrl inner(extracted);
         if (!inner.isValid()) {
-            Console::print(QStringLiteral("Invalid URL string."));
+            Console::print(lcApp, QStringLiteral("Invalid URL string."));
             return std::nullopt;
         }
         Split result{inner, inner.path(QUrl::FullyDecoded), inner.query(QUrl::FullyDecoded)};

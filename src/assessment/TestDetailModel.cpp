@@ -122,8 +122,8 @@ std::optional<Secondary> TestDetailModel::secondaryFrom(const QVariant &value)
     decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
     Result<Secondary, AnyError> decoded = decoder.decode<Secondary>(JSONValue(object));
     if (decoded.isFailure()) {
-        Console::print(QStringLiteral("The test item handed to the page does not decode: %1")
-                           .arg(decoded.error().description()));
+        Console::print(lcAssessment, QStringLiteral("The test item handed to the page does not decode: %1")
+                                         .arg(decoded.error().description()));
         return std::nullopt;
     }
     return decoded.value();

@@ -94,24 +94,24 @@ void TestViewModel::startNewTest(qint64 testId)
     }
     begin();
     QPointer<TestViewModel> self(this);
-    Service::urlResult<QString>(API::newTest(testId), false,
-                                [self](Result<QString, ServiceError> result, std::optional<int> status) {
-                                    if (!self)
-                                        return;
-                                    if (result.isFailure()) {
-                                        self->fail(result.error(), status);
-                                        return;
-                                    }
-                                    // The reply is the id of the attempt the server opened, as text.
-                                    bool isNumber = false;
-                                    const qint64 attemptId = result.value().trimmed().toLongLong(&isNumber);
-                                    if (!isNumber || attemptId <= 0) {
-                                        Console::print(QStringLiteral("newTest answered no attempt id"));
-                                        self->failWith(localized(QStringLiteral("somethingWentWrong")));
-                                        return;
-                                    }
-                                    self->load(attemptId);
-                                });
+    Service::urlResult<QString>(
+        API::newTest(testId), false, [self](Result<QString, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            if (result.isFailure()) {
+                self->fail(result.error(), status);
+                return;
+            }
+            // The reply is the id of the attempt the server opened, as text.
+            bool isNumber = false;
+            const qint64 attemptId = result.value().trimmed().toLongLong(&isNumber);
+            if (!isNumber || attemptId <= 0) {
+                Console::print(lcAssessment, QStringLiteral("newTest answered no attempt id"));
+                self->failWith(localized(QStringLiteral("somethingWentWrong")));
+                return;
+            }
+            self->load(attemptId);
+        });
 }
 
 void TestViewModel::continueTest(qint64 attemptId)
@@ -199,7 +199,7 @@ void TestViewModel::receiveSubmitReply(const TestSubmitResponse &reply, bool isS
     setLoading(false);
     // The server has the answers: the stored attempt goes first, then the reply is published.
     if (!m_database->deleteAllQuestionSets())
-        Console::print(QStringLiteral("The submitted test's answers could not be removed"));
+        Console::print(lcAssessment, QStringLiteral("The submitted test's answers could not be removed"));
     m_testResult = reply;
     emit testResultChanged();
     if (isSubmitted)
@@ -230,7 +230,7 @@ TestViewModel::SubmitStart TestViewModel::submitStoredAttempt(const std::optiona
     // The time goes with the answers even when a submission is already out: a failed one leaves the
     // store, and the next try sends the latest time.
     if (!m_database->setTimeSpent(stored->row, elapsedTimeToStore(test, timeRemaning), timeRemaning))
-        Console::print(QStringLiteral("The time spent could not be stored"));
+        Console::print(lcAssessment, QStringLiteral("The time spent could not be stored"));
     if (m_isLoading)
         return SubmitStart::alreadyInFlight;
     // The attempt the server left open takes the answers; without one they go to the stored test.

@@ -225,7 +225,7 @@ void AuthViewModel::initMSAL()
         return;
     setLoggingText(problem);
     if (problem.startsWith(QStringLiteral("Unable to initialise")))
-        Console::print(problem);
+        Console::print(lcAuth, problem);
 }
 
 void AuthViewModel::loadCurrentAccount()
@@ -273,7 +273,7 @@ void AuthViewModel::signInWithGoogle()
             self->googleSignIn();
         },
         [self](OAuthSignIn::Failure kind, const QString &description) {
-            Console::print(QStringLiteral("Google sign-in failed: ") + description);
+            Console::print(lcAuth, QStringLiteral("Google sign-in failed: ") + description);
             if (self)
                 self->showIdentityFailure(kind);
         });
@@ -458,8 +458,8 @@ void AuthViewModel::StandaloneLogout()
             // offline would leave the account open to the next person on this computer.
             const bool refused = result.isFailure();
             if (refused) {
-                Console::print(QStringLiteral("The server did not confirm the sign-out: ") +
-                               result.error().localizedDescription());
+                Console::print(lcAuth, QStringLiteral("The server did not confirm the sign-out: ") +
+                                           result.error().localizedDescription());
                 self->setLogoutFailedToast(true);
             }
             self->logoutFunction();

@@ -12,7 +12,7 @@
 void forcedSignOut(std::optional<int> status)
 {
     if (status)
-        Console::print(QStringLiteral("this is %1").arg(*status));
+        Console::print(lcAuth, QStringLiteral("this is %1").arg(*status));
     Auth::setUser(std::nullopt);
     KeychainViewModel::sharedInstance().raiseAlert(ActiveAlert::userNotAuthorized);
 }

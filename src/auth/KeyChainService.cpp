@@ -80,7 +80,7 @@ void KeyChainService::savePassword(const QString &service, const QString &accoun
                                    SecureStore *store)
 {
     // The item's value is the partner's account list: only which item is meant reaches the log.
-    Console::print(QStringLiteral("Adding keychain item %1/%2").arg(service, account));
+    Console::print(lcAuth, QStringLiteral("Adding keychain item %1/%2").arg(service, account));
     const SecureStore::ItemResult existing = read(service, account, store);
     if (existing.status != SecureStore::ItemResult::Status::notFound)
         return;
@@ -94,7 +94,8 @@ std::optional<QString> KeyChainService::loadPassword(const QString &service, con
     if (result.status != SecureStore::ItemResult::Status::ok) {
         const int status = result.status == SecureStore::ItemResult::Status::notFound ? itemNotFoundStatus
                                                                                       : keyringFailedStatus;
-        Console::print(QStringLiteral("Nothing was retrieved from the keychain. Status code %1").arg(status));
+        Console::print(lcAuth,
+                       QStringLiteral("Nothing was retrieved from the keychain. Status code %1").arg(status));
         return QString();
     }
     if (result.data.isEmpty())
@@ -113,7 +114,7 @@ void KeyChainService::updatePassword(const QString &service, const QString &acco
     const SecureStore::ItemResult existing = read(service, account, store);
     if (existing.status != SecureStore::ItemResult::Status::ok ||
         write(service, account, data, store).status != SecureStore::ItemResult::Status::ok)
-        Console::print(QStringLiteral("Unable to update the secret"));
+        Console::print(lcAuth, QStringLiteral("Unable to update the secret"));
 }
 
 void KeyChainService::removePassword(const QString &service, const QString &account, SecureStore *store)

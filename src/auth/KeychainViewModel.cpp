@@ -108,8 +108,8 @@ void KeychainViewModel::getValueFromKeychain(const std::function<void()> &onComp
     if (!text)
         return;
     // The item holds every handed-over token: the log says which item was read, never what it holds.
-    Console::print(QStringLiteral("keychain value from array: item %1/%2 read")
-                       .arg(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()));
+    Console::print(lcAuth, QStringLiteral("keychain value from array: item %1/%2 read")
+                               .arg(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()));
     if (const std::optional<QJsonObject> entries = convertToDictionary(*text)) {
         for (auto entry = entries->constBegin(); entry != entries->constEnd(); ++entry) {
             // An entry is a list of accounts; anything else holds none.
@@ -203,7 +203,7 @@ std::optional<QJsonObject> KeychainViewModel::convertToDictionary(const QString 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        Console::print(error.errorString());
+        Console::print(lcAuth, error.errorString());
         return std::nullopt;
     }
     if (!document.isObject())
@@ -216,8 +216,8 @@ void KeychainViewModel::removeValueFromKeychain()
     const std::optional<QString> text = loadItem();
     if (!text)
         return;
-    Console::print(QStringLiteral("Removing this host's entry from keychain item %1/%2")
-                       .arg(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()));
+    Console::print(lcAuth, QStringLiteral("Removing this host's entry from keychain item %1/%2")
+                               .arg(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName()));
     const QString host = bareHost(AppSettings::shared().getHost());
     if (text->isEmpty()) {
         KeyChainService::removePassword(PartnerAccountItem::serviceName(), PartnerAccountItem::accountName());
@@ -253,7 +253,7 @@ bool KeychainViewModel::openFromPartner(const QList<QUrl> &urls)
     // The opening URL comes from outside the app: it never signs anyone out unless it names an account
     // list the partner really shares with us. The log line never repeats the URL.
     const auto ignore = [](const QString &why) {
-        Console::print(QStringLiteral("Partner opening ignored: %1").arg(why));
+        Console::print(lcAuth, QStringLiteral("Partner opening ignored: %1").arg(why));
         return false;
     };
     if (!handsOverAccounts())

@@ -126,7 +126,7 @@ void LoginSubViewState::codeRequestAnswered(bool sent)
         setFormOtpSent(true);
         setTimerRunning(true);
     } else {
-        Console::print(QStringLiteral("Failed to send OTP."));
+        Console::print(lcAuth, QStringLiteral("Failed to send OTP."));
         m_viewModel->setIsOtpSentSuccessfully(false);
         setFormOtpSent(false);
     }
@@ -152,7 +152,7 @@ void LoginSubViewState::resendTapped()
         if (!self || !self->m_viewModel)
             return;
         if (!sent) {
-            Console::print(QStringLiteral("Failed to send OTP."));
+            Console::print(lcAuth, QStringLiteral("Failed to send OTP."));
             return;
         }
         self->m_viewModel->setIsOtpResentSuccessfully(true);

@@ -128,7 +128,7 @@ void OTPInputViewState::syncFields()
                 setFocusedField(i + 1);
             } else {
                 setFocusedField(-1);
-                Console::print(QStringLiteral("OTP Entered: ") + QLatin1String(Redaction::mask));
+                Console::print(lcAuth, QStringLiteral("OTP Entered: ") + QLatin1String(Redaction::mask));
             }
         }
     }

@@ -60,7 +60,7 @@ void PartnerHandOff::run(const Account &account, Completion completion)
     const std::optional<HostAndPort> server = HostAndPort::parse(hostOf(account.baseUrl));
     if (!server) {
         // Nothing names a server to take the token to: nothing is sent and nothing changes.
-        Console::print(QStringLiteral("hand-off refused: the account's base URL names no server"));
+        Console::print(lcAuth, QStringLiteral("hand-off refused: the account's base URL names no server"));
         Reply reply;
         reply.error = ServiceError::serverError(AnyError(), QString());
         if (completion)

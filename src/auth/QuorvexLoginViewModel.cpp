@@ -71,7 +71,7 @@ void QuorvexLoginViewModel::appear()
 
 void QuorvexLoginViewModel::enterForeground()
 {
-    Console::print(QStringLiteral("displayItem %1").arg(m_displayItem));
+    Console::print(lcAuth, QStringLiteral("displayItem %1").arg(m_displayItem));
     QPointer<QuorvexLoginViewModel> self(this);
     keychain().getValueFromKeychain([self] {
         if (!self)
@@ -95,7 +95,7 @@ void QuorvexLoginViewModel::chooseAccount()
         setDisplayItem(0);
         return;
     } else {
-        Console::print(QStringLiteral("Signing in with the account the partner named"));
+        Console::print(lcAuth, QStringLiteral("Signing in with the account the partner named"));
         baseUrl = accounts.appBaseUrl();
         token = accounts.appToken();
     }

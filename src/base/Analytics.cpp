@@ -12,6 +12,7 @@ void Analytics::logEvent(const QString &name, const QVariantMap &parameters)
 {
     // Parameter names only: the values may name hosts and dates of an account.
     Console::print(
+        lcBase,
         QStringLiteral("Analytics event %1 (%2)").arg(name, parameters.keys().join(QStringLiteral(", "))));
     m_events.append({name, parameters});
     if (m_events.size() > keptEvents)
@@ -20,14 +21,14 @@ void Analytics::logEvent(const QString &name, const QVariantMap &parameters)
 
 void Analytics::setUserProperty(const QString &value, const QString &name)
 {
-    Console::print(QStringLiteral("Analytics user property %1").arg(name));
+    Console::print(lcBase, QStringLiteral("Analytics user property %1").arg(name));
     m_userProperties.insert(name, value);
 }
 
 void Analytics::setUserID(const QString &userID)
 {
     // The id itself is a digest and says nothing, but it stays out of the trace all the same.
-    Console::print(QStringLiteral("Analytics user id set"));
+    Console::print(lcBase, QStringLiteral("Analytics user id set"));
     m_userID = userID;
 }
 

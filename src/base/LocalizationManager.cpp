@@ -67,7 +67,7 @@ LocalizationManager::LocalizationManager(QObject *parent) : QObject(parent)
         installCatalogue(SelectedLanguageType::rawValue(m_language));
         return;
     }
-    Console::print(QStringLiteral("user.language Init ") + SelectedLanguageType::caseName(*stored));
+    Console::print(lcBase, QStringLiteral("user.language Init ") + SelectedLanguageType::caseName(*stored));
     m_language = *stored;
     didSetLanguage();
 }
@@ -83,7 +83,7 @@ void LocalizationManager::didSetLanguage()
 {
     const QString code = SelectedLanguageType::rawValue(m_language);
     m_languageString.setWrappedValue(code);
-    Console::print(QStringLiteral("user.language didSet ") + code);
+    Console::print(lcBase, QStringLiteral("user.language didSet ") + code);
     ZvUserDefault<QStringList>(QStringList(), appleLanguagesKey()).setWrappedValue(QStringList{code});
     // The settings store writes through at once: there is nothing further to synchronise.
     if (installCatalogue(code))
@@ -99,7 +99,7 @@ QString LocalizationManager::localized(const QString &key) const
 {
     const QString code = SelectedLanguageType::rawValue(m_language);
     if (catalogue().code != code) {
-        Console::print(QStringLiteral("Failed to find path for language: ") + code);
+        Console::print(lcBase, QStringLiteral("Failed to find path for language: ") + code);
         return key;
     }
     return qtTrId(key.toUtf8().constData());

@@ -33,6 +33,7 @@ template <class T> std::optional<QList<T>> fromVariantList(const QVariantList &r
     const auto decoded = JSONDecoder().decode<QList<T>>(QJsonValue::fromVariant(QVariant(records)));
     if (!decoded.isSuccess()) {
         Console::print(
+            lcControls,
             QStringLiteral("%1 refused: %2").arg(QLatin1String(what), decoded.error().description()));
         return std::nullopt;
     }

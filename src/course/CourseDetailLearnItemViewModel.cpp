@@ -53,7 +53,7 @@ void CourseDetailLearnItemViewModel::fetchPrimaryDetail()
         return;
     const std::optional<Primary> unit = primary();
     if (!unit) {
-        Console::print(QStringLiteral("Unit row %1 is outside the course's units").arg(m_index));
+        Console::print(lcCourse, QStringLiteral("Unit row %1 is outside the course's units").arg(m_index));
         return;
     }
     m_inFlight = true;

@@ -243,8 +243,8 @@ void CourseDetailViewModel::fetchDetail(qint64 id, CourseKind kind)
 {
     const quint64 request = ++m_detailRequest;
     if (!canNameCourse(id)) {
-        Console::print(QStringLiteral("Course detail not requested: no course has the id ") +
-                       QString::number(id));
+        Console::print(lcCourse, QStringLiteral("Course detail not requested: no course has the id ") +
+                                     QString::number(id));
         setViewState(DetailState::failureWithStatusCode(courseNotFoundStatus));
         return;
     }
@@ -252,9 +252,9 @@ void CourseDetailViewModel::fetchDetail(qint64 id, CourseKind kind)
     Service::urlResult<CourseDetail>(
         API::getCourseDetail(id), true,
         [self, request, id, kind](Result<CourseDetail, ServiceError> result, std::optional<int> status) {
-            Console::print(QStringLiteral("Result ") +
-                           QLatin1String(result.isSuccess() ? "success" : "failure"));
-            Console::print(QStringLiteral("Resulcode ") + statusText(status));
+            Console::print(lcCourse, QStringLiteral("Result ") +
+                                         QLatin1String(result.isSuccess() ? "success" : "failure"));
+            Console::print(lcCourse, QStringLiteral("Resulcode ") + statusText(status));
             // A refused session ends even when the screen that asked is gone.
             if (!result.isSuccess() && failureOutcome(result.error(), status) == FailureOutcome::signOut) {
                 forcedSignOut(status);
@@ -270,7 +270,8 @@ void CourseDetailViewModel::answerDetail(quint64 request, qint64 id, CourseKind 
                                          std::optional<int> status)
 {
     if (request != m_detailRequest) {
-        Console::print(QStringLiteral("Course detail reply dropped: a newer request is on its way"));
+        Console::print(lcCourse,
+                       QStringLiteral("Course detail reply dropped: a newer request is on its way"));
         return;
     }
     if (!result.isSuccess()) {
@@ -350,7 +351,7 @@ void CourseDetailViewModel::answerPrimary(qint64 courseId, qint64 primaryId,
 {
     m_unitInFlight.reset();
     if (m_wantedUnit != UnitRequest{courseId, primaryId}) {
-        Console::print(QStringLiteral("Unit reply dropped: another unit was chosen meanwhile"));
+        Console::print(lcCourse, QStringLiteral("Unit reply dropped: another unit was chosen meanwhile"));
         if (m_wantedUnit)
             sendPrimary(m_wantedUnit->courseId, m_wantedUnit->primaryId);
         return;
@@ -372,7 +373,7 @@ void CourseDetailViewModel::answerPrimary(qint64 courseId, qint64 primaryId,
         return;
     }
     PrimaryDetail unit = result.value();
-    Console::print(QStringLiteral("modelmodel ") + QString::number(unit.structurePrimaryId));
+    Console::print(lcCourse, QStringLiteral("modelmodel ") + QString::number(unit.structurePrimaryId));
     if (m_courseDetail)
         CourseDrippingHandler::retainIsOpenStates(unit, *m_courseDetail, primaryId);
     m_primaryDetail = unit;
@@ -404,7 +405,8 @@ void CourseDetailViewModel::enrol(qint64 id, CourseKind kind, int attempt)
     if (attempt == 0 && m_isLoading)
         return;
     if (!canNameCourse(id)) {
-        Console::print(QStringLiteral("Enrolment not sent: no course has the id ") + QString::number(id));
+        Console::print(lcCourse,
+                       QStringLiteral("Enrolment not sent: no course has the id ") + QString::number(id));
         setViewState(DetailState::failureWithStatusCode(courseNotFoundStatus));
         return;
     }
@@ -433,7 +435,8 @@ void CourseDetailViewModel::answerEnrolment(qint64 id, CourseKind kind, int atte
         }
         if (isTransient(status) && attempt < enrolmentRetries) {
             // The same enrolment again after a pause; the detail shows loading until it is settled.
-            Console::print(QStringLiteral("Enrolment failed (%1); trying again").arg(statusText(status)));
+            Console::print(lcCourse,
+                           QStringLiteral("Enrolment failed (%1); trying again").arg(statusText(status)));
             setViewState(DetailState::loading());
             QPointer<CourseDetailViewModel> self(this);
             Clock::shared().singleShot(enrolmentRetryDelayMs[attempt], this, [self, id, kind, attempt] {
@@ -451,9 +454,9 @@ void CourseDetailViewModel::answerEnrolment(qint64 id, CourseKind kind, int atte
     AppState &appState = AppState::shared();
     if (appState.enrolledCount())
         appState.setEnrolledCount(*appState.enrolledCount() + 1);
-    Console::print(
-        QStringLiteral("AppState.shared.enrolledCount ") +
-        (appState.enrolledCount() ? QString::number(*appState.enrolledCount()) : QStringLiteral("nil")));
+    Console::print(lcCourse, QStringLiteral("AppState.shared.enrolledCount ") +
+                                 (appState.enrolledCount() ? QString::number(*appState.enrolledCount())
+                                                           : QStringLiteral("nil")));
     setPermissionBasedAlert(PermissionBasedAlert::allowSelfEnroll);
     if (kind == CourseKind::selfPaced) {
         setShowSelfPacedEnroll(true);
@@ -481,7 +484,8 @@ void CourseDetailViewModel::unenrol(qint64 id, CourseKind kind)
     if (m_isLoadingEnroll)
         return;
     if (!canNameCourse(id)) {
-        Console::print(QStringLiteral("Un-enrolment not sent: no course has the id ") + QString::number(id));
+        Console::print(lcCourse,
+                       QStringLiteral("Un-enrolment not sent: no course has the id ") + QString::number(id));
         return;
     }
     setIsLoadingEnroll(true);
@@ -503,15 +507,15 @@ void CourseDetailViewModel::answerUnenrolment(CourseKind kind,
 {
     setIsLoadingEnroll(false);
     if (!result.isSuccess()) {
-        Console::print(QStringLiteral("Un-enrolment failed (%1)").arg(statusText(status)));
+        Console::print(lcCourse, QStringLiteral("Un-enrolment failed (%1)").arg(statusText(status)));
         return;
     }
     AppState &appState = AppState::shared();
     if (appState.enrolledCount())
         appState.setEnrolledCount(*appState.enrolledCount() - 1);
-    Console::print(
-        QStringLiteral("AppState.shared.enrolledCount ") +
-        (appState.enrolledCount() ? QString::number(*appState.enrolledCount()) : QStringLiteral("nil")));
+    Console::print(lcCourse, QStringLiteral("AppState.shared.enrolledCount ") +
+                                 (appState.enrolledCount() ? QString::number(*appState.enrolledCount())
+                                                           : QStringLiteral("nil")));
     setIsAlertPresented(true);
     if (kind == CourseKind::instructorLed)
         setShowUnEnrollToast(true);

@@ -36,7 +36,7 @@ void CourseItemViewModel::loadImage()
     if (!showsPlaceholder() || m_isLoadingImage)
         return;
     if (!m_course.imageUrl || !m_course.imageUrl->isValid() || m_course.imageUrl->isEmpty()) {
-        Console::print(QStringLiteral("Course %1 has no cover address").arg(m_course.id));
+        Console::print(lcCourse, QStringLiteral("Course %1 has no cover address").arg(m_course.id));
         return;
     }
     setOpacity(1.0);

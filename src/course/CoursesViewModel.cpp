@@ -158,16 +158,17 @@ void CoursesViewModel::setFromMainView(bool fromMainView)
 QStringList CoursesViewModel::passSelectedTags() const
 {
     const ZvOptionalUserDefault<QStringList> stored(selectedTagsKey(), m_store);
-    Console::print(QStringLiteral("selected tags courses ===") +
-                   describe(ZvStoredValueDetail::storeOf(m_store).value(selectedTagsKey())));
+    Console::print(lcCourse, QStringLiteral("selected tags courses ===") +
+                                 describe(ZvStoredValueDetail::storeOf(m_store).value(selectedTagsKey())));
     return stored.wrappedValue().value_or(QStringList());
 }
 
 QList<qint64> CoursesViewModel::passSelectedCategory() const
 {
     const ZvOptionalUserDefault<QList<qint64>> stored(selectedCategoryKey(), m_store);
-    Console::print(QStringLiteral("selected tags category ===") +
-                   describe(ZvStoredValueDetail::storeOf(m_store).value(selectedCategoryKey())));
+    Console::print(lcCourse,
+                   QStringLiteral("selected tags category ===") +
+                       describe(ZvStoredValueDetail::storeOf(m_store).value(selectedCategoryKey())));
     return stored.wrappedValue().value_or(QList<qint64>());
 }
 
@@ -206,7 +207,7 @@ QList<URLQueryItem> CoursesViewModel::filterQueryItems(int page) const
         for (qsizetype i = 0; i < m_selectedTags.size(); ++i)
             tags.append(numbered(QStringLiteral("tags"), i, m_selectedTags.at(i).tag.value_or(QString())));
     }
-    Console::print(QStringLiteral("categoryQueryItems===") + describe(categories));
+    Console::print(lcCourse, QStringLiteral("categoryQueryItems===") + describe(categories));
 
     QList<URLQueryItem> items{{QStringLiteral("status"), statusText()},
                               {QStringLiteral("search"), m_searchText},
@@ -231,7 +232,7 @@ void CoursesViewModel::applyCourseFilter()
 void CoursesViewModel::sendPlain(const PageRequest &request)
 {
     setLoadedForProfile(false);
-    Console::print(QStringLiteral("Loading page number :: ") + QString::number(request.page));
+    Console::print(lcCourse, QStringLiteral("Loading page number :: ") + QString::number(request.page));
     QPointer<CoursesViewModel> self(this);
     Service::urlResult<CourseResult>(
         API::getCourses(CourseQuery::make(m_status, m_searchText, request.page)), false,
@@ -269,7 +270,7 @@ void CoursesViewModel::answer(const PageRequest &request, const Result<CourseRes
 {
     if (!m_pager.isCurrent(request)) {
         // A reply to a request that a restart superseded.
-        Console::print(QStringLiteral("Someee issue"));
+        Console::print(lcCourse, QStringLiteral("Someee issue"));
         return;
     }
     if (result.isSuccess()) {
@@ -297,7 +298,7 @@ void CoursesViewModel::handleResult(const PageRequest &request, const CourseResu
 {
     const PageAnswer answer = m_pager.acceptReply(request, result);
     if (!answer.applied) {
-        Console::print(QStringLiteral("Someee issue"));
+        Console::print(lcCourse, QStringLiteral("Someee issue"));
         return;
     }
     emit pagingChanged();
@@ -365,7 +366,7 @@ void CoursesViewModel::fetchMore(int state, const QString &trace)
         setViewState(CoursesViewState::success(m_pager.rows()));
         return;
     }
-    Console::print(trace + QString::number(m_pager.page(state)));
+    Console::print(lcCourse, trace + QString::number(m_pager.page(state)));
     setViewState(CoursesViewState::loadingMore(m_pager.rows()));
     m_pager.loadMore(state);
 }

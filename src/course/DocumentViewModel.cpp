@@ -74,7 +74,7 @@ void DocumentViewModel::downloadfile(const QUrl &url, const QString &fileName,
         url, DownloadService::Target::documents, fileName, nullptr,
         [completion = std::move(completion)](Result<DownloadedFile, AnyError> result) {
             if (result.isFailure())
-                Console::print(result.error().localizedDescription());
+                Console::print(lcCourse, result.error().localizedDescription());
             if (!completion)
                 return;
             if (result.isSuccess())
@@ -96,7 +96,7 @@ void DocumentViewModel::displayFileFromUrl(const QString &downloadUrlString, con
             return;
         self->endLoading();
         if (!success) {
-            Console::print(QStringLiteral("File can't be downloaded"));
+            Console::print(lcCourse, QStringLiteral("File can't be downloaded"));
             return;
         }
         Document document;
@@ -166,7 +166,7 @@ void DocumentViewModel::shareToInstagram(const QUrl &url, std::function<void(QUr
             if (self)
                 self->endLoading();
             if (result.isFailure()) {
-                Console::print(QStringLiteral("File can't be downloaded"));
+                Console::print(lcCourse, QStringLiteral("File can't be downloaded"));
                 return;
             }
             if (onDownload)

@@ -165,7 +165,7 @@ private:
         if (m_file)
             m_file->cancelWriting();
         m_bytes.clear();
-        Console::print(QStringLiteral("Download failed: ") + error.localizedDescription());
+        Console::print(lcCourse, QStringLiteral("Download failed: ") + error.localizedDescription());
         // Aborted from the event loop: the reply may be inside one of its own signals now.
         // A refused status ends by itself (the network stack has the error already); anything else
         // is stopped.

@@ -261,7 +261,7 @@ void LearnDetailViewModel::downloadDocument()
         if (!self)
             return;
         if (result.isFailure()) {
-            Console::print(QStringLiteral("Error: ") + result.error().description());
+            Console::print(lcCourse, QStringLiteral("Error: ") + result.error().description());
             self->presentAlert(localized(QStringLiteral("error")), result.error().localizedDescription());
         } else {
             self->presentAlert(localized(QStringLiteral("success")),

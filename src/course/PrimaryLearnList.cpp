@@ -303,7 +303,7 @@ void PrimaryLearnList::unitAppeared(int index)
     }
     if (found < 0)
         return;
-    Console::print(QStringLiteral("doneeeee %1").arg(primaryId));
+    Console::print(lcCourse, QStringLiteral("doneeeee %1").arg(primaryId));
     setSelectedPrimaryIndex(found);
     m_courseDetailVM->loadPrimaryDetail(found, detail.id);
     if (detail.lastVisitedUnit->lastVisitedStructureSecondaryId)

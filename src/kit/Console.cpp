@@ -1,30 +1,45 @@
 #include "kit/Console.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMutex>
-#include <QStringEncoder>
-#include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
+// Off by default: a trace line shows only when its area is switched on.
+Q_LOGGING_CATEGORY(lcAnnouncement, "velmora.announcement", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcApi, "velmora.api", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcApp, "velmora.app", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAssessment, "velmora.assessment", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAssign, "velmora.assign", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAuth, "velmora.auth", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcBase, "velmora.base", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcBook, "velmora.book", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcBrowse, "velmora.browse", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcControls, "velmora.controls", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcCourse, "velmora.course", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcEvent, "velmora.event", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcFeedback, "velmora.feedback", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcFilter, "velmora.filter", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcHome, "velmora.home", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcIlt, "velmora.ilt", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcJournal, "velmora.journal", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcKit, "velmora.kit", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcLearningPath, "velmora.learningpath", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcLocalisation, "velmora.localisation", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcMedia, "velmora.media", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlayer, "velmora.player", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcProfile, "velmora.profile", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSearch, "velmora.search", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcShell, "velmora.shell", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSnippet, "velmora.snippet", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcState, "velmora.state", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcTodo, "velmora.todo", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcTopic, "velmora.topic", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcUi, "velmora.ui", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcViewers, "velmora.viewers", QtInfoMsg)
 
 namespace {
-
-// A line that comes this long after the last flush flushes at once; lines of a burst wait at most
-// this long for the deferred flush.
-constexpr qint64 flushIntervalMs = 100;
 
 struct ConsoleState {
     QMutex mutex;
     Console::Sink sink;
-    QElapsedTimer sinceFlush;
-    bool flushScheduled = false;
-    // The application the pending flush waits on; another one (a test's next) gets its own.
-    const QCoreApplication *flushScheduledOn = nullptr;
-    bool exitHookInstalled = false;
-    // The line being written, kept so that a line costs no allocation of its own.
-    QByteArray line;
 };
 
 ConsoleState &state()
@@ -33,76 +48,24 @@ ConsoleState &state()
     return console;
 }
 
-void flushLocked(ConsoleState &console)
-{
-    std::fflush(stdout);
-    console.sinceFlush.start();
-}
-
-void flushAtExit()
-{
-    Console::flush();
-}
-
-// One flush on the application's event loop, a moment after the first line of a burst; nothing
-// without an application (stdio still flushes at exit).
-void scheduleFlushLocked(ConsoleState &console)
-{
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!application || (console.flushScheduled && console.flushScheduledOn == application))
-        return;
-    console.flushScheduled = true;
-    console.flushScheduledOn = application;
-    QMetaObject::invokeMethod(
-        application,
-        [] {
-            QTimer::singleShot(flushIntervalMs, QCoreApplication::instance(), [] {
-                ConsoleState &later = state();
-                QMutexLocker locker(&later.mutex);
-                later.flushScheduled = false;
-                flushLocked(later);
-            });
-        },
-        Qt::QueuedConnection);
-}
-
 } // namespace
 
 namespace Console {
 
-void print(const QString &line)
+void print(Area areaCategory, const QString &line)
 {
-    ConsoleState &console = state();
-    QMutexLocker locker(&console.mutex);
-    if (console.sink) {
-        console.sink(line);
+    const QLoggingCategory &area = areaCategory();
+    if (!area.isDebugEnabled())
         return;
-    }
-    if (!console.exitHookInstalled) {
-        console.exitHookInstalled = true;
-        console.sinceFlush.start();
-        std::atexit(flushAtExit);
-    }
-    QStringEncoder toUtf8(QStringEncoder::Utf8);
-    QByteArray &bytes = console.line;
-    bytes.resize(toUtf8.requiredSpace(line.size()) + 1);
-    char *end = toUtf8.appendToBuffer(bytes.data(), line);
-    *end++ = '\n';
-    std::fwrite(bytes.constData(), 1, size_t(end - bytes.constData()), stdout);
-    // A long body printed once does not keep its buffer.
-    if (bytes.capacity() > 64 * 1024)
-        bytes = QByteArray();
-    if (console.sinceFlush.elapsed() >= flushIntervalMs)
-        flushLocked(console);
-    else
-        scheduleFlushLocked(console);
-}
-
-void flush()
-{
     ConsoleState &console = state();
-    QMutexLocker locker(&console.mutex);
-    flushLocked(console);
+    {
+        QMutexLocker locker(&console.mutex);
+        if (console.sink) {
+            console.sink(line);
+            return;
+        }
+    }
+    QMessageLogger(nullptr, 0, nullptr, area.categoryName()).debug(area).noquote() << line;
 }
 
 void setSink(Sink sink)

@@ -162,10 +162,10 @@ void RequestRunner::printDecodingFailure(const AnyError &error)
 {
     if (const DecodingError *decoding = error.as<DecodingError>()) {
         for (const QString &line : decoding->consoleLines())
-            Console::print(line);
+            Console::print(lcKit, line);
         return;
     }
-    Console::print(error.localizedDescription());
+    Console::print(lcKit, error.localizedDescription());
 }
 
 void RequestRunner::logSession(bool log, const std::optional<URLRequest> &request,
@@ -178,25 +178,26 @@ void RequestRunner::logSession(bool log, const std::optional<URLRequest> &reques
         const QString method = request->httpMethod.value_or(QStringLiteral("URL"));
         const QString url =
             request->url ? QString::fromUtf8(request->url->toEncoded()) : QStringLiteral("Empty url string");
-        Console::print(method + QStringLiteral(":\t\t") + url);
+        Console::print(lcKit, method + QStringLiteral(":\t\t") + url);
         if (!request->headers.isEmpty())
-            Console::print(QStringLiteral("Header:\t\t") +
-                           headerMapDescription(Redaction::headers(request->headers)));
+            Console::print(lcKit, QStringLiteral("Header:\t\t") +
+                                      headerMapDescription(Redaction::headers(request->headers)));
         if (request->httpBody && !request->httpBody->isEmpty()) {
             const QString content = logsBodies() ? prettyPrintedString(Redaction::body(*request->httpBody))
                                                  : QStringLiteral("<not logged>");
-            Console::print(QStringLiteral("Body:\t\tSize: ") + lengthDescription(request->httpBody->size()) +
-                           QLatin1Char('\n') + content);
+            Console::print(lcKit, QStringLiteral("Body:\t\tSize: ") +
+                                      lengthDescription(request->httpBody->size()) + QLatin1Char('\n') +
+                                      content);
         }
     }
     if (response)
-        Console::print(QStringLiteral("Status Code: \t") + QString::number(response->statusCode));
+        Console::print(lcKit, QStringLiteral("Status Code: \t") + QString::number(response->statusCode));
     if (data && !data->isEmpty()) {
         const QString content =
             logsBodies() ? prettyPrintedString(Redaction::body(*data)) : QStringLiteral("<not logged>");
-        Console::print(QStringLiteral("Response:\t\tSize: ") + lengthDescription(data->size()) +
-                       QLatin1Char('\n') + content);
+        Console::print(lcKit, QStringLiteral("Response:\t\tSize: ") + lengthDescription(data->size()) +
+                                  QLatin1Char('\n') + content);
     }
     if (error)
-        Console::print(QStringLiteral("Error:\t\t") + error.localizedDescription());
+        Console::print(lcKit, QStringLiteral("Error:\t\t") + error.localizedDescription());
 }

@@ -72,8 +72,8 @@ void LocalizationViewModel::answerList(const Result<QList<LanguageData>, Service
 {
     if (result.isSuccess()) {
         handleLanguageListResult(result.value());
-        Console::print(describe(result.value()) +
-                       QStringLiteral("____________________________________languages"));
+        Console::print(lcLocalisation, describe(result.value()) +
+                                           QStringLiteral("____________________________________languages"));
         return;
     }
     if (failureOutcome(result.error(), status) == FailureOutcome::noData) {
@@ -124,7 +124,7 @@ void LocalizationViewModel::answerUpdate(const Result<LanguageUpdateResponse, Se
             return;
         }
         emit isUpdated(true);
-        Console::print(QStringLiteral("Language updated sucessssss"));
+        Console::print(lcLocalisation, QStringLiteral("Language updated sucessssss"));
         return;
     }
     if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {

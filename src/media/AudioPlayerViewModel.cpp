@@ -89,7 +89,7 @@ void AudioPlayerViewModel::ensurePlayer()
     connect(player, &MediaPlayer::volumeChanged, this, &AudioPlayerViewModel::volumeChanged);
     connect(player, &MediaPlayer::mutedChanged, this, &AudioPlayerViewModel::isMutedChanged);
     connect(player, &MediaPlayer::failed, this, [this](const QString &description) {
-        Console::print(QStringLiteral("The audio cannot be played: ") + description);
+        Console::print(lcMedia, QStringLiteral("The audio cannot be played: ") + description);
         setMessageKey(cannotPlayKey);
         updatePlaying();
     });

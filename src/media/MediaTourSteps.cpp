@@ -1,4 +1,5 @@
 #include "auth/ArchiveObserver.h"
+#include "base/StoredProtection.h"
 #include "base/TourRegistry.h"
 #include "base/ZvUserDefault.h"
 #include "home/Materials.h"
@@ -121,11 +122,11 @@ void addMediaTourSteps(TourRegistry &registry)
     const auto fragmentViews = [](bool dark, bool copyBlocked) {
         return [dark, copyBlocked](TourScene &scene, std::function<void(const QString &)> ready) {
             scene.properties.insert(QStringLiteral("dark"), dark);
-            ZvUserDefault<bool> prevent(false, QStringLiteral("preventCopyPaste"));
+            ZvUserDefault<bool> prevent(false, StoredProtection::preventCopyPasteKey());
             const bool before = prevent.wrappedValue();
             prevent.setWrappedValue(copyBlocked);
             QObject::connect(scene.owner(), &QObject::destroyed, [before] {
-                ZvUserDefault<bool>(false, QStringLiteral("preventCopyPaste")).setWrappedValue(before);
+                ZvUserDefault<bool>(false, StoredProtection::preventCopyPasteKey()).setWrappedValue(before);
             });
             ready(QString());
         };

@@ -23,7 +23,7 @@ void SnippetPicture::setSource(const QUrl &source)
         m_load = std::make_unique<ImageLoad>(source, ImageCacheKey::defaultValue());
         connect(m_load.get(), &ImageLoad::imageChanged, this, &SnippetPicture::imageChanged);
         connect(m_load.get(), &ImageLoad::loadFailed, this, [this](const QString &description) {
-            Console::print(QStringLiteral("Image loading failed with error: ") + description);
+            Console::print(lcMedia, QStringLiteral("Image loading failed with error: ") + description);
             setFailed(true);
         });
     }

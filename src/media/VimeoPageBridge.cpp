@@ -113,7 +113,8 @@ QString VimeoPageBridge::argumentsJson() const
 {
     const std::optional<QUrl> address = WebPageLoad::loadableUrl(m_videoURL);
     if (!address && !m_videoURL.isEmpty())
-        Console::print(QStringLiteral("Video page: the address is not http or https, nothing plays"));
+        Console::print(lcMedia,
+                       QStringLiteral("Video page: the address is not http or https, nothing plays"));
     QJsonObject arguments{
         {QStringLiteral("videoURL"), address ? address->toString(QUrl::FullyEncoded) : QString()},
         {QStringLiteral("adapter"),
@@ -135,14 +136,15 @@ void VimeoPageBridge::pageLoaded()
 void VimeoPageBridge::postMessage(const QString &name, const QJsonValue &body)
 {
     if (!m_reportsProgress || name != QLatin1String("videoProgress")) {
-        Console::print(QStringLiteral("Video page message dropped: %1").arg(name.left(40)));
+        Console::print(lcMedia, QStringLiteral("Video page message dropped: %1").arg(name.left(40)));
         return;
     }
     const QJsonObject progress = body.toObject();
     const std::optional<double> recent = watchTime(progress.value(QStringLiteral("recentTime")));
     const std::optional<double> maximum = watchTime(progress.value(QStringLiteral("maxTime")));
     if (!recent || !maximum) {
-        Console::print(QStringLiteral("Video page message dropped: videoProgress without two valid times"));
+        Console::print(lcMedia,
+                       QStringLiteral("Video page message dropped: videoProgress without two valid times"));
         return;
     }
     if (*recent != m_recentWatchTime) {

@@ -28,7 +28,7 @@ void WebPageLoad::setUrl(const QString &url)
     const std::optional<QUrl> loadable = loadableUrl(url);
     if (!loadable) {
         if (!url.trimmed().isEmpty())
-            Console::print(QStringLiteral("Web page not loaded: not an http or https address"));
+            Console::print(lcMedia, QStringLiteral("Web page not loaded: not an http or https address"));
         return;
     }
     // The same page stays as it is: only a new address loads.
@@ -52,7 +52,8 @@ void WebPageLoad::startWatchdog()
     Clock::shared().singleShot(timeoutMilliseconds, this, [this, generation] {
         if (generation != m_loadGeneration || !m_isLoading)
             return;
-        Console::print(QStringLiteral("Web page load stopped after %1 s").arg(timeoutMilliseconds / 1000));
+        Console::print(lcMedia,
+                       QStringLiteral("Web page load stopped after %1 s").arg(timeoutMilliseconds / 1000));
         m_timedOut = true;
         emit timedOutChanged();
         emit stopRequested();
@@ -93,7 +94,8 @@ int WebPageLoad::navigationRequested(const QUrl &url, bool mainFrame, bool redir
     if (!m_pageUrl.isEmpty() && WebLinkPolicy::sameOrigin(url, m_pageUrl))
         return AcceptRequest;
     // The host only: the rest of an address may carry anything.
-    Console::print(QStringLiteral("Web navigation to another origin sent outside: %1").arg(url.host()));
+    Console::print(lcMedia,
+                   QStringLiteral("Web navigation to another origin sent outside: %1").arg(url.host()));
     openOutside(url);
     return IgnoreRequest;
 }

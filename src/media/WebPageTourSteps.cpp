@@ -25,7 +25,8 @@ class LoggingBrowser : public BrowserOpener {
 public:
     bool openUrl(const QUrl &url) override
     {
-        Console::print(QStringLiteral("Tour: not opened outside: %1").arg(url.toString(QUrl::RemoveQuery)));
+        Console::print(lcMedia,
+                       QStringLiteral("Tour: not opened outside: %1").arg(url.toString(QUrl::RemoveQuery)));
         return true;
     }
 };

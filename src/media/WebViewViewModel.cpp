@@ -1,6 +1,6 @@
 #include "media/WebViewViewModel.h"
 
-#include "base/ZvUserDefault.h"
+#include "base/StoredProtection.h"
 
 namespace FragmentScripts {
 
@@ -28,7 +28,7 @@ QString disableCopyScript()
 
 bool copyPrevented()
 {
-    return ZvUserDefault<bool>(false, QStringLiteral("preventCopyPaste")).wrappedValue();
+    return StoredProtection::preventCopyPaste();
 }
 
 } // namespace FragmentScripts

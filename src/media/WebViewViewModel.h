@@ -14,7 +14,7 @@ namespace FragmentScripts {
 QString contentHeightScript();
 // Makes text unselectable without a callout, and keeps links selectable and tappable.
 QString disableCopyScript();
-// The stored "preventCopyPaste" switch (false when absent), read at each call.
+// The stored "preventCopyPaste" switch (StoredProtection::preventCopyPaste()), read at each call.
 bool copyPrevented();
 } // namespace FragmentScripts
 

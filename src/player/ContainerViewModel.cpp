@@ -468,7 +468,7 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
 {
     const qint64 unitId = m_datasource.at(primaryIndex).first.id;
     if (courseDetail.id <= 0 || unitId <= 0) {
-        Console::print(QStringLiteral("Unit not requested: the course or unit has no id"));
+        Console::print(lcPlayer, QStringLiteral("Unit not requested: the course or unit has no id"));
         return;
     }
     const int generation = ++m_unitGeneration;
@@ -486,7 +486,7 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
             if (!self)
                 return;
             if (generation != self->m_unitGeneration) {
-                Console::print(QStringLiteral("Unit reply dropped: the player moved on meanwhile"));
+                Console::print(lcPlayer, QStringLiteral("Unit reply dropped: the player moved on meanwhile"));
                 return;
             }
             self->setUnitInFlight(false);
@@ -580,7 +580,7 @@ void ContainerViewModel::reportCurrent()
 void ContainerViewModel::markCourseVisit(qint64 id, bool isCompleted)
 {
     if (id <= 0) {
-        Console::print(QStringLiteral("Visit not reported: no item"));
+        Console::print(lcPlayer, QStringLiteral("Visit not reported: no item"));
         return;
     }
     QPointer<ContainerViewModel> self(this);
@@ -617,7 +617,7 @@ void ContainerViewModel::markCourseCompletion(qint64 id, bool isCompletionConfir
         return;
     if (id <= 0) {
         m_advanceAfterCompletion = false;
-        Console::print(QStringLiteral("Completion not reported: no item"));
+        Console::print(lcPlayer, QStringLiteral("Completion not reported: no item"));
         return;
     }
     setCompletionInFlight(true);
@@ -718,7 +718,7 @@ void ContainerViewModel::refreshMyAttempts()
 {
     setLoading(true);
     if (!m_secondary || !m_secondary->test || !m_secondary->test->testId) {
-        Console::print(QStringLiteral("Attempts not requested: the current item has no test id"));
+        Console::print(lcPlayer, QStringLiteral("Attempts not requested: the current item has no test id"));
         setLoading(false);
         return;
     }
@@ -739,7 +739,7 @@ void ContainerViewModel::refreshMyAttempts()
             if (!result.isSuccess())
                 return;
             if (!self->m_secondary || self->m_secondary->structureSecondaryId != itemId) {
-                Console::print(QStringLiteral("Attempts reply dropped: another item is current"));
+                Console::print(lcPlayer, QStringLiteral("Attempts reply dropped: another item is current"));
                 return;
             }
             const Test &reply = result.value();

@@ -548,7 +548,8 @@ void TimeTrackerManager::uploadFinished(qint64 row, bool accepted, std::optional
     // takes (the learner signs in again and the time is still theirs).
     const bool keep = !accepted && (code == 0 || code >= 500 || code == 401);
     if (keep) {
-        Console::print(QStringLiteral("Learning time upload failed (status %1); kept for later").arg(code));
+        Console::print(lcPlayer,
+                       QStringLiteral("Learning time upload failed (status %1); kept for later").arg(code));
         m_queue.clear();
         m_queued.clear();
         removeSent();
@@ -557,8 +558,8 @@ void TimeTrackerManager::uploadFinished(qint64 row, bool accepted, std::optional
     }
     if (!accepted)
         Console::print(
-            QStringLiteral("Learning time refused by the server (status %1); the record is dropped")
-                .arg(code));
+            lcPlayer, QStringLiteral("Learning time refused by the server (status %1); the record is dropped")
+                          .arg(code));
     m_sent.insert(row);
     if (m_sent.size() >= sentBatch)
         removeSent();

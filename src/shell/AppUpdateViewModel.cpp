@@ -77,7 +77,7 @@ void AppUpdateViewModel::checkForUpdate(std::function<void()> isUpdateAvailable)
             const ServiceError &error = result.error();
             if (failureOutcome(error, status) == FailureOutcome::signOut) {
                 if (logUnauthorizedEvent(sentToken, AppSettings::shared().getHost()))
-                    Console::print(QStringLiteral("Analytics LOGGED"));
+                    Console::print(lcShell, QStringLiteral("Analytics LOGGED"));
                 forcedSignOut(401);
                 return;
             }

@@ -14,6 +14,7 @@
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPanels, "velmora.shell.panels")
@@ -170,16 +171,54 @@ void HostPanels::reportTapped()
 QString HostPanels::copyLinkTapped()
 {
     const QString link = LinkLanding::copyLinkBaseUrl(m_state.snipID(), m_state.type());
-    qCDebug(lcPanels) << "copied share link" << link;
-    ShareActions share;
-    const QString refusal = share.copyLink(link);
+    QString refusal;
+    if (link.isEmpty()) {
+        qCDebug(lcPanels) << "no share link for" << m_state.type()
+                          << "without a web site or kind: nothing copied";
+        //% "This item has no link to copy."
+        refusal = qtTrId("copyLinkUnavailable");
+    } else {
+        qCDebug(lcPanels) << "copied share link" << link;
+        refusal = ShareActions().copyLink(link);
+    }
     m_state.setShowOptions(false);
+    m_lastCopyRefused = !refusal.isEmpty();
+    setCopyRefusal(refusal);
     return refusal;
 }
 
 void HostPanels::showCopyToast()
 {
-    m_state.setShowCopyToast(!m_state.showCopyToast());
+    // A refused copy shows its refusal, not a confirmation.
+    if (m_lastCopyRefused)
+        return;
+    m_state.setShowCopyToast(true);
+    // A copy while the toast shows gives it its whole time again.
+    const quint64 generation = ++m_copyToastGeneration;
+    Clock::shared().singleShot(toastShownMs, this, [this, generation] {
+        if (generation == m_copyToastGeneration)
+            m_state.setShowCopyToast(false);
+    });
+}
+
+void HostPanels::setCopyRefusal(const QString &refusal)
+{
+    const quint64 generation = ++m_copyRefusalGeneration;
+    if (!refusal.isEmpty()) {
+        Clock::shared().singleShot(toastShownMs, this, [this, generation] {
+            if (generation == m_copyRefusalGeneration)
+                setCopyRefusal(QString());
+        });
+    }
+    if (m_copyRefusal == refusal)
+        return;
+    m_copyRefusal = refusal;
+    emit copyRefusalChanged();
+}
+
+void HostPanels::copyRefusalDismissed()
+{
+    setCopyRefusal(QString());
 }
 
 void HostPanels::assignTodoTapped()

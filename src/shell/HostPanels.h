@@ -48,6 +48,8 @@ class HostPanels : public QObject {
     Q_PROPERTY(bool alertPresented READ alertPresented NOTIFY alertPresentedChanged)
     // The alert's content, chosen each time it opens.
     Q_PROPERTY(AlertContent alertContent READ alertContent NOTIFY alertPresentedChanged)
+    // Why the last copy link copied nothing, shown as a toast for its time; empty otherwise.
+    Q_PROPERTY(QString copyRefusal READ copyRefusal NOTIFY copyRefusalChanged)
     // The host's snippet report model: the report panel's, whose success raises the "reported" toast.
     Q_PROPERTY(SnippetReviewVM *snippetReviewViewModel READ snippetReviewViewModel CONSTANT)
 
@@ -85,9 +87,15 @@ public:
 
     // The option panel's actions.
     Q_INVOKABLE void reportTapped();
-    // Copies the item's share link; answers the sentence to show when the device cannot copy.
+    // Copies the item's share link (LinkLanding::copyLinkBaseUrl); without one, or when the device
+    // cannot copy, copies nothing, shows the refusal (`copyRefusal`) and answers it.
     Q_INVOKABLE QString copyLinkTapped();
+    // After a copy: raises `showCopyToast` (never lowers it) for the toast's time, from now; after a
+    // refused copy, nothing.
     Q_INVOKABLE void showCopyToast();
+    QString copyRefusal() const { return m_copyRefusal; }
+    // The refusal toast was tapped away.
+    Q_INVOKABLE void copyRefusalDismissed();
     Q_INVOKABLE void assignTodoTapped();
     // The to-do more-options panel's actions.
     Q_INVOKABLE void editTapped();
@@ -109,10 +117,12 @@ public:
 signals:
     void optionPanelShownChanged();
     void alertPresentedChanged();
+    void copyRefusalChanged();
 
 private:
     void updateAlert();
     void raiseToastLater(void (HostState::*setter)(bool));
+    void setCopyRefusal(const QString &refusal);
 
     HostState &m_state;
     MainViewModel &m_mainViewModel;
@@ -123,4 +133,9 @@ private:
     // Raised since the last update: its content is chosen again even if the alert never looked closed.
     bool m_alertRaised = false;
     AlertContent m_alertContent = NoPermissionNotice;
+    QString m_copyRefusal;
+    bool m_lastCopyRefused = false;
+    // Each raise of a toast makes the clearing planned before it stale.
+    quint64 m_copyToastGeneration = 0;
+    quint64 m_copyRefusalGeneration = 0;
 };

@@ -167,10 +167,13 @@ QString LinkLanding::extractCopyLinkHost(const QString &copyUrl)
 
 QString LinkLanding::copyLinkBaseUrl(qint64 id, const QString &type)
 {
+    // Without the learner's web site a link would be a bare path that opens nowhere: none is made.
+    const QString base = ZvUserDefault<QString>(QString(), StoredKeys::baseUrl()).wrappedValue();
+    if (base.isEmpty())
+        return {};
     for (const ShareKind &kind : shareKinds) {
         if (type == kind.type)
-            return ZvUserDefault<QString>(QString(), StoredKeys::baseUrl()).wrappedValue() + kind.prefix +
-                   QString::number(id);
+            return base + kind.prefix + QString::number(id);
     }
     return {};
 }
@@ -310,7 +313,7 @@ void LinkLanding::update()
         const std::optional<Destination> found =
             destination(path, query, m_linkNavigation->base(), &isFromFeedBack);
         if (!found) {
-            Console::print(QStringLiteral("no universal parameter"));
+            Console::print(lcShell, QStringLiteral("no universal parameter"));
             // A link that names nothing is not a copy link: drop it and give the learner the tabs back.
             QPointer<UniversalLinkNavigation> links(m_linkNavigation);
             QMetaObject::invokeMethod(

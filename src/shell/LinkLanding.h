@@ -59,7 +59,8 @@ public:
     // empty text when the text holds no link.
     static QString extractCopyLinkHost(const QString &copyUrl);
     // The share link of an item: the learner's web site ("BaseUrl"), the kind's prefix and the id;
-    // the empty text for a kind that has no share link.
+    // the empty text without a stored web site or for a kind that has no share link. Every copy link
+    // is made here; its callers copy nothing for the empty text.
     static QString copyLinkBaseUrl(qint64 id, const QString &type);
     // Whether two web addresses name the same server: host and port, any path aside.
     static bool sameWebHost(const QString &a, const QString &b);

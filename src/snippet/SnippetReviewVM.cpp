@@ -19,7 +19,7 @@ bool SnippetReviewVM::reportSnippet(qint64 snippetId, const QString &type, const
     if (m_isLoading)
         return false;
     if (snippetId <= 0) {
-        Console::print(QStringLiteral("Report not sent: the snippet has no id"));
+        Console::print(lcSnippet, QStringLiteral("Report not sent: the snippet has no id"));
         emit reportFailed(localized(QStringLiteral("somethingWentWrong")));
         return false;
     }
@@ -51,7 +51,7 @@ void SnippetReviewVM::answerReport(const Result<std::optional<bool>, ServiceErro
         emit dismissPage(true);
         return;
     }
-    Console::print(result.error().localizedDescription());
+    Console::print(lcSnippet, result.error().localizedDescription());
     if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
         forcedSignOut(status);
         return;

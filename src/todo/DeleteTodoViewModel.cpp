@@ -43,7 +43,8 @@ void DeleteTodoViewModel::deleteTodo(Kind kind, qint64 id)
             };
             if (result.isSuccess()) {
                 const std::optional<bool> flag = result.value();
-                Console::print(QStringLiteral("Delete todo answered: %1")
+                Console::print(lcTodo,
+                               QStringLiteral("Delete todo answered: %1")
                                    .arg(flag ? (*flag ? QStringLiteral("true") : QStringLiteral("false"))
                                              : QStringLiteral("acknowledged")));
                 // A false from the server is a refusal, never a deletion.
@@ -54,7 +55,7 @@ void DeleteTodoViewModel::deleteTodo(Kind kind, qint64 id)
                 return;
             }
             if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
-                Console::print(QStringLiteral("Delete todo refused: %1").arg(status.value_or(0)));
+                Console::print(lcTodo, QStringLiteral("Delete todo refused: %1").arg(status.value_or(0)));
                 forcedSignOut(status);
                 return;
             }

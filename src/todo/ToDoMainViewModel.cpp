@@ -9,7 +9,7 @@ ToDoMainViewModel::ToDoMainViewModel(QObject *parent) : QObject(parent)
     if (const std::optional<MyToDoTypeSelecter> pending = AppState::shared().selectedToDoTab())
         m_selectedMyToDoType = *pending;
     else
-        Console::print(QStringLiteral("No to-do tab asked for: all"));
+        Console::print(lcTodo, QStringLiteral("No to-do tab asked for: all"));
 }
 
 void ToDoMainViewModel::setSelectedMyToDoType(MyToDoTypeSelecter tab)

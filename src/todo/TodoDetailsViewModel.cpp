@@ -80,13 +80,13 @@ void TodoDetailsViewModel::loadDetails(Route route, qint64 id)
             return;
         if (generation == self->m_detailsGeneration) {
             if (result.isSuccess()) {
-                Console::print(QStringLiteral("Todo details received"));
+                Console::print(lcTodo, QStringLiteral("Todo details received"));
                 self->handleResult(result.value());
             } else if (const std::optional<DetailsViewState> state = stateForFailure<TodoDetailsData>(
                            result.error(), status, localized(QStringLiteral("No todo data found")))) {
                 self->setViewState(*state);
             } else {
-                Console::print(QStringLiteral("Todo details refused: %1").arg(status.value_or(0)));
+                Console::print(lcTodo, QStringLiteral("Todo details refused: %1").arg(status.value_or(0)));
                 forcedSignOut(status);
             }
         }
@@ -163,7 +163,7 @@ void TodoDetailsViewModel::markAsDone(Route route, qint64 id, bool markAsDone, C
                 completion(done);
         };
         if (result.isSuccess()) {
-            Console::print(QStringLiteral("Marked as done"));
+            Console::print(lcTodo, QStringLiteral("Marked as done"));
             self->m_markAsDoneData = result.value();
             emit self->markAsDoneDataChanged();
             if (route == Route::todo)
@@ -173,7 +173,7 @@ void TodoDetailsViewModel::markAsDone(Route route, qint64 id, bool markAsDone, C
         }
         switch (failureOutcome(result.error(), status)) {
         case FailureOutcome::signOut:
-            Console::print(QStringLiteral("Mark as done refused: %1").arg(status.value_or(0)));
+            Console::print(lcTodo, QStringLiteral("Mark as done refused: %1").arg(status.value_or(0)));
             forcedSignOut(status);
             return;
         case FailureOutcome::noData:

@@ -146,7 +146,7 @@ void TodoListingViewModel::getTodoItems()
     if (m_isCompleted) {
         m_pager.setActiveState(m_pagedState);
         if (!m_pager.load(m_pagedState))
-            Console::print(QStringLiteral("A page of the to-do list is still on its way"));
+            Console::print(lcTodo, QStringLiteral("A page of the to-do list is still on its way"));
         return;
     }
     Sent sent;
@@ -165,8 +165,8 @@ void TodoListingViewModel::sendPage(const PageRequest &request)
 
 void TodoListingViewModel::send(const Sent &sent)
 {
-    Console::print(QStringLiteral("Todo list of ") + typeName() + QStringLiteral(", search: ") +
-                   m_searchText);
+    Console::print(lcTodo, QStringLiteral("Todo list of ") + typeName() + QStringLiteral(", search: ") +
+                               m_searchText);
     const QString path = AppState::shared().isBrantholmStandalone()
                              ? QStringLiteral("/api/mobile/todo")
                              : QStringLiteral("/brantholm/brantholmapi/api/mobile/todo");
@@ -201,9 +201,10 @@ void TodoListingViewModel::answer(const Sent &sent, const Result<TodoResult, Ser
         // Superseded by a reset, a new search or filter, or a newer request.
         if (sent.paged)
             m_pager.fail(sent.page);
-        Console::print(QStringLiteral("A to-do list reply that no longer answers the list is dropped"));
+        Console::print(lcTodo,
+                       QStringLiteral("A to-do list reply that no longer answers the list is dropped"));
     } else if (result.isSuccess()) {
-        Console::print(QStringLiteral("Todo list reply decoded"));
+        Console::print(lcTodo, QStringLiteral("Todo list reply decoded"));
         if (sent.paged)
             applyPage(sent.page, result.value());
         else
@@ -242,7 +243,7 @@ void TodoListingViewModel::applyPage(const PageRequest &request, const TodoResul
     // The counter moves on only when the reply says it holds the page asked for.
     const bool advance = result.currentPage && *result.currentPage == request.page;
     if (!advance)
-        Console::print(QStringLiteral("The page counter stays at %1").arg(request.page));
+        Console::print(lcTodo, QStringLiteral("The page counter stays at %1").arg(request.page));
     m_pager.accept(request, result.data.value_or(QList<TodoData>()), result.total, advance);
     emit pagingChanged();
     if (m_pager.rows().isEmpty())
@@ -275,7 +276,7 @@ void TodoListingViewModel::fail(const Sent &sent, const ServiceError &error, std
     }
     switch (outcome) {
     case FailureOutcome::signOut:
-        Console::print(QStringLiteral("Todo list refused: %1").arg(status.value_or(0)));
+        Console::print(lcTodo, QStringLiteral("Todo list refused: %1").arg(status.value_or(0)));
         forcedSignOut(status);
         return;
     case FailureOutcome::noData:
@@ -375,7 +376,7 @@ void TodoListingViewModel::fetchMoreData()
         setFilterViewState(FilterViewState::success(m_pager.rows()));
         return;
     }
-    Console::print(QStringLiteral("Todo list, more: page %1").arg(m_pager.page(m_pagedState)));
+    Console::print(lcTodo, QStringLiteral("Todo list, more: page %1").arg(m_pager.page(m_pagedState)));
     setFilterViewState(FilterViewState::loadingMore(m_pager.rows()));
     m_pager.loadMore(m_pagedState);
 }

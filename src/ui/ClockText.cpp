@@ -41,7 +41,7 @@ std::optional<QHash<QString, QString>> queryParameters(const QUrl &url)
     const QUrlQuery query(url);
     const QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyDecoded);
     if (!url.isValid() || items.isEmpty()) {
-        Console::print(QStringLiteral("Failed to parse query parameters"));
+        Console::print(lcUi, QStringLiteral("Failed to parse query parameters"));
         return std::nullopt;
     }
     QHash<QString, QString> parameters;
@@ -55,7 +55,7 @@ std::optional<QHash<QString, QString>> queryParameters(const QUrl &url)
     QStringList shown;
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
         shown.append(QStringLiteral("\"%1\": \"%2\"").arg(it.key(), it.value()));
-    Console::print(QStringLiteral("Parsed query parameters: [") + shown.join(QStringLiteral(", ")) +
-                   QLatin1Char(']'));
+    Console::print(lcUi, QStringLiteral("Parsed query parameters: [") + shown.join(QStringLiteral(", ")) +
+                             QLatin1Char(']'));
     return parameters;
 }

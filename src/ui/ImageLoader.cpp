@@ -27,8 +27,8 @@ void ImageLoader::load(const QUrl &from, Completion completion)
     }
     m_urlSession->fetch(from, this, [this, from, completion](Result<Picture, AnyError> result) {
         if (result.isFailure()) {
-            Console::print(QStringLiteral("URL: %1 \nError: %2")
-                               .arg(from.toString(), result.error().localizedDescription()));
+            Console::print(lcUi, QStringLiteral("URL: %1 \nError: %2")
+                                     .arg(from.toString(), result.error().localizedDescription()));
             if (completion)
                 completion(Result<QImage, AnyError>::failure(result.error()));
             return;

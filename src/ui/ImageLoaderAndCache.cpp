@@ -66,7 +66,7 @@ ImageLoaderAndCache::ImageLoaderAndCache(const QString &imageURL, PictureSession
         return;
     }
     if (const std::optional<QByteArray> cached = cache->cachedBody(url)) {
-        Console::print(QStringLiteral("got image from cache"));
+        Console::print(lcUi, QStringLiteral("got image from cache"));
         m_imageData = *cached;
         return;
     }
@@ -81,7 +81,7 @@ ImageLoaderAndCache::ImageLoaderAndCache(const QString &imageURL, PictureSession
             return;
         }
         cache->store(url, result.value().statusCode, result.value().bytes);
-        Console::print(QStringLiteral("downloaded from internet"));
+        Console::print(lcUi, QStringLiteral("downloaded from internet"));
         if (!self)
             return;
         self->m_imageData = result.value().bytes;

@@ -1,6 +1,6 @@
 #include "ui/RichTextLabels.h"
 
-#include "base/ZvUserDefault.h"
+#include "base/StoredProtection.h"
 #include "ui/FontBook.h"
 #include "ui/SafeTextDocument.h"
 
@@ -308,5 +308,5 @@ bool RichTextStyler::openLink(const QString &url) const
 
 bool RichTextStyler::copyPrevented() const
 {
-    return ZvUserDefault<bool>(false, QStringLiteral("preventCopyPaste")).wrappedValue();
+    return StoredProtection::preventCopyPaste();
 }

@@ -66,6 +66,7 @@ public:
                                                const QColor &linkColor) const;
     Q_INVOKABLE QString elided(const QString &html, qreal width, int maxLines, const QFont &font) const;
     Q_INVOKABLE bool openLink(const QString &url) const;
-    // The stored "preventCopyPaste" (false when absent); labels read it once, when they are made.
+    // The stored "preventCopyPaste" (StoredProtection::preventCopyPaste()); labels read it once, when
+    // they are made.
     Q_INVOKABLE bool copyPrevented() const;
 };

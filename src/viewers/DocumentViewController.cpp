@@ -46,7 +46,8 @@ void DocumentViewController::fetch()
                                                return;
                                            self->m_isLoading = false;
                                            if (result.isFailure()) {
-                                               Console::print(result.error().localizedDescription());
+                                               Console::print(lcViewers,
+                                                              result.error().localizedDescription());
                                                //% "This file could not be downloaded. Please try again
                                                // later."
                                                self->m_failureMessage = qtTrId("handOffDownloadFailed");

@@ -301,7 +301,7 @@ void DocumentViewerModel::showDownloadedFile(const QUrl &file)
 
 void DocumentViewerModel::downloadFailed()
 {
-    Console::print(QStringLiteral("File can't be downloaded"));
+    Console::print(lcViewers, QStringLiteral("File can't be downloaded"));
     //% "The certificate could not be downloaded. Please try again."
     m_failureMessage = qtTrId("certificateDownloadFailed");
     m_showFailureAlert = true;

@@ -59,7 +59,8 @@ void FileVideoPlayerModel::makePlayer()
     const QUrl source = playableSource(m_url);
     if (!source.isValid()) {
         if (!m_url.isEmpty())
-            Console::print(QStringLiteral("The video address is no http or https address: no player."));
+            Console::print(lcViewers,
+                           QStringLiteral("The video address is no http or https address: no player."));
         return;
     }
     if (!mayMakePlayer(source))
@@ -75,7 +76,7 @@ void FileVideoPlayerModel::makePlayer()
     });
     connect(player, &MediaPlayer::durationChanged, this, &FileVideoPlayerModel::timeTextsChanged);
     connect(player, &MediaPlayer::failed, this, [](const QString &description) {
-        Console::print(QStringLiteral("The video cannot be played: ") + description);
+        Console::print(lcViewers, QStringLiteral("The video cannot be played: ") + description);
     });
     m_rateMenu->setPlayer(player);
     m_activity->follow(player);
@@ -127,9 +128,10 @@ void FileVideoPlayerModel::setShowcontrols(bool show)
         return;
     m_showcontrols = show;
     if (show) {
-        Console::print(QStringLiteral("elapsed Time --on appear ") + QString::number(m_elapsedVideoTime));
-        Console::print(QStringLiteral("recentWatchedTime --on appear ") +
-                       QString::number(m_recentWatchedTime));
+        Console::print(lcViewers,
+                       QStringLiteral("elapsed Time --on appear ") + QString::number(m_elapsedVideoTime));
+        Console::print(lcViewers, QStringLiteral("recentWatchedTime --on appear ") +
+                                      QString::number(m_recentWatchedTime));
     }
     followPanel();
     emit showcontrolsChanged();
@@ -159,10 +161,11 @@ void FileVideoPlayerModel::observeSliderPosition()
 
 void FileVideoPlayerModel::observeWatchedTime(double seconds)
 {
-    Console::print(QStringLiteral("recent video time....... ") + QString::number(seconds));
+    Console::print(lcViewers, QStringLiteral("recent video time....... ") + QString::number(seconds));
     setRecentWatchedTime(seconds);
     if (seconds > m_elapsedVideoTime) {
-        Console::print(QStringLiteral("maximum video time.... ") + QString::number(m_elapsedVideoTime));
+        Console::print(lcViewers,
+                       QStringLiteral("maximum video time.... ") + QString::number(m_elapsedVideoTime));
         setElapsedVideoTime(seconds);
     }
     const double end = duration();
@@ -170,6 +173,7 @@ void FileVideoPlayerModel::observeWatchedTime(double seconds)
         setRecentWatchedTime(0);
         setIsControllEnabled(true);
         Console::print(
+            lcViewers,
             QStringLiteral("Video duration matches elapsed time. Resetting recentWatchedTime to 00:00:00"));
     }
 }

@@ -93,7 +93,8 @@ void MaterialDocumentModel::open()
                                                return;
                                            self->setIsLoading(false);
                                            if (result.isFailure()) {
-                                               Console::print(QStringLiteral("File can't be downloaded"));
+                                               Console::print(lcViewers,
+                                                              QStringLiteral("File can't be downloaded"));
                                                //% "This document could not be downloaded. Please try again
                                                // later."
                                                self->m_failureMessage = qtTrId("documentDownloadFailed");

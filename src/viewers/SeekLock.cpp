@@ -44,7 +44,7 @@ std::optional<qint64> SeekAction::seekMilliseconds() const
 void SeekAction::apply(MediaPlayer *player) const
 {
     for (const QString &line : traces)
-        Console::print(line);
+        Console::print(lcViewers, line);
     if (!player)
         return;
     if (pause)

@@ -187,7 +187,7 @@ void UltimateSecurePDFViewModel::show(const QUrl &url, const QByteArray &bytes)
 
 void UltimateSecurePDFViewModel::fail(const QString &line)
 {
-    Console::print(line);
+    Console::print(lcViewers, line);
     m_image = QImage();
     setStatus(Status::failed);
 }

@@ -56,7 +56,8 @@ bool VideoPlayerCustomViewModel::mayMakePlayer(const QUrl &) const
 {
     if (hasSignedInToken())
         return true;
-    Console::print(QStringLiteral("No signed-in user with a token: no player for the uploaded video."));
+    Console::print(lcViewers,
+                   QStringLiteral("No signed-in user with a token: no player for the uploaded video."));
     return false;
 }
 

@@ -188,7 +188,8 @@ bool VideoWrapperModel::storeAndReport()
     emit materialWritten(m_given);
 
     const qint64 id = m_material->contentMaterialId.value_or(0);
-    Console::print(QStringLiteral("Video page left at %1 s, furthest %2 s").arg(recent).arg(maximum));
+    Console::print(lcViewers,
+                   QStringLiteral("Video page left at %1 s, furthest %2 s").arg(recent).arg(maximum));
     if (m_viewModel)
         m_viewModel->videoSeekToTime(id, maximum, recent);
     emit reported(id, maximum, recent);

@@ -168,7 +168,8 @@ void YTPageBridge::postMessage(const QString &name, const QJsonValue &body)
         if (const std::optional<double> time = seconds(object.value(QStringLiteral("seconds"))))
             emit playedTime(float(*time));
         else
-            Console::print(QStringLiteral("YouTube page message dropped: playedTime without a valid time"));
+            Console::print(lcViewers,
+                           QStringLiteral("YouTube page message dropped: playedTime without a valid time"));
         return;
     }
     if (name == QLatin1String("duration")) {
@@ -178,7 +179,8 @@ void YTPageBridge::postMessage(const QString &name, const QJsonValue &body)
     if (name == QLatin1String("error")) {
         const std::optional<QString> code = errorCode(object.value(QStringLiteral("code")));
         if (!code) {
-            Console::print(QStringLiteral("YouTube page message dropped: error without a valid code"));
+            Console::print(lcViewers,
+                           QStringLiteral("YouTube page message dropped: error without a valid code"));
             return;
         }
         // The page's own failures end it; the player's errors are only traced, as its reports say.
@@ -188,7 +190,7 @@ void YTPageBridge::postMessage(const QString &name, const QJsonValue &body)
             emit errorReported(*code);
         return;
     }
-    Console::print(QStringLiteral("YouTube page message dropped: %1").arg(name.left(40)));
+    Console::print(lcViewers, QStringLiteral("YouTube page message dropped: %1").arg(name.left(40)));
 }
 
 void YTPageBridge::answerDuration(const QJsonObject &body)
@@ -196,7 +198,8 @@ void YTPageBridge::answerDuration(const QJsonObject &body)
     const int id = body.value(QStringLiteral("id")).toInt(-1);
     const auto request = m_durationRequests.constFind(id);
     if (request == m_durationRequests.constEnd()) {
-        Console::print(QStringLiteral("YouTube page message dropped: a duration nobody asked for"));
+        Console::print(lcViewers,
+                       QStringLiteral("YouTube page message dropped: a duration nobody asked for"));
         return;
     }
     const Pending pending = *request;

@@ -43,7 +43,8 @@ void YTPlayerCoordinator::setPlayer(YTPlayerBridge *player)
         return;
     // The player is the one set up; a later one is not taken.
     if (m_isSetUp) {
-        Console::print(QStringLiteral("YouTube player: already set up, the new player is not used"));
+        Console::print(lcViewers,
+                       QStringLiteral("YouTube player: already set up, the new player is not used"));
         return;
     }
     m_player = player;
@@ -55,7 +56,7 @@ bool YTPlayerCoordinator::setUp()
     if (m_isSetUp || !m_player)
         return false;
     if (!hasVideoId()) {
-        Console::print(QStringLiteral("YouTube player: no video id, nothing loads"));
+        Console::print(lcViewers, QStringLiteral("YouTube player: no video id, nothing loads"));
         return false;
     }
     connect(m_player, &YTPlayerBridge::ready, this, [this] { playerReady(); });
@@ -87,7 +88,7 @@ void YTPlayerCoordinator::handlePlayedTime(float seconds)
 
 void YTPlayerCoordinator::handleError(const QString &code)
 {
-    Console::print(QStringLiteral("error: %1").arg(code));
+    Console::print(lcViewers, QStringLiteral("error: %1").arg(code));
 }
 
 void YTPlayerCoordinator::stopPlaying()
@@ -166,15 +167,15 @@ void YTVideoPlayerScrubbingBlockerCoordinator::askDuration()
     player()->requestDuration(this, [this](const Result<double, QString> &duration) {
         m_durationAsked = false;
         if (duration.isFailure()) {
-            Console::print(QStringLiteral("Error fetching duration: %1").arg(duration.error()));
+            Console::print(lcViewers, QStringLiteral("Error fetching duration: %1").arg(duration.error()));
             return;
         }
         const double seconds = duration.value();
         if (!std::isfinite(seconds) || seconds < 0) {
-            Console::print(QStringLiteral("Error fetching duration: not a duration"));
+            Console::print(lcViewers, QStringLiteral("Error fetching duration: not a duration"));
             return;
         }
-        Console::print(QStringLiteral("Total video duration: %1").arg(seconds));
+        Console::print(lcViewers, QStringLiteral("Total video duration: %1").arg(seconds));
         YTScrubbingPolicy::State next = m_state;
         next.totalVideoDuration = float(seconds);
         apply(next);
@@ -186,7 +187,7 @@ void YTVideoPlayerScrubbingBlockerCoordinator::playerPlayedTime(float seconds)
     const YTScrubbingPolicy::Outcome outcome =
         YTScrubbingPolicy::playedTime(m_state, m_isScrubbingLocked, seconds);
     for (const QString &trace : outcome.traces)
-        Console::print(trace);
+        Console::print(lcViewers, trace);
     if (outcome.seekTo && player())
         player()->seekTo(*outcome.seekTo, true);
     apply(outcome.state);

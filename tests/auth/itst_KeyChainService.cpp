@@ -23,6 +23,8 @@ private slots:
     void init()
     {
         m_log.clear();
+        // The keychain's lines are read here; they are off unless switched on.
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=true"));
         Console::setSink([this](const QString &line) { m_log.append(line); });
     }
 

@@ -1,4 +1,3 @@
-#include "EventWait.h"
 #include "TestMain.h"
 #include "kit/Console.h"
 
@@ -33,9 +32,9 @@ public:
         ::close(m_pipe[1]);
     }
     bool isValid() const { return m_saved >= 0; }
-    // What arrived since the last read.
     QByteArray read()
     {
+        std::fflush(stdout);
         QByteArray bytes;
         char chunk[4096];
         ssize_t got = 0;
@@ -49,60 +48,92 @@ private:
     int m_saved = -1;
 };
 
+// What reaches Qt's logging while this lives: "category|type|message" per message.
+class LoggedMessages {
+public:
+    LoggedMessages()
+    {
+        s_messages.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                               const QString &message) {
+            s_messages.append(QStringLiteral("%1|%2|%3")
+                                  .arg(QString::fromUtf8(context.category))
+                                  .arg(type == QtDebugMsg ? QStringLiteral("debug") : QStringLiteral("other"))
+                                  .arg(message));
+        });
+    }
+    ~LoggedMessages() { qInstallMessageHandler(m_previous); }
+    QStringList messages() const { return s_messages; }
+
+private:
+    static inline QStringList s_messages;
+    QtMessageHandler m_previous = nullptr;
+};
+
 } // namespace
 
 class TestConsole : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void cleanup()
     {
-        // A terminal makes standard output line-buffered whatever the console does.
-        if (::isatty(STDOUT_FILENO))
-            QSKIP("standard output is a terminal");
+        Console::setSink({});
+        // Back to what every test runs with.
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=true"));
     }
 
-    // A burst of lines is written together: none on its own, all on flush(), in order.
-    void aBurstOfLinesWaitsForOneFlush()
+    // Which lines reach Qt's logging, under which category, for the rules in force; standard output
+    // stays quiet whatever the rules.
+    void linesGoToTheirAreasCategory_data()
     {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("a normal run: every area off") << QString() << QStringList();
+        QTest::newRow("every area on")
+            << QStringLiteral("velmora.*=true")
+            << QStringList{QStringLiteral("velmora.course|debug|doneeeee"),
+                           QStringLiteral("velmora.api|debug|interceptor All"),
+                           QStringLiteral("velmora.player|debug|recent video time 12.5")};
+        QTest::newRow("one area on") << QStringLiteral("velmora.course=true")
+                                     << QStringList{QStringLiteral("velmora.course|debug|doneeeee")};
+        QTest::newRow("every area on but one")
+            << QStringLiteral("velmora.*=true\nvelmora.api=false")
+            << QStringList{QStringLiteral("velmora.course|debug|doneeeee"),
+                           QStringLiteral("velmora.player|debug|recent video time 12.5")};
+    }
+
+    void linesGoToTheirAreasCategory()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, logged);
+        if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+            QSKIP("QT_LOGGING_RULES overrides the rules this test sets");
         StdoutCapture output;
         QVERIFY(output.isValid());
-        Console::flush();
-        for (int i = 0; i < 50; ++i)
-            Console::print(QStringLiteral("line %1").arg(i));
+        LoggedMessages messages;
+        QLoggingCategory::setFilterRules(rules);
+        Console::print(lcCourse, QStringLiteral("doneeeee"));
+        Console::print(lcApi, QStringLiteral("interceptor All"));
+        Console::print(lcPlayer, QStringLiteral("recent video time 12.5"));
+        QCOMPARE(messages.messages(), logged);
         QCOMPARE(output.read(), QByteArray());
-        Console::flush();
-        const QList<QByteArray> lines = output.read().split('\n');
-        QCOMPARE(lines.size(), 51);
-        QCOMPARE(lines.constFirst(), QByteArray("line 0"));
-        QCOMPARE(lines.at(49), QByteArray("line 49"));
-        QCOMPARE(lines.constLast(), QByteArray());
     }
 
-    // Without a flush, the event loop writes the lines out shortly after.
-    void linesGoOutSoonWithoutAFlush()
+    // A sink takes the lines of the areas that are on, as they come, and nothing reaches Qt's logging.
+    void aSinkSeesTheLinesOfTheAreasThatAreOn()
     {
-        StdoutCapture output;
-        QVERIFY(output.isValid());
-        Console::flush();
-        Console::print(QStringLiteral("waiting é"));
-        QByteArray seen;
-        QVERIFY(waitUntil([&] { return (seen += output.read()).contains("waiting é\n"); }, 5000));
-    }
-
-    // A sink takes every line as it comes, and nothing reaches standard output.
-    void aSinkSeesEveryLineAtOnce()
-    {
-        StdoutCapture output;
-        QVERIFY(output.isValid());
+        if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+            QSKIP("QT_LOGGING_RULES overrides the rules this test sets");
+        LoggedMessages messages;
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.course=true"));
         QStringList seen;
         Console::setSink([&seen](const QString &line) { seen.append(line); });
-        Console::print(QStringLiteral("one"));
-        Console::print(QStringLiteral("two"));
-        Console::setSink({});
+        Console::print(lcCourse, QStringLiteral("one"));
+        Console::print(lcApi, QStringLiteral("not shown"));
+        Console::print(lcCourse, QStringLiteral("two"));
         QCOMPARE(seen, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
-        Console::flush();
-        QCOMPARE(output.read(), QByteArray());
+        QCOMPARE(messages.messages(), QStringList());
     }
 };
 

@@ -43,6 +43,23 @@ QByteArray readUntil(QSslSocket &socket, const QByteArray &text, int timeoutMs =
     return received + socket.readAll();
 }
 
+// A TLS connection that the server may refuse: the socket once it is encrypted, null once it is closed
+// (or after the time-out) without that.
+std::unique_ptr<QSslSocket> tryTls(const DemoServerProcess &server, int timeoutMs = 10000)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromPath(server.caFile()));
+    socket->setSslConfiguration(tls);
+    socket->connectToHostEncrypted(server.host(), server.port(), QStringLiteral("localhost"));
+    const bool settled = waitUntil(
+        [&] { return socket->isEncrypted() || socket->state() == QAbstractSocket::UnconnectedState; },
+        timeoutMs);
+    if (!settled || !socket->isEncrypted())
+        return nullptr;
+    return socket;
+}
+
 QByteArray jsonPost(const QByteArray &path, qint64 declaredLength, const QByteArray &extraFields = {})
 {
     return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n" +
@@ -168,6 +185,70 @@ private slots:
             QVERIFY(received.isEmpty());
         else
             QVERIFY2(received.startsWith(answer), received.constData());
+    }
+
+    // A client that sends a header field now and then, never ending its head, is answered 408 and
+    // closed once the head has taken longer than its limit, although it never falls silent; another
+    // client is served meanwhile.
+    void aTricklingHeadIsClosedAfterItsTime()
+    {
+        DemoServerProcess server;
+        DemoServerProcess::Options options = quickOptions(60000, 64, 60000);
+        options.extraArguments << QStringLiteral("--head-timeout") << QStringLiteral("1500");
+        QString error;
+        QVERIFY2(server.start(options, &error), qPrintable(error));
+        auto slow = openTls(server);
+        QVERIFY(slow);
+        QElapsedTimer sinceFirstByte;
+        sinceFirstByte.start();
+        slow->write("GET /__test/health HTTP/1.1\r\nHost: localhost\r\n");
+        int fields = 0;
+        QTimer trickle;
+        trickle.setInterval(100);
+        connect(&trickle, &QTimer::timeout, slow.get(), [&] {
+            if (slow->state() == QAbstractSocket::ConnectedState)
+                slow->write("X-Field-" + QByteArray::number(++fields) + ": 1\r\n");
+        });
+        trickle.start();
+
+        QCOMPARE(server.send("GET", QStringLiteral("/__test/health"), {}, {}, 5000).status, 200);
+        QCOMPARE(slow->state(), QAbstractSocket::ConnectedState);
+        const QByteArray received = readUntil(*slow, "408", 10000);
+        QVERIFY2(received.startsWith("HTTP/1.1 408"), received.constData());
+        QVERIFY2(sinceFirstByte.elapsed() >= 1500, qPrintable(QString::number(sinceFirstByte.elapsed())));
+        // It was still sending when it was cut off: the idle time-out (a minute here) did not close it.
+        QVERIFY(fields >= 5);
+        QTRY_COMPARE_WITH_TIMEOUT(slow->state(), QAbstractSocket::UnconnectedState, 10000);
+        QCOMPARE(server.send("GET", QStringLiteral("/__test/health"), {}, {}, 5000).status, 200);
+    }
+
+    // One address holds at most its bound of connections: one more is closed before its handshake,
+    // the ones it holds are still served, and one of them gone makes room again.
+    void aPeerPastItsBoundIsRefused()
+    {
+        DemoServerProcess server;
+        DemoServerProcess::Options options = quickOptions(60000, 64, 60000);
+        options.extraArguments << QStringLiteral("--max-connections-per-peer") << QStringLiteral("4");
+        QString error;
+        QVERIFY2(server.start(options, &error), qPrintable(error));
+        std::vector<std::unique_ptr<QSslSocket>> held;
+        for (int i = 0; i < 4; ++i) {
+            held.push_back(tryTls(server));
+            QVERIFY(held.back());
+        }
+        QVERIFY(!tryTls(server));
+
+        held.front()->write("GET /__test/health HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        const QByteArray answer = readUntil(*held.front(), "\r\n\r\n");
+        QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
+
+        QSignalSpy gone(held.back().get(), &QSslSocket::disconnected);
+        held.back()->disconnectFromHost();
+        QVERIFY(gone.count() > 0 || gone.wait(10000));
+        held.pop_back();
+        // The server counts the connection out once it has seen it close.
+        std::unique_ptr<QSslSocket> again;
+        QVERIFY(waitUntil([&] { return (again = tryTls(server, 2000)) != nullptr; }, 10000));
     }
 
     // A reply that takes longer than the idle time-out is still delivered: only silence between

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "server/kit/DemoHttpServer.h"
 #include "server/kit/RequestLog.h"
 
 #include <QtTest>
@@ -133,6 +134,30 @@ private slots:
         log.clear();
         QVERIFY(log.entries().isEmpty());
         QCOMPARE(log.totalBytes(), 0);
+    }
+
+    // The console's line per request shows a path up to its cut, and marks a longer one as cut.
+    void theAccessLogCutsLongPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("line");
+        const qsizetype cut = DemoHttpServer::maxLoggedPathChars;
+        QCOMPARE(cut, 200);
+        const QString longest = QStringLiteral("/") + QString(cut - 1, QLatin1Char('a'));
+        QTest::newRow("a short path") << QStringLiteral("/api/mobile/courses")
+                                      << QByteArray("velmora-demo-server: GET /api/mobile/courses 200");
+        QTest::newRow("as long as the cut")
+            << longest << "velmora-demo-server: GET " + longest.toUtf8() + " 200";
+        QTest::newRow("one past the cut")
+            << longest + QLatin1Char('b') << "velmora-demo-server: GET " + longest.toUtf8() + "\u2026 200";
+        QTest::newRow("60 KB") << QStringLiteral("/") + QString(60 * 1024, QLatin1Char('a'))
+                               << "velmora-demo-server: GET " + longest.toUtf8() + "\u2026 200";
+    }
+    void theAccessLogCutsLongPaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, line);
+        QCOMPARE(DemoHttpServer::accessLogLine("GET", path, "200"), line);
     }
 };
 

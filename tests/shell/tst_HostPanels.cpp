@@ -1,4 +1,6 @@
+#include "../controls/PlatformShareDouble.h"
 #include "CountingRebuilder.h"
+#include "SharedOverride.h"
 #include "TestMain.h"
 #include "app/MainViewModel.h"
 #include "base/Auth.h"
@@ -141,20 +143,83 @@ private slots:
         QCOMPARE(changed.count(), 3);
     }
 
-    void copyLinkCopiesTheItemsShareLinkAndClosesThePanel()
+    // The copy-link row as the sheet calls it (copy, then the toast): what reaches the clipboard,
+    // whether the refusal shows instead of the copy toast, and the panel closed in every case.
+    void copyLink_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("canCopy");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<bool>("refused");
+        const QString site = QStringLiteral("https://learn.fjordline.example");
+        const QString link = site + QStringLiteral("/home/events/browse?event=12");
+        QTest::newRow("a share kind") << site << "event" << true << QStringList{link} << false;
+        QTest::newRow("no web site stored") << QString() << "event" << true << QStringList() << true;
+        QTest::newRow("a kind outside the table") << site << "preview" << true << QStringList() << true;
+        QTest::newRow("no clipboard") << site << "event" << false << QStringList{link} << true;
+    }
+    void copyLink()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, type);
+        QFETCH(bool, canCopy);
+        QFETCH(QStringList, copied);
+        QFETCH(bool, refused);
+        if (site.isEmpty())
+            SettingsStore::standard().remove(StoredKeys::baseUrl());
+        else
+            SettingsStore::standard().setValue(StoredKeys::baseUrl(), site);
+        RecordingPlatformShare share;
+        share.available = canCopy;
+        SharedOverride<PlatformShare> sharedShare(share);
+        Host host;
+        QSignalSpy refusalChanged(&host.panels, &HostPanels::copyRefusalChanged);
+        host.state.setShowOptions(true);
+        host.state.setSnipID(12);
+        host.state.setType(type);
+
+        const QString refusal = host.panels.copyLinkTapped();
+        host.panels.showCopyToast();
+        QCOMPARE(share.copied, copied);
+        QVERIFY(!host.state.showOptions());
+        QCOMPARE(!refusal.isEmpty(), refused);
+        QCOMPARE(host.panels.copyRefusal(), refusal);
+        QCOMPARE(refusalChanged.count(), refused ? 1 : 0);
+        QCOMPARE(host.state.showCopyToast(), !refused);
+        // Either toast goes after its time.
+        m_clock.advance(HostPanels::toastShownMs);
+        QVERIFY(!host.state.showCopyToast());
+        QCOMPARE(host.panels.copyRefusal(), QString());
+        SettingsStore::standard().remove(StoredKeys::baseUrl());
+    }
+
+    // The copy toast is raised, never lowered, by a copy; a copy while it shows gives it its whole
+    // time again.
+    void aCopyRaisesTheCopyToastAndRestartsItsTime()
     {
         SettingsStore::standard().setValue(StoredKeys::baseUrl(),
                                            QStringLiteral("https://learn.fjordline.example"));
+        RecordingPlatformShare share;
+        SharedOverride<PlatformShare> sharedShare(share);
         Host host;
-        host.state.setShowOptions(true);
         host.state.setSnipID(12);
-        host.state.setType(QStringLiteral("event"));
+        host.state.setType(QStringLiteral("snippet"));
+        QSignalSpy changed(&host.state, &HostState::showCopyToastChanged);
         (void)host.panels.copyLinkTapped();
-        QVERIFY(!host.state.showOptions());
         host.panels.showCopyToast();
         QVERIFY(host.state.showCopyToast());
+        m_clock.advance(HostPanels::toastShownMs - 500);
+        (void)host.panels.copyLinkTapped();
         host.panels.showCopyToast();
+        QVERIFY(host.state.showCopyToast());
+        m_clock.advance(HostPanels::toastShownMs - 1);
+        QVERIFY(host.state.showCopyToast());
+        QCOMPARE(changed.count(), 1);
+        m_clock.advance(1);
         QVERIFY(!host.state.showCopyToast());
+        QCOMPARE(changed.count(), 2);
+        SettingsStore::standard().remove(StoredKeys::baseUrl());
     }
 
     // Which alert opens: two flags, the copy-link mark, the course view model's alert and the

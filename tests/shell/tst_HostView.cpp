@@ -9,6 +9,7 @@
 #include "base/SettingsStore.h"
 #include "kit/Console.h"
 #include "shell/AppUpdateViewModel.h"
+#include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/ScreenRegistry.h"
 #include "snippet/ShareExtensionResponse.h"
@@ -121,6 +122,38 @@ private slots:
         AppState &state = AppState::shared();
         state.setAnnouncementId(std::nullopt);
         state.setLearningPathId(std::nullopt);
+    }
+
+    // A copy link the learner's site cannot make (no web site stored) copies nothing; the host shows
+    // why, instead of the copy's confirmation, and the toast goes after its time.
+    void aRefusedCopyLinkShowsItsReason()
+    {
+        SettingsStore::standard().remove(QStringLiteral("BaseUrl"));
+        show();
+        HostState &state = *m_host->state();
+        state.setSnipID(12);
+        state.setType(QStringLiteral("event"));
+        state.setShowOptions(true);
+        // The sheet's copy-link row, as a tap on it reaches the sheet.
+        QTRY_VERIFY(item(QStringLiteral("optionPanel"))->property("item").value<QObject *>());
+        QObject *sheet = item(QStringLiteral("optionPanel"))
+                             ->property("item")
+                             .value<QObject *>()
+                             ->property("sheet")
+                             .value<QObject *>();
+        QVERIFY(sheet);
+        QVERIFY(QMetaObject::invokeMethod(sheet, "tapRow", Q_ARG(QString, QStringLiteral("copyLink"))));
+        QQuickItem *toast = item(QStringLiteral("copyRefusedToast"));
+        QVERIFY(toast);
+        QTRY_VERIFY(toast->isVisible());
+        const QString reason =
+            toast->findChild<QQuickItem *>(QStringLiteral("toastText"))->property("text").toString();
+        //% "This item has no link to copy."
+        QCOMPARE(reason, qtTrId("copyLinkUnavailable"));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!state.showCopyToast());
+        QVERIFY(!state.showOptions());
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 10000);
     }
 
     // The resume page lies over the tab area while it is offered and the share composer is not

@@ -155,8 +155,11 @@ private slots:
             << std::optional<QString>(QStringLiteral("https://learn.fjordline.example/")) << qint64(12)
             << "event"
             << "https://learn.fjordline.example//home/events/browse?event=12";
+        // Nothing to copy: a bare path opens nowhere.
         QTest::newRow("no site stored") << std::optional<QString>() << qint64(12) << "event"
-                                        << "/home/events/browse?event=12";
+                                        << "";
+        QTest::newRow("an empty site stored") << std::optional<QString>(QString()) << qint64(12) << "event"
+                                              << "";
         QTest::newRow("negative id") << site << qint64(-3) << "books"
                                      << "https://learn.fjordline.example/home/books/browse/"
                                         "books-preview?preview=true&id=-3";
