@@ -21,7 +21,10 @@
 #include "player/TimeTrackerManager.h"
 #include "shell/ScreenRegistry.h"
 
+#include "media/WebEngineStart.h"
+
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -207,8 +210,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("testCompletionView")), replyTimeoutMs);
         const QJsonObject reply = QJsonDocument::fromJson(submissions().first().body.toUtf8()).object();
         QVERIFY(reply.value(QLatin1String("is_submitted")).toBool());
-        // All right: the server's score is 100.
-        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(), QStringLiteral("100"));
+        // All right: the server's score is every mark of the question total below it.
+        QVERIFY(m_scene->find(QStringLiteral("questionTotal"))->property("text").toInt() > 0);
+        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(),
+                 m_scene->find(QStringLiteral("questionTotal"))->property("text").toString());
         QCOMPARE(m_scene->find(QStringLiteral("verdict"))->property("text").toString(), qtTrId("pass"));
         QVERIFY(!m_scene->find(QStringLiteral("timerRow"))->isVisible());
 
@@ -343,9 +348,11 @@ private slots:
 
         QVERIFY(screen->submitAttempt(true));
         QTRY_VERIFY_WITH_TIMEOUT(screen->showTestResultsView(), replyTimeoutMs);
-        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(), QStringLiteral("100"));
+        QVERIFY(m_scene->find(QStringLiteral("questionTotal"))->property("text").toInt() > 0);
+        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(),
+                 m_scene->find(QStringLiteral("questionTotal"))->property("text").toString());
     }
 };
 
-VELMORA_TEST_MAIN(TestTestScreensEndToEnd)
+VELMORA_TEST_WEB_MAIN(TestTestScreensEndToEnd)
 #include "tst_TestScreensEndToEnd.moc"
