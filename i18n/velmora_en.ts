@@ -1311,5 +1311,9 @@
         <source>This file can't be shown here.</source>
         <translation>This file can't be shown here.</translation>
     </message>
+    <message id="enrolmentRefused">
+        <source>You can't enroll in this course right now.</source>
+        <translation>You can't enroll in this course right now.</translation>
+    </message>
 </context>
 </TS>

@@ -1311,5 +1311,9 @@
         <source>This file can't be shown here.</source>
         <translation>Este archivo no se puede mostrar aquí.</translation>
     </message>
+    <message id="enrolmentRefused">
+        <source>You can't enroll in this course right now.</source>
+        <translation>No puedes inscribirte en este curso en este momento.</translation>
+    </message>
 </context>
 </TS>

@@ -1311,5 +1311,9 @@
         <source>This file can't be shown here.</source>
         <translation>यह फ़ाइल यहाँ नहीं दिखाई जा सकती।</translation>
     </message>
+    <message id="enrolmentRefused">
+        <source>You can't enroll in this course right now.</source>
+        <translation>आप अभी इस कोर्स में नामांकन नहीं कर सकते।</translation>
+    </message>
 </context>
 </TS>
