@@ -1323,5 +1323,9 @@
         <source>This item has no link to copy.</source>
         <translation>This item has no link to copy.</translation>
     </message>
+    <message id="enrolmentRefused">
+        <source>You can't enroll in this course right now.</source>
+        <translation>You can't enroll in this course right now.</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,9 @@
         <source>This item has no link to copy.</source>
         <translation>Este elemento no tiene un enlace para copiar.</translation>
     </message>
+    <message id="enrolmentRefused">
+        <source>You can't enroll in this course right now.</source>
+        <translation>No puedes inscribirte en este curso en este momento.</translation>
+    </message>
 </context>
 </TS>

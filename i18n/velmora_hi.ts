@@ -1323,5 +1323,9 @@
         <source>This item has no link to copy.</source>
         <translation>इस आइटम का कोई लिंक नहीं है जिसे कॉपी किया जा सके।</translation>
     </message>
+    <message id="enrolmentRefused">
+        <source>You can't enroll in this course right now.</source>
+        <translation>आप अभी इस कोर्स में नामांकन नहीं कर सकते।</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,8 @@ import Velmora
 
 // A self-paced course before enrolment: the detail body over the whole screen, the enrol button below
 // it, the loading animation while a request runs, the floating back button, the content-lock and
-// enrolment-disabled toasts (3 s each) and the enrolment alert. The rules are
+// enrolment-disabled toasts (3 s each) and the enrolment alert, which also says why the server
+// refused an enrolment, over the course that stays on screen. The rules are
 // AllCoursesDetailViewModel's; after a successful enrolment the detail reloads and the entry screen
 // shows the enrolled view in place of this one.
 Item {
@@ -118,7 +119,7 @@ Item {
     CourseAlert {
         objectName: "enrollAlert"
         shown: root.viewModel.isAlertPresented
-        message: qsTrId(rules.alertMessageKey)
+        message: rules.alertMessage
         onDismissed: rules.alertButtonTapped()
     }
 }

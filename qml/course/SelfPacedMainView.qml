@@ -3,8 +3,9 @@ import Velmora
 
 // The one screen through which a self-paced course opens (registry kind `selfPacedMain`). It makes
 // the course's detail view model once and hands that same instance to the view it shows: a loading
-// animation, the course before enrolment, the enrolled course, or a page for a failure, an empty reply
-// or a status code (each status page with a way back). Each appearance (the first show, and each
+// animation, the course before enrolment, the enrolled course, or a page for a failure (saying that
+// there is no connection when no answer came), an empty reply or a status code (each status page with
+// a way back). Each appearance (the first show, and each
 // return when a screen pushed above it pops) loads the detail again, while the content shown stays.
 // The player and the learning-path screen cover it while open, and closing them is such a return.
 // It has no back control of its own: the view it shows asks to close through dismissRequested().
@@ -34,12 +35,15 @@ Item {
     // The view of the current content; made again only when the content changes, so a reload that
     // ends where it was keeps the view (and its tab, its open unit) as it is.
     property int shownContent: -1
+    property bool shownNoConnection: false
 
     function showContent() {
         const shown = entry.content
-        if (shown === shownContent)
+        const noConnection = entry.failureIsNoConnection
+        if (shown === shownContent && noConnection === shownNoConnection)
             return
         shownContent = shown
+        shownNoConnection = noConnection
         switch (shown) {
         case SelfPacedMainViewModel.Content.enrolled:
             content.setSource("MyCourseDetailView.qml", {
@@ -53,7 +57,10 @@ Item {
             content.setSource("AllCoursesDetailView.qml", { viewModel: entry.viewModel })
             break
         case SelfPacedMainViewModel.Content.failure:
-            content.setSource("ErrorView.qml", { objectName: "courseFailure" })
+            // Without an answer from the server, the page says the connection is the reason.
+            content.setSource("ErrorView.qml", noConnection
+                              ? { objectName: "courseFailure", heading: qsTrId("noNetwork"), message: "" }
+                              : { objectName: "courseFailure" })
             break
         case SelfPacedMainViewModel.Content.noData:
             //% "No data found"

@@ -47,6 +47,8 @@ Rectangle {
             Text {
                 objectName: "message"
                 width: parent.width
+                // A heading that says it all comes without a message.
+                visible: text !== ""
                 text: root.message
                 font: TextStyle.contentRegular16
                 color: Theme.neutrals700

@@ -345,7 +345,8 @@ ServerReply AssessmentArea::submit(const ServerRequest &request)
         result.insert(QStringLiteral("correct_answer_count"), correct);
         result.insert(QStringLiteral("wrong_answer_count"), answered - correct);
         result.insert(QStringLiteral("unattempted_count"), total - answered);
-        result.insert(QStringLiteral("total_score"), total > 0 ? correct * 100 / total : 0);
+        // The score is in marks, one a right answer, out of the question total the counts make.
+        result.insert(QStringLiteral("total_score"), correct);
         result.insert(QStringLiteral("is_passed"),
                       row->passQuestionCount ? QJsonValue(correct >= *row->passQuestionCount) : QJsonValue());
         // A pass completes the test's item; when that was the course's last open item, the reply says

@@ -903,10 +903,9 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
                          {QStringLiteral("name"), rows->value(2).toString()},
                          {QStringLiteral("is_completed"), complete}};
         insertIfSet(unit, QStringLiteral("description"), rows->value(3));
-        // A course that opens its items one after another carries every unit's items, so that the
-        // client can work out which ones are open; other courses only the unit asked for.
-        if (expandedUnit == id || course.dripping)
-            unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer));
+        // Every unit carries its items with their open and completed flags, as the platform sends
+        // them: the course's screens read whether an item is open from this copy.
+        unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer));
         list.append(unit);
     }
     return list;
@@ -1120,7 +1119,7 @@ ServerReply CourseArea::coursePrimary(const ServerRequest &request) const
                         {QStringLiteral("structure_primary_id"), *primaryId},
                         {QStringLiteral("name"), unit.value(QLatin1String("name"))},
                         {QStringLiteral("is_available"), unit.value(QLatin1String("is_available"))},
-                        {QStringLiteral("secondaries"), unitItems(*course, *primaryId, viewer)}});
+                        {QStringLiteral("secondaries"), unit.value(QLatin1String("secondary"))}});
     }
     return Envelope::notFound();
 }

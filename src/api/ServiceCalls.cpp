@@ -36,7 +36,15 @@ ServiceError errorOf(const Delivery &delivery, std::optional<int> *status)
 {
     if (delivery.response) {
         *status = delivery.response->statusCode;
-        return ServiceError::serverError(delivery.error, QString());
+        // A refused status keeps the server's reason beside the error, for screens that show it.
+        QString reason;
+        if (delivery.data && !delivery.data->isEmpty()) {
+            const Result<FailureResponse, AnyError> failure =
+                JSONDecoder().decode<FailureResponse>(*delivery.data);
+            if (failure.isSuccess() && !failure.value().success)
+                reason = failure.value().message;
+        }
+        return ServiceError::serverError(delivery.error, QString()).withServerMessage(reason);
     }
     *status = 0;
     return ServiceError::noInternetConnection(delivery.error, QString());
@@ -55,7 +63,8 @@ ServiceError failureBody(const Delivery &delivery, const AnyError &firstError, b
             Console::print(lcApi, QStringLiteral("Error: ") + firstError.description());
         return ServiceError::serverError(firstError, QString());
     }
-    return ServiceError::serverError(AnyError(), failure.value().message);
+    return ServiceError::serverError(AnyError(), failure.value().message)
+        .withServerMessage(failure.value().message);
 }
 
 ServiceError noDataFound()

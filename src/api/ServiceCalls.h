@@ -212,10 +212,13 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
                    status);
         return;
     }
+    // The reason of a failure body, kept apart for screens that show the server's words.
+    const QString reason = reply.success == false ? reply.message.value_or(QString()) : QString();
     if (rules.kind == ReplyKind::acknowledgement && !failureStatus) {
         if (reply.success == false)
             completion(Result<T, ServiceError>::failure(
-                           ServiceError::serverError(AnyError(), reply.message.value_or(QString()))),
+                           ServiceError::serverError(AnyError(), reply.message.value_or(QString()))
+                               .withServerMessage(reason)),
                        status);
         else
             completion(Result<T, ServiceError>::success(T{}), status);
@@ -228,7 +231,8 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
     }
     if (failureStatus) {
         completion(Result<T, ServiceError>::failure(
-                       ServiceError::serverError(AnyError(), reply.message.value_or(QString()))),
+                       ServiceError::serverError(AnyError(), reply.message.value_or(QString()))
+                           .withServerMessage(reason)),
                    status);
         return;
     }

@@ -19,6 +19,13 @@ ServiceError ServiceError::knownRefusal(QString message, const char *textKey)
     return error;
 }
 
+ServiceError ServiceError::withServerMessage(QString message) const
+{
+    ServiceError error = *this;
+    error.m_serverMessage = std::move(message);
+    return error;
+}
+
 std::optional<QString> ServiceError::errorDescription() const
 {
     if (m_kind == Kind::noInternetConnection)

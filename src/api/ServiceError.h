@@ -24,6 +24,10 @@ public:
     Kind kind() const { return m_kind; }
     const AnyError &error() const { return m_error; }
     const QString &message() const { return m_message; }
+    // The reason the server gave in its failure body (`success` false with a `message`), for a
+    // refusal that came with one; empty otherwise. It does not change the error's description.
+    const QString &serverMessage() const { return m_serverMessage; }
+    ServiceError withServerMessage(QString message) const;
 
     // noInternetConnection: the localised "noNetwork" text; serverError with an error: that error's
     // description; a known refusal: its text in the learner's language; otherwise the message.
@@ -39,5 +43,6 @@ private:
     Kind m_kind;
     AnyError m_error;
     QString m_message;
+    QString m_serverMessage;
     const char *m_textKey = nullptr;
 };

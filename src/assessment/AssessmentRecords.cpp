@@ -5,7 +5,7 @@ TestSubmitResponse TestSubmitResponse::sample()
 {
     TestSubmitResponse response;
     response.isPassed = true;
-    response.totalScore = 80;
+    response.totalScore = 4;
     response.correctAnswerCount = 4;
     response.wrongAnswerCount = 1;
     response.unattemptedCount = 0;

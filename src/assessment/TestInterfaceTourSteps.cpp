@@ -116,7 +116,7 @@ TourStep::Prepare resultPage(bool passed, qint64 attemptCount)
         ContainerViewModel *player = twoItemPlayerOn(scene.owner(), item);
         TestSubmitResponse reply;
         reply.isPassed = passed;
-        reply.totalScore = passed ? 80 : 40;
+        reply.totalScore = passed ? 4 : 2;
         reply.correctAnswerCount = passed ? 4 : 2;
         reply.wrongAnswerCount = passed ? 1 : 2;
         reply.unattemptedCount = passed ? 0 : 1;

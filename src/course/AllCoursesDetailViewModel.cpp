@@ -1,5 +1,6 @@
 #include "course/AllCoursesDetailViewModel.h"
 
+#include "base/LocalizationManager.h"
 #include "base/User.h"
 #include "course/CourseBack.h"
 #include "state/AppState.h"
@@ -21,6 +22,8 @@ void AllCoursesDetailViewModel::setViewModel(CourseDetailViewModel *viewModel)
         connect(m_viewModel, &CourseDetailViewModel::courseDetailChanged, this,
                 &AllCoursesDetailViewModel::buttonChanged);
         connect(m_viewModel, &CourseDetailViewModel::permissionBasedAlertChanged, this,
+                &AllCoursesDetailViewModel::alertChanged);
+        connect(m_viewModel, &CourseDetailViewModel::enrolmentRefusalChanged, this,
                 &AllCoursesDetailViewModel::alertChanged);
     }
     emit viewModelChanged();
@@ -65,6 +68,13 @@ QString AllCoursesDetailViewModel::alertMessageKey() const
     return QStringLiteral("EnrolledToTheCourse");
 }
 
+QString AllCoursesDetailViewModel::alertMessage() const
+{
+    if (m_viewModel && !m_viewModel->enrolmentRefusal().isEmpty())
+        return m_viewModel->enrolmentRefusal();
+    return localized(alertMessageKey());
+}
+
 void AllCoursesDetailViewModel::shown()
 {
     if (m_viewModel)
@@ -85,8 +95,10 @@ void AllCoursesDetailViewModel::enrollTapped()
 
 void AllCoursesDetailViewModel::alertButtonTapped()
 {
-    if (m_viewModel)
-        m_viewModel->setIsAlertPresented(false);
+    if (!m_viewModel)
+        return;
+    m_viewModel->setIsAlertPresented(false);
+    m_viewModel->clearEnrolmentRefusal();
 }
 
 void AllCoursesDetailViewModel::disabledEnrollToastDismissed()

@@ -30,6 +30,8 @@ class AllCoursesDetailViewModel : public QObject {
     Q_PROPERTY(QString enrollBackgroundColor READ enrollBackgroundColor NOTIFY buttonChanged)
     // The alert's message key, by `permissionBasedAlert`.
     Q_PROPERTY(QString alertMessageKey READ alertMessageKey NOTIFY alertChanged)
+    // The alert's text: why the server refused the enrolment, when it did; else the key's text.
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
 
 public:
     explicit AllCoursesDetailViewModel(QObject *parent = nullptr);
@@ -48,6 +50,7 @@ public:
     QString enrollTextColor() const;
     QString enrollBackgroundColor() const;
     QString alertMessageKey() const;
+    QString alertMessage() const;
 
     // The screen is shown: the course is no longer reached from the learner's own courses.
     Q_INVOKABLE void shown();

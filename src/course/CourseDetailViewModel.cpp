@@ -30,6 +30,12 @@ bool isTransient(std::optional<int> status)
     return !status || *status == 0 || *status >= 500;
 }
 
+// The server turned the learner down; sending the same again would be turned down too.
+bool isRefusal(std::optional<int> status)
+{
+    return status && *status >= 400 && *status < 500;
+}
+
 template <class T> QString messageOf(const ViewState<T> &state)
 {
     if (const std::optional<QString> message = state.message())
@@ -90,6 +96,16 @@ void CourseDetailViewModel::setPermissionBasedAlert(PermissionBasedAlert alert)
 void CourseDetailViewModel::setIsLoading(bool value)
 {
     assignAndNotify(this, m_isLoading, value, &CourseDetailViewModel::isLoadingChanged);
+}
+
+void CourseDetailViewModel::setEnrolmentRefusal(const QString &text)
+{
+    assignAndNotify(this, m_enrolmentRefusal, text, &CourseDetailViewModel::enrolmentRefusalChanged);
+}
+
+void CourseDetailViewModel::clearEnrolmentRefusal()
+{
+    setEnrolmentRefusal(QString());
 }
 
 void CourseDetailViewModel::setIsLoadingEnroll(bool value)
@@ -410,6 +426,8 @@ void CourseDetailViewModel::enrol(qint64 id, CourseKind kind, int attempt)
         setViewState(DetailState::failureWithStatusCode(courseNotFoundStatus));
         return;
     }
+    if (attempt == 0)
+        clearEnrolmentRefusal();
     setIsLoading(true);
     QPointer<CourseDetailViewModel> self(this);
     Service::urlResult<std::optional<bool>>(
@@ -446,6 +464,10 @@ void CourseDetailViewModel::answerEnrolment(qint64 id, CourseKind kind, int atte
             return;
         }
         setIsLoading(false);
+        if (isRefusal(status) && m_courseDetail) {
+            refuseEnrolment(result.error());
+            return;
+        }
         setViewState(DetailState::failure(result.error()));
         return;
     }
@@ -467,6 +489,17 @@ void CourseDetailViewModel::answerEnrolment(qint64 id, CourseKind kind, int atte
         setShowEnrollToast(true);
     }
     Analytics::shared().logEvent(QStringLiteral("CENROLL"), {});
+}
+
+void CourseDetailViewModel::refuseEnrolment(const ServiceError &error)
+{
+    Console::print(lcCourse, QStringLiteral("Enrolment refused: ") + error.serverMessage());
+    // An earlier try that failed on the way left the detail loading: the course comes back.
+    if (m_viewState.kind() == ViewStateCase::loading)
+        setViewState(DetailState::success(*m_courseDetail));
+    setEnrolmentRefusal(error.serverMessage().isEmpty() ? localized(QStringLiteral("enrolmentRefused"))
+                                                        : error.serverMessage());
+    setIsAlertPresented(true);
 }
 
 void CourseDetailViewModel::unenrollFromCourse(qint64 id)

@@ -27,7 +27,10 @@
 //
 // Enrolment is an acknowledgement call. A transport error, a time-out or a 5xx is tried again on the
 // same route, at most twice, after 1 s and 2 s on the shared clock, with the detail loading meanwhile;
-// a 4xx, or the last failed attempt, puts the detail in the failure state with that error.
+// the last failed attempt puts the detail in the failure state with that error. A 4xx is the server
+// refusing the learner (a closed or full course): the loaded detail stays on screen and the page's
+// alert says why, in the server's words or, without them, in ours. Without a loaded detail there is
+// no page to keep, and a 4xx is the failure state too.
 class CourseDetailViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +53,8 @@ class CourseDetailViewModel : public QObject {
     // Whether a detail has loaded; until then the screens have no course detail to show.
     Q_PROPERTY(bool hasCourseDetail READ hasCourseDetail NOTIFY courseDetailChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // Why the server refused the last enrolment, for the page's alert; empty when it did not.
+    Q_PROPERTY(QString enrolmentRefusal READ enrolmentRefusal NOTIFY enrolmentRefusalChanged)
     Q_PROPERTY(bool isLoadingEnroll READ isLoadingEnroll NOTIFY isLoadingEnrollChanged)
     Q_PROPERTY(
         bool isAlertPresented READ isAlertPresented WRITE setIsAlertPresented NOTIFY isAlertPresentedChanged)
@@ -116,6 +121,9 @@ public:
     PermissionBasedAlert permissionBasedAlert() const { return m_permissionBasedAlert; }
     void setPermissionBasedAlert(PermissionBasedAlert alert);
     bool isLoading() const { return m_isLoading; }
+    const QString &enrolmentRefusal() const { return m_enrolmentRefusal; }
+    // The page's alert that showed the refusal was answered.
+    Q_INVOKABLE void clearEnrolmentRefusal();
     bool isLoadingEnroll() const { return m_isLoadingEnroll; }
     bool isAlertPresented() const { return m_isAlertPresented; }
     bool showEnroll() const { return m_showEnroll; }
@@ -200,6 +208,7 @@ signals:
     // A self-paced enrolment succeeded.
     void passSelfPacedEnrolled(bool enrolled);
     void isLoadingChanged();
+    void enrolmentRefusalChanged();
     void isLoadingEnrollChanged();
     void isAlertPresentedChanged();
     void showEnrollChanged();
@@ -241,6 +250,8 @@ private:
     void setViewState(DetailState state);
     void setViewState1(PrimaryState state);
     void setIsLoading(bool value);
+    void setEnrolmentRefusal(const QString &text);
+    void refuseEnrolment(const ServiceError &error);
     void setIsLoadingEnroll(bool value);
     void setIltCourseDetailsFetched(bool value);
     void setSelfPacedDetailsFetched(bool value);
@@ -258,6 +269,7 @@ private:
     CurrentAlert m_currentAlert = CurrentAlert::first;
     PermissionBasedAlert m_permissionBasedAlert = PermissionBasedAlert::allowSelfEnroll;
     bool m_isLoading = false;
+    QString m_enrolmentRefusal;
     bool m_isLoadingEnroll = false;
     bool m_isAlertPresented = false;
     bool m_showEnroll = true;

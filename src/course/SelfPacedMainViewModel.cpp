@@ -38,6 +38,12 @@ SelfPacedMainViewModel::contentFor(const CourseDetailViewModel::DetailState &sta
     return Content::loading;
 }
 
+bool SelfPacedMainViewModel::isNoConnection(const CourseDetailViewModel::DetailState &state)
+{
+    const ServiceError *error = state.error();
+    return error && error->kind() == ServiceError::Kind::noInternetConnection;
+}
+
 void SelfPacedMainViewModel::setSelfPacedCourse(const QVariant &course)
 {
     m_course = course.canConvert<Course>() ? course.value<Course>() : Course::sample();

@@ -22,6 +22,8 @@ class SelfPacedMainViewModel : public QObject {
     Q_PROPERTY(Content content READ content NOTIFY contentChanged)
     // The status of a status page (400, 404, 410, …); 0 otherwise.
     Q_PROPERTY(int statusCode READ statusCode NOTIFY contentChanged)
+    // The failure page's reason is the connection: the detail got no answer at all.
+    Q_PROPERTY(bool failureIsNoConnection READ failureIsNoConnection NOTIFY contentChanged)
 
 public:
     // What the screen shows.
@@ -46,6 +48,8 @@ public:
 
     // The content for a detail state: only `isEnrolled` true opens the enrolled view.
     static Content contentFor(const CourseDetailViewModel::DetailState &state);
+    // A failure without any answer from the server (no connection, a time-out).
+    static bool isNoConnection(const CourseDetailViewModel::DetailState &state);
 
     QVariant selfPacedCourseValue() const { return QVariant::fromValue(m_course); }
     const Course &selfPacedCourse() const { return m_course; }
@@ -53,6 +57,7 @@ public:
     CourseDetailViewModel *viewModel() const { return m_viewModel; }
     Content content() const { return m_content; }
     int statusCode() const { return m_viewModel->viewStateStatusCode(); }
+    bool failureIsNoConnection() const { return isNoConnection(m_viewModel->viewState()); }
 
     // The screen came on screen (first show or return): the detail loads again.
     Q_INVOKABLE void appeared();

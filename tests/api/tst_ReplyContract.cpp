@@ -61,6 +61,7 @@ struct Outcome {
     QString value;
     ServiceError::Kind kind = ServiceError::Kind::serverError;
     QString message;
+    QString serverMessage;
     QString errorText;
     // What a screen shows for the failure.
     QString description;
@@ -78,6 +79,7 @@ template <class T> Outcome outcomeOf(const Result<T, ServiceError> &result, std:
     } else {
         outcome.kind = result.error().kind();
         outcome.message = result.error().message();
+        outcome.serverMessage = result.error().serverMessage();
         outcome.hasError = bool(result.error().error());
         outcome.errorText = result.error().error().localizedDescription();
         outcome.description = result.error().localizedDescription();
@@ -498,6 +500,41 @@ private slots:
         QCOMPARE(outcomes.constFirst().status, std::optional<int>(503));
         QCOMPARE(outcomes.constFirst().errorText,
                  QStringLiteral("Response status code was unacceptable: 503."));
+    }
+
+    // A refused status keeps the reason of its failure body beside the error, for screens that show
+    // it; the error and what it reads as stay the status's.
+    void aRefusedStatusKeepsTheServersReason_data()
+    {
+        QTest::addColumn<bool>("validated");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        const QByteArray closed = R"({"success":false,"message":"Registration for this course is closed."})";
+        QTest::newRow("validated, a failure body")
+            << true << 422 << closed << QStringLiteral("Registration for this course is closed.");
+        QTest::newRow("unvalidated, a failure body")
+            << false << 422 << closed << QStringLiteral("Registration for this course is closed.");
+        QTest::newRow("a body saying success")
+            << true << 422 << QByteArray(R"({"success":true,"message":"ok"})") << QString();
+        QTest::newRow("not JSON") << true << 422 << QByteArray("<html>refused</html>") << QString();
+    }
+
+    void aRefusedStatusKeepsTheServersReason()
+    {
+        QFETCH(bool, validated);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        m_next = TestResponse::json(httpStatus, body);
+        const QList<Outcome> outcomes = typedCall<std::optional<bool>>(validated, ReplyKind::acknowledgement);
+        QCOMPARE(outcomes.size(), 1);
+        QVERIFY(!outcomes.constFirst().success);
+        QCOMPARE(outcomes.constFirst().status, std::optional<int>(httpStatus));
+        QCOMPARE(outcomes.constFirst().serverMessage, reason);
+        if (validated)
+            QCOMPARE(outcomes.constFirst().description,
+                     QStringLiteral("Response status code was unacceptable: 422."));
     }
 
     // Typed calls take the reply's body unread and decode straight from its bytes. Whatever the body

@@ -194,7 +194,8 @@ private slots:
         QCOMPARE(result.correctAnswerCount, std::optional<qint64>(3));
         QCOMPARE(result.wrongAnswerCount, std::optional<qint64>(1));
         QCOMPARE(result.unattemptedCount, std::optional<qint64>(1));
-        QCOMPARE(result.totalScore, std::optional<qint64>(60));
+        // In marks: three right of five.
+        QCOMPARE(result.totalScore, std::optional<qint64>(3));
         QCOMPARE(result.isPassed, std::optional<bool>(false));
         QCOMPARE(result.timeSpent, std::optional<QString>(QStringLiteral("00:03:10")));
 

@@ -465,6 +465,73 @@ private slots:
         QVERIFY(model.showEnroll());
     }
 
+    // A refusal (a 4xx) of the course on screen keeps the course there: the detail stays, the alert
+    // is raised with the server's reason, or ours when it gives none, and nothing is sent again. A
+    // refusal after a failed try brings the course back from loading.
+    void aRefusalKeepsTheCourseAndSaysWhy_data()
+    {
+        QTest::addColumn<qint64>("course");
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QString>("reason");
+
+        const QString closed = QStringLiteral("This course is not open for enrolment.");
+        QTest::newRow("closed course, the server's reason") << qint64(103) << DemoFault() << 1 << closed;
+        DemoFault bare = faultWithBody(QStringLiteral("selfEnroll"), R"({"success": false})");
+        bare.status = 422;
+        QTest::newRow("no reason given") << qint64(116) << bare << 1 << qtTrId("enrolmentRefused");
+        DemoFault once = DemoFault::forcedStatus(QStringLiteral("selfEnroll"), 503);
+        once.times = 1;
+        QTest::newRow("refused after a failed try") << qint64(103) << once << 2 << closed;
+    }
+
+    void aRefusalKeepsTheCourseAndSaysWhy()
+    {
+        QFETCH(qint64, course);
+        QFETCH(DemoFault, fault);
+        QFETCH(int, attempts);
+        QFETCH(QString, reason);
+        ManualClock clock;
+        clock.setNow(QDateTime::currentDateTimeUtc());
+        SharedOverride<Clock> useClock(clock);
+        AppState::shared().setEnrolledCount(5);
+        CourseDetailViewModel model;
+        model.fetchCourseDetail(course);
+        QVERIFY(detailSettled(model));
+        QCOMPARE(model.viewStateCase(), ViewStateCase::success);
+        QCOMPARE(model.courseDetail()->isEnrolled.value_or(false), false);
+        if (!fault.route.isEmpty())
+            QVERIFY(m_server.addFault(fault));
+        QSignalSpy states(&model, &CourseDetailViewModel::viewStateChanged);
+
+        model.selfEnrollCourse(course);
+        if (attempts > 1) {
+            QTRY_COMPARE_WITH_TIMEOUT(clock.pendingTimers(), 1, replyTimeoutMs);
+            QCOMPARE(model.viewStateCase(), ViewStateCase::loading);
+            clock.advance(CourseDetailViewModel::enrolmentRetryDelayMs[0]);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+        QCOMPARE(model.viewStateCase(), ViewStateCase::success);
+        QCOMPARE(model.viewState().model()->id, course);
+        // Only the way through loading announces a new state; a refusal at once leaves it alone.
+        QCOMPARE(states.size(), attempts > 1 ? 2 : 0);
+        QCOMPARE(model.enrolmentRefusal(), reason);
+        QVERIFY(model.isAlertPresented());
+        QVERIFY(model.showEnroll());
+        QVERIFY(!model.showSelfPacedEnroll());
+        QCOMPARE(clock.pendingTimers(), 0);
+        QCOMPARE(requestsOf(m_server.requests(), QStringLiteral("selfEnroll")).size(), attempts);
+        QCOMPARE(AppState::shared().enrolledCount(), std::optional<int>(5));
+        QCOMPARE(eventCount(QStringLiteral("CENROLL")), 0);
+
+        // The next enrolment starts without the old reason.
+        m_server.clearFaults();
+        model.setIsAlertPresented(false);
+        model.selfEnrollCourse(course);
+        QCOMPARE(model.enrolmentRefusal(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+    }
+
     // Enrolment is an acknowledgement: whatever flag comes back, or none, it succeeded; only a 401
     // that survived the refresh signs out, and it is not tried again.
     void enrolmentAcknowledgements_data()

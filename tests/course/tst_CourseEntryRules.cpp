@@ -163,6 +163,34 @@ private slots:
         QCOMPARE(int(entry.content()), content);
     }
 
+    // The failure page names the connection as the reason only when no answer came at all.
+    void failurePageNamesTheConnection_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("noConnection");
+        QTest::newRow("no answer") << 0 << true;
+        QTest::newRow("a server error") << 1 << false;
+        QTest::newRow("a status page") << 2 << false;
+        QTest::newRow("the course") << 3 << false;
+    }
+
+    void failurePageNamesTheConnection()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, noConnection);
+        const State states[] = {
+            State::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+            State::failure(ServiceError::serverError(AnyError(), QStringLiteral("Internal Server Error"))),
+            State::failureWithStatusCode(404), State::success(detailWith(false))};
+        const State &state = states[row];
+        QCOMPARE(SelfPacedMainViewModel::isNoConnection(state), noConnection);
+        SelfPacedMainViewModel entry;
+        QSignalSpy changed(&entry, &SelfPacedMainViewModel::contentChanged);
+        entry.viewModel()->showForPreview(state);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(entry.failureIsNoConnection(), noConnection);
+    }
+
     // The view model is made once; each appearance asks for the same course again, and the content
     // follows the replies in place.
     void entryReloadsOnEachAppearance()

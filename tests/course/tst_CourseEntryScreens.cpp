@@ -115,6 +115,66 @@ private slots:
                  shown == QLatin1String("allCoursesDetail"));
     }
 
+    // The failure page says what went wrong: no connection when no answer came, with the retry,
+    // which brings the course once the server answers.
+    void failurePageSaysWhy_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no connection") << DemoFault::droppedConnection(QStringLiteral("getCourseDetail"))
+                                       << qtTrId("noNetwork") << QString();
+        QTest::newRow("server failure") << DemoFault::forcedStatus(QStringLiteral("getCourseDetail"), 500)
+                                        << qtTrId("somethingWentWrong") << qtTrId("retyLater");
+    }
+
+    void failurePageSaysWhy()
+    {
+        QFETCH(DemoFault, fault);
+        QFETCH(QString, heading);
+        QFETCH(QString, message);
+        QVERIFY(m_app.server.addFault(fault));
+        QVERIFY(showEntry(courseWithId(116)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseFailure")), replyTimeoutMs);
+        QQuickItem *page = m_scene->find(QStringLiteral("courseFailure"));
+        QCOMPARE(ShellScene::find(page, QStringLiteral("heading"))->property("text").toString(), heading);
+        QQuickItem *messageText = ShellScene::find(page, QStringLiteral("message"));
+        QCOMPARE(messageText->isVisible(), !message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(messageText->property("text").toString(), message);
+        QQuickItem *retry = ShellScene::find(page, QStringLiteral("retryButton"));
+        QVERIFY(retry && retry->isVisible());
+
+        QVERIFY(m_app.server.clearFaults());
+        QVERIFY(QMetaObject::invokeMethod(page, "action"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("allCoursesDetail")), replyTimeoutMs);
+    }
+
+    // A refused enrolment keeps the course on screen, with the server's reason in the page's alert
+    // over it; its button closes the alert and the course is still there, the enrol button with it.
+    void refusedEnrolmentShowsWhyOverTheCourse()
+    {
+        QVERIFY(showEntry(courseWithId(103)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("enrollButton")), replyTimeoutMs);
+        QQuickItem *button = m_scene->find(QStringLiteral("enrollButton"));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseAlertMessage")), replyTimeoutMs);
+        QCOMPARE(m_scene->find(QStringLiteral("courseAlertMessage"))->property("text").toString(),
+                 QStringLiteral("This course is not open for enrolment."));
+        QVERIFY(m_scene->shown(QStringLiteral("allCoursesDetail")));
+        QVERIFY(!m_scene->shown(QStringLiteral("courseFailure")));
+        QVERIFY(!m_scene->shown(QStringLiteral("enrollLoading")));
+
+        QQuickItem *ok = m_scene->find(QStringLiteral("courseAlertYes"));
+        QCOMPARE(ok->property("text").toString(), qtTrId("okayy"));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("courseAlertMessage")));
+        QVERIFY(m_scene->shown(QStringLiteral("allCoursesDetail")));
+        QVERIFY(m_scene->shown(QStringLiteral("enrollButton")));
+    }
+
     // The enrol button: primary when the course takes enrolments, greyed when it does not.
     void enrollButtonColours_data()
     {

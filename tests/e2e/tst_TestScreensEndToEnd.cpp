@@ -21,7 +21,10 @@
 #include "player/TimeTrackerManager.h"
 #include "shell/ScreenRegistry.h"
 
+#include "media/WebEngineStart.h"
+
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -192,6 +195,37 @@ private slots:
         m_app.endTest();
     }
 
+    // The intro reads whether its test is open from the course detail's copy of the item, as the
+    // demo server sends it: a passed test and an open one show their details, a test that dripping
+    // keeps closed shows the lock page.
+    void theIntroReadsTheCourseDetailsCopy_data()
+    {
+        QTest::addColumn<qint64>("course");
+        QTest::addColumn<int>("unitIndex");
+        QTest::addColumn<int>("itemIndex");
+        QTest::addColumn<bool>("unlocked");
+        QTest::newRow("passed test") << qint64(101) << 0 << 1 << true;
+        QTest::newRow("open test") << qint64(101) << 0 << 2 << true;
+        QTest::newRow("test behind dripping") << qint64(104) << 0 << 2 << false;
+    }
+
+    void theIntroReadsTheCourseDetailsCopy()
+    {
+        QFETCH(qint64, course);
+        QFETCH(int, unitIndex);
+        QFETCH(int, itemIndex);
+        QFETCH(bool, unlocked);
+        TestPages::registerTestIntro(*m_registry);
+        QVERIFY(open(course, unitIndex, itemIndex));
+        QVERIFY(m_vm->secondary() && m_vm->secondary()->test);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("testIntroView")));
+        QTRY_COMPARE(m_scene->shown(QStringLiteral("introScroll")), unlocked);
+        QCOMPARE(m_scene->shown(QStringLiteral("lockedIntro")), !unlocked);
+        if (unlocked)
+            QCOMPARE(m_scene->find(QStringLiteral("introTitle"))->property("text").toString(),
+                     *m_vm->secondary()->test->name);
+    }
+
     // An untimed graded test of three attempts: submitted, the result shows the server's score; Retake
     // goes back to the player's page of the test, whose attempts list the new one after the refresh.
     void aGradedTestIsSubmittedAndRetaken()
@@ -207,8 +241,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("testCompletionView")), replyTimeoutMs);
         const QJsonObject reply = QJsonDocument::fromJson(submissions().first().body.toUtf8()).object();
         QVERIFY(reply.value(QLatin1String("is_submitted")).toBool());
-        // All right: the server's score is 100.
-        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(), QStringLiteral("100"));
+        // All right: the server's score is every mark of the question total below it.
+        QVERIFY(m_scene->find(QStringLiteral("questionTotal"))->property("text").toInt() > 0);
+        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(),
+                 m_scene->find(QStringLiteral("questionTotal"))->property("text").toString());
         QCOMPARE(m_scene->find(QStringLiteral("verdict"))->property("text").toString(), qtTrId("pass"));
         QVERIFY(!m_scene->find(QStringLiteral("timerRow"))->isVisible());
 
@@ -343,9 +379,11 @@ private slots:
 
         QVERIFY(screen->submitAttempt(true));
         QTRY_VERIFY_WITH_TIMEOUT(screen->showTestResultsView(), replyTimeoutMs);
-        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(), QStringLiteral("100"));
+        QVERIFY(m_scene->find(QStringLiteral("questionTotal"))->property("text").toInt() > 0);
+        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(),
+                 m_scene->find(QStringLiteral("questionTotal"))->property("text").toString());
     }
 };
 
-VELMORA_TEST_MAIN(TestTestScreensEndToEnd)
+VELMORA_TEST_WEB_MAIN(TestTestScreensEndToEnd)
 #include "tst_TestScreensEndToEnd.moc"

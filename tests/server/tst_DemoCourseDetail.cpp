@@ -176,19 +176,73 @@ private slots:
         }
     }
 
-    void primaryIdExpandsThatUnitOnly()
+    void primaryIdMarksThatUnitExpanded()
     {
         const QJsonArray units = result(QStringLiteral("/api/mobile/courses/101?primary_id=3002"))
                                      .value("structure_primary_list")
                                      .toArray();
         QCOMPARE(units.size(), 2);
         QCOMPARE(find(units, "id", 3001).value("is_expanded").toBool(true), false);
-        QVERIFY(!find(units, "id", 3001).contains("secondary"));
         QCOMPARE(find(units, "id", 3002).value("is_expanded").toBool(), true);
+        // Expanded or not, each unit carries its items.
+        QCOMPARE(find(units, "id", 3001).value("secondary").toArray().size(), 7);
         QCOMPARE(find(units, "id", 3002).value("secondary").toArray().size(), 2);
-        // Without it, no unit carries its items.
         for (const QJsonValue &row : detail(101).value("structure_primary_list").toArray())
-            QVERIFY(!row.toObject().contains("secondary"));
+            QCOMPARE(row.toObject().value("is_expanded").toBool(true), false);
+    }
+
+    // The detail carries every unit's items, each as the unit's own route has it, with whether it is
+    // open and completed: without dripping all open, with dripping the completed ones and the first
+    // not yet done, in a locked course none; a passed test is completed.
+    void detailCarriesEveryUnitsItemsWithTheirFlags_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<qint64>("course");
+        QTest::addColumn<QList<qint64>>("items");
+        QTest::addColumn<QList<bool>>("open");
+        QTest::addColumn<QList<bool>>("completed");
+        QTest::newRow("without dripping")
+            << "ana" << qint64(101) << QList<qint64>{7001, 7002, 7003, 7004, 7101, 7111, 7121, 7005, 7006}
+            << QList<bool>{true, true, true, true, true, true, true, true, true}
+            << QList<bool>{true, true, false, false, true, false, true, false, false};
+        QTest::newRow("with dripping, one item done")
+            << "ana" << qint64(104) << QList<qint64>{7011, 7012, 7013, 7014, 7015}
+            << QList<bool>{true, true, false, false, false} << QList<bool>{true, false, false, false, false};
+        QTest::newRow("with dripping, nothing done")
+            << "lucia" << qint64(104) << QList<qint64>{7011, 7012, 7013, 7014, 7015}
+            << QList<bool>{true, false, false, false, false}
+            << QList<bool>{false, false, false, false, false};
+        QTest::newRow("locked course") << "ana" << qint64(103) << QList<qint64>{7009, 7010}
+                                       << QList<bool>{false, false} << QList<bool>{false, false};
+    }
+
+    void detailCarriesEveryUnitsItemsWithTheirFlags()
+    {
+        QFETCH(QString, who);
+        QFETCH(qint64, course);
+        QFETCH(QList<qint64>, items);
+        QFETCH(QList<bool>, open);
+        QFETCH(QList<bool>, completed);
+        QList<qint64> foundItems;
+        QList<bool> foundOpen;
+        QList<bool> foundCompleted;
+        for (const QJsonValue &row : detail(course, who).value("structure_primary_list").toArray()) {
+            const QJsonObject unitRow = row.toObject();
+            QVERIFY2(unitRow.value("secondary").isArray(), qPrintable(unitRow.value("name").toString()));
+            const QJsonArray held = unitRow.value("secondary").toArray();
+            QCOMPARE(held, unit(course, unitRow.value("id").toInteger(), who).value("secondaries").toArray());
+            for (const QJsonValue &value : held) {
+                const QJsonObject item = value.toObject();
+                const QJsonObject payload = item.value(item.value("type").toString()).toObject();
+                QVERIFY(payload.value("is_open").isBool() && payload.value("is_completed").isBool());
+                foundItems.append(item.value("structure_secondary_id").toInteger());
+                foundOpen.append(payload.value("is_open").toBool());
+                foundCompleted.append(payload.value("is_completed").toBool());
+            }
+        }
+        QCOMPARE(foundItems, items);
+        QCOMPARE(foundOpen, open);
+        QCOMPARE(foundCompleted, completed);
     }
 
     // The showcase course holds every kind of learn item and every type of material.

@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(result.value("correct_answer_count").toInteger(), 2);
         QCOMPARE(result.value("wrong_answer_count").toInteger(), 1);
         QCOMPARE(result.value("unattempted_count").toInteger(), 1);
-        QCOMPARE(result.value("total_score").toInteger(), 50);
+        // The score is in marks out of the question total: two of four.
+        QCOMPARE(result.value("total_score").toInteger(), 2);
         QCOMPARE(result.value("is_passed").toBool(true), false);
         QCOMPARE(result.value("course").toObject().value("id").toInteger(), 109);
         // Submitted attempts are not continued.
