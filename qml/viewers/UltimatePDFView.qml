@@ -24,8 +24,9 @@ FocusScope {
     readonly property Item protectedView: protectedLoader.item as Item
     readonly property Item standardView: standardLoader.item as Item
     // What scrolls: the list of pictures, or the table inside QtPdf's view.
-    readonly property Flickable scroller: disableCopy ? protectedLoader.item as Flickable
-                                                      : standardLoader.item ? standardLoader.item.table : null
+    readonly property Flickable scroller: disableCopy ? protectedLoader.item as Flickable : standardTable
+    // The table inside QtPdf's view, which the view does not expose; set by the view.
+    property Flickable standardTable: null
 
     // A step of the arrow keys, in pixels; a page key moves a screen less this much, so that a line
     // at the edge is read again.
@@ -59,10 +60,12 @@ FocusScope {
         if (!flick)
             return
         // Both place the last row at the bottom: the pages' heights are estimated until drawn.
-        if (root.disableCopy)
-            flick.positionViewAtEnd()
-        else if (root.document && root.document.pageCount > 0)
-            flick.positionViewAtRow(root.document.pageCount - 1, Qt.AlignBottom)
+        const list = flick as ListView
+        const table = flick as TableView
+        if (list)
+            list.positionViewAtEnd()
+        else if (table && root.document && root.document.pageCount > 0)
+            table.positionViewAtRow(root.document.pageCount - 1, Qt.AlignBottom)
     }
 
     // Zooms to `factor` times the width, keeping the middle of the screen where it was.
@@ -73,12 +76,27 @@ FocusScope {
             return
         const middle = flick ? (flick.contentY - flick.originY + flick.height / 2) / Math.max(1, flick.contentHeight) : 0
         root.zoom = next
-        if (flick) {
-            Qt.callLater(() => {
-                if (root.scroller)
-                    scrollTo(root.scroller.originY + middle * root.scroller.contentHeight - root.scroller.height / 2)
-            })
+        recentre.middle = middle
+        recentre.restart()
+    }
+
+    // After a zoom, once the pages have their new heights: the same place in the middle again.
+    Timer {
+        id: recentre
+        property real middle: 0
+        interval: 0
+        onTriggered: {
+            const flick = root.scroller
+            if (flick)
+                root.scrollTo(flick.originY + middle * flick.contentHeight - flick.height / 2)
         }
+    }
+
+    // The file is read with the keys as soon as it shows.
+    Timer {
+        id: takeFocus
+        interval: 0
+        onTriggered: root.forceActiveFocus()
     }
 
     Keys.onPressed: (event) => {
@@ -146,47 +164,55 @@ FocusScope {
             document: documentHolder.document as PdfDocument
 
             // The view's own table (a Flickable), which it does not expose.
-            readonly property Flickable table: {
-                for (let i = 0; i < children.length; ++i) {
-                    const found = children[i] as TableView
+            readonly property TableView table: {
+                for (let i = 0; i < standard.children.length; ++i) {
+                    const found = standard.children[i] as TableView
                     if (found)
                         return found
                 }
                 return null
             }
             readonly property PdfDocument pdf: documentHolder.document as PdfDocument
-            readonly property bool ready: pdf !== null && pdf.status === PdfDocument.Ready && width > 0
+            readonly property bool ready: pdf !== null && pdf.status === PdfDocument.Ready && standard.width > 0
 
             // The scale at which the widest page fills the view's width. The view starts at one pixel
             // a point (an A4 page is 595 wide) and sets that back whenever its source changes, so the
             // fit is set again whenever what it depends on changes.
             function fit() {
-                if (!ready || !table || pdf.maxPageWidth <= 0)
+                if (!standard.ready || !standard.table || standard.pdf.maxPageWidth <= 0)
                     return
-                const scale = table.width / pdf.maxPageWidth * root.zoom
-                if (Math.abs(renderScale - scale) > 0.0001)
-                    renderScale = scale
+                const scale = standard.table.width / standard.pdf.maxPageWidth * root.zoom
+                if (Math.abs(standard.renderScale - scale) > 0.0001)
+                    standard.renderScale = scale
             }
-            onReadyChanged: Qt.callLater(fit)
-            onWidthChanged: Qt.callLater(fit)
-            onRenderScaleChanged: Qt.callLater(fit)
+            onReadyChanged: fitLater.restart()
+            onWidthChanged: fitLater.restart()
+            onRenderScaleChanged: fitLater.restart()
             Connections {
                 target: root
                 function onZoomChanged() { standard.fit() }
             }
+            Timer {
+                id: fitLater
+                interval: 0
+                onTriggered: standard.fit()
+            }
             Component.onCompleted: {
+                const table = standard.table
                 // Each column is as wide as the view (wider only when zoomed), so a fitted page lies
                 // within it; the view's own rule adds room for its scroll bar and scrolls sideways.
                 if (table) {
                     table.columnWidthProvider = function(column) {
-                        return Math.max(table.width, pdf ? pdf.maxPageWidth * standard.renderScale : 0)
+                        return Math.max(table.width, standard.pdf ? standard.pdf.maxPageWidth * standard.renderScale : 0)
                     }
                     table.flickableDirection = Qt.binding(() => root.zoom > 1 ? Flickable.AutoFlickIfNeeded
                                                                                   : Flickable.VerticalFlick)
                     table.boundsBehavior = Flickable.StopAtBounds
                 }
-                Qt.callLater(fit)
+                root.standardTable = table
+                fitLater.restart()
             }
+            Component.onDestruction: root.standardTable = null
 
             // The document outlives the view until the engine's image thread has stopped rendering
             // its pages.
@@ -224,7 +250,6 @@ FocusScope {
         onTapped: root.forceActiveFocus()
     }
 
-    // The file is read with the keys as soon as it shows.
-    onScrollerChanged: if (scroller && visible) Qt.callLater(() => root.forceActiveFocus())
-    onVisibleChanged: if (scroller && visible) Qt.callLater(() => root.forceActiveFocus())
+    onScrollerChanged: if (scroller && visible) takeFocus.restart()
+    onVisibleChanged: if (scroller && visible) takeFocus.restart()
 }
