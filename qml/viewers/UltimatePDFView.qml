@@ -6,7 +6,8 @@ import Velmora
 // from the document: there is no text layer to select, no context menu and no copy shortcut. Without
 // it the file shows in QtPdf's own view, with its usual selection and copying.
 //
-// Both read alike: the wheel and a drag scroll; Page Up and Page Down move a screen, the arrows a
+// Both read alike: the wheel and a drag scroll (in QtPdf's view a mouse drag selects text, as it
+// does there, and a touch drag scrolls); Page Up and Page Down move a screen, the arrows a
 // step, Home and End go to the first and the last page; Ctrl+wheel (or Ctrl and +, - or 0) zooms
 // from the width up to four times it, and a zoomed page can be moved sideways.
 FocusScope {
