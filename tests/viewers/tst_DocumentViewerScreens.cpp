@@ -76,7 +76,8 @@ class tst_DocumentViewerScreens : public QObject {
             return nullptr;
         tapOn(screen, icon);
         QQuickItem *yes = nullptr;
-        if (!QTest::qWaitFor([&] { return shown(yes = find(screen.view()->contentItem(), QStringLiteral("alertYes"))); }))
+        if (!QTest::qWaitFor(
+                [&] { return shown(yes = find(screen.view()->contentItem(), QStringLiteral("alertYes"))); }))
             return nullptr;
         tapOn(screen, yes);
         QQuickItem *cancel = nullptr;
@@ -302,7 +303,9 @@ private slots:
     {
         QFETCH(int, language);
         LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage(language));
-        const auto english = qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage::english); });
+        const auto english = qScopeGuard([] {
+            LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage::english);
+        });
         DocumentViewModel docVM;
         ScreenHarness screen;
         QString error;
@@ -328,16 +331,23 @@ private slots:
             if (!shown(item) || item->width() <= 0)
                 continue;
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            QVERIFY2(window.contains(box), qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
-                                                          .arg(item->objectName(), item->property("text").toString())
-                                                          .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+            QVERIFY2(window.contains(box),
+                     qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+                                    .arg(item->objectName(), item->property("text").toString())
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())));
             // A text that does not fit its row wraps; none is cut or runs over.
             const QString text = item->property("text").toString();
             if (text.isEmpty() || item == name)
                 continue;
             QVERIFY2(!item->property("truncated").toBool(), qPrintable(text));
             QVERIFY2(item->implicitWidth() <= item->width() + 0.5 || item->property("wrapMode").toInt() != 0,
-                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(text).arg(item->implicitWidth()).arg(item->width())));
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3")
+                                    .arg(text)
+                                    .arg(item->implicitWidth())
+                                    .arg(item->width())));
         }
         // The options read in the sheet's language.
         QCOMPARE(find(sheet, QStringLiteral("cancel"))->property("text").toString(), qtTrId("cancelHandOff"));
@@ -349,22 +359,27 @@ private slots:
     {
         const QString address = m_app.server.baseUrl() + QStringLiteral("/storage/course-media/handbook.pdf");
         const auto material = [&](const QString &name, const QString &fileName) {
-            return QVariantMap{{QStringLiteral("type"), QStringLiteral("document")},
-                               {QStringLiteral("name"), name},
-                               {QStringLiteral("url"), address},
-                               {QStringLiteral("extension"), QStringLiteral("pdf")},
-                               {QStringLiteral("is_downloadable"), true},
-                               {QStringLiteral("details"), QVariantMap{{QStringLiteral("file_name"), fileName}}}};
+            return QVariantMap{
+                {QStringLiteral("type"), QStringLiteral("document")},
+                {QStringLiteral("name"), name},
+                {QStringLiteral("url"), address},
+                {QStringLiteral("extension"), QStringLiteral("pdf")},
+                {QStringLiteral("is_downloadable"), true},
+                {QStringLiteral("details"), QVariantMap{{QStringLiteral("file_name"), fileName}}}};
         };
         const QStringList shownNames = [&] {
             QStringList names;
-            for (const QVariantMap &card : {material(QStringLiteral("Service handbook"), QStringLiteral("service-handbook.pdf")),
-                                            material(QStringLiteral("Notes 1"), QStringLiteral("notes-1.pdf"))}) {
+            for (const QVariantMap &card :
+                 {material(QStringLiteral("Service handbook"), QStringLiteral("service-handbook.pdf")),
+                  material(QStringLiteral("Notes 1"), QStringLiteral("notes-1.pdf"))}) {
                 ScreenHarness screen;
                 QString error;
-                if (!screen.load(QStringLiteral("MaterialDocumentView"), {{QStringLiteral("material"), card}}, &error) ||
+                if (!screen.load(QStringLiteral("MaterialDocumentView"), {{QStringLiteral("material"), card}},
+                                 &error) ||
                     !screen.click(QStringLiteral("label")) ||
-                    !QTest::qWaitFor([&] { return shown(find(screen.view()->contentItem(), QStringLiteral("fileView"))); }, 20000)) {
+                    !QTest::qWaitFor(
+                        [&] { return shown(find(screen.view()->contentItem(), QStringLiteral("fileView"))); },
+                        20000)) {
                     names.append(QStringLiteral("<not opened: %1>").arg(error));
                     continue;
                 }
@@ -373,7 +388,8 @@ private slots:
             }
             return names;
         }();
-        QCOMPARE(shownNames, (QStringList{QStringLiteral("Service handbook.pdf"), QStringLiteral("Notes 1.pdf")}));
+        QCOMPARE(shownNames,
+                 (QStringList{QStringLiteral("Service handbook.pdf"), QStringLiteral("Notes 1.pdf")}));
     }
 
     // The card: a tap on the label downloads the file and opens the viewer on it.

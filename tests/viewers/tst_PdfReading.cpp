@@ -91,14 +91,16 @@ class tst_PdfReading : public QObject {
         for (QQuickItem *item : ScreenHarness::allItems(flickable)) {
             const QByteArray type = item->metaObject()->className();
             if (item->isVisible() && item->width() > 0 &&
-                (type.startsWith("QQuickPdfPageImage") || item->objectName().startsWith(QLatin1String("page_"))))
+                (type.startsWith("QQuickPdfPageImage") ||
+                 item->objectName().startsWith(QLatin1String("page_"))))
                 found.append(item);
         }
         return found;
     }
 
     // The widest page drawn, and whether every page lies within the window's width.
-    static qreal widestPage(QQuickItem *flickable) {
+    static qreal widestPage(QQuickItem *flickable)
+    {
         qreal widest = 0;
         for (QQuickItem *page : pages(flickable))
             widest = qMax(widest, page->width() * page->scale());
@@ -115,7 +117,9 @@ class tst_PdfReading : public QObject {
             const QRectF box = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
             if (box.left() < -0.5 || box.right() > screen.view()->width() + 0.5) {
                 *why = QStringLiteral("a page spans %1 to %2 in a window %3 wide")
-                           .arg(box.left()).arg(box.right()).arg(screen.view()->width());
+                           .arg(box.left())
+                           .arg(box.right())
+                           .arg(screen.view()->width());
                 return false;
             }
         }
@@ -126,10 +130,11 @@ class tst_PdfReading : public QObject {
     static bool lastPageShown(ScreenHarness &screen, QQuickItem *flickable, bool protectedCopy)
     {
         for (QQuickItem *item : ScreenHarness::allItems(flickable)) {
-            const bool last = protectedCopy
-                                  ? item->objectName() == QStringLiteral("page_%1").arg(pageCount - 1)
-                                  : QByteArray(item->metaObject()->className()).startsWith("QQuickPdfPageImage") &&
-                                        item->property("currentFrame").toInt() == pageCount - 1;
+            const bool last =
+                protectedCopy
+                    ? item->objectName() == QStringLiteral("page_%1").arg(pageCount - 1)
+                    : QByteArray(item->metaObject()->className()).startsWith("QQuickPdfPageImage") &&
+                          item->property("currentFrame").toInt() == pageCount - 1;
             if (!last || !item->isVisible())
                 continue;
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -201,7 +206,8 @@ private slots:
         QString why;
         QTRY_VERIFY2(pagesWithinWidth(screen, flickable, &why), qPrintable(why));
         // Fitted, not merely small: the page takes most of the width.
-        QVERIFY2(widestPage(flickable) > screen.view()->width() * 0.85, qPrintable(QString::number(widestPage(flickable))));
+        QVERIFY2(widestPage(flickable) > screen.view()->width() * 0.85,
+                 qPrintable(QString::number(widestPage(flickable))));
         const qreal before = flickable->property("contentX").toReal();
         QTest::keyClick(screen.view(), Qt::Key_Right);
         wheel(screen, 0);
