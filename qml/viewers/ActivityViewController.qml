@@ -15,12 +15,16 @@ Popup {
     property var applicationActivities: null
     // The file offered: the first item, as text ("" for none).
     readonly property string file: activityItems && activityItems.length > 0 ? String(activityItems[0]) : ""
+    // The name shown for the file; without one, the file's own name.
+    property string fileName: ""
     property string outcome: ""
 
     signal dismissRequested()
 
     parent: Overlay.overlay
     width: parent ? parent.width : 390
+    // Set, not left to the popup: it keeps the height it opened with while its rows are laid out.
+    height: Math.min(implicitHeight, parent ? parent.height : implicitHeight)
     y: parent ? parent.height - height : 0
     modal: true
     padding: 16
@@ -41,7 +45,7 @@ Popup {
             objectName: "fileName"
             Layout.fillWidth: true
             visible: root.file !== ""
-            text: decodeURIComponent(root.file.split("/").pop())
+            text: root.fileName !== "" ? root.fileName : decodeURIComponent(root.file.split("/").pop())
             elide: Text.ElideMiddle
             font: TextStyle.contentBold16
             color: Theme.neutrals900

@@ -184,6 +184,7 @@ Rectangle {
     ActivityViewController {
         objectName: "activityView"
         activityItems: model.hasDocument ? [model.documentUrl] : []
+        fileName: model.handOffFileName
         visible: model.showActivityView
         onDismissRequested: model.showActivityView = false
     }

@@ -5,7 +5,12 @@ import Velmora
 // A PDF, pages one under another, fitted to the width. With `disableCopy` the pages are pictures drawn
 // from the document: there is no text layer to select, no context menu and no copy shortcut. Without
 // it the file shows in QtPdf's own view, with its usual selection and copying.
-Item {
+//
+// Both read alike: the wheel and a drag scroll (in QtPdf's view a mouse drag selects text, as it
+// does there, and a touch drag scrolls); Page Up and Page Down move a screen, the arrows a
+// step, Home and End go to the first and the last page; Ctrl+wheel (or Ctrl and +, - or 0) zooms
+// from the width up to four times it, and a zoomed page can be moved sideways.
+FocusScope {
     id: root
 
     // The loaded document, whose pages the protected view draws.
@@ -13,11 +18,118 @@ Item {
     // The same PDF as a local file, for QtPdf's own view.
     property url source: ""
     property bool disableCopy: false
+    // How many times the width the pages are drawn: 1 fits them to the view.
+    property real zoom: 1
+    readonly property real maximumZoom: 4
 
     readonly property Item protectedView: protectedLoader.item as Item
     readonly property Item standardView: standardLoader.item as Item
+    // What scrolls: the list of pictures, or the table inside QtPdf's view.
+    readonly property Flickable scroller: disableCopy ? protectedLoader.item as Flickable : standardTable
+    // The table inside QtPdf's view, which the view does not expose; set by the view.
+    property Flickable standardTable: null
+
+    // A step of the arrow keys, in pixels; a page key moves a screen less this much, so that a line
+    // at the edge is read again.
+    readonly property real lineStep: 48
 
     clip: true
+    activeFocusOnTab: true
+
+    function scrollTo(position) {
+        const flick = root.scroller
+        if (!flick)
+            return
+        const bottom = flick.originY + Math.max(0, flick.contentHeight - flick.height)
+        flick.contentY = Math.max(flick.originY, Math.min(bottom, position))
+    }
+
+    function scrollBy(distance) {
+        if (root.scroller)
+            scrollTo(root.scroller.contentY + distance)
+    }
+
+    function toFirstPage() {
+        if (!root.scroller)
+            return
+        root.scroller.contentX = root.scroller.originX
+        root.scroller.contentY = root.scroller.originY
+    }
+
+    function toLastPage() {
+        const flick = root.scroller
+        if (!flick)
+            return
+        // Both place the last row at the bottom: the pages' heights are estimated until drawn.
+        const list = flick as ListView
+        const table = flick as TableView
+        if (list)
+            list.positionViewAtEnd()
+        else if (table && root.document && root.document.pageCount > 0)
+            table.positionViewAtRow(root.document.pageCount - 1, Qt.AlignBottom)
+    }
+
+    // Zooms to `factor` times the width, keeping the middle of the screen where it was.
+    function zoomTo(factor) {
+        const next = Math.max(1, Math.min(root.maximumZoom, factor))
+        const flick = root.scroller
+        if (Math.abs(next - root.zoom) < 0.001)
+            return
+        const middle = flick ? (flick.contentY - flick.originY + flick.height / 2) / Math.max(1, flick.contentHeight) : 0
+        root.zoom = next
+        recentre.middle = middle
+        recentre.restart()
+    }
+
+    // After a zoom, once the pages have their new heights: the same place in the middle again.
+    Timer {
+        id: recentre
+        property real middle: 0
+        interval: 0
+        onTriggered: {
+            const flick = root.scroller
+            if (flick)
+                root.scrollTo(flick.originY + middle * flick.contentHeight - flick.height / 2)
+        }
+    }
+
+    // The file is read with the keys as soon as it shows.
+    Timer {
+        id: takeFocus
+        interval: 0
+        onTriggered: root.forceActiveFocus()
+    }
+
+    Keys.onPressed: (event) => {
+        const screen = root.scroller ? root.scroller.height - root.lineStep : 0
+        const control = event.modifiers & Qt.ControlModifier
+        if (event.key === Qt.Key_PageDown || (event.key === Qt.Key_Space && !(event.modifiers & Qt.ShiftModifier)))
+            scrollBy(screen)
+        else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_Space)
+            scrollBy(-screen)
+        else if (event.key === Qt.Key_Down)
+            scrollBy(root.lineStep)
+        else if (event.key === Qt.Key_Up)
+            scrollBy(-root.lineStep)
+        else if (event.key === Qt.Key_Home)
+            toFirstPage()
+        else if (event.key === Qt.Key_End)
+            toLastPage()
+        else if (control && (event.key === Qt.Key_Plus || event.key === Qt.Key_Equal))
+            zoomTo(root.zoom * 1.25)
+        else if (control && event.key === Qt.Key_Minus)
+            zoomTo(root.zoom / 1.25)
+        else if (control && event.key === Qt.Key_0)
+            zoomTo(1)
+        else if (root.zoom > 1 && root.scroller && (event.key === Qt.Key_Left || event.key === Qt.Key_Right)) {
+            const flick = root.scroller
+            const right = flick.originX + Math.max(0, flick.contentWidth - flick.width)
+            const x = flick.contentX + (event.key === Qt.Key_Right ? root.lineStep : -root.lineStep)
+            flick.contentX = Math.max(flick.originX, Math.min(right, x))
+        } else
+            return
+        event.accepted = true
+    }
 
     Loader {
         id: protectedLoader
@@ -29,10 +141,13 @@ Item {
             model: root.document ? root.document.pageCount : 0
             spacing: 8
             boundsBehavior: Flickable.StopAtBounds
+            // Zoomed, the pages are wider than the view and move sideways too.
+            contentWidth: width * root.zoom
+            flickableDirection: root.zoom > 1 ? Flickable.AutoFlickIfNeeded : Flickable.VerticalFlick
             delegate: PictureItem {
                 required property int index
                 objectName: "page_" + index
-                width: pages.width
+                width: pages.width * root.zoom
                 height: root.document.pageHeight(index, width)
                 image: root.document.renderPage(index, Math.round(width))
                 fillMode: PictureItem.Stretch
@@ -45,8 +160,60 @@ Item {
         anchors.fill: parent
         active: !root.disableCopy && String(root.source) !== ""
         sourceComponent: PdfMultiPageView {
+            id: standard
             objectName: "standardView"
             document: documentHolder.document as PdfDocument
+
+            // The view's own table (a Flickable), which it does not expose.
+            readonly property TableView table: {
+                for (let i = 0; i < standard.children.length; ++i) {
+                    const found = standard.children[i] as TableView
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            readonly property PdfDocument pdf: documentHolder.document as PdfDocument
+            readonly property bool ready: pdf !== null && pdf.status === PdfDocument.Ready && standard.width > 0
+
+            // The scale at which the widest page fills the view's width. The view starts at one pixel
+            // a point (an A4 page is 595 wide) and sets that back whenever its source changes, so the
+            // fit is set again whenever what it depends on changes.
+            function fit() {
+                if (!standard.ready || !standard.table || standard.pdf.maxPageWidth <= 0)
+                    return
+                const scale = standard.table.width / standard.pdf.maxPageWidth * root.zoom
+                if (Math.abs(standard.renderScale - scale) > 0.0001)
+                    standard.renderScale = scale
+            }
+            onReadyChanged: fitLater.restart()
+            onWidthChanged: fitLater.restart()
+            onRenderScaleChanged: fitLater.restart()
+            Connections {
+                target: root
+                function onZoomChanged() { standard.fit() }
+            }
+            Timer {
+                id: fitLater
+                interval: 0
+                onTriggered: standard.fit()
+            }
+            Component.onCompleted: {
+                const table = standard.table
+                // Each column is as wide as the view (wider only when zoomed), so a fitted page lies
+                // within it; the view's own rule adds room for its scroll bar and scrolls sideways.
+                if (table) {
+                    table.columnWidthProvider = function(column) {
+                        return Math.max(table.width, standard.pdf ? standard.pdf.maxPageWidth * standard.renderScale : 0)
+                    }
+                    table.flickableDirection = Qt.binding(() => root.zoom > 1 ? Flickable.AutoFlickIfNeeded
+                                                                                  : Flickable.VerticalFlick)
+                    table.boundsBehavior = Flickable.StopAtBounds
+                }
+                root.standardTable = table
+                fitLater.restart()
+            }
+            Component.onDestruction: root.standardTable = null
 
             // The document outlives the view until the engine's image thread has stopped rendering
             // its pages.
@@ -59,4 +226,31 @@ Item {
             }
         }
     }
+
+    // Above the pages, so that it sees Ctrl+wheel before the list scrolls with it; the plain wheel
+    // passes on to the list.
+    Item {
+        anchors.fill: parent
+        z: 1
+
+        WheelHandler {
+            acceptedModifiers: Qt.ControlModifier
+            target: null
+            onWheel: (event) => {
+                const steps = event.angleDelta.y / 120
+                if (steps !== 0)
+                    root.zoomTo(root.zoom * Math.pow(1.25, steps))
+                event.accepted = true
+            }
+        }
+    }
+
+    // A tap on the pages gives them the keys.
+    TapHandler {
+        gesturePolicy: TapHandler.DragThreshold
+        onTapped: root.forceActiveFocus()
+    }
+
+    onScrollerChanged: if (scroller && visible) takeFocus.restart()
+    onVisibleChanged: if (scroller && visible) takeFocus.restart()
 }

@@ -5,6 +5,7 @@
 #include "kit/Console.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -131,6 +132,21 @@ void DocumentViewerModel::setDocumentValue(const QVariant &value)
 QString DocumentViewerModel::title() const
 {
     return m_document ? localized(m_document->name) : QString();
+}
+
+QString DocumentViewerModel::handOffFileName() const
+{
+    if (!m_document)
+        return QString();
+    const QString fileName = m_document->url.fileName();
+    const QString name = m_document->name.trimmed();
+    if (name.isEmpty())
+        return fileName;
+    // The kind of file stays readable: a name without an extension takes the file's.
+    const QString extension = QFileInfo(fileName).suffix();
+    if (!extension.isEmpty() && QFileInfo(name).suffix().compare(extension, Qt::CaseInsensitive) != 0)
+        return name + QLatin1Char('.') + extension;
+    return name;
 }
 
 bool DocumentViewerModel::copyProtected() const

@@ -35,6 +35,9 @@ class DocumentViewerModel : public QObject {
     Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY documentChanged)
     Q_PROPERTY(QUrl documentUrl READ documentUrl NOTIFY documentChanged)
     Q_PROPERTY(QString documentName READ documentName NOTIFY documentChanged)
+    // The name the hand-off sheet shows: the document's own. The file on disk may carry another
+    // material's name, as files are kept once per address and materials share addresses.
+    Q_PROPERTY(QString handOffFileName READ handOffFileName NOTIFY documentChanged)
     // The bar's title: the document's name looked up as a text key (shown as it is when the
     // catalogue has no such key); empty without a document.
     Q_PROPERTY(QString title READ title NOTIFY documentChanged)
@@ -96,6 +99,7 @@ public:
     bool hasDocument() const { return m_document.has_value(); }
     QUrl documentUrl() const { return m_document ? m_document->url : QUrl(); }
     QString documentName() const { return m_document ? m_document->name : QString(); }
+    QString handOffFileName() const;
     QString title() const;
 
     bool copyProtected() const;

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include "app/PermissionsViewModel.h"
+#include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "course/DocumentViewModel.h"
 #include "course/DownloadService.h"
@@ -65,6 +66,37 @@ class tst_DocumentViewerScreens : public QObject {
     {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // The download icon, then "yes": the hand-off sheet opens. Its file name label, or null.
+    static QQuickItem *openHandOff(ScreenHarness &screen)
+    {
+        QQuickItem *icon = find(screen.view()->contentItem(), QStringLiteral("downloadIcon"));
+        if (!icon)
+            return nullptr;
+        tapOn(screen, icon);
+        QQuickItem *yes = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return shown(yes = find(screen.view()->contentItem(), QStringLiteral("alertYes"))); }))
+            return nullptr;
+        tapOn(screen, yes);
+        QQuickItem *cancel = nullptr;
+        if (!QTest::qWaitFor([&] {
+                cancel = find(screen.view()->contentItem(), QStringLiteral("cancel"));
+                return shown(cancel) && cancel->property("opacity").toReal() == 1.0;
+            }))
+            return nullptr;
+        return find(screen.view()->contentItem(), QStringLiteral("fileName"));
+    }
+
+    // The popup item a sheet's row stands in.
+    static QQuickItem *popupOf(QQuickItem *item)
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (QByteArray(at->metaObject()->className()).contains("PopupItem"))
+                return at;
+        }
+        return nullptr;
     }
 
     bool loadViewer(ScreenHarness &screen, DocumentViewModel &docVM, const QVariantMap &extra, QString *error)
@@ -249,12 +281,115 @@ private slots:
         QVERIFY(viewer->showActivityView());
         QQuickItem *open = find(screen.view()->contentItem(), QStringLiteral("openWithDefaultApplication"));
         QTRY_VERIFY(shown(open));
+        // Named as the document is, with the file's extension.
         QCOMPARE(find(screen.view()->contentItem(), QStringLiteral("fileName"))->property("text").toString(),
-                 QStringLiteral("handbook.pdf"));
+                 QStringLiteral("Handbook.pdf"));
         // The option's own click (no pointer: the sheet settles its place while it opens).
         QVERIFY(QMetaObject::invokeMethod(open, "clicked"));
         QTRY_COMPARE(share.opened, QList<QUrl>{QUrl::fromLocalFile(m_pdf)});
         QTRY_VERIFY(!viewer->showActivityView());
+    }
+
+    // The hand-off sheet lies wholly inside the 390 x 844 window in every language: each of its rows,
+    // and each row's text within its row (only the file's name may elide).
+    void handOffSheetFitsTheWindow_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("en") << int(SelectedLanguageType::SelectedLanguage::english);
+        QTest::newRow("es") << int(SelectedLanguageType::SelectedLanguage::spanish);
+        QTest::newRow("hi") << int(SelectedLanguageType::SelectedLanguage::hindi);
+    }
+    void handOffSheetFitsTheWindow()
+    {
+        QFETCH(int, language);
+        LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage(language));
+        const auto english = qScopeGuard([] {
+            LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage::english);
+        });
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(loadViewer(screen, docVM, {}, &error), qPrintable(error));
+        QQuickItem *name = openHandOff(screen);
+        QVERIFY(name);
+        QQuickItem *sheet = popupOf(name);
+        QVERIFY(sheet);
+        const QRectF window(0, 0, screen.view()->width(), screen.view()->height());
+        QQuickItem *cancel = find(sheet, QStringLiteral("cancel"));
+        QVERIFY(cancel);
+        // The sheet has settled once its last row has stopped moving.
+        qreal lastY = -1;
+        const auto settled = [&] {
+            const qreal y = cancel->mapToScene(QPointF()).y();
+            const bool same = qFuzzyCompare(y, lastY);
+            lastY = y;
+            return same;
+        };
+        QTRY_VERIFY(settled());
+        QVERIFY(window.contains(sheet->mapRectToScene(QRectF(0, 0, sheet->width(), sheet->height()))));
+        for (QQuickItem *item : allItems(sheet)) {
+            if (!shown(item) || item->width() <= 0)
+                continue;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QVERIFY2(window.contains(box),
+                     qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+                                    .arg(item->objectName(), item->property("text").toString())
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())));
+            // A text that does not fit its row wraps; none is cut or runs over.
+            const QString text = item->property("text").toString();
+            if (text.isEmpty() || item == name)
+                continue;
+            QVERIFY2(!item->property("truncated").toBool(), qPrintable(text));
+            QVERIFY2(item->implicitWidth() <= item->width() + 0.5 || item->property("wrapMode").toInt() != 0,
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3")
+                                    .arg(text)
+                                    .arg(item->implicitWidth())
+                                    .arg(item->width())));
+        }
+        // The options read in the sheet's language.
+        QCOMPARE(find(sheet, QStringLiteral("cancel"))->property("text").toString(), qtTrId("cancelHandOff"));
+    }
+
+    // Materials that share an address share one downloaded file; the sheet still names the material it
+    // was opened for, not the one that fetched the file first.
+    void handOffSheetNamesTheMaterialItWasOpenedFor()
+    {
+        const QString address = m_app.server.baseUrl() + QStringLiteral("/storage/course-media/handbook.pdf");
+        const auto material = [&](const QString &name, const QString &fileName) {
+            return QVariantMap{
+                {QStringLiteral("type"), QStringLiteral("document")},
+                {QStringLiteral("name"), name},
+                {QStringLiteral("url"), address},
+                {QStringLiteral("extension"), QStringLiteral("pdf")},
+                {QStringLiteral("is_downloadable"), true},
+                {QStringLiteral("details"), QVariantMap{{QStringLiteral("file_name"), fileName}}}};
+        };
+        const QStringList shownNames = [&] {
+            QStringList names;
+            for (const QVariantMap &card :
+                 {material(QStringLiteral("Service handbook"), QStringLiteral("service-handbook.pdf")),
+                  material(QStringLiteral("Notes 1"), QStringLiteral("notes-1.pdf"))}) {
+                ScreenHarness screen;
+                QString error;
+                if (!screen.load(QStringLiteral("MaterialDocumentView"), {{QStringLiteral("material"), card}},
+                                 &error) ||
+                    !screen.click(QStringLiteral("label")) ||
+                    !QTest::qWaitFor(
+                        [&] { return shown(find(screen.view()->contentItem(), QStringLiteral("fileView"))); },
+                        20000)) {
+                    names.append(QStringLiteral("<not opened: %1>").arg(error));
+                    continue;
+                }
+                QQuickItem *name = openHandOff(screen);
+                names.append(name ? name->property("text").toString() : QStringLiteral("<no sheet>"));
+            }
+            return names;
+        }();
+        QCOMPARE(shownNames,
+                 (QStringList{QStringLiteral("Service handbook.pdf"), QStringLiteral("Notes 1.pdf")}));
     }
 
     // The card: a tap on the label downloads the file and opens the viewer on it.
