@@ -195,7 +195,8 @@ QStringList CatalogueLanguage::stitchedKeys(const QString &text) const
         qsizetype at = 0;
         while ((at = rest.indexOf(piece, at)) >= 0) {
             const qsizetype end = at + piece.size();
-            if ((at > 0 && isWordCharacter(rest.at(at - 1))) || (end < rest.size() && isWordCharacter(rest.at(end)))) {
+            if ((at > 0 && isWordCharacter(rest.at(at - 1))) ||
+                (end < rest.size() && isWordCharacter(rest.at(end)))) {
                 at = end;
                 continue;
             }

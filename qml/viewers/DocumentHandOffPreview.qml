@@ -5,6 +5,11 @@ import Velmora
 DocumentViewer {
     id: root
 
-    // Once the viewer is in its window, where the sheet opens.
-    Component.onCompleted: Qt.callLater(() => root.viewModel.showActivityView = true)
+    // Opened once the viewer is in its window (a popup opens only there): on the first turn of the
+    // event loop after it is made.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.viewModel.showActivityView = true
+    }
 }

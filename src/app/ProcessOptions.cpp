@@ -57,9 +57,8 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("push"),
         QStringLiteral("Open this push payload (a JSON object), in the running app if there is one."),
         QStringLiteral("json"));
-    parser.addOptions(
-        {hostOption, portOption, caOption, screenshotOption, tourOption, tourLanguageOption, galleryOption,
-         pushOption});
+    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption, tourLanguageOption,
+                       galleryOption, pushOption});
     parser.addPositionalArgument(QStringLiteral("url"),
                                  QStringLiteral("Link to open, in the running app if there is one."),
                                  QStringLiteral("[url]"));
@@ -96,7 +95,8 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
             options.tourLanguages.append(*language);
     }
     if (options.tourLanguages.isEmpty())
-        options.tourLanguages = {SelectedLanguage::english, SelectedLanguage::spanish, SelectedLanguage::hindi};
+        options.tourLanguages = {SelectedLanguage::english, SelectedLanguage::spanish,
+                                 SelectedLanguage::hindi};
     if (parser.isSet(galleryOption))
         options.gallery = parser.value(galleryOption);
     if (parser.isSet(pushOption))

@@ -19,7 +19,8 @@ struct ProcessOptions {
     std::optional<QString> screenshot;
     // Take the tour offscreen: a PNG per registered screen in this folder, then quit.
     std::optional<QString> tour;
-    // The languages the tour takes its screens in, English first; all three unless --tour-language names some.
+    // The languages the tour takes its screens in, English first; all three unless --tour-language names
+    // some.
     QList<SelectedLanguage> tourLanguages;
     // The same for the UI-kit gallery: a PNG per page of components and language.
     std::optional<QString> gallery;

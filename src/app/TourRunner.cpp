@@ -112,7 +112,6 @@ QStringList stillLoading(QQuickWindow *window)
     return loading;
 }
 
-
 // The item is drawn: it and every item above it are visible and not fully transparent.
 bool isShown(const QQuickItem *item)
 {
@@ -164,7 +163,8 @@ QString labelOf(const QQuickItem *item)
 
 bool isTextItem(const QQuickItem *item)
 {
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit");
 }
 
 // Something the learner taps or types into: a control of Qt Quick Controls that acts, or an item that
@@ -208,7 +208,8 @@ Scrolling scrollingOf(const QQuickItem *item)
     scrolling.sideways = item->property("contentWidth").toReal() > item->width() + slack;
     scrolling.upAndDown = item->property("contentHeight").toReal() > item->height() + slack;
     // ListView.SnapOneItem (2), or a strictly kept highlight range (2): one page at a time.
-    scrolling.paged = item->property("snapMode").toInt() == 2 || item->property("highlightRangeMode").toInt() == 2 ||
+    scrolling.paged = item->property("snapMode").toInt() == 2 ||
+                      item->property("highlightRangeMode").toInt() == 2 ||
                       (item->parentItem() && item->parentItem()->inherits("QQuickSwipeView"));
     return scrolling;
 }
@@ -258,7 +259,8 @@ bool findCut(const QQuickItem *item, const QRectF &drawn, const QRectF &window, 
             if (box.width() < 1 || box.height() < 1)
                 return false;
             if (shown->cut.isEmpty())
-                shown->cut = QStringLiteral("cut at the %1 by the clip of %2").arg(edgeName(seen, box), labelOf(up));
+                shown->cut =
+                    QStringLiteral("cut at the %1 by the clip of %2").arg(edgeName(seen, box), labelOf(up));
             seen = seen.intersected(box);
         }
     }
@@ -289,10 +291,12 @@ void collectShown(QQuickItem *item, const QRectF &window, QList<ShownItem> *foun
         if (ownText.isValid())
             shown.text = plainText(item);
         // A text is drawn where its lines are, which may be beyond its box; a control fills its box.
-        shown.bounds = item->mapRectToScene(text ? item->boundingRect().united(QRectF(0, 0, item->width(), item->height()))
-                                                 : QRectF(0, 0, item->width(), item->height()));
+        shown.bounds = item->mapRectToScene(
+            text ? item->boundingRect().united(QRectF(0, 0, item->width(), item->height()))
+                 : QRectF(0, 0, item->width(), item->height()));
         const bool hasArea = shown.bounds.width() >= 1 && shown.bounds.height() >= 1;
-        if ((hasArea || (shown.isLabel && shown.text.isEmpty())) && findCut(item, shown.bounds, window, &shown)) {
+        if ((hasArea || (shown.isLabel && shown.text.isEmpty())) &&
+            findCut(item, shown.bounds, window, &shown)) {
             if (!hasArea)
                 shown.cut.clear();
             found->append(shown);

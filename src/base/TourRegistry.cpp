@@ -55,8 +55,7 @@ QJsonObject ShownItem::toJson() const
             {QStringLiteral("isLabel"), isLabel},
             {QStringLiteral("cut"), cut},
             {QStringLiteral("sideways"), sideways},
-            {QStringLiteral("bounds"),
-             QJsonArray{bounds.x(), bounds.y(), bounds.width(), bounds.height()}}};
+            {QStringLiteral("bounds"), QJsonArray{bounds.x(), bounds.y(), bounds.width(), bounds.height()}}};
 }
 
 ShownItem ShownItem::fromJson(const QJsonObject &object)

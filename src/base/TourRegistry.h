@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QRectF>
 #include <QString>

@@ -57,18 +57,15 @@ void addShellTopBarTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("top-bar-home.png"), component,
                   QStringLiteral("The main top bar on home: name, search, bell with 7 "
                                  "unseen, picture"),
-                  QStringLiteral("screens"),
-                  topBar(MainTabBarItem::home, MyCoursesCategory::All, false)});
+                  QStringLiteral("screens"), topBar(MainTabBarItem::home, MyCoursesCategory::All, false)});
     registry.add({QStringLiteral("top-bar-journal.png"), component,
                   QStringLiteral("The main top bar on the journal: title and picture"),
                   QStringLiteral("screens"),
                   topBar(MainTabBarItem::myJournal, MyCoursesCategory::All, false, "myJournal")});
     registry.add({QStringLiteral("top-bar-todos.png"), component,
                   QStringLiteral("The main top bar on the to-dos: course search button and picture"),
-                  QStringLiteral("screens"),
-                  topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, false)});
+                  QStringLiteral("screens"), topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, false)});
     registry.add({QStringLiteral("top-bar-todos-search-shown.png"), component,
                   QStringLiteral("The main top bar on the to-dos with the course search shown"),
-                  QStringLiteral("screens"),
-                  topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, true)});
+                  QStringLiteral("screens"), topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, true)});
 }

@@ -131,7 +131,8 @@ private slots:
                     if (isPaletteMember(text))
                         continue;
                     if (const QString key = catalogue.englishTextKey(text); !key.isEmpty())
-                        faults.append(QStringLiteral("%1: English text of \"%2\": %3").arg(page.key(), key, text));
+                        faults.append(
+                            QStringLiteral("%1: English text of \"%2\": %3").arg(page.key(), key, text));
                     else if (catalogue.isKey(text))
                         faults.append(QStringLiteral("%1: the key itself: %2").arg(page.key(), text));
                     else if (onEnglishPage.contains(text) && !catalogue.isTranslation(text) &&

@@ -60,7 +60,9 @@ QList<QStringList> readListFile(const QString &name)
 // Pictures are named as the list names them, "*" standing for any run of characters.
 bool pictureMatches(const QString &pattern, const QString &picture)
 {
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)).match(picture).hasMatch();
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+        .match(picture)
+        .hasMatch();
 }
 
 // Server data: the texts of the demo server's seed (course names, people, descriptions) and those the
@@ -96,9 +98,10 @@ const QStringList &serverTexts()
             if (file.open(QIODevice::ReadOnly))
                 collect(QJsonDocument::fromJson(file.readAll()).object());
         }
-        static const QRegularExpression literal(QStringLiteral(R"lit(QStringLiteral\(\s*"((?:[^"\\]|\\.)*)"\s*\))lit"));
-        QDirIterator steps(sourceRoot() + QStringLiteral("/src"), {QStringLiteral("*TourSteps.cpp")}, QDir::Files,
-                           QDirIterator::Subdirectories);
+        static const QRegularExpression literal(
+            QStringLiteral(R"lit(QStringLiteral\(\s*"((?:[^"\\]|\\.)*)"\s*\))lit"));
+        QDirIterator steps(sourceRoot() + QStringLiteral("/src"), {QStringLiteral("*TourSteps.cpp")},
+                           QDir::Files, QDirIterator::Subdirectories);
         while (steps.hasNext()) {
             QFile file(steps.next());
             if (!file.open(QIODevice::ReadOnly))
@@ -130,7 +133,8 @@ QString withoutServerData(QString text)
         qsizetype at = 0;
         while ((at = text.indexOf(data, at)) >= 0) {
             const qsizetype end = at + data.size();
-            if ((at > 0 && isWordCharacter(text.at(at - 1))) || (end < text.size() && isWordCharacter(text.at(end)))) {
+            if ((at > 0 && isWordCharacter(text.at(at - 1))) ||
+                (end < text.size() && isWordCharacter(text.at(end)))) {
                 at = end;
                 continue;
             }
@@ -152,8 +156,9 @@ bool isPunctuationLeftOver(const QString &text)
 // The check of one screen in one language: texts in the screen's language, nothing cut, no text empty
 // for want of its data. `englishTexts` are the texts of the same screen in English (a text shown the
 // same way there is server data, or caught as an English catalogue text).
-QList<Finding> checkScreen(const QString &picture, const QList<ShownItem> &items, const CatalogueLanguage &language,
-                           const QSet<QString> &englishTexts, bool scrollsSideways)
+QList<Finding> checkScreen(const QString &picture, const QList<ShownItem> &items,
+                           const CatalogueLanguage &language, const QSet<QString> &englishTexts,
+                           bool scrollsSideways)
 {
     QList<Finding> findings;
     auto add = [&](const ShownItem &item, const QString &rule, const QString &detail) {
@@ -171,22 +176,27 @@ QList<Finding> checkScreen(const QString &picture, const QList<ShownItem> &items
         if (item.text.isEmpty())
             continue;
         if (isPunctuationLeftOver(item.text)) {
-            add(item, QStringLiteral("empty"), QStringLiteral("punctuation whose text is missing: ") + quoted);
+            add(item, QStringLiteral("empty"),
+                QStringLiteral("punctuation whose text is missing: ") + quoted);
             continue;
         }
         if (const QString key = language.emptyArgumentKey(item.text); !key.isEmpty()) {
-            add(item, QStringLiteral("empty"), QStringLiteral("the text of \"%1\" with an empty argument: %2").arg(key, quoted));
+            add(item, QStringLiteral("empty"),
+                QStringLiteral("the text of \"%1\" with an empty argument: %2").arg(key, quoted));
             continue;
         }
-        if (const QStringList keys = language.stitchedKeys(withoutServerData(item.text).simplified()); !keys.isEmpty()) {
+        if (const QStringList keys = language.stitchedKeys(withoutServerData(item.text).simplified());
+            !keys.isEmpty()) {
             add(item, QStringLiteral("stitched"),
-                QStringLiteral("a sentence stitched from the texts of %1: %2").arg(keys.join(QStringLiteral(", ")), quoted));
+                QStringLiteral("a sentence stitched from the texts of %1: %2")
+                    .arg(keys.join(QStringLiteral(", ")), quoted));
             continue;
         }
         if (language.code() == QLatin1String("en") || isServerText(item.text))
             continue;
         if (const QString key = language.englishTextKey(item.text); !key.isEmpty()) {
-            add(item, QStringLiteral("english"), QStringLiteral("the English text of \"%1\": %2").arg(key, quoted));
+            add(item, QStringLiteral("english"),
+                QStringLiteral("the English text of \"%1\": %2").arg(key, quoted));
             continue;
         }
         if (language.isKey(item.text)) {
@@ -294,32 +304,63 @@ private slots:
 
         const QString none;
         // What it finds.
-        QTest::newRow("English catalogue text") << "es" << "Next" << none << false << "Next" << "english";
-        QTest::newRow("a key for want of its text") << "hi" << "welcomeBack" << none << false << none << "key";
-        QTest::newRow("English word in a composed text") << "es" << "2 alumnos enrolled" << none << false
-                                                          << "2 learners enrolled" << "english";
-        QTest::newRow("English date") << "es" << "Dec 19, 2026" << none << false << "Dec 19, 2026" << "english";
-        QTest::newRow("past the window's edge") << "en" << "Next" << "past the window's right edge by 4 px" << false
-                                                << "Next" << "cut";
-        QTest::newRow("wider than a sideways view") << "en" << "Page" << "wider than the view X that scrolls sideways"
-                                                    << true << none << "cut";
-        QTest::newRow("data missing from a composed text") << "es" << "!" << none << false << "!" << "empty";
-        QTest::newRow("empty text") << "hi" << "" << none << false << none << "empty";
-        QTest::newRow("a sentence stitched around a number") << "en" << "You have 1 more attempts left" << none << false
-                                                             << none << "stitched";
+        QTest::newRow("English catalogue text") << "es"
+                                                << "Next" << none << false << "Next"
+                                                << "english";
+        QTest::newRow("a key for want of its text") << "hi"
+                                                    << "welcomeBack" << none << false << none << "key";
+        QTest::newRow("English word in a composed text")
+            << "es"
+            << "2 alumnos enrolled" << none << false << "2 learners enrolled"
+            << "english";
+        QTest::newRow("English date") << "es"
+                                      << "Dec 19, 2026" << none << false << "Dec 19, 2026"
+                                      << "english";
+        QTest::newRow("past the window's edge") << "en"
+                                                << "Next"
+                                                << "past the window's right edge by 4 px" << false << "Next"
+                                                << "cut";
+        QTest::newRow("wider than a sideways view")
+            << "en"
+            << "Page"
+            << "wider than the view X that scrolls sideways" << true << none << "cut";
+        QTest::newRow("data missing from a composed text") << "es"
+                                                           << "!" << none << false << "!"
+                                                           << "empty";
+        QTest::newRow("empty text") << "hi"
+                                    << "" << none << false << none << "empty";
+        QTest::newRow("a sentence stitched around a number")
+            << "en"
+            << "You have 1 more attempts left" << none << false << none << "stitched";
         // What it lets pass.
-        QTest::newRow("Spanish text") << "es" << "Siguiente" << none << false << "Next" << "";
+        QTest::newRow("Spanish text") << "es"
+                                      << "Siguiente" << none << false << "Next"
+                                      << "";
         QTest::newRow("server data the same in every language")
-            << "hi" << "Welcome to Fjordline customer care" << none << false << "Welcome to Fjordline customer care" << "";
+            << "hi"
+            << "Welcome to Fjordline customer care" << none << false << "Welcome to Fjordline customer care"
+            << "";
         QTest::newRow("server data in a composed text")
-            << "es" << "Estabas aprendiendo \"Welcome to Fjordline customer care\"." << none << false
-            << "You were learning \"Welcome to Fjordline customer care\"." << "";
-        QTest::newRow("brand") << "hi" << "Velmora" << none << false << "Velmora" << "";
-        QTest::newRow("number") << "es" << "12 / 50" << none << false << "12 / 50" << "";
-        QTest::newRow("address") << "es" << "asha@example.com" << none << false << "asha@example.com" << "";
-        QTest::newRow("placeholder") << "hi" << "--" << none << false << "--" << "";
-        QTest::newRow("a screen that scrolls sideways") << "en" << "Page" << "wider than the view X that scrolls sideways"
-                                                        << true << none << "sideways";
+            << "es"
+            << "Estabas aprendiendo \"Welcome to Fjordline customer care\"." << none << false
+            << "You were learning \"Welcome to Fjordline customer care\"."
+            << "";
+        QTest::newRow("brand") << "hi"
+                               << "Velmora" << none << false << "Velmora"
+                               << "";
+        QTest::newRow("number") << "es"
+                                << "12 / 50" << none << false << "12 / 50"
+                                << "";
+        QTest::newRow("address") << "es"
+                                 << "asha@example.com" << none << false << "asha@example.com"
+                                 << "";
+        QTest::newRow("placeholder") << "hi"
+                                     << "--" << none << false << "--"
+                                     << "";
+        QTest::newRow("a screen that scrolls sideways")
+            << "en"
+            << "Page"
+            << "wider than the view X that scrolls sideways" << true << none << "sideways";
     }
 
     void theCheckFindsWhatTheLearnerWouldSee()
@@ -376,9 +417,12 @@ private slots:
         QList<QStringList> sideways = readListFile(QStringLiteral("tour-sideways-screens.txt"));
         QList<QStringList> known = readListFile(QStringLiteral("tour-known-findings.txt"));
         for (const QStringList &line : std::as_const(known))
-            QVERIFY2(line.size() == 4, qPrintable(QStringLiteral("a known finding needs its picture, item, rule and reason: ") + line.join(QStringLiteral(" | "))));
+            QVERIFY2(line.size() == 4,
+                     qPrintable(QStringLiteral("a known finding needs its picture, item, rule and reason: ") +
+                                line.join(QStringLiteral(" | "))));
         for (const QStringList &line : std::as_const(sideways))
-            QVERIFY2(line.size() == 2, qPrintable(QStringLiteral("a sideways screen needs its reason: ") + line.join(QStringLiteral(" | "))));
+            QVERIFY2(line.size() == 2, qPrintable(QStringLiteral("a sideways screen needs its reason: ") +
+                                                  line.join(QStringLiteral(" | "))));
 
         QHash<QString, QJsonObject> shown;
         for (const QString &code : tourLanguages()) {
@@ -390,16 +434,18 @@ private slots:
         QList<Finding> findings;
         for (const TourStep &step : steps) {
             QSet<QString> englishTexts;
-            for (const ShownItem &item : itemsOf(shown.value(QStringLiteral("en")).value(step.fileName).toArray()))
+            for (const ShownItem &item :
+                 itemsOf(shown.value(QStringLiteral("en")).value(step.fileName).toArray()))
                 englishTexts.insert(item.text);
             for (const QString &code : tourLanguages()) {
                 const QString picture = TourRegistry::pictureIn(step.fileName, code);
                 QVERIFY2(shown.value(code).contains(picture), qPrintable(picture));
-                const bool scrollsSideways = std::any_of(sideways.cbegin(), sideways.cend(), [&](const QStringList &line) {
-                    return pictureMatches(line.constFirst(), picture);
-                });
-                findings += checkScreen(picture, itemsOf(shown.value(code).value(picture).toArray()), language(code),
-                                        englishTexts, scrollsSideways);
+                const bool scrollsSideways =
+                    std::any_of(sideways.cbegin(), sideways.cend(), [&](const QStringList &line) {
+                        return pictureMatches(line.constFirst(), picture);
+                    });
+                findings += checkScreen(picture, itemsOf(shown.value(code).value(picture).toArray()),
+                                        language(code), englishTexts, scrollsSideways);
             }
         }
 
@@ -409,7 +455,8 @@ private slots:
             bool listed = false;
             for (qsizetype i = 0; i < known.size(); ++i) {
                 const QStringList &line = known.at(i);
-                if (pictureMatches(line.at(0), finding.picture) && line.at(1) == finding.item && line.at(2) == finding.rule) {
+                if (pictureMatches(line.at(0), finding.picture) && line.at(1) == finding.item &&
+                    line.at(2) == finding.rule) {
                     listed = true;
                     seen[i] = true;
                 }
@@ -432,9 +479,12 @@ private slots:
         }
         QString report;
         if (!unlisted.isEmpty())
-            report += QStringLiteral("What the learner would see, on the screens of the tour:\n") + unlisted.join(QLatin1Char('\n'));
+            report += QStringLiteral("What the learner would see, on the screens of the tour:\n") +
+                      unlisted.join(QLatin1Char('\n'));
         if (!stale.isEmpty())
-            report += QStringLiteral("\nListed in tour-known-findings.txt but no longer found (delete the lines):\n") + stale.join(QLatin1Char('\n'));
+            report += QStringLiteral(
+                          "\nListed in tour-known-findings.txt but no longer found (delete the lines):\n") +
+                      stale.join(QLatin1Char('\n'));
         QVERIFY2(report.isEmpty(), qPrintable(report));
     }
 };
