@@ -170,6 +170,8 @@ Rectangle {
                     Text {
                         objectName: "userName"
                         width: parent.width
+                        // An account may lack a name or an e-mail: no blank row for it.
+                        visible: text !== ""
                         text: root.host ? root.host.userName : ""
                         font: TextStyle.heading3
                         color: Theme.neutrals1000
@@ -179,6 +181,7 @@ Rectangle {
                     Text {
                         objectName: "email"
                         width: parent.width
+                        visible: text !== ""
                         text: root.host ? root.host.email : ""
                         font: TextStyle.contentRegular16
                         color: Theme.neutrals700

@@ -44,6 +44,10 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("tour"),
         QStringLiteral("Take the tour offscreen: save a PNG of every screen in this folder and quit."),
         QStringLiteral("folder"));
+    const QCommandLineOption tourLanguageOption(
+        QStringLiteral("tour-language"),
+        QStringLiteral("Take the tour in this language only (en, es or hi; may be given more than once)."),
+        QStringLiteral("code"));
     const QCommandLineOption galleryOption(
         QStringLiteral("gallery"),
         QStringLiteral("Take the UI-kit gallery offscreen: save a PNG of every component page in English, "
@@ -53,8 +57,8 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("push"),
         QStringLiteral("Open this push payload (a JSON object), in the running app if there is one."),
         QStringLiteral("json"));
-    parser.addOptions(
-        {hostOption, portOption, caOption, screenshotOption, tourOption, galleryOption, pushOption});
+    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption, tourLanguageOption,
+                       galleryOption, pushOption});
     parser.addPositionalArgument(QStringLiteral("url"),
                                  QStringLiteral("Link to open, in the running app if there is one."),
                                  QStringLiteral("[url]"));
@@ -80,6 +84,19 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         options.screenshot = parser.value(screenshotOption);
     if (parser.isSet(tourOption))
         options.tour = parser.value(tourOption);
+    for (const QString &code : parser.values(tourLanguageOption)) {
+        const std::optional<SelectedLanguage> language = SelectedLanguageType::fromRawValue(code);
+        if (!language) {
+            if (errorMessage)
+                *errorMessage = QStringLiteral("no such tour language: %1").arg(code);
+            return std::nullopt;
+        }
+        if (!options.tourLanguages.contains(*language))
+            options.tourLanguages.append(*language);
+    }
+    if (options.tourLanguages.isEmpty())
+        options.tourLanguages = {SelectedLanguage::english, SelectedLanguage::spanish,
+                                 SelectedLanguage::hindi};
     if (parser.isSet(galleryOption))
         options.gallery = parser.value(galleryOption);
     if (parser.isSet(pushOption))

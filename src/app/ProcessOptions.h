@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "base/SelectedLanguage.h"
+
 #include <optional>
 
 // The options of one run of the app. Host, port and CA apply to this process only and are never
@@ -17,6 +19,9 @@ struct ProcessOptions {
     std::optional<QString> screenshot;
     // Take the tour offscreen: a PNG per registered screen in this folder, then quit.
     std::optional<QString> tour;
+    // The languages the tour takes its screens in, English first; all three unless --tour-language names
+    // some.
+    QList<SelectedLanguage> tourLanguages;
     // The same for the UI-kit gallery: a PNG per page of components and language.
     std::optional<QString> gallery;
     // A link (or the partner's opening URL) to open, given as the one plain argument.

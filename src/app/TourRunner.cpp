@@ -6,16 +6,23 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaProperty>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 namespace TourRunner {
 
@@ -105,7 +112,208 @@ QStringList stillLoading(QQuickWindow *window)
     return loading;
 }
 
+// The item is drawn: it and every item above it are visible and not fully transparent.
+bool isShown(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+// "Text", "Button", "PlayerBottomBar": the QML type's name without the engine's decorations.
+QString typeName(const QObject *object)
+{
+    static const QRegularExpression decoration(QStringLiteral(R"(_QML(TYPE)?_\d+$)"));
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    name.remove(decoration);
+    if (name.startsWith(QLatin1String("QQuick")))
+        name = name.mid(6);
+    return name;
+}
+
+// The item's name in its document: its objectName, else its id.
+QString ownName(const QObject *object)
+{
+    if (!object->objectName().isEmpty())
+        return object->objectName();
+    if (const QQmlContext *context = qmlContext(object))
+        return context->nameForObject(object);
+    return QString();
+}
+
+// "OverlayView.qml Text welcomeName", or "OverlayView.qml Text in closeRow" for an item without a name.
+QString labelOf(const QQuickItem *item)
+{
+    QString file;
+    if (const QQmlContext *context = qmlContext(item))
+        file = context->baseUrl().fileName();
+    QString label = file.isEmpty() ? typeName(item) : file + QLatin1Char(' ') + typeName(item);
+    const QString name = ownName(item);
+    if (!name.isEmpty())
+        return label + QLatin1Char(' ') + name;
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        const QString above = ownName(up);
+        if (!above.isEmpty())
+            return label + QStringLiteral(" in ") + above;
+    }
+    return label;
+}
+
+bool isTextItem(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit");
+}
+
+// Something the learner taps or types into: a control of Qt Quick Controls that acts, or an item that
+// takes taps itself (a mouse area, or an item with a tap handler).
+bool isControl(const QQuickItem *item)
+{
+    if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox") ||
+        item->inherits("QQuickSlider") || item->inherits("QQuickSpinBox"))
+        return true;
+    if (item->inherits("QQuickMouseArea"))
+        return item->isEnabled();
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickTapHandler"))
+            return true;
+    }
+    return false;
+}
+
+QString plainText(const QQuickItem *item)
+{
+    QString text = item->property("text").toString();
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text.simplified();
+}
+
+// A view whose content scrolls along an axis: its content is longer than it there and it may be moved.
+struct Scrolling {
+    bool sideways = false;
+    bool upAndDown = false;
+    // A view that shows one page at a time (a swipe view): the other pages are out of view by design.
+    bool paged = false;
+};
+
+Scrolling scrollingOf(const QQuickItem *item)
+{
+    Scrolling scrolling;
+    if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool())
+        return scrolling;
+    constexpr qreal slack = 0.5;
+    scrolling.sideways = item->property("contentWidth").toReal() > item->width() + slack;
+    scrolling.upAndDown = item->property("contentHeight").toReal() > item->height() + slack;
+    // ListView.SnapOneItem (2), or a strictly kept highlight range (2): one page at a time.
+    scrolling.paged = item->property("snapMode").toInt() == 2 ||
+                      item->property("highlightRangeMode").toInt() == 2 ||
+                      (item->parentItem() && item->parentItem()->inherits("QQuickSwipeView"));
+    return scrolling;
+}
+
+QString edgeName(const QRectF &part, const QRectF &whole)
+{
+    constexpr qreal slack = 0.5;
+    if (part.right() > whole.right() + slack)
+        return QStringLiteral("right");
+    if (part.left() < whole.left() - slack)
+        return QStringLiteral("left");
+    if (part.bottom() > whole.bottom() + slack)
+        return QStringLiteral("bottom");
+    return QStringLiteral("top");
+}
+
+bool fitsIn(const QRectF &part, const QRectF &whole)
+{
+    constexpr qreal slack = 0.5;
+    return part.left() >= whole.left() - slack && part.right() <= whole.right() + slack &&
+           part.top() >= whole.top() - slack && part.bottom() <= whole.bottom() + slack;
+}
+
+// Where the learner cannot see all of the item: past the window's edge, or cut by the clip of an item
+// above it. Content of a view that scrolls up and down can be brought into view, so only the view
+// itself has to fit along that axis; sideways the same, but the cut is told (content wider than its
+// view). Returns false when the item is out of view by design (another page of a paged view, or in an
+// item collapsed to nothing).
+bool findCut(const QQuickItem *item, const QRectF &drawn, const QRectF &window, ShownItem *shown)
+{
+    QRectF seen = drawn;
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        const QRectF box = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        const Scrolling scrolling = scrollingOf(up);
+        if (scrolling.paged && !seen.intersects(box))
+            return false;
+        if (scrolling.upAndDown && (seen.top() < box.top() || seen.bottom() > box.bottom()))
+            seen = QRectF(seen.x(), box.y(), seen.width(), box.height());
+        if (scrolling.sideways && (seen.left() < box.left() - 0.5 || seen.right() > box.right() + 0.5)) {
+            if (shown->cut.isEmpty()) {
+                shown->cut = QStringLiteral("wider than the view %1 that scrolls sideways").arg(labelOf(up));
+                shown->sideways = true;
+            }
+            seen = QRectF(box.x(), seen.y(), box.width(), seen.height());
+        }
+        if (up->clip() && !fitsIn(seen, box)) {
+            if (box.width() < 1 || box.height() < 1)
+                return false;
+            if (shown->cut.isEmpty())
+                shown->cut =
+                    QStringLiteral("cut at the %1 by the clip of %2").arg(edgeName(seen, box), labelOf(up));
+            seen = seen.intersected(box);
+        }
+    }
+    if (shown->cut.isEmpty() && !fitsIn(seen, window)) {
+        const QString edge = edgeName(seen, window);
+        const qreal by = edge == QLatin1String("right")    ? seen.right() - window.right()
+                         : edge == QLatin1String("left")   ? window.left() - seen.left()
+                         : edge == QLatin1String("bottom") ? seen.bottom() - window.bottom()
+                                                           : window.top() - seen.top();
+        shown->cut = seen.intersects(window)
+                         ? QStringLiteral("past the window's %1 edge by %2 px").arg(edge).arg(qRound(by))
+                         : QStringLiteral("outside the window, past its %1 edge").arg(edge);
+    }
+    return true;
+}
+
+void collectShown(QQuickItem *item, const QRectF &window, QList<ShownItem> *found)
+{
+    if (!isShown(item))
+        return;
+    const bool text = isTextItem(item);
+    if (text || isControl(item)) {
+        ShownItem shown;
+        shown.label = labelOf(item);
+        shown.isText = text;
+        shown.isLabel = item->inherits("QQuickText");
+        const QVariant ownText = item->property("text");
+        if (ownText.isValid())
+            shown.text = plainText(item);
+        // A text is drawn where its lines are, which may be beyond its box; a control fills its box.
+        shown.bounds = item->mapRectToScene(
+            text ? item->boundingRect().united(QRectF(0, 0, item->width(), item->height()))
+                 : QRectF(0, 0, item->width(), item->height()));
+        const bool hasArea = shown.bounds.width() >= 1 && shown.bounds.height() >= 1;
+        if ((hasArea || (shown.isLabel && shown.text.isEmpty())) &&
+            findCut(item, shown.bounds, window, &shown)) {
+            if (!hasArea)
+                shown.cut.clear();
+            found->append(shown);
+        }
+    }
+    for (QQuickItem *child : item->childItems())
+        collectShown(child, window, found);
+}
+
 } // namespace
+
+QList<ShownItem> shownItems(QQuickWindow *window)
+{
+    QList<ShownItem> found;
+    collectShown(window->contentItem(), QRectF(0, 0, window->width(), window->height()), &found);
+    return found;
+}
 
 struct Stage::State {
     // Declared in the order they are made, so that the window goes before its engine and the scene
@@ -247,7 +455,7 @@ bool takeStep(Stage &stage, const TourStep &step, const QString &path, QString *
 
 } // namespace
 
-int run(const QList<TourStep> &steps, const QString &folder)
+int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages)
 {
     const QDir dir(folder);
     if (!QDir().mkpath(dir.absolutePath())) {
@@ -256,21 +464,56 @@ int run(const QList<TourStep> &steps, const QString &folder)
     }
     Stage stage;
     int failures = 0;
-    for (const TourStep &step : steps) {
-        const QString path = dir.absoluteFilePath(step.fileName);
-        QString error;
-        if (takeStep(stage, step, path, &error)) {
-            std::printf("Saved %s (%s)\n", qPrintable(QDir::toNativeSeparators(path)),
-                        qPrintable(step.title));
-        } else {
-            ++failures;
-            std::fprintf(stderr, "velmora: tour step %s: %s\n", qPrintable(step.fileName), qPrintable(error));
+    qsizetype taken = 0;
+    // A run without languages is one pass over the steps as they stand.
+    const QList<std::optional<SelectedLanguage>> passes = [&] {
+        QList<std::optional<SelectedLanguage>> all;
+        for (const SelectedLanguage language : languages)
+            all.append(language);
+        if (all.isEmpty())
+            all.append(std::nullopt);
+        return all;
+    }();
+    for (const std::optional<SelectedLanguage> &language : passes) {
+        QString code;
+        if (language) {
+            // Every screen of the pass is built after this, so it looks its texts up in this language.
+            LocalizationManager::shared().setLanguage(*language);
+            code = SelectedLanguageType::rawValue(*language);
         }
-        std::fflush(stdout);
+        QJsonObject shown;
+        for (const TourStep &step : steps) {
+            const QString picture = language ? TourRegistry::pictureIn(step.fileName, code) : step.fileName;
+            const QString path = dir.absoluteFilePath(picture);
+            QString error;
+            ++taken;
+            if (takeStep(stage, step, path, &error)) {
+                std::printf("Saved %s (%s)\n", qPrintable(QDir::toNativeSeparators(path)),
+                            qPrintable(step.title));
+                if (language) {
+                    QJsonArray items;
+                    for (const ShownItem &item : shownItems(stage.window()))
+                        items.append(item.toJson());
+                    shown.insert(picture, items);
+                }
+            } else {
+                ++failures;
+                std::fprintf(stderr, "velmora: tour step %s: %s\n", qPrintable(picture), qPrintable(error));
+            }
+            std::fflush(stdout);
+        }
+        if (language) {
+            QFile file(dir.absoluteFilePath(TourRegistry::shownItemsFile(code)));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(QJsonDocument(shown).toJson(QJsonDocument::Indented)) < 0) {
+                ++failures;
+                std::fprintf(stderr, "velmora: cannot write %s\n",
+                             qPrintable(QDir::toNativeSeparators(file.fileName())));
+            }
+        }
     }
-    std::printf("The tour saved %lld of %lld screens in %s\n",
-                static_cast<long long>(steps.size() - failures), static_cast<long long>(steps.size()),
-                qPrintable(QDir::toNativeSeparators(dir.absolutePath())));
+    std::printf("The tour saved %lld of %lld screens in %s\n", static_cast<long long>(taken - failures),
+                static_cast<long long>(taken), qPrintable(QDir::toNativeSeparators(dir.absolutePath())));
     return failures == 0 ? 0 : 1;
 }
 

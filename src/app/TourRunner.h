@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SelectedLanguage.h"
 #include "base/TourRegistry.h"
 
 #include <QString>
@@ -34,7 +35,13 @@ private:
     std::unique_ptr<State> d;
 };
 
-// Returns the process exit code: 0 when every step was saved and drew something.
-int run(const QList<TourStep> &steps, const QString &folder);
+// What the learner can see of the window: every shown text and control, with where it is cut.
+QList<ShownItem> shownItems(QQuickWindow *window);
+
+// Takes every step in each language, all of one language before the next, and saves its picture as
+// TourRegistry::pictureIn names it, and what each screen showed in TourRegistry::shownItemsFile. Without
+// languages, the steps are taken as they stand (the gallery's set their own language) and only their
+// pictures are saved. Returns the process exit code: 0 when every step was saved and drew something.
+int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages = {});
 
 } // namespace TourRunner

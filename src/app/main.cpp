@@ -149,8 +149,13 @@ int main(int argc, char *argv[])
     // The host shows a pending link through its landing.
     LinkLanding::registerScreen(ScreenRegistry::shared());
 
-    if (options->tour)
-        return TourRunner::run(standardTour().steps(), *options->tour);
+    if (options->tour) {
+        // The tour takes every screen in each of its languages; the learner's own choice comes back after it.
+        const SelectedLanguage chosen = localization.language();
+        const int result = TourRunner::run(standardTour().steps(), *options->tour, options->tourLanguages);
+        localization.setLanguage(chosen);
+        return result;
+    }
     if (options->gallery) {
         // The gallery switches languages page by page; the learner's own choice comes back after it.
         const SelectedLanguage chosen = localization.language();

@@ -1,5 +1,8 @@
 #include "base/TourRegistry.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+
 void TourRegistry::add(TourStep step)
 {
     m_steps.append(std::move(step));
@@ -29,4 +32,44 @@ bool TourRegistry::isBlank(const QImage &image)
         }
     }
     return true;
+}
+
+QString TourRegistry::pictureIn(const QString &fileName, const QString &languageCode)
+{
+    if (languageCode == QLatin1String("en"))
+        return fileName;
+    const QFileInfo file(fileName);
+    return QStringLiteral("%1-%2.%3").arg(file.completeBaseName(), languageCode, file.suffix());
+}
+
+QString TourRegistry::shownItemsFile(const QString &languageCode)
+{
+    return QStringLiteral("shown-%1.json").arg(languageCode);
+}
+
+QJsonObject ShownItem::toJson() const
+{
+    return {{QStringLiteral("label"), label},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("isText"), isText},
+            {QStringLiteral("isLabel"), isLabel},
+            {QStringLiteral("cut"), cut},
+            {QStringLiteral("sideways"), sideways},
+            {QStringLiteral("bounds"), QJsonArray{bounds.x(), bounds.y(), bounds.width(), bounds.height()}}};
+}
+
+ShownItem ShownItem::fromJson(const QJsonObject &object)
+{
+    ShownItem item;
+    item.label = object.value(QStringLiteral("label")).toString();
+    item.text = object.value(QStringLiteral("text")).toString();
+    item.isText = object.value(QStringLiteral("isText")).toBool();
+    item.isLabel = object.value(QStringLiteral("isLabel")).toBool();
+    item.cut = object.value(QStringLiteral("cut")).toString();
+    item.sideways = object.value(QStringLiteral("sideways")).toBool();
+    const QJsonArray bounds = object.value(QStringLiteral("bounds")).toArray();
+    if (bounds.size() == 4)
+        item.bounds = QRectF(bounds.at(0).toDouble(), bounds.at(1).toDouble(), bounds.at(2).toDouble(),
+                             bounds.at(3).toDouble());
+    return item;
 }

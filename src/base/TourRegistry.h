@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QVariantMap>
 
@@ -38,6 +40,31 @@ struct TourStep {
     Prepare prepare;
 };
 
+// One visible text or control of a settled screen, as the tour's checks read it (the tour writes them
+// beside its pictures).
+struct ShownItem {
+    // Where it is declared and what it is: "OverlayView.qml Text welcomeName"; an item without a name
+    // is named by its type and the nearest named item above it.
+    QString label;
+    // Its text as the learner reads it (rich text as plain text, white space simplified); a control's
+    // own text when it has one.
+    QString text;
+    // A text item (Text, Label); else a control (a button, a field, anything that takes a tap).
+    bool isText = false;
+    // A Text the learner cannot edit (a field may be empty; a label never should be).
+    bool isLabel = false;
+    // Empty when the learner can see all of it; else where it is cut ("past the window's right edge by
+    // 12 px", "cut by the clip of PlayerBottomBar.qml Row bottomRow").
+    QString cut;
+    // The cut comes from a view that scrolls sideways: its content is wider than it.
+    bool sideways = false;
+    // Where it is drawn, in the window.
+    QRectF bounds;
+
+    QJsonObject toJson() const;
+    static ShownItem fromJson(const QJsonObject &object);
+};
+
 // A list of tour steps in the order they are taken. Each area adds its steps with one function
 // (addAppTourSteps, …); the app gathers them all in standardTour() (app/StandardTour.h).
 class TourRegistry {
@@ -47,6 +74,12 @@ public:
 
     // A picture of one colour only: nothing was drawn.
     static bool isBlank(const QImage &image);
+    // The picture of a screen taken in a language: the English one as the step names it ("x.png"), the
+    // others beside it with the language's code ("x-es.png", "x-hi.png").
+    static QString pictureIn(const QString &fileName, const QString &languageCode);
+    // The file beside a tour's pictures that lists what every screen taken in a language shows:
+    // "shown-<code>.json", an object of the pictures' names, each a list of ShownItem.
+    static QString shownItemsFile(const QString &languageCode);
 
 private:
     QList<TourStep> m_steps;

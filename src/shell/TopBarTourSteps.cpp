@@ -23,8 +23,9 @@ private:
     UnseenAnnouncementCount *m_previous;
 };
 
+// The title is a catalogue key, looked up when the scene is set up: in the language of the screen.
 TourStep::Prepare topBar(MainTabBarItem tab, MyCoursesCategory category, bool searchShown,
-                         const QString &title)
+                         const char *titleKey = nullptr)
 {
     return [=](TourScene &scene, std::function<void(const QString &)> ready) {
         new TourUnseenCount(7, scene.owner());
@@ -43,7 +44,7 @@ TourStep::Prepare topBar(MainTabBarItem tab, MyCoursesCategory category, bool se
         bar->setUserReader([] { return std::optional<User>(); });
         scene.properties.insert(QStringLiteral("viewModel"), QVariant::fromValue(main));
         scene.properties.insert(QStringLiteral("bar"), QVariant::fromValue(bar));
-        scene.properties.insert(QStringLiteral("title"), title);
+        scene.properties.insert(QStringLiteral("title"), titleKey ? qtTrId(titleKey) : QString());
         ready(QString());
     };
 }
@@ -56,18 +57,15 @@ void addShellTopBarTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("top-bar-home.png"), component,
                   QStringLiteral("The main top bar on home: name, search, bell with 7 "
                                  "unseen, picture"),
-                  QStringLiteral("screens"),
-                  topBar(MainTabBarItem::home, MyCoursesCategory::All, false, {})});
+                  QStringLiteral("screens"), topBar(MainTabBarItem::home, MyCoursesCategory::All, false)});
     registry.add({QStringLiteral("top-bar-journal.png"), component,
                   QStringLiteral("The main top bar on the journal: title and picture"),
                   QStringLiteral("screens"),
-                  topBar(MainTabBarItem::myJournal, MyCoursesCategory::All, false, qtTrId("myJournal"))});
+                  topBar(MainTabBarItem::myJournal, MyCoursesCategory::All, false, "myJournal")});
     registry.add({QStringLiteral("top-bar-todos.png"), component,
                   QStringLiteral("The main top bar on the to-dos: course search button and picture"),
-                  QStringLiteral("screens"),
-                  topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, false, {})});
+                  QStringLiteral("screens"), topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, false)});
     registry.add({QStringLiteral("top-bar-todos-search-shown.png"), component,
                   QStringLiteral("The main top bar on the to-dos with the course search shown"),
-                  QStringLiteral("screens"),
-                  topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, true, {})});
+                  QStringLiteral("screens"), topBar(MainTabBarItem::mytodos, MyCoursesCategory::All, true)});
 }

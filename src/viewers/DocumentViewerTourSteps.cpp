@@ -123,6 +123,9 @@ void addDocumentViewerTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("document-viewer.png"), QStringLiteral("DocumentViewer"),
                   QStringLiteral("A course document in the viewer, copying allowed"),
                   QStringLiteral("screens"), documentMode(false)});
+    registry.add({QStringLiteral("document-viewer-hand-off.png"), QStringLiteral("DocumentHandOffPreview"),
+                  QStringLiteral("A course document with its hand-off sheet open"), QStringLiteral("screens"),
+                  documentMode(false)});
     registry.add({QStringLiteral("document-viewer-protected.png"), QStringLiteral("DocumentViewer"),
                   QStringLiteral("A protected PDF: its pages drawn as pictures"), QStringLiteral("screens"),
                   documentMode(true)});

@@ -1,6 +1,6 @@
 #include "ImportVelmoraPlugin.h"
+#include "ShownTexts.h"
 #include "TestMain.h"
-#include "TsCatalogue.h"
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
 #include "base/LocalizationManager.h"
@@ -19,81 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-// The finished texts of a .ts catalogue, by key.
-QHash<QString, QString> readCatalogue(const QString &code)
-{
-    QString error;
-    QHash<QString, QString> texts;
-    const auto entries = readTsCatalogue(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../.."), code, &error);
-    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (entry->type.isEmpty())
-            texts.insert(entry.key(), entry->translation);
-    }
-    return texts;
-}
-
-// The item is drawn: it and every item above it are visible and not fully transparent.
-bool isShown(const QQuickItem *item)
-{
-    for (const QQuickItem *up = item; up; up = up->parentItem()) {
-        if (!up->isVisible() || up->opacity() <= 0)
-            return false;
-    }
-    return true;
-}
-
-// Every text a learner can read on the window: the visible Text, TextInput and TextEdit items (and
-// what derives from them, such as Label, TextField and TextArea), rich text as its plain text.
-void collectTexts(QQuickItem *item, QStringList *texts)
-{
-    if (!isShown(item))
-        return;
-    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
-        item->inherits("QQuickTextEdit")) {
-        QString text = item->property("text").toString();
-        if (Qt::mightBeRichText(text))
-            text = QTextDocumentFragment::fromHtml(text).toPlainText();
-        text = text.simplified();
-        if (!text.isEmpty())
-            texts->append(text);
-    }
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, texts);
-}
-
-// Names that stay the same in every language: brands, languages named in their own language, and the
-// technologies the samples tag.
-const QSet<QString> &sameInEveryLanguage()
-{
-    static const QSet<QString> names = {
-        QStringLiteral("Velmora"),
-        QStringLiteral("Brantholm"),
-        QStringLiteral("Google"),
-        QStringLiteral("Microsoft"),
-        QStringLiteral("LinkedIn"),
-        QStringLiteral("Instagram"),
-        QStringLiteral("English"),
-        QStringLiteral("Español"),
-        QStringLiteral("हिन्दी"),
-        QStringLiteral("Swift"),
-        QStringLiteral("ObjectiveC"),
-        QStringLiteral("Kotlin"),
-        QStringLiteral("Android"),
-        QStringLiteral("Php"),
-        QStringLiteral("Python"),
-        QStringLiteral("SQL"),
-        QStringLiteral("Agile"),
-        QStringLiteral("Scrum"),
-        // Language codes beside the names, and the sample learner.
-        QStringLiteral("EN"),
-        QStringLiteral("ES"),
-        QStringLiteral("HI"),
-        QStringLiteral("Asha"),
-        QStringLiteral("Verma"),
-    };
-    return names;
-}
 
 // A colour's name in the palette page: a member of the colour catalogue.
 bool isPaletteMember(const QString &text)
@@ -114,25 +39,15 @@ const QSet<QString> &componentNames()
     return names;
 }
 
-// A text in no language: numbers and signs, an address, the names the gallery gives its components
-// (component names, and code names such as "TextStyle" or "showAll"), and the names above.
-bool belongsToNoLanguage(const QString &text)
+// A text in no language (ShownTexts.h), the names the gallery gives its components aside: component
+// names, and code names such as "TextStyle" or "showAll".
+bool isGalleryNameOrOfNoLanguage(const QString &text)
 {
-    static const QRegularExpression address(QStringLiteral(R"(^\S+@\S+\.\S+$|^https?://)"));
-    static const QRegularExpression words(QStringLiteral(R"([^\p{L}\p{M}\p{N}_]+)"));
     // An identifier with a capital after its first letter and a small letter somewhere.
     static const QRegularExpression codeName(QStringLiteral(R"(^(?=.*[a-z])[A-Za-z]\w*[A-Z]\w*$)"));
-    static const QRegularExpression letter(QStringLiteral(R"(\p{L})"));
-    if (address.match(text).hasMatch())
-        return true;
-    const QStringList tokens = text.split(words, Qt::SkipEmptyParts);
-    for (const QString &token : tokens) {
-        if (!letter.match(token).hasMatch() || sameInEveryLanguage().contains(token) ||
-            componentNames().contains(token) || codeName.match(token).hasMatch())
-            continue;
-        return false;
-    }
-    return true;
+    return ::belongsToNoLanguage(text, [](const QString &word) {
+        return componentNames().contains(word) || codeName.match(word).hasMatch();
+    });
 }
 
 } // namespace
@@ -180,13 +95,11 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, noLanguage);
-        QCOMPARE(belongsToNoLanguage(text), noLanguage);
+        QCOMPARE(isGalleryNameOrOfNoLanguage(text), noLanguage);
     }
 
     void spanishAndHindiPagesShowNoEnglish()
     {
-        const QHash<QString, QString> english = readCatalogue(QStringLiteral("en"));
-        QVERIFY(!english.isEmpty());
         const QList<TourStep> steps = standardTour().steps(QStringLiteral("components"));
         QVERIFY(!steps.isEmpty());
 
@@ -197,24 +110,17 @@ private slots:
             QString error;
             QVERIFY2(stage.show(step, &error), qPrintable(step.fileName + QStringLiteral(": ") + error));
             QStringList texts;
-            collectTexts(stage.window()->contentItem(), &texts);
+            for (const ShownItem &item : TourRunner::shownItems(stage.window())) {
+                if (item.isText && !item.text.isEmpty())
+                    texts.append(item.text);
+            }
             shown.insert(QFileInfo(step.fileName).completeBaseName(), texts);
         }
 
         QStringList faults;
         for (const QString &code : {QStringLiteral("es"), QStringLiteral("hi")}) {
-            const QHash<QString, QString> catalogue = readCatalogue(code);
-            QVERIFY(!catalogue.isEmpty());
-            QSet<QString> translated(catalogue.cbegin(), catalogue.cend());
-            // English texts that this language says otherwise, and keys that would show only when missing.
-            QHash<QString, QString> englishOnly;
-            QSet<QString> keys;
-            for (auto it = english.cbegin(); it != english.cend(); ++it) {
-                if (catalogue.value(it.key()) != it.value())
-                    englishOnly.insert(it.value(), it.key());
-                if (catalogue.value(it.key()) != it.key())
-                    keys.insert(it.key());
-            }
+            const CatalogueLanguage catalogue(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../.."), code);
+            QVERIFY(catalogue.isValid());
             for (auto page = shown.cbegin(); page != shown.cend(); ++page) {
                 if (!page.key().endsWith(QLatin1Char('-') + code))
                     continue;
@@ -224,13 +130,13 @@ private slots:
                 for (const QString &text : *page) {
                     if (isPaletteMember(text))
                         continue;
-                    if (englishOnly.contains(text))
-                        faults.append(QStringLiteral("%1: English text of \"%2\": %3")
-                                          .arg(page.key(), englishOnly.value(text), text));
-                    else if (keys.contains(text))
+                    if (const QString key = catalogue.englishTextKey(text); !key.isEmpty())
+                        faults.append(
+                            QStringLiteral("%1: English text of \"%2\": %3").arg(page.key(), key, text));
+                    else if (catalogue.isKey(text))
                         faults.append(QStringLiteral("%1: the key itself: %2").arg(page.key(), text));
-                    else if (onEnglishPage.contains(text) && !translated.contains(text) &&
-                             !belongsToNoLanguage(text))
+                    else if (onEnglishPage.contains(text) && !catalogue.isTranslation(text) &&
+                             !isGalleryNameOrOfNoLanguage(text))
                         faults.append(QStringLiteral("%1: the same as in English: %2").arg(page.key(), text));
                 }
             }

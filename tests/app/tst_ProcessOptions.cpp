@@ -69,6 +69,40 @@ private slots:
         QVERIFY(!ProcessOptions::asksForTour(3, withoutTour));
     }
 
+    // The tour's languages: all three unless some are named, English first; a code of no language is refused.
+    void takesTheTourInItsLanguages_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("languages");
+
+        QTest::newRow("all three") << QStringList{"--tour", "/tmp/t"} << QStringList{"en", "es", "hi"};
+        QTest::newRow("one") << QStringList{"--tour", "/tmp/t", "--tour-language", "hi"} << QStringList{"hi"};
+        QTest::newRow("two, once each") << QStringList{"--tour",          "/tmp/t", "--tour-language", "es",
+                                                       "--tour-language", "en",     "--tour-language", "es"}
+                                        << QStringList{"es", "en"};
+        QTest::newRow("no such language")
+            << QStringList{"--tour", "/tmp/t", "--tour-language", "fr"} << QStringList{};
+    }
+
+    void takesTheTourInItsLanguages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, languages);
+
+        QString error;
+        const auto options = ProcessOptions::parse(QStringList{"velmora"} + arguments, {}, &error);
+        if (languages.isEmpty()) {
+            QVERIFY(!options);
+            QVERIFY2(error.contains(QStringLiteral("fr")), qPrintable(error));
+            return;
+        }
+        QVERIFY2(options, qPrintable(error));
+        QStringList codes;
+        for (const SelectedLanguage language : options->tourLanguages)
+            codes.append(SelectedLanguageType::rawValue(language));
+        QCOMPARE(codes, languages);
+    }
+
     void takesALinkOrAPushToHandOver_data()
     {
         QTest::addColumn<QStringList>("arguments");
