@@ -85,7 +85,11 @@ void AudioPlayerViewModel::ensurePlayer()
     MediaPlayer *player = m_player.get();
     connect(player, &MediaPlayer::stateChanged, this, &AudioPlayerViewModel::updatePlaying);
     connect(player, &MediaPlayer::timeObserved, this, &AudioPlayerViewModel::observe);
-    connect(player, &MediaPlayer::durationChanged, this, &AudioPlayerViewModel::durationChanged);
+    connect(player, &MediaPlayer::durationChanged, this, [this] {
+        // A length that comes late (an MP3's) moves the progress that depends on it, too.
+        emit durationChanged();
+        emit positionChanged();
+    });
     connect(player, &MediaPlayer::volumeChanged, this, &AudioPlayerViewModel::volumeChanged);
     connect(player, &MediaPlayer::mutedChanged, this, &AudioPlayerViewModel::isMutedChanged);
     connect(player, &MediaPlayer::failed, this, [this](const QString &description) {
