@@ -96,6 +96,7 @@ void AudioPlayerViewModel::ensurePlayer()
         Console::print(QStringLiteral("The audio cannot be played: ") + description);
         setMessageKey(cannotPlayKey);
         updatePlaying();
+        emit durationChanged();
     });
 }
 
@@ -173,7 +174,12 @@ QString AudioPlayerViewModel::positionText() const
 
 QString AudioPlayerViewModel::durationText() const
 {
-    return clockText(m_player ? m_player->duration() : 0);
+    const qint64 length = m_player ? m_player->duration() : 0;
+    // A real player learns an MP3's length only once it plays: until then the length is not known,
+    // and 0:00 would say it is nothing.
+    if (length <= 0 && m_loaded && m_messageKey.isEmpty())
+        return QStringLiteral("--:--");
+    return clockText(length);
 }
 
 double AudioPlayerViewModel::volume() const

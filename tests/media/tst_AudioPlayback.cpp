@@ -189,8 +189,8 @@ private slots:
             QVERIFY(!request.hasHeader("Authorization"));
     }
 
-    // An MP3 whose length the player learns only as it reads it: the page shows that length once the
-    // player knows it, not 0:00.
+    // An MP3 whose length the player learns only once it plays: the page shows no length until then
+    // (not 0:00), and that length once the player knows it. Served as the demo server serves an MP3.
     void anMp3ShowsItsLength()
     {
         QTemporaryDir folder;
@@ -201,7 +201,7 @@ private slots:
             QSKIP(qPrintable(made));
         QFile mp3(path);
         QVERIFY(mp3.open(QIODevice::ReadOnly));
-        m_files.insert("/media/lesson.mp3", {mp3.readAll(), "audio/mpeg"});
+        m_files.insert("/media/lesson.mp3", {mp3.readAll(), "application/octet-stream"});
 
         ScreenHarness screen;
         QString error;
@@ -214,6 +214,8 @@ private slots:
         auto *vm = screen.item(QStringLiteral("audioPlayer"))->property("vm").value<AudioPlayerViewModel *>();
         QVERIFY(vm);
         vm->setMuted(true);
+        // Before it plays, GStreamer does not know the length: the page does not claim 0:00.
+        QCOMPARE(screen.text(QStringLiteral("durationText")), QStringLiteral("--:--"));
         QVERIFY(screen.click(QStringLiteral("playPauseButton")));
         QVERIFY2(waitUntil([&] { return vm->isPlaying() && vm->position() > 0.2; }, 20000),
                  qPrintable(vm->messageKey()));

@@ -186,13 +186,12 @@ private slots:
         advanceSeconds(3);
         QCOMPARE(vm.duration(), 0.0);
         QCOMPARE(vm.progress(), 0.0);
-        const QString unknown = vm.durationText();
+        QCOMPARE(vm.durationText(), QStringLiteral("--:--"));
         QSignalSpy length(&vm, &AudioPlayerViewModel::durationChanged);
         QSignalSpy progress(&vm, &AudioPlayerViewModel::positionChanged);
         fake(vm)->announceDuration();
         QCOMPARE(vm.duration(), 180.0);
         QCOMPARE(vm.durationText(), QStringLiteral("3:00"));
-        QVERIFY(vm.durationText() != unknown);
         QVERIFY(length.count() >= 1);
         QVERIFY(progress.count() >= 1);
         QVERIFY(std::abs(vm.progress() - 3.0 / 180.0) < 1e-9);
