@@ -205,12 +205,13 @@ private slots:
 
         ScreenHarness screen;
         QString error;
-        QVERIFY2(screen.load(QStringLiteral("AudioPlayerPreview"),
-                             {{QStringLiteral("url"), m_server.baseUrl() + QStringLiteral("/media/lesson.mp3")},
-                              {QStringLiteral("material"),
-                               QVariantMap{{QStringLiteral("name"), QStringLiteral("Lesson")}}}},
-                             &error),
-                 qPrintable(error));
+        QVERIFY2(
+            screen.load(QStringLiteral("AudioPlayerPreview"),
+                        {{QStringLiteral("url"), m_server.baseUrl() + QStringLiteral("/media/lesson.mp3")},
+                         {QStringLiteral("material"),
+                          QVariantMap{{QStringLiteral("name"), QStringLiteral("Lesson")}}}},
+                        &error),
+            qPrintable(error));
         auto *vm = screen.item(QStringLiteral("audioPlayer"))->property("vm").value<AudioPlayerViewModel *>();
         QVERIFY(vm);
         vm->setMuted(true);
@@ -219,10 +220,11 @@ private slots:
         QVERIFY(screen.click(QStringLiteral("playPauseButton")));
         QVERIFY2(waitUntil([&] { return vm->isPlaying() && vm->position() > 0.2; }, 20000),
                  qPrintable(vm->messageKey()));
-        QVERIFY2(waitUntil([&] { return screen.text(QStringLiteral("durationText")) == QLatin1String("0:05"); },
-                           10000),
-                 qPrintable(screen.text(QStringLiteral("durationText")) + QLatin1Char(' ') +
-                            QString::number(vm->player()->duration())));
+        QVERIFY2(
+            waitUntil([&] { return screen.text(QStringLiteral("durationText")) == QLatin1String("0:05"); },
+                      10000),
+            qPrintable(screen.text(QStringLiteral("durationText")) + QLatin1Char(' ') +
+                       QString::number(vm->player()->duration())));
         QVERIFY(qAbs(vm->duration() - 5.0) < 0.5);
     }
 

@@ -282,33 +282,38 @@ private slots:
         QTest::addColumn<double>("recent");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<int>("writes");
-        QTest::newRow("progress") << "videoProgress" << R"({"recentTime": 14.5, "maxTime": 30})" << 0.0
-                                  << 14.5 << 30.0 << 2;
+        QTest::newRow("progress") << "videoProgress"
+                                  << R"({"recentTime": 14.5, "maxTime": 30})" << 0.0 << 14.5 << 30.0 << 2;
         QTest::newRow("within the length")
-            << "videoProgress" << R"({"recentTime": 14.5, "maxTime": 30})" << 60.0 << 14.5 << 30.0 << 2;
-        QTest::newRow("at the length")
-            << "videoProgress" << R"({"recentTime": 60, "maxTime": 60})" << 60.0 << 60.0 << 60.0 << 2;
+            << "videoProgress"
+            << R"({"recentTime": 14.5, "maxTime": 30})" << 60.0 << 14.5 << 30.0 << 2;
+        QTest::newRow("at the length") << "videoProgress"
+                                       << R"({"recentTime": 60, "maxTime": 60})" << 60.0 << 60.0 << 60.0 << 2;
         QTest::newRow("past the length")
-            << "videoProgress" << R"({"recentTime": 5000, "maxTime": 9000})" << 60.0 << 60.0 << 60.0 << 2;
+            << "videoProgress"
+            << R"({"recentTime": 5000, "maxTime": 9000})" << 60.0 << 60.0 << 60.0 << 2;
         QTest::newRow("past no known length")
-            << "videoProgress" << R"({"recentTime": 5000, "maxTime": 9000})" << 0.0 << 5000.0 << 9000.0 << 2;
+            << "videoProgress"
+            << R"({"recentTime": 5000, "maxTime": 9000})" << 0.0 << 5000.0 << 9000.0 << 2;
         QTest::newRow("furthest point lower")
-            << "videoProgress" << R"({"recentTime": 1, "maxTime": 2})" << 60.0 << 1.0 << 5.0 << 1;
-        QTest::newRow("zero") << "videoProgress" << R"({"recentTime": 0, "maxTime": 0})" << 0.0 << 0.0
-                              << 5.0 << 1;
-        QTest::newRow("negative recent") << "videoProgress" << R"({"recentTime": -1, "maxTime": 30})"
-                                         << 0.0 << 3.0 << 5.0 << 0;
-        QTest::newRow("negative max") << "videoProgress" << R"({"recentTime": 1, "maxTime": -30})" << 0.0
-                                      << 3.0 << 5.0 << 0;
-        QTest::newRow("text time") << "videoProgress" << R"({"recentTime": "14", "maxTime": 30})" << 0.0
-                                   << 3.0 << 5.0 << 0;
-        QTest::newRow("null time") << "videoProgress" << R"({"recentTime": null, "maxTime": 30})" << 0.0
-                                   << 3.0 << 5.0 << 0;
-        QTest::newRow("missing max") << "videoProgress" << R"({"recentTime": 14})" << 0.0 << 3.0 << 5.0
-                                     << 0;
-        QTest::newRow("not an object") << "videoProgress" << R"([14, 30])" << 0.0 << 3.0 << 5.0 << 0;
-        QTest::newRow("other message") << "seek" << R"({"recentTime": 14.5, "maxTime": 30})" << 0.0 << 3.0
-                                       << 5.0 << 0;
+            << "videoProgress"
+            << R"({"recentTime": 1, "maxTime": 2})" << 60.0 << 1.0 << 5.0 << 1;
+        QTest::newRow("zero") << "videoProgress"
+                              << R"({"recentTime": 0, "maxTime": 0})" << 0.0 << 0.0 << 5.0 << 1;
+        QTest::newRow("negative recent") << "videoProgress"
+                                         << R"({"recentTime": -1, "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
+        QTest::newRow("negative max") << "videoProgress"
+                                      << R"({"recentTime": 1, "maxTime": -30})" << 0.0 << 3.0 << 5.0 << 0;
+        QTest::newRow("text time") << "videoProgress"
+                                   << R"({"recentTime": "14", "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
+        QTest::newRow("null time") << "videoProgress"
+                                   << R"({"recentTime": null, "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
+        QTest::newRow("missing max") << "videoProgress"
+                                     << R"({"recentTime": 14})" << 0.0 << 3.0 << 5.0 << 0;
+        QTest::newRow("not an object") << "videoProgress"
+                                       << R"([14, 30])" << 0.0 << 3.0 << 5.0 << 0;
+        QTest::newRow("other message") << "seek"
+                                       << R"({"recentTime": 14.5, "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
     }
     void videoProgressMessages()
     {
@@ -343,9 +348,9 @@ private slots:
         VimeoPageBridge bridge;
         bridge.setDuration(100);
         const auto report = [&bridge](double recent, double maximum) {
-            bridge.postMessage(QStringLiteral("videoProgress"),
-                               QJsonObject{{QStringLiteral("recentTime"), recent},
-                                           {QStringLiteral("maxTime"), maximum}});
+            bridge.postMessage(
+                QStringLiteral("videoProgress"),
+                QJsonObject{{QStringLiteral("recentTime"), recent}, {QStringLiteral("maxTime"), maximum}});
         };
         report(40, 40);
         report(10, 10);

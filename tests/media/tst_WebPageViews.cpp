@@ -274,8 +274,8 @@ private slots:
         // The ten-second video stops by itself a little past five seconds, so that the furthest point
         // stays well before the seek past it below however slowly a loaded machine runs this test.
         inApp(web, QStringLiteral("(function () { var video = window.videoPage.adapter.video; "
-                                     "video.addEventListener('timeupdate', function () { "
-                                     "if (video.currentTime > 5) video.pause(); }); return true; })()"));
+                                  "video.addEventListener('timeupdate', function () { "
+                                  "if (video.currentTime > 5) video.pause(); }); return true; })()"));
         const QJsonObject arguments = inApp(web, QStringLiteral("window.videoPage.args")).toObject();
         QCOMPARE(arguments.value(QLatin1String("startTime")).toDouble(), 2.0);
         QCOMPARE(arguments.value(QLatin1String("elapsedTime")).toDouble(), 4.0);
@@ -307,12 +307,12 @@ private slots:
 
         // Malformed messages, then a good one: only the good one arrives.
         QSignalSpy recentWrites(root, SIGNAL(recentWatchTimeWritten(double)));
-        inApp(web, QStringLiteral(
-                          "window.videoPage.post('videoProgress', {recentTime: -5, maxTime: 'far'}), "
-                          "window.videoPage.post('videoProgress', {recentTime: 1, maxTime: 'x'}), "
-                          "window.videoPage.post('seek', {recentTime: 1, maxTime: 2}), "
-                          "window.videoPage.post('videoProgress', {recentTime: 1.25, maxTime: %1}), true")
-                          .arg(furthest, 0, 'g', 17));
+        inApp(web,
+              QStringLiteral("window.videoPage.post('videoProgress', {recentTime: -5, maxTime: 'far'}), "
+                             "window.videoPage.post('videoProgress', {recentTime: 1, maxTime: 'x'}), "
+                             "window.videoPage.post('seek', {recentTime: 1, maxTime: 2}), "
+                             "window.videoPage.post('videoProgress', {recentTime: 1.25, maxTime: %1}), true")
+                  .arg(furthest, 0, 'g', 17));
         QTRY_VERIFY(!recentWrites.isEmpty() && recentWrites.last().at(0).toDouble() == 1.25);
         for (const QList<QVariant> &write : recentWrites)
             QVERIFY(write.at(0).toDouble() != -5.0 && write.at(0).toDouble() != 1.0);

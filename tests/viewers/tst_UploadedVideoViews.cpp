@@ -136,8 +136,8 @@ private slots:
         material.details = details;
         ScreenHarness screen;
         QString error;
-        QVERIFY2(screen.load(QStringLiteral("VideoWrapper"), {{QStringLiteral("material"), QVariant::fromValue(material)}},
-                             &error),
+        QVERIFY2(screen.load(QStringLiteral("VideoWrapper"),
+                             {{QStringLiteral("material"), QVariant::fromValue(material)}}, &error),
                  qPrintable(error));
         QSignalSpy written(screen.root(), SIGNAL(showScrubbingAlertWritten(bool)));
         QVERIFY(m_fake);
