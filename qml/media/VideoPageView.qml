@@ -14,7 +14,6 @@ AppWebView {
     property bool measuring: true
 
     backgroundColor: "black"
-    url: root.bridge.pageUrl
     webChannel: channel
     settings.javascriptEnabled: true
     // The bundled page plays an address of the network.
@@ -25,9 +24,25 @@ AppWebView {
     // app's scheme rule instead.
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
+    // The channel lives in the app's own world: the video service's script, in the page's world,
+    // cannot reach it.
+    webChannelWorld: WebEngineScript.ApplicationWorld
+
     WebChannel {
         id: channel
         Component.onCompleted: channel.registerObject("page", root.bridge.channel)
+    }
+
+    Component.onCompleted: {
+        const script = WebEngine.script()
+        script.name = "videoPage"
+        script.sourceCode = root.bridge.pageScript()
+        script.injectionPoint = WebEngineScript.DocumentReady
+        script.worldId = WebEngineScript.ApplicationWorld
+        script.runsOnSubFrames = false
+        root.userScripts.insert(script)
+        // The page loads once its script is in place.
+        root.url = root.bridge.pageUrl
     }
 
     onLoadingChanged: function(request) {

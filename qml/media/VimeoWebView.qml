@@ -13,6 +13,8 @@ Item {
     property real elapsedTime: 0
     property real startTime: 0
     property bool isScrubbingLocked: false
+    // Seconds: the video's length from its material (0 when not known); reported times stay within it.
+    property real duration: 0
     property string videoURL
     // Tests and the tour play a demo-server file through an HTML5 video.
     property int playerAdapter: VimeoPageBridge.VideoService
@@ -29,6 +31,7 @@ Item {
         startTime: root.startTime
         elapsedTime: root.elapsedTime
         isScrubbingLocked: root.isScrubbingLocked
+        duration: root.duration
         playerAdapter: root.playerAdapter
         onRecentWatchTimeWritten: function(seconds) {
             root.recentWatchTime = seconds

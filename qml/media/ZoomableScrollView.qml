@@ -9,6 +9,9 @@ Item {
     id: root
 
     default property alias content: hosted.data
+    // Drawn over the content at the view's own scale, not zoomed: what draws the visible part itself
+    // at the zoom's scale (a picture, sharp at any zoom) goes here.
+    property alias viewportContent: viewportLayer.data
     readonly property alias controller: controller
     readonly property bool zoomed: controller.zoomed
     readonly property bool zooming: controller.zooming
@@ -32,6 +35,11 @@ Item {
             xScale: controller.zoomScale
             yScale: controller.zoomScale
         }
+    }
+
+    Item {
+        id: viewportLayer
+        anchors.fill: parent
     }
 
     PinchHandler {

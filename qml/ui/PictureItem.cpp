@@ -40,11 +40,24 @@ void PictureItem::setCornerRadius(qreal radius)
     update();
 }
 
+void PictureItem::setVisibleRect(const QRectF &rect)
+{
+    if (rect == m_visibleRect)
+        return;
+    m_visibleRect = rect;
+    emit visibleRectChanged();
+    update();
+}
+
 void PictureItem::paint(QPainter *painter)
 {
     if (m_image.isNull() || width() <= 0 || height() <= 0)
         return;
     const QRectF frame(0, 0, width(), height());
+    if (m_visibleRect.isValid() && !m_visibleRect.isEmpty()) {
+        painter->scale(width() / m_visibleRect.width(), height() / m_visibleRect.height());
+        painter->translate(-m_visibleRect.topLeft());
+    }
     QRectF target = frame;
     if (m_fillMode != Stretch) {
         const QSizeF size =

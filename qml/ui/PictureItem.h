@@ -16,6 +16,10 @@ class PictureItem : public QQuickPaintedItem {
     Q_PROPERTY(FillMode fillMode READ fillMode WRITE setFillMode NOTIFY fillModeChanged)
     Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+    // The part of the frame to show, in the item's own coordinates, scaled up to fill the item: a
+    // zoomed view draws only what it shows, from the source, at the zoom's scale. Empty: the whole
+    // frame.
+    Q_PROPERTY(QRectF visibleRect READ visibleRect WRITE setVisibleRect NOTIFY visibleRectChanged)
 
 public:
     enum FillMode { Stretch, PreserveAspectFit, PreserveAspectCrop };
@@ -32,6 +36,8 @@ public:
     qreal cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(qreal radius);
     bool hasImage() const { return !m_image.isNull(); }
+    QRectF visibleRect() const { return m_visibleRect; }
+    void setVisibleRect(const QRectF &rect);
 
     void paint(QPainter *painter) override;
 
@@ -39,10 +45,12 @@ signals:
     void imageChanged();
     void fillModeChanged();
     void cornerRadiusChanged();
+    void visibleRectChanged();
 
 private:
     QImage m_image;
     QByteArray m_bytes;
     FillMode m_fillMode = Stretch;
     qreal m_cornerRadius = 0;
+    QRectF m_visibleRect;
 };

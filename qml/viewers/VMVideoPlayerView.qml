@@ -17,6 +17,8 @@ Item {
     property alias showControlsBar: vm.showcontrols
     property alias isControllEnabled: vm.isControllEnabled
     property alias showRateOptions: vm.showRateOptions
+    // Raised when the lock refuses a seek; the page shows the scrubbing explanation while it is set.
+    property alias showScrubbingAlert: vm.showScrubbingAlert
     readonly property alias vm: vm
 
     implicitWidth: 390

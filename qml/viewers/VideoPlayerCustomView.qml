@@ -21,6 +21,8 @@ Item {
     property alias isControllEnabled: vm.isControllEnabled
     property alias navigateFromFeed: vm.navigateFromFeed
     property alias showRateOptions: vm.showRateOptions
+    // Raised when the lock refuses a seek; the page shows the scrubbing explanation while it is set.
+    property alias showScrubbingAlert: vm.showScrubbingAlert
     // The opener lends a constant true for the panel (the snippet preview): taps leave it shown.
     property alias controlsAlwaysShown: vm.controlsAlwaysShown
     readonly property alias vm: vm

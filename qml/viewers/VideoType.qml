@@ -77,6 +77,7 @@ Rectangle {
                 webViewUrl: card.webViewUrl,
                 isControllEnabled: card.isControllEnabled,
                 isScrubbingDisabled: root.isScrubbingDisabled,
+                showScrubbingAlert: root.showScrubbingAlert,
                 closeNavigation: false,
                 isBookVideoPlayer: false,
                 isFromTodoActivity: false
@@ -89,6 +90,10 @@ Rectangle {
                 root.materialWritten(written)
             })
             pushed.isControllEnabledWritten.connect(function(enabled) { card.isControllEnabled = enabled })
+            pushed.showScrubbingAlertWritten.connect(function(shown) {
+                root.showScrubbingAlert = shown
+                root.showScrubbingAlertWritten(shown)
+            })
             pushed.dismissRequested.connect(function() { card.isVimeoNavigation = false })
             // Taken off by someone else (the host): the flag drops with it.
             pushed.removedFromStack.connect(function() {

@@ -30,6 +30,9 @@ Item {
     property bool isFromTodoActivity: false
     property bool showControlsBar: true
     property bool isLoading: false
+    // The player's scrubbing-explanation flag, lent by the card: a seek the lock refuses raises it and
+    // the page shows the explanation over the video while it is set; closing it clears it.
+    property bool showScrubbingAlert: false
     // A double of the embedded YouTube player (tests and the tour); the bundled page's when null.
     property YTPlayerBridge youTubePlayer: null
     // A starting value with no use.
@@ -44,6 +47,7 @@ Item {
 
     signal materialWritten(var material)
     signal isControllEnabledWritten(bool value)
+    signal showScrubbingAlertWritten(bool value)
     signal dismissRequested()
     // The page was taken off its stack.
     signal removedFromStack()
@@ -129,6 +133,23 @@ Item {
                     objectName: "playerLoader"
                     anchors.fill: parent
                 }
+                // The scrubbing explanation over the picture, clear of the panel; closing it clears the
+                // flag.
+                Loader {
+                    id: scrubbing
+                    objectName: "scrubbingHolder"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 16
+                    active: root.showScrubbingAlert
+                    source: "ScrubbingAlertBanner.qml"
+                    Connections {
+                        target: scrubbing.item
+                        ignoreUnknownSignals: true
+                        function onLockTappedChanged() { root.writeScrubbingAlert(false) }
+                    }
+                }
                 Loader {
                     objectName: "loadingLayer"
                     anchors.centerIn: parent
@@ -137,6 +158,17 @@ Item {
                 }
             }
         }
+    }
+
+    // One flag for the page, its player and the card: a write reaches all three.
+    function writeScrubbingAlert(value: bool) {
+        const shown = playerLoader.item
+        if (shown && "showScrubbingAlert" in shown)
+            shown.showScrubbingAlert = value
+        if (root.showScrubbingAlert === value)
+            return
+        root.showScrubbingAlert = value
+        root.showScrubbingAlertWritten(value)
     }
 
     // The player the source gets, made once per choice with the page's values as its starting values.
@@ -160,7 +192,8 @@ Item {
             elapsedVideoTime: page.elapsedVideoTime,
             recentWatchedTime: page.recentWatchTime,
             showControlsBar: root.showControlsBar,
-            isControllEnabled: page.isControllEnabled
+            isControllEnabled: page.isControllEnabled,
+            showScrubbingAlert: root.showScrubbingAlert
         }]
         players[VideoRules.PlayerChoice.uploadedFile] = ["VideoPlayerCustomView.qml", {
             objectName: "uploadedFilePlayer",
@@ -171,7 +204,8 @@ Item {
             recentWatchedTime: page.recentWatchTime,
             showControlsBar: root.showControlsBar,
             navigateFromFeed: root.closeNavigation,
-            isControllEnabled: page.isControllEnabled
+            isControllEnabled: page.isControllEnabled,
+            showScrubbingAlert: root.showScrubbingAlert
         }]
         players[VideoRules.PlayerChoice.vimeoPage] = ["VimeoWebView.qml", {
             objectName: "vimeoPagePlayer",
@@ -180,6 +214,7 @@ Item {
             elapsedTime: page.storedMaximum,
             startTime: page.startAt,
             isScrubbingLocked: page.isScrubbingLocked,
+            duration: page.duration,
             videoURL: page.webViewUrl,
             playerAdapter: page.vimeoPageAdapter
         }]
@@ -227,5 +262,6 @@ Item {
         function onIsControllEnabledChanged() { page.isControllEnabled = root.shownPlayer.isControllEnabled }
         function onShowControlsBarChanged() { root.showControlsBar = root.shownPlayer.showControlsBar }
         function onIsLoadingChanged() { root.isLoading = root.shownPlayer.isLoading }
+        function onShowScrubbingAlertChanged() { root.writeScrubbingAlert(root.shownPlayer.showScrubbingAlert) }
     }
 }

@@ -85,13 +85,18 @@ void AudioPlayerViewModel::ensurePlayer()
     MediaPlayer *player = m_player.get();
     connect(player, &MediaPlayer::stateChanged, this, &AudioPlayerViewModel::updatePlaying);
     connect(player, &MediaPlayer::timeObserved, this, &AudioPlayerViewModel::observe);
-    connect(player, &MediaPlayer::durationChanged, this, &AudioPlayerViewModel::durationChanged);
+    connect(player, &MediaPlayer::durationChanged, this, [this] {
+        // A length that comes late (an MP3's) moves the progress that depends on it, too.
+        emit durationChanged();
+        emit positionChanged();
+    });
     connect(player, &MediaPlayer::volumeChanged, this, &AudioPlayerViewModel::volumeChanged);
     connect(player, &MediaPlayer::mutedChanged, this, &AudioPlayerViewModel::isMutedChanged);
     connect(player, &MediaPlayer::failed, this, [this](const QString &description) {
         Console::print(lcMedia, QStringLiteral("The audio cannot be played: ") + description);
         setMessageKey(cannotPlayKey);
         updatePlaying();
+        emit durationChanged();
     });
 }
 
@@ -169,7 +174,12 @@ QString AudioPlayerViewModel::positionText() const
 
 QString AudioPlayerViewModel::durationText() const
 {
-    return clockText(m_player ? m_player->duration() : 0);
+    const qint64 length = m_player ? m_player->duration() : 0;
+    // A real player learns an MP3's length only once it plays: until then the length is not known,
+    // and 0:00 would say it is nothing.
+    if (length <= 0 && m_loaded && m_messageKey.isEmpty())
+        return QStringLiteral("--:--");
+    return clockText(length);
 }
 
 double AudioPlayerViewModel::volume() const

@@ -17,8 +17,10 @@ void FakeMediaPlayer::reset()
     m_file.clear();
     m_stream.clear();
     m_positionMs = 0;
-    const bool hadDuration = m_loaded;
+    const bool hadDuration = m_loaded && !m_holdsDuration;
     m_loaded = false;
+    m_holdsSeekable = false;
+    m_holdsDuration = false;
     setState(State::stopped);
     if (hadDuration)
         emit durationChanged();
@@ -40,7 +42,7 @@ void FakeMediaPlayer::loadLocalFile(const QString &localFile)
         emit failed(QStringLiteral("The file is no playable media."));
         return;
     }
-    emit durationChanged();
+    loaded();
 }
 
 void FakeMediaPlayer::loadStream(const QUrl &loopbackUrl)
@@ -52,6 +54,30 @@ void FakeMediaPlayer::loadStream(const QUrl &loopbackUrl)
         emit failed(QStringLiteral("The stream is no playable sound."));
         return;
     }
+    loaded();
+}
+
+void FakeMediaPlayer::loaded()
+{
+    m_holdsSeekable = m_seekableLate;
+    m_holdsDuration = m_durationLate;
+    if (!m_holdsDuration)
+        emit durationChanged();
+}
+
+void FakeMediaPlayer::makeSeekable()
+{
+    if (!m_loaded || !m_holdsSeekable)
+        return;
+    m_holdsSeekable = false;
+    emit seekableChanged();
+}
+
+void FakeMediaPlayer::announceDuration()
+{
+    if (!m_loaded || !m_holdsDuration)
+        return;
+    m_holdsDuration = false;
     emit durationChanged();
 }
 
@@ -86,13 +112,14 @@ qint64 FakeMediaPlayer::position() const
 
 qint64 FakeMediaPlayer::duration() const
 {
-    return m_loaded ? m_durationMs : 0;
+    return m_loaded && !m_holdsDuration ? m_durationMs : 0;
 }
 
 void FakeMediaPlayer::seek(qint64 milliseconds)
 {
     m_seekRequests.append(milliseconds);
-    if (!m_loaded)
+    // A source that cannot seek yet drops the position, as a real player does.
+    if (!m_loaded || m_holdsSeekable)
         return;
     m_positionMs = qBound<qint64>(0, milliseconds, qint64(m_durationMs));
     if (m_state == State::playing) {

@@ -24,6 +24,8 @@ public:
     // The duration given, once a source has loaded; 0 before.
     qint64 duration() const override;
     void seek(qint64 milliseconds) override;
+    // A loaded source, unless it is held back (below).
+    bool isSeekable() const override { return m_loaded && !m_holdsSeekable; }
     double volume() const override { return m_volume; }
     void setVolume(double volume) override;
     bool isMuted() const override { return m_muted; }
@@ -36,6 +38,14 @@ public:
     QUrl stream() const { return m_stream; }
     int playCount() const { return m_playCount; }
     void setStreamsFail(bool fail) { m_streamsFail = fail; }
+    // Models a real player whose source says only late that it can seek: from the next load on, the
+    // source is not seekable until makeSeekable(), and a seek asked for before is dropped.
+    void setSeekableLate(bool late) { m_seekableLate = late; }
+    void makeSeekable();
+    // Models a real player that learns the length only after loading (an MP3 does): from the next load
+    // on, duration() is 0 until announceDuration().
+    void setDurationLate(bool late) { m_durationLate = late; }
+    void announceDuration();
     // Makes the player report a stall, as a real one does when its data runs out.
     void simulateStall() { emit stalled(); }
     // Every seek asked for, in milliseconds as asked (before the player keeps it within the file).
@@ -52,6 +62,7 @@ protected:
 
 private:
     void reset();
+    void loaded();
     void setState(State state);
     void scheduleEnd();
 
@@ -60,6 +71,10 @@ private:
     QUrl m_stream;
     bool m_loaded = false;
     bool m_streamsFail = false;
+    bool m_seekableLate = false;
+    bool m_holdsSeekable = false;
+    bool m_durationLate = false;
+    bool m_holdsDuration = false;
     State m_state = State::stopped;
     qint64 m_positionMs = 0;
     QDateTime m_startedAt;

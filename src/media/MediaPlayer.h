@@ -69,6 +69,10 @@ public:
     virtual void seek(qint64 milliseconds) = 0;
     // A seek to a whole second.
     void seekToSecond(qint64 seconds) { seek(seconds * 1000); }
+    // Whether the loaded source takes a seek now. A source that is still loading may not know yet, and
+    // a real player may then drop a position asked for: whoever must land on a position (a resume)
+    // seeks again once seekableChanged() says it can.
+    virtual bool isSeekable() const = 0;
 
     // The playback rate: 1 is normal speed, 0.5 half and 2 double; 1 at start. Playing, pausing and
     // seeking keep it; a rate that is not above 0 is ignored.
@@ -100,6 +104,7 @@ signals:
     // The source cannot be played; the text describes why.
     void failed(const QString &description);
     void durationChanged();
+    void seekableChanged();
     void volumeChanged();
     void mutedChanged();
     void rateChanged();

@@ -36,11 +36,12 @@ QtMediaPlayer::QtMediaPlayer(const QString &backendLibrary, QObject *parent) : M
     listener.statusChanged = [this](MediaBackend::Status status) { onStatus(status); };
     listener.failed = [this](const QString &text) { emit failed(text); };
     listener.seekableChanged = [this](bool seekable) {
-        if (!seekable || !m_pendingSeekMs)
-            return;
-        const qint64 target = *m_pendingSeekMs;
-        m_pendingSeekMs.reset();
-        m_backend->setPosition(target);
+        if (seekable && m_pendingSeekMs) {
+            const qint64 target = *m_pendingSeekMs;
+            m_pendingSeekMs.reset();
+            m_backend->setPosition(target);
+        }
+        emit seekableChanged();
     };
     listener.durationChanged = [this](qint64 length) {
         if (length > 0 && m_pendingSeekMs && m_backend->status() == MediaBackend::Status::buffered)
@@ -153,6 +154,11 @@ void QtMediaPlayer::seek(qint64 milliseconds)
     else
         m_pendingSeekMs = target;
     reportJump();
+}
+
+bool QtMediaPlayer::isSeekable() const
+{
+    return m_backend && m_backend->isSeekable();
 }
 
 double QtMediaPlayer::volume() const

@@ -28,6 +28,7 @@ public:
     qint64 position() const override;
     qint64 duration() const override;
     void seek(qint64 milliseconds) override;
+    bool isSeekable() const override;
     double volume() const override;
     void setVolume(double volume) override;
     bool isMuted() const override;

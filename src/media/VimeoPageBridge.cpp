@@ -4,10 +4,13 @@
 #include "media/WebPageLoad.h"
 #include "player/LearningActivity.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // A reported time: a finite number that is not negative.
@@ -79,6 +82,16 @@ void VimeoPageBridge::setIsScrubbingLocked(bool locked)
     emit inputsChanged();
 }
 
+void VimeoPageBridge::setDuration(double seconds)
+{
+    // A length that is not a positive number is no length.
+    const double known = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    if (m_duration == known)
+        return;
+    m_duration = known;
+    emit inputsChanged();
+}
+
 void VimeoPageBridge::setPlayerAdapter(PlayerAdapter adapter)
 {
     if (m_playerAdapter == adapter)
@@ -127,6 +140,22 @@ QString VimeoPageBridge::argumentsJson() const
     return QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
 }
 
+QString VimeoPageBridge::pageScript() const
+{
+    QString script;
+    for (const QString &resource :
+         {QStringLiteral(":/qtwebchannel/qwebchannel.js"), QStringLiteral(":/media/pages/video-page.js")}) {
+        QFile file(resource);
+        if (!file.open(QIODevice::ReadOnly)) {
+            Console::print(QStringLiteral("Video page: a script of the app is missing: ") + resource);
+            return QString();
+        }
+        script += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+    }
+    return script + (m_reportsProgress ? QStringLiteral("startVideoPage(true);\n")
+                                       : QStringLiteral("startVideoPage(false);\n"));
+}
+
 void VimeoPageBridge::pageLoaded()
 {
     m_arguments = argumentsJson();
@@ -147,16 +176,21 @@ void VimeoPageBridge::postMessage(const QString &name, const QJsonValue &body)
                        QStringLiteral("Video page message dropped: videoProgress without two valid times"));
         return;
     }
-    if (*recent != m_recentWatchTime) {
-        setRecentWatchTime(*recent);
-        emit recentWatchTimeWritten(*recent);
+    // The page runs a third party's script: what it reports is kept within the video, and a furthest
+    // point it reports lower than the one held is not taken.
+    const double limit = m_duration > 0 ? m_duration : std::numeric_limits<double>::infinity();
+    const double position = std::min(*recent, limit);
+    const double furthest = std::max(std::min(*maximum, limit), m_maxWatchTime);
+    if (position != m_recentWatchTime) {
+        setRecentWatchTime(position);
+        emit recentWatchTimeWritten(position);
         // A moving position is a video playing: learning time counts while it does (the tracker
         // ignores it outside the course player).
         LearningActivity::shared().reportActivity();
     }
-    if (*maximum != m_maxWatchTime) {
-        setMaxWatchTime(*maximum);
-        emit maxWatchTimeWritten(*maximum);
+    if (furthest != m_maxWatchTime) {
+        setMaxWatchTime(furthest);
+        emit maxWatchTimeWritten(furthest);
     }
 }
 

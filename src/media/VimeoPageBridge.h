@@ -35,11 +35,16 @@ private:
 //   page parses: values never become script text.
 // - The page reports "videoProgress" with "recentTime" and "maxTime" (seconds). Both must be finite
 //   numbers, not negative, or nothing is written; any other message is dropped with a log line. The
-//   public page reports nothing back, so all its messages are dropped.
+//   page is not trusted further than that: both times are kept within the video's length where it is
+//   known (`duration`), and the furthest point never goes back. The public page reports nothing back,
+//   so all its messages are dropped.
 // - While the reported position moves, the learning-time activity hears of it, as of any input.
 // - The watched times are bindings lent by the opener: their starting values come in, and each write
 //   goes out through recentWatchTimeWritten/maxWatchTimeWritten.
-// The page sees only `channel`.
+// The page sees only `channel`, and only from a world of the app's own: the app's script (the channel's
+// and the page's, `pageScript()`) runs in the application world, where the view keeps its channel,
+// while the video service's player script runs in the page's main world and reaches neither; the
+// two talk through window messages that carry times and commands only.
 // The page drives its player through an adapter: the video service's embedded player in the app, an
 // HTML5 video of a local file in tests and the tour (there is no internet there).
 class VimeoPageBridge : public QObject {
@@ -54,6 +59,8 @@ class VimeoPageBridge : public QObject {
     Q_PROPERTY(double startTime READ startTime WRITE setStartTime NOTIFY inputsChanged)
     Q_PROPERTY(double elapsedTime READ elapsedTime WRITE setElapsedTime NOTIFY inputsChanged)
     Q_PROPERTY(bool isScrubbingLocked READ isScrubbingLocked WRITE setIsScrubbingLocked NOTIFY inputsChanged)
+    // Seconds; the video's length from its material, 0 while not known.
+    Q_PROPERTY(double duration READ duration WRITE setDuration NOTIFY inputsChanged)
     Q_PROPERTY(PlayerAdapter playerAdapter READ playerAdapter WRITE setPlayerAdapter NOTIFY inputsChanged)
     Q_PROPERTY(
         double recentWatchTime READ recentWatchTime WRITE setRecentWatchTime NOTIFY recentWatchTimeChanged)
@@ -84,6 +91,8 @@ public:
     void setElapsedTime(double seconds);
     bool isScrubbingLocked() const { return m_isScrubbingLocked; }
     void setIsScrubbingLocked(bool locked);
+    double duration() const { return m_duration; }
+    void setDuration(double seconds);
     PlayerAdapter playerAdapter() const { return m_playerAdapter; }
     void setPlayerAdapter(PlayerAdapter adapter);
     double recentWatchTime() const { return m_recentWatchTime; }
@@ -96,6 +105,9 @@ public:
     // and the lock. An address that is not http or https is handed as empty.
     QString argumentsJson() const;
 
+    // The app's script for the page: the channel's client, the page's script and its start, run by the
+    // view in the application world once the document is there.
+    Q_INVOKABLE QString pageScript() const;
     // The view's page finished loading: the arguments go to the page.
     Q_INVOKABLE void pageLoaded();
     // A message of the page.
@@ -124,6 +136,7 @@ private:
     double m_startTime = 0;
     double m_elapsedTime = 0;
     bool m_isScrubbingLocked = false;
+    double m_duration = 0;
     PlayerAdapter m_playerAdapter = PlayerAdapter::VideoService;
     double m_recentWatchTime = 0;
     double m_maxWatchTime = 0;

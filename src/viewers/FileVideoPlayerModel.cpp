@@ -67,14 +67,17 @@ void FileVideoPlayerModel::makePlayer()
         return;
     m_player = MediaPlayer::make();
     MediaPlayer *player = m_player.get();
-    connect(player, &MediaPlayer::timeObserved, this,
-            [this](qint64 positionMs) { observeWatchedTime(double(positionMs) / 1000.0); });
+    connect(player, &MediaPlayer::timeObserved, this, [this](qint64 positionMs) {
+        followResume(positionMs);
+        observeWatchedTime(double(positionMs) / 1000.0);
+    });
     // A real player may stop a little short of the duration it announced: its end counts as the end.
     connect(player, &MediaPlayer::endOfMedia, this, [this] {
         if (!(m_recentWatchedTime == 0 && m_isControllEnabled))
             observeWatchedTime(duration());
     });
     connect(player, &MediaPlayer::durationChanged, this, &FileVideoPlayerModel::timeTextsChanged);
+    connect(player, &MediaPlayer::seekableChanged, this, &FileVideoPlayerModel::resumeOnceSeekable);
     connect(player, &MediaPlayer::failed, this, [](const QString &description) {
         Console::print(lcViewers, QStringLiteral("The video cannot be played: ") + description);
     });
@@ -266,7 +269,20 @@ SeekContext FileVideoPlayerModel::seekContext() const
 
 void FileVideoPlayerModel::run(const SeekAction &action)
 {
+    // A seek of the learner's own comes after the resume: a late resume must not undo it.
+    if (action.seekTo)
+        m_resume.reset();
     action.apply(m_player.get());
+    if (action.refused)
+        setShowScrubbingAlert(true);
+}
+
+void FileVideoPlayerModel::setShowScrubbingAlert(bool show)
+{
+    if (show == m_showScrubbingAlert)
+        return;
+    m_showScrubbingAlert = show;
+    emit showScrubbingAlertChanged();
 }
 
 void FileVideoPlayerModel::appear()
@@ -274,8 +290,43 @@ void FileVideoPlayerModel::appear()
     if (!m_player)
         return;
     m_player->seekToSecond(m_startAt);
+    // A source still loading may drop that position (a real player's first source of a run has been
+    // seen to start at 0:00): the resume stays wanted until playback is seen going on from there.
+    m_resume = m_startAt > 0 ? std::optional<Resume>(Resume{}) : std::nullopt;
     m_player->play();
     setIsplaying(true);
+}
+
+void FileVideoPlayerModel::resumeOnceSeekable()
+{
+    if (!m_resume || !m_player || !m_player->isSeekable())
+        return;
+    ++m_resume->asked;
+    m_player->seekToSecond(m_startAt);
+}
+
+void FileVideoPlayerModel::followResume(qint64 positionMs)
+{
+    // Only what a source that can seek plays counts: before that, a player may report the position
+    // it was asked for without being there.
+    if (!m_resume || !m_player || !m_player->isSeekable() || !m_player->isPlaying())
+        return;
+    const qint64 target = qint64(m_startAt) * 1000;
+    if (positionMs + Resume::toleranceMs >= target) {
+        // Two observations there: playback went on from the start position.
+        if (++m_resume->seenThere >= 2)
+            m_resume.reset();
+        return;
+    }
+    m_resume->seenThere = 0;
+    if (m_resume->asked >= Resume::maximumAsks) {
+        Console::print(QStringLiteral("The video did not go to its start position: it plays from ") +
+                       QString::number(double(positionMs) / 1000.0));
+        m_resume.reset();
+        return;
+    }
+    ++m_resume->asked;
+    m_player->seekToSecond(m_startAt);
 }
 
 void FileVideoPlayerModel::disappear()

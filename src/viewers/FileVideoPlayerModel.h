@@ -62,6 +62,10 @@ class FileVideoPlayerModel : public QObject {
     Q_PROPERTY(QString currentTimeText READ currentTimeText NOTIFY timeTextsChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY timeTextsChanged)
     Q_PROPERTY(int timeLabelWidth READ timeLabelWidth NOTIFY timeTextsChanged)
+    // The scrubbing explanation is wanted: a seek that the lock kept from passing the furthest point
+    // raises it, so that the learner reads why; closing the explanation clears it.
+    Q_PROPERTY(bool showScrubbingAlert READ showScrubbingAlert WRITE setShowScrubbingAlert NOTIFY
+                   showScrubbingAlertChanged)
     Q_PROPERTY(PlaybackRateMenu *rateMenu READ rateMenu CONSTANT)
     // The rate menu is open (the menu's own flag).
     Q_PROPERTY(
@@ -92,6 +96,8 @@ public:
     QString currentTimeText() const;
     QString durationText() const;
     int timeLabelWidth() const;
+    bool showScrubbingAlert() const { return m_showScrubbingAlert; }
+    void setShowScrubbingAlert(bool show);
     PlaybackRateMenu *rateMenu() const { return m_rateMenu; }
     bool showRateOptions() const;
     void setShowRateOptions(bool show);
@@ -135,6 +141,7 @@ signals:
     void isControllEnabledChanged();
     void timeTextsChanged();
     void showRateOptionsChanged();
+    void showScrubbingAlertChanged();
 
 protected:
     FileVideoPlayerModel(std::unique_ptr<SeekLock> lock, QObject *parent);
@@ -149,6 +156,8 @@ private:
     void makePlayer();
     void observeWatchedTime(double seconds);
     void observeSliderPosition();
+    void resumeOnceSeekable();
+    void followResume(qint64 positionMs);
     void followPanel();
     void setValue(float value);
 
@@ -167,6 +176,16 @@ private:
     double m_elapsedVideoTime = 0;
     double m_recentWatchedTime = 0;
     bool m_isControllEnabled = false;
+    bool m_showScrubbingAlert = false;
+    // The start position, while playback has not yet been seen going on from there: asked again once
+    // the player can seek, and again (a few times at most) when it plays from elsewhere.
+    struct Resume {
+        static constexpr qint64 toleranceMs = 1500;
+        static constexpr int maximumAsks = 3;
+        int asked = 0;
+        int seenThere = 0;
+    };
+    std::optional<Resume> m_resume;
     QMetaObject::Connection m_sliderObserver;
     int m_sliderObservations = 0;
 };

@@ -72,8 +72,11 @@ SeekAction SeekLock::forward(const SeekContext &context) const
     if (!knowsDuration(context))
         return {};
     const double target = context.getSeconds() + skipSeconds;
-    if (context.locked && target > context.elapsedVideoTime)
-        return seekTo(context.recentWatchedTime);
+    if (context.locked && target > context.elapsedVideoTime) {
+        SeekAction action = seekTo(context.recentWatchedTime);
+        action.refused = true;
+        return action;
+    }
     return seekTo(target);
 }
 
@@ -82,6 +85,7 @@ SeekAction UploadedVideoSeekLock::videoScrubbingBlocker(double sliderTime, doubl
     if (sliderTime <= elapsedVideoTime)
         return seekTo(sliderTime);
     SeekAction action = seekTo(elapsedVideoTime);
+    action.refused = true;
     action.traces.append(refusalTrace());
     return action;
 }
@@ -113,6 +117,7 @@ SeekAction VimeoFileSeekLock::videoScrubbingBlocker(double sliderTime, const See
     if (sliderTime <= context.elapsedVideoTime)
         return seekTo(sliderTime);
     SeekAction action = seekTo(context.recentWatchedTime);
+    action.refused = true;
     action.traces.append(refusalTrace());
     return action;
 }

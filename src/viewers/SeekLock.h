@@ -41,6 +41,9 @@ struct SeekAction {
     std::optional<double> seekTo;
     Precision precision = Precision::wholeSecond;
     bool play = false;
+    // The rule kept playback from going past the furthest point played on a locked material: the
+    // learner is told why the seek did not go where asked.
+    bool refused = false;
     // Diagnostics: positions only.
     QStringList traces;
 

@@ -121,6 +121,13 @@ double VideoWrapperModel::storedMaximum() const
     return m_material ? double(VideoRules::storedSeconds(m_material->maxWatchedTime).value_or(0)) : 0;
 }
 
+double VideoWrapperModel::duration() const
+{
+    if (!m_material || !m_material->details || !m_material->details->duration)
+        return 0;
+    return double(std::max<qint64>(0, m_material->details->duration->totalSeconds()));
+}
+
 QUrl VideoWrapperModel::fileUrl() const
 {
     return m_material ? VideoRules::playableUrl(m_material->url).value_or(QUrl()) : QUrl();

@@ -50,6 +50,8 @@ class VideoWrapperModel : public QObject {
     Q_PROPERTY(double startAt READ startAt NOTIFY materialChanged)
     // The stored maximum in whole seconds (the video service's page starts its lock there).
     Q_PROPERTY(double storedMaximum READ storedMaximum NOTIFY materialChanged)
+    // The video's length from its details in seconds; 0 when the material gives none.
+    Q_PROPERTY(double duration READ duration NOTIFY materialChanged)
     Q_PROPERTY(bool isScrubbingLocked READ isScrubbingLocked NOTIFY materialChanged)
     // The uploaded file's address.
     Q_PROPERTY(QUrl fileUrl READ fileUrl NOTIFY materialChanged)
@@ -89,6 +91,7 @@ public:
     QString videoId() const;
     double startAt() const;
     double storedMaximum() const;
+    double duration() const;
     bool isScrubbingLocked() const { return m_material && m_material->isScrubbingLocked.value_or(false); }
     QUrl fileUrl() const;
     QString pageUrl() const;

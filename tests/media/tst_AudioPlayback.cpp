@@ -8,8 +8,68 @@
 #include "media/MediaPlayer.h"
 
 #include <QFile>
+#include <QHash>
+#include <QLibrary>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <tuple>
+
+namespace {
+// Encodes `seconds` of a test tone into an MP3 at `path` with GStreamer's own LAME encoder
+// (gstreamer1.0-plugins-good, which the player needs anyway), reached through the library itself: no
+// MP3 is committed, and the file has no header that states its length, as many real ones do not.
+// Empty when it worked, else why not.
+QString makeMp3(const QString &path, int seconds)
+{
+    QLibrary gst(QStringLiteral("gstreamer-1.0"), 0);
+    if (!gst.load())
+        return QStringLiteral("GStreamer cannot be loaded: ") + gst.errorString();
+    using Init = void (*)(int *, char ***);
+    using ParseLaunch = void *(*)(const char *, void **);
+    using SetState = int (*)(void *, int);
+    using GetBus = void *(*)(void *);
+    using TimedPopFiltered = void *(*)(void *, quint64, int);
+    using Unref = void (*)(void *);
+    const auto init = reinterpret_cast<Init>(gst.resolve("gst_init"));
+    const auto parseLaunch = reinterpret_cast<ParseLaunch>(gst.resolve("gst_parse_launch"));
+    const auto setState = reinterpret_cast<SetState>(gst.resolve("gst_element_set_state"));
+    const auto getBus = reinterpret_cast<GetBus>(gst.resolve("gst_element_get_bus"));
+    const auto pop = reinterpret_cast<TimedPopFiltered>(gst.resolve("gst_bus_timed_pop_filtered"));
+    const auto unrefMessage = reinterpret_cast<Unref>(gst.resolve("gst_mini_object_unref"));
+    const auto unrefObject = reinterpret_cast<Unref>(gst.resolve("gst_object_unref"));
+    if (!init || !parseLaunch || !setState || !getBus || !pop || !unrefMessage || !unrefObject)
+        return QStringLiteral("GStreamer lacks a function this test uses");
+    init(nullptr, nullptr);
+    // 1024 samples a buffer at 44.1 kHz.
+    const QByteArray description =
+        "audiotestsrc num-buffers=" + QByteArray::number(seconds * 44100 / 1024) +
+        " ! audioconvert ! lamemp3enc target=bitrate bitrate=64 cbr=true ! filesink location=\"" +
+        QFile::encodeName(path) + '"';
+    void *pipeline = parseLaunch(description.constData(), nullptr);
+    if (!pipeline)
+        return QStringLiteral("No MP3 encoder (lamemp3enc) in GStreamer");
+    constexpr int nullState = 1;
+    constexpr int playingState = 4;
+    constexpr int endOfStream = 1 << 0;
+    constexpr int error = 1 << 1;
+    setState(pipeline, playingState);
+    void *bus = getBus(pipeline);
+    void *message = pop(bus, 30ULL * 1000 * 1000 * 1000, endOfStream | error);
+    // End or error: the file itself says which (an MP3 of about the expected size worked).
+    if (message)
+        unrefMessage(message);
+    unrefObject(bus);
+    setState(pipeline, nullState);
+    unrefObject(pipeline);
+    QFile made(path);
+    const qint64 expected = qint64(seconds) * 64000 / 8;
+    if (!made.exists() || made.size() < expected / 2)
+        return QStringLiteral("The encoder made no MP3 (%1 bytes)").arg(made.size());
+    return QString();
+}
+} // namespace
 
 // The audio page with the real player: a committed four-second tone, served over HTTPS with byte
 // ranges, plays through the media relay in Qt Multimedia (offscreen, no sound device), driven by the
@@ -19,20 +79,26 @@ class TestAudioPlayback : public QObject {
 
     TestHttpsServer m_server;
     QByteArray m_tone;
+    // Files served besides the tone: path, bytes and type.
+    QHash<QByteArray, std::pair<QByteArray, QByteArray>> m_files;
 
     // The tone, whole or the asked range (206 with Content-Range), as a file server answers.
     void answer(const RecordedRequest &request, const Responder &responder)
     {
-        if (request.path() != "/media/lesson-tone.wav") {
+        QByteArray body = m_tone;
+        QByteArray type = "audio/wav";
+        if (m_files.contains(request.path())) {
+            std::tie(body, type) = m_files.value(request.path());
+        } else if (request.path() != "/media/lesson-tone.wav") {
             responder.respond(TestResponse::text(404, "missing", "text/plain"));
             return;
         }
-        const qint64 size = m_tone.size();
+        const qint64 size = body.size();
         const QByteArray range = request.header("Range");
         static const QRegularExpression bytes(QStringLiteral("^bytes=(\\d+)-(\\d*)$"));
         const QRegularExpressionMatch match = bytes.match(QString::fromLatin1(range));
         if (!match.hasMatch()) {
-            TestResponse whole = TestResponse::text(200, m_tone, "audio/wav");
+            TestResponse whole = TestResponse::text(200, body, type);
             whole.headers.append(qMakePair(QByteArrayLiteral("Accept-Ranges"), QByteArrayLiteral("bytes")));
             responder.respond(whole);
             return;
@@ -41,13 +107,13 @@ class TestAudioPlayback : public QObject {
         const qint64 last =
             match.captured(2).isEmpty() ? size - 1 : qMin(size - 1, match.captured(2).toLongLong());
         if (first >= size) {
-            TestResponse refused = TestResponse::text(416, QByteArray(), "audio/wav");
+            TestResponse refused = TestResponse::text(416, QByteArray(), type);
             refused.headers.append(
                 qMakePair(QByteArrayLiteral("Content-Range"), "bytes */" + QByteArray::number(size)));
             responder.respond(refused);
             return;
         }
-        TestResponse part = TestResponse::text(206, m_tone.mid(first, last - first + 1), "audio/wav");
+        TestResponse part = TestResponse::text(206, body.mid(first, last - first + 1), type);
         part.headers.append(qMakePair(QByteArrayLiteral("Accept-Ranges"), QByteArrayLiteral("bytes")));
         const QByteArray contentRange = "bytes " + QByteArray::number(first) + '-' +
                                         QByteArray::number(last) + '/' + QByteArray::number(size);
@@ -121,6 +187,45 @@ private slots:
         QVERIFY(!m_server.requests().isEmpty());
         for (const RecordedRequest &request : m_server.requests())
             QVERIFY(!request.hasHeader("Authorization"));
+    }
+
+    // An MP3 whose length the player learns only once it plays: the page shows no length until then
+    // (not 0:00), and that length once the player knows it. Served as the demo server serves an MP3.
+    void anMp3ShowsItsLength()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("lesson.mp3"));
+        const QString made = makeMp3(path, 5);
+        if (!made.isEmpty())
+            QSKIP(qPrintable(made));
+        QFile mp3(path);
+        QVERIFY(mp3.open(QIODevice::ReadOnly));
+        m_files.insert("/media/lesson.mp3", {mp3.readAll(), "application/octet-stream"});
+
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(
+            screen.load(QStringLiteral("AudioPlayerPreview"),
+                        {{QStringLiteral("url"), m_server.baseUrl() + QStringLiteral("/media/lesson.mp3")},
+                         {QStringLiteral("material"),
+                          QVariantMap{{QStringLiteral("name"), QStringLiteral("Lesson")}}}},
+                        &error),
+            qPrintable(error));
+        auto *vm = screen.item(QStringLiteral("audioPlayer"))->property("vm").value<AudioPlayerViewModel *>();
+        QVERIFY(vm);
+        vm->setMuted(true);
+        // Before it plays, GStreamer does not know the length: the page does not claim 0:00.
+        QCOMPARE(screen.text(QStringLiteral("durationText")), QStringLiteral("--:--"));
+        QVERIFY(screen.click(QStringLiteral("playPauseButton")));
+        QVERIFY2(waitUntil([&] { return vm->isPlaying() && vm->position() > 0.2; }, 20000),
+                 qPrintable(vm->messageKey()));
+        QVERIFY2(
+            waitUntil([&] { return screen.text(QStringLiteral("durationText")) == QLatin1String("0:05"); },
+                      10000),
+            qPrintable(screen.text(QStringLiteral("durationText")) + QLatin1Char(' ') +
+                       QString::number(vm->player()->duration())));
+        QVERIFY(qAbs(vm->duration() - 5.0) < 0.5);
     }
 
     void withoutAnAddressThePageSaysSo()

@@ -30,6 +30,7 @@ class TestAudioPlayerViewModel : public QObject {
     ManualClock m_clock;
     RecordingActivity m_activity;
     bool m_streamsFail = false;
+    bool m_durationLate = false;
 
     static FakeMediaPlayer *fake(const AudioPlayerViewModel &vm)
     {
@@ -52,6 +53,7 @@ private slots:
         MediaPlayer::setFactory([this] {
             auto player = std::make_unique<FakeMediaPlayer>(threeMinutes);
             player->setStreamsFail(m_streamsFail);
+            player->setDurationLate(m_durationLate);
             return player;
         });
     }
@@ -65,6 +67,7 @@ private slots:
     {
         m_activity.reports.clear();
         m_streamsFail = false;
+        m_durationLate = false;
     }
 
     void startingValues()
@@ -170,6 +173,28 @@ private slots:
         vm.play();
         advanceSeconds(2);
         QCOMPARE(vm.position(), 5.5);
+    }
+
+    // A real player learns an MP3's length only as it reads it: the page shows it, and the progress
+    // that depends on it, as soon as it comes, not at the next observation.
+    void theLengthShowsOnceThePlayerKnowsIt()
+    {
+        m_durationLate = true;
+        AudioPlayerViewModel vm;
+        vm.setUrl(audioAddress);
+        vm.play();
+        advanceSeconds(3);
+        QCOMPARE(vm.duration(), 0.0);
+        QCOMPARE(vm.progress(), 0.0);
+        QCOMPARE(vm.durationText(), QStringLiteral("--:--"));
+        QSignalSpy length(&vm, &AudioPlayerViewModel::durationChanged);
+        QSignalSpy progress(&vm, &AudioPlayerViewModel::positionChanged);
+        fake(vm)->announceDuration();
+        QCOMPARE(vm.duration(), 180.0);
+        QCOMPARE(vm.durationText(), QStringLiteral("3:00"));
+        QVERIFY(length.count() >= 1);
+        QVERIFY(progress.count() >= 1);
+        QVERIFY(std::abs(vm.progress() - 3.0 / 180.0) < 1e-9);
     }
 
     void playsToTheEndAndStartsAgain()

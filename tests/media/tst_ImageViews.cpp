@@ -12,7 +12,10 @@
 #include "ui/ImageCache.h"
 #include "ui/ImageShimmerViewModel.h"
 
+#include <QBuffer>
 #include <QtTest>
+
+#include <algorithm>
 
 // The picture strip and the picture material's viewer, drawn offscreen against a local picture server:
 // the counter and dots, the shimmer until a picture arrives, the broken-picture sign, the page the
@@ -64,6 +67,41 @@ class TestImageViews : public QObject {
         return true;
     }
 
+    // A big picture of fine detail: black and white squares of two pixels.
+    static QByteArray checkerboardPng()
+    {
+        QImage picture(1600, 1600, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = ((x / 2 + y / 2) % 2) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    // The share of a patch around the item's centre that is plainly black or white: a picture drawn at
+    // the zoom's scale keeps its squares, one drawn smaller and blown up turns them grey.
+    static double sharpShare(const QImage &frame, QQuickItem *item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        int sharp = 0;
+        int all = 0;
+        for (int y = centre.y() - 20; y < centre.y() + 20; ++y) {
+            for (int x = centre.x() - 20; x < centre.x() + 20; ++x) {
+                const QColor colour = frame.pixelColor(x, y);
+                const int high = std::max({colour.red(), colour.green(), colour.blue()});
+                const int low = std::min({colour.red(), colour.green(), colour.blue()});
+                sharp += (high < 60 || low > 195) ? 1 : 0;
+                ++all;
+            }
+        }
+        return double(sharp) / all;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -76,6 +114,8 @@ private slots:
                 m_held.append({path, responder});
             else if (path.startsWith("/red/"))
                 responder.respond(TestResponse::text(200, pngBytes(Qt::red, QSize(32, 20)), "image/png"));
+            else if (path.startsWith("/checks/"))
+                responder.respond(TestResponse::text(200, checkerboardPng(), "image/png"));
             else if (path.startsWith("/text/"))
                 responder.respond(TestResponse::text(200, "<html>maintenance</html>", "image/png"));
             else
@@ -411,6 +451,46 @@ private slots:
         QSignalSpy dismissed(screen.root(), SIGNAL(dismiss()));
         QVERIFY(screen.click(QStringLiteral("backButton")));
         QCOMPARE(dismissed.count(), 1);
+    }
+
+    // Zoomed in, the picture is drawn from the source at the zoom's scale: its fine squares stay black
+    // and white instead of turning into a grey blur, and a pan keeps them so.
+    void aZoomedPictureStaysSharp()
+    {
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("ImageViewer"),
+                             {{QStringLiteral("material"),
+                               QVariantMap{{QStringLiteral("url"), address(QStringLiteral("checks"))}}},
+                              {QStringLiteral("openingScale"), 8.0}},
+                             &error),
+                 qPrintable(error));
+        QQuickItem *zoomView = screen.item(QStringLiteral("zoomView"));
+        auto *controller = zoomView->property("controller").value<ZoomableScrollController *>();
+        QTRY_COMPARE(controller->zoomScale(), 8.0);
+        QQuickItem *picture = screen.item(QStringLiteral("picture"));
+        QVERIFY(waitUntil([&] { return picture->property("hasImage").toBool(); }, 10000));
+        // What is on screen is drawn at the zoom's scale (one drawing of the whole picture would be
+        // bounded far below it), in a drawing of the view's size.
+        QQuickItem *sharp = screen.item(QStringLiteral("sharpPicture"));
+        QVERIFY(sharp);
+        QTRY_VERIFY(sharp->isVisible());
+        QVERIFY(!picture->isVisible());
+        const QRectF shown = sharp->property("visibleRect").toRectF();
+        QCOMPARE(sharp->size(), zoomView->size());
+        QCOMPARE(sharp->width() / shown.width(), 8.0);
+        const QSize whole = picture->property("textureSize").toSize();
+        QVERIFY2(whole.width() / picture->width() < 8.0, qPrintable(QString::number(whole.width())));
+        QTRY_VERIFY2(sharpShare(screen.view()->grabWindow(), zoomView) > 0.5,
+                     qPrintable(QString::number(sharpShare(screen.view()->grabWindow(), zoomView))));
+        controller->pan(QPointF(37, 23));
+        QCOMPARE(sharp->property("visibleRect").toRectF().topLeft(), controller->contentOffset() / 8.0);
+        QTRY_VERIFY2(sharpShare(screen.view()->grabWindow(), zoomView) > 0.5,
+                     qPrintable(QString::number(sharpShare(screen.view()->grabWindow(), zoomView))));
+        // Back at 1x the whole picture is drawn as it fits.
+        controller->zoomTo(1.0, QPointF(zoomView->width() / 2, zoomView->height() / 2));
+        QTRY_VERIFY(picture->isVisible());
+        QVERIFY(!sharp->isVisible());
     }
 
     void viewerOpensAtTheGivenZoom_data()

@@ -271,37 +271,60 @@ private slots:
         QCOMPARE(parsed(bridge.arguments()).value(QLatin1String("videoURL")).toString(), QString());
     }
 
-    // "videoProgress" reaches both bindings only with two finite times that are not negative.
+    // "videoProgress" reaches the bindings only with two finite times that are not negative; both
+    // stay within the video's length where the material gives one, and the furthest point never goes
+    // back. The bridge starts at a position of 3 and a furthest point of 5.
     void videoProgressMessages_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("body");
-        QTest::addColumn<bool>("written");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<double>("recent");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("writes");
         QTest::newRow("progress") << "videoProgress"
-                                  << R"({"recentTime": 14.5, "maxTime": 30})" << true;
+                                  << R"({"recentTime": 14.5, "maxTime": 30})" << 0.0 << 14.5 << 30.0 << 2;
+        QTest::newRow("within the length")
+            << "videoProgress"
+            << R"({"recentTime": 14.5, "maxTime": 30})" << 60.0 << 14.5 << 30.0 << 2;
+        QTest::newRow("at the length") << "videoProgress"
+                                       << R"({"recentTime": 60, "maxTime": 60})" << 60.0 << 60.0 << 60.0 << 2;
+        QTest::newRow("past the length")
+            << "videoProgress"
+            << R"({"recentTime": 5000, "maxTime": 9000})" << 60.0 << 60.0 << 60.0 << 2;
+        QTest::newRow("past no known length")
+            << "videoProgress"
+            << R"({"recentTime": 5000, "maxTime": 9000})" << 0.0 << 5000.0 << 9000.0 << 2;
+        QTest::newRow("furthest point lower")
+            << "videoProgress"
+            << R"({"recentTime": 1, "maxTime": 2})" << 60.0 << 1.0 << 5.0 << 1;
         QTest::newRow("zero") << "videoProgress"
-                              << R"({"recentTime": 0, "maxTime": 0})" << true;
+                              << R"({"recentTime": 0, "maxTime": 0})" << 0.0 << 0.0 << 5.0 << 1;
         QTest::newRow("negative recent") << "videoProgress"
-                                         << R"({"recentTime": -1, "maxTime": 30})" << false;
+                                         << R"({"recentTime": -1, "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
         QTest::newRow("negative max") << "videoProgress"
-                                      << R"({"recentTime": 1, "maxTime": -30})" << false;
+                                      << R"({"recentTime": 1, "maxTime": -30})" << 0.0 << 3.0 << 5.0 << 0;
         QTest::newRow("text time") << "videoProgress"
-                                   << R"({"recentTime": "14", "maxTime": 30})" << false;
+                                   << R"({"recentTime": "14", "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
         QTest::newRow("null time") << "videoProgress"
-                                   << R"({"recentTime": null, "maxTime": 30})" << false;
+                                   << R"({"recentTime": null, "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
         QTest::newRow("missing max") << "videoProgress"
-                                     << R"({"recentTime": 14})" << false;
+                                     << R"({"recentTime": 14})" << 0.0 << 3.0 << 5.0 << 0;
         QTest::newRow("not an object") << "videoProgress"
-                                       << R"([14, 30])" << false;
+                                       << R"([14, 30])" << 0.0 << 3.0 << 5.0 << 0;
         QTest::newRow("other message") << "seek"
-                                       << R"({"recentTime": 14.5, "maxTime": 30})" << false;
+                                       << R"({"recentTime": 14.5, "maxTime": 30})" << 0.0 << 3.0 << 5.0 << 0;
     }
     void videoProgressMessages()
     {
         QFETCH(QString, name);
         QFETCH(QString, body);
-        QFETCH(bool, written);
+        QFETCH(double, duration);
+        QFETCH(double, recent);
+        QFETCH(double, maximum);
+        QFETCH(int, writes);
         VimeoPageBridge bridge;
+        bridge.setDuration(duration);
         bridge.setRecentWatchTime(3);
         bridge.setMaxWatchTime(5);
         QSignalSpy recentWrites(&bridge, &VimeoPageBridge::recentWatchTimeWritten);
@@ -310,17 +333,33 @@ private slots:
         const QJsonValue value =
             document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
         bridge.channel()->postMessage(name, value);
-        if (written) {
-            const QJsonObject times = document.object();
-            QCOMPARE(bridge.recentWatchTime(), times.value(QLatin1String("recentTime")).toDouble());
-            QCOMPARE(bridge.maxWatchTime(), times.value(QLatin1String("maxTime")).toDouble());
-            QCOMPARE(recentWrites.count(), 1);
-            QCOMPARE(maxWrites.count(), 1);
-        } else {
-            QCOMPARE(bridge.recentWatchTime(), 3.0);
-            QCOMPARE(bridge.maxWatchTime(), 5.0);
-            QCOMPARE(recentWrites.count() + maxWrites.count(), 0);
-        }
+        QCOMPARE(bridge.recentWatchTime(), recent);
+        QCOMPARE(bridge.maxWatchTime(), maximum);
+        QCOMPARE(recentWrites.count() + maxWrites.count(), writes);
+        // What went out is what is held.
+        if (!recentWrites.isEmpty())
+            QCOMPARE(recentWrites.last().at(0).toDouble(), recent);
+        if (!maxWrites.isEmpty())
+            QCOMPARE(maxWrites.last().at(0).toDouble(), maximum);
+    }
+    // A furthest point reported lower later (a page that reloaded, or a forged message) is not taken.
+    void theFurthestPointNeverGoesBack()
+    {
+        VimeoPageBridge bridge;
+        bridge.setDuration(100);
+        const auto report = [&bridge](double recent, double maximum) {
+            bridge.postMessage(
+                QStringLiteral("videoProgress"),
+                QJsonObject{{QStringLiteral("recentTime"), recent}, {QStringLiteral("maxTime"), maximum}});
+        };
+        report(40, 40);
+        report(10, 10);
+        QCOMPARE(bridge.recentWatchTime(), 10.0);
+        QCOMPARE(bridge.maxWatchTime(), 40.0);
+        report(50, 250);
+        QCOMPARE(bridge.maxWatchTime(), 100.0);
+        report(20, 60);
+        QCOMPARE(bridge.maxWatchTime(), 100.0);
     }
     // JSON has no infinity or NaN, but a C++ caller could hand them over.
     void videoProgressRefusesNonFiniteTimes()

@@ -19,6 +19,7 @@
 #include "ShownView.h"
 
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -48,17 +49,24 @@ class WebPageViewsTest : public QObject {
 
     // Evaluates `expression` in the page; its JSON comes back through the page's
     // title.
-    static QJsonValue evaluate(QObject *webView, const QString &expression)
+    // The world: the page's main world (0), or the app's own (1, where the video pages run).
+    static QJsonValue evaluate(QObject *webView, const QString &expression, quint32 world = 0)
     {
         static int round = 0;
         const QString marker = QStringLiteral("probe%1:").arg(++round);
         const QString script =
             QStringLiteral("document.title = '%1' + JSON.stringify({value: (%2)});").arg(marker, expression);
-        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script));
+        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script), Q_ARG(quint32, world),
+                                  Q_ARG(QJSValue, QJSValue()));
         if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); }, 10000))
             return QJsonValue(QJsonValue::Undefined);
         const QString json = webView->property("title").toString().mid(marker.size());
         return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value"));
+    }
+
+    static QJsonValue inApp(QObject *webView, const QString &expression)
+    {
+        return evaluate(webView, expression, 1);
     }
 
     QString page(const QString &path) const { return m_server.baseUrl() + path; }
@@ -257,13 +265,18 @@ private slots:
         QObject *root = view->rootObject();
         QObject *web = webViewOf(*view);
         QSignalSpy maxWrites(root, SIGNAL(maxWatchTimeWritten(double)));
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(web, QStringLiteral("!!window.videoPage")).toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(inApp(web, QStringLiteral("!!window.videoPage")).toBool(), 20000);
+        // The page's own world (where the video service's script runs) reaches neither the channel
+        // nor the app's script.
+        QCOMPARE(evaluate(web, QStringLiteral("typeof window.qt")).toString(), QStringLiteral("undefined"));
+        QCOMPARE(evaluate(web, QStringLiteral("typeof window.videoPage")).toString(),
+                 QStringLiteral("undefined"));
         // The ten-second video stops by itself a little past five seconds, so that the furthest point
         // stays well before the seek past it below however slowly a loaded machine runs this test.
-        evaluate(web, QStringLiteral("(function () { var video = window.videoPage.adapter.video; "
-                                     "video.addEventListener('timeupdate', function () { "
-                                     "if (video.currentTime > 5) video.pause(); }); return true; })()"));
-        const QJsonObject arguments = evaluate(web, QStringLiteral("window.videoPage.args")).toObject();
+        inApp(web, QStringLiteral("(function () { var video = window.videoPage.adapter.video; "
+                                  "video.addEventListener('timeupdate', function () { "
+                                  "if (video.currentTime > 5) video.pause(); }); return true; })()"));
+        const QJsonObject arguments = inApp(web, QStringLiteral("window.videoPage.args")).toObject();
         QCOMPARE(arguments.value(QLatin1String("startTime")).toDouble(), 2.0);
         QCOMPARE(arguments.value(QLatin1String("elapsedTime")).toDouble(), 4.0);
         QCOMPARE(arguments.value(QLatin1String("isScrubbingLocked")).toBool(), true);
@@ -277,14 +290,14 @@ private slots:
         QVERIFY(maxWrites.count() >= 1);
 
         // A seek far past the furthest point is taken back.
-        evaluate(web, QStringLiteral("window.videoPage.adapter.video.pause(), true"));
-        const double furthest = evaluate(web, QStringLiteral("window.videoPage.progress.maxTime")).toDouble();
+        inApp(web, QStringLiteral("window.videoPage.adapter.video.pause(), true"));
+        const double furthest = inApp(web, QStringLiteral("window.videoPage.progress.maxTime")).toDouble();
         QVERIFY2(furthest + 1.0 < 9.5, qPrintable(QStringLiteral("the video played to %1").arg(furthest)));
-        evaluate(web, QStringLiteral("window.videoPage.adapter.seek(9.5), true"));
+        inApp(web, QStringLiteral("window.videoPage.adapter.seek(9.5), true"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            evaluate(web, QStringLiteral("window.videoPage.progress.snapBacks")).toInt() >= 1, 10000);
+            inApp(web, QStringLiteral("window.videoPage.progress.snapBacks")).toInt() >= 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
-            evaluate(web, QStringLiteral("window.videoPage.adapter.video.currentTime")).toDouble() <=
+            inApp(web, QStringLiteral("window.videoPage.adapter.video.currentTime")).toDouble() <=
                 furthest + 0.5,
             10000);
         QVERIFY(root->property("maxWatchTime").toDouble() < 9.0);
@@ -294,12 +307,12 @@ private slots:
 
         // Malformed messages, then a good one: only the good one arrives.
         QSignalSpy recentWrites(root, SIGNAL(recentWatchTimeWritten(double)));
-        evaluate(web, QStringLiteral(
-                          "window.videoPage.post('videoProgress', {recentTime: -5, maxTime: 'far'}), "
-                          "window.videoPage.post('videoProgress', {recentTime: 1, maxTime: 'x'}), "
-                          "window.videoPage.post('seek', {recentTime: 1, maxTime: 2}), "
-                          "window.videoPage.post('videoProgress', {recentTime: 1.25, maxTime: %1}), true")
-                          .arg(furthest, 0, 'g', 17));
+        inApp(web,
+              QStringLiteral("window.videoPage.post('videoProgress', {recentTime: -5, maxTime: 'far'}), "
+                             "window.videoPage.post('videoProgress', {recentTime: 1, maxTime: 'x'}), "
+                             "window.videoPage.post('seek', {recentTime: 1, maxTime: 2}), "
+                             "window.videoPage.post('videoProgress', {recentTime: 1.25, maxTime: %1}), true")
+                  .arg(furthest, 0, 'g', 17));
         QTRY_VERIFY(!recentWrites.isEmpty() && recentWrites.last().at(0).toDouble() == 1.25);
         for (const QList<QVariant> &write : recentWrites)
             QVERIFY(write.at(0).toDouble() != -5.0 && write.at(0).toDouble() != 1.0);

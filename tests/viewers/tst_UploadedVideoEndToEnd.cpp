@@ -62,6 +62,30 @@ private slots:
         m_demo.endTest();
     }
 
+    // The first video of the run (the media library and GStreamer start with it) resumes at the stored
+    // point, not at 0:00: playback that starts before the source can seek still lands there.
+    void theFirstVideoOfARunResumesWhereTheLearnerStopped()
+    {
+        QVERIFY(m_demo.signInLearner());
+        VideoPlayerCustomViewModel vm;
+        vm.setShowcontrols(true);
+        vm.setStartAt(12);
+        vm.setUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4"));
+        QVERIFY(vm.player());
+        QVideoSink sink;
+        QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
+        vm.player()->setVideoOutput(&sink);
+        vm.player()->setMuted(true);
+        vm.appear();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(vm.player()->isSeekable(), 20000);
+        // From 0:00 it could not be past 0:13 this soon.
+        QTRY_VERIFY2_WITH_TIMEOUT(vm.player()->position() >= 13000,
+                                  qPrintable(QString::number(vm.player()->position())), 6000);
+        QVERIFY(vm.player()->position() < 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(vm.recentWatchedTime() >= 13, 5000);
+    }
+
     // The uploaded video, on the API host: every request of the relay carries the token.
     void theUploadedVideoPlaysThroughTheRelayWithTheToken()
     {

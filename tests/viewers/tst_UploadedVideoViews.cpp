@@ -5,10 +5,12 @@
 
 #include "base/Auth.h"
 #include "base/Clock.h"
+#include "base/LocalizationManager.h"
 #include "base/MemorySecureStore.h"
 #include "base/SecureStore.h"
 #include "base/SettingsStore.h"
 #include "base/TourRegistry.h"
+#include "course/Material.h"
 #include "media/FakeMediaPlayer.h"
 #include "viewers/VideoPlayerCustomViewModel.h"
 
@@ -45,6 +47,8 @@ private slots:
     {
         QVERIFY(m_settings.isValid());
         SettingsStore::standard().setFolder(m_settings.path());
+        // The catalogue: the texts asserted are the learner's.
+        LocalizationManager::shared();
         MediaPlayer::setFactory([this] {
             auto fake = std::make_unique<FakeMediaPlayer>(180000);
             m_fake = fake.get();
@@ -113,6 +117,52 @@ private slots:
         QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 200));
         QVERIFY(!vm->showcontrols());
         QTRY_VERIFY(!screen.isShown(QStringLiteral("playPauseButton")));
+    }
+
+    // On a locked video a skip past the furthest point stays where it was and the page says why: the
+    // scrubbing explanation over the picture, which the close mark takes away (the card hears both).
+    void aRefusedSkipShowsTheScrubbingExplanation()
+    {
+        Material material;
+        material.type = MaterialType::video;
+        material.name = QStringLiteral("Taking a call");
+        material.url = lessonUrl();
+        material.isScrubbingLocked = true;
+        material.maxWatchedTime = QStringLiteral("0:01:40");
+        material.recentWatchedTime = QStringLiteral("0:01:35");
+        MaterialDetails details;
+        details.source = VideoSource::upload;
+        details.duration = Duration{0, 3, 0};
+        material.details = details;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("VideoWrapper"),
+                             {{QStringLiteral("material"), QVariant::fromValue(material)}}, &error),
+                 qPrintable(error));
+        QSignalSpy written(screen.root(), SIGNAL(showScrubbingAlertWritten(bool)));
+        QVERIFY(m_fake);
+        QCOMPARE(m_fake->position(), 95000);
+        QVERIFY(!screen.isShown(QStringLiteral("message")));
+
+        QVERIFY(screen.click(QStringLiteral("forwardButton")));
+        QCOMPARE(m_fake->position(), 95000);
+        QTRY_VERIFY(screen.isShown(QStringLiteral("message")));
+        QCOMPARE(screen.text(QStringLiteral("message")),
+                 QStringLiteral("You can move ahead in this video only as far as you have already watched."));
+        QVERIFY(!TourRegistry::isBlank(screen.view()->grabWindow()));
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(written.first().at(0).toBool(), true);
+
+        QVERIFY(screen.click(QStringLiteral("closeButton")));
+        QTRY_VERIFY(!screen.isShown(QStringLiteral("message")));
+        QVERIFY(!screen.root()->property("showScrubbingAlert").toBool());
+        QCOMPARE(written.count(), 2);
+        // The next refusal says it again.
+        auto *player = screen.root()->property("player").value<QQuickItem *>();
+        QVERIFY(player);
+        QVERIFY(!modelOf(player)->showScrubbingAlert());
+        QVERIFY(screen.click(QStringLiteral("forwardButton")));
+        QTRY_VERIFY(screen.isShown(QStringLiteral("message")));
     }
 
     // Without a signed-in token the surface stays black: the labels read 00:00 and play does nothing.

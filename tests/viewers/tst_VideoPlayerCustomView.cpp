@@ -178,14 +178,16 @@ private slots:
 
     // The panel's slider goes through the uploaded file's lock: on a locked material a release past
     // the furthest point lands there and playback resumes; a free one lands where it is released.
+    // A refused seek raises the scrubbing explanation, so the learner reads why the picture went back.
     void theSliderGoesThroughTheLock_data()
     {
         QTest::addColumn<bool>("locked");
         QTest::addColumn<double>("sliderSeconds");
         QTest::addColumn<qint64>("landsAt");
-        QTest::newRow("locked, past the furthest point") << true << 150.0 << qint64(120000);
-        QTest::newRow("locked, before it") << true << 90.0 << qint64(90000);
-        QTest::newRow("free, past it") << false << 150.5 << qint64(150500);
+        QTest::addColumn<bool>("explained");
+        QTest::newRow("locked, past the furthest point") << true << 150.0 << qint64(120000) << true;
+        QTest::newRow("locked, before it") << true << 90.0 << qint64(90000) << false;
+        QTest::newRow("free, past it") << false << 150.5 << qint64(150500) << false;
     }
 
     void theSliderGoesThroughTheLock()
@@ -193,13 +195,89 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(double, sliderSeconds);
         QFETCH(qint64, landsAt);
+        QFETCH(bool, explained);
         auto vm = shownPlayer(true, customViewLockedMaterial(locked), 100);
+        QSignalSpy alert(vm.get(), &FileVideoPlayerModel::showScrubbingAlertChanged);
         vm->setElapsedVideoTime(120);
         vm->sliderChanged(sliderSeconds / 180, true);
         QVERIFY(!m_fake->isPlaying());
         vm->sliderChanged(sliderSeconds / 180, false);
         QCOMPARE(m_fake->position(), landsAt);
         QVERIFY(m_fake->isPlaying());
+        QCOMPARE(vm->showScrubbingAlert(), explained);
+        QCOMPARE(alert.count(), explained ? 1 : 0);
+    }
+
+    // The forward button on a locked material: 10 s on past the furthest point stays where it was and
+    // says why; within it, it skips in silence. Closed, the explanation comes back at the next refusal.
+    void aRefusedSkipRaisesTheExplanation()
+    {
+        auto vm = shownPlayer(true, customViewLockedMaterial(true), 100);
+        vm->setElapsedVideoTime(120);
+        vm->forward();
+        QCOMPARE(m_fake->position(), 110000);
+        QVERIFY(!vm->showScrubbingAlert());
+        m_clock->advance(5000);
+        vm->forward();
+        QCOMPARE(vm->recentWatchedTime(), 115.0);
+        QCOMPARE(m_fake->position(), 115000);
+        QVERIFY(vm->showScrubbingAlert());
+        vm->setShowScrubbingAlert(false);
+        vm->forward();
+        QVERIFY(vm->showScrubbingAlert());
+    }
+
+    // A real player's first source of a run may say only late that it can seek, and drops a position
+    // asked for before: the resume is asked again once it can, and playback goes on from there.
+    void resumesOnceThePlayerCanSeek()
+    {
+        MediaPlayer::setFactory([this] {
+            auto fake = std::make_unique<FakeMediaPlayer>(m_durationMs);
+            fake->setSeekableLate(true);
+            m_fake = fake.get();
+            return fake;
+        });
+        auto vm = shownPlayer(true, {}, 12);
+        QVERIFY(m_fake);
+        QVERIFY(m_fake->isPlaying());
+        QVERIFY(!m_fake->isSeekable());
+        m_clock->advance(1000);
+        QCOMPARE(m_fake->position(), 1000);
+        m_fake->makeSeekable();
+        QCOMPARE(m_fake->position(), 12000);
+        m_clock->advance(2000);
+        QCOMPARE(vm->recentWatchedTime(), 14.0);
+        QCOMPARE(m_fake->seekRequests(), (QList<qint64>{12000, 12000}));
+        // Once playback has gone on from there, a jump of the player's own is left alone.
+        m_fake->seek(3000);
+        QCOMPARE(m_fake->position(), 3000);
+
+        // A player that goes back to 0:00 by itself just after landing (a real one may, while it sets
+        // up its picture) is sent to the start position again.
+        {
+            auto again = shownPlayer(true, {}, 12);
+            m_fake->makeSeekable();
+            QCOMPARE(m_fake->position(), 12000);
+            m_fake->seek(0);
+            QCOMPARE(m_fake->position(), 12000);
+            m_clock->advance(2000);
+            QCOMPARE(again->recentWatchedTime(), 14.0);
+        }
+
+        // Once seekable, a seek of the learner's own is not undone by a late resume; from a start of 0
+        // there is nothing to resume.
+        for (int startAt : {0, 12}) {
+            auto again = shownPlayer(true, {}, startAt);
+            again->sliderChanged(0.5, false);
+            m_fake->makeSeekable();
+            QCOMPARE(m_fake->seekRequests().count(12000), startAt == 12 ? 1 : 0);
+            QCOMPARE(m_fake->seekRequests().last(), 90000);
+        }
+        MediaPlayer::setFactory([this] {
+            auto fake = std::make_unique<FakeMediaPlayer>(m_durationMs);
+            m_fake = fake.get();
+            return fake;
+        });
     }
 
     // Leaving the active state pauses (whichever state it goes to); coming back does not resume.

@@ -1,36 +1,71 @@
 "use strict";
-// The script of the two bundled video pages. The app hands the page its arguments as one JSON text
-// over the WebChannel once the page has loaded; the page drives its player through an adapter and,
+// The script of the two bundled video pages, run in the app's own world (the view keeps the channel
+// there). The app hands the page its arguments as one JSON text over the WebChannel once the page has
+// loaded; the page drives its player through an adapter and,
 // on the reporting page, keeps the furthest point watched and the lock on seeking past it.
 
-// The video service's embedded player, through its player script.
+// The video service's embedded player, through its player script. This script runs in the app's own
+// world, which holds the channel; the service's script runs in the page's main world and cannot reach
+// it. A small relay of the app's, placed in the main world, drives the service's player: it hears
+// commands (seek, play) and tells when the player is ready and where it is, through window messages
+// that carry nothing else.
+function videoServiceRelay() {
+    var frame = document.querySelector("#player iframe");
+    function tell(kind, seconds) { window.postMessage({ velmoraVideoPage: kind, seconds: seconds }, "*"); }
+    var script = document.createElement("script");
+    script.src = "https://player.vimeo.com/api/player.js";
+    script.onload = function () {
+        var player = new Vimeo.Player(frame);
+        window.addEventListener("message", function (event) {
+            var data = event.data;
+            if (event.source !== window || !data || typeof data.velmoraVideoCommand !== "string")
+                return;
+            if (data.velmoraVideoCommand === "seek")
+                player.setCurrentTime(Number(data.seconds) || 0);
+            else if (data.velmoraVideoCommand === "play")
+                player.play();
+        });
+        player.on("timeupdate", function (data) { tell("time", data.seconds); });
+        player.on("seeked", function (data) { tell("time", data.seconds); });
+        player.ready().then(function () { tell("ready", 0); });
+    };
+    document.head.appendChild(script);
+}
+
 function videoServiceAdapter(container, address) {
     var frame = document.createElement("iframe");
     frame.src = address;
     frame.allow = "autoplay; fullscreen; picture-in-picture";
     frame.setAttribute("allowfullscreen", "");
     container.appendChild(frame);
-    var player = null;
+    var ready = false;
     var waiting = [];
-    var script = document.createElement("script");
-    script.src = "https://player.vimeo.com/api/player.js";
-    script.onload = function () {
-        player = new Vimeo.Player(frame);
-        waiting.forEach(function (action) { action(); });
-        waiting = [];
-    };
-    document.head.appendChild(script);
-    function whenReady(action) { if (player) action(); else waiting.push(action); }
-    return {
-        seek: function (seconds) { whenReady(function () { player.setCurrentTime(seconds); }); },
-        play: function () { whenReady(function () { player.play(); }); },
-        onReady: function (callback) { whenReady(function () { player.ready().then(callback); }); },
-        onTime: function (callback) {
-            whenReady(function () {
-                player.on("timeupdate", function (data) { callback(data.seconds); });
-                player.on("seeked", function (data) { callback(data.seconds); });
-            });
+    var timeCallbacks = [];
+    window.addEventListener("message", function (event) {
+        var data = event.data;
+        if (event.source !== window || !data || typeof data.velmoraVideoPage !== "string")
+            return;
+        if (data.velmoraVideoPage === "ready" && !ready) {
+            ready = true;
+            waiting.forEach(function (action) { action(); });
+            waiting = [];
+        } else if (data.velmoraVideoPage === "time") {
+            var seconds = Number(data.seconds);
+            timeCallbacks.forEach(function (callback) { callback(seconds); });
         }
+    });
+    var relay = document.createElement("script");
+    relay.textContent = "(" + videoServiceRelay.toString() + ")();";
+    document.head.appendChild(relay);
+    function whenReady(action) { if (ready) action(); else waiting.push(action); }
+    function command(name, seconds) {
+        window.postMessage({ velmoraVideoCommand: name, seconds: seconds }, "*");
+    }
+    return {
+        seek: function (seconds) { whenReady(function () { command("seek", seconds); }); },
+        play: function () { whenReady(function () { command("play", 0); }); },
+        onReady: function (callback) { whenReady(callback); },
+        onTime: function (callback) { timeCallbacks.push(callback); }
     };
 }
 
