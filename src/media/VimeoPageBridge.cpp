@@ -147,7 +147,8 @@ QString VimeoPageBridge::pageScript() const
          {QStringLiteral(":/qtwebchannel/qwebchannel.js"), QStringLiteral(":/media/pages/video-page.js")}) {
         QFile file(resource);
         if (!file.open(QIODevice::ReadOnly)) {
-            Console::print(QStringLiteral("Video page: a script of the app is missing: ") + resource);
+            Console::print(lcMedia,
+                           QStringLiteral("Video page: a script of the app is missing: ") + resource);
             return QString();
         }
         script += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');

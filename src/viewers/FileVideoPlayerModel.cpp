@@ -320,8 +320,9 @@ void FileVideoPlayerModel::followResume(qint64 positionMs)
     }
     m_resume->seenThere = 0;
     if (m_resume->asked >= Resume::maximumAsks) {
-        Console::print(QStringLiteral("The video did not go to its start position: it plays from ") +
-                       QString::number(double(positionMs) / 1000.0));
+        Console::print(lcViewers,
+                       QStringLiteral("The video did not go to its start position: it plays from ") +
+                           QString::number(double(positionMs) / 1000.0));
         m_resume.reset();
         return;
     }
