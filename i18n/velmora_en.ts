@@ -1311,5 +1311,25 @@
         <source>This file can't be shown here.</source>
         <translation>This file can't be shown here.</translation>
     </message>
+    <message id="authorsLine">
+        <source>Authors: %1</source>
+        <translation>Authors: %1</translation>
+    </message>
+    <message id="learnerEnrolledCount">
+        <source>%1 learner enrolled</source>
+        <translation>%1 learner enrolled</translation>
+    </message>
+    <message id="learnersEnrolledCount">
+        <source>%1 learners enrolled</source>
+        <translation>%1 learners enrolled</translation>
+    </message>
+    <message id="learningCreditCount">
+        <source>%1 learning credit</source>
+        <translation>%1 learning credit</translation>
+    </message>
+    <message id="learningCreditsCount">
+        <source>%1 learning credits</source>
+        <translation>%1 learning credits</translation>
+    </message>
 </context>
 </TS>

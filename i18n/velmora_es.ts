@@ -1311,5 +1311,25 @@
         <source>This file can't be shown here.</source>
         <translation>Este archivo no se puede mostrar aquí.</translation>
     </message>
+    <message id="authorsLine">
+        <source>Authors: %1</source>
+        <translation>Autores: %1</translation>
+    </message>
+    <message id="learnerEnrolledCount">
+        <source>%1 learner enrolled</source>
+        <translation>%1 alumno inscrito</translation>
+    </message>
+    <message id="learnersEnrolledCount">
+        <source>%1 learners enrolled</source>
+        <translation>%1 alumnos inscritos</translation>
+    </message>
+    <message id="learningCreditCount">
+        <source>%1 learning credit</source>
+        <translation>%1 crédito de aprendizaje</translation>
+    </message>
+    <message id="learningCreditsCount">
+        <source>%1 learning credits</source>
+        <translation>%1 créditos de aprendizaje</translation>
+    </message>
 </context>
 </TS>

@@ -1311,5 +1311,25 @@
         <source>This file can't be shown here.</source>
         <translation>यह फ़ाइल यहाँ नहीं दिखाई जा सकती।</translation>
     </message>
+    <message id="authorsLine">
+        <source>Authors: %1</source>
+        <translation>लेखक: %1</translation>
+    </message>
+    <message id="learnerEnrolledCount">
+        <source>%1 learner enrolled</source>
+        <translation>%1 शिक्षार्थी नामांकित</translation>
+    </message>
+    <message id="learnersEnrolledCount">
+        <source>%1 learners enrolled</source>
+        <translation>%1 शिक्षार्थी नामांकित</translation>
+    </message>
+    <message id="learningCreditCount">
+        <source>%1 learning credit</source>
+        <translation>%1 लर्निंग क्रेडिट</translation>
+    </message>
+    <message id="learningCreditsCount">
+        <source>%1 learning credits</source>
+        <translation>%1 लर्निंग क्रेडिट</translation>
+    </message>
 </context>
 </TS>
