@@ -1331,5 +1331,25 @@
         <source>%1 learning credits</source>
         <translation>%1 créditos de aprendizaje</translation>
     </message>
+    <message id="attemptNumber">
+        <source>Attempt %1</source>
+        <translation>Intento %1</translation>
+    </message>
+    <message id="videoDurationHoursMinutesSeconds">
+        <source>%1h %2min %3sec</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message id="videoDurationHoursSeconds">
+        <source>%1h %2sec</source>
+        <translation>%1 h %2 s</translation>
+    </message>
+    <message id="videoDurationMinutesSeconds">
+        <source>%1min %2sec</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="videoDurationSeconds">
+        <source>%1sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>
