@@ -252,6 +252,9 @@ private slots:
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions.constFirst().toMap().value("name").toString(), QStringLiteral("Kick-off"));
         QCOMPARE(sessions.constFirst().toMap().value("place").toString(), QStringLiteral("Online"));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
+        QCOMPARE(about.sessions().constFirst().toMap().value("place").toString(), QStringLiteral("En línea"));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
         QVERIFY(sessions.constFirst().toMap().value("schedule").toString().contains(QLatin1String("2027")));
 
         // With the flag the published ones show, in list order.
