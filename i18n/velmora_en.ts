@@ -1327,5 +1327,45 @@
         <source>You can't enroll in this course right now.</source>
         <translation>You can't enroll in this course right now.</translation>
     </message>
+    <message id="authorsLine">
+        <source>Authors: %1</source>
+        <translation>Authors: %1</translation>
+    </message>
+    <message id="learnerEnrolledCount">
+        <source>%1 learner enrolled</source>
+        <translation>%1 learner enrolled</translation>
+    </message>
+    <message id="learnersEnrolledCount">
+        <source>%1 learners enrolled</source>
+        <translation>%1 learners enrolled</translation>
+    </message>
+    <message id="learningCreditCount">
+        <source>%1 learning credit</source>
+        <translation>%1 learning credit</translation>
+    </message>
+    <message id="learningCreditsCount">
+        <source>%1 learning credits</source>
+        <translation>%1 learning credits</translation>
+    </message>
+    <message id="attemptNumber">
+        <source>Attempt %1</source>
+        <translation>Attempt %1</translation>
+    </message>
+    <message id="videoDurationHoursMinutesSeconds">
+        <source>%1h %2min %3sec</source>
+        <translation>%1h %2min %3sec</translation>
+    </message>
+    <message id="videoDurationHoursSeconds">
+        <source>%1h %2sec</source>
+        <translation>%1h %2sec</translation>
+    </message>
+    <message id="videoDurationMinutesSeconds">
+        <source>%1min %2sec</source>
+        <translation>%1min %2sec</translation>
+    </message>
+    <message id="videoDurationSeconds">
+        <source>%1sec</source>
+        <translation>%1sec</translation>
+    </message>
 </context>
 </TS>

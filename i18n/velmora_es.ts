@@ -1327,5 +1327,45 @@
         <source>You can't enroll in this course right now.</source>
         <translation>No puedes inscribirte en este curso en este momento.</translation>
     </message>
+    <message id="authorsLine">
+        <source>Authors: %1</source>
+        <translation>Autores: %1</translation>
+    </message>
+    <message id="learnerEnrolledCount">
+        <source>%1 learner enrolled</source>
+        <translation>%1 alumno inscrito</translation>
+    </message>
+    <message id="learnersEnrolledCount">
+        <source>%1 learners enrolled</source>
+        <translation>%1 alumnos inscritos</translation>
+    </message>
+    <message id="learningCreditCount">
+        <source>%1 learning credit</source>
+        <translation>%1 crédito de aprendizaje</translation>
+    </message>
+    <message id="learningCreditsCount">
+        <source>%1 learning credits</source>
+        <translation>%1 créditos de aprendizaje</translation>
+    </message>
+    <message id="attemptNumber">
+        <source>Attempt %1</source>
+        <translation>Intento %1</translation>
+    </message>
+    <message id="videoDurationHoursMinutesSeconds">
+        <source>%1h %2min %3sec</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message id="videoDurationHoursSeconds">
+        <source>%1h %2sec</source>
+        <translation>%1 h %2 s</translation>
+    </message>
+    <message id="videoDurationMinutesSeconds">
+        <source>%1min %2sec</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="videoDurationSeconds">
+        <source>%1sec</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 </TS>

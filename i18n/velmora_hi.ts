@@ -1327,5 +1327,45 @@
         <source>You can't enroll in this course right now.</source>
         <translation>आप अभी इस कोर्स में नामांकन नहीं कर सकते।</translation>
     </message>
+    <message id="authorsLine">
+        <source>Authors: %1</source>
+        <translation>लेखक: %1</translation>
+    </message>
+    <message id="learnerEnrolledCount">
+        <source>%1 learner enrolled</source>
+        <translation>%1 शिक्षार्थी नामांकित</translation>
+    </message>
+    <message id="learnersEnrolledCount">
+        <source>%1 learners enrolled</source>
+        <translation>%1 शिक्षार्थी नामांकित</translation>
+    </message>
+    <message id="learningCreditCount">
+        <source>%1 learning credit</source>
+        <translation>%1 लर्निंग क्रेडिट</translation>
+    </message>
+    <message id="learningCreditsCount">
+        <source>%1 learning credits</source>
+        <translation>%1 लर्निंग क्रेडिट</translation>
+    </message>
+    <message id="attemptNumber">
+        <source>Attempt %1</source>
+        <translation>प्रयास %1</translation>
+    </message>
+    <message id="videoDurationHoursMinutesSeconds">
+        <source>%1h %2min %3sec</source>
+        <translation>%1 घंटे %2 मिनट %3 सेकंड</translation>
+    </message>
+    <message id="videoDurationHoursSeconds">
+        <source>%1h %2sec</source>
+        <translation>%1 घंटे %2 सेकंड</translation>
+    </message>
+    <message id="videoDurationMinutesSeconds">
+        <source>%1min %2sec</source>
+        <translation>%1 मिनट %2 सेकंड</translation>
+    </message>
+    <message id="videoDurationSeconds">
+        <source>%1sec</source>
+        <translation>%1 सेकंड</translation>
+    </message>
 </context>
 </TS>

@@ -46,11 +46,23 @@ Flickable {
         width: root.width
         spacing: 0
 
-        NetworkImage {
+        // The course's own picture, with a retry where it cannot be had; the course-item picture for
+        // a course without one.
+        ImageWithURL {
             objectName: "courseCover"
             Layout.fillWidth: true
             Layout.preferredHeight: width * 9 / 16
-            url: summary.imageUrl
+            visible: address !== ""
+            address: summary.imageAddress
+            fillMode: PictureItem.PreserveAspectCrop
+        }
+        AssetImage {
+            objectName: "coverPlaceholder"
+            Layout.fillWidth: true
+            Layout.preferredHeight: width * 9 / 16
+            visible: summary.imageAddress === ""
+            name: "courseItem"
+            fillMode: Image.PreserveAspectCrop
         }
 
         ColumnLayout {

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The learning-credit badge of a course detail: the credit icon, the value and the "learningCredits"
-// label, in the given text colour.
+// The learning-credit badge of a course detail: the credit icon and the value with its label, in the
+// given text colour.
 Item {
     id: root
     objectName: "courseDetailLearningCreditView"
@@ -30,8 +30,11 @@ Item {
         }
         Text {
             objectName: "creditText"
-            // Up to two decimals, without trailing zeros (2.5, 3, 0.25).
-            text: Number(root.creditValue.toFixed(2)).toString() + " " + qsTrId("learningCredits")
+            // One sentence with the value in it, so each language places the number itself; the value
+            // has up to two decimals, without trailing zeros (2.5, 3, 0.25), and exactly one credit
+            // takes the singular.
+            readonly property real shown: Number(root.creditValue.toFixed(2))
+            text: (shown === 1 ? qsTrId("learningCreditCount") : qsTrId("learningCreditsCount")).arg(shown.toString())
             font: root.myCourseDetail ? TextStyle.captionBold : TextStyle.captionRegular
             color: root.txtForegroundColor
         }

@@ -59,9 +59,11 @@ Item {
         onTopMarginChanged: if (!root.scrolls || (!moving && contentY <= originY)) positionViewAtBeginning()
 
         // The notices group scrolls with the rows, above the first one: a child of the list's content,
-        // in the room its top margin leaves.
+        // in the room its top margin leaves. A ListView keeps the items declared in it as its own
+        // children, above its top edge, so the group is put into the content by hand.
         Column {
             id: notices
+            parent: units.contentItem
             y: -height
             width: units.width
             spacing: 10

@@ -21,11 +21,25 @@ Rectangle {
         anchors.margins: 10
         spacing: 10
 
-        NetworkImage {
-            objectName: "picture"
+        // The prerequisite course's picture; the course-item picture when it names none.
+        Item {
             Layout.preferredWidth: 56
             Layout.preferredHeight: 56
-            url: root.prerequisites.prerequisiteImage ?? ""
+
+            ImageWithURL {
+                objectName: "picture"
+                anchors.fill: parent
+                visible: address !== ""
+                address: root.prerequisites.prerequisiteImage ?? ""
+                fillMode: PictureItem.PreserveAspectCrop
+            }
+            AssetImage {
+                objectName: "picturePlaceholder"
+                anchors.fill: parent
+                visible: (root.prerequisites.prerequisiteImage ?? "") === ""
+                name: "courseItem"
+                fillMode: Image.PreserveAspectCrop
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -8,6 +8,7 @@ Rectangle {
     id: preview
 
     property bool dark: false
+    property bool complete: false
     readonly property color textColor: ColorCatalogue.color("neutralsBase1", dark)
     readonly property string sampleFragment: "<h3>Safety&nbsp;briefing</h3>"
         + "<p>Read the <b>three steps</b> before the practical session, and ask your trainer at "
@@ -50,6 +51,7 @@ Rectangle {
         textColor: preview.textColor
     }
     FragmentHeights { id: heights }
+    Component.onCompleted: complete = true
 
     Column {
         x: 16
@@ -80,7 +82,9 @@ Rectangle {
         SnippetSingleWebView {
             width: parent.width
             height: Math.max(1, dynamicHeight)
-            viewModel: snippetModel
+            // Given its model once the preview's own properties are set: a snippet keeps the
+            // appearance it is first shown in, and bindings are not evaluated in the order written.
+            viewModel: preview.complete ? snippetModel : null
         }
         AnnouncementSingleWebview {
             width: parent.width

@@ -7,6 +7,8 @@ Item {
     id: root
 
     property string address
+    // Stretched unless a screen wants the picture fitted or cropped to its frame.
+    property alias fillMode: picture.fillMode
     readonly property alias loader: loader
 
     clip: true
@@ -16,6 +18,7 @@ Item {
         address: root.address
     }
     PictureItem {
+        id: picture
         objectName: "picture"
         anchors.fill: parent
         bytes: loader.imageData

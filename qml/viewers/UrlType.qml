@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// A link material: its address as blue text over as many lines as it needs. A tap sets the view
+// A link material: its address as blue text on one line, a long one shortened in the middle so its
+// host and its end stay readable (broken over lines it would be cut mid-word). A tap sets the view
 // model's detailUrl and flips showDetail, and opens an http, https or mailto address outside.
 Item {
     id: root
@@ -29,9 +30,11 @@ Item {
         // Poppins regular 17; the font book draws the Poppins styles with Lato.
         font: FontBook.poppins("regular", 17)
         color: Theme.linkColor
-        wrapMode: Text.WrapAnywhere
+        elide: Text.ElideMiddle
         horizontalAlignment: Text.AlignLeft
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Link
+        Accessible.name: card.url
     }
     TapHandler {
         objectName: "linkTap"

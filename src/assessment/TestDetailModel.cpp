@@ -73,7 +73,8 @@ QHash<int, QByteArray> TestAttemptList::roleNames() const
 TestAttemptRow TestAttemptList::row(qint64 index, const AttemptedTest &attempt)
 {
     TestAttemptRow row;
-    row.attemptTitle = qtTrId("attempt") + QLatin1Char(' ') + QString::number(index + 1);
+    // One text with the number in it, so each language places it.
+    row.attemptTitle = qtTrId("attemptNumber").arg(index + 1);
     row.submittedDate = attempt.submittedDate();
     row.timeTaken = attempt.timeSpent.value_or(none);
     if (attempt.totalScore) {

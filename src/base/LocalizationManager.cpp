@@ -105,6 +105,24 @@ QString LocalizationManager::localized(const QString &key) const
     return qtTrId(key.toUtf8().constData());
 }
 
+QLocale LocalizationManager::locale() const
+{
+    return localeOf(m_language);
+}
+
+QLocale LocalizationManager::localeOf(SelectedLanguage language)
+{
+    switch (language) {
+    case SelectedLanguage::spanish:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case SelectedLanguage::hindi:
+        return QLocale(QLocale::Hindi, QLocale::India);
+    case SelectedLanguage::english:
+        break;
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 QString LocalizationManager::catalogueFolder()
 {
     return catalogue().folder;
@@ -140,4 +158,9 @@ std::optional<QString> LocalizationManager::textIn(SelectedLanguage language,
 QString localized(const QString &key)
 {
     return LocalizationManager::shared().localized(key);
+}
+
+QLocale currentLocale()
+{
+    return LocalizationManager::shared().locale();
 }

@@ -3,6 +3,7 @@
 #include "base/SelectedLanguage.h"
 #include "base/ZvUserDefault.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,10 @@ public:
     // The text of the key in the current language; the key itself when the catalogue lacks it, or
     // when the current language has no catalogue at all.
     Q_INVOKABLE QString localized(const QString &key) const;
+    // The locale of the current language, for the dates and numbers inside its texts (a Spanish
+    // screen writes "05 ene 2024", whatever the machine's own locale is).
+    QLocale locale() const;
+    static QLocale localeOf(SelectedLanguage language);
 
     // Where the compiled catalogues (velmora_<code>.qm) are looked for; ":/i18n" unless a test points
     // elsewhere. Takes effect with the next switch.
@@ -71,3 +76,5 @@ private:
 
 // The text of the key in the language of LocalizationManager::shared().
 QString localized(const QString &key);
+// The locale of the language of LocalizationManager::shared().
+QLocale currentLocale();

@@ -20,6 +20,8 @@ class CourseDetailSummary : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY changed)
     // The cover: `image` when the detail has one, else `imageUrl`; empty when neither is a web address.
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY changed)
+    // The same address as text, for the remote picture that takes one.
+    Q_PROPERTY(QString imageAddress READ imageAddress NOTIFY changed)
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY changed)
     Q_PROPERTY(QString levelName READ levelName NOTIFY changed)
     // The category and the level on one line, the empty ones left out.
@@ -39,6 +41,7 @@ public:
     QString courseIdText() const { return loaded() ? QString::number(courseId()) : QString(); }
     QString name() const;
     QUrl imageUrl() const;
+    QString imageAddress() const { return imageUrl().toString(); }
     QString categoryName() const;
     QString levelName() const;
     QString categoryLine() const;

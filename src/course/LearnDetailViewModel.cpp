@@ -167,7 +167,7 @@ QString LearnDetailViewModel::startTime() const
     if (!section)
         return QString();
     const std::optional<QDateTime> start = sessionInstant(section->date, section->startTime);
-    return start ? QLocale().toString(start->time(), QStringLiteral("hh:mm AP")) : QString();
+    return start ? currentLocale().toString(start->time(), QStringLiteral("hh:mm AP")) : QString();
 }
 
 QString LearnDetailViewModel::endTime() const
@@ -176,7 +176,7 @@ QString LearnDetailViewModel::endTime() const
     if (!section)
         return QString();
     std::optional<QDateTime> end = sessionInstant(section->date, section->endTime);
-    return end ? QLocale().toString(end->time(), QStringLiteral("hh:mm AP")) : QString();
+    return end ? currentLocale().toString(end->time(), QStringLiteral("hh:mm AP")) : QString();
 }
 
 QString LearnDetailViewModel::description() const

@@ -43,7 +43,7 @@ QString MyCourseDetailAbout::authorsText() const
 {
     if (!m_detail.contributors)
         return QString();
-    return localized(QStringLiteral("authors")) + QLatin1Char(' ') + *m_detail.contributors;
+    return localized(QStringLiteral("authorsLine")).arg(*m_detail.contributors);
 }
 
 QString MyCourseDetailAbout::datesText() const
@@ -66,11 +66,10 @@ QString MyCourseDetailAbout::learnersText() const
 
 QString MyCourseDetailAbout::learnersText(qint64 enrolledStudents)
 {
-    const QString noun =
-        localized(enrolledStudents == 1 ? QStringLiteral("learner") : QStringLiteral("learners"));
-    // The whole text is looked up once more, so a language may word it as a sentence of its own.
-    return localized(QString::number(enrolledStudents) + QLatin1Char(' ') + noun +
-                     QStringLiteral(" enrolled"));
+    // One sentence per number form, so each language words it whole; the singular for exactly one.
+    const QString sentence = localized(enrolledStudents == 1 ? QStringLiteral("learnerEnrolledCount")
+                                                             : QStringLiteral("learnersEnrolledCount"));
+    return sentence.arg(currentLocale().toString(enrolledStudents));
 }
 
 std::optional<float> MyCourseDetailAbout::creditScore(const CourseDetail &detail)

@@ -1,5 +1,7 @@
 #include "course/RecordTexts.h"
 
+#include "base/LocalizationManager.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -96,7 +98,7 @@ QString calendarDay(const QString &text, const QString &pattern)
     const std::optional<QDate> day = dayOf(text);
     if (!day)
         return QString();
-    return QLocale().toString(*day, pattern);
+    return currentLocale().toString(*day, pattern);
 }
 
 QString localTimestamp(const std::optional<QString> &text, const QString &pattern)
@@ -111,7 +113,7 @@ QString localTimestamp(const std::optional<QString> &text, const QString &patter
     if (!day || !time.isValid())
         return QString();
     const QDateTime utc(*day, time, Qt::UTC);
-    return QLocale().toString(utc.toLocalTime(), pattern);
+    return currentLocale().toString(utc.toLocalTime(), pattern);
 }
 
 SessionTimes sessionTimes(const QString &date, const std::optional<QString> &startTime,
@@ -119,7 +121,7 @@ SessionTimes sessionTimes(const QString &date, const std::optional<QString> &sta
 {
     static const QString dayPattern = QStringLiteral("dd MMM yyyy");
     static const QString timePattern = QStringLiteral("hh:mm AP");
-    const QLocale locale;
+    const QLocale locale = currentLocale();
     const std::optional<QDate> day = dayOf(date);
     const auto local = [&](const std::optional<QString> &time) -> std::optional<QDateTime> {
         const std::optional<QTime> clock = timeOfDay(time);

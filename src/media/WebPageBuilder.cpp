@@ -1,5 +1,7 @@
 #include "media/WebPageBuilder.h"
 
+#include "ui/ColorCatalogue.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -54,14 +56,21 @@ QString typeRules(const PageOptions &options)
         rules = QStringLiteral(":root { color-scheme: dark light; }\n"
                                "body { word-wrap: break-word; overflow-wrap: break-word;%1 }\n")
                     .arg(color);
-        if (options.dark)
-            rules += QStringLiteral("a { color: %1; }\n").arg(QLatin1String(snippetDarkLinkColor));
         break;
     }
+    // The web engine's own link blue is dark: on a dark page links take the palette's link colour.
+    if (options.dark)
+        rules += QStringLiteral("a { color: %1; }\n").arg(darkLinkColor().name(QColor::HexRgb));
     return rules;
 }
 
 } // namespace
+
+QColor darkLinkColor()
+{
+    return ColorCatalogue::asset(QStringLiteral("linkColor"), ColorScheme::dark)
+        .value_or(ColorCatalogue::fallbackLinkColor());
+}
 
 QString rewriteFragment(const QString &fragment)
 {

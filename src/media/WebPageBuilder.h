@@ -14,9 +14,10 @@ enum class PageStyle {
     standard,
     // Lato at 18 px, in the text colour of the light or dark appearance.
     announcement,
-    // A snippet's text: "dark light" colour schemes and word wrap, links in #3969B2 in dark mode.
+    // A snippet's text: "dark light" colour schemes and word wrap.
     snippet,
 };
+// Every style shows its links in darkLinkColor() in dark mode.
 
 struct PageOptions {
     PageStyle style = PageStyle::standard;
@@ -29,8 +30,8 @@ struct PageOptions {
 
 // The style every image gains.
 inline constexpr const char *imageStyle = "display:inline;max-width:100%;height:auto";
-// Link colour of snippets in dark mode.
-inline constexpr const char *snippetDarkLinkColor = "#3969B2";
+// The links' colour on a dark page: the palette's "linkColor" of the dark appearance.
+QColor darkLinkColor();
 
 // The fragment rewrites: every "<img" tag gains the image style; opening and closing "pre" tags
 // are removed whatever their case, their contents kept; "&nbsp;" becomes a blank.

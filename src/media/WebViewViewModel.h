@@ -70,7 +70,7 @@ private:
 };
 
 // One snippet's HTML text as a page for SnippetSingleWebView: "dark light" colour schemes, word wrap,
-// and in dark mode a link colour of #3969B2. The dark mode the page first shows with is kept for
+// and in dark mode the dark pages' link colour. The dark mode the page first shows with is kept for
 // the model's life.
 class SnippetWebViewViewModel : public QObject {
     Q_OBJECT

@@ -65,12 +65,20 @@ VideoRules::TapOutcome VideoRules::tap(const Material &material)
 
 QString VideoRules::durationLabel(const Duration &duration)
 {
-    QString label;
-    if (duration.hours >= 1)
-        label += QString::number(duration.hours) + qtTrId("h") + QLatin1Char(' ');
-    if (duration.minutes >= 1)
-        label += QString::number(duration.minutes) + qtTrId("min") + QLatin1Char(' ');
-    return label + QString::number(duration.seconds) + qtTrId("sec");
+    // One text per set of pieces shown, with the numbers in it, so each language writes its units
+    // its own way; hours and minutes only from one, the seconds always.
+    const bool hours = duration.hours >= 1;
+    const bool minutes = duration.minutes >= 1;
+    if (hours && minutes)
+        return qtTrId("videoDurationHoursMinutesSeconds")
+            .arg(duration.hours)
+            .arg(duration.minutes)
+            .arg(duration.seconds);
+    if (hours)
+        return qtTrId("videoDurationHoursSeconds").arg(duration.hours).arg(duration.seconds);
+    if (minutes)
+        return qtTrId("videoDurationMinutesSeconds").arg(duration.minutes).arg(duration.seconds);
+    return qtTrId("videoDurationSeconds").arg(duration.seconds);
 }
 
 std::optional<qint64> VideoRules::storedSeconds(const std::optional<QString> &text)

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "assessment/TestDetailModel.h"
 #include "assessment/TestIntroModel.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "player/ContainerViewModel.h"
 
@@ -75,6 +76,25 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+
+    // The row's title is one text of the language with the number in it.
+    void attemptTitleInEachLanguage_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("es") << SelectedLanguage::spanish << QStringLiteral("Intento 3");
+        QTest::newRow("hi") << SelectedLanguage::hindi << QStringLiteral("प्रयास 3");
+    }
+    void attemptTitleInEachLanguage()
+    {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(QString, title);
+        LocalizationManager::shared().setLanguage(language);
+        const QString shown = TestAttemptList::row(2, AttemptedTest()).attemptTitle;
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QCOMPARE(shown, title);
     }
 
     // The course structure's copy is the first item with the id, in the first unit holding one;
@@ -380,7 +400,7 @@ private slots:
         QFETCH(bool, hasDate);
 
         const TestAttemptRow row = TestAttemptList::row(index, attempt);
-        QCOMPARE(row.attemptTitle, qtTrId("attempt") + numbered);
+        QCOMPARE(row.attemptTitle, QStringLiteral("Attempt") + numbered);
         QCOMPARE(row.timeTaken, timeTaken);
         QCOMPARE(row.score, score);
         QCOMPARE(int(row.status), status);
@@ -406,7 +426,7 @@ private slots:
         refreshed.test->attempts = {attempt(1, true, false), attempt(2, true, true)};
         vm->setCurrentItem(refreshed);
         QCOMPARE(details.attempts()->rowCount(), 2);
-        QCOMPARE(details.attempts()->rows().at(1).attemptTitle, qtTrId("attempt") + QStringLiteral(" 2"));
+        QCOMPARE(details.attempts()->rows().at(1).attemptTitle, QStringLiteral("Attempt 2"));
         QCOMPARE(details.attempts()->rows().at(1).status, TestAttemptRow::passed);
         // The given copy still decides the description.
         QCOMPARE(details.descriptionHtml(), QStringLiteral("<p>Read the guide first.</p>"));

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "assessment/TestQuestionController.h"
 #include "auth/KeychainViewModel.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "media/WebEngineStart.h"
 #include "ui/Alerts.h"
@@ -109,6 +110,8 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
+        // The English catalogue in place, as the app has it before its first screen.
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
     }
@@ -162,7 +165,7 @@ private slots:
         QQuickItem *second = m_scene->find(QStringLiteral("attemptRow1"));
         QVERIFY(first && second);
         QCOMPARE(ShellScene::find(first, QStringLiteral("attemptTitle"))->property("text").toString(),
-                 qtTrId("attempt") + QStringLiteral(" 1"));
+                 qtTrId("attemptNumber").arg(1));
         QCOMPARE(ShellScene::find(first, QStringLiteral("score"))->property("text").toString(),
                  QStringLiteral("7/10"));
         QCOMPARE(ShellScene::find(first, QStringLiteral("status"))->property("text").toString(),

@@ -6,6 +6,8 @@
 #include "TestMain.h"
 
 #include "auth/KeychainViewModel.h"
+#include "base/LocalizationManager.h"
+#include "course/CourseDetailSummary.h"
 #include "course/CourseDetailViewModel.h"
 #include "feedback/FeedbackState.h"
 #include "media/WebEngineStart.h"
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItemGrabResult>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -64,6 +67,31 @@ bool drawsSomething(QQuickItem *item)
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+// Whether the learner sees the item: its frame lies inside the window and the window's picture is not
+// one flat colour there (a notice laid out above the list's top edge, or drawn in no colour, is not
+// seen however it grabs on its own).
+bool seenInWindow(QQuickWindow &window, QQuickItem *item)
+{
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF frame = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, window.width(), window.height()).contains(frame))
+        return false;
+    const QImage image = window.grabWindow();
+    const QRect area =
+        QRectF(frame.topLeft() * image.devicePixelRatio(), frame.size() * image.devicePixelRatio())
+            .toAlignedRect() &
+        image.rect();
+    if (area.isEmpty())
+        return false;
+    const QRgb first = image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixel(x, y) != first)
                 return true;
     return false;
@@ -243,6 +271,172 @@ private slots:
         QTRY_VERIFY(m_scene->find(QStringLiteral("unit0")));
         QVERIFY(!m_scene->shown(QStringLiteral("archivedView")));
         QVERIFY(!m_scene->shown(QStringLiteral("learningPathPrerequisiteSection")));
+    }
+
+    // Each notice and section of the learn tab draws its text where the learner looks, whether the list
+    // scrolls itself (the enrolled learn tab) or grows inside the page.
+    void noticesShowTheirTexts_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("textItem");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("scrolls");
+        const auto es = SelectedLanguage::spanish;
+        const auto hi = SelectedLanguage::hindi;
+        const auto en = SelectedLanguage::english;
+        for (const bool scrolls : {false, true}) {
+            const QByteArray form = scrolls ? ", scrolling" : ", in a page";
+            QTest::newRow("archived" + form) << es << "is_archived"
+                                             << "archivedView"
+                                             << "message"
+                                             << "archivedMessage" << scrolls;
+            QTest::newRow("locked" + form) << hi << "is_locked_course"
+                                           << "lockedCourseView"
+                                           << "message"
+                                           << "overDueMsg" << scrolls;
+            QTest::newRow("prerequisite" + form) << es << "has_learning_path_prerequisite"
+                                                 << "learningPathPrerequisiteSection"
+                                                 << "heading"
+                                                 << "thisCoursehasaprerequisiteaspartLp" << scrolls;
+            QTest::newRow("learning path" + form) << en << "is_learning_path_course"
+                                                  << "learningPathSection"
+                                                  << "heading"
+                                                  << "courseIsIncludedInLp" << scrolls;
+        }
+    }
+
+    void noticesShowTheirTexts()
+    {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(QString, flag);
+        QFETCH(QString, notice);
+        QFETCH(QString, textItem);
+        QFETCH(QString, key);
+        QFETCH(bool, scrolls);
+        LocalizationManager::shared().setLanguage(language);
+        const auto restore =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        QVERIFY(load(104, [&](QJsonObject &detail) {
+            for (const char *each : {"is_archived", "is_locked_course", "has_learning_path_prerequisite",
+                                     "is_learning_path_course"})
+                detail.insert(QLatin1String(each), false);
+            detail.insert(flag, true);
+        }));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *list =
+            m_scene->show(QStringLiteral("PrimaryLearnListView"),
+                          {{QStringLiteral("courseDetailVM"), QVariant::fromValue(m_vm.get())},
+                           {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedback.get())},
+                           {QStringLiteral("fromMyCourse"), true},
+                           {QStringLiteral("scrolls"), scrolls}});
+        QVERIFY(list);
+        if (scrolls)
+            list->setHeight(844);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("unit0")));
+        QTRY_VERIFY(m_scene->shown(notice));
+        QQuickItem *text = ShellScene::find(m_scene->find(notice), textItem);
+        QVERIFY(text);
+        const QString expected = qtTrId(key.toUtf8().constData());
+        QVERIFY(expected != key);
+        QCOMPARE(text->property("text").toString(), expected);
+        QTRY_VERIFY2(seenInWindow(m_scene->window(), text), qPrintable(notice));
+        // Above the first unit, not over it.
+        QQuickItem *unit = m_scene->find(QStringLiteral("unit0"));
+        QVERIFY(text->mapToScene(QPointF(0, text->height())).y() <= unit->mapToScene(QPointF(0, 0)).y());
+    }
+
+    // The cover before enrolment is the course's own picture, asked of the server at the course's
+    // address; the signed-in learner's picture is not asked for.
+    void coverIsTheCoursePicture()
+    {
+        QVERIFY(load(104));
+        const QString cover = CourseDetailSummary::coverOf(*m_vm->courseDetail()).toString();
+        QVERIFY(!cover.isEmpty());
+        QVERIFY(m_app.server.clearRequests());
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *detail = m_scene->show(QStringLiteral("AllCourseDetailView"),
+                                           {{QStringLiteral("viewModel"), QVariant::fromValue(m_vm.get())}});
+        QVERIFY(detail);
+        detail->setHeight(844);
+        QQuickItem *coverItem = nullptr;
+        QTRY_VERIFY((coverItem = m_scene->find(QStringLiteral("courseCover"))) != nullptr);
+        QVERIFY(coverItem->isVisible());
+        auto *loader = qvariant_cast<QObject *>(coverItem->property("loader"));
+        QVERIFY(loader);
+        QCOMPARE(loader->property("address").toString(), cover);
+        const QString path = QUrl(cover).path();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const LoggedRequest &request : m_app.server.requests())
+                    if (request.path == path)
+                        return true;
+                return false;
+            }(),
+            replyTimeoutMs);
+        QTRY_VERIFY(!loader->property("imageData").toByteArray().isEmpty());
+        QVERIFY(seenInWindow(m_scene->window(), coverItem));
+        // No avatar stands in its place.
+        QVERIFY(!m_scene->find(QStringLiteral("placeholder")) ||
+                !m_scene->find(QStringLiteral("placeholder"))->isVisible());
+    }
+
+    // The about tab in Spanish and Hindi: each composite text is one sentence of the language, the
+    // singular for one, the dates with the language's month names.
+    void aboutTabTextsAreWholeSentences_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<int>("enrolled");
+        QTest::addColumn<QString>("creditScore");
+        QTest::addColumn<QString>("learners");
+        QTest::addColumn<QString>("authors");
+        QTest::addColumn<QString>("dates");
+        QTest::addColumn<QString>("credits");
+        QTest::newRow("es, one") << SelectedLanguage::spanish << 1 << "1.0"
+                                 << "1 alumno inscrito"
+                                 << "Autores: Ada, Grace"
+                                 << "05 ene 2021 - 05 feb 2021"
+                                 << "1 crédito de aprendizaje";
+        QTest::newRow("es, two") << SelectedLanguage::spanish << 2 << "2.5"
+                                 << "2 alumnos inscritos"
+                                 << "Autores: Ada, Grace"
+                                 << "05 ene 2021 - 05 feb 2021"
+                                 << "2.5 créditos de aprendizaje";
+        QTest::newRow("hi, one") << SelectedLanguage::hindi << 1 << "2.5"
+                                 << "1 शिक्षार्थी नामांकित"
+                                 << "लेखक: Ada, Grace"
+                                 << "05 जन॰ 2021 - 05 फ़र॰ 2021"
+                                 << "2.5 लर्निंग क्रेडिट";
+    }
+
+    void aboutTabTextsAreWholeSentences()
+    {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(int, enrolled);
+        QFETCH(QString, creditScore);
+        QFETCH(QString, learners);
+        QFETCH(QString, authors);
+        QFETCH(QString, dates);
+        QFETCH(QString, credits);
+        LocalizationManager::shared().setLanguage(language);
+        const auto restore =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        QVERIFY(load(104, [&](QJsonObject &detail) {
+            detail.insert("enrolled_students", enrolled);
+            detail.insert("credit_score", creditScore);
+        }));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *about = m_scene->show(QStringLiteral("MyCourseDetailAboutView"),
+                                          {{QStringLiteral("viewModel"), QVariant::fromValue(m_vm.get())}});
+        QVERIFY(about);
+        about->setHeight(844);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("learners")));
+        QCOMPARE(m_scene->find(QStringLiteral("learners"))->property("text").toString(), learners);
+        QCOMPARE(m_scene->find(QStringLiteral("authors"))->property("text").toString(), authors);
+        QCOMPARE(m_scene->find(QStringLiteral("dates"))->property("text").toString(), dates);
+        QCOMPARE(m_scene->find(QStringLiteral("creditText"))->property("text").toString(), credits);
+        QVERIFY(seenInWindow(m_scene->window(), m_scene->find(QStringLiteral("creditText"))));
     }
 
     // The about tab with every row: texts, the session and prerequisite cards, a tag chip opening the

@@ -54,24 +54,62 @@ private slots:
         // Course days are the same day everywhere: shown from a zone west of UTC.
         qputenv("TZ", "America/Los_Angeles");
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
 
-    void learnersText_data()
+    void cleanup() { LocalizationManager::shared().setLanguage(SelectedLanguage::english); }
+
+    // Each text is one sentence of the current language with the number or the names in it, and the
+    // dates are written the language's way; exactly one learner takes the singular.
+    void textsInEachLanguage_data()
     {
+        QTest::addColumn<SelectedLanguage>("language");
         QTest::addColumn<qint64>("enrolled");
-        QTest::addColumn<QString>("noun");
-        QTest::newRow("none") << qint64(0) << QStringLiteral("learners");
-        QTest::newRow("one") << qint64(1) << QStringLiteral("learner");
-        QTest::newRow("two") << qint64(2) << QStringLiteral("learners");
+        QTest::addColumn<QString>("learners");
+        QTest::addColumn<QString>("authors");
+        QTest::addColumn<QString>("dates");
+        const auto en = SelectedLanguage::english;
+        const auto es = SelectedLanguage::spanish;
+        const auto hi = SelectedLanguage::hindi;
+        QTest::newRow("en, none") << en << qint64(0) << QStringLiteral("0 learners enrolled")
+                                  << QStringLiteral("Authors: Ada, Grace")
+                                  << QStringLiteral("05 Jan 2024 - 29 Feb 2024");
+        QTest::newRow("en, one") << en << qint64(1) << QStringLiteral("1 learner enrolled")
+                                 << QStringLiteral("Authors: Ada, Grace")
+                                 << QStringLiteral("05 Jan 2024 - 29 Feb 2024");
+        QTest::newRow("es, one") << es << qint64(1) << QStringLiteral("1 alumno inscrito")
+                                 << QStringLiteral("Autores: Ada, Grace")
+                                 << QStringLiteral("05 ene 2024 - 29 feb 2024");
+        QTest::newRow("es, two") << es << qint64(2) << QStringLiteral("2 alumnos inscritos")
+                                 << QStringLiteral("Autores: Ada, Grace")
+                                 << QStringLiteral("05 ene 2024 - 29 feb 2024");
+        QTest::newRow("hi, one") << hi << qint64(1) << QStringLiteral("1 शिक्षार्थी नामांकित")
+                                 << QStringLiteral("लेखक: Ada, Grace")
+                                 << QStringLiteral("05 जन॰ 2024 - 29 फ़र॰ 2024");
+        QTest::newRow("hi, two") << hi << qint64(2) << QStringLiteral("2 शिक्षार्थी नामांकित")
+                                 << QStringLiteral("लेखक: Ada, Grace")
+                                 << QStringLiteral("05 जन॰ 2024 - 29 फ़र॰ 2024");
     }
 
-    void learnersText()
+    void textsInEachLanguage()
     {
+        QFETCH(SelectedLanguage, language);
         QFETCH(qint64, enrolled);
-        QFETCH(QString, noun);
-        QCOMPARE(MyCourseDetailAbout::learnersText(enrolled), QString::number(enrolled) + QLatin1Char(' ') +
-                                                                  localized(noun) +
-                                                                  QStringLiteral(" enrolled"));
+        QFETCH(QString, learners);
+        QFETCH(QString, authors);
+        QFETCH(QString, dates);
+        LocalizationManager::shared().setLanguage(language);
+        CourseDetail course = detail();
+        course.enrolledStudents = enrolled;
+        course.contributors = QStringLiteral("Ada, Grace");
+        course.startDate = QStringLiteral("2024-01-05");
+        course.endDate = QStringLiteral("2024-02-29");
+        MyCourseDetailAbout about;
+        about.setCourseDetail(course);
+        QCOMPARE(about.learnersText(), learners);
+        QCOMPARE(MyCourseDetailAbout::learnersText(enrolled), learners);
+        QCOMPARE(about.authorsText(), authors);
+        QCOMPARE(about.datesText(), dates);
     }
 
     void creditBadge_data()
@@ -206,7 +244,7 @@ private slots:
             QList<Prerequisite>{prerequisite(1, true), prerequisite(2, false), prerequisite(3, true)};
         about.setCourseDetail(course);
         QVERIFY(about.showAuthors());
-        QCOMPARE(about.authorsText(), localized(QStringLiteral("authors")) + QStringLiteral(" Ada, Grace"));
+        QCOMPARE(about.authorsText(), QStringLiteral("Authors: Ada, Grace"));
         QCOMPARE(about.tags(), course.tags);
         QVERIFY(!about.showPrerequisites());
         QCOMPARE(about.prerequisiteDescription(), QStringLiteral(" "));
@@ -214,6 +252,9 @@ private slots:
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions.constFirst().toMap().value("name").toString(), QStringLiteral("Kick-off"));
         QCOMPARE(sessions.constFirst().toMap().value("place").toString(), QStringLiteral("Online"));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
+        QCOMPARE(about.sessions().constFirst().toMap().value("place").toString(), QStringLiteral("En línea"));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
         QVERIFY(sessions.constFirst().toMap().value("schedule").toString().contains(QLatin1String("2027")));
 
         // With the flag the published ones show, in list order.

@@ -8,11 +8,14 @@
 #include "media/WebLinkPolicy.h"
 #include "media/WebPageBuilder.h"
 #include "media/WebViewViewModel.h"
+#include "ui/ColorCatalogue.h"
 
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -133,11 +136,13 @@ private slots:
         const QString scheme = QStringLiteral(":root { color-scheme: dark light; }");
         const QString wrap =
             QStringLiteral("word-wrap: break-word; overflow-wrap: break-word; color: #222222;");
-        const QString darkLinks = QStringLiteral("a { color: #3969B2; }");
+        const QString darkLinks = QStringLiteral("a { color: #4da3f0; }");
         QTest::newRow("standard") << int(WebPageBuilder::PageStyle::standard) << false << QStringList{lato16}
                                   << QStringList{lato18, scheme, darkLinks};
+        QTest::newRow("standard, dark") << int(WebPageBuilder::PageStyle::standard) << true
+                                        << QStringList{lato16, darkLinks} << QStringList{lato18, scheme};
         QTest::newRow("announcement") << int(WebPageBuilder::PageStyle::announcement) << true
-                                      << QStringList{lato18} << QStringList{lato16, scheme, darkLinks};
+                                      << QStringList{lato18, darkLinks} << QStringList{lato16, scheme};
         QTest::newRow("snippet, light") << int(WebPageBuilder::PageStyle::snippet) << false
                                         << QStringList{scheme, wrap} << QStringList{darkLinks, lato16};
         QTest::newRow("snippet, dark") << int(WebPageBuilder::PageStyle::snippet) << true
@@ -158,6 +163,39 @@ private slots:
             QVERIFY2(page.contains(text), qPrintable(text));
         for (const QString &text : absent)
             QVERIFY2(!page.contains(text), qPrintable(text));
+    }
+
+    // The engine's own link blue is unreadable on the dark surfaces a page lies on; the dark link
+    // colour reads on each of them (at least 4.5 : 1, as body text must).
+    void darkLinksReadOnDarkSurfaces_data()
+    {
+        QTest::addColumn<QString>("surface");
+        for (const char *name : {"base0", "backgroundNew", "neutrals100"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void darkLinksReadOnDarkSurfaces()
+    {
+        QFETCH(QString, surface);
+        const auto luminance = [](const QColor &color) {
+            const auto channel = [](double c) {
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+                   0.0722 * channel(color.blueF());
+        };
+        const std::optional<QColor> background = ColorCatalogue::asset(surface, ColorScheme::dark);
+        QVERIFY(background);
+        const double link = luminance(WebPageBuilder::darkLinkColor());
+        const double ground = luminance(*background);
+        const double contrast = (std::max(link, ground) + 0.05) / (std::min(link, ground) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+
+        WebPageBuilder::PageOptions options;
+        options.dark = true;
+        const QString page =
+            WebPageBuilder::page(QStringLiteral("<a href=\"https://example.org\">x</a>"), options);
+        QVERIFY(
+            page.contains(QStringLiteral("a { color: %1; }").arg(WebPageBuilder::darkLinkColor().name())));
     }
 
     void theStyleSheetComesFromTheResources()
@@ -274,12 +312,12 @@ private slots:
         SnippetWebViewViewModel model;
         model.setIsdarkMode(true);
         model.setFragment(QStringLiteral("<a href=\"https://example.org\">x</a>"));
-        QVERIFY(model.htmlContent().contains(QLatin1String("a { color: #3969B2; }")));
+        QVERIFY(model.htmlContent().contains(QLatin1String("a { color: #4da3f0; }")));
         model.setIsdarkMode(false);
         QVERIFY(!model.isdarkMode());
-        QVERIFY(model.htmlContent().contains(QLatin1String("a { color: #3969B2; }")));
+        QVERIFY(model.htmlContent().contains(QLatin1String("a { color: #4da3f0; }")));
         model.setFragment(QStringLiteral("<p>next</p>"));
-        QVERIFY(model.htmlContent().contains(QLatin1String("a { color: #3969B2; }")));
+        QVERIFY(model.htmlContent().contains(QLatin1String("a { color: #4da3f0; }")));
     }
 
     // --- The link policy

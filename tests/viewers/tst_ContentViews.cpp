@@ -258,7 +258,8 @@ private slots:
         QCOMPARE(events(), (QStringList{QStringLiteral("CAUDVIEW"), QStringLiteral("CAUDVIEW")}));
     }
 
-    // The link: the address in Poppins 17 (drawn with Lato), wrapping; a tap records it.
+    // The link: the address in Poppins 17 (drawn with Lato) on one line, a long one shortened in the
+    // middle rather than broken mid-word; a tap records the whole address.
     void linkShowsItsAddress()
     {
         auto *viewModel = new LearnDetailViewModel(std::nullopt, std::nullopt, m_owner.get());
@@ -273,7 +274,11 @@ private slots:
         QQuickItem *text = find(screenOf(*view), QStringLiteral("linkText"));
         QCOMPARE(text->property("text").toString(), *link.url);
         QCOMPARE(text->property("font").value<QFont>().pixelSize(), 17);
-        QVERIFY(text->property("lineCount").toInt() > 1);
+        QCOMPARE(text->property("lineCount").toInt(), 1);
+        QCOMPARE(text->property("elide").toInt(), int(Qt::ElideMiddle));
+        QVERIFY(text->property("truncated").toBool());
+        QVERIFY(text->property("contentWidth").toReal() <= text->width());
+        QVERIFY(text->mapToScene(QPointF(text->width(), 0)).x() <= view->width());
         QVERIFY(tap(*view, text));
         QTRY_COMPARE(viewModel->detailUrl(), *link.url);
         QVERIFY(viewModel->showDetail());

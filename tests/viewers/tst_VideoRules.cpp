@@ -2,6 +2,7 @@
 // card's tap picks, the duration label, when seeking is already free, and the stored watched-time
 // texts.
 #include "TestMain.h"
+#include "base/LocalizationManager.h"
 #include "viewers/Utility.h"
 #include "viewers/VideoRules.h"
 
@@ -174,24 +175,34 @@ private slots:
 
     void durationLabel_data()
     {
+        QTest::addColumn<SelectedLanguage>("language");
         QTest::addColumn<qint64>("hours");
         QTest::addColumn<qint64>("minutes");
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing") << qint64(0) << qint64(0) << qint64(0) << "0sec";
-        QTest::newRow("minutes") << qint64(0) << qint64(2) << qint64(0) << "2min 0sec";
-        QTest::newRow("hours and seconds") << qint64(1) << qint64(0) << qint64(5) << "1h 5sec";
-        QTest::newRow("no minutes") << qint64(2) << qint64(0) << qint64(30) << "2h 30sec";
-        QTest::newRow("all three") << qint64(1) << qint64(2) << qint64(3) << "1h 2min 3sec";
+        const auto en = SelectedLanguage::english;
+        QTest::newRow("nothing") << en << qint64(0) << qint64(0) << qint64(0) << "0sec";
+        QTest::newRow("minutes") << en << qint64(0) << qint64(2) << qint64(0) << "2min 0sec";
+        QTest::newRow("hours and seconds") << en << qint64(1) << qint64(0) << qint64(5) << "1h 5sec";
+        QTest::newRow("no minutes") << en << qint64(2) << qint64(0) << qint64(30) << "2h 30sec";
+        QTest::newRow("all three") << en << qint64(1) << qint64(2) << qint64(3) << "1h 2min 3sec";
+        QTest::newRow("es, all three")
+            << SelectedLanguage::spanish << qint64(1) << qint64(2) << qint64(3) << "1 h 2 min 3 s";
+        QTest::newRow("hi, minutes") << SelectedLanguage::hindi << qint64(0) << qint64(3) << qint64(0)
+                                     << "3 मिनट 0 सेकंड";
     }
     void durationLabel()
     {
+        QFETCH(SelectedLanguage, language);
         QFETCH(qint64, hours);
         QFETCH(qint64, minutes);
         QFETCH(qint64, seconds);
         QFETCH(QString, expected);
-        // Without a catalogue each unit shows its key.
-        QCOMPARE(VideoRules::durationLabel(Duration{hours, minutes, seconds}), expected);
+        // One whole text of the language, the numbers in their places.
+        LocalizationManager::shared().setLanguage(language);
+        const QString label = VideoRules::durationLabel(Duration{hours, minutes, seconds});
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QCOMPARE(label, expected);
     }
 
     // Seeking is free once the stored maximum covers the duration; without either nothing is decided.

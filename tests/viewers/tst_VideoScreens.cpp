@@ -4,6 +4,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
 #include "base/Analytics.h"
+#include "base/LocalizationManager.h"
 #include "viewers/VideoCardModel.h"
 #include "viewers/VideoWrapperModel.h"
 
@@ -98,7 +99,12 @@ class VideoScreensTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_engine.addImportPath(QStringLiteral("qrc:/")); }
+    void initTestCase()
+    {
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        // The English catalogue in place, as the app has it before its first screen.
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
     void init() { Analytics::shared().clear(); }
 
     // What the card shows: the duration label with its units, the badge only when locked, the
