@@ -188,6 +188,11 @@ QStringList CatalogueLanguage::stitchedKeys(const QString &text) const
 {
     if (m_translations.contains(text))
         return {};
+    // A text that one catalogue text with arguments gives whole is a sentence, not a stitching.
+    for (const auto &[key, pattern] : m_withArguments) {
+        if (pattern.match(text).hasMatch())
+            return {};
+    }
     const auto isWordCharacter = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
     QString rest = text;
     QStringList keys;

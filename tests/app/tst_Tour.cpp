@@ -357,6 +357,10 @@ private slots:
         QTest::newRow("placeholder") << "hi"
                                      << "--" << none << false << "--"
                                      << "";
+        QTest::newRow("one catalogue text with arguments, whose words other texts share")
+            << "es"
+            << "3 min 0 s" << none << false << "3min 0sec"
+            << "";
         QTest::newRow("a screen that scrolls sideways")
             << "en"
             << "Page"
