@@ -1311,5 +1311,13 @@
         <source>This file can't be shown here.</source>
         <translation>This file can't be shown here.</translation>
     </message>
+    <message id="welcomeBackAlone">
+        <source>Welcome back!</source>
+        <translation>Welcome back!</translation>
+    </message>
+    <message id="youHaveOneMoreAttemptLeft">
+        <source>You have %1 more attempt left</source>
+        <translation>You have %1 more attempt left</translation>
+    </message>
 </context>
 </TS>

@@ -1311,5 +1311,13 @@
         <source>This file can't be shown here.</source>
         <translation>Este archivo no se puede mostrar aquí.</translation>
     </message>
+    <message id="welcomeBackAlone">
+        <source>Welcome back!</source>
+        <translation>¡Hola de nuevo!</translation>
+    </message>
+    <message id="youHaveOneMoreAttemptLeft">
+        <source>You have %1 more attempt left</source>
+        <translation>Te queda %1 intento más</translation>
+    </message>
 </context>
 </TS>

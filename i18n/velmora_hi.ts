@@ -1311,5 +1311,13 @@
         <source>This file can't be shown here.</source>
         <translation>यह फ़ाइल यहाँ नहीं दिखाई जा सकती।</translation>
     </message>
+    <message id="welcomeBackAlone">
+        <source>Welcome back!</source>
+        <translation>फिर से स्वागत है!</translation>
+    </message>
+    <message id="youHaveOneMoreAttemptLeft">
+        <source>You have %1 more attempt left</source>
+        <translation>आपके पास %1 और प्रयास शेष है</translation>
+    </message>
 </context>
 </TS>

@@ -65,6 +65,14 @@ HideWithScreenshot {
             vm.timeTrackerManager = timeTrackerManager
     }
 
+    // The test controls follow the intro, which never locks an instructor-led course's test.
+    Binding {
+        target: root.vm
+        property: "isFromILT"
+        value: root.fromILT
+        when: root.vm !== null
+    }
+
     Connections {
         target: root.vm
         function onCloseRequested() { root.closeRequested(); root.dismissRequested() }

@@ -32,7 +32,7 @@ Rectangle {
                 y: 32
                 width: 24
                 height: 24
-                name: "close"
+                name: "Cross"
                 template: true
                 tint: Theme.neutralsBase1
                 fillMode: Image.PreserveAspectFit
@@ -45,8 +45,7 @@ Rectangle {
         Text {
             objectName: "welcomeBack"
             width: parent.width
-            //% "Welcome back,"
-            text: qsTrId("welcomeBack")
+            text: root.lastCourseVM.welcomeTitle
             font: TextStyle.heading1
             color: Theme.neutralsBase1
             wrapMode: Text.Wrap
@@ -54,6 +53,7 @@ Rectangle {
         Text {
             objectName: "welcomeName"
             width: parent.width
+            visible: text !== ""
             text: root.lastCourseVM.welcomeName
             font: TextStyle.heading1
             color: Theme.neutralsBase1

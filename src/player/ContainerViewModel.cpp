@@ -2,6 +2,7 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
+#include "assessment/TestIntroModel.h"
 #include "assessment/TestViewModel.h"
 #include "auth/ForcedSignOut.h"
 #include "base/CaseIterable.h"
@@ -232,9 +233,12 @@ std::optional<AttemptedTest> ContainerViewModel::openAttempt(const Test &test)
 
 TestControlKind::Kind ContainerViewModel::testControl(const Secondary &secondary)
 {
-    if (secondary.type != SecondaryType::test || !secondary.test || !secondary.test->testId)
-        return TestControlKind::none;
-    if (CourseDrippingHandler::isOpen(secondary) == std::optional<bool>(false))
+    return testControl(secondary, CourseDrippingHandler::isOpen(secondary) != std::optional<bool>(false));
+}
+
+TestControlKind::Kind ContainerViewModel::testControl(const Secondary &secondary, bool isUnlocked)
+{
+    if (secondary.type != SecondaryType::test || !secondary.test || !secondary.test->testId || !isUnlocked)
         return TestControlKind::none;
     const Test &test = *secondary.test;
     if (test.attempts.isEmpty())
@@ -257,7 +261,20 @@ qint64 ContainerViewModel::timeRemaning(const Test &test)
 
 TestControlKind::Kind ContainerViewModel::testControl() const
 {
-    return m_secondary ? testControl(*m_secondary) : TestControlKind::none;
+    if (!m_secondary)
+        return TestControlKind::none;
+    // The bottom row agrees with the intro above it: a test the intro shows locked cannot be started.
+    const bool unlocked =
+        TestIntroModel::isUnlocked(TestIntroModel::validSecondary(m_secondary, courseDetail), m_isFromILT);
+    return testControl(*m_secondary, unlocked);
+}
+
+void ContainerViewModel::setIsFromILT(bool value)
+{
+    if (m_isFromILT == value)
+        return;
+    m_isFromILT = value;
+    emit secondaryChanged();
 }
 
 QString ContainerViewModel::testControlKey() const
@@ -285,7 +302,7 @@ void ContainerViewModel::startTest(TestViewModel *testVM)
     if (!testVM || !m_secondary || testVM->isLoading())
         return;
     const Secondary &item = *m_secondary;
-    switch (testControl(item)) {
+    switch (testControl()) {
     case TestControlKind::none:
         return;
     case TestControlKind::start:
@@ -599,11 +616,9 @@ void ContainerViewModel::markCourseVisit(qint64 id, bool isCompleted)
             }
             if (!self)
                 return;
-            // Only the client's own "no data" (a reply without payload) stands for the returned
-            // guided test; a real 402 from the server is a failure like any other.
-            const bool emptyReply =
-                isNoDataFound(error, status) || (status == 200 && error.message().isEmpty());
-            if (emptyReply) {
+            // Only the client's own "no data" (a 2xx without payload) stands for the returned guided
+            // test. A real 402 from the server, and a 2xx whose body does not decode, are failures.
+            if (isNoDataFound(error, status)) {
                 emit self->CourseVisitReturnCall(guidedReturnMarker());
                 return;
             }

@@ -76,6 +76,8 @@ class ContainerViewModel : public QObject {
     Q_PROPERTY(int latestUnitIndex READ latestUnitIndex NOTIFY latestUnitIndexChanged)
     Q_PROPERTY(bool hasCourseCompletion READ hasCourseCompletion NOTIFY courseCompletionChanged)
     Q_PROPERTY(bool isCourseCompleted READ isCourseCompleted NOTIFY courseCompletionChanged)
+    // The player was opened from an instructor-led course: its tests are never locked.
+    Q_PROPERTY(bool isFromILT READ isFromILT WRITE setIsFromILT NOTIFY secondaryChanged)
     // The text key of the test control offered on the current item; empty for none.
     Q_PROPERTY(QString testControlKey READ testControlKey NOTIFY secondaryChanged)
     Q_PROPERTY(double timeRemaning READ timeRemaningNumber NOTIFY secondaryChanged)
@@ -139,7 +141,10 @@ public:
     // never shown.
     bool hasCourseCompletion() const { return m_courseCompletionReceived; }
     bool isCourseCompleted() const;
+    // The current item's control: locked exactly when its test intro shows it locked.
     TestControlKind::Kind testControl() const;
+    bool isFromILT() const { return m_isFromILT; }
+    void setIsFromILT(bool value);
     QString testControlKey() const;
     qint64 timeRemaning() const;
     bool isFeedBackScreenShown() const { return m_isFeedBackScreenShown; }
@@ -158,8 +163,10 @@ public:
     // The page kind of an item's type: content → content, test → assessment, assignment →
     // assignment, section → session.
     static PageType pageType(SecondaryType type);
-    // What the player offers on a test item; none for another kind or a locked one.
+    // What the player offers on a test item; none for another kind or a locked one. The one-argument
+    // form takes the item's own open flag for the lock; the player passes the test intro's verdict.
     static TestControlKind::Kind testControl(const Secondary &secondary);
+    static TestControlKind::Kind testControl(const Secondary &secondary, bool isUnlocked);
     // The attempt left open (the first one not submitted), if any.
     static std::optional<AttemptedTest> openAttempt(const Test &test);
     // The seconds for the question screen: the open attempt's time spent (0 for a new attempt); for a
@@ -291,6 +298,7 @@ private:
     bool m_isUnitCompleted = false;
     int m_latestUnitIndex = -1;
     bool m_isFeedBackScreenShown = false;
+    bool m_isFromILT = false;
     bool m_courseCompletionReceived = false;
     bool m_completionInFlight = false;
     bool m_unitInFlight = false;

@@ -80,10 +80,26 @@ QString LastCourseViewModel::courseName() const
     return m_lastCourse ? m_lastCourse->name.value_or(QString()) : QString();
 }
 
-QString LastCourseViewModel::welcomeName() const
+namespace {
+
+QString storedFirstName()
 {
     const std::optional<User> user = Auth::user();
-    return (user ? user->firstName : QString()) + QLatin1Char('!');
+    return user ? user->firstName.trimmed() : QString();
+}
+
+} // namespace
+
+QString LastCourseViewModel::welcomeTitle() const
+{
+    // A lone "!" under "Welcome back," reads as a fault: without a name the greeting is one line.
+    return storedFirstName().isEmpty() ? qtTrId("welcomeBackAlone") : qtTrId("welcomeBack");
+}
+
+QString LastCourseViewModel::welcomeName() const
+{
+    const QString name = storedFirstName();
+    return name.isEmpty() ? QString() : name + QLatin1Char('!');
 }
 
 QString LastCourseViewModel::learningLine() const
@@ -107,16 +123,19 @@ void LastCourseViewModel::checkLastCourseVisited(MainViewModel & /*mainViewModel
                 self->handleResult(result.value());
                 return;
             }
-            // A reply that came but was not a last course changes nothing.
-            if (status == 200)
-                return;
             const ServiceError &error = result.error();
-            if (failureOutcome(error, status) == FailureOutcome::signOut) {
+            const FailureOutcome outcome = failureOutcome(error, status);
+            // A reply without payload names no last course: nothing changes, the page is not offered.
+            if (outcome == FailureOutcome::noData)
+                return;
+            if (outcome == FailureOutcome::signOut) {
                 logUnauthorizedEvent(sentToken, AppSettings::shared().getHost());
                 forcedSignOut(401);
                 return;
             }
-            // No data is no last course: the page is not offered.
+            // Anything else, a reply whose body does not decode included, is the request's failure.
+            qCWarning(lcLastCourse) << "the last course was not received:" << status.value_or(0)
+                                    << error.localizedDescription();
             self->setViewState(*stateForFailure<LastCourse>(error, status, QString()));
         });
 }

@@ -35,7 +35,9 @@ class LastCourseViewModel : public QObject, public ResumeCheck {
     // condition (the share composer is not opening).
     Q_PROPERTY(bool pageOffered READ pageOffered NOTIFY pageOfferedChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY lastCourseChanged)
-    // The second welcome line: the stored user's first name and "!".
+    // The welcome: "Welcome back," over the stored user's first name and "!"; without a name, one
+    // line that reads well alone and an empty second line.
+    Q_PROPERTY(QString welcomeTitle READ welcomeTitle NOTIFY lastCourseChanged)
     Q_PROPERTY(QString welcomeName READ welcomeName NOTIFY lastCourseChanged)
     // "You were learning" and the course name in quotation marks, the name in bold (styled text, the
     // name escaped).
@@ -59,6 +61,7 @@ public:
     void setIsCourseCompleted(bool completed);
     bool pageOffered() const;
     QString courseName() const;
+    QString welcomeTitle() const;
     QString welcomeName() const;
     QString learningLine() const;
 

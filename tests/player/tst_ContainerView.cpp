@@ -9,9 +9,11 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "app/LocalObjectStore.h"
+#include "course/CourseDetailQuery.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestViewModel.h"
 #include "auth/KeychainViewModel.h"
+#include "base/LocalizationManager.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "player/ContainerViewModel.h"
@@ -28,6 +30,23 @@ namespace {
 QUrl data(const QString &file)
 {
     return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+}
+
+// Every visible item under `root` that reaches past the window's sides, with its place.
+QStringList pastTheEdge(QQuickItem *root, qreal windowWidth)
+{
+    QStringList found;
+    if (!root || !root->isVisible() || root->opacity() == 0)
+        return found;
+    const QRectF rect = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+    if (rect.width() > 0 && (rect.left() < -0.5 || rect.right() > windowWidth + 0.5))
+        found.append(QStringLiteral("%1 (%2) from %3 to %4")
+                         .arg(root->objectName(), QString::fromLatin1(root->metaObject()->className()))
+                         .arg(rect.left())
+                         .arg(rect.right()));
+    for (QQuickItem *child : root->childItems())
+        found += pastTheEdge(child, windowWidth);
+    return found;
 }
 
 } // namespace
@@ -51,11 +70,17 @@ class TestContainerView : public QObject {
 
     QQuickItem *open(qint64 courseId, int primaryIndex, int secondaryIndex)
     {
-        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        if (!outline)
+            return nullptr;
+        const qint64 unitId = outline->structurePrimaryList.at(primaryIndex).id;
+        // The detail as the course screen holds it: with the open unit's items.
+        const std::optional<CourseDetail> detail =
+            fetchRecord<CourseDetail>(API::getCourseDetail(courseId, CourseDetailQuery{unitId}));
         if (!detail)
             return nullptr;
-        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(
-            API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);
         m_vm->setTimeTrackerManager(m_tracker.get());
         // The player's test engine on an answer store of its own.
@@ -165,6 +190,65 @@ private slots:
         QTRY_COMPARE(currentPage()->property("secondaryId").toLongLong(), qint64(7001));
         QCOMPARE(currentPage()->property("becameCurrentCalls").toInt(), 0);
         QCOMPARE(m_vm->pageKind(), int(ScreenKind::contents));
+    }
+
+    // The bottom row on a test item, in every language: the test control, Previous and Next are all
+    // on screen, each title inside its button and the window.
+    void theBottomRowFitsTheWindow_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<int>("secondaryIndex");
+        QTest::addColumn<QString>("control");
+        for (const auto &[name, language] : {std::pair{"English", SelectedLanguage::english},
+                                             std::pair{"Spanish", SelectedLanguage::spanish},
+                                             std::pair{"Hindi", SelectedLanguage::hindi}}) {
+            QTest::addRow("%s, retake", name) << language << 1 << "retakeTest";
+            QTest::addRow("%s, continue", name) << language << 2 << "continueTest";
+        }
+    }
+
+    void theBottomRowFitsTheWindow()
+    {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(int, secondaryIndex);
+        QFETCH(QString, control);
+        LocalizationManager::shared().setLanguage(language);
+        const auto english = qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        QVERIFY(open(101, 0, secondaryIndex));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->testControlKey(), control);
+        QQuickItem *bar = m_scene->find(QStringLiteral("playerControlBar"));
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->height() > 0);
+        for (const QString &name :
+             {QStringLiteral("previousButton"), QStringLiteral("testControlButton"), QStringLiteral("nextButton")}) {
+            QQuickItem *button = ShellScene::find(bar, name);
+            QVERIFY2(button && button->isVisible(), qPrintable(name));
+            QVERIFY2(button->width() > 0, qPrintable(name));
+            // Each title is inside its own button.
+            QQuickItem *title = ShellScene::find(button, QStringLiteral("title"));
+            QVERIFY2(title, qPrintable(name));
+            const QRectF outer = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            const QRectF inner = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            QVERIFY2(outer.contains(inner), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6,%7 %8x%9")
+                                                           .arg(name)
+                                                           .arg(inner.x())
+                                                           .arg(inner.y())
+                                                           .arg(inner.width())
+                                                           .arg(inner.height())
+                                                           .arg(outer.x())
+                                                           .arg(outer.y())
+                                                           .arg(outer.width())
+                                                           .arg(outer.height())));
+            QVERIFY2(title->property("text").toString() == localized(name == QLatin1String("previousButton")
+                                                                         ? QStringLiteral("previousItem")
+                                                                     : name == QLatin1String("nextButton")
+                                                                         ? QStringLiteral("nextItem")
+                                                                         : control),
+                     qPrintable(name));
+        }
+        const QStringList past = pastTheEdge(bar, m_scene->window().width());
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
     }
 
     // Start on a test item pushes the question screen once the engine has the attempt; the engine's
