@@ -32,23 +32,6 @@ QUrl data(const QString &file)
     return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
 }
 
-// Every visible item under `root` that reaches past the window's sides, with its place.
-QStringList pastTheEdge(QQuickItem *root, qreal windowWidth)
-{
-    QStringList found;
-    if (!root || !root->isVisible() || root->opacity() == 0)
-        return found;
-    const QRectF rect = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
-    if (rect.width() > 0 && (rect.left() < -0.5 || rect.right() > windowWidth + 0.5))
-        found.append(QStringLiteral("%1 (%2) from %3 to %4")
-                         .arg(root->objectName(), QString::fromLatin1(root->metaObject()->className()))
-                         .arg(rect.left())
-                         .arg(rect.right()));
-    for (QQuickItem *child : root->childItems())
-        found += pastTheEdge(child, windowWidth);
-    return found;
-}
-
 } // namespace
 
 // The player screen against the demo server, with doubles for the pages other areas build: the page
@@ -247,7 +230,7 @@ private slots:
                                                                          : control),
                      qPrintable(name));
         }
-        const QStringList past = pastTheEdge(bar, m_scene->window().width());
+        const QStringList past = ShellScene::pastTheEdge(bar, m_scene->window().width());
         QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
     }
 
