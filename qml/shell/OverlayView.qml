@@ -80,7 +80,27 @@ Rectangle {
         }
     }
 
+    // A failed open says why; "continue learning" tries again.
+    Text {
+        objectName: "overlayFailure"
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        visible: text !== "" && !root.lastCourseVM.isLoading
+        text: root.lastCourseVM.detailFailureText
+        font: TextStyle.contentRegular16
+        color: Theme.error
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
     Row {
+        id: buttons
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 25
         anchors.left: parent.left

@@ -102,6 +102,18 @@ QString LastCourseViewModel::welcomeName() const
     return name.isEmpty() ? QString() : name + QLatin1Char('!');
 }
 
+QString LastCourseViewModel::detailFailureText() const
+{
+    // A course already completed (400) is the opener's notice, not a failure to show here.
+    if (m_viewState1.kind() == ViewStateCase::failureWithStatusCode && !m_isCourseCompleted)
+        return qtTrId("somethingWentWrong");
+    const ServiceError *error = m_viewState1.error();
+    if (!error)
+        return QString();
+    return error->kind() == ServiceError::Kind::noInternetConnection ? qtTrId("noNetwork")
+                                                                      : qtTrId("somethingWentWrong");
+}
+
 QString LastCourseViewModel::learningLine() const
 {
     return qtTrId("youWereLearning") + QStringLiteral("<b> &quot;") + courseName().toHtmlEscaped() +
@@ -175,6 +187,9 @@ void LastCourseViewModel::getLastCourseDetail()
         return;
     }
     setIsLoading(true);
+    // A retry clears the failure shown for the last try.
+    if (m_viewState1.kind() != ViewStateCase::loading)
+        setViewState1(ViewState<CourseDetail>::loading());
     CourseDetailQuery query;
     query.primary_id = m_lastCourse->lastVisitedStructurePrimaryId.value_or(0);
     QPointer<LastCourseViewModel> self(this);

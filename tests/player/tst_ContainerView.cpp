@@ -19,6 +19,7 @@
 #include "player/ContainerViewModel.h"
 #include "player/TimeTrackerManager.h"
 #include "shell/ScreenRegistry.h"
+#include "viewers/ContentPages.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -232,6 +233,32 @@ private slots:
         }
         const QStringList past = ShellScene::pastTheEdge(bar, m_scene->window().width());
         QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+    }
+
+    // The resume page's road: the player made from the course detail's copy of the unit shows the real
+    // content page with the item's material.
+    void theResumeRoadShowsTheItemsMaterials()
+    {
+        ContentPages::registerContentsPage(*m_registry);
+        const std::optional<CourseDetail> detail =
+            fetchRecord<CourseDetail>(API::getCourseDetail(104, CourseDetailQuery{3005}));
+        QVERIFY(detail);
+        const Primary &unit = detail->structurePrimaryList.at(0);
+        QVERIFY(unit.secondary);
+        QCOMPARE(unit.secondary->at(0).content->materials.size(), 1);
+        const PrimaryDetail held{true, unit.id, unit.name, unit.isAvailable, *unit.secondary};
+        m_vm = std::make_unique<ContainerViewModel>(held, *detail, 0, 0);
+        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_testVM.reset();
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("ContainerView"),
+                              {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}}));
+        QVERIFY(settled(*m_vm));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = currentPage()) != nullptr);
+        QCOMPARE(page->objectName(), QStringLiteral("contentsView"));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("material_0")));
+        QVERIFY(m_scene->find(QStringLiteral("material_0"))->height() > 0);
     }
 
     // Start on a test item pushes the question screen once the engine has the attempt; the engine's

@@ -431,6 +431,35 @@ private slots:
         }
     }
 
+    // With the server away, "continue learning" says why on the page, translated, and tapped again it
+    // opens the course once the server answers.
+    void aFailedOpenSaysWhyAndContinueTriesAgain()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("getCourseDetail"))));
+        LastCourseViewModel model;
+        model.showLastCourse(lastCourse(104, 3005, 7012));
+        model.setShowOverlay(true);
+        ShellScene scene;
+        QVERIFY(scene.show(QStringLiteral("OverlayView"),
+                           {{QStringLiteral("lastCourseVM"), QVariant::fromValue(&model)}}));
+        QVERIFY(!scene.shown(QStringLiteral("overlayFailure")));
+        QMetaObject::invokeMethod(scene.find(QStringLiteral("continueButton")), "action");
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), 20000);
+        QCOMPARE(int(model.viewState1Case()), int(ViewStateCase::failure));
+        QCOMPARE(model.detailFailureText(), qtTrId("noNetwork"));
+        QVERIFY(scene.shown(QStringLiteral("overlayFailure")));
+        QCOMPARE(scene.find(QStringLiteral("overlayFailure"))->property("text").toString(), qtTrId("noNetwork"));
+        QVERIFY(!model.showContainerView());
+
+        // The server is back.
+        m_server.clearFaults();
+        QMetaObject::invokeMethod(scene.find(QStringLiteral("continueButton")), "action");
+        QTRY_VERIFY_WITH_TIMEOUT(model.showContainerView(), 20000);
+        QCOMPARE(model.detailFailureText(), QString());
+        QVERIFY(!scene.shown(QStringLiteral("overlayFailure")));
+    }
+
     // The page on screen: the welcome with the learner's name, the course named (as text, never
     // markup), the cross and "maybe later" closing it, "continue" loading the course.
     void thePage()
