@@ -92,7 +92,7 @@ ContainerViewModel::ContainerViewModel(std::optional<PrimaryDetail> primaryDetai
         }
     }
     if (primaryIndex >= 0 && primaryIndex < unitCount()) {
-        if (m_datasource.at(int(primaryIndex)).second)
+        if (m_datasource.at(int(primaryIndex)).second && !needsUnit(int(primaryIndex), int(secondaryIndex)))
             select(int(primaryIndex), int(secondaryIndex), How::opened);
         else
             sendPrimary(int(primaryIndex), int(secondaryIndex), How::opened);
@@ -457,9 +457,21 @@ void ContainerViewModel::jumpToOpenItem()
     goTo(unit, m_leastOpen->secondaryIndex, How::jumped);
 }
 
+bool ContainerViewModel::needsUnit(int mainIndex, int index) const
+{
+    const std::optional<Position> at = resolve(mainIndex, index);
+    const qint64 unitId = m_datasource.at(mainIndex).first.id;
+    // A course or unit without an id cannot be loaded: its copy is all there is.
+    if (!at || courseDetail.id <= 0 || unitId <= 0 || m_loadedUnits.contains(unitId))
+        return false;
+    const Secondary &item = m_datasource.at(at->mainIndex).second->secondaries.at(at->index);
+    return item.type == SecondaryType::content && (!item.content || item.content->materials.isEmpty());
+}
+
 void ContainerViewModel::goTo(int mainIndex, int index, How how)
 {
-    if (m_datasource.at(mainIndex).second) {
+    // A held copy that lacks the item's materials is loaded whole first, else the page is blank.
+    if (m_datasource.at(mainIndex).second && !needsUnit(mainIndex, index)) {
         if (how == How::jumped && m_unitInFlight) {
             // A jump overrides the unit being loaded: its reply will be dropped.
             ++m_unitGeneration;
@@ -521,6 +533,7 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
             if (at < 0)
                 return;
             PrimaryDetail unit = result.value();
+            self->m_loadedUnits.insert(unitId);
             CourseDrippingHandler::retainIsOpenStates(unit, self->courseDetail, unitId);
             self->m_datasource[at].second = std::move(unit);
             self->select(at, secondaryIndex, how);

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -268,6 +269,9 @@ private:
     std::optional<Position> stepBack() const;
     std::optional<LeastOpen> dripPosition() const;
 
+    // The unit at `mainIndex` is held but its item at `index` lacks what its page shows (a content
+    // item without materials, as a course structure's copy may be) and the unit was never loaded.
+    bool needsUnit(int mainIndex, int index) const;
     void goTo(int mainIndex, int index, How how);
     void select(int mainIndex, int index, How how);
     void advance();
@@ -302,6 +306,8 @@ private:
     bool m_courseCompletionReceived = false;
     bool m_completionInFlight = false;
     bool m_unitInFlight = false;
+    // The units loaded whole from the server (not copies from the course structure).
+    QSet<qint64> m_loadedUnits;
     // The unit load that is current; a reply for any other is dropped.
     int m_unitGeneration = 0;
     // The item a completion waits for confirmation of.

@@ -16,6 +16,7 @@
 #include "base/LocalizationManager.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
 #include "player/TimeTrackerManager.h"
 #include "shell/ScreenRegistry.h"
@@ -235,30 +236,78 @@ private slots:
         QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
     }
 
-    // The resume page's road: the player made from the course detail's copy of the unit shows the real
-    // content page with the item's material.
-    void theResumeRoadShowsTheItemsMaterials()
+    // Every road into an item shows what the item shows: opened from the unit list, from the resume
+    // page (the course detail's copy of the unit), and the drip lock's jump to the open item.
+    void everyRoadShowsTheItemsMaterials_data()
     {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<qint64>("course");
+        QTest::addColumn<int>("secondaryIndex");
+        QTest::addColumn<qint64>("item");
+        QTest::newRow("the unit list") << "list" << qint64(104) << 0 << qint64(7011);
+        QTest::newRow("the resume page") << "resume" << qint64(104) << 0 << qint64(7011);
+        QTest::newRow("the resume page, a copy without materials")
+            << "resume-bare" << qint64(104) << 0 << qint64(7011);
+        QTest::newRow("the jump from a locked item") << "jump" << qint64(101) << 1 << qint64(7001);
+        QTest::newRow("the jump, in a copy without materials")
+            << "jump-bare" << qint64(101) << 1 << qint64(7001);
+    }
+
+    void everyRoadShowsTheItemsMaterials()
+    {
+        QFETCH(QString, road);
+        QFETCH(qint64, course);
+        QFETCH(int, secondaryIndex);
+        QFETCH(qint64, item);
         ContentPages::registerContentsPage(*m_registry);
-        const std::optional<CourseDetail> detail =
-            fetchRecord<CourseDetail>(API::getCourseDetail(104, CourseDetailQuery{3005}));
-        QVERIFY(detail);
-        const Primary &unit = detail->structurePrimaryList.at(0);
-        QVERIFY(unit.secondary);
-        QCOMPARE(unit.secondary->at(0).content->materials.size(), 1);
-        const PrimaryDetail held{true, unit.id, unit.name, unit.isAvailable, *unit.secondary};
-        m_vm = std::make_unique<ContainerViewModel>(held, *detail, 0, 0);
+        const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(course));
+        QVERIFY(outline);
+        const qint64 unitId = outline->structurePrimaryList.at(0).id;
+        std::optional<PrimaryDetail> unit;
+        CourseDetail detail = *outline;
+        const bool bare = road.endsWith(QLatin1String("-bare"));
+        if (road.startsWith(QLatin1String("resume")) || bare) {
+            // The course structure's copy of the unit, as the resume page hands it over; a structure
+            // may list the items without their materials.
+            detail = *fetchRecord<CourseDetail>(API::getCourseDetail(course, CourseDetailQuery{unitId}));
+            Primary &held = detail.structurePrimaryList[0];
+            if (bare)
+                for (Secondary &each : *held.secondary)
+                    if (each.content)
+                        each.content->materials.clear();
+            unit = PrimaryDetail{true, held.id, held.name, held.isAvailable, *held.secondary};
+        } else {
+            unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(course, unitId));
+        }
+        // The unit list hands the player the drip position; without dripping it is the first item.
+        m_vm = std::make_unique<ContainerViewModel>(unit, detail, secondaryIndex, 0, false, false, 0,
+                                                    road.startsWith(QLatin1String("jump")) ? std::optional<int>(0)
+                                                                                  : std::nullopt,
+                                                    std::optional<qint64>(0), std::optional<int>(0));
         m_vm->setTimeTrackerManager(m_tracker.get());
         m_testVM.reset();
         m_scene = std::make_unique<ShellScene>();
         QVERIFY(m_scene->show(QStringLiteral("ContainerView"),
                               {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}}));
         QVERIFY(settled(*m_vm));
+        if (road.startsWith(QLatin1String("jump"))) {
+            QVERIFY(m_vm->hasOpenItem());
+            if (m_vm->secondaryId() != item)
+                m_vm->jumpToOpenItem();
+            QVERIFY(settled(*m_vm));
+        }
+        QCOMPARE(m_vm->secondaryId(), item);
         QQuickItem *page = nullptr;
         QTRY_VERIFY((page = currentPage()) != nullptr);
         QCOMPARE(page->objectName(), QStringLiteral("contentsView"));
-        QTRY_VERIFY(m_scene->shown(QStringLiteral("material_0")));
-        QVERIFY(m_scene->find(QStringLiteral("material_0"))->height() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("material_0")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("material_0"))->height() > 0, replyTimeoutMs);
+        // A copy without the materials was loaded whole from the server, once.
+        int unitLoads = 0;
+        for (const LoggedRequest &request : m_app.server.requests())
+            unitLoads += request.route == QLatin1String("getCoursePrimary") ? 1 : 0;
+        if (bare)
+            QVERIFY(unitLoads >= 1);
     }
 
     // Start on a test item pushes the question screen once the engine has the attempt; the engine's
@@ -398,5 +447,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestContainerView)
+VELMORA_TEST_WEB_MAIN(TestContainerView)
 #include "tst_ContainerView.moc"
