@@ -195,6 +195,16 @@ HideWithScreenshot {
                         }
                     }
 
+                    // The item could not be loaded: why, and a way to try again.
+                    ErrorView {
+                        objectName: "unitLoadFailure"
+                        anchors.fill: parent
+                        visible: root.vm !== null && !root.vm.hasSecondary && root.vm.unitLoadFailure !== ""
+                                 && !root.vm.isLoading
+                        heading: root.vm ? root.vm.unitLoadFailure : ""
+                        onAction: root.vm.retryUnit()
+                    }
+
                     // In place of an item that dripping still closes.
                     Loader {
                         id: dripLock

@@ -493,6 +493,22 @@ void ContainerViewModel::fetchNextPrimary(int primaryIndex, int secondaryIndex)
     sendPrimary(primaryIndex, secondaryIndex, How::jumped);
 }
 
+void ContainerViewModel::retryUnit()
+{
+    const std::optional<FailedLoad> failed = m_failedLoad;
+    if (!failed || m_unitInFlight || failed->primaryIndex >= unitCount())
+        return;
+    sendPrimary(failed->primaryIndex, failed->secondaryIndex, failed->how);
+}
+
+void ContainerViewModel::setUnitLoadFailure(QString text)
+{
+    if (m_unitLoadFailure == text)
+        return;
+    m_unitLoadFailure = std::move(text);
+    emit unitLoadFailureChanged();
+}
+
 void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How how)
 {
     const qint64 unitId = m_datasource.at(primaryIndex).first.id;
@@ -506,8 +522,8 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
     QPointer<ContainerViewModel> self(this);
     Service::urlResult<PrimaryDetail>(
         API::getCoursePrimary(courseDetail.id, unitId), true,
-        [self, generation, unitId, secondaryIndex, how](Result<PrimaryDetail, ServiceError> result,
-                                                        std::optional<int> status) {
+        [self, generation, unitId, primaryIndex, secondaryIndex, how](Result<PrimaryDetail, ServiceError> result,
+                                                                      std::optional<int> status) {
             const bool signOut =
                 !result.isSuccess() && failureOutcome(result.error(), status) == FailureOutcome::signOut;
             if (signOut)
@@ -521,10 +537,17 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
             self->setUnitInFlight(false);
             self->setLoading(false);
             if (!result.isSuccess()) {
-                if (!signOut)
+                if (!signOut) {
+                    self->m_failedLoad = FailedLoad{primaryIndex, secondaryIndex, how};
+                    self->setUnitLoadFailure(result.error().kind() == ServiceError::Kind::noInternetConnection
+                                                 ? qtTrId("noNetwork")
+                                                 : qtTrId("somethingWentWrong"));
                     emit self->passTheError(result.error().localizedDescription());
+                }
                 return;
             }
+            self->m_failedLoad.reset();
+            self->setUnitLoadFailure(QString());
             // The unit is found again by id: the list may have been rebuilt meanwhile.
             int at = -1;
             for (int u = 0; u < self->unitCount(); ++u)

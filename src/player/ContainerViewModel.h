@@ -73,6 +73,8 @@ class ContainerViewModel : public QObject {
     // Next does something: it moves, completes the current item or shows the completion page.
     Q_PROPERTY(bool canMoveOn READ canMoveOn NOTIFY secondaryChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    // The last unit load failed: why, translated (empty otherwise); retryUnit() sends it again.
+    Q_PROPERTY(QString unitLoadFailure READ unitLoadFailure NOTIFY unitLoadFailureChanged)
     Q_PROPERTY(bool isUnitCompleted READ isUnitCompleted NOTIFY isUnitCompletedChanged)
     Q_PROPERTY(int latestUnitIndex READ latestUnitIndex NOTIFY latestUnitIndexChanged)
     Q_PROPERTY(bool hasCourseCompletion READ hasCourseCompletion NOTIFY courseCompletionChanged)
@@ -136,6 +138,7 @@ public:
     bool canGoNext() const;
     bool canMoveOn() const;
     bool isBusy() const { return m_unitInFlight || m_completionInFlight; }
+    QString unitLoadFailure() const { return m_unitLoadFailure; }
     bool isUnitCompleted() const { return m_isUnitCompleted; }
     int latestUnitIndex() const { return m_latestUnitIndex; }
     // A completion record the server sent: the starting sample record never counts, so that it is
@@ -190,6 +193,8 @@ public:
     // Loads the unit at `primaryIndex` and makes its item at `secondaryIndex` current (its open flags
     // taken from the course detail). A second load while one is out does nothing.
     Q_INVOKABLE void fetchNextPrimary(int primaryIndex, int secondaryIndex = 0);
+    // Sends the unit load that failed last again.
+    Q_INVOKABLE void retryUnit();
 
     // Reports the visit of an item (see the source for the table of failures).
     Q_INVOKABLE void markCourseVisit(qint64 id, bool isCompleted);
@@ -235,6 +240,7 @@ signals:
     void isLastUnitChanged();
     void isEndOfUnitChanged();
     void isBusyChanged();
+    void unitLoadFailureChanged();
     void isUnitCompletedChanged();
     void latestUnitIndexChanged();
     void courseCompletionChanged();
@@ -306,6 +312,14 @@ private:
     bool m_courseCompletionReceived = false;
     bool m_completionInFlight = false;
     bool m_unitInFlight = false;
+    struct FailedLoad {
+        int primaryIndex = 0;
+        int secondaryIndex = 0;
+        How how = How::opened;
+    };
+    std::optional<FailedLoad> m_failedLoad;
+    QString m_unitLoadFailure;
+    void setUnitLoadFailure(QString text);
     // The units loaded whole from the server (not copies from the course structure).
     QSet<qint64> m_loadedUnits;
     // The unit load that is current; a reply for any other is dropped.

@@ -241,7 +241,7 @@ private slots:
     void everyRoadShowsTheItemsMaterials_data()
     {
         QTest::addColumn<QString>("road");
-        QTest::addColumn<qint64>("course");
+        QTest::addColumn<qint64>("courseId");
         QTest::addColumn<int>("secondaryIndex");
         QTest::addColumn<qint64>("item");
         QTest::newRow("the unit list") << "list" << qint64(104) << 0 << qint64(7011);
@@ -256,11 +256,11 @@ private slots:
     void everyRoadShowsTheItemsMaterials()
     {
         QFETCH(QString, road);
-        QFETCH(qint64, course);
+        QFETCH(qint64, courseId);
         QFETCH(int, secondaryIndex);
         QFETCH(qint64, item);
         ContentPages::registerContentsPage(*m_registry);
-        const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(course));
+        const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
         QVERIFY(outline);
         const qint64 unitId = outline->structurePrimaryList.at(0).id;
         std::optional<PrimaryDetail> unit;
@@ -269,7 +269,7 @@ private slots:
         if (road.startsWith(QLatin1String("resume")) || bare) {
             // The course structure's copy of the unit, as the resume page hands it over; a structure
             // may list the items without their materials.
-            detail = *fetchRecord<CourseDetail>(API::getCourseDetail(course, CourseDetailQuery{unitId}));
+            detail = *fetchRecord<CourseDetail>(API::getCourseDetail(courseId, CourseDetailQuery{unitId}));
             Primary &held = detail.structurePrimaryList[0];
             if (bare)
                 for (Secondary &each : *held.secondary)
@@ -277,7 +277,7 @@ private slots:
                         each.content->materials.clear();
             unit = PrimaryDetail{true, held.id, held.name, held.isAvailable, *held.secondary};
         } else {
-            unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(course, unitId));
+            unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         }
         // The unit list hands the player the drip position; without dripping it is the first item.
         m_vm = std::make_unique<ContainerViewModel>(unit, detail, secondaryIndex, 0, false, false, 0,
@@ -308,6 +308,37 @@ private slots:
             unitLoads += request.route == QLatin1String("getCoursePrimary") ? 1 : 0;
         if (bare)
             QVERIFY(unitLoads >= 1);
+    }
+
+    // With the server away, an item whose unit must be loaded shows the translated failure with a way
+    // to try again; tried again with the server back, it shows its material.
+    void aFailedUnitLoadSaysWhyAndRetries()
+    {
+        ContentPages::registerContentsPage(*m_registry);
+        CourseDetail detail = *fetchRecord<CourseDetail>(API::getCourseDetail(104, CourseDetailQuery{3005}));
+        Primary &held = detail.structurePrimaryList[0];
+        for (Secondary &each : *held.secondary)
+            if (each.content)
+                each.content->materials.clear();
+        const PrimaryDetail unit{true, held.id, held.name, held.isAvailable, *held.secondary};
+        QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("getCoursePrimary"))));
+        m_vm = std::make_unique<ContainerViewModel>(unit, detail, 0, 0);
+        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("ContainerView"),
+                              {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_vm->unitLoadFailure().isEmpty(), replyTimeoutMs);
+        QVERIFY2(!m_vm->hasSecondary() && !m_vm->isLoading(), qPrintable(m_vm->secondaryName()));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("unitLoadFailure")));
+        QQuickItem *failure = m_scene->find(QStringLiteral("unitLoadFailure"));
+        QCOMPARE(ShellScene::find(failure, QStringLiteral("heading"))->property("text").toString(),
+                 qtTrId("noNetwork"));
+
+        m_app.server.clearFaults();
+        QMetaObject::invokeMethod(failure, "action");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("material_0")), replyTimeoutMs);
+        QCOMPARE(m_vm->secondaryId(), qint64(7011));
+        QVERIFY(!m_scene->shown(QStringLiteral("unitLoadFailure")));
     }
 
     // Start on a test item pushes the question screen once the engine has the attempt; the engine's
