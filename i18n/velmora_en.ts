@@ -1367,5 +1367,13 @@
         <source>%1sec</source>
         <translation>%1sec</translation>
     </message>
+    <message id="welcomeBackAlone">
+        <source>Welcome back!</source>
+        <translation>Welcome back!</translation>
+    </message>
+    <message id="youHaveOneMoreAttemptLeft">
+        <source>You have %1 more attempt left</source>
+        <translation>You have %1 more attempt left</translation>
+    </message>
 </context>
 </TS>

@@ -1367,5 +1367,13 @@
         <source>%1sec</source>
         <translation>%1 s</translation>
     </message>
+    <message id="welcomeBackAlone">
+        <source>Welcome back!</source>
+        <translation>¡Hola de nuevo!</translation>
+    </message>
+    <message id="youHaveOneMoreAttemptLeft">
+        <source>You have %1 more attempt left</source>
+        <translation>Te queda %1 intento más</translation>
+    </message>
 </context>
 </TS>

@@ -1367,5 +1367,13 @@
         <source>%1sec</source>
         <translation>%1 सेकंड</translation>
     </message>
+    <message id="welcomeBackAlone">
+        <source>Welcome back!</source>
+        <translation>फिर से स्वागत है!</translation>
+    </message>
+    <message id="youHaveOneMoreAttemptLeft">
+        <source>You have %1 more attempt left</source>
+        <translation>आपके पास %1 और प्रयास शेष है</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -85,54 +84,32 @@ Rectangle {
                 }
             }
         }
-        Button {
+        PrimaryButton {
             objectName: "submitButton"
             Layout.fillWidth: true
-            highlighted: true
-            text: qsTrId("testSubmit")
-            enabled: !root.testVM.isLoading && !root.callInProgress
-            onClicked: submitConfirmation.open()
+            title: qsTrId("testSubmit")
+            disabled: root.testVM.isLoading || root.callInProgress
+            onAction: root.confirming = true
         }
-        Button {
+        BorderButton {
             objectName: "saveForLaterButton"
             Layout.fillWidth: true
-            text: qsTrId("testSaveForLater")
-            enabled: !root.testVM.isLoading && !root.callInProgress
-            onClicked: root.submit(false)
+            title: qsTrId("testSaveForLater")
+            disabledMark: root.testVM.isLoading || root.callInProgress
+            opacity: disabledMark ? 0.5 : 1
+            onAction: root.submit(false)
         }
     }
 
     // The confirmation of a graded submission (GradedSubmitOnAssessment).
-    Dialog {
-        id: submitConfirmation
+    property bool confirming: false
+    CourseAlert {
         objectName: "submitConfirmation"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
+        shown: root.confirming
         title: qsTrId("testSubmitConfirmTitle")
-
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: qsTrId("testSubmitConfirmMessage")
-        }
-
-        footer: Row {
-            spacing: 12
-            padding: 12
-            layoutDirection: Qt.RightToLeft
-            Button {
-                objectName: "confirmSubmitButton"
-                text: qsTrId("confirmBtn")
-                onClicked: submitConfirmation.accept()
-            }
-            Button {
-                objectName: "cancelSubmitButton"
-                text: qsTrId("cancelBtn")
-                onClicked: submitConfirmation.reject()
-            }
-        }
-
-        onAccepted: root.submit(true)
+        message: qsTrId("testSubmitConfirmMessage")
+        asks: true
+        onConfirmed: root.submit(true)
+        onDismissed: root.confirming = false
     }
 }

@@ -115,7 +115,8 @@ Rectangle {
                                     Layout.alignment: Qt.AlignHCenter
                                     text: rules.scoreText
                                     font: TextStyle.display2
-                                    color: Theme.success
+                                    // A failed attempt's score is not drawn as a success.
+                                    color: rules.isPassed ? Theme.success : Theme.error
                                 }
                                 Row {
                                     Layout.alignment: Qt.AlignHCenter
@@ -218,7 +219,11 @@ Rectangle {
 
                 Text {
                     objectName: "attemptsLine"
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     text: rules.attemptsLine
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1

@@ -118,21 +118,24 @@ Rectangle {
             Layout.margins: 16
             spacing: 12
 
-            Button {
+            BorderButton {
                 objectName: "previousQuestionButton"
                 Layout.fillWidth: true
-                text: qsTrId("testPrevious")
+                Layout.preferredWidth: 1
+                title: qsTrId("testPrevious")
                 enabled: questions.canGoPrevious
-                onClicked: questions.previous()
+                opacity: enabled ? 1 : 0.5
+                onAction: questions.previous()
             }
-            Button {
+            PrimaryButton {
                 objectName: "nextQuestionButton"
                 Layout.fillWidth: true
-                highlighted: true
+                Layout.preferredWidth: 1
                 enabled: questions.hasQuestion
-                text: !questions.isLastQuestion ? qsTrId("testNext")
+                disabled: !enabled
+                title: !questions.isLastQuestion ? qsTrId("testNext")
                     : questions.isGuided ? qsTrId("testFinish") : qsTrId("testReviewAnswers")
-                onClicked: questions.next()
+                onAction: questions.next()
             }
         }
     }

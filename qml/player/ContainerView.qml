@@ -65,6 +65,14 @@ HideWithScreenshot {
             vm.timeTrackerManager = timeTrackerManager
     }
 
+    // The test controls follow the intro, which never locks an instructor-led course's test.
+    Binding {
+        target: root.vm
+        property: "isFromILT"
+        value: root.fromILT
+        when: root.vm !== null
+    }
+
     Connections {
         target: root.vm
         function onCloseRequested() { root.closeRequested(); root.dismissRequested() }
@@ -185,6 +193,16 @@ HideWithScreenshot {
                             showOverlay: root.showOverlay
                             observeChange: root.observeChange
                         }
+                    }
+
+                    // The item could not be loaded: why, and a way to try again.
+                    ErrorView {
+                        objectName: "unitLoadFailure"
+                        anchors.fill: parent
+                        visible: root.vm !== null && !root.vm.hasSecondary && root.vm.unitLoadFailure !== ""
+                                 && !root.vm.isLoading
+                        heading: root.vm ? root.vm.unitLoadFailure : ""
+                        onAction: root.vm.retryUnit()
                     }
 
                     // In place of an item that dripping still closes.

@@ -32,7 +32,7 @@ Rectangle {
                 y: 32
                 width: 24
                 height: 24
-                name: "close"
+                name: "Cross"
                 template: true
                 tint: Theme.neutralsBase1
                 fillMode: Image.PreserveAspectFit
@@ -45,8 +45,7 @@ Rectangle {
         Text {
             objectName: "welcomeBack"
             width: parent.width
-            //% "Welcome back,"
-            text: qsTrId("welcomeBack")
+            text: root.lastCourseVM.welcomeTitle
             font: TextStyle.heading1
             color: Theme.neutralsBase1
             wrapMode: Text.Wrap
@@ -54,6 +53,7 @@ Rectangle {
         Text {
             objectName: "welcomeName"
             width: parent.width
+            visible: text !== ""
             text: root.lastCourseVM.welcomeName
             font: TextStyle.heading1
             color: Theme.neutralsBase1
@@ -80,7 +80,27 @@ Rectangle {
         }
     }
 
+    // A failed open says why; "continue learning" tries again.
+    Text {
+        objectName: "overlayFailure"
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        visible: text !== "" && !root.lastCourseVM.isLoading
+        text: root.lastCourseVM.detailFailureText
+        font: TextStyle.contentRegular16
+        color: Theme.error
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
     Row {
+        id: buttons
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 25
         anchors.left: parent.left

@@ -135,6 +135,9 @@ QString TestCompletionModel::attemptsLine() const
         return QString();
     if (*remaining < 1)
         return localized(QStringLiteral("noAttemptsLeft"));
+    // One attempt reads in the singular, whole sentence (number and verb agree in every language).
+    if (*remaining == 1)
+        return localized(QStringLiteral("youHaveOneMoreAttemptLeft")).arg(number(*remaining));
     return localized(QStringLiteral("youHave")) + QLatin1Char(' ') + number(*remaining) + QLatin1Char(' ') +
            localized(QStringLiteral("moreAttemptsLeft"));
 }

@@ -2,6 +2,7 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
+#include "assessment/TestIntroModel.h"
 #include "assessment/TestViewModel.h"
 #include "auth/ForcedSignOut.h"
 #include "base/CaseIterable.h"
@@ -91,7 +92,7 @@ ContainerViewModel::ContainerViewModel(std::optional<PrimaryDetail> primaryDetai
         }
     }
     if (primaryIndex >= 0 && primaryIndex < unitCount()) {
-        if (m_datasource.at(int(primaryIndex)).second)
+        if (m_datasource.at(int(primaryIndex)).second && !needsUnit(int(primaryIndex), int(secondaryIndex)))
             select(int(primaryIndex), int(secondaryIndex), How::opened);
         else
             sendPrimary(int(primaryIndex), int(secondaryIndex), How::opened);
@@ -232,9 +233,12 @@ std::optional<AttemptedTest> ContainerViewModel::openAttempt(const Test &test)
 
 TestControlKind::Kind ContainerViewModel::testControl(const Secondary &secondary)
 {
-    if (secondary.type != SecondaryType::test || !secondary.test || !secondary.test->testId)
-        return TestControlKind::none;
-    if (CourseDrippingHandler::isOpen(secondary) == std::optional<bool>(false))
+    return testControl(secondary, CourseDrippingHandler::isOpen(secondary) != std::optional<bool>(false));
+}
+
+TestControlKind::Kind ContainerViewModel::testControl(const Secondary &secondary, bool isUnlocked)
+{
+    if (secondary.type != SecondaryType::test || !secondary.test || !secondary.test->testId || !isUnlocked)
         return TestControlKind::none;
     const Test &test = *secondary.test;
     if (test.attempts.isEmpty())
@@ -257,7 +261,20 @@ qint64 ContainerViewModel::timeRemaning(const Test &test)
 
 TestControlKind::Kind ContainerViewModel::testControl() const
 {
-    return m_secondary ? testControl(*m_secondary) : TestControlKind::none;
+    if (!m_secondary)
+        return TestControlKind::none;
+    // The bottom row agrees with the intro above it: a test the intro shows locked cannot be started.
+    const bool unlocked =
+        TestIntroModel::isUnlocked(TestIntroModel::validSecondary(m_secondary, courseDetail), m_isFromILT);
+    return testControl(*m_secondary, unlocked);
+}
+
+void ContainerViewModel::setIsFromILT(bool value)
+{
+    if (m_isFromILT == value)
+        return;
+    m_isFromILT = value;
+    emit secondaryChanged();
 }
 
 QString ContainerViewModel::testControlKey() const
@@ -285,7 +302,7 @@ void ContainerViewModel::startTest(TestViewModel *testVM)
     if (!testVM || !m_secondary || testVM->isLoading())
         return;
     const Secondary &item = *m_secondary;
-    switch (testControl(item)) {
+    switch (testControl()) {
     case TestControlKind::none:
         return;
     case TestControlKind::start:
@@ -440,9 +457,21 @@ void ContainerViewModel::jumpToOpenItem()
     goTo(unit, m_leastOpen->secondaryIndex, How::jumped);
 }
 
+bool ContainerViewModel::needsUnit(int mainIndex, int index) const
+{
+    const std::optional<Position> at = resolve(mainIndex, index);
+    const qint64 unitId = m_datasource.at(mainIndex).first.id;
+    // A course or unit without an id cannot be loaded: its copy is all there is.
+    if (!at || courseDetail.id <= 0 || unitId <= 0 || m_loadedUnits.contains(unitId))
+        return false;
+    const Secondary &item = m_datasource.at(at->mainIndex).second->secondaries.at(at->index);
+    return item.type == SecondaryType::content && (!item.content || item.content->materials.isEmpty());
+}
+
 void ContainerViewModel::goTo(int mainIndex, int index, How how)
 {
-    if (m_datasource.at(mainIndex).second) {
+    // A held copy that lacks the item's materials is loaded whole first, else the page is blank.
+    if (m_datasource.at(mainIndex).second && !needsUnit(mainIndex, index)) {
         if (how == How::jumped && m_unitInFlight) {
             // A jump overrides the unit being loaded: its reply will be dropped.
             ++m_unitGeneration;
@@ -464,6 +493,22 @@ void ContainerViewModel::fetchNextPrimary(int primaryIndex, int secondaryIndex)
     sendPrimary(primaryIndex, secondaryIndex, How::jumped);
 }
 
+void ContainerViewModel::retryUnit()
+{
+    const std::optional<FailedLoad> failed = m_failedLoad;
+    if (!failed || m_unitInFlight || failed->primaryIndex >= unitCount())
+        return;
+    sendPrimary(failed->primaryIndex, failed->secondaryIndex, failed->how);
+}
+
+void ContainerViewModel::setUnitLoadFailure(QString text)
+{
+    if (m_unitLoadFailure == text)
+        return;
+    m_unitLoadFailure = std::move(text);
+    emit unitLoadFailureChanged();
+}
+
 void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How how)
 {
     const qint64 unitId = m_datasource.at(primaryIndex).first.id;
@@ -477,8 +522,8 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
     QPointer<ContainerViewModel> self(this);
     Service::urlResult<PrimaryDetail>(
         API::getCoursePrimary(courseDetail.id, unitId), true,
-        [self, generation, unitId, secondaryIndex, how](Result<PrimaryDetail, ServiceError> result,
-                                                        std::optional<int> status) {
+        [self, generation, unitId, primaryIndex, secondaryIndex, how](Result<PrimaryDetail, ServiceError> result,
+                                                                      std::optional<int> status) {
             const bool signOut =
                 !result.isSuccess() && failureOutcome(result.error(), status) == FailureOutcome::signOut;
             if (signOut)
@@ -492,10 +537,17 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
             self->setUnitInFlight(false);
             self->setLoading(false);
             if (!result.isSuccess()) {
-                if (!signOut)
+                if (!signOut) {
+                    self->m_failedLoad = FailedLoad{primaryIndex, secondaryIndex, how};
+                    self->setUnitLoadFailure(result.error().kind() == ServiceError::Kind::noInternetConnection
+                                                 ? qtTrId("noNetwork")
+                                                 : qtTrId("somethingWentWrong"));
                     emit self->passTheError(result.error().localizedDescription());
+                }
                 return;
             }
+            self->m_failedLoad.reset();
+            self->setUnitLoadFailure(QString());
             // The unit is found again by id: the list may have been rebuilt meanwhile.
             int at = -1;
             for (int u = 0; u < self->unitCount(); ++u)
@@ -504,6 +556,7 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
             if (at < 0)
                 return;
             PrimaryDetail unit = result.value();
+            self->m_loadedUnits.insert(unitId);
             CourseDrippingHandler::retainIsOpenStates(unit, self->courseDetail, unitId);
             self->m_datasource[at].second = std::move(unit);
             self->select(at, secondaryIndex, how);
@@ -599,11 +652,9 @@ void ContainerViewModel::markCourseVisit(qint64 id, bool isCompleted)
             }
             if (!self)
                 return;
-            // Only the client's own "no data" (a reply without payload) stands for the returned
-            // guided test; a real 402 from the server is a failure like any other.
-            const bool emptyReply =
-                isNoDataFound(error, status) || (status == 200 && error.message().isEmpty());
-            if (emptyReply) {
+            // Only the client's own "no data" (a 2xx without payload) stands for the returned guided
+            // test. A real 402 from the server, and a 2xx whose body does not decode, are failures.
+            if (isNoDataFound(error, status)) {
                 emit self->CourseVisitReturnCall(guidedReturnMarker());
                 return;
             }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -72,10 +73,14 @@ class ContainerViewModel : public QObject {
     // Next does something: it moves, completes the current item or shows the completion page.
     Q_PROPERTY(bool canMoveOn READ canMoveOn NOTIFY secondaryChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    // The last unit load failed: why, translated (empty otherwise); retryUnit() sends it again.
+    Q_PROPERTY(QString unitLoadFailure READ unitLoadFailure NOTIFY unitLoadFailureChanged)
     Q_PROPERTY(bool isUnitCompleted READ isUnitCompleted NOTIFY isUnitCompletedChanged)
     Q_PROPERTY(int latestUnitIndex READ latestUnitIndex NOTIFY latestUnitIndexChanged)
     Q_PROPERTY(bool hasCourseCompletion READ hasCourseCompletion NOTIFY courseCompletionChanged)
     Q_PROPERTY(bool isCourseCompleted READ isCourseCompleted NOTIFY courseCompletionChanged)
+    // The player was opened from an instructor-led course: its tests are never locked.
+    Q_PROPERTY(bool isFromILT READ isFromILT WRITE setIsFromILT NOTIFY secondaryChanged)
     // The text key of the test control offered on the current item; empty for none.
     Q_PROPERTY(QString testControlKey READ testControlKey NOTIFY secondaryChanged)
     Q_PROPERTY(double timeRemaning READ timeRemaningNumber NOTIFY secondaryChanged)
@@ -133,13 +138,17 @@ public:
     bool canGoNext() const;
     bool canMoveOn() const;
     bool isBusy() const { return m_unitInFlight || m_completionInFlight; }
+    QString unitLoadFailure() const { return m_unitLoadFailure; }
     bool isUnitCompleted() const { return m_isUnitCompleted; }
     int latestUnitIndex() const { return m_latestUnitIndex; }
     // A completion record the server sent: the starting sample record never counts, so that it is
     // never shown.
     bool hasCourseCompletion() const { return m_courseCompletionReceived; }
     bool isCourseCompleted() const;
+    // The current item's control: locked exactly when its test intro shows it locked.
     TestControlKind::Kind testControl() const;
+    bool isFromILT() const { return m_isFromILT; }
+    void setIsFromILT(bool value);
     QString testControlKey() const;
     qint64 timeRemaning() const;
     bool isFeedBackScreenShown() const { return m_isFeedBackScreenShown; }
@@ -158,8 +167,10 @@ public:
     // The page kind of an item's type: content → content, test → assessment, assignment →
     // assignment, section → session.
     static PageType pageType(SecondaryType type);
-    // What the player offers on a test item; none for another kind or a locked one.
+    // What the player offers on a test item; none for another kind or a locked one. The one-argument
+    // form takes the item's own open flag for the lock; the player passes the test intro's verdict.
     static TestControlKind::Kind testControl(const Secondary &secondary);
+    static TestControlKind::Kind testControl(const Secondary &secondary, bool isUnlocked);
     // The attempt left open (the first one not submitted), if any.
     static std::optional<AttemptedTest> openAttempt(const Test &test);
     // The seconds for the question screen: the open attempt's time spent (0 for a new attempt); for a
@@ -182,6 +193,8 @@ public:
     // Loads the unit at `primaryIndex` and makes its item at `secondaryIndex` current (its open flags
     // taken from the course detail). A second load while one is out does nothing.
     Q_INVOKABLE void fetchNextPrimary(int primaryIndex, int secondaryIndex = 0);
+    // Sends the unit load that failed last again.
+    Q_INVOKABLE void retryUnit();
 
     // Reports the visit of an item (see the source for the table of failures).
     Q_INVOKABLE void markCourseVisit(qint64 id, bool isCompleted);
@@ -227,6 +240,7 @@ signals:
     void isLastUnitChanged();
     void isEndOfUnitChanged();
     void isBusyChanged();
+    void unitLoadFailureChanged();
     void isUnitCompletedChanged();
     void latestUnitIndexChanged();
     void courseCompletionChanged();
@@ -261,6 +275,9 @@ private:
     std::optional<Position> stepBack() const;
     std::optional<LeastOpen> dripPosition() const;
 
+    // The unit at `mainIndex` is held but its item at `index` lacks what its page shows (a content
+    // item without materials, as a course structure's copy may be) and the unit was never loaded.
+    bool needsUnit(int mainIndex, int index) const;
     void goTo(int mainIndex, int index, How how);
     void select(int mainIndex, int index, How how);
     void advance();
@@ -291,9 +308,20 @@ private:
     bool m_isUnitCompleted = false;
     int m_latestUnitIndex = -1;
     bool m_isFeedBackScreenShown = false;
+    bool m_isFromILT = false;
     bool m_courseCompletionReceived = false;
     bool m_completionInFlight = false;
     bool m_unitInFlight = false;
+    struct FailedLoad {
+        int primaryIndex = 0;
+        int secondaryIndex = 0;
+        How how = How::opened;
+    };
+    std::optional<FailedLoad> m_failedLoad;
+    QString m_unitLoadFailure;
+    void setUnitLoadFailure(QString text);
+    // The units loaded whole from the server (not copies from the course structure).
+    QSet<qint64> m_loadedUnits;
     // The unit load that is current; a reply for any other is dropped.
     int m_unitGeneration = 0;
     // The item a completion waits for confirmation of.

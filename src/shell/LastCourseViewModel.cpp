@@ -80,10 +80,38 @@ QString LastCourseViewModel::courseName() const
     return m_lastCourse ? m_lastCourse->name.value_or(QString()) : QString();
 }
 
-QString LastCourseViewModel::welcomeName() const
+namespace {
+
+QString storedFirstName()
 {
     const std::optional<User> user = Auth::user();
-    return (user ? user->firstName : QString()) + QLatin1Char('!');
+    return user ? user->firstName.trimmed() : QString();
+}
+
+} // namespace
+
+QString LastCourseViewModel::welcomeTitle() const
+{
+    // A lone "!" under "Welcome back," reads as a fault: without a name the greeting is one line.
+    return storedFirstName().isEmpty() ? qtTrId("welcomeBackAlone") : qtTrId("welcomeBack");
+}
+
+QString LastCourseViewModel::welcomeName() const
+{
+    const QString name = storedFirstName();
+    return name.isEmpty() ? QString() : name + QLatin1Char('!');
+}
+
+QString LastCourseViewModel::detailFailureText() const
+{
+    // A course already completed (400) is the opener's notice, not a failure to show here.
+    if (m_viewState1.kind() == ViewStateCase::failureWithStatusCode && !m_isCourseCompleted)
+        return qtTrId("somethingWentWrong");
+    const ServiceError *error = m_viewState1.error();
+    if (!error)
+        return QString();
+    return error->kind() == ServiceError::Kind::noInternetConnection ? qtTrId("noNetwork")
+                                                                      : qtTrId("somethingWentWrong");
 }
 
 QString LastCourseViewModel::learningLine() const
@@ -107,16 +135,19 @@ void LastCourseViewModel::checkLastCourseVisited(MainViewModel & /*mainViewModel
                 self->handleResult(result.value());
                 return;
             }
-            // A reply that came but was not a last course changes nothing.
-            if (status == 200)
-                return;
             const ServiceError &error = result.error();
-            if (failureOutcome(error, status) == FailureOutcome::signOut) {
+            const FailureOutcome outcome = failureOutcome(error, status);
+            // A reply without payload names no last course: nothing changes, the page is not offered.
+            if (outcome == FailureOutcome::noData)
+                return;
+            if (outcome == FailureOutcome::signOut) {
                 logUnauthorizedEvent(sentToken, AppSettings::shared().getHost());
                 forcedSignOut(401);
                 return;
             }
-            // No data is no last course: the page is not offered.
+            // Anything else, a reply whose body does not decode included, is the request's failure.
+            qCWarning(lcLastCourse) << "the last course was not received:" << status.value_or(0)
+                                    << error.localizedDescription();
             self->setViewState(*stateForFailure<LastCourse>(error, status, QString()));
         });
 }
@@ -156,6 +187,9 @@ void LastCourseViewModel::getLastCourseDetail()
         return;
     }
     setIsLoading(true);
+    // A retry clears the failure shown for the last try.
+    if (m_viewState1.kind() != ViewStateCase::loading)
+        setViewState1(ViewState<CourseDetail>::loading());
     CourseDetailQuery query;
     query.primary_id = m_lastCourse->lastVisitedStructurePrimaryId.value_or(0);
     QPointer<LastCourseViewModel> self(this);

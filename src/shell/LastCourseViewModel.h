@@ -26,6 +26,9 @@ class LastCourseViewModel : public QObject, public ResumeCheck {
     QML_UNCREATABLE("The root view model makes the resume check")
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
     Q_PROPERTY(ViewStateCase::Case viewState1 READ viewState1Case NOTIFY viewState1Changed)
+    // Why the course could not be opened, translated; empty unless the detail request failed. The
+    // continue button tries again.
+    Q_PROPERTY(QString detailFailureText READ detailFailureText NOTIFY viewState1Changed)
     Q_PROPERTY(bool showOverlay READ showOverlay WRITE setShowOverlay NOTIFY showOverlayChanged)
     Q_PROPERTY(bool showContainerView READ showContainerView NOTIFY showContainerViewChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -35,7 +38,9 @@ class LastCourseViewModel : public QObject, public ResumeCheck {
     // condition (the share composer is not opening).
     Q_PROPERTY(bool pageOffered READ pageOffered NOTIFY pageOfferedChanged)
     Q_PROPERTY(QString courseName READ courseName NOTIFY lastCourseChanged)
-    // The second welcome line: the stored user's first name and "!".
+    // The welcome: "Welcome back," over the stored user's first name and "!"; without a name, one
+    // line that reads well alone and an empty second line.
+    Q_PROPERTY(QString welcomeTitle READ welcomeTitle NOTIFY lastCourseChanged)
     Q_PROPERTY(QString welcomeName READ welcomeName NOTIFY lastCourseChanged)
     // "You were learning" and the course name in quotation marks, the name in bold (styled text, the
     // name escaped).
@@ -51,6 +56,7 @@ public:
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
     const ViewState<CourseDetail> &viewState1() const { return m_viewState1; }
     ViewStateCase::Case viewState1Case() const { return m_viewState1.kind(); }
+    QString detailFailureText() const;
     bool showOverlay() const { return m_showOverlay; }
     void setShowOverlay(bool show);
     bool showContainerView() const { return m_showContainerView; }
@@ -59,6 +65,7 @@ public:
     void setIsCourseCompleted(bool completed);
     bool pageOffered() const;
     QString courseName() const;
+    QString welcomeTitle() const;
     QString welcomeName() const;
     QString learningLine() const;
 

@@ -112,6 +112,7 @@ private slots:
             << graded << count(4) << QList<bool>{false, true} << count(1) << true;
         QTest::newRow("no test type counts one more")
             << std::optional<TestType>() << count(3) << QList<bool>{false} << count(1) << true;
+        QTest::newRow("graded, two left") << graded << count(3) << QList<bool>{} << count(2) << true;
         QTest::newRow("no limit") << graded << std::optional<qint64>() << QList<bool>{true}
                                   << std::optional<qint64>() << false;
     }
@@ -133,6 +134,8 @@ private slots:
             QCOMPARE(page.attemptsLine(), QString());
         else if (*remaining < 1)
             QCOMPARE(page.attemptsLine(), localized(QStringLiteral("noAttemptsLeft")));
+        else if (*remaining == 1)
+            QCOMPARE(page.attemptsLine(), localized(QStringLiteral("youHaveOneMoreAttemptLeft")).arg(1));
         else
             QCOMPARE(page.attemptsLine(), localized(QStringLiteral("youHave")) +
                                               QStringLiteral(" %1 ").arg(*remaining) +

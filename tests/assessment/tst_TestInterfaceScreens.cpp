@@ -245,8 +245,17 @@ private slots:
         QTest::addColumn<bool>("isPassed");
         QTest::addColumn<qint64>("attemptCount");
         QTest::addColumn<bool>("last");
-        QTest::newRow("a pass with attempts left") << true << qint64(3) << false;
-        QTest::newRow("a fail with none left, on the last item") << false << qint64(1) << true;
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::newRow("a pass with attempts left")
+            << true << qint64(3) << false << SelectedLanguage::english;
+        QTest::newRow("a fail with none left, on the last item")
+            << false << qint64(1) << true << SelectedLanguage::english;
+        for (const auto &[name, language] : {std::pair{"English", SelectedLanguage::english},
+                                             std::pair{"Spanish", SelectedLanguage::spanish},
+                                             std::pair{"Hindi", SelectedLanguage::hindi}}) {
+            QTest::addRow("a fail with one left, %s", name) << false << qint64(2) << false << language;
+            QTest::addRow("a fail with none left, %s", name) << false << qint64(1) << false << language;
+        }
     }
 
     void theResultPage()
@@ -254,6 +263,10 @@ private slots:
         QFETCH(bool, isPassed);
         QFETCH(qint64, attemptCount);
         QFETCH(bool, last);
+        QFETCH(SelectedLanguage, language);
+        LocalizationManager::shared().setLanguage(language);
+        const auto english =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
         const Secondary item = screensItem(TestType::graded, true, attemptCount, {false});
         m_player = screensPlayerOn(item, false);
         TestSubmitResponse reply;
@@ -279,6 +292,9 @@ private slots:
         QCOMPARE(textOf(verdict), localized(isPassed ? QStringLiteral("pass") : QStringLiteral("fail")));
         QCOMPARE(verdict->property("color").value<QColor>(), isPassed ? Theme().success() : Theme().error());
         QCOMPARE(textOf(m_scene->find(QStringLiteral("score"))), QStringLiteral("60"));
+        // The score takes the verdict's colour: a failed attempt is never drawn as a success.
+        QCOMPARE(m_scene->find(QStringLiteral("score"))->property("color").value<QColor>(),
+                 isPassed ? Theme().success() : Theme().error());
         QCOMPARE(textOf(m_scene->find(QStringLiteral("questionTotal"))), QStringLiteral("5"));
         QCOMPARE(textOf(m_scene->find(QStringLiteral("timeSpent"))), QStringLiteral("00:04:12"));
         QCOMPARE(textOf(m_scene->find(QStringLiteral("rightCount"))), QStringLiteral("3"));
@@ -286,16 +302,32 @@ private slots:
         QCOMPARE(textOf(m_scene->find(QStringLiteral("unattemptedCount"))), QStringLiteral("1"));
         QQuickItem *retake = m_scene->find(QStringLiteral("retakeButton"));
         // The open attempt was this one: attempts used 1.
-        if (attemptCount > 1) {
+        if (attemptCount > 2) {
             QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),
                      localized(QStringLiteral("youHave")) + QStringLiteral(" 2 ") +
                          localized(QStringLiteral("moreAttemptsLeft")));
+            QVERIFY(retake->isVisible());
+        } else if (attemptCount == 2) {
+            // One attempt left reads in the singular.
+            QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),
+                     localized(QStringLiteral("youHaveOneMoreAttemptLeft")).arg(1));
             QVERIFY(retake->isVisible());
         } else {
             QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),
                      localized(QStringLiteral("noAttemptsLeft")));
             QVERIFY(!retake->isVisible());
         }
+        // The attempts line is centred on the page, as the pass page's is, whatever it says.
+        QQuickItem *line = m_scene->find(QStringLiteral("attemptsLine"));
+        const qreal contentWidth = line->property("contentWidth").toReal();
+        const int alignment = line->property("horizontalAlignment").toInt();
+        const qreal offset = alignment == Qt::AlignHCenter ? (line->width() - contentWidth) / 2
+                             : alignment == Qt::AlignRight ? line->width() - contentWidth
+                                                           : 0;
+        const qreal centre = line->mapToScene(QPointF(offset + contentWidth / 2, 0)).x();
+        QVERIFY2(qAbs(centre - page->width() / 2) < 2, qPrintable(QString::number(centre)));
+        const QStringList past = ShellScene::pastTheEdge(page, m_scene->window().width());
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
         QCOMPARE(m_scene->find(QStringLiteral("nextItemButton"))->isVisible(), !last);
         QSignalSpy dismissed(page, SIGNAL(dismissRequested()));
         if (!last) {

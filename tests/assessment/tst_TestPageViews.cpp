@@ -254,7 +254,7 @@ private slots:
         view->setProperty("currentQuestionNum", 3.0);
         QCOMPARE(text(*m_scene, QStringLiteral("questionText")), QStringLiteral("<p>Question 3</p>"));
         QVERIFY(m_scene->find(QStringLiteral("previousQuestionButton"))->isEnabled());
-        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("text").toString(),
+        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("title").toString(),
                  qtTrId("testReviewAnswers"));
         QSignalSpy summary(view, SIGNAL(summaryRequested()));
         tap(*m_scene, m_scene->find(QStringLiteral("nextQuestionButton")));
@@ -287,7 +287,7 @@ private slots:
         QTRY_COMPARE(toast.count(), 2);
         QCOMPARE(toast.at(1).at(0).toInt(), int(ActiveToastOnTestInterface::showCorrect));
         QVERIFY(m_scene->find(QStringLiteral("feedBackView"))->property("isGreen").toBool());
-        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("text").toString(),
+        QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("title").toString(),
                  qtTrId("testNext"));
     }
 
@@ -338,15 +338,27 @@ private slots:
         item.test->attempts = {viewsAttempt(11, true, false), viewsAttempt(12, false, false)};
         QVERIFY(showSummary(item, 3725));
 
-        tap(*m_scene, m_scene->find(QStringLiteral("submitButton")));
-        QTRY_VERIFY(m_scene->shown(QStringLiteral("confirmSubmitButton")));
-        tap(*m_scene, m_scene->find(QStringLiteral("cancelSubmitButton")));
-        QTRY_VERIFY(!m_scene->shown(QStringLiteral("confirmSubmitButton")));
+        // Submit and Save for later are the kit's filled and outlined buttons.
+        QQuickItem *submit = m_scene->find(QStringLiteral("submitButton"));
+        QCOMPARE(submit->property("title").toString(), qtTrId("testSubmit"));
+        QCOMPARE(ShellScene::find(submit, QStringLiteral("buttonFill"))->property("color").value<QColor>(),
+                 Theme().primary());
+        QCOMPARE(m_scene->find(QStringLiteral("saveForLaterButton"))->property("title").toString(),
+                 qtTrId("testSaveForLater"));
+        tap(*m_scene, submit);
+        // The confirmation is the app's alert: its title, its message, No and Yes.
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertYes")));
+        QCOMPARE(m_scene->find(QStringLiteral("courseAlertTitle"))->property("text").toString(),
+                 qtTrId("testSubmitConfirmTitle"));
+        QCOMPARE(m_scene->find(QStringLiteral("courseAlertMessage"))->property("text").toString(),
+                 qtTrId("testSubmitConfirmMessage"));
+        tap(*m_scene, m_scene->find(QStringLiteral("courseAlertNo")));
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("courseAlertYes")));
         QVERIFY(submissions().isEmpty());
 
         tap(*m_scene, m_scene->find(QStringLiteral("submitButton")));
-        QTRY_VERIFY(m_scene->shown(QStringLiteral("confirmSubmitButton")));
-        tap(*m_scene, m_scene->find(QStringLiteral("confirmSubmitButton")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertYes")));
+        tap(*m_scene, m_scene->find(QStringLiteral("courseAlertYes")));
         QTRY_COMPARE_WITH_TIMEOUT(submissions().size(), 1, loadTimeoutMs);
         const QJsonObject body = submissions().at(0);
         QCOMPARE(body.value(QStringLiteral("is_submitted")).toBool(), true);
@@ -368,7 +380,7 @@ private slots:
 
         tap(*m_scene, m_scene->find(QStringLiteral("saveForLaterButton")));
         QTRY_COMPARE_WITH_TIMEOUT(submissions().size(), 1, loadTimeoutMs);
-        QVERIFY(!m_scene->shown(QStringLiteral("confirmSubmitButton")));
+        QVERIFY(!m_scene->shown(QStringLiteral("courseAlertYes")));
         const QJsonObject body = submissions().at(0);
         QCOMPARE(body.value(QStringLiteral("is_submitted")).toBool(), false);
         // A timed test stores the time used of its limit.

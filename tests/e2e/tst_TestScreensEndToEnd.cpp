@@ -17,6 +17,7 @@
 #include "base/Auth.h"
 #include "base/Clock.h"
 #include "kit/Console.h"
+#include "course/CourseDetailQuery.h"
 #include "player/ContainerViewModel.h"
 #include "player/TimeTrackerManager.h"
 #include "shell/ScreenRegistry.h"
@@ -69,11 +70,18 @@ class TestTestScreensEndToEnd : public QObject {
 
     bool open(qint64 courseId, int primaryIndex, int secondaryIndex)
     {
-        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        if (!outline)
+            return false;
+        const qint64 unitId = outline->structurePrimaryList.at(primaryIndex).id;
+        // The detail with the unit's items: the test intro, and the player's control with it, read the
+        // test's open flag from there.
+        const std::optional<CourseDetail> detail =
+            fetchRecord<CourseDetail>(API::getCourseDetail(courseId, CourseDetailQuery{unitId}));
         if (!detail)
             return false;
-        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(
-            API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         if (!unit)
             return false;
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);

@@ -9,14 +9,18 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "app/LocalObjectStore.h"
+#include "course/CourseDetailQuery.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestViewModel.h"
 #include "auth/KeychainViewModel.h"
+#include "base/LocalizationManager.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
 #include "player/TimeTrackerManager.h"
 #include "shell/ScreenRegistry.h"
+#include "viewers/ContentPages.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -51,11 +55,17 @@ class TestContainerView : public QObject {
 
     QQuickItem *open(qint64 courseId, int primaryIndex, int secondaryIndex)
     {
-        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        if (!outline)
+            return nullptr;
+        const qint64 unitId = outline->structurePrimaryList.at(primaryIndex).id;
+        // The detail as the course screen holds it: with the open unit's items.
+        const std::optional<CourseDetail> detail =
+            fetchRecord<CourseDetail>(API::getCourseDetail(courseId, CourseDetailQuery{unitId}));
         if (!detail)
             return nullptr;
-        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(
-            API::getCoursePrimary(courseId, detail->structurePrimaryList.at(primaryIndex).id));
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);
         m_vm->setTimeTrackerManager(m_tracker.get());
         // The player's test engine on an answer store of its own.
@@ -165,6 +175,170 @@ private slots:
         QTRY_COMPARE(currentPage()->property("secondaryId").toLongLong(), qint64(7001));
         QCOMPARE(currentPage()->property("becameCurrentCalls").toInt(), 0);
         QCOMPARE(m_vm->pageKind(), int(ScreenKind::contents));
+    }
+
+    // The bottom row on a test item, in every language: the test control, Previous and Next are all
+    // on screen, each title inside its button and the window.
+    void theBottomRowFitsTheWindow_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<int>("secondaryIndex");
+        QTest::addColumn<QString>("control");
+        for (const auto &[name, language] : {std::pair{"English", SelectedLanguage::english},
+                                             std::pair{"Spanish", SelectedLanguage::spanish},
+                                             std::pair{"Hindi", SelectedLanguage::hindi}}) {
+            QTest::addRow("%s, retake", name) << language << 1 << "retakeTest";
+            QTest::addRow("%s, continue", name) << language << 2 << "continueTest";
+        }
+    }
+
+    void theBottomRowFitsTheWindow()
+    {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(int, secondaryIndex);
+        QFETCH(QString, control);
+        LocalizationManager::shared().setLanguage(language);
+        const auto english = qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        QVERIFY(open(101, 0, secondaryIndex));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->testControlKey(), control);
+        QQuickItem *bar = m_scene->find(QStringLiteral("playerControlBar"));
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->height() > 0);
+        for (const QString &name :
+             {QStringLiteral("previousButton"), QStringLiteral("testControlButton"), QStringLiteral("nextButton")}) {
+            QQuickItem *button = ShellScene::find(bar, name);
+            QVERIFY2(button && button->isVisible(), qPrintable(name));
+            QVERIFY2(button->width() > 0, qPrintable(name));
+            // Each title is inside its own button.
+            QQuickItem *title = ShellScene::find(button, QStringLiteral("title"));
+            QVERIFY2(title, qPrintable(name));
+            const QRectF outer = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            const QRectF inner = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            QVERIFY2(outer.contains(inner), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6,%7 %8x%9")
+                                                           .arg(name)
+                                                           .arg(inner.x())
+                                                           .arg(inner.y())
+                                                           .arg(inner.width())
+                                                           .arg(inner.height())
+                                                           .arg(outer.x())
+                                                           .arg(outer.y())
+                                                           .arg(outer.width())
+                                                           .arg(outer.height())));
+            QVERIFY2(title->property("text").toString() == localized(name == QLatin1String("previousButton")
+                                                                         ? QStringLiteral("previousItem")
+                                                                     : name == QLatin1String("nextButton")
+                                                                         ? QStringLiteral("nextItem")
+                                                                         : control),
+                     qPrintable(name));
+        }
+        const QStringList past = ShellScene::pastTheEdge(bar, m_scene->window().width());
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+    }
+
+    // Every road into an item shows what the item shows: opened from the unit list, from the resume
+    // page (the course detail's copy of the unit), and the drip lock's jump to the open item.
+    void everyRoadShowsTheItemsMaterials_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<qint64>("courseId");
+        QTest::addColumn<int>("secondaryIndex");
+        QTest::addColumn<qint64>("item");
+        QTest::newRow("the unit list") << "list" << qint64(104) << 0 << qint64(7011);
+        QTest::newRow("the resume page") << "resume" << qint64(104) << 0 << qint64(7011);
+        QTest::newRow("the resume page, a copy without materials")
+            << "resume-bare" << qint64(104) << 0 << qint64(7011);
+        QTest::newRow("the jump from a locked item") << "jump" << qint64(101) << 1 << qint64(7001);
+        QTest::newRow("the jump, in a copy without materials")
+            << "jump-bare" << qint64(101) << 1 << qint64(7001);
+    }
+
+    void everyRoadShowsTheItemsMaterials()
+    {
+        QFETCH(QString, road);
+        QFETCH(qint64, courseId);
+        QFETCH(int, secondaryIndex);
+        QFETCH(qint64, item);
+        ContentPages::registerContentsPage(*m_registry);
+        const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        QVERIFY(outline);
+        const qint64 unitId = outline->structurePrimaryList.at(0).id;
+        std::optional<PrimaryDetail> unit;
+        CourseDetail detail = *outline;
+        const bool bare = road.endsWith(QLatin1String("-bare"));
+        if (road.startsWith(QLatin1String("resume")) || bare) {
+            // The course structure's copy of the unit, as the resume page hands it over; a structure
+            // may list the items without their materials.
+            detail = *fetchRecord<CourseDetail>(API::getCourseDetail(courseId, CourseDetailQuery{unitId}));
+            Primary &held = detail.structurePrimaryList[0];
+            if (bare)
+                for (Secondary &each : *held.secondary)
+                    if (each.content)
+                        each.content->materials.clear();
+            unit = PrimaryDetail{true, held.id, held.name, held.isAvailable, *held.secondary};
+        } else {
+            unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
+        }
+        // The unit list hands the player the drip position; without dripping it is the first item.
+        m_vm = std::make_unique<ContainerViewModel>(unit, detail, secondaryIndex, 0, false, false, 0,
+                                                    road.startsWith(QLatin1String("jump")) ? std::optional<int>(0)
+                                                                                  : std::nullopt,
+                                                    std::optional<qint64>(0), std::optional<int>(0));
+        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_testVM.reset();
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("ContainerView"),
+                              {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}}));
+        QVERIFY(settled(*m_vm));
+        if (road.startsWith(QLatin1String("jump"))) {
+            QVERIFY(m_vm->hasOpenItem());
+            if (m_vm->secondaryId() != item)
+                m_vm->jumpToOpenItem();
+            QVERIFY(settled(*m_vm));
+        }
+        QCOMPARE(m_vm->secondaryId(), item);
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = currentPage()) != nullptr);
+        QCOMPARE(page->objectName(), QStringLiteral("contentsView"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("material_0")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("material_0"))->height() > 0, replyTimeoutMs);
+        // A copy without the materials was loaded whole from the server, once.
+        int unitLoads = 0;
+        for (const LoggedRequest &request : m_app.server.requests())
+            unitLoads += request.route == QLatin1String("getCoursePrimary") ? 1 : 0;
+        if (bare)
+            QVERIFY(unitLoads >= 1);
+    }
+
+    // With the server away, an item whose unit must be loaded shows the translated failure with a way
+    // to try again; tried again with the server back, it shows its material.
+    void aFailedUnitLoadSaysWhyAndRetries()
+    {
+        ContentPages::registerContentsPage(*m_registry);
+        CourseDetail detail = *fetchRecord<CourseDetail>(API::getCourseDetail(104, CourseDetailQuery{3005}));
+        Primary &held = detail.structurePrimaryList[0];
+        for (Secondary &each : *held.secondary)
+            if (each.content)
+                each.content->materials.clear();
+        const PrimaryDetail unit{true, held.id, held.name, held.isAvailable, *held.secondary};
+        QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("getCoursePrimary"))));
+        m_vm = std::make_unique<ContainerViewModel>(unit, detail, 0, 0);
+        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("ContainerView"),
+                              {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_vm->unitLoadFailure().isEmpty(), replyTimeoutMs);
+        QVERIFY2(!m_vm->hasSecondary() && !m_vm->isLoading(), qPrintable(m_vm->secondaryName()));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("unitLoadFailure")));
+        QQuickItem *failure = m_scene->find(QStringLiteral("unitLoadFailure"));
+        QCOMPARE(ShellScene::find(failure, QStringLiteral("heading"))->property("text").toString(),
+                 qtTrId("noNetwork"));
+
+        m_app.server.clearFaults();
+        QMetaObject::invokeMethod(failure, "action");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("material_0")), replyTimeoutMs);
+        QCOMPARE(m_vm->secondaryId(), qint64(7011));
+        QVERIFY(!m_scene->shown(QStringLiteral("unitLoadFailure")));
     }
 
     // Start on a test item pushes the question screen once the engine has the attempt; the engine's
@@ -304,5 +478,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestContainerView)
+VELMORA_TEST_WEB_MAIN(TestContainerView)
 #include "tst_ContainerView.moc"

@@ -5,6 +5,7 @@
 #include "FetchRecord.h"
 #include "api/API.h"
 #include "api/ServiceCalls.h"
+#include "assessment/TestIntroModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/StoredKeys.h"
@@ -189,6 +190,53 @@ private slots:
         QCOMPARE(ContainerViewModel::timeRemaning(*item.test), seconds);
     }
 
+    // The bottom row's control agrees with the test intro above it: the course structure's copy of the
+    // item decides, an absent copy is locked, and an instructor-led course's test never is.
+    void theTestControlFollowsTheIntro_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("fromILT");
+        QTest::addColumn<QString>("key");
+
+        QTest::newRow("the structure's copy is open") << "open" << false << "startTest";
+        QTest::newRow("no copy in the structure: locked") << "none" << false << "";
+        QTest::newRow("the copy is locked") << "locked" << false << "";
+        QTest::newRow("the copy is locked but completed") << "completed" << false << "startTest";
+        QTest::newRow("no copy, from an instructor-led course") << "none" << true << "startTest";
+    }
+
+    void theTestControlFollowsTheIntro()
+    {
+        QFETCH(QString, copy);
+        QFETCH(bool, fromILT);
+        QFETCH(QString, key);
+
+        // The item itself is open: only the structure's copy can lock it.
+        const Secondary item = testItem({}, 3);
+        std::optional<QList<Secondary>> copies;
+        if (copy != QLatin1String("none")) {
+            Secondary known = item;
+            known.test->isOpen = copy == QLatin1String("open");
+            known.test->isCompleted = copy == QLatin1String("completed");
+            copies = QList<Secondary>{known};
+        }
+        // A course without an id: the player reports nothing to the server.
+        CourseDetail detail;
+        detail.structurePrimaryList = {
+            Primary::make(3001, 1, 1, true, QStringLiteral("Unit"), false, false, copies)};
+        PrimaryDetail unit;
+        unit.structurePrimaryId = 3001;
+        unit.secondaries = {item};
+        ContainerViewModel player(unit, detail, 0, 0);
+        player.setTimeTrackerManager(m_tracker.get());
+        player.setIsFromILT(fromILT);
+        TestIntroModel intro;
+        intro.setCvm(&player);
+        intro.setIsFromILT(fromILT);
+        QCOMPARE(intro.isUnlocked(), !key.isEmpty());
+        QCOMPARE(player.testControlKey(), key);
+    }
+
     // Walking course 101 (unit 3001: content, test, test, assignment, then the viewers' content items;
     // unit 3002: session, content), opened on its first item with unit 3001 loaded. Operations: n next,
     // p previous, r reset, 0/1 jump to that unit, L next until the first unit's last item. An index of
@@ -316,6 +364,12 @@ private slots:
             << customBody(route, R"({"success": true, "message": ""})") << true << false << true;
         QTest::newRow("a real 402: a failure, no marker")
             << DemoFault::forcedStatus(route, 402) << false << true << true;
+        // A 200 whose body does not decode is a failure, never the marker.
+        DemoFault html = customBody(route, "<html>oops</html>");
+        html.contentType = "text/html";
+        QTest::newRow("200 with an HTML body: a failure, no marker") << html << false << true << true;
+        QTest::newRow("200 with a wrong-typed data: a failure, no marker")
+            << customBody(route, R"({"success": true, "data": "done"})") << false << true << true;
         QTest::newRow("500: its message") << DemoFault::forcedStatus(route, 500) << false << true << true;
         QTest::newRow("no connection: its message")
             << DemoFault::droppedConnection(route) << false << true << true;

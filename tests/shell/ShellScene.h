@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -59,6 +61,22 @@ public:
             if (QQuickItem *found = find(child, name))
                 return found;
         return nullptr;
+    }
+    // Every visible item under `root` that reaches past the window's sides, with its place.
+    static QStringList pastTheEdge(QQuickItem *root, qreal windowWidth)
+    {
+        QStringList found;
+        if (!root || !root->isVisible() || root->opacity() == 0)
+            return found;
+        const QRectF rect = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+        if (rect.width() > 0 && (rect.left() < -0.5 || rect.right() > windowWidth + 0.5))
+            found.append(QStringLiteral("%1 (%2) from %3 to %4")
+                             .arg(root->objectName(), QString::fromLatin1(root->metaObject()->className()))
+                             .arg(rect.left())
+                             .arg(rect.right()));
+        for (QQuickItem *child : root->childItems())
+            found += pastTheEdge(child, windowWidth);
+        return found;
     }
     bool shown(const QString &name) const
     {

@@ -1,4 +1,5 @@
 #include "DemoAppFixture.h"
+#include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "ShellScene.h"
@@ -11,6 +12,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/Analytics.h"
 #include "base/Auth.h"
+#include "base/LocalizationManager.h"
 #include "course/CourseIdentity.h"
 #include "kit/Console.h"
 #include "shell/LastCourseViewModel.h"
@@ -342,36 +344,46 @@ private slots:
         QVERIFY(m_server.requests().isEmpty());
     }
 
-    // No data from either request is no page and no player, never a sign-out.
+    // No data from either request is no page and no player, never a sign-out. A last-course reply
+    // without payload changes nothing; one whose body does not decode is the request's failure, as
+    // any other status is.
     void failures_data()
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<DemoFault>("fault");
         QTest::addColumn<bool>("signsOut");
         QTest::addColumn<bool>("completed");
+        // The last-course state afterwards.
+        QTest::addColumn<int>("state");
 
-        const auto noData = [](const QString &route) {
+        const auto body = [](const QString &route, const QByteArray &text, const QByteArray &type) {
             DemoFault fault = DemoFault::brokenBody(route, QStringLiteral("custom"));
-            fault.customBody = R"({"success":true,"message":"nothing"})";
-            fault.contentType = "application/json";
+            fault.customBody = text;
+            fault.contentType = type;
             return fault;
         };
-        QTest::newRow("last course: no data")
-            << "lastVisitedCourse" << noData(QStringLiteral("lastVisitedCourse")) << false << false;
+        const auto noData = [&](const QString &route) {
+            return body(route, R"({"success":true,"message":"nothing"})", "application/json");
+        };
+        const QString last = QStringLiteral("lastVisitedCourse");
+        const QString detail = QStringLiteral("getCourseDetail");
+        const int loading = int(ViewStateCase::loading);
+        const int failure = int(ViewStateCase::failure);
+        QTest::newRow("last course: no data") << last << noData(last) << false << false << loading;
+        QTest::newRow("last course: an HTML body")
+            << last << body(last, "<html>oops</html>", "text/html") << false << false << failure;
+        QTest::newRow("last course: a wrong-typed data")
+            << last << body(last, R"({"success":true,"data":"104"})", "application/json") << false << false
+            << failure;
         QTest::newRow("last course: 500")
-            << "lastVisitedCourse" << DemoFault::forcedStatus(QStringLiteral("lastVisitedCourse"), 500)
-            << false << false;
+            << last << DemoFault::forcedStatus(last, 500) << false << false << failure;
         QTest::newRow("last course: 401")
-            << "lastVisitedCourse" << DemoFault::forcedStatus(QStringLiteral("lastVisitedCourse"), 401)
-            << true << false;
-        QTest::newRow("detail: no data")
-            << "getCourseDetail" << noData(QStringLiteral("getCourseDetail")) << false << false;
-        QTest::newRow("detail: 400") << "getCourseDetail"
-                                     << DemoFault::forcedStatus(QStringLiteral("getCourseDetail"), 400)
-                                     << false << true;
-        QTest::newRow("detail: 401") << "getCourseDetail"
-                                     << DemoFault::forcedStatus(QStringLiteral("getCourseDetail"), 401)
-                                     << true << false;
+            << last << DemoFault::forcedStatus(last, 401) << true << false << loading;
+        QTest::newRow("detail: no data") << detail << noData(detail) << false << false << -1;
+        QTest::newRow("detail: an HTML body")
+            << detail << body(detail, "<html>oops</html>", "text/html") << false << false << -1;
+        QTest::newRow("detail: 400") << detail << DemoFault::forcedStatus(detail, 400) << false << true << -1;
+        QTest::newRow("detail: 401") << detail << DemoFault::forcedStatus(detail, 401) << true << false << -1;
     }
     void failures()
     {
@@ -379,6 +391,7 @@ private slots:
         QFETCH(DemoFault, fault);
         QFETCH(bool, signsOut);
         QFETCH(bool, completed);
+        QFETCH(int, state);
         QVERIFY(m_app.signInLearner());
         QVERIFY(m_server.addFault(fault));
         // A refused request's token is one whose expiry can be read.
@@ -389,8 +402,11 @@ private slots:
         MainViewModel main;
         LastCourseViewModel model;
         if (route == QLatin1String("lastVisitedCourse")) {
+            QSignalSpy changed(&model, &LastCourseViewModel::viewStateChanged);
             model.checkLastCourseVisited(main);
-            QTRY_VERIFY_WITH_TIMEOUT(settled(model), 20000);
+            QVERIFY(waitUntilRequestsEnd(20000));
+            QCOMPARE(int(model.viewState().kind()), state);
+            QCOMPARE(changed.count(), state == int(ViewStateCase::loading) ? 0 : 1);
             QVERIFY(!model.showOverlay());
             QVERIFY(!model.lastCourse());
         } else {
@@ -413,6 +429,35 @@ private slots:
                 m_analytics.events().first().parameters.value(QStringLiteral("EXPIRY_DATE_ON")).toString(),
                 QStringLiteral("2031-05-04 03:02:01 +0000"));
         }
+    }
+
+    // With the server away, "continue learning" says why on the page, translated, and tapped again it
+    // opens the course once the server answers.
+    void aFailedOpenSaysWhyAndContinueTriesAgain()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("getCourseDetail"))));
+        LastCourseViewModel model;
+        model.showLastCourse(lastCourse(104, 3005, 7012));
+        model.setShowOverlay(true);
+        ShellScene scene;
+        QVERIFY(scene.show(QStringLiteral("OverlayView"),
+                           {{QStringLiteral("lastCourseVM"), QVariant::fromValue(&model)}}));
+        QVERIFY(!scene.shown(QStringLiteral("overlayFailure")));
+        QMetaObject::invokeMethod(scene.find(QStringLiteral("continueButton")), "action");
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), 20000);
+        QCOMPARE(int(model.viewState1Case()), int(ViewStateCase::failure));
+        QCOMPARE(model.detailFailureText(), qtTrId("noNetwork"));
+        QVERIFY(scene.shown(QStringLiteral("overlayFailure")));
+        QCOMPARE(scene.find(QStringLiteral("overlayFailure"))->property("text").toString(), qtTrId("noNetwork"));
+        QVERIFY(!model.showContainerView());
+
+        // The server is back.
+        m_server.clearFaults();
+        QMetaObject::invokeMethod(scene.find(QStringLiteral("continueButton")), "action");
+        QTRY_VERIFY_WITH_TIMEOUT(model.showContainerView(), 20000);
+        QCOMPARE(model.detailFailureText(), QString());
+        QVERIFY(!scene.shown(QStringLiteral("overlayFailure")));
     }
 
     // The page on screen: the welcome with the learner's name, the course named (as text, never
@@ -442,12 +487,40 @@ private slots:
         QVERIFY(!scene.shown(QStringLiteral("overlayLoading")) ||
                 !scene.find(QStringLiteral("overlayLoading"))->property("active").toBool());
 
+        // The close control is a cross on the page, not a dark disc: most of its square stays light.
+        QQuickItem *close = scene.find(QStringLiteral("overlayClose"));
+        QVERIFY(close && close->isVisible());
+        const QRect box = close->mapRectToScene(QRectF(0, 0, close->width(), close->height())).toRect();
+        QVERIFY(box.width() >= 24 && box.height() >= 24);
+        QImage shot;
+        QTRY_VERIFY(!(shot = scene.window().grabWindow()).isNull());
+        const qreal ratio = shot.devicePixelRatio();
+        int dark = 0;
+        int all = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                ++all;
+                dark += QColor(shot.pixel(QPoint(int(x * ratio), int(y * ratio)))).lightness() < 128 ? 1 : 0;
+            }
+        QVERIFY2(dark > 0 && dark * 4 < all, qPrintable(QStringLiteral("%1 of %2 dark").arg(dark).arg(all)));
+
         QMetaObject::invokeMethod(scene.find(QStringLiteral("laterButton")), "action");
         QVERIFY(!model.showOverlay());
 
-        // Without a stored user the second line is only "!".
+        // Without a stored name the greeting is one line that reads well alone, in every language.
         Auth::setUser(std::nullopt);
-        QCOMPARE(model.welcomeName(), QStringLiteral("!"));
+        emit model.lastCourseChanged();
+        QCOMPARE(model.welcomeName(), QString());
+        QCOMPARE(scene.find(QStringLiteral("welcomeBack"))->property("text").toString(),
+                 qtTrId("welcomeBackAlone"));
+        QVERIFY(!scene.find(QStringLiteral("welcomeName"))->isVisible());
+        for (SelectedLanguage language : {SelectedLanguage::spanish, SelectedLanguage::hindi}) {
+            LocalizationManager::shared().setLanguage(language);
+            QVERIFY(model.welcomeTitle() != qtTrId("welcomeBack"));
+            QVERIFY(!model.welcomeTitle().endsWith(QLatin1Char(',')));
+            QVERIFY(!model.welcomeTitle().contains(QLatin1String("Welcome")));
+        }
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
     }
 };
 
