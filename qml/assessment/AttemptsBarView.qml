@@ -39,6 +39,8 @@ Rectangle {
             }
             Text {
                 objectName: "submittedDate"
+                // An attempt not yet submitted has no date: the line takes no room rather than standing empty.
+                visible: text.length > 0
                 width: parent.width - 10
                 text: root.submittedDate
                 font: TextStyle.captionRegular12

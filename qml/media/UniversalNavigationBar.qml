@@ -41,13 +41,20 @@ Item {
             onClicked: root.dismiss()
         }
         Text {
+            id: titleLabel
             objectName: "title"
+            // A picture without a title keeps the bar's places, with nothing standing empty in the middle.
+            visible: text.length > 0
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideMiddle
             text: root.title
             color: Theme.neutralsBase1
             font: TextStyle.contentSemiBold16
+        }
+        Item {
+            visible: !titleLabel.visible
+            Layout.fillWidth: true
         }
         ImageCountView {
             objectName: "imageCount"

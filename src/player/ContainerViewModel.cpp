@@ -522,8 +522,8 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
     QPointer<ContainerViewModel> self(this);
     Service::urlResult<PrimaryDetail>(
         API::getCoursePrimary(courseDetail.id, unitId), true,
-        [self, generation, unitId, primaryIndex, secondaryIndex, how](Result<PrimaryDetail, ServiceError> result,
-                                                                      std::optional<int> status) {
+        [self, generation, unitId, primaryIndex, secondaryIndex,
+         how](Result<PrimaryDetail, ServiceError> result, std::optional<int> status) {
             const bool signOut =
                 !result.isSuccess() && failureOutcome(result.error(), status) == FailureOutcome::signOut;
             if (signOut)

@@ -111,7 +111,7 @@ QString LastCourseViewModel::detailFailureText() const
     if (!error)
         return QString();
     return error->kind() == ServiceError::Kind::noInternetConnection ? qtTrId("noNetwork")
-                                                                      : qtTrId("somethingWentWrong");
+                                                                     : qtTrId("somethingWentWrong");
 }
 
 QString LastCourseViewModel::learningLine() const

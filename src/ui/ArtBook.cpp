@@ -219,7 +219,8 @@ QHash<QString, Art> makeBook()
                                           {fill("M 12 1 A 11 11 0 1 1 11.99 1 Z", "neutrals100"),
                                            stroke("M 8 8 L 16 16 M 16 8 L 8 16", "neutrals700", 2)}});
     // A bare cross, for a close control drawn in one colour over the page.
-    book.insert(QStringLiteral("Cross"), {{24, 24}, {stroke("M 6 6 L 18 18 M 18 6 L 6 18", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("Cross"),
+                {{24, 24}, {stroke("M 6 6 L 18 18 M 18 6 L 6 18", "neutralsBase1", 2)}});
     // The lock banner's close mark (on the dark banner) and the padlock of a locked course item.
     book.insert(QStringLiteral("learningPathLockClose"),
                 {{16, 16}, {stroke("M 4 4 L 12 12 M 12 4 L 4 12", "neutralsBase0", 1.8)}});

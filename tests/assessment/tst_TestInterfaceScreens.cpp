@@ -246,13 +246,12 @@ private slots:
         QTest::addColumn<qint64>("attemptCount");
         QTest::addColumn<bool>("last");
         QTest::addColumn<SelectedLanguage>("language");
-        QTest::newRow("a pass with attempts left")
-            << true << qint64(3) << false << SelectedLanguage::english;
+        QTest::newRow("a pass with attempts left") << true << qint64(3) << false << SelectedLanguage::english;
         QTest::newRow("a fail with none left, on the last item")
             << false << qint64(1) << true << SelectedLanguage::english;
-        for (const auto &[name, language] : {std::pair{"English", SelectedLanguage::english},
-                                             std::pair{"Spanish", SelectedLanguage::spanish},
-                                             std::pair{"Hindi", SelectedLanguage::hindi}}) {
+        for (const auto &[name, language] :
+             {std::pair{"English", SelectedLanguage::english},
+              std::pair{"Spanish", SelectedLanguage::spanish}, std::pair{"Hindi", SelectedLanguage::hindi}}) {
             QTest::addRow("a fail with one left, %s", name) << false << qint64(2) << false << language;
             QTest::addRow("a fail with none left, %s", name) << false << qint64(1) << false << language;
         }

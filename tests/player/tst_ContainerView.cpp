@@ -9,13 +9,13 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "app/LocalObjectStore.h"
-#include "course/CourseDetailQuery.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "course/CourseDetailQuery.h"
 #include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
 #include "player/TimeTrackerManager.h"
@@ -184,9 +184,9 @@ private slots:
         QTest::addColumn<SelectedLanguage>("language");
         QTest::addColumn<int>("secondaryIndex");
         QTest::addColumn<QString>("control");
-        for (const auto &[name, language] : {std::pair{"English", SelectedLanguage::english},
-                                             std::pair{"Spanish", SelectedLanguage::spanish},
-                                             std::pair{"Hindi", SelectedLanguage::hindi}}) {
+        for (const auto &[name, language] :
+             {std::pair{"English", SelectedLanguage::english},
+              std::pair{"Spanish", SelectedLanguage::spanish}, std::pair{"Hindi", SelectedLanguage::hindi}}) {
             QTest::addRow("%s, retake", name) << language << 1 << "retakeTest";
             QTest::addRow("%s, continue", name) << language << 2 << "continueTest";
         }
@@ -198,15 +198,16 @@ private slots:
         QFETCH(int, secondaryIndex);
         QFETCH(QString, control);
         LocalizationManager::shared().setLanguage(language);
-        const auto english = qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        const auto english =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
         QVERIFY(open(101, 0, secondaryIndex));
         QVERIFY(settled(*m_vm));
         QCOMPARE(m_vm->testControlKey(), control);
         QQuickItem *bar = m_scene->find(QStringLiteral("playerControlBar"));
         QVERIFY(bar);
         QTRY_VERIFY(bar->height() > 0);
-        for (const QString &name :
-             {QStringLiteral("previousButton"), QStringLiteral("testControlButton"), QStringLiteral("nextButton")}) {
+        for (const QString &name : {QStringLiteral("previousButton"), QStringLiteral("testControlButton"),
+                                    QStringLiteral("nextButton")}) {
             QQuickItem *button = ShellScene::find(bar, name);
             QVERIFY2(button && button->isVisible(), qPrintable(name));
             QVERIFY2(button->width() > 0, qPrintable(name));
@@ -225,11 +226,10 @@ private slots:
                                                            .arg(outer.y())
                                                            .arg(outer.width())
                                                            .arg(outer.height())));
-            QVERIFY2(title->property("text").toString() == localized(name == QLatin1String("previousButton")
-                                                                         ? QStringLiteral("previousItem")
-                                                                     : name == QLatin1String("nextButton")
-                                                                         ? QStringLiteral("nextItem")
-                                                                         : control),
+            QVERIFY2(title->property("text").toString() ==
+                         localized(name == QLatin1String("previousButton") ? QStringLiteral("previousItem")
+                                   : name == QLatin1String("nextButton")   ? QStringLiteral("nextItem")
+                                                                           : control),
                      qPrintable(name));
         }
         const QStringList past = ShellScene::pastTheEdge(bar, m_scene->window().width());
@@ -280,10 +280,10 @@ private slots:
             unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         }
         // The unit list hands the player the drip position; without dripping it is the first item.
-        m_vm = std::make_unique<ContainerViewModel>(unit, detail, secondaryIndex, 0, false, false, 0,
-                                                    road.startsWith(QLatin1String("jump")) ? std::optional<int>(0)
-                                                                                  : std::nullopt,
-                                                    std::optional<qint64>(0), std::optional<int>(0));
+        m_vm = std::make_unique<ContainerViewModel>(
+            unit, detail, secondaryIndex, 0, false, false, 0,
+            road.startsWith(QLatin1String("jump")) ? std::optional<int>(0) : std::nullopt,
+            std::optional<qint64>(0), std::optional<int>(0));
         m_vm->setTimeTrackerManager(m_tracker.get());
         m_testVM.reset();
         m_scene = std::make_unique<ShellScene>();

@@ -449,7 +449,8 @@ private slots:
         QCOMPARE(int(model.viewState1Case()), int(ViewStateCase::failure));
         QCOMPARE(model.detailFailureText(), qtTrId("noNetwork"));
         QVERIFY(scene.shown(QStringLiteral("overlayFailure")));
-        QCOMPARE(scene.find(QStringLiteral("overlayFailure"))->property("text").toString(), qtTrId("noNetwork"));
+        QCOMPARE(scene.find(QStringLiteral("overlayFailure"))->property("text").toString(),
+                 qtTrId("noNetwork"));
         QVERIFY(!model.showContainerView());
 
         // The server is back.
