@@ -265,17 +265,23 @@ private slots:
         QObject *root = view->rootObject();
         QObject *web = webViewOf(*view);
         QSignalSpy maxWrites(root, SIGNAL(maxWatchTimeWritten(double)));
-        QTRY_VERIFY_WITH_TIMEOUT(inApp(web, QStringLiteral("!!window.videoPage")).toBool(), 20000);
+        // The ten-second video stops by itself a little past five seconds, so that the furthest point
+        // stays well before the seek past it below however slowly a loaded machine runs this test. The
+        // stop is put in place by the same call that finds the page ready: every further round trip
+        // to a loaded web engine lets the video play on.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inApp(web,
+                  QStringLiteral("(function () { if (!window.videoPage) return false; "
+                                 "var video = window.videoPage.adapter.video; "
+                                 "var stop = function () { if (video.currentTime > 5) video.pause(); }; "
+                                 "video.addEventListener('timeupdate', stop); stop(); return true; })()"))
+                .toBool(),
+            20000);
         // The page's own world (where the video service's script runs) reaches neither the channel
         // nor the app's script.
         QCOMPARE(evaluate(web, QStringLiteral("typeof window.qt")).toString(), QStringLiteral("undefined"));
         QCOMPARE(evaluate(web, QStringLiteral("typeof window.videoPage")).toString(),
                  QStringLiteral("undefined"));
-        // The ten-second video stops by itself a little past five seconds, so that the furthest point
-        // stays well before the seek past it below however slowly a loaded machine runs this test.
-        inApp(web, QStringLiteral("(function () { var video = window.videoPage.adapter.video; "
-                                  "video.addEventListener('timeupdate', function () { "
-                                  "if (video.currentTime > 5) video.pause(); }); return true; })()"));
         const QJsonObject arguments = inApp(web, QStringLiteral("window.videoPage.args")).toObject();
         QCOMPARE(arguments.value(QLatin1String("startTime")).toDouble(), 2.0);
         QCOMPARE(arguments.value(QLatin1String("elapsedTime")).toDouble(), 4.0);
