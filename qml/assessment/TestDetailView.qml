@@ -73,6 +73,7 @@ ColumnLayout {
             anchors.topMargin: 10
             spacing: 5
 
+            // Each title wraps inside its column, so a longer one ("Tiempo empleado") never runs into the next.
             RowLayout {
                 objectName: "columnTitles"
                 Layout.topMargin: 10
@@ -80,25 +81,33 @@ ColumnLayout {
                 spacing: 0
                 Text {
                     Layout.preferredWidth: 140
+                    Layout.maximumWidth: 140
                     leftPadding: 10
+                    wrapMode: Text.Wrap
                     text: qsTrId("attempts")
                     font: TextStyle.captionRegular12
                     color: Theme.neutrals700
                 }
                 Text {
                     Layout.preferredWidth: 90
+                    Layout.maximumWidth: 90
+                    wrapMode: Text.Wrap
                     text: qsTrId("timeTaken")
                     font: TextStyle.captionRegular12
                     color: Theme.neutrals700
                 }
                 Text {
                     Layout.preferredWidth: 60
+                    Layout.maximumWidth: 60
+                    wrapMode: Text.Wrap
                     text: qsTrId("score")
                     font: TextStyle.captionRegular12
                     color: Theme.neutrals700
                 }
                 Text {
                     Layout.preferredWidth: 50
+                    Layout.maximumWidth: 50
+                    wrapMode: Text.Wrap
                     text: qsTrId("status")
                     font: TextStyle.captionRegular12
                     color: Theme.neutrals700

@@ -185,6 +185,40 @@ private slots:
         QTRY_VERIFY(m_scene->find(QStringLiteral("attemptRow2")));
     }
 
+    // The attempts table's column titles stay inside their columns in every language: a longer title
+    // wraps rather than running into its neighbour (Spanish "Tiempo empleado" beside "Puntuación").
+    void attemptTitlesKeepToTheirColumns_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("en") << int(SelectedLanguageType::SelectedLanguage::english);
+        QTest::newRow("es") << int(SelectedLanguageType::SelectedLanguage::spanish);
+        QTest::newRow("hi") << int(SelectedLanguageType::SelectedLanguage::hindi);
+    }
+    void attemptTitlesKeepToTheirColumns()
+    {
+        QFETCH(int, language);
+        LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage(language));
+        const auto english = qScopeGuard([] {
+            LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage::english);
+        });
+        Secondary item = AttemptFixture::testItem(TestType::graded);
+        item.test->attemptCount = 3;
+        item.test->attempts = {viewsAttempt(1, true, false)};
+        QVERIFY(showIntro(item));
+        QQuickItem *titles = m_scene->find(QStringLiteral("columnTitles"));
+        QVERIFY(titles);
+        QTRY_VERIFY(titles->width() > 0);
+        const QList<QQuickItem *> columns = titles->childItems();
+        QCOMPARE(columns.size(), 4);
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            QQuickItem *column = columns.at(i);
+            const QString title = column->property("text").toString();
+            QVERIFY2(column->property("paintedWidth").toReal() <= column->width() + 0.5, qPrintable(title));
+            if (i + 1 < columns.size())
+                QVERIFY2(column->x() + column->width() <= columns.at(i + 1)->x() + 0.5, qPrintable(title));
+        }
+    }
+
     // A guided test: the questions fact only, and no attempts table even with attempts.
     void guidedIntroHasNoAttemptsTable()
     {
