@@ -181,7 +181,9 @@ HideWithScreenshot {
                             vm: root.vm
                             width: pages.width
                             height: pages.height
-                            x: (root.vm ? root.vm.offsetFor(modelData) : 0) * pages.width
+                            // offsetFor() is a function, which no binding follows by itself: naming the
+                            // selected page makes each move (next, previous, a jump) place the holders again.
+                            x: (root.vm && root.vm.selectedPage >= 0 ? root.vm.offsetFor(modelData) : 0) * pages.width
                             testVM: root.testVM
                             docVM: root.docVM
                             feedBackViewModel: root.feedBackViewModel

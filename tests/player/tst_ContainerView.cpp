@@ -177,6 +177,30 @@ private slots:
         QCOMPARE(m_vm->pageKind(), int(ScreenKind::contents));
     }
 
+    // Next from a content item that asks to be marked completed lands on the test after it, and the
+    // test's page is built for it: the road through the confirmation, not only the unit list.
+    void nextThroughTheCompletionShowsTheTestsPage()
+    {
+        QVERIFY(open(104, 0, 1));
+        QVERIFY(settled(*m_vm));
+        QTRY_COMPARE(currentPage() ? currentPage()->property("secondaryId").toLongLong() : 0, qint64(7012));
+        QSignalSpy confirm(m_vm.get(), &ContainerViewModel::completionConfirmationRequested);
+        m_vm->next();
+        QTRY_COMPARE(confirm.count(), 1);
+        m_vm->confirmCompletion(true);
+        QVERIFY(settled(*m_vm));
+        QTRY_COMPARE(m_vm->secondaryId(), qint64(7013));
+        QCOMPARE(m_vm->pageKind(), int(ScreenKind::testIntro));
+        QTRY_VERIFY(currentPage() != nullptr);
+        QTRY_COMPARE(currentPage()->property("secondaryId").toLongLong(), qint64(7013));
+        // The test's page stands where the learner looks, not beside it where the content page was.
+        QQuickItem *pages = m_scene->find(QStringLiteral("playerPages"));
+        QVERIFY(pages);
+        const QRectF shown = currentPage()->mapRectToItem(pages, QRectF(QPointF(), currentPage()->size()));
+        QTRY_COMPARE(currentPage()->mapRectToItem(pages, QRectF(QPointF(), currentPage()->size())).x(), 0.0);
+        QVERIFY(shown.width() > 0);
+    }
+
     // The bottom row on a test item, in every language: the test control, Previous and Next are all
     // on screen, each title inside its button and the window.
     void theBottomRowFitsTheWindow_data()
