@@ -55,13 +55,13 @@ class TestContentEndToEnd : public QObject {
     QQuickItem *openEveryKind() { return openItem(7111); }
 
     // The player on one item of a demo course's first unit (the catalogue's first course by default).
-    QQuickItem *openItem(qint64 itemId, qint64 courseId = 101)
+    QQuickItem *openItem(qint64 itemId, qint64 course = 101)
     {
-        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(course));
         if (!detail)
             return nullptr;
-        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(
-            API::getCoursePrimary(courseId, detail->structurePrimaryList.at(0).id));
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(course, detail->structurePrimaryList.at(0).id));
         if (!unit)
             return nullptr;
         int index = -1;
@@ -88,8 +88,7 @@ class TestContentEndToEnd : public QObject {
     {
         static int round = 0;
         const QString marker = QStringLiteral("text%1:").arg(++round);
-        const QString script =
-            QStringLiteral("document.title = '%1' + document.body.innerText;").arg(marker);
+        const QString script = QStringLiteral("document.title = '%1' + document.body.innerText;").arg(marker);
         QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script), Q_ARG(quint32, 1),
                                   Q_ARG(QJSValue, QJSValue()));
         if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); },
@@ -204,22 +203,22 @@ private slots:
     // beside other kinds.
     void textMaterialShowsItsWords_data()
     {
-        QTest::addColumn<qint64>("courseId");
+        QTest::addColumn<qint64>("course");
         QTest::addColumn<qint64>("itemId");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("words");
         QTest::newRow("only a text") << qint64(104) << qint64(7012) << 0
                                      << QStringLiteral("Heavy first, fragile last.");
-        QTest::newRow("among other kinds") << qint64(101) << qint64(7001) << 2
-                                           << QStringLiteral("Say your name, the company");
+        QTest::newRow("among other kinds")
+            << qint64(101) << qint64(7001) << 2 << QStringLiteral("Say your name, the company");
     }
     void textMaterialShowsItsWords()
     {
-        QFETCH(qint64, courseId);
+        QFETCH(qint64, course);
         QFETCH(qint64, itemId);
         QFETCH(int, row);
         QFETCH(QString, words);
-        QVERIFY(openItem(itemId, courseId));
+        QVERIFY(openItem(itemId, course));
         QQuickItem *page = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, contentReplyTimeoutMs);
         auto *contents = page->property("model").value<ContentsViewModel *>();
