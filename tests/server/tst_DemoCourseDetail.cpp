@@ -459,8 +459,10 @@ private slots:
             for (const QJsonValue &entry :
                  value.toObject().value("content").toObject().value("materials").toArray()) {
                 const QJsonObject material = entry.toObject();
+                // A text's address field holds its HTML, not an address.
+                const bool text = material.value("type").toString() == QLatin1String("text");
                 for (const char *key : {"url", "thumbnail", "data_thumb"}) {
-                    if (material.contains(QLatin1String(key)))
+                    if (material.contains(QLatin1String(key)) && !(text && qstrcmp(key, "url") == 0))
                         urls << material.value(QLatin1String(key)).toString();
                 }
                 const QJsonObject details = material.value("details").toObject();

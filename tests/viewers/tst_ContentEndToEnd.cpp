@@ -1,7 +1,7 @@
 // The content page through the course player against the demo server: the item of every kind shows
 // each material (texts measured, pictures loaded or broken, the animated picture playing), a picture
 // opens full screen on the player's stack, and the SCORM page loads its package, whose new window
-// reaches the browser opener.
+// reaches the browser opener; a text material shows its words, alone in its item as among others.
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
@@ -25,6 +25,7 @@
 #include "viewers/MaterialsModel.h"
 
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,14 +54,14 @@ class TestContentEndToEnd : public QObject {
     // The player on the demo course's item of every kind.
     QQuickItem *openEveryKind() { return openItem(7111); }
 
-    // The player on one item of the demo course's first unit.
-    QQuickItem *openItem(qint64 itemId)
+    // The player on one item of a demo course's first unit (the catalogue's first course by default).
+    QQuickItem *openItem(qint64 itemId, qint64 course = 101)
     {
-        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(101));
+        const std::optional<CourseDetail> detail = fetchRecord<CourseDetail>(API::getCourseDetail(course));
         if (!detail)
             return nullptr;
         const std::optional<PrimaryDetail> unit =
-            fetchRecord<PrimaryDetail>(API::getCoursePrimary(101, detail->structurePrimaryList.at(0).id));
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(course, detail->structurePrimaryList.at(0).id));
         if (!unit)
             return nullptr;
         int index = -1;
@@ -80,6 +81,20 @@ class TestContentEndToEnd : public QObject {
     {
         QQuickItem *page = m_scene->find(QStringLiteral("contentsView"));
         return page && page->isVisible() ? page : nullptr;
+    }
+
+    // The text a fragment page shows, read in the app's world (the page's own scripts never run).
+    static QString shownText(QObject *webView)
+    {
+        static int round = 0;
+        const QString marker = QStringLiteral("text%1:").arg(++round);
+        const QString script = QStringLiteral("document.title = '%1' + document.body.innerText;").arg(marker);
+        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script), Q_ARG(quint32, 1),
+                                  Q_ARG(QJSValue, QJSValue()));
+        if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); },
+                             contentReplyTimeoutMs))
+            return QString();
+        return webView->property("title").toString().mid(marker.size());
     }
 
     QStringList events(const QString &name) const
@@ -182,6 +197,46 @@ private slots:
         QCOMPARE(events(QStringLiteral("CPICVIEW")).size(), 3);
         QCOMPARE(events(QStringLiteral("CAUDVIEW")).size(), 1);
         QCOMPARE(events(QStringLiteral("CSCORMVIEW")).size(), 1);
+    }
+
+    // A text material shows its words at the height its page measured, in an item of texts alone as
+    // beside other kinds.
+    void textMaterialShowsItsWords_data()
+    {
+        QTest::addColumn<qint64>("course");
+        QTest::addColumn<qint64>("itemId");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("only a text") << qint64(104) << qint64(7012) << 0
+                                     << QStringLiteral("Heavy first, fragile last.");
+        QTest::newRow("among other kinds")
+            << qint64(101) << qint64(7001) << 2 << QStringLiteral("Say your name, the company");
+    }
+    void textMaterialShowsItsWords()
+    {
+        QFETCH(qint64, course);
+        QFETCH(qint64, itemId);
+        QFETCH(int, row);
+        QFETCH(QString, words);
+        QVERIFY(openItem(itemId, course));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = contentsPage()) != nullptr, contentReplyTimeoutMs);
+        auto *contents = page->property("model").value<ContentsViewModel *>();
+        QTRY_VERIFY(contents->showsMaterials());
+        MaterialsModel *materials = contents->materials();
+        QCOMPARE(materials->data(materials->index(row), MaterialsModel::ViewRole).toString(),
+                 QStringLiteral("MultipleWebview"));
+        QTRY_COMPARE_WITH_TIMEOUT(materials->pendingTextHeights(), 0, contentReplyTimeoutMs);
+        QVERIFY2(materials->textHeight(row) > 0, "the text's row took no height");
+        QQuickItem *entry = ShellScene::find(page, QStringLiteral("material_%1").arg(row));
+        QVERIFY(entry);
+        QTRY_COMPARE(entry->height(), materials->textHeight(row));
+        QQuickItem *web = ShellScene::find(entry, QStringLiteral("textWebView"));
+        QVERIFY(web);
+        QVERIFY(web->isVisible());
+        QCOMPARE(web->height(), materials->textHeight(row));
+        const QString shown = shownText(web);
+        QVERIFY2(shown.contains(words), qPrintable(QStringLiteral("shown: \"%1\"").arg(shown)));
     }
 
     // The catalogue's first item, with a material of the kinds the other pages show (document, video)
