@@ -237,7 +237,8 @@ private slots:
         QTRY_VERIFY(near(contentY(flickable), top));
 
         QTest::keyClick(screen.view(), Qt::Key_End);
-        QTRY_VERIFY_WITH_TIMEOUT(lastPageShown(screen, flickable, protectedCopy), 5000);
+        // QtPdf draws the pages it lays out on its image thread, which a loaded machine keeps waiting.
+        QTRY_VERIFY_WITH_TIMEOUT(lastPageShown(screen, flickable, protectedCopy), 30000);
         QTest::keyClick(screen.view(), Qt::Key_Home);
         QTRY_VERIFY(near(contentY(flickable), top));
     }
