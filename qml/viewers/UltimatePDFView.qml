@@ -60,13 +60,16 @@ FocusScope {
         const flick = root.scroller
         if (!flick)
             return
-        // Both place the last row at the bottom: the pages' heights are estimated until drawn.
+        // The pictures' list places its last row at the bottom (the pages' heights are estimated until
+        // drawn). QtPdf's view goes to its last page through its own page: it lays its table out again
+        // whenever its scale changes (the fit to the width may come later) and then goes back to that
+        // page, so a place set on its table alone can be lost.
         const list = flick as ListView
-        const table = flick as TableView
+        const standard = standardLoader.item as PdfMultiPageView
         if (list)
             list.positionViewAtEnd()
-        else if (table && root.document && root.document.pageCount > 0)
-            table.positionViewAtRow(root.document.pageCount - 1, Qt.AlignBottom)
+        else if (standard && standard.document && standard.document.pageCount > 0)
+            standard.goToPage(standard.document.pageCount - 1)
     }
 
     // Zooms to `factor` times the width, keeping the middle of the screen where it was.
