@@ -125,7 +125,7 @@ std::optional<ViewerDocumentsArea::File> make(const QString &path)
     using File = ViewerDocumentsArea::File;
     const QByteArray pdfType = "application/pdf";
     if (path == QLatin1String("escalation-guide.pdf"))
-        return File{ViewerDocumentsArea::pdf(QStringLiteral("Escalation guide"), 3), pdfType};
+        return File{ViewerDocumentsArea::pdf(QStringLiteral("Escalation guide"), 36), pdfType};
     if (path == QLatin1String("floor-plan.png"))
         return File{png(QSize(640, 400), QColor(0x27, 0x49, 0x79)), "image/png"};
     if (path == QLatin1String("meeting-notes.odt"))

@@ -257,7 +257,7 @@ private slots:
         QVERIFY(view.loading());
         QVERIFY(QTest::qWaitFor([&] { return !view.loading(); }, 20000));
         QVERIFY(view.pdfReady());
-        QCOMPARE(view.pageCount(), 3);
+        QCOMPARE(view.pageCount(), 36);
         QVERIFY(!view.pdfSource().isEmpty());
         view.reload();
         QVERIFY(view.pdfReady());
