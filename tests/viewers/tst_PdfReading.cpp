@@ -172,6 +172,20 @@ class tst_PdfReading : public QObject {
         return QTest::qWaitFor(ready, 10000);
     }
 
+    // Loads the numbered document into the view and waits until it shows; `flickable` is its scroller.
+    bool openView(ScreenHarness &screen, bool protectedCopy, QQuickItem **flickable)
+    {
+        QString error;
+        if (!load(screen, protectedCopy, &error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        if (!opened(screen, protectedCopy))
+            return false;
+        *flickable = scroller(screen, protectedCopy);
+        return *flickable != nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -199,10 +213,8 @@ private slots:
     {
         QFETCH(bool, protectedCopy);
         ScreenHarness screen;
-        QString error;
-        QVERIFY2(load(screen, protectedCopy, &error), qPrintable(error));
-        QVERIFY(opened(screen, protectedCopy));
-        QQuickItem *flickable = scroller(screen, protectedCopy);
+        QQuickItem *flickable = nullptr;
+        QVERIFY(openView(screen, protectedCopy, &flickable));
         QString why;
         QTRY_VERIFY2(pagesWithinWidth(screen, flickable, &why), qPrintable(why));
         // Fitted, not merely small: the page takes most of the width.
@@ -220,10 +232,8 @@ private slots:
     {
         QFETCH(bool, protectedCopy);
         ScreenHarness screen;
-        QString error;
-        QVERIFY2(load(screen, protectedCopy, &error), qPrintable(error));
-        QVERIFY(opened(screen, protectedCopy));
-        QQuickItem *flickable = scroller(screen, protectedCopy);
+        QQuickItem *flickable = nullptr;
+        QVERIFY(openView(screen, protectedCopy, &flickable));
         const qreal top = contentY(flickable);
 
         QTest::keyClick(screen.view(), Qt::Key_PageDown);
@@ -249,10 +259,8 @@ private slots:
     {
         QFETCH(bool, protectedCopy);
         ScreenHarness screen;
-        QString error;
-        QVERIFY2(load(screen, protectedCopy, &error), qPrintable(error));
-        QVERIFY(opened(screen, protectedCopy));
-        QQuickItem *flickable = scroller(screen, protectedCopy);
+        QQuickItem *flickable = nullptr;
+        QVERIFY(openView(screen, protectedCopy, &flickable));
         const qreal top = contentY(flickable);
 
         wheel(screen, -3);
@@ -276,10 +284,8 @@ private slots:
     {
         QFETCH(bool, protectedCopy);
         ScreenHarness screen;
-        QString error;
-        QVERIFY2(load(screen, protectedCopy, &error), qPrintable(error));
-        QVERIFY(opened(screen, protectedCopy));
-        QQuickItem *flickable = scroller(screen, protectedCopy);
+        QQuickItem *flickable = nullptr;
+        QVERIFY(openView(screen, protectedCopy, &flickable));
         const qreal fitted = widestPage(flickable);
 
         wheel(screen, 2, Qt::ControlModifier);
