@@ -98,10 +98,12 @@ std::unique_ptr<LocalObjectStore> openOrSetAside(const QString &path, bool &setA
     auto store = std::make_unique<LocalObjectStore>(path);
     if (!store->isDamaged())
         return store;
-    store.reset();
+    // A damaged store holds no connection to its file, so the file can move while it stands; one that
+    // cannot move stays as it was found, unopened, without being checked again.
     const std::optional<QString> aside = LocalObjectStore::moveAside(path, Clock::shared().now());
     if (!aside)
-        return std::make_unique<LocalObjectStore>(path);
+        return store;
+    store.reset();
     Console::print(lcApp, QStringLiteral("The local database could not be read; it was moved to ") + *aside +
                               QStringLiteral(" and a new one was made"));
     store = std::make_unique<LocalObjectStore>(path);

@@ -466,14 +466,9 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
     int failures = 0;
     qsizetype taken = 0;
     // A run without languages is one pass over the steps as they stand.
-    const QList<std::optional<SelectedLanguage>> passes = [&] {
-        QList<std::optional<SelectedLanguage>> all;
-        for (const SelectedLanguage language : languages)
-            all.append(language);
-        if (all.isEmpty())
-            all.append(std::nullopt);
-        return all;
-    }();
+    QList<std::optional<SelectedLanguage>> passes(languages.cbegin(), languages.cend());
+    if (passes.isEmpty())
+        passes.append(std::nullopt);
     for (const std::optional<SelectedLanguage> &language : passes) {
         QString code;
         if (language) {

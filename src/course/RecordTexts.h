@@ -5,7 +5,7 @@
 #include <optional>
 
 // The texts the course records derive from what the server sends. Dates and times are written in the
-// device's locale (QLocale()) and time zone.
+// locale of the learner's language (LocalizationManager::locale()) and the device's time zone.
 namespace RecordTexts {
 
 // Whole seconds of an hours:minutes:seconds text such as "0:05:30" or "01:30:00". Each of the first

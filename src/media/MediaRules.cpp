@@ -1,6 +1,6 @@
 #include "media/MediaRules.h"
 
-#include "base/ZvUserDefault.h"
+#include "base/StoredProtection.h"
 
 #include <QVariantMap>
 
@@ -47,5 +47,5 @@ QString MediaRules::imageCountText(int currentCount, int totalCount)
 
 bool MediaRules::preventScreenshotScreenrecord()
 {
-    return ZvUserDefault<bool>(false, QStringLiteral("preventScreenshotScreenrecord")).wrappedValue();
+    return StoredProtection::preventScreenshotScreenrecord();
 }
