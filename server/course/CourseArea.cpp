@@ -787,18 +787,22 @@ QJsonObject CourseArea::location(qint64 id) const
     return object;
 }
 
-QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer) const
+QVariant CourseArea::firstOpenItem(const CourseRow &course, const Viewer &viewer) const
 {
     // In a course whose items open one after another, the first item not yet completed is the one
     // open beside the completed ones.
-    QVariant firstOpen;
-    if (course.dripping)
-        firstOpen = m_database.scalar(
-            text("SELECT i.id FROM course_items i JOIN course_units u ON u.id = i.unit_id"
-                 " LEFT JOIN course_item_progress p ON p.item_id = i.id AND p.user_id = ?"
-                 " WHERE i.course_id = ? AND p.item_id IS NULL ORDER BY u.position, i.position LIMIT 1"),
-            {viewer.userId, course.id});
+    if (!course.dripping)
+        return QVariant();
+    return m_database.scalar(
+        text("SELECT i.id FROM course_items i JOIN course_units u ON u.id = i.unit_id"
+             " LEFT JOIN course_item_progress p ON p.item_id = i.id AND p.user_id = ?"
+             " WHERE i.course_id = ? AND p.item_id IS NULL ORDER BY u.position, i.position LIMIT 1"),
+        {viewer.userId, course.id});
+}
 
+QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
+                                 const QVariant &firstOpen) const
+{
     QJsonArray items;
     std::optional<Database::Rows> rows = m_database.run(
         text("SELECT i.id, i.position, i.type, i.payload, p.item_id IS NOT NULL FROM course_items i"
@@ -887,6 +891,7 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
                             "  WHERE i.unit_id = u.id)"
                             " FROM course_units u WHERE u.course_id = ? ORDER BY u.position"),
                        {viewer.userId, course.id});
+    const QVariant firstOpen = firstOpenItem(course, viewer);
     bool earlierComplete = true;
     while (rows && rows->next()) {
         const qint64 id = rows->value(0).toLongLong();
@@ -905,7 +910,7 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
         insertIfSet(unit, QStringLiteral("description"), rows->value(3));
         // Every unit carries its items with their open and completed flags, as the platform sends
         // them: the course's screens read whether an item is open from this copy.
-        unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer));
+        unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer, firstOpen));
         list.append(unit);
     }
     return list;
@@ -958,8 +963,9 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     QList<qint64> sessionUnits;
     while (unitRows && unitRows->next())
         sessionUnits.append(unitRows->value(0).toLongLong());
+    const QVariant firstOpen = firstOpenItem(*course, viewer);
     for (qint64 unit : std::as_const(sessionUnits)) {
-        for (const QJsonValue &item : unitItems(*course, unit, viewer)) {
+        for (const QJsonValue &item : unitItems(*course, unit, viewer, firstOpen)) {
             const QJsonObject session = item.toObject().value(QLatin1String("section")).toObject();
             if (session.isEmpty())
                 continue;

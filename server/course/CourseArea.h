@@ -54,7 +54,11 @@ private:
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
     QJsonArray units(const CourseRow &course, const Viewer &viewer, std::optional<qint64> expandedUnit) const;
-    QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer) const;
+    // The first item not yet completed of a course whose items open one after another; nothing for
+    // another course. Asked once per reply and handed to each unit's items.
+    QVariant firstOpenItem(const CourseRow &course, const Viewer &viewer) const;
+    QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
+                         const QVariant &firstOpen) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
 
