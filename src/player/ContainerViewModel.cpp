@@ -539,9 +539,7 @@ void ContainerViewModel::sendPrimary(int primaryIndex, int secondaryIndex, How h
             if (!result.isSuccess()) {
                 if (!signOut) {
                     self->m_failedLoad = FailedLoad{primaryIndex, secondaryIndex, how};
-                    self->setUnitLoadFailure(result.error().kind() == ServiceError::Kind::noInternetConnection
-                                                 ? qtTrId("noNetwork")
-                                                 : qtTrId("somethingWentWrong"));
+                    self->setUnitLoadFailure(failureHeading(result.error()));
                     emit self->passTheError(result.error().localizedDescription());
                 }
                 return;

@@ -110,8 +110,7 @@ QString LastCourseViewModel::detailFailureText() const
     const ServiceError *error = m_viewState1.error();
     if (!error)
         return QString();
-    return error->kind() == ServiceError::Kind::noInternetConnection ? qtTrId("noNetwork")
-                                                                     : qtTrId("somethingWentWrong");
+    return failureHeading(*error);
 }
 
 QString LastCourseViewModel::learningLine() const

@@ -16,3 +16,9 @@ FailureOutcome failureOutcome(const ServiceError &error, std::optional<int> stat
         return FailureOutcome::statusPage;
     return FailureOutcome::failure;
 }
+
+QString failureHeading(const ServiceError &error)
+{
+    return error.kind() == ServiceError::Kind::noInternetConnection ? qtTrId("noNetwork")
+                                                                    : qtTrId("somethingWentWrong");
+}

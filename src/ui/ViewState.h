@@ -122,6 +122,10 @@ bool isNoDataFound(const ServiceError &error, std::optional<int> status);
 // Only a 401 signs out; a payload-less reply is empty, never a sign-out.
 FailureOutcome failureOutcome(const ServiceError &error, std::optional<int> status);
 
+// The heading a failure page shows: the no-connection text when no answer came at all (no connection
+// or a time-out), the general one otherwise.
+QString failureHeading(const ServiceError &error);
+
 // The state a failed reply puts a screen in, or none when the learner is signed out instead.
 template <class T>
 std::optional<ViewState<T>> stateForFailure(const ServiceError &error, std::optional<int> status,
