@@ -267,8 +267,7 @@ qint64 TestViewModel::resumedTimerValue(const std::optional<Test> &test, qint64 
     // The stored timer value; a store written before it was kept has the time spent as text only.
     std::optional<qint64> storedValue = stored->timerSeconds;
     if (!storedValue && stored->timeSpent) {
-        const qint64 spent = qint64(getSecondsFromString(*stored->timeSpent));
-        storedValue = timed ? std::max<qint64>(0, test->timeInSeconds() - spent) : spent;
+        storedValue = test->timerValue(qint64(getSecondsFromString(*stored->timeSpent)));
     }
     if (!storedValue)
         return serverValue;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <tuple>
 
 // ---------------------------------------------------------------------------------------------
@@ -162,6 +163,11 @@ QString ILTSession::toTime() const
 qint64 Test::timeInSeconds() const
 {
     return RecordTexts::secondsFromClockText(duration);
+}
+
+qint64 Test::timerValue(qint64 spentSeconds) const
+{
+    return isTimed.value_or(false) ? std::max<qint64>(0, timeInSeconds() - spentSeconds) : spentSeconds;
 }
 
 QString AttemptedTest::submittedDate() const

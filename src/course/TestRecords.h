@@ -72,6 +72,9 @@ struct Test {
 
     // The time limit ("01:30:00") in seconds; 0 when absent or malformed.
     qint64 timeInSeconds() const;
+    // The question screen's timer after `spentSeconds` of an attempt: the seconds left of a timed
+    // test (never below 0), the seconds spent of an untimed one.
+    qint64 timerValue(qint64 spentSeconds) const;
 
     bool operator==(const Test &) const = default;
     static constexpr auto jsonFields()

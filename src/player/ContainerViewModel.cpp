@@ -253,10 +253,7 @@ TestControlKind::Kind ContainerViewModel::testControl(const Secondary &secondary
 qint64 ContainerViewModel::timeRemaning(const Test &test)
 {
     const std::optional<AttemptedTest> attempt = openAttempt(test);
-    const qint64 spent = attempt && attempt->timeSpent ? getSecondsFromString(*attempt->timeSpent) : 0;
-    if (!test.isTimed.value_or(false))
-        return spent;
-    return std::max<qint64>(0, test.timeInSeconds() - spent);
+    return test.timerValue(attempt && attempt->timeSpent ? getSecondsFromString(*attempt->timeSpent) : 0);
 }
 
 TestControlKind::Kind ContainerViewModel::testControl() const
