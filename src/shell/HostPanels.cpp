@@ -182,15 +182,14 @@ QString HostPanels::copyLinkTapped()
         refusal = ShareActions().copyLink(link);
     }
     m_state.setShowOptions(false);
-    m_lastCopyRefused = !refusal.isEmpty();
     setCopyRefusal(refusal);
     return refusal;
 }
 
 void HostPanels::showCopyToast()
 {
-    // A refused copy shows its refusal, not a confirmation.
-    if (m_lastCopyRefused)
+    // A refused copy shows its refusal (the tap that refused it set it just before), not a confirmation.
+    if (!m_copyRefusal.isEmpty())
         return;
     m_state.setShowCopyToast(true);
     // A copy while the toast shows gives it its whole time again.

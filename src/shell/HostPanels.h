@@ -134,7 +134,6 @@ private:
     bool m_alertRaised = false;
     AlertContent m_alertContent = NoPermissionNotice;
     QString m_copyRefusal;
-    bool m_lastCopyRefused = false;
     // Each raise of a toast makes the clearing planned before it stale.
     quint64 m_copyToastGeneration = 0;
     quint64 m_copyRefusalGeneration = 0;
