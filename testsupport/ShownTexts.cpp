@@ -24,6 +24,25 @@ QSet<QString> wordsOf(const QString &text)
 
 } // namespace
 
+qsizetype blankWholeWords(QString &text, const QString &piece)
+{
+    const auto isWordCharacter = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
+    qsizetype found = 0;
+    qsizetype at = 0;
+    while ((at = text.indexOf(piece, at)) >= 0) {
+        const qsizetype end = at + piece.size();
+        if ((at > 0 && isWordCharacter(text.at(at - 1))) ||
+            (end < text.size() && isWordCharacter(text.at(end)))) {
+            at = end;
+            continue;
+        }
+        text.replace(at, piece.size(), QStringLiteral(" "));
+        ++found;
+        at += 1;
+    }
+    return found;
+}
+
 QHash<QString, QString> readCatalogueTexts(const QString &sourceRoot, const QString &code)
 {
     QString error;
@@ -193,22 +212,11 @@ QStringList CatalogueLanguage::stitchedKeys(const QString &text) const
         if (pattern.match(text).hasMatch())
             return {};
     }
-    const auto isWordCharacter = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
     QString rest = text;
     QStringList keys;
     for (const auto &[piece, key] : m_byLength) {
-        qsizetype at = 0;
-        while ((at = rest.indexOf(piece, at)) >= 0) {
-            const qsizetype end = at + piece.size();
-            if ((at > 0 && isWordCharacter(rest.at(at - 1))) ||
-                (end < rest.size() && isWordCharacter(rest.at(end)))) {
-                at = end;
-                continue;
-            }
-            rest.replace(at, piece.size(), QStringLiteral(" "));
+        for (qsizetype found = blankWholeWords(rest, piece); found > 0; --found)
             keys.append(key);
-            at += 1;
-        }
     }
     static const QRegularExpression letter(QStringLiteral(R"(\p{L})"));
     if (keys.size() < 2 || rest.contains(letter))

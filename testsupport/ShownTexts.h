@@ -24,6 +24,10 @@ const QSet<QString> &sameInEveryLanguage();
 bool belongsToNoLanguage(const QString &text,
                          const std::function<bool(const QString &word)> &alsoNoLanguage = {});
 
+// Each place where `piece` stands in `text` as whole words (no letter, mark or digit joined to it on
+// either side) made a space; how many there were.
+qsizetype blankWholeWords(QString &text, const QString &piece);
+
 // The app's texts in English beside those of one other language.
 class CatalogueLanguage {
 public:

@@ -128,20 +128,8 @@ bool isServerText(const QString &text)
 // The text without the server's data in it: each piece of server data that stands as whole words.
 QString withoutServerData(QString text)
 {
-    const auto isWordCharacter = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
-    for (const QString &data : serverTexts()) {
-        qsizetype at = 0;
-        while ((at = text.indexOf(data, at)) >= 0) {
-            const qsizetype end = at + data.size();
-            if ((at > 0 && isWordCharacter(text.at(at - 1))) ||
-                (end < text.size() && isWordCharacter(text.at(end)))) {
-                at = end;
-                continue;
-            }
-            text.replace(at, data.size(), QStringLiteral(" "));
-            at += 1;
-        }
-    }
+    for (const QString &data : serverTexts())
+        blankWholeWords(text, data);
     return text;
 }
 
