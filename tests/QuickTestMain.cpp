@@ -4,6 +4,7 @@
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "media/WebEngineStart.h"
+#include "ui/PopupWheelRouting.h"
 
 #include <QEventLoop>
 #include <QImage>
@@ -97,6 +98,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // Wheels reach a popup over another popup, as in the app's window.
+        PopupWheelRouting::install();
         // The learner's catalogue is in place before the first screen, as at the app's start.
         LocalizationManager::shared();
         // Screens that send a request (a report, a language change) send it to a loopback port that

@@ -1,6 +1,7 @@
 #include "SceneDelegate.h"
 
 #include "LearnThumbnailProvider.h"
+#include "PopupWheelRouting.h"
 #include "SplashPictureProvider.h"
 #include "ui/Theme.h"
 
@@ -30,6 +31,7 @@ SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(pare
 {
     LearnThumbnailProvider::install(engine);
     SplashPictureProvider::install(engine);
+    PopupWheelRouting::install();
 }
 
 SceneDelegate::~SceneDelegate()
