@@ -1,5 +1,7 @@
 #include "server/kit/DemoHttpServer.h"
 
+#include "common/HttpHead.h"
+
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -86,7 +88,7 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
     } else if (fault && fault->status) {
         outgoing.reply = Envelope::failed(
             *fault->status, fault->message.isEmpty()
-                                ? QString::fromLatin1(HttpResponse::reasonPhrase(*fault->status))
+                                ? QString::fromLatin1(HttpHead::reasonPhrase(*fault->status))
                                 : fault->message);
         outgoing.reply = applyBodyFault(*fault, outgoing.reply);
     } else {
