@@ -97,7 +97,8 @@ URLComponents ApiEndpoint::routeComponents(const QString &routePath) const
     return components(prefix() + routePath);
 }
 
-std::optional<QUrl> ApiEndpoint::routeURL(const QString &routePath, const QList<URLQueryItem> &queryItems) const
+std::optional<QUrl> ApiEndpoint::routeURL(const QString &routePath,
+                                          const QList<URLQueryItem> &queryItems) const
 {
     // Glued to the prefix, a relative path would still make a path ("/api/mobiletodo").
     if (!routePath.startsWith(QLatin1Char('/')))

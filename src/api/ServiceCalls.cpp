@@ -145,7 +145,8 @@ bool Service::validatesHandBuiltRequests()
 }
 
 std::optional<URLRequest> Service::makeURLRequest(const QString &routePath,
-                                                  const QList<URLQueryItem> &queryItems, const HTTPMethod &method)
+                                                  const QList<URLQueryItem> &queryItems,
+                                                  const HTTPMethod &method)
 {
     return withListHeaders(requestTo(ApiEndpoint::shared().routeURL(routePath, queryItems), method.rawValue));
 }

@@ -59,11 +59,12 @@ public:
                                                     const HTTPMethod &method = HTTPMethod::get());
     // The same for a path that the platform serves outside the edition's prefix, given whole from the
     // server's root (the standalone edition's topic lists under "/api/tags/").
-    static std::optional<URLRequest> makeURLRequestFromServerRoot(const QString &serverPath,
-                                                                  const QList<URLQueryItem> &queryItems,
-                                                                  const HTTPMethod &method = HTTPMethod::get());
+    static std::optional<URLRequest>
+    makeURLRequestFromServerRoot(const QString &serverPath, const QList<URLQueryItem> &queryItems,
+                                 const HTTPMethod &method = HTTPMethod::get());
     // The multipart request that posts a learning snippet, at a route's path as above.
-    static std::optional<URLRequest> makeFormURLRequest(const QString &routePath, const AddSnippetQuery &query,
+    static std::optional<URLRequest> makeFormURLRequest(const QString &routePath,
+                                                        const AddSnippetQuery &query,
                                                         const HTTPMethod &method = HTTPMethod::post(),
                                                         const QList<QImage> &image = {});
 

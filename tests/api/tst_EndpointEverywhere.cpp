@@ -39,13 +39,11 @@ enum class Builder {
     todoList
 };
 
-const QList<std::pair<const char *, Builder>> builders{{"route table", Builder::routeTable},
-                                                       {"URL request", Builder::urlRequest},
-                                                       {"multipart", Builder::multipartRequest},
-                                                       {"token refresh", Builder::tokenRefresh},
-                                                       {"interceptor", Builder::interceptor},
-                                                       {"filtered courses", Builder::courseFilters},
-                                                       {"to-do list", Builder::todoList}};
+const QList<std::pair<const char *, Builder>> builders{
+    {"route table", Builder::routeTable},     {"URL request", Builder::urlRequest},
+    {"multipart", Builder::multipartRequest}, {"token refresh", Builder::tokenRefresh},
+    {"interceptor", Builder::interceptor},    {"filtered courses", Builder::courseFilters},
+    {"to-do list", Builder::todoList}};
 
 struct Acknowledgement {
     bool success = false;

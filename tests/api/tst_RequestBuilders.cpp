@@ -93,12 +93,11 @@ private slots:
 
     void listRequestsKeepTheirItemsInOrder()
     {
-        const std::optional<URLRequest> request =
-            Service::makeURLRequest(QStringLiteral("/courses"),
-                                    {{QStringLiteral("search"), QStringLiteral("c++ basics")},
-                                     {QStringLiteral("page"), QStringLiteral("2")},
-                                     {QStringLiteral("filters[category][0]"), QStringLiteral("7")},
-                                     {QStringLiteral("options[0]="), QStringLiteral("categories")}});
+        const std::optional<URLRequest> request = Service::makeURLRequest(
+            QStringLiteral("/courses"), {{QStringLiteral("search"), QStringLiteral("c++ basics")},
+                                         {QStringLiteral("page"), QStringLiteral("2")},
+                                         {QStringLiteral("filters[category][0]"), QStringLiteral("7")},
+                                         {QStringLiteral("options[0]="), QStringLiteral("categories")}});
         QVERIFY(request);
         QCOMPARE(request->url->toEncoded(),
                  QByteArray("https://127.0.0.1:") + QByteArray::number(m_server.port()) +
@@ -113,8 +112,7 @@ private slots:
     void listRequestsCarryTheBearerOnlyWithAStoredToken()
     {
         signIn(QStringLiteral("tok-1"));
-        const std::optional<URLRequest> request =
-            Service::makeURLRequest(QStringLiteral("/todo"), {});
+        const std::optional<URLRequest> request = Service::makeURLRequest(QStringLiteral("/todo"), {});
         QCOMPARE(request->headers.value(QStringLiteral("Authorization")),
                  std::optional<QString>("Bearer tok-1"));
         QCOMPARE(request->headers.value(QStringLiteral("Accept")),
@@ -130,8 +128,7 @@ private slots:
         SharedOverride<ApiEndpoint> useEndpoint(endpoint);
         endpoint.setStandalone(false);
         endpoint.moveTo(QStringLiteral("partner.example.com"), 8443);
-        const std::optional<URLRequest> request =
-            Service::makeURLRequest(QStringLiteral("/todo"), {});
+        const std::optional<URLRequest> request = Service::makeURLRequest(QStringLiteral("/todo"), {});
         QCOMPARE(request->url->host(), QStringLiteral("partner.example.com"));
         QCOMPARE(request->url->port(), 8443);
     }
@@ -150,13 +147,14 @@ private slots:
         QTest::addColumn<bool>("fromServerRoot");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("route, standalone") << true << false << "/todo" << "/api/mobile/todo";
+        QTest::newRow("route, standalone") << true << false << "/todo"
+                                           << "/api/mobile/todo";
         QTest::newRow("route, edition") << false << false << "/todo"
                                         << "/brantholm/brantholmapi/api/mobile/todo";
-        QTest::newRow("server root, standalone")
-            << true << true << "/api/tags/Night shift/landing-courses" << "/api/tags/Night shift/landing-courses";
-        QTest::newRow("server root, edition")
-            << false << true << "/api/tags/Safety/landing-events" << "/api/tags/Safety/landing-events";
+        QTest::newRow("server root, standalone") << true << true << "/api/tags/Night shift/landing-courses"
+                                                 << "/api/tags/Night shift/landing-courses";
+        QTest::newRow("server root, edition") << false << true << "/api/tags/Safety/landing-events"
+                                              << "/api/tags/Safety/landing-events";
     }
 
     void handBuiltPathsFollowTheEdition()
@@ -188,8 +186,8 @@ private slots:
         query.tags = {QStringLiteral("Safety"), QStringLiteral("Night shift")};
         query.restricted_group = {12};
         const std::optional<URLRequest> request =
-            Service::makeFormURLRequest(QStringLiteral("/learning-snippets"), query,
-                                        HTTPMethod::post(), {picture(4, 3), picture(5, 0), picture(2, 2)});
+            Service::makeFormURLRequest(QStringLiteral("/learning-snippets"), query, HTTPMethod::post(),
+                                        {picture(4, 3), picture(5, 0), picture(2, 2)});
         QVERIFY(request);
         QCOMPARE(request->method(), QStringLiteral("POST"));
         const QString contentType =

@@ -73,26 +73,30 @@ class TestHttpRequestHead : public QObject {
         QTest::newRow("white space around a field") << line + "Host :  localhost \r\n\r\n" << 0;
         QTest::newRow("a line ended by LF alone") << QByteArray("GET /a HTTP/1.1\n" + host + "\r\n") << 0;
         QTest::newRow("a head of exactly the bound")
-            << line + "X-Fill: " + QByteArray(headBound - line.size() - 8, 'x') + "\r\n\r\n" << 0;
+            << line + "X-Fill: " + QByteArray(headBound - line.size() - 8, 'x') + "\r\n\r\n"
+            << 0;
 
         QTest::newRow("two parts in the request line") << QByteArray("GET /a\r\n" + host + "\r\n") << 400;
         QTest::newRow("four parts in the request line")
             << QByteArray("GET /a b HTTP/1.1\r\n" + host + "\r\n") << 400;
         QTest::newRow("two spaces in the request line")
             << QByteArray("GET  /a HTTP/1.1\r\n" + host + "\r\n") << 400;
-        QTest::newRow("a space after the version") << QByteArray("GET /a HTTP/1.1 \r\n" + host + "\r\n") << 400;
+        QTest::newRow("a space after the version")
+            << QByteArray("GET /a HTTP/1.1 \r\n" + host + "\r\n") << 400;
         QTest::newRow("no method") << QByteArray(" /a HTTP/1.1\r\n" + host + "\r\n") << 400;
         QTest::newRow("no target") << QByteArray("GET  HTTP/1.1\r\n" + host + "\r\n") << 400;
         QTest::newRow("HTTP/2") << QByteArray("GET /a HTTP/2.0\r\n" + host + "\r\n") << 400;
         QTest::newRow("another protocol") << QByteArray("GET /a FTP/1.1\r\n" + host + "\r\n") << 400;
-        QTest::newRow("the version in lower case") << QByteArray("GET /a http/1.1\r\n" + host + "\r\n") << 400;
+        QTest::newRow("the version in lower case")
+            << QByteArray("GET /a http/1.1\r\n" + host + "\r\n") << 400;
         QTest::newRow("a field without a colon") << line + "Host localhost\r\n\r\n" << 400;
         QTest::newRow("a field without a name") << line + ": localhost\r\n\r\n" << 400;
         QTest::newRow("a folded field") << line + host + " continued\r\n\r\n" << 400;
         QTest::newRow("bytes that are no request") << QByteArray("\x16\x03\x01\x02\x00\r\n\r\n", 9) << 400;
 
         QTest::newRow("a head one byte past the bound")
-            << line + "X-Fill: " + QByteArray(headBound - line.size() - 8 + 1, 'x') + "\r\n\r\n" << 431;
+            << line + "X-Fill: " + QByteArray(headBound - line.size() - 8 + 1, 'x') + "\r\n\r\n"
+            << 431;
         QTest::newRow("a head past the bound without its end")
             << line + "X-Fill: " + QByteArray(headBound, 'x') << 431;
 
@@ -156,7 +160,8 @@ private slots:
         tls.addCaCertificates(QSslCertificate::fromPath(headTestCertificates() + QStringLiteral("/ca.crt")));
         socket.setSslConfiguration(tls);
         QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
-        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_server.port(), QStringLiteral("localhost"));
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_server.port(),
+                                      QStringLiteral("localhost"));
         QVERIFY(encrypted.wait(10000));
         const QByteArray received = sendHead(socket, bytes);
         QCOMPARE(replyStatus(received), refusal == 0 ? 200 : refusal);
