@@ -138,8 +138,7 @@ private slots:
         QCOMPARE(read.head.target, QByteArray("/a"));
         QVERIFY(read.head.version.startsWith("HTTP/1."));
         // The body starts just past the head's end.
-        QCOMPARE(bytes.mid(read.end - 4) + "body", bytes.right(4) + "body");
-        QCOMPARE(QByteArray(bytes + "body").mid(read.end), QByteArray("body"));
+        QCOMPARE(read.end, bytes.size());
         for (const auto &[name, value] : read.head.headers) {
             QVERIFY(!name.isEmpty());
             QCOMPARE(name, name.trimmed());
