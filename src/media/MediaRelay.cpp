@@ -1,6 +1,7 @@
 #include "media/MediaRelay.h"
 
 #include "api/ApiEndpoint.h"
+#include "common/HttpHead.h"
 #include "kit/NetworkAccessManager.h"
 
 #include <QHash>
@@ -27,43 +28,11 @@ MediaRelay *installedRelay = nullptr;
 // A chunk read from a fetch at a time.
 constexpr qint64 chunkBytes = 64 * 1024;
 
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 206:
-        return "Partial Content";
-    case 400:
-        return "Bad Request";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 408:
-        return "Request Timeout";
-    case 416:
-        return "Range Not Satisfiable";
-    case 431:
-        return "Request Header Fields Too Large";
-    case 500:
-        return "Internal Server Error";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    default:
-        return "Status";
-    }
-}
-
 // A reply the relay makes itself: no body but a short text.
 QByteArray plainReply(int status, const QByteArray &extraHeaders = QByteArray())
 {
-    const QByteArray text = reasonPhrase(status) + '\n';
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
+    const QByteArray text = HttpHead::reasonPhrase(status) + '\n';
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + HttpHead::reasonPhrase(status) +
            "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(text.size()) + "\r\n" +
            extraHeaders + "Connection: close\r\n\r\n" + text;
 }
@@ -608,38 +577,38 @@ private:
             return;
         }
         c->buffer += c->socket->read(m_limits.maxHeaderBytes + 4 - c->buffer.size());
-        const qsizetype end = c->buffer.indexOf("\r\n\r\n");
-        if (end < 0) {
-            if (c->buffer.size() >= m_limits.maxHeaderBytes)
-                refuse(id, 431);
+        const HttpHeadRead read = HttpHead::read(c->buffer, m_limits.maxHeaderBytes);
+        // The empty lines before a request line go.
+        c->buffer.remove(0, read.begin);
+        if (read.outcome == HttpHeadRead::Outcome::tooLarge) {
+            refuse(id, read.refusal());
             return;
         }
+        if (read.outcome == HttpHeadRead::Outcome::incomplete)
+            return;
         c->requested = true;
         c->timeout->stop();
-        const QList<QByteArray> lines = c->buffer.left(end).split('\n');
         c->buffer.clear();
-        const QList<QByteArray> requestLine = lines.constFirst().trimmed().split(' ');
-        if (requestLine.size() != 3 || !requestLine.at(2).startsWith("HTTP/1.")) {
-            refuse(id, 400);
+        if (read.outcome == HttpHeadRead::Outcome::malformed) {
+            refuse(id, read.refusal());
             return;
         }
-        const QByteArray &method = requestLine.at(0);
+        const QByteArray &method = read.head.method;
         if (method != "GET" && method != "HEAD") {
             refuse(id, 405, "Allow: GET, HEAD\r\n");
             return;
         }
         c->head = method == "HEAD";
+        // The last Range field counts.
         QByteArray range;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines.at(i).trimmed();
-            const qsizetype colon = line.indexOf(':');
-            if (colon > 0 && line.left(colon).trimmed().compare("Range", Qt::CaseInsensitive) == 0)
-                range = line.mid(colon + 1).trimmed();
+        for (const auto &[name, value] : read.head.headers) {
+            if (name.compare("Range", Qt::CaseInsensitive) == 0)
+                range = value;
         }
 
         // "/<32 hex digits>", optionally followed by "/<file name>".
         static const QRegularExpression pathForm(QStringLiteral("^/([0-9a-f]{32})(/[A-Za-z0-9._-]{1,64})?$"));
-        const QRegularExpressionMatch path = pathForm.match(QString::fromLatin1(requestLine.at(1)));
+        const QRegularExpressionMatch path = pathForm.match(QString::fromLatin1(read.head.target));
         c->entry = path.hasMatch() ? m_sources->find(path.captured(1).toLatin1()) : nullptr;
         if (!c->entry) {
             refuse(id, 404);
@@ -680,7 +649,7 @@ private:
             return;
         }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(upstream.status()) + ' ' +
-                          reasonPhrase(upstream.status()) + "\r\n";
+                          HttpHead::reasonPhrase(upstream.status()) + "\r\n";
         for (const char *name :
              {"Content-Type", "Content-Length", "Content-Range", "Accept-Ranges", "Last-Modified", "ETag"}) {
             const QByteArray value = upstream.header(name);
