@@ -283,7 +283,8 @@ private slots:
         QTest::addColumn<bool>("openedOutside");
         const QString page = QStringLiteral("qrc:/media/pages/vimeo-player.html");
         const QString publicPage = QStringLiteral("qrc:/media/pages/public-vimeo-player.html");
-        QTest::newRow("the player's frame") << true << "https://player.vimeo.com/video/7" << false << true << false;
+        QTest::newRow("the player's frame")
+            << true << "https://player.vimeo.com/video/7" << false << true << false;
         QTest::newRow("the page itself") << true << page << true << true << false;
         QTest::newRow("the public page itself") << false << publicPage << true << true << false;
         QTest::newRow("the other page") << false << page << true << false << false;
