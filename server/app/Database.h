@@ -22,6 +22,9 @@ public:
         explicit Rows(std::shared_ptr<QSqlQuery> query) : m_query(std::move(query)) {}
         bool next() { return m_query->next(); }
         QVariant value(int column) const { return m_query->value(column); }
+        // By the column's name (its alias in the statement); an unknown name is a warning and an
+        // invalid value.
+        QVariant value(const QString &column) const { return m_query->value(column); }
         QVariant lastInsertId() const { return m_query->lastInsertId(); }
         int numRowsAffected() const { return m_query->numRowsAffected(); }
 

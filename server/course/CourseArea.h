@@ -18,6 +18,8 @@ class PageRepeat;
 // assignment submissions and achievements. Lists are pages in the platform's paged form; what a
 // learner sees (team courses, progress, locks, open items) is worked out per request from the tables.
 // The media the materials name are small files made on the fly under "/storage/course-media/".
+// CourseSeed.cpp holds the tables and the seed, CourseQueries.cpp what a reply reads from them and
+// CourseHandlers.cpp the routes; CourseRows.h what they share.
 class CourseArea : public Area {
 public:
     CourseArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}

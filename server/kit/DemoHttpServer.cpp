@@ -1,5 +1,7 @@
 #include "server/kit/DemoHttpServer.h"
 
+#include "common/HttpHead.h"
+
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -84,10 +86,10 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
     if (fault && fault->drop) {
         outgoing.drop = true;
     } else if (fault && fault->status) {
-        outgoing.reply = Envelope::failed(
-            *fault->status, fault->message.isEmpty()
-                                ? QString::fromLatin1(HttpResponse::reasonPhrase(*fault->status))
-                                : fault->message);
+        outgoing.reply =
+            Envelope::failed(*fault->status, fault->message.isEmpty()
+                                                 ? QString::fromLatin1(HttpHead::reasonPhrase(*fault->status))
+                                                 : fault->message);
         outgoing.reply = applyBodyFault(*fault, outgoing.reply);
     } else {
         outgoing.reply = m_router.dispatch(match, request);

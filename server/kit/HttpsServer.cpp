@@ -1,5 +1,7 @@
 #include "server/kit/HttpsServer.h"
 
+#include "common/HttpHead.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,7 +61,7 @@ bool withoutBody(int status)
 QByteArray serialise(const HttpResponse &response, bool head, bool close)
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                     HttpResponse::reasonPhrase(response.status) + "\r\n";
+                     HttpHead::reasonPhrase(response.status) + "\r\n";
     bool framed = false;
     for (const auto &field : response.headers) {
         framed =
@@ -289,64 +291,6 @@ bool HttpRequest::hasHeader(const QByteArray &name) const
 {
     return std::any_of(headers.cbegin(), headers.cend(),
                        [&name](const auto &field) { return sameName(field.first, name); });
-}
-
-QByteArray HttpResponse::reasonPhrase(int status)
-{
-    switch (status) {
-    case 100:
-        return "Continue";
-    case 200:
-        return "OK";
-    case 201:
-        return "Created";
-    case 202:
-        return "Accepted";
-    case 204:
-        return "No Content";
-    case 205:
-        return "Reset Content";
-    case 304:
-        return "Not Modified";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 402:
-        return "Payment Required";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 408:
-        return "Request Timeout";
-    case 409:
-        return "Conflict";
-    case 410:
-        return "Gone";
-    case 413:
-        return "Payload Too Large";
-    case 415:
-        return "Unsupported Media Type";
-    case 422:
-        return "Unprocessable Entity";
-    case 429:
-        return "Too Many Requests";
-    case 431:
-        return "Request Header Fields Too Large";
-    case 500:
-        return "Internal Server Error";
-    case 502:
-        return "Bad Gateway";
-    case 503:
-        return "Service Unavailable";
-    case 504:
-        return "Gateway Timeout";
-    default:
-        return "Status";
-    }
 }
 
 namespace {
@@ -682,13 +626,12 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
     };
 
     if (!connection->head) {
-        // Empty lines before a request line are allowed.
-        while (buffer.startsWith("\r\n"))
-            buffer.remove(0, 2);
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd > maxHeaderBytes || (headerEnd < 0 && buffer.size() > maxHeaderBytes))
-            return refuse(431);
-        if (headerEnd < 0) {
+        HttpHeadRead read = HttpHead::read(buffer, maxHeaderBytes);
+        // The empty lines before a request line go.
+        buffer.remove(0, read.begin);
+        if (const int refusal = read.refusal())
+            return refuse(refusal);
+        if (read.outcome == HttpHeadRead::Outcome::incomplete) {
             // The head's time runs from its first byte, not from its last.
             if (!buffer.isEmpty() && connection->headTimer && !connection->headTimer->isActive())
                 connection->headTimer->start();
@@ -699,28 +642,13 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
 
         Connection::Head head;
         HttpRequest &request = head.request;
-        QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        for (QByteArray &line : lines) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-        }
-        const QList<QByteArray> requestLine = lines.constFirst().split(' ');
-        head.version = requestLine.value(2);
-        if (requestLine.size() != 3 || requestLine.at(0).isEmpty() || requestLine.at(1).isEmpty() ||
-            !head.version.startsWith("HTTP/1."))
-            return refuse(400);
-        request.method = requestLine.at(0);
-        request.target = requestLine.at(1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray &field = lines.at(i);
-            const qsizetype colon = field.indexOf(':');
-            if (colon <= 0)
-                return refuse(400);
-            request.headers.append({field.left(colon).trimmed(), field.mid(colon + 1).trimmed()});
-        }
+        head.version = std::move(read.head.version);
+        request.method = std::move(read.head.method);
+        request.target = std::move(read.head.target);
+        request.headers = std::move(read.head.headers);
 
         // The body: chunked, or as long as Content-Length says, or none.
-        head.bodyStart = headerEnd + 4;
+        head.bodyStart = read.end - read.begin;
         head.chunks.next = head.bodyStart;
         const QByteArray transferCoding = request.header("Transfer-Encoding");
         if (!transferCoding.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/HttpHead.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
@@ -19,8 +21,6 @@ class QTcpServer;
 // the tests' local HTTPS server (testsupport/TestHttpsServer) both run on it. It hands over each
 // request as it arrived and writes each reply as given, whenever it is given: at once, later (a held
 // reply), or never, the connection closed instead (a dropped connection).
-
-using HttpHeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 // One request, bytes as sent.
 struct HttpRequest {
@@ -52,9 +52,6 @@ struct HttpResponse {
     // ends the connection early.
     std::function<QByteArray(qint64 offset, qint64 size)> bodySource;
     qint64 bodyLength = 0;
-
-    // "Service Unavailable" for 503; "Status" for an unusual code.
-    static QByteArray reasonPhrase(int status);
 };
 
 // The answer to one request; copies answer the same request and only the first answer counts. The

@@ -92,6 +92,20 @@ std::optional<QUrl> ApiEndpoint::url(const QString &path, const QList<URLQueryIt
     return parts.url();
 }
 
+URLComponents ApiEndpoint::routeComponents(const QString &routePath) const
+{
+    return components(prefix() + routePath);
+}
+
+std::optional<QUrl> ApiEndpoint::routeURL(const QString &routePath,
+                                          const QList<URLQueryItem> &queryItems) const
+{
+    // Glued to the prefix, a relative path would still make a path ("/api/mobiletodo").
+    if (!routePath.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    return url(prefix() + routePath, queryItems);
+}
+
 bool ApiEndpoint::isApiHost(const QUrl &url) const
 {
     if (url.scheme() != scheme())

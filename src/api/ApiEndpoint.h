@@ -45,9 +45,13 @@ public:
     static QString barePrefix();
     static QString editionPrefix();
 
-    // An absolute URL on this server; absent when none can be formed.
+    // An absolute URL on this server at a path from the server's root; absent when none can be formed.
     std::optional<QUrl> url(const QString &path, const QList<URLQueryItem> &queryItems = {}) const;
     URLComponents components(const QString &path) const;
+    // The same at a route's path under the edition's prefix ("/todo" is "/api/mobile/todo" in the
+    // standalone edition); a route path that does not begin with "/" forms no URL.
+    std::optional<QUrl> routeURL(const QString &routePath, const QList<URLQueryItem> &queryItems = {}) const;
+    URLComponents routeComponents(const QString &routePath) const;
     // Whether the URL goes to this server over TLS.
     bool isApiHost(const QUrl &url) const;
     // Whether this is the server the stored session signed in at (host and port). A session stored

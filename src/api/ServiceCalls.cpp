@@ -114,10 +114,8 @@ void printEnvelopeDiagnostics(const AnyError &error, bool includeOtherErrors)
 
 namespace {
 
-std::optional<URLRequest> requestTo(const QString &path, const QList<URLQueryItem> &queryItems,
-                                    const QString &method)
+std::optional<URLRequest> requestTo(const std::optional<QUrl> &url, const QString &method)
 {
-    const std::optional<QUrl> url = ApiEndpoint::shared().url(path, queryItems);
     if (!url)
         return std::nullopt;
     URLRequest request(*url);
@@ -125,17 +123,9 @@ std::optional<URLRequest> requestTo(const QString &path, const QList<URLQueryIte
     return request;
 }
 
-} // namespace
-
-bool Service::validatesHandBuiltRequests()
+// The bearer and the JSON headers of a list request, for the signed-in session's server only.
+std::optional<URLRequest> withListHeaders(std::optional<URLRequest> request)
 {
-    return ApiEndpoint::shared().isStandalone();
-}
-
-std::optional<URLRequest> Service::makeURLRequest(const QString &path, const QList<URLQueryItem> &queryItems,
-                                                  const HTTPMethod &method)
-{
-    std::optional<URLRequest> request = requestTo(path, queryItems, method.rawValue);
     if (!request)
         return std::nullopt;
     if (const std::optional<QString> token = ApiEndpoint::shared().bearerToken()) {
@@ -147,11 +137,33 @@ std::optional<URLRequest> Service::makeURLRequest(const QString &path, const QLi
     return request;
 }
 
-std::optional<URLRequest> Service::makeFormURLRequest(const QString &path, const AddSnippetQuery &query,
+} // namespace
+
+bool Service::validatesHandBuiltRequests()
+{
+    return ApiEndpoint::shared().isStandalone();
+}
+
+std::optional<URLRequest> Service::makeURLRequest(const QString &routePath,
+                                                  const QList<URLQueryItem> &queryItems,
+                                                  const HTTPMethod &method)
+{
+    return withListHeaders(requestTo(ApiEndpoint::shared().routeURL(routePath, queryItems), method.rawValue));
+}
+
+std::optional<URLRequest> Service::makeURLRequestFromServerRoot(const QString &serverPath,
+                                                                const QList<URLQueryItem> &queryItems,
+                                                                const HTTPMethod &method)
+{
+    return withListHeaders(requestTo(ApiEndpoint::shared().url(serverPath, queryItems), method.rawValue));
+}
+
+std::optional<URLRequest> Service::makeFormURLRequest(const QString &routePath, const AddSnippetQuery &query,
                                                       const HTTPMethod &method, const QList<QImage> &image)
 {
     Q_UNUSED(method); // a snippet is always posted
-    std::optional<URLRequest> request = requestTo(path, {}, QStringLiteral("POST"));
+    std::optional<URLRequest> request =
+        requestTo(ApiEndpoint::shared().routeURL(routePath), QStringLiteral("POST"));
     if (!request)
         return std::nullopt;
 

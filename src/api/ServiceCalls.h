@@ -52,12 +52,19 @@ public:
                                std::function<void(Result<T, ServiceError>)> completion);
 
     // A ready request for calls whose query items the route table cannot express (repeated or
-    // bracketed names), kept in the caller's order; nothing when no URL can be formed.
-    static std::optional<URLRequest> makeURLRequest(const QString &path,
+    // bracketed names), kept in the caller's order; nothing when no URL can be formed. The path is the
+    // route's own ("/courses"): the edition's prefix goes in front here, as the route table puts it.
+    static std::optional<URLRequest> makeURLRequest(const QString &routePath,
                                                     const QList<URLQueryItem> &queryItems,
                                                     const HTTPMethod &method = HTTPMethod::get());
-    // The multipart request that posts a learning snippet.
-    static std::optional<URLRequest> makeFormURLRequest(const QString &path, const AddSnippetQuery &query,
+    // The same for a path that the platform serves outside the edition's prefix, given whole from the
+    // server's root (the standalone edition's topic lists under "/api/tags/").
+    static std::optional<URLRequest>
+    makeURLRequestFromServerRoot(const QString &serverPath, const QList<URLQueryItem> &queryItems,
+                                 const HTTPMethod &method = HTTPMethod::get());
+    // The multipart request that posts a learning snippet, at a route's path as above.
+    static std::optional<URLRequest> makeFormURLRequest(const QString &routePath,
+                                                        const AddSnippetQuery &query,
                                                         const HTTPMethod &method = HTTPMethod::post(),
                                                         const QList<QImage> &image = {});
 

@@ -45,8 +45,7 @@ void TokenManager::refreshToken(Completion completion)
 Result<URLRequest, AnyError> TokenManager::refreshRequest() const
 {
     const ApiEndpoint &endpoint = ApiEndpoint::shared();
-    const URLComponents components =
-        endpoint.components(endpoint.prefix() + QStringLiteral("/refresh-token"));
+    const URLComponents components = endpoint.routeComponents(QStringLiteral("/refresh-token"));
     const std::optional<QUrl> url = components.url();
     if (!url)
         return Result<URLRequest, AnyError>::failure(AnyError(HTTPError::invalidURL(components.clone())));

@@ -8,7 +8,6 @@
 #include "course/CourseQuery.h"
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
-#include "state/AppState.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -18,6 +17,9 @@
 #include <utility>
 
 namespace {
+
+// The route of the hand-built list request; the edition's prefix goes in front of it.
+const QString filteredPath = QStringLiteral("/courses");
 
 QVariant optionalValue(const auto &value)
 {
@@ -242,18 +244,19 @@ void CoursesViewModel::sendPlain(const PageRequest &request)
         });
 }
 
+std::optional<URLRequest> CoursesViewModel::filteredRequest(int page) const
+{
+    return Service::makeURLRequest(filteredPath, filterQueryItems(page), HTTPMethod::get());
+}
+
 void CoursesViewModel::sendFiltered(const PageRequest &request)
 {
-    const QString path = AppState::shared().isBrantholmStandalone()
-                             ? QStringLiteral("/api/mobile/courses")
-                             : QStringLiteral("/brantholm/brantholmapi/api/mobile/courses");
-    const std::optional<URLRequest> urlRequest =
-        Service::makeURLRequest(path, filterQueryItems(request.page), HTTPMethod::get());
+    const std::optional<URLRequest> urlRequest = filteredRequest(request.page);
     if (!urlRequest) {
         // Nothing goes out and no reply will come: the list fails at once instead of loading for ever.
         m_pager.fail(request);
         setViewState(CoursesViewState::failure(ServiceError::noInternetConnection(
-            AnyError(HTTPError::invalidURL(std::make_shared<URLString>(path))), QString())));
+            AnyError(HTTPError::invalidURL(std::make_shared<URLString>(filteredPath))), QString())));
         return;
     }
     QPointer<CoursesViewModel> self(this);

@@ -6,6 +6,7 @@
 #include "filter/Category.h"
 #include "kit/Result.h"
 #include "kit/URLConvertible.h"
+#include "kit/URLRequest.h"
 #include "ui/Pager.h"
 #include "ui/ViewState.h"
 
@@ -110,6 +111,8 @@ public:
 
     // The query items of the filtered request for this page, in the order they go out.
     QList<URLQueryItem> filterQueryItems(int page) const;
+    // The filtered request for this page as it goes out; nothing when no URL can be formed.
+    std::optional<URLRequest> filteredRequest(int page) const;
 
     // Sends the plain request, or the filtered one, for the next page of that request (the first
     // after a restart); nothing while a page of it is on its way.

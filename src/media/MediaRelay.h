@@ -1,5 +1,9 @@
 #pragma once
 
+#include "media/MediaFetch.h"
+#include "media/MediaLoadingRequest.h"
+#include "media/RelayedSource.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -10,94 +14,9 @@
 #include <memory>
 #include <optional>
 
-class MediaRelay;
 class MediaRelayServer;
 class MediaRelaySources;
 class QThread;
-
-// A source registered with the relay, served on its loopback address while this handle lives. Move
-// only; the last handle going (or release()) forgets the source, and later requests for its address
-// get 404. Made and dropped on any thread.
-class RelayedSource {
-public:
-    RelayedSource() = default;
-    ~RelayedSource();
-    RelayedSource(RelayedSource &&other) noexcept;
-    RelayedSource &operator=(RelayedSource &&other) noexcept;
-    RelayedSource(const RelayedSource &) = delete;
-    RelayedSource &operator=(const RelayedSource &) = delete;
-
-    bool isValid() const { return !m_url.isEmpty(); }
-    // http://127.0.0.1:PORT/<32 hex digits>[/<file name>]; empty for an invalid handle.
-    QUrl url() const { return m_url; }
-    void release();
-
-private:
-    friend class MediaRelay;
-    std::shared_ptr<MediaRelaySources> m_sources;
-    QByteArray m_id;
-    QUrl m_url;
-};
-
-// One request of a player for a source that answers byte ranges itself (a caching item), in the
-// shape of a resource loader's loading request: a content-information part (type, length, whether
-// ranges work), filled once, and a data part, the range the player asked for, answered in one or
-// more slices. The relay makes it on its own thread when the player's request comes; the source
-// answers on its own thread; the answers go out on the player's connection. Thread-safe.
-class MediaLoadingRequest {
-public:
-    virtual ~MediaLoadingRequest() = default;
-
-    // The first byte the player asked for.
-    virtual qint64 requestedOffset() const = 0;
-    // How many bytes it asked for; -1 for everything to the end of the source.
-    virtual qint64 requestedLength() const = 0;
-    // The next byte to answer: requestedOffset() plus what respond() has given.
-    virtual qint64 currentOffset() const = 0;
-    // True until fillContentInformation() has been called.
-    virtual bool wantsContentInformation() const = 0;
-
-    // The source's content type and whole length (-1 when unknown). Needed before the first slice.
-    virtual void fillContentInformation(const QByteArray &contentType, qint64 contentLength,
-                                        bool byteRangeAccessSupported) = 0;
-    // The next slice, from currentOffset() on; bytes past the requested range are cut off.
-    virtual void respond(const QByteArray &bytes) = 0;
-    // The range is answered: the reply ends.
-    virtual void finishLoading() = 0;
-    // The source cannot answer: a reply not yet begun becomes 502, one under way is cut off.
-    virtual void finishLoadingWithError(const QString &error) = 0;
-
-    virtual bool isFinished() const = 0;
-    virtual bool isCancelled() const = 0;
-};
-
-// What the relay asks of a source that answers byte ranges itself. Its calls come on the thread of
-// the QObject that add() was given.
-class MediaRangeSource {
-public:
-    virtual ~MediaRangeSource() = default;
-    // A player's request: answer it now or keep it until the bytes come.
-    virtual void shouldWaitForLoading(const std::shared_ptr<MediaLoadingRequest> &request) = 0;
-    // The player went away before the request was finished: never answer it again.
-    virtual void didCancel(const std::shared_ptr<MediaLoadingRequest> &request) = 0;
-};
-
-// The relay's streaming fetch of one address, as a caching item uses it: the same rules for
-// schemes, redirects, trust and the bearer token as the relay's own requests. Its reports come on
-// the receiver's thread, in order; none comes after cancel() or once the receiver is gone.
-struct MediaFetchReports {
-    // Each response: the status, the content type and the length it announces (-1 when none).
-    std::function<void(int status, const QByteArray &contentType, qint64 expectedLength)> response;
-    std::function<void(const QByteArray &bytes)> bytes;
-    // The end: an empty text when the fetch completed, else why it failed.
-    std::function<void(const QString &error)> finished;
-};
-
-class MediaFetch {
-public:
-    virtual ~MediaFetch() = default;
-    virtual void cancel() = 0;
-};
 
 // The media relay: an HTTP server bound to 127.0.0.1 in its own thread, which serves each
 // registered network source on an unguessable loopback address so that Qt Multimedia can play it.

@@ -25,28 +25,19 @@ std::optional<double> watchTime(const QJsonValue &value)
 }
 } // namespace
 
-VimeoPageChannel::VimeoPageChannel(VimeoPageBridge *bridge) : QObject(bridge), m_bridge(bridge)
+VimeoPageBridge::VimeoPageBridge(QObject *parent)
+    : QObject(parent),
+      m_page(new BundledPage(BundledPage::Loading::ByAddress, pageAddress(m_reportsProgress), this))
 {
-    connect(bridge, &VimeoPageBridge::argumentsChanged, this, &VimeoPageChannel::argumentsChanged);
+    connect(m_page, &BundledPage::messageReceived, this, &VimeoPageBridge::postMessage);
 }
-
-QString VimeoPageChannel::arguments() const
-{
-    return m_bridge->arguments();
-}
-
-void VimeoPageChannel::postMessage(const QString &name, const QJsonValue &body)
-{
-    m_bridge->postMessage(name, body);
-}
-
-VimeoPageBridge::VimeoPageBridge(QObject *parent) : QObject(parent), m_channel(new VimeoPageChannel(this)) {}
 
 void VimeoPageBridge::setReportsProgress(bool reports)
 {
     if (m_reportsProgress == reports)
         return;
     m_reportsProgress = reports;
+    m_page->setPageUrl(pageAddress(m_reportsProgress));
     emit inputsChanged();
 }
 
@@ -116,10 +107,10 @@ void VimeoPageBridge::setMaxWatchTime(double seconds)
     emit maxWatchTimeChanged();
 }
 
-QUrl VimeoPageBridge::pageUrl() const
+QUrl VimeoPageBridge::pageAddress(bool reportsProgress)
 {
-    return QUrl(m_reportsProgress ? QStringLiteral("qrc:/media/pages/vimeo-player.html")
-                                  : QStringLiteral("qrc:/media/pages/public-vimeo-player.html"));
+    return QUrl(reportsProgress ? QStringLiteral("qrc:/media/pages/vimeo-player.html")
+                                : QStringLiteral("qrc:/media/pages/public-vimeo-player.html"));
 }
 
 QString VimeoPageBridge::argumentsJson() const
@@ -159,8 +150,7 @@ QString VimeoPageBridge::pageScript() const
 
 void VimeoPageBridge::pageLoaded()
 {
-    m_arguments = argumentsJson();
-    emit argumentsChanged();
+    m_page->handArguments(argumentsJson());
 }
 
 void VimeoPageBridge::postMessage(const QString &name, const QJsonValue &body)
@@ -193,17 +183,4 @@ void VimeoPageBridge::postMessage(const QString &name, const QJsonValue &body)
         setMaxWatchTime(furthest);
         emit maxWatchTimeWritten(furthest);
     }
-}
-
-bool VimeoPageBridge::navigationRequested(const QUrl &url, bool mainFrame) const
-{
-    if (!mainFrame || url == pageUrl())
-        return true;
-    WebPageLoad::openOutside(url);
-    return false;
-}
-
-void VimeoPageBridge::newWindowRequested(const QUrl &url) const
-{
-    WebPageLoad::openOutside(url);
 }

@@ -1,38 +1,16 @@
 #pragma once
 
+#include "media/BundledPage.h"
+
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-class VimeoPageBridge;
-
-// What the page itself reaches over its WebChannel: its arguments, read-only, and postMessage. Nothing
-// else of the bridge (the bindings, the inputs) is writable from the page.
-class VimeoPageChannel : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The bridge makes its channel")
-    Q_PROPERTY(QString arguments READ arguments NOTIFY argumentsChanged)
-
-public:
-    explicit VimeoPageChannel(VimeoPageBridge *bridge);
-
-    QString arguments() const;
-    Q_INVOKABLE void postMessage(const QString &name, const QJsonValue &body);
-
-signals:
-    void argumentsChanged();
-
-private:
-    VimeoPageBridge *m_bridge;
-};
-
-// The app's side of the two bundled video pages (VimeoWebView and PublicVimeoWebView), and the one
-// object their page reaches over its WebChannel.
-// - Once the page has loaded, the app hands it its arguments as one JSON text (`arguments`), which the
-//   page parses: values never become script text.
+// The app's side of the two bundled video pages (VimeoWebView and PublicVimeoWebView), on the bundled
+// page's base (`page`: the channel object the page reaches, its arguments, where it may navigate).
+// - Once the page has loaded, the app hands it its arguments (the page's `arguments`).
 // - The page reports "videoProgress" with "recentTime" and "maxTime" (seconds). Both must be finite
 //   numbers, not negative, or nothing is written; any other message is dropped with a log line. The
 //   page is not trusted further than that: both times are kept within the video's length where it is
@@ -41,7 +19,7 @@ private:
 // - While the reported position moves, the learning-time activity hears of it, as of any input.
 // - The watched times are bindings lent by the opener: their starting values come in, and each write
 //   goes out through recentWatchTimeWritten/maxWatchTimeWritten.
-// The page sees only `channel`, and only from a world of the app's own: the app's script (the channel's
+// The page sees only its channel, and only from a world of the app's own: the app's script (the channel's
 // and the page's, `pageScript()`) runs in the application world, where the view keeps its channel,
 // while the video service's player script runs in the page's main world and reaches neither; the
 // two talk through window messages that carry times and commands only.
@@ -50,10 +28,8 @@ private:
 class VimeoPageBridge : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // What the page reads (and is told of when it changes): empty until the page has loaded.
-    Q_PROPERTY(QString arguments READ arguments NOTIFY argumentsChanged)
-    // The object the view registers on the page's WebChannel.
-    Q_PROPERTY(VimeoPageChannel *channel READ channel CONSTANT)
+    // The page's channel, arguments and navigation rule; its address follows reportsProgress.
+    Q_PROPERTY(BundledPage *page READ page CONSTANT)
     Q_PROPERTY(bool reportsProgress READ reportsProgress WRITE setReportsProgress NOTIFY inputsChanged)
     Q_PROPERTY(QString videoURL READ videoURL WRITE setVideoURL NOTIFY inputsChanged)
     Q_PROPERTY(double startTime READ startTime WRITE setStartTime NOTIFY inputsChanged)
@@ -65,8 +41,6 @@ class VimeoPageBridge : public QObject {
     Q_PROPERTY(
         double recentWatchTime READ recentWatchTime WRITE setRecentWatchTime NOTIFY recentWatchTimeChanged)
     Q_PROPERTY(double maxWatchTime READ maxWatchTime WRITE setMaxWatchTime NOTIFY maxWatchTimeChanged)
-    // The bundled page this view shows.
-    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY inputsChanged)
 
 public:
     enum class PlayerAdapter {
@@ -79,8 +53,7 @@ public:
 
     explicit VimeoPageBridge(QObject *parent = nullptr);
 
-    QString arguments() const { return m_arguments; }
-    VimeoPageChannel *channel() const { return m_channel; }
+    BundledPage *page() const { return m_page; }
     bool reportsProgress() const { return m_reportsProgress; }
     void setReportsProgress(bool reports);
     QString videoURL() const { return m_videoURL; }
@@ -99,7 +72,6 @@ public:
     void setRecentWatchTime(double seconds);
     double maxWatchTime() const { return m_maxWatchTime; }
     void setMaxWatchTime(double seconds);
-    QUrl pageUrl() const;
 
     // The JSON the page is handed: the address and, for the reporting page, the start, the elapsed time
     // and the lock. An address that is not http or https is handed as empty.
@@ -111,16 +83,9 @@ public:
     // The view's page finished loading: the arguments go to the page.
     Q_INVOKABLE void pageLoaded();
     // A message of the page.
-    Q_INVOKABLE void postMessage(const QString &name, const QJsonValue &body);
-    // A navigation of the view: frames inside the page (the embedded player) keep theirs; the page
-    // itself stays as it is, and a top-level navigation elsewhere goes outside under the scheme rule.
-    // True when the view lets it happen.
-    Q_INVOKABLE bool navigationRequested(const QUrl &url, bool mainFrame) const;
-    // A new window the page asks for: outside under the scheme rule, never one of ours.
-    Q_INVOKABLE void newWindowRequested(const QUrl &url) const;
+    void postMessage(const QString &name, const QJsonValue &body);
 
 signals:
-    void argumentsChanged();
     void inputsChanged();
     void recentWatchTimeChanged();
     void maxWatchTimeChanged();
@@ -129,8 +94,9 @@ signals:
     void maxWatchTimeWritten(double seconds);
 
 private:
-    VimeoPageChannel *m_channel;
-    QString m_arguments;
+    // The bundled page for one kind of page: the reporting one or the public one.
+    static QUrl pageAddress(bool reportsProgress);
+
     bool m_reportsProgress = true;
     QString m_videoURL;
     double m_startTime = 0;
@@ -140,4 +106,6 @@ private:
     PlayerAdapter m_playerAdapter = PlayerAdapter::VideoService;
     double m_recentWatchTime = 0;
     double m_maxWatchTime = 0;
+    // Made last: its address follows m_reportsProgress.
+    BundledPage *m_page;
 };

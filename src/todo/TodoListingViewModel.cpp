@@ -5,7 +5,6 @@
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
-#include "state/AppState.h"
 
 #include <QPointer>
 
@@ -14,6 +13,9 @@
 #include <memory>
 
 namespace {
+
+// The route of the hand-built list request; the edition's prefix goes in front of it.
+const QString listPath = QStringLiteral("/todo");
 
 // Rows without an id share this one id, so that only the first of them stays.
 constexpr qint64 absentId = std::numeric_limits<qint64>::min();
@@ -163,20 +165,21 @@ void TodoListingViewModel::sendPage(const PageRequest &request)
     send(sent);
 }
 
+std::optional<URLRequest> TodoListingViewModel::listRequest(int page) const
+{
+    return Service::makeURLRequest(listPath, queryItems(page), HTTPMethod::get());
+}
+
 void TodoListingViewModel::send(const Sent &sent)
 {
     Console::print(lcTodo, QStringLiteral("Todo list of ") + typeName() + QStringLiteral(", search: ") +
                                m_searchText);
-    const QString path = AppState::shared().isBrantholmStandalone()
-                             ? QStringLiteral("/api/mobile/todo")
-                             : QStringLiteral("/brantholm/brantholmapi/api/mobile/todo");
-    const std::optional<URLRequest> request =
-        Service::makeURLRequest(path, queryItems(sent.paged ? sent.page.page : 1), HTTPMethod::get());
+    const std::optional<URLRequest> request = listRequest(sent.paged ? sent.page.page : 1);
     if (!request) {
         // Nothing goes out and no reply will come: the list fails at once instead of loading for ever.
         fail(sent,
              ServiceError::noInternetConnection(
-                 AnyError(HTTPError::invalidURL(std::make_shared<URLString>(path))), QString()),
+                 AnyError(HTTPError::invalidURL(std::make_shared<URLString>(listPath))), QString()),
              std::nullopt);
         return;
     }

@@ -3,6 +3,7 @@
 #include "api/ServiceError.h"
 #include "kit/Result.h"
 #include "kit/URLConvertible.h"
+#include "kit/URLRequest.h"
 #include "todo/TodoData.h"
 #include "todo/TodoRowsModel.h"
 #include "ui/Pager.h"
@@ -100,6 +101,8 @@ public:
 
     // The query items of the list request for this page, in the order they go out.
     QList<URLQueryItem> queryItems(int page) const;
+    // The list request for this page as it goes out; nothing when no URL can be formed.
+    std::optional<URLRequest> listRequest(int page) const;
 
     // Sends one request for the current page with the current search and filters.
     Q_INVOKABLE void getTodoItems();

@@ -47,25 +47,12 @@ QString compact(const QJsonObject &object)
 }
 } // namespace
 
-YTPageChannel::YTPageChannel(YTPageBridge *bridge) : QObject(bridge), m_bridge(bridge)
-{
-    connect(bridge, &YTPageBridge::argumentsChanged, this, &YTPageChannel::argumentsChanged);
-}
-
-QString YTPageChannel::arguments() const
-{
-    return m_bridge->arguments();
-}
-
-void YTPageChannel::postMessage(const QString &name, const QJsonValue &body)
-{
-    m_bridge->postMessage(name, body);
-}
-
 YTPageBridge::YTPageBridge(QObject *parent)
-    : YTPlayerBridge(parent), m_channel(new YTPageChannel(this)),
-      m_pageUrl(YouTubeEmbedSettings::pageBaseUrl()), m_apiUrl(YouTubeEmbedSettings::iframeApiUrl())
+    : YTPlayerBridge(parent),
+      m_page(new BundledPage(BundledPage::Loading::HtmlUnderBase, YouTubeEmbedSettings::pageBaseUrl(), this)),
+      m_apiUrl(YouTubeEmbedSettings::iframeApiUrl())
 {
+    connect(m_page, &BundledPage::messageReceived, this, &YTPageBridge::postMessage);
 }
 
 QString YTPageBridge::pageHtml() const
@@ -81,10 +68,8 @@ void YTPageBridge::loadVideoById(const QString &videoId, const QList<YTPlayerVar
     m_videoId = videoId;
     m_playerVars = playerVars;
     m_hasLoad = true;
-    if (m_pageLoaded) {
-        m_arguments = argumentsJson();
-        emit argumentsChanged();
-    }
+    if (m_pageLoaded)
+        m_page->handArguments(argumentsJson());
 }
 
 QString YTPageBridge::argumentsJson() const
@@ -121,7 +106,7 @@ void YTPageBridge::send(const QJsonObject &command)
         m_queued.append(json);
         return;
     }
-    emit m_channel->command(json);
+    m_page->send(json);
 }
 
 void YTPageBridge::pageLoaded()
@@ -129,8 +114,7 @@ void YTPageBridge::pageLoaded()
     if (m_pageLoaded)
         return;
     m_pageLoaded = true;
-    m_arguments = argumentsJson();
-    emit argumentsChanged();
+    m_page->handArguments(argumentsJson());
     Clock::shared().singleShot(readyTimeoutMs, this, [this] {
         if (!m_isReady && !m_failed)
             fail(QStringLiteral("timeout"));
@@ -153,7 +137,7 @@ void YTPageBridge::postMessage(const QString &name, const QJsonValue &body)
         m_connected = true;
         const QList<QString> queued = std::exchange(m_queued, {});
         for (const QString &json : queued)
-            emit m_channel->command(json);
+            m_page->send(json);
         return;
     }
     if (name == QLatin1String("ready")) {
@@ -211,19 +195,4 @@ void YTPageBridge::answerDuration(const QJsonObject &body)
     else
         pending.answer(Result<double, QString>::failure(
             errorCode(body.value(QStringLiteral("error"))).value_or(QStringLiteral("no duration"))));
-}
-
-bool YTPageBridge::navigationRequested(const QUrl &url, bool mainFrame) const
-{
-    // The embed's frame, and the page itself (its HTML arrives as data under the base URL).
-    if (!mainFrame || url.scheme() == QLatin1String("data") ||
-        url.adjusted(QUrl::RemoveFragment) == m_pageUrl)
-        return true;
-    WebPageLoad::openOutside(url);
-    return false;
-}
-
-void YTPageBridge::newWindowRequested(const QUrl &url) const
-{
-    WebPageLoad::openOutside(url);
 }

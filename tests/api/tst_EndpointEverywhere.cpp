@@ -14,9 +14,11 @@
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
+#include "course/CoursesViewModel.h"
 #include "kit/Console.h"
 #include "kit/RequestRunner.h"
 #include "snippet/AddSnippetQuery.h"
+#include "todo/TodoListingViewModel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,8 +27,23 @@
 
 namespace {
 
-// Every place that forms a request to the API.
-enum class Builder { routeTable, urlRequest, multipartRequest, tokenRefresh, interceptor };
+// Every place that forms a request to the API: the builders, and the callers that build their own
+// (the filtered course list and the to-do list), each through its own code.
+enum class Builder {
+    routeTable,
+    urlRequest,
+    multipartRequest,
+    tokenRefresh,
+    interceptor,
+    courseFilters,
+    todoList
+};
+
+const QList<std::pair<const char *, Builder>> builders{
+    {"route table", Builder::routeTable},     {"URL request", Builder::urlRequest},
+    {"multipart", Builder::multipartRequest}, {"token refresh", Builder::tokenRefresh},
+    {"interceptor", Builder::interceptor},    {"filtered courses", Builder::courseFilters},
+    {"to-do list", Builder::todoList}};
 
 struct Acknowledgement {
     bool success = false;
@@ -68,10 +85,11 @@ std::optional<URLRequest> intercepted(const URLRequest &request)
 
 Q_DECLARE_METATYPE(Builder)
 
-// The route table, both hand-built requests, the token refresh and the interceptor all ask the API
-// endpoint where the API lives and which token goes there: whatever the edition and the port, they
-// agree on scheme, host and port, carry the session's token exactly once and only to the session's
-// server, and the partnerToken hand-off carries the partnerToken token instead.
+// The route table, both hand-built requests, the lists that build their own, the token refresh and the
+// interceptor all ask the API endpoint where the API lives and which token goes there: whatever the
+// edition and the port, they agree on scheme, host, port and path prefix, carry the session's token
+// exactly once and only to the session's server, and the partnerToken hand-off carries the
+// partnerToken token instead.
 class tst_EndpointEverywhere : public QObject {
     Q_OBJECT
 
@@ -92,7 +110,7 @@ class tst_EndpointEverywhere : public QObject {
     // not sent.
     std::optional<URLRequest> build(Builder builder) const
     {
-        const QString path = m_endpoint.prefix() + QStringLiteral("/todo");
+        const QString path = QStringLiteral("/todo");
         switch (builder) {
         case Builder::routeTable:
             return intercepted(API::permissions().asURLRequest().value());
@@ -107,7 +125,11 @@ class tst_EndpointEverywhere : public QObject {
             return request.isSuccess() ? std::optional<URLRequest>(request.value()) : std::nullopt;
         }
         case Builder::interceptor:
-            return intercepted(URLRequest(*m_endpoint.url(path)));
+            return intercepted(URLRequest(*m_endpoint.routeURL(path)));
+        case Builder::courseFilters:
+            return intercepted(*CoursesViewModel(CourseStatus::all).filteredRequest(1));
+        case Builder::todoList:
+            return intercepted(*TodoListingViewModel(ToDoTypes::all).listRequest(1));
         }
         return std::nullopt;
     }
@@ -162,11 +184,6 @@ private slots:
         QTest::addColumn<Builder>("builder");
         QTest::addColumn<bool>("standalone");
         QTest::addColumn<bool>("otherPort");
-        const QList<std::pair<const char *, Builder>> builders{{"route table", Builder::routeTable},
-                                                               {"URL request", Builder::urlRequest},
-                                                               {"multipart", Builder::multipartRequest},
-                                                               {"token refresh", Builder::tokenRefresh},
-                                                               {"interceptor", Builder::interceptor}};
         for (const auto &[name, builder] : builders) {
             for (const bool standalone : {true, false}) {
                 for (const bool otherPort : {false, true}) {
@@ -290,12 +307,7 @@ private slots:
     {
         QTest::addColumn<Builder>("builder");
         QTest::addColumn<QString>("sessionServer");
-        for (const auto &[name, builder] :
-             QList<std::pair<const char *, Builder>>{{"route table", Builder::routeTable},
-                                                     {"URL request", Builder::urlRequest},
-                                                     {"multipart", Builder::multipartRequest},
-                                                     {"token refresh", Builder::tokenRefresh},
-                                                     {"interceptor", Builder::interceptor}}) {
+        for (const auto &[name, builder] : builders) {
             QTest::addRow("%s, another port", name) << builder << QStringLiteral("127.0.0.1:1");
             QTest::addRow("%s, another host", name) << builder << QStringLiteral("localhost");
         }

@@ -93,12 +93,11 @@ private slots:
 
     void listRequestsKeepTheirItemsInOrder()
     {
-        const std::optional<URLRequest> request =
-            Service::makeURLRequest(QStringLiteral("/api/mobile/courses"),
-                                    {{QStringLiteral("search"), QStringLiteral("c++ basics")},
-                                     {QStringLiteral("page"), QStringLiteral("2")},
-                                     {QStringLiteral("filters[category][0]"), QStringLiteral("7")},
-                                     {QStringLiteral("options[0]="), QStringLiteral("categories")}});
+        const std::optional<URLRequest> request = Service::makeURLRequest(
+            QStringLiteral("/courses"), {{QStringLiteral("search"), QStringLiteral("c++ basics")},
+                                         {QStringLiteral("page"), QStringLiteral("2")},
+                                         {QStringLiteral("filters[category][0]"), QStringLiteral("7")},
+                                         {QStringLiteral("options[0]="), QStringLiteral("categories")}});
         QVERIFY(request);
         QCOMPARE(request->url->toEncoded(),
                  QByteArray("https://127.0.0.1:") + QByteArray::number(m_server.port()) +
@@ -113,8 +112,7 @@ private slots:
     void listRequestsCarryTheBearerOnlyWithAStoredToken()
     {
         signIn(QStringLiteral("tok-1"));
-        const std::optional<URLRequest> request =
-            Service::makeURLRequest(QStringLiteral("/api/mobile/todo"), {});
+        const std::optional<URLRequest> request = Service::makeURLRequest(QStringLiteral("/todo"), {});
         QCOMPARE(request->headers.value(QStringLiteral("Authorization")),
                  std::optional<QString>("Bearer tok-1"));
         QCOMPARE(request->headers.value(QStringLiteral("Accept")),
@@ -130,8 +128,7 @@ private slots:
         SharedOverride<ApiEndpoint> useEndpoint(endpoint);
         endpoint.setStandalone(false);
         endpoint.moveTo(QStringLiteral("partner.example.com"), 8443);
-        const std::optional<URLRequest> request =
-            Service::makeURLRequest(QStringLiteral("/brantholm/brantholmapi/api/mobile/todo"), {});
+        const std::optional<URLRequest> request = Service::makeURLRequest(QStringLiteral("/todo"), {});
         QCOMPARE(request->url->host(), QStringLiteral("partner.example.com"));
         QCOMPARE(request->url->port(), 8443);
     }
@@ -140,6 +137,45 @@ private slots:
     {
         QVERIFY(!Service::makeURLRequest(QStringLiteral("api/mobile/x"), {}));
         QVERIFY(!Service::makeFormURLRequest(QStringLiteral("api/mobile/x"), AddSnippetQuery{}));
+        QVERIFY(!Service::makeURLRequestFromServerRoot(QStringLiteral("api/tags/x"), {}));
+    }
+
+    // A route's path goes under the edition's prefix; a path from the server's root stays as given.
+    void handBuiltPathsFollowTheEdition_data()
+    {
+        QTest::addColumn<bool>("standalone");
+        QTest::addColumn<bool>("fromServerRoot");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("route, standalone") << true << false << "/todo"
+                                           << "/api/mobile/todo";
+        QTest::newRow("route, edition") << false << false << "/todo"
+                                        << "/brantholm/brantholmapi/api/mobile/todo";
+        QTest::newRow("server root, standalone") << true << true << "/api/tags/Night shift/landing-courses"
+                                                 << "/api/tags/Night shift/landing-courses";
+        QTest::newRow("server root, edition") << false << true << "/api/tags/Safety/landing-events"
+                                              << "/api/tags/Safety/landing-events";
+    }
+
+    void handBuiltPathsFollowTheEdition()
+    {
+        QFETCH(bool, standalone);
+        QFETCH(bool, fromServerRoot);
+        QFETCH(QString, path);
+        QFETCH(QString, sent);
+        AppState::shared().setIsBrantholmStandalone(standalone);
+        const QList<URLQueryItem> items{{QStringLiteral("page"), QStringLiteral("1")}};
+        const std::optional<URLRequest> request = fromServerRoot
+                                                      ? Service::makeURLRequestFromServerRoot(path, items)
+                                                      : Service::makeURLRequest(path, items);
+        QVERIFY(request);
+        QCOMPARE(request->url->path(), sent);
+        QCOMPARE(request->url->query(), QStringLiteral("page=1"));
+        if (fromServerRoot)
+            return;
+        const std::optional<URLRequest> form = Service::makeFormURLRequest(path, AddSnippetQuery{});
+        QVERIFY(form);
+        QCOMPARE(form->url->path(), sent);
     }
 
     void snippetPostsAreMultipartWithTheirPicturesInPlace()
@@ -150,8 +186,8 @@ private slots:
         query.tags = {QStringLiteral("Safety"), QStringLiteral("Night shift")};
         query.restricted_group = {12};
         const std::optional<URLRequest> request =
-            Service::makeFormURLRequest(QStringLiteral("/api/mobile/learning-snippets"), query,
-                                        HTTPMethod::post(), {picture(4, 3), picture(5, 0), picture(2, 2)});
+            Service::makeFormURLRequest(QStringLiteral("/learning-snippets"), query, HTTPMethod::post(),
+                                        {picture(4, 3), picture(5, 0), picture(2, 2)});
         QVERIFY(request);
         QCOMPARE(request->method(), QStringLiteral("POST"));
         const QString contentType =
@@ -201,7 +237,7 @@ private slots:
         query.tags = tags;
         query.restricted_group = {3, 12};
         const std::optional<URLRequest> request =
-            Service::makeFormURLRequest(QStringLiteral("/api/mobile/learning-snippets"), query);
+            Service::makeFormURLRequest(QStringLiteral("/learning-snippets"), query);
         QVERIFY(request);
 
         ServerRequest received;

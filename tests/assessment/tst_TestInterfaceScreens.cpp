@@ -1,9 +1,8 @@
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
-#include "SharedOverride.h"
+#include "PlayerScreensFixture.h"
 #include "TestMain.h"
 
-#include "app/LocalObjectStore.h"
 #include "assessment/DBQuestionSetList.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestInfo.h"
@@ -14,12 +13,9 @@
 #include "feedback/FeedbackState.h"
 #include "kit/Console.h"
 #include "player/ContainerViewModel.h"
-#include "shell/ScreenRegistry.h"
 #include "ui/Theme.h"
 
-#include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -85,17 +81,12 @@ QString textOf(QQuickItem *item)
 class TestTestInterfaceScreens : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_folder;
-    std::unique_ptr<LocalObjectStore> m_store;
-    std::unique_ptr<DatabaseHandler> m_answers;
+    PlayerScreensFixture m_screens;
     std::unique_ptr<TestViewModel> m_testVM;
     std::unique_ptr<ContainerViewModel> m_player;
     std::unique_ptr<FeedbackState> m_feedback;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<ScreenRegistry> m_registry;
-    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
     std::unique_ptr<ShellScene> m_scene;
-    int m_round = 0;
 
     QQuickItem *showQuestionScreen(const Secondary &item, qint64 timeRemaning)
     {
@@ -119,7 +110,6 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
-        QVERIFY(m_folder.isValid());
         // The app's catalogue is in place before any screen, as at start-up.
         QVERIFY(!localized(QStringLiteral("timeLeft")).isEmpty());
     }
@@ -128,19 +118,13 @@ private slots:
     {
         m_clock = std::make_unique<ManualClock>();
         Clock::setShared(m_clock.get());
-        m_store = std::make_unique<LocalObjectStore>(
-            m_folder.filePath(QStringLiteral("Test%1.sqlite").arg(++m_round)));
-        m_answers = std::make_unique<DatabaseHandler>();
-        m_answers->setAccountProvider([] { return std::optional<QString>(QStringLiteral("ana@screens")); });
-        QVERIFY(m_answers->attach(m_store.get()));
-        QVERIFY(m_answers->storeAttempt(TestInfo::sample(), false));
-        m_testVM = std::make_unique<TestViewModel>(*m_answers);
+        // The player here has no tracker (screensPlayerOn).
+        m_screens.setUp(PlayerScreensFixture::Tracking::withoutTracker);
+        QVERIFY(m_screens.openAnswerStore(QStringLiteral("ana@screens")));
+        QVERIFY(m_screens.answers().storeAttempt(TestInfo::sample(), false));
+        m_testVM = std::make_unique<TestViewModel>(m_screens.answers());
         m_feedback = std::make_unique<FeedbackState>();
-        m_registry = std::make_unique<ScreenRegistry>();
-        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        const QUrl completionDouble = QUrl::fromLocalFile(
-            QDir::cleanPath(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../player/data/CompletionDouble.qml")));
-        m_registry->registerKind(ScreenKind::courseCompletion, completionDouble, {QStringLiteral("vm")});
+        m_screens.registerCompletionDouble();
     }
 
     void cleanup()
@@ -148,11 +132,8 @@ private slots:
         m_scene.reset();
         m_player.reset();
         m_testVM.reset();
-        m_answers.reset();
-        m_store.reset();
         m_feedback.reset();
-        m_sharedRegistry.reset();
-        m_registry.reset();
+        m_screens.tearDown();
         Clock::setShared(nullptr);
         m_clock.reset();
     }
@@ -171,7 +152,7 @@ private slots:
         QCOMPARE(textOf(m_scene->find(QStringLiteral("timerValue"))), QStringLiteral("00:05:00"));
         QVERIFY(m_scene->find(QStringLiteral("questionView"))->isVisible());
         QVERIFY(m_scene->find(QStringLiteral("summaryView")));
-        const double questions = m_answers->firstQuestionSet()->questionCount;
+        const double questions = m_screens.answers().firstQuestionSet()->questionCount;
         QCOMPARE(m_scene->find(QStringLiteral("testProgress"))->property("value").toDouble(),
                  1.0 / questions);
         QVERIFY(!m_scene->shown(QStringLiteral("testCompletionView")));

@@ -39,7 +39,7 @@ class TestSnippetPosting : public QObject {
         QImage picture(4, 3, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         const std::optional<URLRequest> request = Service::makeFormURLRequest(
-            QStringLiteral("/api/mobile/learning-snippets"), query, HTTPMethod::post(), {picture});
+            QStringLiteral("/learning-snippets"), query, HTTPMethod::post(), {picture});
         if (!request)
             return {};
         Service::urlResultWithQueriesAsArray<PostedSnippet>(

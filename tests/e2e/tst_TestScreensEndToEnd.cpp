@@ -2,13 +2,12 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
-#include "SharedOverride.h"
+#include "PlayerScreensFixture.h"
 #include "TestMain.h"
 
 #include "FetchRecord.h"
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "app/LocalObjectStore.h"
 #include "assessment/DatabaseHandler.h"
 #include "assessment/TestInterfaceController.h"
 #include "assessment/TestPages.h"
@@ -19,12 +18,9 @@
 #include "course/CourseDetailQuery.h"
 #include "kit/Console.h"
 #include "player/ContainerViewModel.h"
-#include "player/TimeTrackerManager.h"
-#include "shell/ScreenRegistry.h"
 
 #include "media/WebEngineStart.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,12 +30,6 @@
 #include <memory>
 
 namespace {
-
-QUrl playerDouble(const QString &file)
-{
-    return QUrl::fromLocalFile(
-        QDir::cleanPath(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../player/data/") + file));
-}
 
 // The seed's correct option of a question: its id * 10 + 1.
 qint64 correct(qint64 questionId)
@@ -58,13 +48,8 @@ class TestTestScreensEndToEnd : public QObject {
 
     DemoAppFixture m_app;
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<ScreenRegistry> m_registry;
-    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
-    std::unique_ptr<TimeTrackerManager> m_tracker;
+    PlayerScreensFixture m_screens;
     std::unique_ptr<ContainerViewModel> m_vm;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<LocalObjectStore> m_store;
-    std::unique_ptr<DatabaseHandler> m_answers;
     std::unique_ptr<TestViewModel> m_testVM;
     std::unique_ptr<ShellScene> m_scene;
 
@@ -85,14 +70,10 @@ class TestTestScreensEndToEnd : public QObject {
         if (!unit)
             return false;
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);
-        m_vm->setTimeTrackerManager(m_tracker.get());
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<LocalObjectStore>(m_folder->filePath(QStringLiteral("Test.sqlite")));
-        m_answers = std::make_unique<DatabaseHandler>();
-        m_answers->setAccountProvider([] { return std::optional<QString>(QStringLiteral("learner@tests")); });
-        if (!m_answers->attach(m_store.get()))
+        m_vm->setTimeTrackerManager(m_screens.tracker());
+        if (!m_screens.openAnswerStore(QStringLiteral("learner@tests")))
             return false;
-        m_testVM = std::make_unique<TestViewModel>(*m_answers);
+        m_testVM = std::make_unique<TestViewModel>(m_screens.answers());
         m_scene = std::make_unique<ShellScene>();
         return m_scene->show(QStringLiteral("ContainerView"),
                              {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())},
@@ -135,11 +116,11 @@ class TestTestScreensEndToEnd : public QObject {
     // Answers every stored question with its correct option.
     bool answerAllCorrectly()
     {
-        const std::optional<DBQuestionSet> set = m_answers->firstQuestionSet();
+        const std::optional<DBQuestionSet> set = m_screens.answers().firstQuestionSet();
         if (!set)
             return false;
-        for (const DBQuestion &question : m_answers->questions(set->row))
-            if (!m_answers->selectOption(set->row, question.id, correct(question.id)))
+        for (const DBQuestion &question : m_screens.answers().questions(set->row))
+            if (!m_screens.answers().selectOption(set->row, question.id, correct(question.id)))
                 return false;
         return true;
     }
@@ -170,18 +151,10 @@ private slots:
         QVERIFY(m_app.signInLearner());
         m_clock = std::make_unique<ManualClock>();
         Clock::setShared(m_clock.get());
-        m_registry = std::make_unique<ScreenRegistry>();
-        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        const QStringList pageArguments{QStringLiteral("vm"), QStringLiteral("testVM"),
-                                        QStringLiteral("secondaryId"), QStringLiteral("isFromILT")};
-        for (ScreenKind kind :
-             {ScreenKind::contents, ScreenKind::testIntro, ScreenKind::test, ScreenKind::session})
-            m_registry->registerKind(kind, playerDouble(QStringLiteral("PageDouble.qml")), pageArguments);
-        m_registry->registerKind(ScreenKind::courseCompletion,
-                                 playerDouble(QStringLiteral("CompletionDouble.qml")),
-                                 {QStringLiteral("vm")});
-        TestPages::registerTestInterface(*m_registry);
-        m_tracker = std::make_unique<TimeTrackerManager>();
+        m_screens.setUp();
+        m_screens.registerItemPageDoubles();
+        m_screens.registerCompletionDouble();
+        TestPages::registerTestInterface(m_screens.registry());
     }
 
     void cleanup()
@@ -189,12 +162,7 @@ private slots:
         m_scene.reset();
         m_vm.reset();
         m_testVM.reset();
-        m_answers.reset();
-        m_store.reset();
-        m_folder.reset();
-        m_tracker.reset();
-        m_sharedRegistry.reset();
-        m_registry.reset();
+        m_screens.tearDown();
         Clock::setShared(nullptr);
         m_clock.reset();
         m_app.server.clearFaults();
@@ -223,7 +191,7 @@ private slots:
         QFETCH(int, unitIndex);
         QFETCH(int, itemIndex);
         QFETCH(bool, unlocked);
-        TestPages::registerTestIntro(*m_registry);
+        TestPages::registerTestIntro(m_screens.registry());
         QVERIFY(open(course, unitIndex, itemIndex));
         QVERIFY(m_vm->secondary() && m_vm->secondary()->test);
         QTRY_VERIFY(m_scene->find(QStringLiteral("testIntroView")));
@@ -301,21 +269,21 @@ private slots:
         QVERIFY(open(115, 1, 0));
         TestInterfaceController *screen = takeTest();
         QVERIFY(screen);
-        const std::optional<DBQuestionSet> set = m_answers->firstQuestionSet();
+        const std::optional<DBQuestionSet> set = m_screens.answers().firstQuestionSet();
         QVERIFY(set);
-        QVERIFY(m_answers->selectOption(set->row, 90502, correct(90502)));
+        QVERIFY(m_screens.answers().selectOption(set->row, 90502, correct(90502)));
         m_clock->advance(3000);
         QVERIFY(screen->submitAttempt(false));
         QTRY_COMPARE_WITH_TIMEOUT(depth(), 1, replyTimeoutMs);
-        QVERIFY(m_answers->questionSets().isEmpty());
+        QVERIFY(m_screens.answers().questionSets().isEmpty());
 
         screen = takeTest();
         QVERIFY(screen);
-        const std::optional<DBQuestionSet> again = m_answers->firstQuestionSet();
+        const std::optional<DBQuestionSet> again = m_screens.answers().firstQuestionSet();
         QVERIFY(again);
         QCOMPARE(again->timeSpent, std::optional<QString>(QStringLiteral("00:00:23")));
         QMap<qint64, qint64> selected;
-        for (const DBQuestion &question : m_answers->questions(again->row))
+        for (const DBQuestion &question : m_screens.answers().questions(again->row))
             selected.insert(question.id, question.selectedOptionId().value_or(-1));
         QCOMPARE(selected.value(90501), correct(90501));
         QCOMPARE(selected.value(90502), correct(90502));
@@ -380,9 +348,9 @@ private slots:
         QTRY_VERIFY(m_scene->find(QStringLiteral("testToast"))->isVisible());
         QVERIFY(!screen->showTestResultsView());
         QCOMPARE(depth(), 2);
-        const std::optional<DBQuestionSet> kept = m_answers->firstQuestionSet();
+        const std::optional<DBQuestionSet> kept = m_screens.answers().firstQuestionSet();
         QVERIFY(kept);
-        for (const DBQuestion &question : m_answers->questions(kept->row))
+        for (const DBQuestion &question : m_screens.answers().questions(kept->row))
             QCOMPARE(question.selectedOptionId(), std::optional<qint64>(correct(question.id)));
 
         QVERIFY(screen->submitAttempt(true));

@@ -237,18 +237,18 @@ private slots:
         bridge.setStartTime(12);
         bridge.setElapsedTime(40.5);
         bridge.setIsScrubbingLocked(true);
-        QVERIFY(bridge.arguments().isEmpty());
-        QSignalSpy handed(bridge.channel(), &VimeoPageChannel::argumentsChanged);
+        QVERIFY(bridge.page()->arguments().isEmpty());
+        QSignalSpy handed(bridge.page()->channel(), &BundledPageChannel::argumentsChanged);
         bridge.pageLoaded();
         QCOMPARE(handed.count(), 1);
-        QCOMPARE(bridge.channel()->arguments(), bridge.arguments());
-        const QJsonObject arguments = parsed(bridge.arguments());
+        QCOMPARE(bridge.page()->channel()->arguments(), bridge.page()->arguments());
+        const QJsonObject arguments = parsed(bridge.page()->arguments());
         QCOMPARE(QUrl(arguments.value(QLatin1String("videoURL")).toString()), QUrl(address));
         QCOMPARE(arguments.value(QLatin1String("startTime")).toDouble(), 12.0);
         QCOMPARE(arguments.value(QLatin1String("elapsedTime")).toDouble(), 40.5);
         QCOMPARE(arguments.value(QLatin1String("isScrubbingLocked")).toBool(), true);
         QCOMPARE(arguments.value(QLatin1String("adapter")).toString(), QStringLiteral("vimeo"));
-        QVERIFY(!bridge.arguments().contains(QLatin1String("</script>")));
+        QVERIFY(!bridge.page()->arguments().contains(QLatin1String("</script>")));
     }
     void publicVideoPageGetsTheAddressOnly()
     {
@@ -258,17 +258,60 @@ private slots:
         bridge.setStartTime(12);
         bridge.setPlayerAdapter(VimeoPageBridge::PlayerAdapter::Html5Video);
         bridge.pageLoaded();
-        const QJsonObject arguments = parsed(bridge.arguments());
+        const QJsonObject arguments = parsed(bridge.page()->arguments());
         QCOMPARE(arguments.keys(), (QStringList{QStringLiteral("adapter"), QStringLiteral("videoURL")}));
         QCOMPARE(arguments.value(QLatin1String("adapter")).toString(), QStringLiteral("html5"));
-        QVERIFY(bridge.pageUrl().toString().endsWith(QLatin1String("public-vimeo-player.html")));
+        QVERIFY(bridge.page()->pageUrl().toString().endsWith(QLatin1String("public-vimeo-player.html")));
     }
     void videoPageAddressMustBeHttp()
     {
         VimeoPageBridge bridge;
         bridge.setVideoURL(QStringLiteral("file:///home/learner/secret.mp4"));
         bridge.pageLoaded();
-        QCOMPARE(parsed(bridge.arguments()).value(QLatin1String("videoURL")).toString(), QString());
+        QCOMPARE(parsed(bridge.page()->arguments()).value(QLatin1String("videoURL")).toString(), QString());
+    }
+
+    // The video page stays on itself: the embedded player's frame navigates freely, the page itself
+    // only to its own address (the public page to its own); anything else goes outside under the
+    // scheme rule, and a new window always does.
+    void videoPageStaysOnItself_data()
+    {
+        QTest::addColumn<bool>("reportsProgress");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("mainFrame");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("openedOutside");
+        const QString page = QStringLiteral("qrc:/media/pages/vimeo-player.html");
+        const QString publicPage = QStringLiteral("qrc:/media/pages/public-vimeo-player.html");
+        QTest::newRow("the player's frame")
+            << true << "https://player.vimeo.com/video/7" << false << true << false;
+        QTest::newRow("the page itself") << true << page << true << true << false;
+        QTest::newRow("the public page itself") << false << publicPage << true << true << false;
+        QTest::newRow("the other page") << false << page << true << false << false;
+        QTest::newRow("the page with a fragment") << true << page + "#x" << true << false << false;
+        QTest::newRow("the video service's site") << true << "https://vimeo.com/7" << true << false << true;
+        QTest::newRow("a script address") << true << "javascript:alert(1)" << true << false << false;
+        QTest::newRow("a file") << false << "file:///etc/passwd" << true << false << false;
+    }
+    void videoPageStaysOnItself()
+    {
+        QFETCH(bool, reportsProgress);
+        QFETCH(QString, url);
+        QFETCH(bool, mainFrame);
+        QFETCH(bool, allowed);
+        QFETCH(bool, openedOutside);
+        VimeoPageBridge bridge;
+        bridge.setReportsProgress(reportsProgress);
+        QCOMPARE(bridge.page()->navigationRequested(QUrl(url), mainFrame), allowed);
+        QCOMPARE(m_browser->opened, openedOutside ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
+    }
+    void videoPageNewWindowsGoOutside()
+    {
+        VimeoPageBridge bridge;
+        bridge.page()->newWindowRequested(QUrl(QStringLiteral("https://vimeo.com/7")));
+        bridge.page()->newWindowRequested(QUrl(QStringLiteral("qrc:/media/pages/vimeo-player.html")));
+        bridge.page()->newWindowRequested(QUrl(QStringLiteral("javascript:alert(1)")));
+        QCOMPARE(m_browser->opened, QList<QUrl>{QUrl(QStringLiteral("https://vimeo.com/7"))});
     }
 
     // "videoProgress" reaches the bindings only with two finite times that are not negative; both
@@ -332,7 +375,7 @@ private slots:
         const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8());
         const QJsonValue value =
             document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-        bridge.channel()->postMessage(name, value);
+        bridge.page()->channel()->postMessage(name, value);
         QCOMPARE(bridge.recentWatchTime(), recent);
         QCOMPARE(bridge.maxWatchTime(), maximum);
         QCOMPARE(recentWrites.count() + maxWrites.count(), writes);

@@ -2,14 +2,12 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
-#include "SharedOverride.h"
+#include "PlayerScreensFixture.h"
 #include "TestMain.h"
 
 #include "FetchRecord.h"
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "app/LocalObjectStore.h"
-#include "assessment/DatabaseHandler.h"
 #include "assessment/TestViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
@@ -18,23 +16,13 @@
 #include "course/CourseDetailQuery.h"
 #include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
-#include "player/TimeTrackerManager.h"
-#include "shell/ScreenRegistry.h"
+#include "shell/ScreenKinds.h"
 #include "viewers/ContentPages.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QUrl data(const QString &file)
-{
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
-}
-
-} // namespace
 
 // The player screen against the demo server, with doubles for the pages other areas build: the page
 // of the current item and its "became current" hook, the question screen pushed while the test
@@ -43,13 +31,8 @@ class TestContainerView : public QObject {
     Q_OBJECT
 
     DemoAppFixture m_app;
-    std::unique_ptr<ScreenRegistry> m_registry;
-    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
-    std::unique_ptr<TimeTrackerManager> m_tracker;
+    PlayerScreensFixture m_screens;
     std::unique_ptr<ContainerViewModel> m_vm;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<LocalObjectStore> m_store;
-    std::unique_ptr<DatabaseHandler> m_answers;
     std::unique_ptr<TestViewModel> m_testVM;
     std::unique_ptr<ShellScene> m_scene;
 
@@ -67,16 +50,11 @@ class TestContainerView : public QObject {
         const std::optional<PrimaryDetail> unit =
             fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, primaryIndex);
-        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_vm->setTimeTrackerManager(m_screens.tracker());
         // The player's test engine on an answer store of its own.
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<LocalObjectStore>(m_folder->filePath(QStringLiteral("Test.sqlite")));
-        m_answers = std::make_unique<DatabaseHandler>();
-        m_answers->setAccountProvider(
-            [] { return std::optional<QString>(QStringLiteral("learner@player")); });
-        if (!m_answers->attach(m_store.get()))
+        if (!m_screens.openAnswerStore(QStringLiteral("learner@player")))
             return nullptr;
-        m_testVM = std::make_unique<TestViewModel>(*m_answers);
+        m_testVM = std::make_unique<TestViewModel>(m_screens.answers());
         m_scene = std::make_unique<ShellScene>();
         return m_scene->show(QStringLiteral("ContainerView"),
                              {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())},
@@ -115,19 +93,10 @@ private slots:
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
         QVERIFY(m_app.signInLearner());
-        m_registry = std::make_unique<ScreenRegistry>();
-        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        const QStringList pageArguments{QStringLiteral("vm"), QStringLiteral("testVM"),
-                                        QStringLiteral("secondaryId"), QStringLiteral("isFromILT")};
-        for (ScreenKind kind :
-             {ScreenKind::contents, ScreenKind::testIntro, ScreenKind::test, ScreenKind::session})
-            m_registry->registerKind(kind, data(QStringLiteral("PageDouble.qml")), pageArguments);
-        m_registry->registerKind(ScreenKind::testInterface, data(QStringLiteral("QuestionDouble.qml")),
-                                 {QStringLiteral("questionSets"), QStringLiteral("secondaryId"),
-                                  QStringLiteral("timeRemaning"), QStringLiteral("navigate")});
-        m_registry->registerKind(ScreenKind::courseCompletion, data(QStringLiteral("CompletionDouble.qml")),
-                                 {QStringLiteral("vm")});
-        m_tracker = std::make_unique<TimeTrackerManager>();
+        m_screens.setUp();
+        m_screens.registerItemPageDoubles();
+        m_screens.registerQuestionDouble();
+        m_screens.registerCompletionDouble();
     }
 
     void cleanup()
@@ -135,12 +104,7 @@ private slots:
         m_scene.reset();
         m_vm.reset();
         m_testVM.reset();
-        m_answers.reset();
-        m_store.reset();
-        m_folder.reset();
-        m_tracker.reset();
-        m_sharedRegistry.reset();
-        m_registry.reset();
+        m_screens.tearDown();
         m_app.server.clearFaults();
         // A visit the player reported last must not reach the next test's freshly reset server: its
         // 401 would sign that test's learner out.
@@ -283,7 +247,7 @@ private slots:
         QFETCH(qint64, courseId);
         QFETCH(int, secondaryIndex);
         QFETCH(qint64, item);
-        ContentPages::registerContentsPage(*m_registry);
+        ContentPages::registerContentsPage(m_screens.registry());
         const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
         QVERIFY(outline);
         const qint64 unitId = outline->structurePrimaryList.at(0).id;
@@ -308,7 +272,7 @@ private slots:
             unit, detail, secondaryIndex, 0, false, false, 0,
             road.startsWith(QLatin1String("jump")) ? std::optional<int>(0) : std::nullopt,
             std::optional<qint64>(0), std::optional<int>(0));
-        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_vm->setTimeTrackerManager(m_screens.tracker());
         m_testVM.reset();
         m_scene = std::make_unique<ShellScene>();
         QVERIFY(m_scene->show(QStringLiteral("ContainerView"),
@@ -338,7 +302,7 @@ private slots:
     // to try again; tried again with the server back, it shows its material.
     void aFailedUnitLoadSaysWhyAndRetries()
     {
-        ContentPages::registerContentsPage(*m_registry);
+        ContentPages::registerContentsPage(m_screens.registry());
         CourseDetail detail = *fetchRecord<CourseDetail>(API::getCourseDetail(104, CourseDetailQuery{3005}));
         Primary &held = detail.structurePrimaryList[0];
         for (Secondary &each : *held.secondary)
@@ -347,7 +311,7 @@ private slots:
         const PrimaryDetail unit{true, held.id, held.name, held.isAvailable, *held.secondary};
         QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("getCoursePrimary"))));
         m_vm = std::make_unique<ContainerViewModel>(unit, detail, 0, 0);
-        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_vm->setTimeTrackerManager(m_screens.tracker());
         m_scene = std::make_unique<ShellScene>();
         QVERIFY(m_scene->show(QStringLiteral("ContainerView"),
                               {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}}));

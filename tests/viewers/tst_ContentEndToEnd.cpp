@@ -7,6 +7,7 @@
 #include "EventWait.h"
 #include "FetchRecord.h"
 #include "ImportVelmoraPlugin.h"
+#include "PlayerScreensFixture.h"
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
@@ -17,8 +18,6 @@
 #include "base/Analytics.h"
 #include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
-#include "player/TimeTrackerManager.h"
-#include "shell/ScreenRegistry.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ContentsViewModel.h"
 #include "viewers/MaterialPicture.h"
@@ -41,13 +40,11 @@ class TestContentEndToEnd : public QObject {
     Q_OBJECT
 
     DemoAppFixture m_app;
-    std::unique_ptr<ScreenRegistry> m_registry;
-    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+    PlayerScreensFixture m_screens;
     std::unique_ptr<Analytics> m_analytics;
     std::unique_ptr<SharedOverride<Analytics>> m_sharedAnalytics;
     std::unique_ptr<RecordingBrowser> m_browser;
     std::unique_ptr<SharedOverride<BrowserOpener>> m_sharedBrowser;
-    std::unique_ptr<TimeTrackerManager> m_tracker;
     std::unique_ptr<ContainerViewModel> m_vm;
     std::unique_ptr<ShellScene> m_scene;
 
@@ -71,7 +68,7 @@ class TestContentEndToEnd : public QObject {
         if (index < 0)
             return nullptr;
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, index, 0);
-        m_vm->setTimeTrackerManager(m_tracker.get());
+        m_vm->setTimeTrackerManager(m_screens.tracker());
         m_scene = std::make_unique<ShellScene>();
         return m_scene->show(QStringLiteral("ContainerView"),
                              {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())}});
@@ -120,27 +117,23 @@ private slots:
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         KeychainViewModel::sharedInstance().setShowAlert(false);
         QVERIFY(m_app.signInLearner());
-        m_registry = std::make_unique<ScreenRegistry>();
-        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        ContentPages::registerContentsPage(*m_registry);
+        m_screens.setUp();
+        ContentPages::registerContentsPage(m_screens.registry());
         m_analytics = std::make_unique<Analytics>();
         m_sharedAnalytics = std::make_unique<SharedOverride<Analytics>>(*m_analytics);
         m_browser = std::make_unique<RecordingBrowser>();
         m_sharedBrowser = std::make_unique<SharedOverride<BrowserOpener>>(*m_browser);
-        m_tracker = std::make_unique<TimeTrackerManager>();
     }
 
     void cleanup()
     {
         m_scene.reset();
         m_vm.reset();
-        m_tracker.reset();
+        m_screens.tearDown();
         m_sharedBrowser.reset();
         m_browser.reset();
         m_sharedAnalytics.reset();
         m_analytics.reset();
-        m_sharedRegistry.reset();
-        m_registry.reset();
         QVERIFY(waitUntilRequestsEnd());
         m_app.endTest();
     }

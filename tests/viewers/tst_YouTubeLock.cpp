@@ -443,17 +443,17 @@ private slots:
         SettingsStore::standard().setValue(YouTubeEmbedSettings::pageBaseUrlKey(),
                                            QStringLiteral("https://velmora.localhost/player/"));
         YTPageBridge bridge;
-        QCOMPARE(bridge.pageUrl(), QUrl(QStringLiteral("https://velmora.localhost/player/")));
+        QCOMPARE(bridge.page()->pageUrl(), QUrl(QStringLiteral("https://velmora.localhost/player/")));
         QVERIFY(bridge.pageHtml().contains(QLatin1String("onYouTubeIframeAPIReady")));
-        QSignalSpy argumentsChanged(bridge.channel(), &YTPageChannel::argumentsChanged);
+        QSignalSpy argumentsChanged(bridge.page()->channel(), &BundledPageChannel::argumentsChanged);
         bridge.loadVideoById(
             QStringLiteral("M7lc1UVf-VE"),
             {{QStringLiteral("playsinline"), 1}, {QStringLiteral("rel"), 0}, {QStringLiteral("start"), 9}});
-        QVERIFY(bridge.channel()->arguments().isEmpty());
+        QVERIFY(bridge.page()->channel()->arguments().isEmpty());
         bridge.pageLoaded();
         QCOMPARE(argumentsChanged.count(), 1);
         const QJsonObject arguments =
-            QJsonDocument::fromJson(bridge.channel()->arguments().toUtf8()).object();
+            QJsonDocument::fromJson(bridge.page()->channel()->arguments().toUtf8()).object();
         QCOMPARE(arguments.value(QLatin1String("videoId")).toString(), QStringLiteral("M7lc1UVf-VE"));
         QCOMPARE(arguments.value(QLatin1String("playerVars")).toArray(),
                  (QJsonArray{QJsonArray{QStringLiteral("playsinline"), 1},
@@ -519,7 +519,7 @@ private slots:
         YTPageBridge bridge;
         QSignalSpy playedTimes(&bridge, &YTPlayerBridge::playedTime);
         QSignalSpy errors(&bridge, &YTPlayerBridge::errorReported);
-        bridge.channel()->postMessage(name, QJsonDocument::fromJson(body.toUtf8()).object());
+        bridge.page()->channel()->postMessage(name, QJsonDocument::fromJson(body.toUtf8()).object());
         QCOMPARE(playedTimes.count(), played.isEmpty() ? 0 : 1);
         if (!played.isEmpty())
             QCOMPARE(playedTimes.first().at(0).toFloat(), played.toFloat());
@@ -533,7 +533,7 @@ private slots:
     void commandsAndDurations()
     {
         YTPageBridge bridge;
-        QSignalSpy commands(bridge.channel(), &YTPageChannel::command);
+        QSignalSpy commands(bridge.page()->channel(), &BundledPageChannel::command);
         QObject context;
         QList<Result<double, QString>> answers;
         bridge.requestDuration(&context,
@@ -639,7 +639,7 @@ private slots:
         SettingsStore::standard().setValue(YouTubeEmbedSettings::pageBaseUrlKey(),
                                            QStringLiteral("https://velmora.localhost/player/"));
         YTPageBridge bridge;
-        QCOMPARE(bridge.navigationRequested(QUrl(url), mainFrame), allowed);
+        QCOMPARE(bridge.page()->navigationRequested(QUrl(url), mainFrame), allowed);
         QCOMPARE(browser->opened.size(), openedOutside ? 1 : 0);
         if (openedOutside)
             QCOMPARE(browser->opened.first(), QUrl(url));

@@ -1,0 +1,616 @@
+#include "server/course/CourseArea.h"
+
+#include "server/app/Database.h"
+#include "server/app/ListRows.h"
+#include "server/app/PageRepeat.h"
+#include "server/course/CourseMedia.h"
+#include "server/course/CourseRows.h"
+#include "server/kit/FormData.h"
+#include "server/kit/ListFilters.h"
+#include "server/kit/Router.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
+
+// The course area's routes and what each answers.
+
+using namespace CourseRows;
+using namespace ListRows;
+
+void CourseArea::addRoutes(Router &router)
+{
+    router.add({QStringLiteral("getCourses"), "GET", Router::mobile(QStringLiteral("/courses")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return courses(request); }});
+    router.add({QStringLiteral("getCourseDetail"), "GET", Router::mobile(QStringLiteral("/courses/{id}")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return courseDetail(request); }});
+    router.add({QStringLiteral("getCoursePrimary"), "GET",
+                Router::mobile(QStringLiteral("/courses/{courseId}/primaries/{primaryId}")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return coursePrimary(request); }});
+    router.add({QStringLiteral("getILTCourses"), "GET", Router::mobile(QStringLiteral("/browse-training")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return trainings(request); }});
+    // Media go out without a token, as downloads fetch them.
+    router.add({QStringLiteral("courseMedia"), "GET", QStringLiteral("/storage/course-media/{file}"),
+                Router::Access::open, [this](const ServerRequest &request) { return media(request); }});
+    addEnrolmentRoutes(router);
+    addLearnRoutes(router);
+}
+
+namespace {
+
+struct ListFilter {
+    QString status;
+    QString search;
+    QList<qint64> categories;
+    QList<qint64> levels;
+    QStringList tags;
+};
+
+// The filter items "filters[category][i]", "filters[level][i]" and "filters[tags][i]".
+bool readFilters(const ServerRequest &request, ListFilter *filter, QString *error)
+{
+    const std::optional<ListFilters> filters = ListFilters::read(
+        request, {}, {QStringLiteral("category"), QStringLiteral("level"), QStringLiteral("tags")}, error);
+    if (!filters || !filters->ids(QStringLiteral("category"), &filter->categories, error) ||
+        !filters->ids(QStringLiteral("level"), &filter->levels, error))
+        return false;
+    filter->tags = filters->values(QStringLiteral("tags"));
+    return true;
+}
+
+} // namespace
+
+ServerReply CourseArea::courses(const ServerRequest &request) const
+{
+    QString error;
+    const std::optional<Paging> paging = readPaging(request, 16, 100, &error);
+    if (!paging)
+        return Envelope::validation(error);
+    ListFilter filter;
+    filter.status = request.query.hasQueryItem(QStringLiteral("status"))
+                        ? request.query.queryItemValue(QStringLiteral("status"), QUrl::FullyDecoded)
+                        : QStringLiteral("all");
+    filter.search = request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
+    if (!readFilters(request, &filter, &error))
+        return Envelope::validation(error);
+
+    // Fixed texts by status; what the request chose is only ever a bound value.
+    static const QHash<QString, QPair<QString, QString>> statuses{
+        {QStringLiteral("all"), {text("v.is_archived = 0"), text("v.name COLLATE NOCASE, v.id")}},
+        {QStringLiteral("recent"), {text("v.is_archived = 0"), text("v.published_on DESC, v.id DESC")}},
+        {QStringLiteral("yetToStart"),
+         {text("v.enrolled = 1 AND v.done = 0 AND v.last_visited_at IS NULL"),
+          text("v.name COLLATE NOCASE, v.id")}},
+        {QStringLiteral("ongoing"),
+         {text("v.enrolled = 1 AND NOT (v.item_count > 0 AND v.done >= v.item_count)"
+               " AND (v.done > 0 OR v.last_visited_at IS NOT NULL)"),
+          text("v.last_visited_at DESC, v.id")}},
+        {QStringLiteral("completed"),
+         {text("v.enrolled = 1 AND v.item_count > 0 AND v.done >= v.item_count"),
+          text("v.name COLLATE NOCASE, v.id")}},
+    };
+    const auto status = statuses.constFind(filter.status);
+    if (status == statuses.cend())
+        return Envelope::validation(QStringLiteral("The selected status is invalid."));
+
+    const Viewer viewer = viewerOf(request);
+
+    QString where = status->first;
+    QVariantList values = viewer.columnValues();
+    if (!filter.search.isEmpty()) {
+        where += text(" AND v.name LIKE ? ESCAPE '\\'");
+        values.append(likePattern(filter.search));
+    }
+    if (!filter.categories.isEmpty()) {
+        where += QStringLiteral(" AND v.category_id IN (%1)").arg(placeholders(filter.categories.size()));
+        for (qint64 id : std::as_const(filter.categories))
+            values.append(id);
+    }
+    if (!filter.levels.isEmpty()) {
+        where += QStringLiteral(" AND v.level_id IN (%1)").arg(placeholders(filter.levels.size()));
+        for (qint64 id : std::as_const(filter.levels))
+            values.append(id);
+    }
+    if (!filter.tags.isEmpty()) {
+        where += QStringLiteral(
+                     " AND EXISTS (SELECT 1 FROM course_tags t WHERE t.course_id = v.id AND t.name IN (%1))")
+                     .arg(placeholders(filter.tags.size()));
+        for (const QString &tag : std::as_const(filter.tags))
+            values.append(tag);
+    }
+    const QString from = QStringLiteral(" FROM (%1) AS v WHERE %2").arg(courseColumns, where);
+    const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
+    const QString select = QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY ") + status->second +
+                           QStringLiteral(" LIMIT ? OFFSET ?");
+
+    const QList<CourseRow> rows =
+        ListRows::pageRows<CourseRow>(m_database, m_repeat, request.routeName, select, values, *paging,
+                                      [](auto &row) { return CourseRow::read(row); });
+
+    QJsonArray data;
+    for (const CourseRow &row : std::as_const(rows)) {
+        QJsonObject course{{QStringLiteral("id"), row.id},
+                           {QStringLiteral("name"), row.name},
+                           {QStringLiteral("created_at"), row.createdAt},
+                           {QStringLiteral("category"), row.categoryName},
+                           {QStringLiteral("level"), row.levelName},
+                           {QStringLiteral("image"), orNull(row.image)},
+                           {QStringLiteral("access_right"), row.accessRight},
+                           {QStringLiteral("is_published"), true},
+                           {QStringLiteral("new_status"), row.newStatus},
+                           {QStringLiteral("is_archived"), row.archived},
+                           {QStringLiteral("is_completed"), row.isCompleted()},
+                           {QStringLiteral("image_url"), row.imageUrl(viewer.origin, false)},
+                           {QStringLiteral("image_url_small"), row.imageUrl(viewer.origin, true)},
+                           {QStringLiteral("order"), row.sortOrder},
+                           {QStringLiteral("type"), row.type},
+                           {QStringLiteral("is_locked_course"), row.isLocked()},
+                           {QStringLiteral("is_overdue_course"), row.enrolled && row.overdue},
+                           {QStringLiteral("credit_score"), orNull(row.creditScore)}};
+        if (row.enrolled) {
+            course.insert(QStringLiteral("status"), int(row.state()));
+            course.insert(QStringLiteral("progress"), row.progress());
+        }
+        data.append(course);
+    }
+    return Envelope::ok(pageObject(data, total, *paging, viewer.origin + request.path()));
+}
+
+ServerReply CourseArea::trainings(const ServerRequest &request) const
+{
+    QString error;
+    const std::optional<Paging> paging = readPaging(request, 10, 100, &error);
+    if (!paging)
+        return Envelope::validation(error);
+    const QString search =
+        request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
+
+    const Viewer viewer = viewerOf(request);
+
+    QString where = text("v.type = 'instructor_led' AND v.is_archived = 0");
+    QVariantList values = viewer.columnValues();
+    if (!search.isEmpty()) {
+        where += text(" AND v.name LIKE ? ESCAPE '\\'");
+        values.append(likePattern(search));
+    }
+    const QString from = QStringLiteral(" FROM (%1) AS v WHERE %2").arg(courseColumns, where);
+    const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
+    const QString select =
+        QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY v.start_date, v.id LIMIT ? OFFSET ?");
+    const QList<CourseRow> rows =
+        ListRows::pageRows<CourseRow>(m_database, m_repeat, request.routeName, select, values, *paging,
+                                      [](auto &row) { return CourseRow::read(row); });
+
+    QJsonArray data;
+    for (const CourseRow &row : std::as_const(rows)) {
+        QJsonArray instructorNames;
+        std::optional<Database::Rows> names = m_database.run(
+            text("SELECT i.name AS name FROM course_instructor_links l JOIN course_instructors i"
+                 " ON i.id = l.instructor_id WHERE l.course_id = ? ORDER BY l.position"),
+            {row.id});
+        while (names && names->next())
+            instructorNames.append(names->value(QStringLiteral("name")).toString());
+        QJsonObject course{
+            {QStringLiteral("id"), row.id},
+            {QStringLiteral("name"), row.name},
+            {QStringLiteral("description"), row.description},
+            {QStringLiteral("image"), orNull(row.image)},
+            {QStringLiteral("created_at"), row.createdAt},
+            {QStringLiteral("updated_at"), orNull(row.updatedAt)},
+            {QStringLiteral("course_type"), row.type},
+            {QStringLiteral("is_published"), true},
+            {QStringLiteral("is_archived"), row.archived},
+            {QStringLiteral("is_completed"), row.isCompleted()},
+            {QStringLiteral("credit_score"), orNull(row.creditScore)},
+            {QStringLiteral("published_on"), orNull(row.publishedOn)},
+            {QStringLiteral("access_right"), row.accessRight},
+            {QStringLiteral("is_available"), row.available && !row.registrationClosed},
+            {QStringLiteral("is_locked_course"), row.isLocked()},
+            {QStringLiteral("new_status"), row.newStatus},
+            {QStringLiteral("course_level"),
+             QJsonObject{{QStringLiteral("id"), row.levelId}, {QStringLiteral("name"), row.levelName}}},
+            {QStringLiteral("category_name"), row.categoryName},
+            {QStringLiteral("is_enrolled"), row.enrolled},
+            {QStringLiteral("progress"), row.progress()},
+            {QStringLiteral("image_url"), row.imageUrl(viewer.origin, false)},
+            {QStringLiteral("image_url_small"), row.imageUrl(viewer.origin, true)},
+            {QStringLiteral("course_start_date"), orNull(row.startDate)},
+            {QStringLiteral("course_end_date"), orNull(row.endDate)},
+            {QStringLiteral("enrollments"), row.enrolmentCount},
+            {QStringLiteral("is_attendee_limit_exceeded"), row.isFull()},
+            {QStringLiteral("location"), orNull(row.location)},
+            {QStringLiteral("instructors"), instructorNames}};
+        insertIfSet(course, QStringLiteral("enrollment_type"), row.enrollmentType);
+        insertIfSet(course, QStringLiteral("enrollment_confirmation"), row.enrollmentConfirmation());
+        data.append(course);
+    }
+    return Envelope::ok(pageObject(data, total, *paging, viewer.origin + request.path()));
+}
+
+ServerReply CourseArea::courseDetail(const ServerRequest &request) const
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id)
+        return Envelope::notFound();
+    std::optional<qint64> expandedUnit;
+    if (request.query.hasQueryItem(QStringLiteral("primary_id"))) {
+        bool ok = false;
+        const qint64 unit = request.query.queryItemValue(QStringLiteral("primary_id")).toLongLong(&ok);
+        if (!ok)
+            return Envelope::validation(QStringLiteral("The primary id must be a whole number."));
+        expandedUnit = unit;
+    }
+    const Viewer viewer = viewerOf(request);
+    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    if (!course)
+        return Envelope::notFound();
+    if (course->archived)
+        return Envelope::failed(400, QStringLiteral("This course has been archived."));
+
+    QJsonArray instructors;
+    std::optional<Database::Rows> links = m_database.run(
+        text("SELECT instructor_id FROM course_instructor_links WHERE course_id = ? ORDER BY position"),
+        {course->id});
+    while (links && links->next())
+        instructors.append(
+            instructor(links->value(QStringLiteral("instructor_id")).toLongLong(), viewer.origin));
+
+    QJsonArray tags;
+    std::optional<Database::Rows> tagRows =
+        m_database.run(text("SELECT name FROM course_tags WHERE course_id = ? ORDER BY rowid"), {course->id});
+    while (tagRows && tagRows->next())
+        tags.append(tagRows->value(QStringLiteral("name")).toString());
+
+    // Every dated session of the course, as items and as the batch summary.
+    QJsonArray sessions;
+    QJsonArray summary;
+    std::optional<Database::Rows> unitRows =
+        m_database.run(text("SELECT DISTINCT u.id AS id, u.position AS position FROM course_units u JOIN "
+                            "course_items i ON i.unit_id = u.id"
+                            " WHERE u.course_id = ? AND i.type = 'section' ORDER BY u.position"),
+                       {course->id});
+    QList<qint64> sessionUnits;
+    while (unitRows && unitRows->next())
+        sessionUnits.append(unitRows->value(QStringLiteral("id")).toLongLong());
+    const QVariant firstOpen = firstOpenItem(*course, viewer);
+    for (qint64 unit : std::as_const(sessionUnits)) {
+        for (const QJsonValue &item : unitItems(*course, unit, viewer, firstOpen)) {
+            const QJsonObject session = item.toObject().value(QLatin1String("section")).toObject();
+            if (session.isEmpty())
+                continue;
+            sessions.append(session);
+            QJsonObject brief;
+            for (const char *key :
+                 {"name", "date", "start_time", "end_time", "description", "url", "instructors", "active"}) {
+                if (session.contains(QLatin1String(key)))
+                    brief.insert(QLatin1String(key), session.value(QLatin1String(key)));
+            }
+            brief.insert(
+                QStringLiteral("location"),
+                session.value(QLatin1String("location")).toObject().value(QLatin1String("location")));
+            summary.append(brief);
+        }
+    }
+
+    QJsonArray achievements;
+    std::optional<Database::Rows> achievementRows = m_database.run(
+        text("SELECT payload FROM course_achievements WHERE user_id = ? AND course_id = ? ORDER BY rowid"),
+        {viewer.userId, course->id});
+    while (achievementRows && achievementRows->next())
+        achievements.append(
+            withOrigin(parseObject(achievementRows->value(QStringLiteral("payload"))), viewer.origin));
+
+    QJsonArray prerequisites;
+    std::optional<Database::Rows> prerequisiteRows = m_database.run(
+        text("SELECT r.id AS id, r.prerequisite_id AS prerequisite_id, r.is_mandatory AS is_mandatory,"
+             " pc.name AS name, pc.has_cover AS has_cover, pc.access_right AS access_right,"
+             " pc.item_count AS item_count,"
+             " (SELECT COUNT(*) FROM course_item_progress p WHERE p.user_id = ? AND p.course_id = pc.id)"
+             " AS done,"
+             " (SELECT last_visited_at FROM course_enrolments e WHERE e.user_id = ? AND e.course_id = pc.id)"
+             " AS last_visited_at"
+             " FROM course_prerequisites r JOIN courses pc ON pc.id = r.prerequisite_id"
+             " WHERE r.course_id = ? ORDER BY r.id"),
+        {viewer.userId, viewer.userId, course->id});
+    while (prerequisiteRows && prerequisiteRows->next()) {
+        const qint64 prerequisiteId = prerequisiteRows->value(QStringLiteral("prerequisite_id")).toLongLong();
+        const qint64 count = prerequisiteRows->value(QStringLiteral("item_count")).toLongLong();
+        const qint64 done = prerequisiteRows->value(QStringLiteral("done")).toLongLong();
+        const QString state =
+            count > 0 && done >= count ? QStringLiteral("Completed")
+            : done > 0 || !prerequisiteRows->value(QStringLiteral("last_visited_at")).isNull()
+                ? QStringLiteral("In Progress")
+                : QStringLiteral("Yet to start");
+        prerequisites.append(QJsonObject{
+            {QStringLiteral("id"), prerequisiteRows->value(QStringLiteral("id")).toLongLong()},
+            {QStringLiteral("prerequisite_id"), prerequisiteId},
+            {QStringLiteral("is_mandatory"),
+             prerequisiteRows->value(QStringLiteral("is_mandatory")).toBool()},
+            {QStringLiteral("prerequisite_name"), prerequisiteRows->value(QStringLiteral("name")).toString()},
+            {QStringLiteral("prerequisite_image"),
+             prerequisiteRows->value(QStringLiteral("has_cover")).toBool()
+                 ? QStringLiteral("%1/storage/course-media/cover-%2.png")
+                       .arg(viewer.origin)
+                       .arg(prerequisiteId)
+                 : QString()},
+            {QStringLiteral("is_published"), true},
+            {QStringLiteral("status"), state},
+            {QStringLiteral("access_right"),
+             prerequisiteRows->value(QStringLiteral("access_right")).toString()}});
+    }
+
+    QJsonArray paths;
+    QJsonArray pathPrerequisites;
+    std::optional<Database::Rows> pathRows =
+        m_database.run(text("SELECT learning_path_id, name, is_prerequisite FROM course_learning_paths WHERE "
+                            "course_id = ? ORDER BY rowid"),
+                       {course->id});
+    while (pathRows && pathRows->next()) {
+        const qint64 pathId = pathRows->value(QStringLiteral("learning_path_id")).toLongLong();
+        const QString pathName = pathRows->value(QStringLiteral("name")).toString();
+        if (pathRows->value(QStringLiteral("is_prerequisite")).toBool())
+            pathPrerequisites.append(QJsonObject{{QStringLiteral("learning_path_id"), pathId},
+                                                 {QStringLiteral("learning_path_name"), pathName}});
+        else
+            paths.append(QJsonObject{{QStringLiteral("id"), pathId}, {QStringLiteral("name"), pathName}});
+    }
+
+    QJsonObject detail;
+    if (course->enrolled) {
+        detail.insert(QStringLiteral("status"), int(course->state()));
+        insertIfSet(detail, QStringLiteral("enrollment_type"), course->enrollmentType);
+    }
+    detail.insert(QStringLiteral("id"), course->id);
+    detail.insert(QStringLiteral("enrolled_students"), course->enrolmentCount);
+    detail.insert(QStringLiteral("name"), course->name);
+    detail.insert(QStringLiteral("image_url"), course->imageUrl(viewer.origin, false));
+    detail.insert(QStringLiteral("category_name"), course->categoryName);
+    detail.insert(QStringLiteral("description"), course->description);
+    detail.insert(QStringLiteral("level_name"), course->levelName);
+    insertIfSet(detail, QStringLiteral("image"), course->image);
+    insertIfSet(detail, QStringLiteral("start_date"), course->startDate);
+    insertIfSet(detail, QStringLiteral("end_date"), course->endDate);
+    insertIfSet(detail, QStringLiteral("contributors"), course->contributors);
+    insertIfSet(detail, QStringLiteral("subcategory"), course->subcategory);
+    detail.insert(QStringLiteral("access_right"), course->accessRight);
+    detail.insert(QStringLiteral("structure_primary_list"), units(*course, viewer, expandedUnit));
+    detail.insert(QStringLiteral("type"), course->type);
+    detail.insert(QStringLiteral("is_published"), true);
+    detail.insert(QStringLiteral("instructors"), instructors);
+    detail.insert(QStringLiteral("tags"), tags);
+    detail.insert(QStringLiteral("session"), sessions);
+    detail.insert(QStringLiteral("batch_session_summary"), summary);
+    detail.insert(QStringLiteral("is_course_completed"), course->isCompleted());
+    detail.insert(QStringLiteral("achievements"), achievements);
+    detail.insert(QStringLiteral("is_locked_course"), course->isLocked());
+    detail.insert(QStringLiteral("is_overdue_course"), course->enrolled && course->overdue);
+    detail.insert(QStringLiteral("is_archived"), course->archived);
+    detail.insert(QStringLiteral("has_many_todos"), course->enrolled && course->hasManyTodos);
+    detail.insert(QStringLiteral("has_prerequisites"), !prerequisites.isEmpty());
+    if (!prerequisites.isEmpty())
+        detail.insert(QStringLiteral("prerequisites"), prerequisites);
+    insertIfSet(detail, QStringLiteral("prerequisite_description"), course->prerequisiteDescription);
+    detail.insert(QStringLiteral("has_learning_path_prerequisite"), !pathPrerequisites.isEmpty());
+    detail.insert(QStringLiteral("is_learning_path_course"), !paths.isEmpty());
+    if (!pathPrerequisites.isEmpty())
+        detail.insert(QStringLiteral("learning_path_prerequisite"), pathPrerequisites);
+    if (!paths.isEmpty())
+        detail.insert(QStringLiteral("learning_path"), paths);
+    if (course->enrolled && !course->lastUnitId.isNull()) {
+        QJsonObject lastVisit{
+            {QStringLiteral("last_visited_structure_primary_id"), course->lastUnitId.toLongLong()}};
+        insertIfSet(lastVisit, QStringLiteral("last_visited_structure_secondary_id"), course->lastItemId);
+        detail.insert(QStringLiteral("last_visited_unit"), lastVisit);
+    }
+    insertIfSet(detail, QStringLiteral("credit_score"), course->creditScore);
+    detail.insert(QStringLiteral("is_student_enrolled"), course->enrolled);
+    detail.insert(QStringLiteral("is_enrolled"), course->enrolled);
+    insertIfSet(detail, QStringLiteral("enrollment_confirmation"), course->enrollmentConfirmation());
+    insertIfSet(detail, QStringLiteral("feedback_id"), course->feedbackId);
+    detail.insert(QStringLiteral("has_feedback"), course->hasFeedback);
+    detail.insert(QStringLiteral("has_feedback_been_submitted"),
+                  course->enrolled && course->feedbackSubmitted);
+    detail.insert(QStringLiteral("is_enable_content_dripping"), course->dripping);
+    detail.insert(QStringLiteral("is_available"), course->available && !course->registrationClosed &&
+                                                      (course->enrolled || !course->isFull()));
+    return Envelope::ok(detail);
+}
+
+ServerReply CourseArea::coursePrimary(const ServerRequest &request) const
+{
+    const std::optional<qint64> courseId = request.integerParameter(QStringLiteral("courseId"));
+    const std::optional<qint64> primaryId = request.integerParameter(QStringLiteral("primaryId"));
+    if (!courseId || !primaryId)
+        return Envelope::notFound();
+    const Viewer viewer = viewerOf(request);
+    const std::optional<CourseRow> course = visibleCourse(*courseId, viewer);
+    if (!course)
+        return Envelope::notFound();
+    if (course->archived)
+        return Envelope::failed(400, QStringLiteral("This course has been archived."));
+    // The unit's own row, with whether it is open, as the detail's unit list has it.
+    for (const QJsonValue &value : units(*course, viewer, std::nullopt)) {
+        const QJsonObject unit = value.toObject();
+        if (unit.value(QLatin1String("id")).toInteger() != *primaryId)
+            continue;
+        return Envelope::ok(
+            QJsonObject{{QStringLiteral("is_course_completed"), course->isCompleted()},
+                        {QStringLiteral("structure_primary_id"), *primaryId},
+                        {QStringLiteral("name"), unit.value(QLatin1String("name"))},
+                        {QStringLiteral("is_available"), unit.value(QLatin1String("is_available"))},
+                        {QStringLiteral("secondaries"), unit.value(QLatin1String("secondary"))}});
+    }
+    return Envelope::notFound();
+}
+
+ServerReply CourseArea::media(const ServerRequest &request) const
+{
+    const std::optional<CourseMedia::File> file =
+        CourseMedia::file(request.parameter(QStringLiteral("file")));
+    if (!file)
+        return ServerReply::json(404, Envelope::failure(QStringLiteral("Not found")));
+    return ServerReply::bytes(200, file->bytes, file->contentType);
+}
+
+// Self-enrolment and leaving a course. The detail follows the enrolment table, so a detail asked for
+// after either reflects it.
+
+void CourseArea::addEnrolmentRoutes(Router &router)
+{
+    router.add({QStringLiteral("selfEnroll"), "PATCH",
+                Router::mobile(QStringLiteral("/mentee-self-enrollment/course/{id}")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return selfEnrol(request); }});
+    router.add({QStringLiteral("unEnroll"), "PATCH",
+                Router::mobile(QStringLiteral("/mentee-self-unenrollment/course/{id}")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return selfUnenrol(request); }});
+}
+
+ServerReply CourseArea::selfEnrol(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id)
+        return Envelope::notFound();
+    const Viewer viewer = viewerOf(request);
+    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    if (!course)
+        return Envelope::notFound();
+    if (course->archived)
+        return Envelope::failed(400, QStringLiteral("This course has been archived."));
+    // Enrolling again changes nothing.
+    if (course->enrolled)
+        return Envelope::ok(true, QStringLiteral("You are already enrolled in this course."));
+    if (course->registrationClosed)
+        return Envelope::failed(422, QStringLiteral("Registration for this course is closed."));
+    if (course->isFull())
+        return Envelope::failed(422, QStringLiteral("This course has no places left."));
+    if (!course->available || course->isLocked())
+        return Envelope::failed(422, QStringLiteral("This course is not open for enrolment."));
+    if (!m_database.run(text("INSERT INTO course_enrolments (user_id, course_id, enrollment_type)"
+                             " VALUES (?, ?, 'self')"),
+                        {viewer.userId, course->id}))
+        return Envelope::failed(500, QStringLiteral("The enrolment could not be saved."));
+    return Envelope::ok(true, QStringLiteral("Enrolled successfully."));
+}
+
+ServerReply CourseArea::selfUnenrol(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id)
+        return Envelope::notFound();
+    const Viewer viewer = viewerOf(request);
+    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    if (!course)
+        return Envelope::notFound();
+    if (!course->enrolled)
+        return Envelope::failed(422, QStringLiteral("You are not enrolled in this course."));
+    if (course->enrollmentType.toString() != QLatin1String("self"))
+        return Envelope::failed(422, QStringLiteral("An assigned course cannot be left."));
+    if (!m_database.run(text("DELETE FROM course_enrolments WHERE user_id = ? AND course_id = ?"),
+                        {viewer.userId, course->id}))
+        return Envelope::failed(500, QStringLiteral("The enrolment could not be removed."));
+    return Envelope::ok(true, QStringLiteral("Unenrolled successfully."));
+}
+
+// --- Learn items: watched times, LinkedIn sharing, the generated large file ---
+
+namespace {
+
+// "H:MM:SS" as the app writes watched times: hours as digits, minutes and seconds two digits each.
+bool isClockText(const QString &text)
+{
+    static const QRegularExpression clock(QStringLiteral("^[0-9]{1,6}:[0-5][0-9]:[0-5][0-9]$"));
+    return clock.match(text).hasMatch();
+}
+
+// The codes the demo LinkedIn accepts; any other code is refused as LinkedIn refuses a stale token.
+bool isDemoLinkedInCode(const QString &code)
+{
+    return code.startsWith(QLatin1String("demo-linkedin-"));
+}
+
+} // namespace
+
+void CourseArea::addLearnRoutes(Router &router)
+{
+    router.add({QStringLiteral("videoSeekTime"), "POST",
+                Router::mobile(QStringLiteral("/content-material/{id}/visit")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return materialVisit(request); }});
+    router.add({QStringLiteral("linkedInShare"), "POST", Router::mobile(QStringLiteral("/linkedin-share")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return linkedInShare(request); }});
+    // A large file made on the fly, for download measurements; no token, like the course media.
+    router.add({QStringLiteral("generatedFile"), "GET", QStringLiteral("/storage/generated/{file}"),
+                Router::Access::open,
+                [this](const ServerRequest &request) { return generatedFile(request); }});
+}
+
+ServerReply CourseArea::materialVisit(const ServerRequest &request) const
+{
+    const std::optional<qint64> materialId = request.integerParameter(QStringLiteral("id"));
+    if (!materialId || *materialId <= 0)
+        return Envelope::notFound();
+    // The app sends the two times as query items of a body-less POST; a form body is read too.
+    QString maxWatched = request.query.queryItemValue(QStringLiteral("max_watched_time"), QUrl::FullyDecoded);
+    QString recentWatched =
+        request.query.queryItemValue(QStringLiteral("recent_watched_time"), QUrl::FullyDecoded);
+    if (maxWatched.isEmpty() || recentWatched.isEmpty()) {
+        const FormOutcome form = FormData::parse(request);
+        if (!form.isValid())
+            return Envelope::failed(form.status, form.error);
+        if (maxWatched.isEmpty())
+            maxWatched = form.form.value(QStringLiteral("max_watched_time"));
+        if (recentWatched.isEmpty())
+            recentWatched = form.form.value(QStringLiteral("recent_watched_time"));
+    }
+    if (!isClockText(maxWatched) || !isClockText(recentWatched))
+        return Envelope::validation(QStringLiteral("Watched times must be written H:MM:SS."));
+    if (!m_database.run(text("INSERT OR REPLACE INTO course_material_progress (user_id, material_id, "
+                             "max_watched_time, recent_watched_time) VALUES (?, ?, ?, ?)"),
+                        {*request.userId, *materialId, maxWatched, recentWatched}))
+        return Envelope::failed(500, QStringLiteral("The watched time was not stored."));
+    return Envelope::ok(true);
+}
+
+ServerReply CourseArea::linkedInShare(const ServerRequest &request) const
+{
+    const FormOutcome form = FormData::parseJson(request.body, FormData::Limits());
+    if (!form.isValid())
+        return Envelope::failed(form.status, form.error);
+    const QString code = form.form.value(QStringLiteral("code"));
+    bool numeric = false;
+    form.form.value(QStringLiteral("certificate")).toLongLong(&numeric);
+    if (form.form.value(QStringLiteral("access_type")) != QLatin1String("access_token") || !numeric ||
+        form.form.value(QStringLiteral("text")).isEmpty())
+        return Envelope::validation(
+            QStringLiteral("A share needs a code, its access type, a certificate and a text."));
+    if (!isDemoLinkedInCode(code))
+        return Envelope::failed(400, QStringLiteral("LinkedIn refused the access token."));
+    // This code is acknowledged without a payload, as some platform versions answer.
+    if (code == QLatin1String("demo-linkedin-acknowledge"))
+        return ServerReply::json(200, QJsonObject{{QStringLiteral("success"), true},
+                                                  {QStringLiteral("message"), QStringLiteral("Shared")}});
+    return Envelope::ok(QJsonObject{{QStringLiteral("access_token"), code}});
+}
+
+ServerReply CourseArea::generatedFile(const ServerRequest &request) const
+{
+    // "large-<megabytes>.bin", at most 256 MB: bytes of a fixed pattern.
+    static const QRegularExpression name(QStringLiteral("^large-([0-9]{1,3})\\.bin$"));
+    const QRegularExpressionMatch match = name.match(request.parameter(QStringLiteral("file")));
+    if (!match.hasMatch())
+        return Envelope::notFound();
+    const qint64 megabytes = match.captured(1).toLongLong();
+    if (megabytes < 1 || megabytes > 256)
+        return Envelope::notFound();
+    QByteArray body(megabytes * 1024 * 1024, Qt::Uninitialized);
+    for (qint64 i = 0; i < body.size(); ++i)
+        body[i] = char('a' + i % 26);
+    return ServerReply::bytes(200, body, "application/octet-stream");
+}

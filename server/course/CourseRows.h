@@ -1,0 +1,254 @@
+#pragma once
+
+// What the course area's seed, queries and handlers share: the learner a reply is for, the course
+// row as a learner sees it (read by column name), and the small JSON pieces of its replies.
+
+#include "server/app/Database.h"
+#include "server/course/CourseArea.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantList>
+
+#include <algorithm>
+
+namespace CourseRows {
+
+inline QString text(const char *literal)
+{
+    return QString::fromLatin1(literal);
+}
+
+// Puts a value under a key only when the table holds one (absent, not null, on the wire).
+inline void insertIfSet(QJsonObject &object, const QString &key, const QVariant &value)
+{
+    if (!value.isNull())
+        object.insert(key, QJsonValue::fromVariant(value));
+}
+
+inline QJsonObject parseObject(const QVariant &value)
+{
+    return QJsonDocument::fromJson(value.toByteArray()).object();
+}
+
+inline QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The seed writes the addresses of its media as paths on this server; replies carry them whole.
+inline QJsonValue withOrigin(const QJsonValue &value, const QString &origin)
+{
+    if (value.isString()) {
+        const QString path = value.toString();
+        // The course media, and the media and web pages the viewers play.
+        const bool served = path.startsWith(QLatin1String("/storage/")) ||
+                            path.startsWith(QLatin1String("/media/")) ||
+                            path.startsWith(QLatin1String("/web/"));
+        return served ? QJsonValue(origin + path) : value;
+    }
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(withOrigin(element, origin));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = withOrigin(it.value(), origin);
+        return object;
+    }
+    return value;
+}
+
+inline QJsonObject withOrigin(const QJsonObject &object, const QString &origin)
+{
+    return withOrigin(QJsonValue(object), origin).toObject();
+}
+
+// A video's file link under "/media-host/" names the media host: the same host on its own port.
+inline void withMediaHost(QJsonObject &material, const QString &origin, quint16 port)
+{
+    QJsonObject details = material.value(QLatin1String("details")).toObject();
+    const QString link = details.value(QLatin1String("vimeo_file_link")).toString();
+    const QLatin1String prefix("/media-host/");
+    if (!link.startsWith(prefix) || port == 0)
+        return;
+    QUrl host(origin);
+    host.setPort(port);
+    details.insert(QStringLiteral("vimeo_file_link"),
+                   host.toString() + QLatin1Char('/') + link.mid(prefix.size()));
+    material.insert(QStringLiteral("details"), details);
+}
+
+// The columns of one course as a learner sees it. The placeholders are, in order: the learner (for
+// the completed items), the learner (for the prerequisites' completion), the learner (enrolment) and
+// the learner's team.
+inline const QString courseColumns = QStringLiteral(
+    "SELECT c.id AS id, c.name AS name, c.type AS type, c.created_at AS created_at,"
+    " c.updated_at AS updated_at, c.published_on AS published_on, c.category_id AS category_id,"
+    " cat.name AS category_name, c.level_id AS level_id, lvl.name AS level_name, c.image AS image,"
+    " c.has_cover AS has_cover, c.access_right AS access_right, c.new_status AS new_status,"
+    " c.is_archived AS is_archived, c.sort_order AS sort_order, c.credit_score AS credit_score,"
+    " c.locked AS locked, c.item_count AS item_count, c.dripping AS dripping, c.available AS available,"
+    " c.description AS description, c.start_date AS start_date, c.end_date AS end_date,"
+    " c.contributors AS contributors, c.subcategory AS subcategory,"
+    " c.prerequisite_description AS prerequisite_description, c.feedback_id AS feedback_id,"
+    " c.has_feedback AS has_feedback, c.location AS location, c.attendee_limit AS attendee_limit,"
+    " c.registration_closed AS registration_closed,"
+    " e.user_id IS NOT NULL AS enrolled, e.enrollment_type AS enrollment_type,"
+    " e.last_visited_at AS last_visited_at, e.last_unit_id AS last_unit_id, e.last_item_id AS last_item_id,"
+    " e.feedback_submitted AS feedback_submitted, e.overdue AS overdue, e.has_many_todos AS has_many_todos,"
+    " (SELECT COUNT(*) FROM course_item_progress p WHERE p.user_id = ? AND p.course_id = c.id) AS done,"
+    " (SELECT COUNT(*) FROM course_enrolments x WHERE x.course_id = c.id) AS enrolment_count,"
+    " EXISTS (SELECT 1 FROM course_prerequisites r JOIN courses pc ON pc.id = r.prerequisite_id"
+    "  WHERE r.course_id = c.id AND r.is_mandatory = 1 AND (SELECT COUNT(*) FROM course_item_progress q"
+    "  WHERE q.user_id = ? AND q.course_id = pc.id) < pc.item_count) AS prerequisites_open"
+    " FROM courses c JOIN course_categories cat ON cat.id = c.category_id"
+    " JOIN course_levels lvl ON lvl.id = c.level_id"
+    " LEFT JOIN course_enrolments e ON e.course_id = c.id AND e.user_id = ?"
+    " WHERE c.is_published = 1 AND (c.department_id IS NULL OR c.department_id = ?)");
+
+// The learner's state in a course, as the lists and the detail count it.
+enum LearnerState : int { yetToStart = 0, ongoing = 1, completed = 2 };
+
+} // namespace CourseRows
+
+struct CourseArea::Viewer {
+    qint64 userId = 0;
+    QVariant departmentId;
+    QString origin;
+
+    QVariantList columnValues() const { return {userId, userId, userId, departmentId}; }
+};
+
+struct CourseArea::CourseRow {
+    qint64 id = 0;
+    QString name;
+    QString type;
+    QString createdAt;
+    QVariant updatedAt;
+    QVariant publishedOn;
+    qint64 categoryId = 0;
+    QString categoryName;
+    qint64 levelId = 0;
+    QString levelName;
+    QVariant image;
+    bool hasCover = false;
+    QString accessRight;
+    bool newStatus = false;
+    bool archived = false;
+    qint64 sortOrder = 0;
+    QVariant creditScore;
+    bool lockedByAdmin = false;
+    qint64 itemCount = 0;
+    bool dripping = false;
+    bool available = true;
+    QString description;
+    QVariant startDate;
+    QVariant endDate;
+    QVariant contributors;
+    QVariant subcategory;
+    QVariant prerequisiteDescription;
+    QVariant feedbackId;
+    bool hasFeedback = false;
+    QVariant location;
+    QVariant attendeeLimit;
+    bool registrationClosed = false;
+    bool enrolled = false;
+    QVariant enrollmentType;
+    QVariant lastVisitedAt;
+    QVariant lastUnitId;
+    QVariant lastItemId;
+    bool feedbackSubmitted = false;
+    bool overdue = false;
+    bool hasManyTodos = false;
+    qint64 done = 0;
+    qint64 enrolmentCount = 0;
+    bool prerequisitesOpen = false;
+
+    // One row of courseColumns, by the columns' names.
+    static CourseRow read(const Database::Rows &rows)
+    {
+        CourseRow row;
+        row.id = rows.value(QStringLiteral("id")).toLongLong();
+        row.name = rows.value(QStringLiteral("name")).toString();
+        row.type = rows.value(QStringLiteral("type")).toString();
+        row.createdAt = rows.value(QStringLiteral("created_at")).toString();
+        row.updatedAt = rows.value(QStringLiteral("updated_at"));
+        row.publishedOn = rows.value(QStringLiteral("published_on"));
+        row.categoryId = rows.value(QStringLiteral("category_id")).toLongLong();
+        row.categoryName = rows.value(QStringLiteral("category_name")).toString();
+        row.levelId = rows.value(QStringLiteral("level_id")).toLongLong();
+        row.levelName = rows.value(QStringLiteral("level_name")).toString();
+        row.image = rows.value(QStringLiteral("image"));
+        row.hasCover = rows.value(QStringLiteral("has_cover")).toBool();
+        row.accessRight = rows.value(QStringLiteral("access_right")).toString();
+        row.newStatus = rows.value(QStringLiteral("new_status")).toBool();
+        row.archived = rows.value(QStringLiteral("is_archived")).toBool();
+        row.sortOrder = rows.value(QStringLiteral("sort_order")).toLongLong();
+        row.creditScore = rows.value(QStringLiteral("credit_score"));
+        row.lockedByAdmin = rows.value(QStringLiteral("locked")).toBool();
+        row.itemCount = rows.value(QStringLiteral("item_count")).toLongLong();
+        row.dripping = rows.value(QStringLiteral("dripping")).toBool();
+        row.available = rows.value(QStringLiteral("available")).toBool();
+        row.description = rows.value(QStringLiteral("description")).toString();
+        row.startDate = rows.value(QStringLiteral("start_date"));
+        row.endDate = rows.value(QStringLiteral("end_date"));
+        row.contributors = rows.value(QStringLiteral("contributors"));
+        row.subcategory = rows.value(QStringLiteral("subcategory"));
+        row.prerequisiteDescription = rows.value(QStringLiteral("prerequisite_description"));
+        row.feedbackId = rows.value(QStringLiteral("feedback_id"));
+        row.hasFeedback = rows.value(QStringLiteral("has_feedback")).toBool();
+        row.location = rows.value(QStringLiteral("location"));
+        row.attendeeLimit = rows.value(QStringLiteral("attendee_limit"));
+        row.registrationClosed = rows.value(QStringLiteral("registration_closed")).toBool();
+        row.enrolled = rows.value(QStringLiteral("enrolled")).toBool();
+        row.enrollmentType = rows.value(QStringLiteral("enrollment_type"));
+        row.lastVisitedAt = rows.value(QStringLiteral("last_visited_at"));
+        row.lastUnitId = rows.value(QStringLiteral("last_unit_id"));
+        row.lastItemId = rows.value(QStringLiteral("last_item_id"));
+        row.feedbackSubmitted = rows.value(QStringLiteral("feedback_submitted")).toBool();
+        row.overdue = rows.value(QStringLiteral("overdue")).toBool();
+        row.hasManyTodos = rows.value(QStringLiteral("has_many_todos")).toBool();
+        row.done = rows.value(QStringLiteral("done")).toLongLong();
+        row.enrolmentCount = rows.value(QStringLiteral("enrolment_count")).toLongLong();
+        row.prerequisitesOpen = rows.value(QStringLiteral("prerequisites_open")).toBool();
+        return row;
+    }
+
+    bool isCompleted() const { return enrolled && itemCount > 0 && done >= itemCount; }
+    bool isLocked() const { return lockedByAdmin || prerequisitesOpen; }
+    int progress() const { return itemCount > 0 ? int(std::min(done, itemCount) * 100 / itemCount) : 0; }
+    CourseRows::LearnerState state() const
+    {
+        if (isCompleted())
+            return CourseRows::completed;
+        return done > 0 || !lastVisitedAt.isNull() ? CourseRows::ongoing : CourseRows::yetToStart;
+    }
+    QJsonValue imageUrl(const QString &origin, bool small) const
+    {
+        // A course without a cover picture carries an empty address, as the platform sends it.
+        if (!hasCover)
+            return QString();
+        return QStringLiteral("%1/storage/course-media/cover-%2%3.png")
+            .arg(origin)
+            .arg(id)
+            .arg(small ? QStringLiteral("-small") : QString());
+    }
+    bool isFull() const { return !attendeeLimit.isNull() && enrolmentCount >= attendeeLimit.toLongLong(); }
+    QVariant enrollmentConfirmation() const
+    {
+        if (registrationClosed)
+            return QStringLiteral("REGISTRATION_CLOSE");
+        if (isFull() && !enrolled)
+            return QStringLiteral("ATTENDEE_LIMIT");
+        return {};
+    }
+};
