@@ -1,3 +1,4 @@
+#include "RefusedScreens.h"
 #include "SimulatedCaptureGuard.h"
 #include "api/ApiEndpoint.h"
 #include "auth/BrowserOpener.h"
@@ -98,6 +99,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // A screen opened wrongly fails the running test; the test run logs by now.
+        RefusedScreens::install();
         // Wheels reach a popup over another popup, as in the app's window.
         PopupWheelRouting::install();
         // The learner's catalogue is in place before the first screen, as at the app's start.

@@ -1,12 +1,16 @@
 #include "assessment/TestPages.h"
 
-#include "shell/ScreenRegistry.h"
+#include "assessment/TestViewModel.h"
+#include "course/Secondary.h"
 
 #include <QUrl>
 
-QStringList TestPages::testIntroArguments()
+ScreenArguments TestPages::testIntroArguments()
 {
-    return {QStringLiteral("containerViewModel"), QStringLiteral("secondary"), QStringLiteral("isFromILT")};
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<QObject *>(QStringLiteral("containerViewModel"), Need::optional),
+            ScreenArgument::of<Secondary>(QStringLiteral("secondary")),
+            ScreenArgument::of<bool>(QStringLiteral("isFromILT"), Need::optional)};
 }
 
 void TestPages::registerTestIntro(ScreenRegistry &registry)
@@ -15,20 +19,25 @@ void TestPages::registerTestIntro(ScreenRegistry &registry)
                           testIntroArguments());
 }
 
-QStringList TestPages::testInterfaceArguments()
+ScreenArguments TestPages::testInterfaceArguments()
 {
-    return {QStringLiteral("questionSets"),
-            QStringLiteral("secondary"),
-            QStringLiteral("secondaryId"),
-            QStringLiteral("timeRemaning"),
-            QStringLiteral("courseCompletion"),
-            QStringLiteral("observeChange"),
-            QStringLiteral("navigate"),
-            QStringLiteral("vm"),
-            QStringLiteral("containerViewModel"),
-            QStringLiteral("testVM"),
-            QStringLiteral("docVM"),
-            QStringLiteral("feedBackViewModel")};
+    using Need = ScreenArgument::Need;
+    const auto object = [](const char *name) {
+        return ScreenArgument::of<QObject *>(QString::fromLatin1(name), Need::optional);
+    };
+    return {object("questionSets"),
+            ScreenArgument::of<Secondary>(QStringLiteral("secondary"), Need::optional),
+            ScreenArgument::of<double>(QStringLiteral("secondaryId"), Need::optional),
+            ScreenArgument::of<double>(QStringLiteral("timeRemaning"), Need::optional),
+            // The completion record, or null before the attempt's end; the change callback, a function.
+            ScreenArgument::anyValue(QStringLiteral("courseCompletion")),
+            ScreenArgument::anyValue(QStringLiteral("observeChange")),
+            ScreenArgument::of<bool>(QStringLiteral("navigate"), Need::optional),
+            object("vm"),
+            object("containerViewModel"),
+            ScreenArgument::of<TestViewModel *>(QStringLiteral("testVM")),
+            object("docVM"),
+            object("feedBackViewModel")};
 }
 
 void TestPages::registerTestInterface(ScreenRegistry &registry)
