@@ -74,12 +74,12 @@ void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component, const 
     ScreenArguments untyped;
     for (const QString &name : arguments)
         untyped.append(ScreenArgument::anyValue(name));
-    registerKind(kind, Registration{component, untyped, QUrl()});
+    registerKind(kind, Registration{component, untyped, QUrl(), false});
 }
 
 void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component)
 {
-    registerKind(kind, Registration{component, {}, QUrl()});
+    registerKind(kind, Registration{component, {}, QUrl(), false});
 }
 
 void ScreenRegistry::unregisterKind(ScreenKind kind)
@@ -185,7 +185,12 @@ QStringList ScreenRegistry::faults(const ScreenArguments &declared, const QVaria
 QVariant ScreenRegistry::argumentsFor(ScreenKind kind, const QVariantMap &given, const QVariantMap &lent) const
 {
     QVariantMap taken;
-    const QStringList found = faults(m_registrations.value(kind).arguments, given, lent, &taken);
+    const Registration registration = m_registrations.value(kind);
+    QVariantMap offered = lent;
+    if (!registration.declared)
+        offered.insert(given);
+    const QStringList found =
+        faults(registration.arguments, registration.declared ? given : QVariantMap(), offered, &taken);
     if (!found.isEmpty()) {
         qCWarning(lcScreenArguments).noquote()
             << "refused to open screen" << ScreenKinds::name(kind) << ":" << found.join(QStringLiteral("; "));

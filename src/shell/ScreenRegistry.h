@@ -62,6 +62,9 @@ public:
         ScreenArguments arguments;
         // Shown in place of the screen when an open is refused; empty: the plain refused page.
         QUrl notFound;
+        // The arguments are the kind's declaration. A double's names are not: it takes those it names
+        // and leaves the rest, as the screen it stands in for has not declared its own yet.
+        bool declared = true;
     };
 
     explicit ScreenRegistry(QObject *parent = nullptr);
@@ -76,7 +79,7 @@ public:
                       const QUrl &notFound = QUrl());
     void registerKind(ScreenKind kind, const Registration &registration);
     // A double's registration (tours, screen tests): each named argument takes any value and may be
-    // left out; an argument it does not name is still refused.
+    // left out; the opener's other arguments are left.
     Q_INVOKABLE void registerKind(ScreenKinds::ScreenKind kind, const QUrl &component,
                                   const QStringList &arguments);
     Q_INVOKABLE void registerKind(ScreenKinds::ScreenKind kind, const QUrl &component);

@@ -171,13 +171,16 @@ private slots:
         QVERIFY(!wrong.isValid());
     }
 
-    // A double's names take any value and may be left out; what it does not name is still refused.
+    // A double's names take any value and may be left out; what it does not name is left.
     void doublesTakeTheirNamesUntyped()
     {
         ScreenRegistry registry;
         registry.registerKind(ScreenKind::homeMain, QUrl(QStringLiteral("qrc:/double.qml")),
                               QStringList{QStringLiteral("kindName")});
-        QCOMPARE(registry.argumentsFor(ScreenKind::homeMain, {{QStringLiteral("kindName"), 3}}).toMap().size(), 1);
+        QCOMPARE(registry.argumentsFor(ScreenKind::homeMain, {{QStringLiteral("kindName"), 3}, {QStringLiteral("other"), 1}})
+                     .toMap()
+                     .keys(),
+                 QStringList{QStringLiteral("kindName")});
         QCOMPARE(registry.argumentsFor(ScreenKind::homeMain, {}).toMap().size(), 0);
         QVERIFY(registry.argumentsFor(ScreenKind::homeMain, {}).isValid());
         const std::optional<ScreenRegistry::Registration> saved = registry.registration(ScreenKind::homeMain);
