@@ -5,11 +5,61 @@
 
 #include <QUrl>
 
+// Each argument's name, written once: the declarations and the openers use these.
+namespace {
+
+QString testQuestionSetsName()
+{
+    return QStringLiteral("questionSets");
+}
+QString testSecondaryName()
+{
+    return QStringLiteral("secondary");
+}
+QString testSecondaryIdName()
+{
+    return QStringLiteral("secondaryId");
+}
+QString testTimeRemaningName()
+{
+    return QStringLiteral("timeRemaning");
+}
+QString testCourseCompletionName()
+{
+    return QStringLiteral("courseCompletion");
+}
+QString testNavigateName()
+{
+    return QStringLiteral("navigate");
+}
+QString testPlayerName()
+{
+    return QStringLiteral("vm");
+}
+QString testContainerName()
+{
+    return QStringLiteral("containerViewModel");
+}
+QString testViewModelName()
+{
+    return QStringLiteral("testVM");
+}
+QString testDocumentsName()
+{
+    return QStringLiteral("docVM");
+}
+QString testFeedbackName()
+{
+    return QStringLiteral("feedBackViewModel");
+}
+
+} // namespace
+
 ScreenArguments TestPages::testIntroArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<QObject *>(QStringLiteral("containerViewModel"), Need::optional),
-            ScreenArgument::of<Secondary>(QStringLiteral("secondary")),
+    return {ScreenArgument::of<QObject *>(testContainerName(), Need::optional),
+            ScreenArgument::of<Secondary>(testSecondaryName()),
             ScreenArgument::of<bool>(QStringLiteral("isFromILT"), Need::optional)};
 }
 
@@ -22,22 +72,49 @@ void TestPages::registerTestIntro(ScreenRegistry &registry)
 ScreenArguments TestPages::testInterfaceArguments()
 {
     using Need = ScreenArgument::Need;
-    const auto object = [](const char *name) {
-        return ScreenArgument::of<QObject *>(QString::fromLatin1(name), Need::optional);
+    const auto object = [](const QString &name) {
+        return ScreenArgument::of<QObject *>(name, Need::optional);
     };
-    return {object("questionSets"),
-            ScreenArgument::of<Secondary>(QStringLiteral("secondary"), Need::optional),
-            ScreenArgument::of<double>(QStringLiteral("secondaryId"), Need::optional),
-            ScreenArgument::of<double>(QStringLiteral("timeRemaning"), Need::optional),
+    return {object(testQuestionSetsName()),
+            ScreenArgument::of<Secondary>(testSecondaryName(), Need::optional),
+            ScreenArgument::of<double>(testSecondaryIdName(), Need::optional),
+            ScreenArgument::of<double>(testTimeRemaningName(), Need::optional),
             // The completion record, or null before the attempt's end; the change callback, a function.
-            ScreenArgument::anyValue(QStringLiteral("courseCompletion")),
+            ScreenArgument::anyValue(testCourseCompletionName()),
             ScreenArgument::anyValue(QStringLiteral("observeChange")),
-            ScreenArgument::of<bool>(QStringLiteral("navigate"), Need::optional),
-            object("vm"),
-            object("containerViewModel"),
-            ScreenArgument::of<TestViewModel *>(QStringLiteral("testVM")),
-            object("docVM"),
-            object("feedBackViewModel")};
+            ScreenArgument::of<bool>(testNavigateName(), Need::optional), object(testPlayerName()),
+            object(testContainerName()), ScreenArgument::of<TestViewModel *>(testViewModelName()),
+            object(testDocumentsName()), object(testFeedbackName())};
+}
+
+ScreenOpen TestPages::openTestInterface(TestViewModel *testVM, QObject *player, const QVariant &secondary,
+                                        double secondaryId, double timeRemaning, QObject *docVM,
+                                        QObject *feedBackViewModel)
+{
+    QVariantMap arguments{
+        {testQuestionSetsName(), QVariant::fromValue<QObject *>(testVM ? testVM->questionSets() : nullptr)},
+        {testSecondaryIdName(), secondaryId},
+        {testTimeRemaningName(), timeRemaning},
+        {testCourseCompletionName(), QVariant::fromValue(nullptr)},
+        {testNavigateName(), true},
+        {testPlayerName(), QVariant::fromValue(player)},
+        {testContainerName(), QVariant::fromValue(player)},
+        {testViewModelName(), QVariant::fromValue(testVM)},
+        {testDocumentsName(), QVariant::fromValue(docVM)},
+        {testFeedbackName(), QVariant::fromValue(feedBackViewModel)}};
+    // Without a player there is no item: the screen keeps its own.
+    if (secondary.isValid())
+        arguments.insert(testSecondaryName(), secondary);
+    return {ScreenKind::testInterface, arguments};
+}
+
+QVariantMap TestScreens::testInterface(TestViewModel *testVM, QObject *player, const QVariant &secondary,
+                                       double secondaryId, double timeRemaning, QObject *docVM,
+                                       QObject *feedBackViewModel)
+{
+    return TestPages::openTestInterface(testVM, player, secondary, secondaryId, timeRemaning, docVM,
+                                        feedBackViewModel)
+        .arguments;
 }
 
 void TestPages::registerTestInterface(ScreenRegistry &registry)

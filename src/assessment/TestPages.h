@@ -2,6 +2,11 @@
 
 #include "shell/ScreenRegistry.h"
 
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class TestViewModel;
+
 // The course player's test pages that this area builds: the intro of a test item, and the question
 // screen the player pushes for an attempt.
 namespace TestPages {
@@ -16,4 +21,27 @@ void registerTestInterface(ScreenRegistry &registry);
 // The arguments the `testInterface` kind takes, as the player pushes it.
 ScreenArguments testInterfaceArguments();
 
+// The question screen of an attempt of `testVM`'s test, pushed by `player` (a ContainerViewModel, or
+// none) on its current item (a Secondary, or undefined without a player): the item's id and the time
+// left, the documents and the feedback state the player lends.
+ScreenOpen openTestInterface(TestViewModel *testVM, QObject *player, const QVariant &secondary,
+                             double secondaryId, double timeRemaning, QObject *docVM,
+                             QObject *feedBackViewModel);
+
 } // namespace TestPages
+
+// The test pages' typed openers, offered to the screens: each gives the arguments of its kind.
+class TestScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit TestScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // TestPages::openTestInterface's arguments.
+    Q_INVOKABLE static QVariantMap testInterface(TestViewModel *testVM, QObject *player,
+                                                 const QVariant &secondary, double secondaryId,
+                                                 double timeRemaning, QObject *docVM,
+                                                 QObject *feedBackViewModel);
+};

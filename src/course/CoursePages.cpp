@@ -20,15 +20,17 @@ QString selfPacedFromFeedBackName()
 ScreenArguments CoursePages::selfPacedArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<Course>(selfPacedCourseName()), ScreenArgument::of<bool>(selfPacedFromFeedBackName(), Need::optional),
+    return {ScreenArgument::of<Course>(selfPacedCourseName()),
+            ScreenArgument::of<bool>(selfPacedFromFeedBackName(), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("localizationVm"), Need::optional)};
 }
 
 void CoursePages::registerEntry(ScreenRegistry &registry)
 {
-    registry.registerKind(ScreenKind::selfPacedMain, QUrl(QStringLiteral("qrc:/Velmora/SelfPacedMainView.qml")),
-                          selfPacedArguments(), QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedCourse.qml")));
+    registry.registerKind(ScreenKind::selfPacedMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/SelfPacedMainView.qml")), selfPacedArguments(),
+                          QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedCourse.qml")));
 }
 
 ScreenOpen CoursePages::openSelfPaced(const Course &opened)
@@ -38,5 +40,12 @@ ScreenOpen CoursePages::openSelfPaced(const Course &opened)
 
 ScreenOpen CoursePages::openSelfPaced(const Course &opened, bool isFromFeedBack)
 {
-    return {ScreenKind::selfPacedMain, {{selfPacedCourseName(), QVariant::fromValue(opened)}, {selfPacedFromFeedBackName(), isFromFeedBack}}};
+    return {ScreenKind::selfPacedMain,
+            {{selfPacedCourseName(), QVariant::fromValue(opened)},
+             {selfPacedFromFeedBackName(), isFromFeedBack}}};
+}
+
+QVariantMap CourseScreens::selfPaced(const QVariant &course, bool isFromFeedBack)
+{
+    return {{selfPacedCourseName(), course}, {selfPacedFromFeedBackName(), isFromFeedBack}};
 }

@@ -3,6 +3,9 @@
 #include "course/Course.h"
 #include "shell/ScreenRegistry.h"
 
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
 // The course screens this area builds for the screen registry.
 namespace CoursePages {
 
@@ -20,3 +23,17 @@ ScreenOpen openSelfPaced(const Course &course);
 ScreenOpen openSelfPaced(const Course &course, bool isFromFeedBack);
 
 } // namespace CoursePages
+
+// The course screens' typed openers, offered to the screens: each gives the arguments of its kind.
+class CourseScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit CourseScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // CoursePages::openSelfPaced's arguments; `course` is a Course (as the course lists hand it).
+    // Anything else is handed as it is, and the registry refuses the open.
+    Q_INVOKABLE static QVariantMap selfPaced(const QVariant &course, bool isFromFeedBack = false);
+};

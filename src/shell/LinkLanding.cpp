@@ -251,11 +251,12 @@ void LinkLanding::registerScreen(ScreenRegistry &registry)
 {
     // What the host lends: the landing reads the link and hands the screens it opens the host's state
     // and view models.
-    registry.registerKind(ScreenKind::linkLanding, QUrl(QStringLiteral("qrc:/Velmora/LinkLandingView.qml")),
-                          {ScreenArgument::of<UniversalLinkNavigation *>(QStringLiteral("universalLinkNavigation")),
-                           ScreenArgument::of<HostState *>(QStringLiteral("hostState")),
-                           ScreenArgument::of<CourseDetailViewModel *>(QStringLiteral("courseViewModel")),
-                           ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel"))});
+    registry.registerKind(
+        ScreenKind::linkLanding, QUrl(QStringLiteral("qrc:/Velmora/LinkLandingView.qml")),
+        {ScreenArgument::of<UniversalLinkNavigation *>(QStringLiteral("universalLinkNavigation")),
+         ScreenArgument::of<HostState *>(QStringLiteral("hostState")),
+         ScreenArgument::of<CourseDetailViewModel *>(QStringLiteral("courseViewModel")),
+         ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel"))});
 }
 
 LinkLanding::LinkLanding(QObject *parent) : QObject(parent) {}

@@ -156,15 +156,16 @@ QStringList ScreenRegistry::faults(const ScreenArguments &declared, const QVaria
     QStringList found;
     QVariantMap received;
     for (auto it = given.cbegin(); it != given.cend(); ++it) {
-        const bool known = std::any_of(declared.cbegin(), declared.cend(),
-                                       [&](const ScreenArgument &argument) { return argument.name == it.key(); });
+        const bool known =
+            std::any_of(declared.cbegin(), declared.cend(),
+                        [&](const ScreenArgument &argument) { return argument.name == it.key(); });
         if (!known)
             found.append(QStringLiteral("unknown argument %1").arg(it.key()));
     }
     for (const ScreenArgument &argument : declared) {
         // An undefined value is an argument left out.
-        const QVariant value = given.contains(argument.name) ? given.value(argument.name)
-                                                            : lent.value(argument.name);
+        const QVariant value =
+            given.contains(argument.name) ? given.value(argument.name) : lent.value(argument.name);
         if (!value.isValid()) {
             if (argument.need == ScreenArgument::Need::required)
                 found.append(QStringLiteral("missing argument %1").arg(argument.name));
@@ -182,7 +183,8 @@ QStringList ScreenRegistry::faults(const ScreenArguments &declared, const QVaria
     return found;
 }
 
-QVariant ScreenRegistry::argumentsFor(ScreenKind kind, const QVariantMap &given, const QVariantMap &lent) const
+QVariant ScreenRegistry::argumentsFor(ScreenKind kind, const QVariantMap &given,
+                                      const QVariantMap &lent) const
 {
     QVariantMap taken;
     const Registration registration = m_registrations.value(kind);

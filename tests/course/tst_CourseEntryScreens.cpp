@@ -8,8 +8,8 @@
 
 #include "app/ContentUnavailablePage.h"
 #include "course/Course.h"
-#include "course/CoursePages.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/CoursePages.h"
 #include "course/CourseScreenSamples.h"
 #include "course/SelfPacedMainViewModel.h"
 #include "ui/Theme.h"
@@ -243,8 +243,9 @@ private slots:
         QVERIFY(waitUntilRequestsEnd());
         QVERIFY(m_app.server.clearRequests());
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "refused to open screen selfPacedMain : argument selfPacedCourse")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "refused to open screen selfPacedMain : argument selfPacedCourse")));
         QEXPECT_FAIL("", "a mistyped course fails the running test", Continue);
         m_scene = std::make_unique<ShellScene>();
         const QVariantMap arguments{{QStringLiteral("selfPacedCourse"), course}};

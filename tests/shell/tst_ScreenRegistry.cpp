@@ -1,9 +1,13 @@
 #include "SharedOverride.h"
 #include "TestMain.h"
+#include "assessment/TestPages.h"
+#include "course/CoursePages.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(ScreenArgument)
 
 // A record type of the checks' own.
 struct ScreenArgumentProbe {
@@ -69,10 +73,9 @@ private slots:
         static QObject object;
         const QVariant anObject = QVariant::fromValue(&object);
         QTest::newRow("right") << QVariantMap{{"record", course}, {"count", 3}, {"flag", false}}
-                               << QVariantMap() << QStringList()
-                               << QStringList{"count", "flag", "record"};
-        QTest::newRow("right, optional left out") << QVariantMap{{"record", course}} << QVariantMap()
-                                                  << QStringList() << QStringList{"record"};
+                               << QVariantMap() << QStringList() << QStringList{"count", "flag", "record"};
+        QTest::newRow("right, optional left out")
+            << QVariantMap{{"record", course}} << QVariantMap() << QStringList() << QStringList{"record"};
         QTest::newRow("undefined is left out") << QVariantMap{{"record", course}, {"count", QVariant()}}
                                                << QVariantMap() << QStringList() << QStringList{"record"};
         QTest::newRow("a whole double is a whole number")
@@ -85,9 +88,9 @@ private slots:
         QTest::newRow("mistyped record (a map)")
             << QVariantMap{{"record", QVariantMap{{"id", 7}}}} << QVariantMap()
             << QStringList{"argument record: QVariantMap, not ScreenArgumentProbe"} << QStringList();
-        QTest::newRow("mistyped record (a number)") << QVariantMap{{"record", 7}} << QVariantMap()
-                                                    << QStringList{"argument record: int, not ScreenArgumentProbe"}
-                                                    << QStringList();
+        QTest::newRow("mistyped record (a number)")
+            << QVariantMap{{"record", 7}} << QVariantMap()
+            << QStringList{"argument record: int, not ScreenArgumentProbe"} << QStringList();
         QTest::newRow("mistyped flag") << QVariantMap{{"record", course}, {"flag", "yes"}} << QVariantMap()
                                        << QStringList{"argument flag: QString, not bool"} << QStringList();
         QTest::newRow("a fraction is no whole number")
@@ -101,17 +104,17 @@ private slots:
                                      << QStringList();
         // What an owner lends every screen: the kind takes what it declares, checked as the rest, and
         // leaves what it does not.
-        QTest::newRow("lent, taken and left") << QVariantMap{{"record", course}}
-                                              << QVariantMap{{"owner", anObject}, {"notTaken", 1}}
-                                              << QStringList() << QStringList{"owner", "record"};
+        QTest::newRow("lent, taken and left")
+            << QVariantMap{{"record", course}} << QVariantMap{{"owner", anObject}, {"notTaken", 1}}
+            << QStringList() << QStringList{"owner", "record"};
         QTest::newRow("lent record") << QVariantMap() << QVariantMap{{"record", course}} << QStringList()
                                      << QStringList{"record"};
-        QTest::newRow("lent, mistyped") << QVariantMap{{"record", course}} << QVariantMap{{"owner", "x"}}
-                                        << QStringList{"argument owner: QString, not QObject*"}
-                                        << QStringList();
-        QTest::newRow("no object is an object") << QVariantMap{{"record", course}, {"owner", QVariant::fromValue(nullptr)}}
-                                                << QVariantMap() << QStringList()
-                                                << QStringList{"owner", "record"};
+        QTest::newRow("lent, mistyped")
+            << QVariantMap{{"record", course}} << QVariantMap{{"owner", "x"}}
+            << QStringList{"argument owner: QString, not QObject*"} << QStringList();
+        QTest::newRow("no object is an object")
+            << QVariantMap{{"record", course}, {"owner", QVariant::fromValue(nullptr)}} << QVariantMap()
+            << QStringList() << QStringList{"owner", "record"};
     }
     void openIsCheckedAgainstTheDeclaration()
     {
@@ -120,10 +123,11 @@ private slots:
         QFETCH(QStringList, faults);
         QFETCH(QStringList, taken);
         using Need = ScreenArgument::Need;
-        const ScreenArguments declared{ScreenArgument::of<ScreenArgumentProbe>(QStringLiteral("record")),
-                                       ScreenArgument::of<int>(QStringLiteral("count"), Need::optional),
-                                       ScreenArgument::of<bool>(QStringLiteral("flag"), Need::optional),
-                                       ScreenArgument::of<QObject *>(QStringLiteral("owner"), Need::optional)};
+        const ScreenArguments declared{
+            ScreenArgument::of<ScreenArgumentProbe>(QStringLiteral("record")),
+            ScreenArgument::of<int>(QStringLiteral("count"), Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("flag"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("owner"), Need::optional)};
         QVariantMap received{{QStringLiteral("stale"), 1}};
         QCOMPARE(ScreenRegistry::faults(declared, given, lent, &received), faults);
         QCOMPARE(received.keys(), taken);
@@ -147,14 +151,15 @@ private slots:
     void wrongOpenIsRefusedAndFailsTheTest()
     {
         ScreenRegistry registry;
-        registry.registerKind(ScreenKind::todoActivityDetailMain, QUrl(QStringLiteral("qrc:/double.qml")),
-                              {ScreenArgument::of<qint64>(QStringLiteral("todoActivityId")),
-                               ScreenArgument::of<bool>(QStringLiteral("showDetailView"),
-                                                        ScreenArgument::Need::optional)},
-                              QUrl(QStringLiteral("qrc:/notFound.qml")));
+        registry.registerKind(
+            ScreenKind::todoActivityDetailMain, QUrl(QStringLiteral("qrc:/double.qml")),
+            {ScreenArgument::of<qint64>(QStringLiteral("todoActivityId")),
+             ScreenArgument::of<bool>(QStringLiteral("showDetailView"), ScreenArgument::Need::optional)},
+            QUrl(QStringLiteral("qrc:/notFound.qml")));
         QCOMPARE(registry.arguments(ScreenKind::todoActivityDetailMain),
                  (QStringList{QStringLiteral("todoActivityId"), QStringLiteral("showDetailView")}));
-        QCOMPARE(registry.notFound(ScreenKind::todoActivityDetailMain), QUrl(QStringLiteral("qrc:/notFound.qml")));
+        QCOMPARE(registry.notFound(ScreenKind::todoActivityDetailMain),
+                 QUrl(QStringLiteral("qrc:/notFound.qml")));
         const QVariant right = registry.argumentsFor(
             ScreenKind::todoActivityDetailMain,
             {{QStringLiteral("todoActivityId"), 9}, {QStringLiteral("showDetailView"), false}});
@@ -162,13 +167,45 @@ private slots:
         QCOMPARE(right.toMap().keys(),
                  (QStringList{QStringLiteral("showDetailView"), QStringLiteral("todoActivityId")}));
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("refused to open screen todoActivityDetailMain : "
-                                                               "argument todoActivityId: QString, not qlonglong")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "refused to open screen todoActivityDetailMain : "
+                                               "argument todoActivityId: QString, not qlonglong")));
         QEXPECT_FAIL("", "the refusal's warning fails the running test", Continue);
-        const QVariant wrong = registry.argumentsFor(ScreenKind::todoActivityDetailMain,
-                                                     {{QStringLiteral("todoActivityId"), QStringLiteral("9")}});
+        const QVariant wrong = registry.argumentsFor(
+            ScreenKind::todoActivityDetailMain, {{QStringLiteral("todoActivityId"), QStringLiteral("9")}});
         QVERIFY(!wrong.isValid());
+    }
+
+    // Each typed opener writes an open that its kind's declaration takes as it stands.
+    void typedOpenersOpenTheirKindsRightly_data()
+    {
+        QTest::addColumn<ScreenArguments>("declared");
+        QTest::addColumn<QVariantMap>("opened");
+        Course course;
+        course.id = 11;
+        QTest::newRow("course entry")
+            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course).arguments;
+        QTest::newRow("course entry, from feedback")
+            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course, true).arguments;
+        QTest::newRow("course entry, from QML")
+            << CoursePages::selfPacedArguments()
+            << CourseScreens::selfPaced(QVariant::fromValue(course), false);
+        // Lives as long as the rows that hand it.
+        static QObject player;
+        QTest::newRow("question screen")
+            << TestPages::testInterfaceArguments()
+            << TestPages::openTestInterface(nullptr, &player, QVariant::fromValue(Secondary()), 4, 60,
+                                            nullptr, nullptr)
+                   .arguments;
+        QTest::newRow("question screen without a player")
+            << TestPages::testInterfaceArguments()
+            << TestScreens::testInterface(nullptr, nullptr, QVariant(), 0, 0, nullptr, nullptr);
+    }
+    void typedOpenersOpenTheirKindsRightly()
+    {
+        QFETCH(ScreenArguments, declared);
+        QFETCH(QVariantMap, opened);
+        QCOMPARE(ScreenRegistry::faults(declared, opened), QStringList());
     }
 
     // A double's names take any value and may be left out; what it does not name is left.
@@ -177,7 +214,9 @@ private slots:
         ScreenRegistry registry;
         registry.registerKind(ScreenKind::homeMain, QUrl(QStringLiteral("qrc:/double.qml")),
                               QStringList{QStringLiteral("kindName")});
-        QCOMPARE(registry.argumentsFor(ScreenKind::homeMain, {{QStringLiteral("kindName"), 3}, {QStringLiteral("other"), 1}})
+        QCOMPARE(registry
+                     .argumentsFor(ScreenKind::homeMain,
+                                   {{QStringLiteral("kindName"), 3}, {QStringLiteral("other"), 1}})
                      .toMap()
                      .keys(),
                  QStringList{QStringLiteral("kindName")});
