@@ -30,14 +30,23 @@ inline void handle(QtMsgType type, const QMessageLogContext &context, const QStr
         previous(type, context, message);
 }
 
-// Installs the check over QtTest's own handler; call once the test run has begun logging.
+// Installs the check over QtTest's own handler; call once the test run has begun logging (QtTest's
+// handler comes and goes with it). Again over the check itself changes nothing.
 inline void install()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    previousHandler() = qInstallMessageHandler(handle);
+    const QtMessageHandler previous = qInstallMessageHandler(handle);
+    if (previous != handle)
+        previousHandler() = previous;
+}
+
+// Takes the check off again, handing the log back to the handler it went over (QtTest's handler of a
+// run must not be called after the run).
+inline void uninstall()
+{
+    const QtMessageHandler current = qInstallMessageHandler(previousHandler());
+    if (current != handle)
+        qInstallMessageHandler(current);
+    previousHandler() = nullptr;
 }
 
 // QTest::qExec, with the check installed for the run.
@@ -46,6 +55,7 @@ inline int exec(QObject *testObject, int argc, char **argv)
     QTest::qInit(testObject, argc, argv);
     install();
     const int result = QTest::qRun();
+    uninstall();
     QTest::qCleanup();
     return result;
 }
