@@ -20,10 +20,10 @@ QString selfPacedFromFeedBackName()
 ScreenArguments CoursePages::selfPacedArguments()
 {
     using Need = ScreenArgument::Need;
+    // The host's feedback state and localisation are not taken from what it lends: the entry keeps its
+    // own (none), as its openers have always had it.
     return {ScreenArgument::of<Course>(selfPacedCourseName()),
-            ScreenArgument::of<bool>(selfPacedFromFeedBackName(), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("localizationVm"), Need::optional)};
+            ScreenArgument::of<bool>(selfPacedFromFeedBackName(), Need::optional)};
 }
 
 void CoursePages::registerEntry(ScreenRegistry &registry)

@@ -9,8 +9,8 @@
 // The course screens this area builds for the screen registry.
 namespace CoursePages {
 
-// The arguments of the `selfPacedMain` kind: the course ("selfPacedCourse", a Course), and what the
-// feedback flow and the host may lend it.
+// The arguments of the `selfPacedMain` kind: the course ("selfPacedCourse", a Course) and whether it
+// was reached from the feedback flow ("isFromFeedBack").
 ScreenArguments selfPacedArguments();
 
 // Registers the self-paced course entry (SelfPacedMainView.qml) as the `selfPacedMain` kind, the
