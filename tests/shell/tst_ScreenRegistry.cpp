@@ -1,7 +1,10 @@
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "ShellScene.h"
 #include "TestMain.h"
 #include "assessment/TestPages.h"
 #include "course/CoursePages.h"
+#include "player/PlayerPages.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QSignalSpy>
@@ -208,6 +211,47 @@ private slots:
         QCOMPARE(ScreenRegistry::faults(declared, opened), QStringList());
     }
 
+    // A refused open of a kind without a not-found page of its own shows the plain page that names the
+    // kind and the id, with the way back, in place of the screen; the refusal fails the running test
+    // (expected here).
+    void aRefusedOpenShowsThePlainPage_data()
+    {
+        QTest::addColumn<QVariantMap>("given");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("mistyped item")
+            << QVariantMap{{"secondary", "9"}} << "argument secondary: QString, not Secondary";
+        QTest::newRow("missing item") << QVariantMap() << "missing argument secondary";
+        QTest::newRow("unknown argument")
+            << QVariantMap{{"secondary", QVariant::fromValue(PlayerPages::sampleSessionItem(true))},
+                           {"other", 1}}
+            << "unknown argument other";
+    }
+    void aRefusedOpenShowsThePlainPage()
+    {
+        QFETCH(QVariantMap, given);
+        QFETCH(QString, fault);
+        ScreenRegistry registry;
+        const SharedOverride<ScreenRegistry> shared(registry);
+        PlayerPages::registerSessionPage(registry);
+        ShellScene scene;
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("refused to open screen session : ") + fault));
+        QEXPECT_FAIL("", "a wrong open fails the running test", Continue);
+        QQuickItem *loader =
+            scene.show(QStringLiteral("ScreenLoader"), {{QStringLiteral("kind"), int(ScreenKind::session)},
+                                                        {QStringLiteral("identifier"), QStringLiteral("9")},
+                                                        {QStringLiteral("arguments"), given}});
+        QVERIFY(loader);
+        QVERIFY(loader->property("refused").toBool());
+        QVERIFY(loader->property("registered").toBool());
+        QTRY_VERIFY(scene.shown(QStringLiteral("unregisteredScreen")));
+        // Not the session page.
+        QVERIFY(!scene.find(QStringLiteral("schedule")));
+        QCOMPARE(scene.find(QStringLiteral("unregisteredKind"))->property("text").toString(),
+                 QStringLiteral("session · 9"));
+        QVERIFY(scene.shown(QStringLiteral("unregisteredBack")));
+    }
+
     // A double's names take any value and may be left out; what it does not name is left.
     void doublesTakeTheirNamesUntyped()
     {
@@ -228,5 +272,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_GUILESS_MAIN(TestScreenRegistry)
+VELMORA_TEST_MAIN(TestScreenRegistry)
 #include "tst_ScreenRegistry.moc"
