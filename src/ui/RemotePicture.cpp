@@ -3,11 +3,15 @@
 #include "base/Auth.h"
 #include "ui/ImageLoader.h"
 #include "ui/ImageLoaderAndCache.h"
+#include "ui/PictureCache.h"
 #include "ui/PictureSession.h"
 
 #include <QPointer>
 
-RemotePicture::RemotePicture(QObject *parent) : QObject(parent), m_loader(std::make_unique<ImageLoader>()) {}
+RemotePicture::RemotePicture(QObject *parent)
+    : QObject(parent), m_loader(std::make_unique<ImageLoader>(PictureCache::shared()))
+{
+}
 
 RemotePicture::~RemotePicture() = default;
 
