@@ -31,9 +31,26 @@ void RemotePicture::setStoredUserPicture(bool stored)
     emit urlChanged();
 }
 
-QImage RemotePicture::image() const
+void RemotePicture::setSourceSize(const QSize &size)
 {
-    return m_loaded ? m_loader->image() : QImage();
+    if (size == m_sourceSize)
+        return;
+    m_sourceSize = size;
+    emit sourceSizeChanged();
+}
+
+void RemotePicture::setFailed(bool failed)
+{
+    if (failed == m_failed)
+        return;
+    m_failed = failed;
+    emit failedChanged();
+}
+
+void RemotePicture::retry()
+{
+    if (m_failed)
+        load();
 }
 
 void RemotePicture::load()
@@ -54,9 +71,20 @@ void RemotePicture::load()
     const QPointer<RemotePicture> self(this);
     const QUrl requested = m_address;
     m_loader->load(m_address, [self, requested](const Result<QImage, AnyError> &result) {
-        if (!self || self->m_address != requested || !result.isSuccess())
+        if (!self || self->m_address != requested)
             return;
+        if (!result.isSuccess()) {
+            self->setFailed(true);
+            return;
+        }
+        QImage image = result.value();
+        const QSize bound = self->m_sourceSize;
+        if (bound.isValid() && !bound.isEmpty() &&
+            (image.width() > bound.width() || image.height() > bound.height()))
+            image = image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        self->m_image = image;
         self->m_loaded = true;
+        self->setFailed(false);
         emit self->imageChanged();
     });
 }

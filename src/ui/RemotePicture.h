@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -11,9 +12,10 @@
 class ImageLoader;
 class ImageLoaderAndCache;
 
-// A picture of a remote image view: fetched with an ImageLoader of its own (no header of ours, only
-// http and https, only a 2xx reply that decodes), and whether the picture, rather than the
-// placeholder, is to be shown. A failure keeps the placeholder; nothing is retried.
+// The picture of the one remote picture view (WebPicture.qml): fetched through the picture road and
+// its shared cache (no header of ours, only http and https, only a 2xx reply that decodes), and
+// whether the picture, rather than the placeholder, is to be shown. A failure keeps the placeholder and
+// sets `failed`; nothing is retried unless retry() is called.
 class RemotePicture : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,11 @@ class RemotePicture : public QObject {
     Q_PROPERTY(QUrl address READ address NOTIFY addressChanged)
     Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY imageChanged)
+    Q_PROPERTY(QSize imageSize READ imageSize NOTIFY imageChanged)
+    // The largest size the picture is kept at (scaled down, proportions kept); none keeps its own.
+    Q_PROPERTY(QSize sourceSize READ sourceSize WRITE setSourceSize NOTIFY sourceSizeChanged)
+    // The last load of a fetchable address ended without a picture.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
     explicit RemotePicture(QObject *parent = nullptr);
@@ -34,22 +41,35 @@ public:
     bool storedUserPicture() const { return m_storedUserPicture; }
     void setStoredUserPicture(bool stored);
     QUrl address() const { return m_address; }
-    QImage image() const;
+    QImage image() const { return m_loaded ? m_image : QImage(); }
     bool loaded() const { return m_loaded; }
+    QSize imageSize() const { return image().size(); }
+    QSize sourceSize() const { return m_sourceSize; }
+    void setSourceSize(const QSize &size);
+    bool failed() const { return m_failed; }
 
     // Reads the address and fetches it.
     Q_INVOKABLE void load();
+    // Loads again after a failure; nothing otherwise.
+    Q_INVOKABLE void retry();
 
 signals:
     void urlChanged();
     void addressChanged();
     void imageChanged();
+    void sourceSizeChanged();
+    void failedChanged();
 
 private:
+    void setFailed(bool failed);
+
     QUrl m_url;
     bool m_storedUserPicture = false;
     QUrl m_address;
     bool m_loaded = false;
+    bool m_failed = false;
+    QSize m_sourceSize;
+    QImage m_image;
     std::unique_ptr<ImageLoader> m_loader;
 };
 
