@@ -32,6 +32,7 @@ public:
     void store(const QUrl &url, int statusCode, const QByteArray &body);
     void clear() { m_cache.clear(); }
     QString directory() const { return m_cache.cacheDirectory(); }
+    qint64 maximumCacheSize() const { return m_cache.maximumCacheSize(); }
 
 private:
     QNetworkDiskCache m_cache;
