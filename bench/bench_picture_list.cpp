@@ -175,7 +175,10 @@ void scroll(benchmark::State &state, bool remote)
                 break;
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // The rows the list let go are deleted later; no event loop runs here to do it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_ScrollDecodedPictures(benchmark::State &state)
