@@ -142,7 +142,8 @@ void scroll(benchmark::State &state, bool remote)
         view.resize(390, 844);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         fixture->server.clearRequests();
-        const QString base = QStringLiteral("%1/run%2/pic-").arg(fixture->server.baseUrl()).arg(++fixture->run);
+        const QString base =
+            QStringLiteral("%1/run%2/pic-").arg(fixture->server.baseUrl()).arg(++fixture->run);
         view.setInitialProperties({{QStringLiteral("remote"), remote},
                                    {QStringLiteral("base"), base},
                                    {QStringLiteral("decoded"), fixture->decoded}});
@@ -174,7 +175,8 @@ void scroll(benchmark::State &state, bool remote)
             if (y >= end)
                 break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         // The rows the list let go are deleted later; no event loop runs here to do it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -250,8 +252,9 @@ int main(int argc, char **argv)
     const double floor = reporter.median("BM_ScrollDecodedPictures");
     const double remote = reporter.median("BM_ScrollRemotePictures");
     if (floor > 0)
-        std::printf("Scroll through %d pictures, median: remote %.1f ms, already decoded %.1f ms; ratio %.2f\n",
-                    pictureCount, remote, floor, remote / floor);
+        std::printf(
+            "Scroll through %d pictures, median: remote %.1f ms, already decoded %.1f ms; ratio %.2f\n",
+            pictureCount, remote, floor, remote / floor);
     benchmark::Shutdown();
     return 0;
 }
