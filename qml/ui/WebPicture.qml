@@ -50,10 +50,17 @@ Item {
         image: picture.image
         visible: picture.loaded
     }
-    PicturePlaceholder {
-        objectName: "picturePlaceholder"
+    // Made only when it shows: a list of pictures would otherwise build one for every row.
+    Loader {
+        id: retryPlaceholder
         anchors.fill: parent
-        visible: root.retryable && picture.failed && !picture.loaded
-        onRetry: picture.retry()
+        active: root.retryable && picture.failed && !picture.loaded
+        sourceComponent: PicturePlaceholder {
+            objectName: "picturePlaceholder"
+        }
+    }
+    Connections {
+        target: retryPlaceholder.item as PicturePlaceholder
+        function onRetry() { picture.retry() }
     }
 }

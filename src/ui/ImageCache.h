@@ -26,7 +26,8 @@ public:
     static constexpr qint64 totalCostLimit = PictureCache::totalCostLimit;
 
     TemporaryImageCache()
-        : m_pictures(std::make_shared<PictureCache>(std::make_shared<ImageMemoryCache>(countLimit, totalCostLimit)))
+        : m_pictures(
+              std::make_shared<PictureCache>(std::make_shared<ImageMemoryCache>(countLimit, totalCostLimit)))
     {
     }
     explicit TemporaryImageCache(std::shared_ptr<PictureCache> pictures) : m_pictures(std::move(pictures)) {}

@@ -74,8 +74,9 @@ void PictureCache::store(const QUrl &url, const Picture &picture)
         m_disk->store(url, picture.statusCode, picture.bytes);
 }
 
-PictureFetch PictureLoader::load(const QUrl &url, const std::shared_ptr<PictureCache> &cache, QObject *context,
-                                 PictureSession::Completion completion, const Options &options)
+PictureFetch PictureLoader::load(const QUrl &url, const std::shared_ptr<PictureCache> &cache,
+                                 QObject *context, PictureSession::Completion completion,
+                                 const Options &options)
 {
     PictureSession *session = options.session ? options.session : PictureSession::shared();
     if (cache && !options.skipMemory) {
@@ -108,6 +109,7 @@ PictureFetch PictureLoader::load(const QUrl &url, const std::shared_ptr<PictureC
         }
     }
     return session->fetch(
-        url, nullptr, [keepAndHand](Result<Picture, AnyError> result) { keepAndHand(true, std::move(result)); },
+        url, nullptr,
+        [keepAndHand](Result<Picture, AnyError> result) { keepAndHand(true, std::move(result)); },
         options.decodePool);
 }

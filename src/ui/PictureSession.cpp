@@ -73,7 +73,8 @@ namespace {
 // The completion of one fetch: on the main thread, unless the fetch was cancelled or its context is
 // gone. The fetch counts as network activity until then.
 std::function<void(Result<Picture, AnyError>)> finisher(const std::shared_ptr<PictureFetch::State> &state,
-                                                       QObject *context, PictureSession::Completion completion)
+                                                        QObject *context,
+                                                        PictureSession::Completion completion)
 {
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
@@ -107,7 +108,8 @@ void decodeOn(QThreadPool *decodePool, QByteArray bytes, QUrl url, int status,
 
 } // namespace
 
-PictureFetch PictureSession::deliver(QObject *context, Completion completion, Result<Picture, AnyError> result)
+PictureFetch PictureSession::deliver(QObject *context, Completion completion,
+                                     Result<Picture, AnyError> result)
 {
     PictureFetch handle;
     handle.m_state = std::make_shared<PictureFetch::State>();

@@ -78,20 +78,23 @@ void MaterialPicture::load()
     // Past the memory cache: an animated picture's frames need its bytes.
     PictureLoader::Options options;
     options.skipMemory = true;
-    PictureLoader::load(address, PictureCache::shared(), this, [this](Result<Picture, AnyError> result) {
-        m_loading = false;
-        if (result.isFailure()) {
-            setFailed(true);
-            return;
-        }
-        // Decoded again here for the frames of an animated picture; the loader decoded the first.
-        QList<Frame> frames = decodeFrames(result.value().bytes);
-        if (frames.isEmpty()) {
-            setFailed(true);
-            return;
-        }
-        showFrames(std::move(frames));
-    }, options);
+    PictureLoader::load(
+        address, PictureCache::shared(), this,
+        [this](Result<Picture, AnyError> result) {
+            m_loading = false;
+            if (result.isFailure()) {
+                setFailed(true);
+                return;
+            }
+            // Decoded again here for the frames of an animated picture; the loader decoded the first.
+            QList<Frame> frames = decodeFrames(result.value().bytes);
+            if (frames.isEmpty()) {
+                setFailed(true);
+                return;
+            }
+            showFrames(std::move(frames));
+        },
+        options);
 }
 
 void MaterialPicture::setFailed(bool failed)

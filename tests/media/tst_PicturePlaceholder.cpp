@@ -181,7 +181,8 @@ private slots:
         QVERIFY(waitUntil([&] { return screen.isShown(QStringLiteral("picture")); }, 10000));
         QVERIFY(!screen.isShown(QStringLiteral("picturePlaceholder")));
         QQuickItem *shown = screen.item(QStringLiteral("picture"));
-        QTRY_COMPARE(pixelAt(screen, shown, QPointF(shown->width() / 2, shown->height() / 2)), QColor(Qt::red));
+        QTRY_COMPARE(pixelAt(screen, shown, QPointF(shown->width() / 2, shown->height() / 2)),
+                     QColor(Qt::red));
         QCOMPARE(m_server.requestsFor(path.toUtf8()), failedRequests + 1);
     }
 

@@ -390,7 +390,8 @@ private slots:
         const auto first = std::make_shared<PictureCache>(nullptr, disk);
         const QUrl address = url(path);
         std::optional<Result<Picture, AnyError>> outcome;
-        PictureLoader::load(address, first, nullptr, [&](Result<Picture, AnyError> result) { outcome = result; });
+        PictureLoader::load(address, first, nullptr,
+                            [&](Result<Picture, AnyError> result) { outcome = result; });
         QVERIFY(!outcome);
         QVERIFY(waitUntil([&] { return outcome.has_value(); }, 10000));
         QCOMPARE(outcome->isSuccess(), kept);
@@ -400,7 +401,8 @@ private slots:
         // A new process's memory over the same disk.
         const auto second = std::make_shared<PictureCache>(nullptr, disk);
         outcome.reset();
-        PictureLoader::load(address, second, nullptr, [&](Result<Picture, AnyError> result) { outcome = result; });
+        PictureLoader::load(address, second, nullptr,
+                            [&](Result<Picture, AnyError> result) { outcome = result; });
         QVERIFY(waitUntil([&] { return outcome.has_value(); }, 10000));
         QCOMPARE(outcome->isSuccess(), kept);
         QCOMPARE(server.requestsFor(path.toUtf8()), kept ? 1 : 2);
