@@ -20,7 +20,8 @@ class QThreadPool;
 // files go first.
 class ImageResponseCache {
 public:
-    static constexpr qint64 maximumSize = 200LL * 1024 * 1024;
+    // The size Qt's network disk cache keeps by default.
+    static constexpr qint64 maximumSize = 50LL * 1024 * 1024;
 
     explicit ImageResponseCache(const QString &directory);
 
