@@ -1,7 +1,7 @@
 #include "media/SnippetPicture.h"
 
 #include "kit/Console.h"
-#include "ui/ImageLoad.h"
+#include "ui/PictureSession.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ RemotePicture::Policy viewerPolicy()
     policy.failureClears = true;
     policy.cachedAtOnce = true;
     // One picture decoded at a time, as the viewer's pages come in order.
-    policy.decodePool = ImageLoad::imageProcessingPool();
+    policy.decodePool = PictureSession::serialDecodePool();
     return policy;
 }
 

@@ -1,8 +1,5 @@
 #include "ui/ImageLoad.h"
 
-#include <QCoreApplication>
-#include <QThreadPool>
-
 ImageLoad::ImageLoad(QUrl url, std::shared_ptr<ImageCache> cache, PictureSession *session, QObject *parent)
     : QObject(parent), m_url(std::move(url)), m_cache(std::move(cache)),
       m_session(session ? session : PictureSession::shared())
@@ -16,13 +13,7 @@ ImageLoad::~ImageLoad()
 
 QThreadPool *ImageLoad::imageProcessingPool()
 {
-    static QThreadPool *const pool = [] {
-        auto *serial = new QThreadPool(QCoreApplication::instance());
-        serial->setObjectName(QStringLiteral("image-processing"));
-        serial->setMaxThreadCount(1);
-        return serial;
-    }();
-    return pool;
+    return PictureSession::serialDecodePool();
 }
 
 void ImageLoad::load()

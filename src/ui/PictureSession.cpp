@@ -61,6 +61,17 @@ PictureSession *PictureSession::shared()
     return session;
 }
 
+QThreadPool *PictureSession::serialDecodePool()
+{
+    static QThreadPool *const pool = [] {
+        auto *serial = new QThreadPool(QCoreApplication::instance());
+        serial->setObjectName(QStringLiteral("image-processing"));
+        serial->setMaxThreadCount(1);
+        return serial;
+    }();
+    return pool;
+}
+
 bool PictureSession::isFetchable(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();

@@ -97,6 +97,9 @@ public:
 
     static bool isFetchable(const QUrl &url);
 
+    // One "image-processing" thread for views that decode their pictures one after the other.
+    static QThreadPool *serialDecodePool();
+
     // Fetches and decodes (on `decodePool`, the global pool by default). When `context` is given, the
     // completion is dropped once the context is gone.
     PictureFetch fetch(const QUrl &url, QObject *context, Completion completion,
