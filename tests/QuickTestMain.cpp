@@ -1,3 +1,4 @@
+#include "RefusedScreens.h"
 #include "SimulatedCaptureGuard.h"
 #include "api/ApiEndpoint.h"
 #include "auth/BrowserOpener.h"
@@ -98,6 +99,15 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // A screen opened wrongly fails the running test. QtTest takes the log over for each file
+        // after this, so the check goes over it once the file's tests run.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_finished)
+                    RefusedScreens::install();
+            },
+            Qt::QueuedConnection);
         // Wheels reach a popup over another popup, as in the app's window.
         PopupWheelRouting::install();
         // The learner's catalogue is in place before the first screen, as at the app's start.
@@ -118,7 +128,15 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("BrowserDouble"), &m_browser);
     }
 
+    // The last test file has run: the log goes back to QtTest, which closes it.
+    void cleanupTestCase()
+    {
+        m_finished = true;
+        RefusedScreens::uninstall();
+    }
+
 private:
+    bool m_finished = false;
     ItemGrabber m_grabber;
     StoredDefaults m_defaults;
     SimulatedCaptureGuard m_capture;

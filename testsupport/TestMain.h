@@ -5,7 +5,10 @@
 // the folder's program runs the one test its first argument names ("<program> tst_Name [QtTest
 // options]"), each in a process of its own as before. The application object is made as QtTest's macro
 // of the same name makes it, and the program's name (argv[0], from which Qt takes the application
-// name) is the one the test's own program had: "<folder>_tst_Name".
+// name) is the one the test's own program had: "<folder>_tst_Name". A screen opened wrongly fails the
+// running test (RefusedScreens.h).
+
+#include "RefusedScreens.h"
 
 #include <QtTest/qtest.h>
 
@@ -26,7 +29,7 @@ bool add(const char *sourceFile, Run run);
         __VA_ARGS__                                                                                          \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        return RefusedScreens::exec(&tc, argc, argv);                                                        \
     }                                                                                                        \
     [[maybe_unused]] const bool velmoraRegistered##TestObject =                                              \
         TestMain::add(__FILE__, velmoraRun##TestObject);                                                     \

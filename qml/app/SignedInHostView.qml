@@ -28,7 +28,8 @@ Rectangle {
     }
 
     // A pushed screen; its origin is "target" (a pending target's screen) or "opened" (asked for
-    // through a navigation interface).
+    // through a navigation interface). The host's environment is lent to it: it takes what its kind
+    // declares.
     Component {
         id: pushedScreen
         ScreenLoader {}
@@ -36,7 +37,8 @@ Rectangle {
 
     function pushScreen(kind: int, identifier: string, args: var, origin: string) {
         const screen = stack.push(pushedScreen, { kind: kind, identifier: identifier, arguments: args,
-                                                  origin: origin }) as ScreenLoader
+                                                  lent: root.host ? root.host.environment : ({}), origin: origin })
+                           as ScreenLoader
         screen.dismissRequested.connect(function() { root.popScreen(screen) })
     }
 
@@ -66,9 +68,7 @@ Rectangle {
             const top = stack.currentItem as ScreenLoader
             const panels = hostPanelsLoader.item as HostPanelsLayer
             if (lastCourseVM.showContainerView && panels && panels.resumePageShown) {
-                root.pushScreen(ScreenKinds.ScreenKind.container, "",
-                                Object.assign({}, root.host.environment, lastCourseVM.playerArguments()),
-                                "resume")
+                root.pushScreen(ScreenKinds.ScreenKind.container, "", lastCourseVM.playerArguments(), "resume")
             } else if (!lastCourseVM.showContainerView && top && top.origin === "resume") {
                 stack.pop()
             }
@@ -85,7 +85,7 @@ Rectangle {
             if (top && top.origin === "target")
                 stack.pop()
         }
-        function onOpenScreenRequested(kind: int) { root.pushScreen(kind, "", root.host.environment, "opened") }
+        function onOpenScreenRequested(kind: int) { root.pushScreen(kind, "", {}, "opened") }
     }
 
     StackView {
@@ -125,7 +125,7 @@ Rectangle {
             visible: root.linkPending
             kind: root.linkPending ? ScreenKinds.ScreenKind.linkLanding : -1
             identifier: root.linkPending ? root.host.linkNavigation.path : ""
-            arguments: root.host ? root.host.environment : ({})
+            lent: root.host ? root.host.environment : ({})
             canGoBack: false
         }
 

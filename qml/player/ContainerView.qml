@@ -96,20 +96,9 @@ HideWithScreenshot {
                 objectName: "questionScreen",
                 kind: ScreenKinds.ScreenKind.testInterface,
                 identifier: vm ? String(vm.secondaryId) : "",
-                arguments: {
-                    questionSets: testVM.questionSets,
-                    secondary: vm ? vm.secondaryValue : undefined,
-                    secondaryId: vm ? vm.secondaryId : 0,
-                    timeRemaning: vm ? vm.timeRemaning : 0,
-                    courseCompletion: null,
-                    observeChange: function () {},
-                    navigate: true,
-                    vm: vm,
-                    containerViewModel: vm,
-                    testVM: testVM,
-                    docVM: docVM,
-                    feedBackViewModel: feedBackViewModel
-                }
+                arguments: TestScreens.testInterface(testVM, vm, vm ? vm.secondaryValue : undefined,
+                                                     vm ? vm.secondaryId : 0, vm ? vm.timeRemaning : 0,
+                                                     docVM, feedBackViewModel)
             })
             if (screen)
                 (screen as ScreenLoader).dismissRequested.connect(() => { root.navigate = false })

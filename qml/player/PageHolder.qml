@@ -42,7 +42,8 @@ Item {
             objectName: "itemPage",
             kind: vm.pageKind,
             identifier: String(vm.secondaryId),
-            arguments: {
+            // Lent to the page of every kind: each takes what its kind declares.
+            lent: {
                 vm: vm,
                 containerViewModel: vm,
                 testVM: testVM,

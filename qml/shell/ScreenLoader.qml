@@ -1,9 +1,11 @@
 import QtQuick
 import Velmora
 
-// Shows the registered screen of a kind, handing it the arguments its registration names, or, for a
-// kind nobody registered, the plain page that names the kind and the id and offers a way back. Either
-// one asks to be closed through `dismissRequested`; the owner closes it.
+// Shows the registered screen of a kind, handing it the arguments its registration declares, or, for a
+// kind nobody registered, the plain page that names the kind and the id and offers a way back. An open
+// the registry refuses (an argument missing, unknown or of another type) shows the kind's not-found
+// page instead of the screen. Each one asks to be closed through `dismissRequested`; the owner closes
+// it.
 Item {
     id: root
 
@@ -13,12 +15,17 @@ Item {
     property bool canGoBack: true
     // The id the screen is opened for, shown on the unregistered page ("" for none).
     property string identifier: ""
-    // The opener's arguments by name; the screen receives those its registration names.
+    // The opener's arguments by name, each one the kind declares.
     property var arguments: ({})
+    // The objects the owner lends every screen it opens (the host's environment, the player's view
+    // models): the screen takes those its kind declares.
+    property var lent: ({})
     // What the opener pushed it for, kept for the opener ("" for none).
     property string origin: ""
 
     readonly property bool registered: loader.registered
+    // The registry refused the open: the not-found page is shown.
+    readonly property bool refused: loader.refused
     readonly property Item screen: loader.item as Item
 
     signal dismissRequested()
@@ -33,11 +40,13 @@ Item {
         id: loader
 
         property bool registered: false
+        property bool refused: false
         property bool completed: false
 
         anchors.fill: parent
 
         function load() {
+            refused = false
             if (root.kind < 0) {
                 registered = false
                 source = ""
@@ -45,8 +54,22 @@ Item {
             }
             registered = ScreenRegistry.isRegistered(root.kind)
             if (registered) {
-                setSource(ScreenRegistry.component(root.kind),
-                          ScreenRegistry.argumentsFor(root.kind, root.arguments))
+                const taken = ScreenRegistry.argumentsFor(root.kind, root.arguments ?? {}, root.lent ?? {})
+                if (taken !== undefined) {
+                    setSource(ScreenRegistry.component(root.kind), taken)
+                    return
+                }
+                refused = true
+                const notFound = ScreenRegistry.notFound(root.kind)
+                if (notFound.toString() !== "") {
+                    setSource(notFound, {})
+                } else {
+                    setSource("UnregisteredScreen.qml", {
+                        kindName: ScreenRegistry.kindName(root.kind),
+                        identifier: root.identifier,
+                        canGoBack: root.canGoBack
+                    })
+                }
             } else {
                 ScreenRegistry.reportUnregistered(root.kind, root.identifier)
                 setSource("UnregisteredScreen.qml", {
@@ -62,6 +85,8 @@ Item {
         target: loader.item
         ignoreUnknownSignals: true
         function onDismissRequested() { root.dismissRequested() }
+        // The content-unavailable pages (a kind's not-found page) ask to close this way.
+        function onDismiss() { root.dismissRequested() }
     }
 
     Component.onCompleted: {

@@ -8,35 +8,19 @@ Item {
     id: root
 
     property url url
-    readonly property alias picture: picture
+    readonly property alias picture: view.picture
 
     implicitWidth: 44
     implicitHeight: 44
 
-    RemotePicture {
-        id: picture
-        storedUserPicture: true
-    }
-    Component.onCompleted: picture.load()
-
-    Item {
+    WebPicture {
+        id: view
         anchors.centerIn: parent
         width: 44
         height: 44
         scale: 0.8
-
-        AssetImage {
-            objectName: "placeholder"
-            anchors.fill: parent
-            name: "avatar.jpg"
-            visible: !picture.loaded
-        }
-        PictureItem {
-            objectName: "picture"
-            anchors.fill: parent
-            image: picture.image
-            cornerRadius: 22
-            visible: picture.loaded
-        }
+        storedUserPicture: true
+        placeholderName: "avatar.jpg"
+        cornerRadius: 22
     }
 }

@@ -7,33 +7,20 @@ Item {
     id: root
 
     property url url
-    readonly property alias picture: picture
+    readonly property alias picture: view.picture
 
     implicitWidth: 300
     implicitHeight: 150
     height: 150
     clip: true
 
-    RemotePicture {
-        id: picture
-        url: root.url
-        onUrlChanged: load()
-    }
-    Component.onCompleted: picture.load()
-
-    AssetImage {
-        objectName: "placeholder"
+    WebPicture {
+        id: view
         anchors.fill: parent
-        name: "courseItem"
-        fillMode: Image.PreserveAspectCrop
-        visible: !picture.loaded
-    }
-    PictureItem {
-        objectName: "picture"
-        anchors.fill: parent
-        image: picture.image
+        source: root.url
+        placeholderName: "courseItem"
+        placeholderFillMode: Image.PreserveAspectCrop
         fillMode: PictureItem.PreserveAspectCrop
-        visible: picture.loaded
     }
     Rectangle {
         objectName: "veil"

@@ -126,26 +126,13 @@ Rectangle {
                 height: 184
                 clip: true
 
-                RemotePicture {
-                    id: picture
-                    url: card.thumbnailUrl
-                    onUrlChanged: load()
-                }
-                Component.onCompleted: picture.load()
-
-                AssetImage {
-                    objectName: "thumbnailPlaceholder"
-                    anchors.fill: parent
-                    name: "courseItem"
-                    fillMode: Image.PreserveAspectCrop
-                    visible: !picture.loaded
-                }
-                PictureItem {
+                WebPicture {
                     objectName: "thumbnailPicture"
                     anchors.fill: parent
-                    image: picture.image
+                    source: card.thumbnailUrl
+                    placeholderName: "courseItem"
+                    placeholderFillMode: Image.PreserveAspectCrop
                     fillMode: PictureItem.PreserveAspectCrop
-                    visible: picture.loaded
                 }
                 AssetImage {
                     objectName: "playMark"

@@ -46,9 +46,8 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
     connect(this, &SignedInHost::tabChanged, this, &SignedInHost::traceTabArea);
     connect(m_pushTargets, &PushTargets::pushRequested, this,
             [this](ScreenKind kind, const QString &identifier, const QVariantMap &arguments) {
-                QVariantMap handed = environment();
-                handed.insert(arguments);
-                emit targetPushRequested(static_cast<int>(kind), identifier, handed);
+                // The screen also takes what it declares of the environment, which the view lends.
+                emit targetPushRequested(static_cast<int>(kind), identifier, arguments);
             });
     connect(m_pushTargets, &PushTargets::popRequested, this, &SignedInHost::targetPopRequested);
     connect(m_navigation, &ShellNavigation::openRequested, this,

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QStringList>
+#include "shell/ScreenRegistry.h"
 
-class ScreenRegistry;
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class TestViewModel;
 
 // The course player's test pages that this area builds: the intro of a test item, and the question
 // screen the player pushes for an attempt.
@@ -11,11 +14,34 @@ namespace TestPages {
 // Registers the test intro (TestIntroView.qml) as the page of a test item (the `testIntro` kind).
 void registerTestIntro(ScreenRegistry &registry);
 
-// The arguments the test intro takes.
-QStringList testIntroArguments();
+// The arguments the test intro takes: the player, the item (a Secondary) and the instructor-led flag.
+ScreenArguments testIntroArguments();
 // Registers the question screen (TestInterfaceView.qml) as the `testInterface` kind.
 void registerTestInterface(ScreenRegistry &registry);
 // The arguments the `testInterface` kind takes, as the player pushes it.
-QStringList testInterfaceArguments();
+ScreenArguments testInterfaceArguments();
+
+// The question screen of an attempt of `testVM`'s test, pushed by `player` (a ContainerViewModel, or
+// none) on its current item (a Secondary, or undefined without a player): the item's id and the time
+// left, the documents and the feedback state the player lends.
+ScreenOpen openTestInterface(TestViewModel *testVM, QObject *player, const QVariant &secondary,
+                             double secondaryId, double timeRemaning, QObject *docVM,
+                             QObject *feedBackViewModel);
 
 } // namespace TestPages
+
+// The test pages' typed openers, offered to the screens: each gives the arguments of its kind.
+class TestScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit TestScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // TestPages::openTestInterface's arguments.
+    Q_INVOKABLE static QVariantMap testInterface(TestViewModel *testVM, QObject *player,
+                                                 const QVariant &secondary, double secondaryId,
+                                                 double timeRemaning, QObject *docVM,
+                                                 QObject *feedBackViewModel);
+};

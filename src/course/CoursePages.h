@@ -1,12 +1,39 @@
 #pragma once
 
-class ScreenRegistry;
+#include "course/Course.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The course screens this area builds for the screen registry.
 namespace CoursePages {
 
+// The arguments of the `selfPacedMain` kind: the course ("selfPacedCourse", a Course) and whether it
+// was reached from the feedback flow ("isFromFeedBack").
+ScreenArguments selfPacedArguments();
+
 // Registers the self-paced course entry (SelfPacedMainView.qml) as the `selfPacedMain` kind, the
-// course destination of pushes and links; it takes the course as "selfPacedCourse".
+// course destination of pushes and links. A refused open shows the deleted-course page.
 void registerEntry(ScreenRegistry &registry);
 
+// Opens the course entry on `course`.
+ScreenOpen openSelfPaced(const Course &course);
+// The same, telling the entry whether the course was reached from the feedback flow.
+ScreenOpen openSelfPaced(const Course &course, bool isFromFeedBack);
+
 } // namespace CoursePages
+
+// The course screens' typed openers, offered to the screens: each gives the arguments of its kind.
+class CourseScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit CourseScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // CoursePages::openSelfPaced's arguments; `course` is a Course (as the course lists hand it).
+    // Anything else is handed as it is, and the registry refuses the open.
+    Q_INVOKABLE static QVariantMap selfPaced(const QVariant &course, bool isFromFeedBack = false);
+};

@@ -1,5 +1,7 @@
 #include "course/SelfPacedMainViewModel.h"
 
+#include "shell/ScreenRegistry.h"
+
 SelfPacedMainViewModel::SelfPacedMainViewModel(QObject *parent)
     : QObject(parent), m_viewModel(new CourseDetailViewModel(Course::sample(), this))
 {
@@ -46,23 +48,31 @@ bool SelfPacedMainViewModel::isNoConnection(const CourseDetailViewModel::DetailS
 
 void SelfPacedMainViewModel::setSelfPacedCourse(const QVariant &course)
 {
-    m_course = course.canConvert<Course>() ? course.value<Course>() : Course::sample();
+    const bool refused = course.isValid() && course.metaType() != QMetaType::fromType<Course>();
+    if (refused)
+        qCWarning(lcScreenArguments) << "refused to open screen selfPacedMain : argument selfPacedCourse:"
+                                     << course.metaType().name() << ", not Course";
+    m_refused = refused;
+    m_course = course.metaType() == QMetaType::fromType<Course>() ? course.value<Course>() : Course::sample();
     emit selfPacedCourseChanged();
+    updateContent();
 }
 
 void SelfPacedMainViewModel::appeared()
 {
-    m_viewModel->retry(m_course.id);
+    if (!m_refused)
+        m_viewModel->retry(m_course.id);
 }
 
 void SelfPacedMainViewModel::retry()
 {
-    m_viewModel->retry(m_course.id);
+    if (!m_refused)
+        m_viewModel->retry(m_course.id);
 }
 
 void SelfPacedMainViewModel::updateContent()
 {
-    const Content content = contentFor(m_viewModel->viewState());
+    const Content content = m_refused ? Content::deleted : contentFor(m_viewModel->viewState());
     // A reload that ends where it was still tells the screen: the status code may differ.
     m_content = content;
     emit contentChanged();

@@ -15,7 +15,9 @@
 class SelfPacedMainViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The course to open, a Course; only its id is read. Absent or unreadable is Course::sample().
+    // The course to open, a Course; only its id is read. Absent is Course::sample() (a routed push
+    // that carries no course), which ends on the deleted-course page. A value that is not a Course is
+    // refused: the deleted-course page at once, with no request and never the sample's.
     Q_PROPERTY(QVariant selfPacedCourse READ selfPacedCourseValue WRITE setSelfPacedCourse NOTIFY
                    selfPacedCourseChanged)
     Q_PROPERTY(CourseDetailViewModel *viewModel READ viewModel CONSTANT)
@@ -72,6 +74,8 @@ private:
     void updateContent();
 
     Course m_course = Course::sample();
+    // The course given was not a Course: nothing is loaded.
+    bool m_refused = false;
     CourseDetailViewModel *m_viewModel = nullptr;
     Content m_content = Content::loading;
 };

@@ -1,50 +1,39 @@
 #include "media/SnippetPicture.h"
 
 #include "kit/Console.h"
-#include "ui/ImageLoad.h"
+#include "ui/PictureSession.h"
 
-SnippetPicture::SnippetPicture(QObject *parent) : QObject(parent) {}
+namespace {
 
-SnippetPicture::~SnippetPicture() = default;
-
-QImage SnippetPicture::image() const
+RemotePicture::Policy viewerPolicy()
 {
-    return m_load ? m_load->image() : QImage();
+    RemotePicture::Policy policy;
+    policy.unfetchableFails = true;
+    policy.failureClears = true;
+    policy.cachedAtOnce = true;
+    // One picture decoded at a time, as the viewer's pages come in order.
+    policy.decodePool = PictureSession::serialDecodePool();
+    return policy;
 }
+
+} // namespace
+
+SnippetPicture::SnippetPicture(QObject *parent) : RemotePicture(viewerPolicy(), parent) {}
 
 void SnippetPicture::setSource(const QUrl &source)
 {
-    if (source == m_source && (m_load || source.isEmpty()))
+    if (source == url() && (m_sourceSet || source.isEmpty()))
         return;
-    m_source = source;
-    m_load.reset();
-    setFailed(false);
-    if (!source.isEmpty()) {
-        m_load = std::make_unique<ImageLoad>(source, ImageCacheKey::defaultValue());
-        connect(m_load.get(), &ImageLoad::imageChanged, this, &SnippetPicture::imageChanged);
-        connect(m_load.get(), &ImageLoad::loadFailed, this, [this](const QString &description) {
-            Console::print(lcMedia, QStringLiteral("Image loading failed with error: ") + description);
-            setFailed(true);
-        });
-    }
+    clear();
+    setUrl(source);
+    m_sourceSet = !source.isEmpty();
     emit sourceChanged();
     emit imageChanged();
-    if (m_load)
-        m_load->load();
+    if (m_sourceSet)
+        load();
 }
 
-void SnippetPicture::retry()
+void SnippetPicture::report(const QString &description)
 {
-    if (!m_load || !m_failed)
-        return;
-    setFailed(false);
-    m_load->load();
-}
-
-void SnippetPicture::setFailed(bool failed)
-{
-    if (m_failed == failed)
-        return;
-    m_failed = failed;
-    emit failedChanged();
+    Console::print(lcMedia, QStringLiteral("Image loading failed with error: ") + description);
 }

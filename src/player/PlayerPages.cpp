@@ -1,25 +1,40 @@
 #include "player/PlayerPages.h"
 
-#include "shell/ScreenRegistry.h"
+#include "course/CourseDetail.h"
+#include "course/Primary.h"
 
 #include <QUrl>
+
+ScreenArguments PlayerPages::sessionPageArguments()
+{
+    return {ScreenArgument::of<Secondary>(QStringLiteral("secondary"))};
+}
 
 void PlayerPages::registerSessionPage(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::session, QUrl(QStringLiteral("qrc:/Velmora/SessionPage.qml")),
-                          {QStringLiteral("secondary")});
+                          sessionPageArguments());
 }
 
-QStringList PlayerPages::playerArguments()
+ScreenArguments PlayerPages::playerArguments()
 {
-    return {QStringLiteral("primaryDetail"),      QStringLiteral("coursDetail"),
-            QStringLiteral("primaryIndex"),       QStringLiteral("secondaryIndex"),
-            QStringLiteral("isDetailActive"),     QStringLiteral("isUnitCompleted"),
-            QStringLiteral("latestUnitIndex"),    QStringLiteral("showOverlay"),
-            QStringLiteral("isActiveFromFeed"),   QStringLiteral("showCompletionScreen"),
-            QStringLiteral("showFeedBackScreen"), QStringLiteral("showScrubbingAlert"),
-            QStringLiteral("feedBackViewModel"),  QStringLiteral("leastOpenPrimaryIndex"),
-            QStringLiteral("leastOpenPrimaryId"), QStringLiteral("leastOpenSecondaryIndex")};
+    using Need = ScreenArgument::Need;
+    const auto flag = [](const char *name) {
+        return ScreenArgument::of<bool>(QString::fromLatin1(name), Need::optional);
+    };
+    const auto index = [](const char *name) {
+        return ScreenArgument::of<int>(QString::fromLatin1(name), Need::optional);
+    };
+    return {ScreenArgument::of<PrimaryDetail>(QStringLiteral("primaryDetail"), Need::optional),
+            ScreenArgument::of<CourseDetail>(QStringLiteral("coursDetail"), Need::optional),
+            index("primaryIndex"), index("secondaryIndex"), flag("isDetailActive"), flag("isUnitCompleted"),
+            index("latestUnitIndex"), flag("showOverlay"), flag("isActiveFromFeed"),
+            flag("showCompletionScreen"), flag("showFeedBackScreen"), flag("showScrubbingAlert"),
+            ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
+            // The course's drip-lock values: a number, or undefined while none is known.
+            ScreenArgument::anyValue(QStringLiteral("leastOpenPrimaryIndex")),
+            ScreenArgument::anyValue(QStringLiteral("leastOpenPrimaryId")),
+            ScreenArgument::anyValue(QStringLiteral("leastOpenSecondaryIndex"))};
 }
 
 void PlayerPages::registerPlayer(ScreenRegistry &registry)

@@ -11,8 +11,7 @@ public:
     {
         for (ScreenKind kind : kinds()) {
             // A kind the app registered gets its own page back when the step ends.
-            m_previous.append(
-                {ScreenRegistry::shared().component(kind), ScreenRegistry::shared().arguments(kind)});
+            m_previous.append(ScreenRegistry::shared().registration(kind));
             ScreenRegistry::shared().registerKind(kind,
                                                   QUrl(QStringLiteral("qrc:/Velmora/TourScreenDouble.qml")),
                                                   {QStringLiteral("kindName")});
@@ -22,16 +21,15 @@ public:
     {
         const QList<ScreenKind> all = kinds();
         for (qsizetype i = 0; i < all.size(); ++i) {
-            const auto &[component, arguments] = m_previous.at(i);
-            if (component.isEmpty())
-                ScreenRegistry::shared().unregisterKind(all.at(i));
+            if (const std::optional<ScreenRegistry::Registration> &previous = m_previous.at(i))
+                ScreenRegistry::shared().registerKind(all.at(i), *previous);
             else
-                ScreenRegistry::shared().registerKind(all.at(i), component, arguments);
+                ScreenRegistry::shared().unregisterKind(all.at(i));
         }
     }
 
 private:
-    QList<std::pair<QUrl, QStringList>> m_previous;
+    QList<std::optional<ScreenRegistry::Registration>> m_previous;
 
     static QList<ScreenKind> kinds()
     {

@@ -7,6 +7,7 @@
 #include "base/ZvUserDefault.h"
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/CoursePages.h"
 #include "ilt/ILTCourses.h"
 #include "kit/Console.h"
 #include "shell/HostState.h"
@@ -229,9 +230,9 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
         withHost(ScreenKind::booksDetailsMain, QStringLiteral("bookId"),
                  ContentUnavailablePage::ErrorDeletedBook, {{QStringLiteral("initHasRun"), false}});
     } else if (type == QLatin1String("preview")) {
-        destination.kind = ScreenKind::selfPacedMain;
-        destination.arguments = {
-            {QStringLiteral("selfPacedCourse"), QVariant::fromValue(coursePlaceholder(id))}};
+        const ScreenOpen open = CoursePages::openSelfPaced(coursePlaceholder(id));
+        destination.kind = open.kind;
+        destination.arguments = open.arguments;
     } else if (type == QLatin1String("iltCourse")) {
         destination.kind = ScreenKind::iltMain;
         destination.arguments = {
@@ -248,9 +249,14 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
 
 void LinkLanding::registerScreen(ScreenRegistry &registry)
 {
-    registry.registerKind(ScreenKind::linkLanding, QUrl(QStringLiteral("qrc:/Velmora/LinkLandingView.qml")),
-                          {QStringLiteral("universalLinkNavigation"), QStringLiteral("hostState"),
-                           QStringLiteral("courseViewModel"), QStringLiteral("mainViewModel")});
+    // What the host lends: the landing reads the link and hands the screens it opens the host's state
+    // and view models.
+    registry.registerKind(
+        ScreenKind::linkLanding, QUrl(QStringLiteral("qrc:/Velmora/LinkLandingView.qml")),
+        {ScreenArgument::of<UniversalLinkNavigation *>(QStringLiteral("universalLinkNavigation")),
+         ScreenArgument::of<HostState *>(QStringLiteral("hostState")),
+         ScreenArgument::of<CourseDetailViewModel *>(QStringLiteral("courseViewModel")),
+         ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel"))});
 }
 
 LinkLanding::LinkLanding(QObject *parent) : QObject(parent) {}

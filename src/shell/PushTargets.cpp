@@ -1,5 +1,6 @@
 #include "shell/PushTargets.h"
 
+#include "course/CoursePages.h"
 #include "state/AppState.h"
 
 #include <QLoggingCategory>
@@ -18,11 +19,10 @@ PushTargets::PushTargets(AppState &state, QObject *parent) : QObject(parent), m_
 std::optional<PushTargets::Target> PushTargets::firstPending(const AppState &state)
 {
     const auto text = [](qint64 id) { return QString::number(id); };
-    if (const std::optional<Course> &course = state.course())
-        return Target{ScreenKind::selfPacedMain,
-                      text(course->id),
-                      {{QStringLiteral("selfPacedCourse"), QVariant::fromValue(*course)},
-                       {QStringLiteral("isFromFeedBack"), false}}};
+    if (const std::optional<Course> &course = state.course()) {
+        const ScreenOpen open = CoursePages::openSelfPaced(*course, false);
+        return Target{open.kind, text(course->id), open.arguments};
+    }
     if (const std::optional<qint64> id = state.announcementId())
         return Target{
             ScreenKind::announcementsDatailsMain, text(*id), {{QStringLiteral("announcementId"), *id}}};

@@ -4,11 +4,38 @@
 #include <QMetaEnum>
 
 Q_LOGGING_CATEGORY(lcScreens, "velmora.screens")
+// The refused opens: a warning here is a fault of the opener, and fails the test that makes it.
+Q_LOGGING_CATEGORY(lcScreenArguments, "velmora.screens.arguments")
 
 namespace {
 
 // Installed on the main thread at start-up and by tests; read on the main thread.
 ScreenRegistry *installedRegistry = nullptr;
+
+bool isNumber(const QMetaType &type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWholeNumber(const QMetaType &type)
+{
+    return isNumber(type) && type.id() != QMetaType::Double && type.id() != QMetaType::Float;
+}
+
+QString typeName(const QMetaType &type)
+{
+    return type.isValid() ? QString::fromLatin1(type.name()) : QStringLiteral("nothing");
+}
 
 } // namespace
 
@@ -30,10 +57,29 @@ void ScreenRegistry::setShared(ScreenRegistry *instance)
     installedRegistry = instance;
 }
 
+void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component, const ScreenArguments &arguments,
+                                  const QUrl &notFound)
+{
+    registerKind(kind, Registration{component, arguments, notFound});
+}
+
+void ScreenRegistry::registerKind(ScreenKind kind, const Registration &registration)
+{
+    m_registrations.insert(kind, registration);
+    emit registrationsChanged();
+}
+
 void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component, const QStringList &arguments)
 {
-    m_registrations.insert(kind, Registration{component, arguments});
-    emit registrationsChanged();
+    ScreenArguments untyped;
+    for (const QString &name : arguments)
+        untyped.append(ScreenArgument::anyValue(name));
+    registerKind(kind, Registration{component, untyped, QUrl(), false});
+}
+
+void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component)
+{
+    registerKind(kind, Registration{component, {}, QUrl(), false});
 }
 
 void ScreenRegistry::unregisterKind(ScreenKind kind)
@@ -47,6 +93,14 @@ bool ScreenRegistry::isRegistered(ScreenKind kind) const
     return m_registrations.contains(kind);
 }
 
+std::optional<ScreenRegistry::Registration> ScreenRegistry::registration(ScreenKind kind) const
+{
+    const auto found = m_registrations.constFind(kind);
+    if (found == m_registrations.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
 QUrl ScreenRegistry::component(ScreenKind kind) const
 {
     return m_registrations.value(kind).component;
@@ -54,18 +108,95 @@ QUrl ScreenRegistry::component(ScreenKind kind) const
 
 QStringList ScreenRegistry::arguments(ScreenKind kind) const
 {
-    return m_registrations.value(kind).arguments;
+    QStringList names;
+    for (const ScreenArgument &argument : m_registrations.value(kind).arguments)
+        names.append(argument.name);
+    return names;
 }
 
-QVariantMap ScreenRegistry::argumentsFor(ScreenKind kind, const QVariantMap &given) const
+QUrl ScreenRegistry::notFound(ScreenKind kind) const
+{
+    return m_registrations.value(kind).notFound;
+}
+
+bool ScreenRegistry::fits(const QMetaType &type, const QVariant &value)
+{
+    if (!type.isValid() || type == QMetaType::fromType<QVariant>())
+        return true;
+    const QMetaType given = value.metaType();
+    if (type.flags().testFlag(QMetaType::PointerToQObject)) {
+        // No object (null) is a value like any other; an object must be of the type or derive from it.
+        if (given == QMetaType::fromType<std::nullptr_t>())
+            return true;
+        if (!given.flags().testFlag(QMetaType::PointerToQObject))
+            return false;
+        const QObject *object = value.value<QObject *>();
+        return !object || object->metaObject()->inherits(type.metaObject());
+    }
+    if (isNumber(type)) {
+        // QML hands numbers as int or double: a whole double is a whole number.
+        if (!isNumber(given))
+            return false;
+        if (isWholeNumber(type) && !isWholeNumber(given)) {
+            const double number = value.toDouble();
+            return number == double(qint64(number));
+        }
+        return true;
+    }
+    if (type == QMetaType::fromType<QUrl>())
+        return given == type || given == QMetaType::fromType<QString>();
+    // Texts, flags, lists and records: the value is of the type itself. A record that arrives as
+    // anything else (a map, another record, null) does not convert.
+    return given == type;
+}
+
+QStringList ScreenRegistry::faults(const ScreenArguments &declared, const QVariantMap &given,
+                                   const QVariantMap &lent, QVariantMap *taken)
+{
+    QStringList found;
+    QVariantMap received;
+    for (auto it = given.cbegin(); it != given.cend(); ++it) {
+        const bool known =
+            std::any_of(declared.cbegin(), declared.cend(),
+                        [&](const ScreenArgument &argument) { return argument.name == it.key(); });
+        if (!known)
+            found.append(QStringLiteral("unknown argument %1").arg(it.key()));
+    }
+    for (const ScreenArgument &argument : declared) {
+        // An undefined value is an argument left out.
+        const QVariant value =
+            given.contains(argument.name) ? given.value(argument.name) : lent.value(argument.name);
+        if (!value.isValid()) {
+            if (argument.need == ScreenArgument::Need::required)
+                found.append(QStringLiteral("missing argument %1").arg(argument.name));
+            continue;
+        }
+        if (!fits(argument.type, value)) {
+            found.append(QStringLiteral("argument %1: %2, not %3")
+                             .arg(argument.name, typeName(value.metaType()), typeName(argument.type)));
+            continue;
+        }
+        received.insert(argument.name, value);
+    }
+    if (taken)
+        *taken = found.isEmpty() ? received : QVariantMap();
+    return found;
+}
+
+QVariant ScreenRegistry::argumentsFor(ScreenKind kind, const QVariantMap &given,
+                                      const QVariantMap &lent) const
 {
     QVariantMap taken;
-    for (const QString &argument : m_registrations.value(kind).arguments) {
-        if (given.contains(argument))
-            taken.insert(argument, given.value(argument));
-        else
-            qCWarning(lcScreens) << "screen" << ScreenKinds::name(kind) << "opened without its argument"
-                                 << argument;
+    const Registration registration = m_registrations.value(kind);
+    QVariantMap offered = lent;
+    if (!registration.declared)
+        offered.insert(given);
+    const QStringList found =
+        faults(registration.arguments, registration.declared ? given : QVariantMap(), offered, &taken);
+    if (!found.isEmpty()) {
+        qCWarning(lcScreenArguments).noquote()
+            << "refused to open screen" << ScreenKinds::name(kind) << ":" << found.join(QStringLiteral("; "));
+        return QVariant();
     }
     return taken;
 }

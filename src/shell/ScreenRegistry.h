@@ -3,23 +3,68 @@
 #include "shell/ScreenKinds.h"
 
 #include <QHash>
+#include <QList>
+#include <QLoggingCategory>
+#include <QMetaType>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
-// Which QML component stands for each screen kind, with the names of the arguments it takes. The
+#include <optional>
+
+// The refused opens of screens ("velmora.screens.arguments"); the test programs fail a test on its
+// warnings.
+Q_DECLARE_LOGGING_CATEGORY(lcScreenArguments)
+
+// One argument a screen kind takes: its name (the opener's key and the screen's property), the type
+// its value must have, and whether an opener may leave it out (the screen then keeps its own default).
+// An invalid type takes any value (the doubles that tests and tours register).
+struct ScreenArgument {
+    enum class Need { required, optional };
+
+    QString name;
+    QMetaType type;
+    Need need = Need::required;
+
+    template <class T> static ScreenArgument of(const QString &name, Need need = Need::required)
+    {
+        return {name, QMetaType::fromType<T>(), need};
+    }
+    static ScreenArgument anyValue(const QString &name, Need need = Need::optional)
+    {
+        return {name, QMetaType(), need};
+    }
+};
+
+// The arguments a kind takes, declared once beside its registration.
+using ScreenArguments = QList<ScreenArgument>;
+
+// One open of a screen, as a kind's typed opener writes it: the kind and its arguments by name.
+struct ScreenOpen {
+    ScreenKind kind;
+    QVariantMap arguments;
+};
+
+// Which QML component stands for each screen kind, with the arguments it takes and their types. The
 // area that builds a screen registers it; tests register doubles. The screens ask for a kind's
 // component (ScreenLoader); a kind without one shows the unregistered-screen page, which names the
-// kind and the id it was opened for and offers a way back.
+// kind and the id it was opened for and offers a way back. Every open is checked against the kind's
+// arguments: one that misses a required argument, names one the kind does not take, or hands a value
+// of another type is refused with a warning on "velmora.screens.arguments" (which fails a test) and
+// shows the kind's not-found page, never the screen with a stand-in value.
 class ScreenRegistry : public QObject {
     Q_OBJECT
 
 public:
     struct Registration {
         QUrl component;
-        // The arguments the screen takes, by name: the opener hands in exactly these.
-        QStringList arguments;
+        ScreenArguments arguments;
+        // Shown in place of the screen when an open is refused; empty: the plain refused page.
+        QUrl notFound;
+        // The arguments are the kind's declaration. A double's names are not: it takes those it names
+        // and leaves the rest, as the screen it stands in for has not declared its own yet.
+        bool declared = true;
     };
 
     explicit ScreenRegistry(QObject *parent = nullptr);
@@ -29,18 +74,42 @@ public:
     // The caller keeps ownership; nullptr goes back to the program's own.
     static void setShared(ScreenRegistry *instance);
 
-    // Registers (or replaces) the component of a kind. Invokable so that tours and screen tests can
-    // register doubles.
+    // Registers (or replaces) the component of a kind with its typed arguments.
+    void registerKind(ScreenKind kind, const QUrl &component, const ScreenArguments &arguments,
+                      const QUrl &notFound = QUrl());
+    void registerKind(ScreenKind kind, const Registration &registration);
+    // A double's registration (tours, screen tests): each named argument takes any value and may be
+    // left out; the opener's other arguments are left.
     Q_INVOKABLE void registerKind(ScreenKinds::ScreenKind kind, const QUrl &component,
-                                  const QStringList &arguments = {});
+                                  const QStringList &arguments);
+    Q_INVOKABLE void registerKind(ScreenKinds::ScreenKind kind, const QUrl &component);
     Q_INVOKABLE void unregisterKind(ScreenKinds::ScreenKind kind);
 
     Q_INVOKABLE bool isRegistered(ScreenKinds::ScreenKind kind) const;
+    // The registration of a kind; nothing when none is registered.
+    std::optional<Registration> registration(ScreenKind kind) const;
     // The component of a kind; empty when none is registered.
     Q_INVOKABLE QUrl component(ScreenKinds::ScreenKind kind) const;
+    // The names of the arguments a kind takes.
     Q_INVOKABLE QStringList arguments(ScreenKinds::ScreenKind kind) const;
-    // The arguments of `given` that the kind takes; a named argument missing from `given` is logged.
-    Q_INVOKABLE QVariantMap argumentsFor(ScreenKinds::ScreenKind kind, const QVariantMap &given) const;
+    // The page a refused open of the kind shows; empty for the plain refused page.
+    Q_INVOKABLE QUrl notFound(ScreenKinds::ScreenKind kind) const;
+
+    // What is wrong with an open of `declared` with `given`, one text per fault ("missing argument
+    // secondary", "unknown argument other", "argument secondaryId: QString, not qlonglong"); empty
+    // when the open is right. `lent` holds the objects an owner lends every screen it opens (the
+    // host's environment, the player's view models): the kind takes those it declares and leaves the
+    // rest, and their types are checked like the rest. `taken`, when given, gets what the screen
+    // receives.
+    static QStringList faults(const ScreenArguments &declared, const QVariantMap &given,
+                              const QVariantMap &lent = {}, QVariantMap *taken = nullptr);
+    // Whether `value` may stand for an argument of `type`.
+    static bool fits(const QMetaType &type, const QVariant &value);
+
+    // The arguments the screen of `kind` receives from an opener, or, when the open is refused,
+    // nothing (undefined in QML) after the refusal's warning.
+    Q_INVOKABLE QVariant argumentsFor(ScreenKinds::ScreenKind kind, const QVariantMap &given,
+                                      const QVariantMap &lent = {}) const;
     Q_INVOKABLE QString kindName(ScreenKinds::ScreenKind kind) const;
 
     // Writes the log line of a kind that was opened without a registered component.

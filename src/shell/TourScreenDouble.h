@@ -10,22 +10,20 @@
 class TourScreenDouble : public QObject {
 public:
     TourScreenDouble(ScreenKind kind, QObject *owner)
-        : QObject(owner), m_kind(kind), m_previous(ScreenRegistry::shared().component(kind)),
-          m_previousArguments(ScreenRegistry::shared().arguments(kind))
+        : QObject(owner), m_kind(kind), m_previous(ScreenRegistry::shared().registration(kind))
     {
         ScreenRegistry::shared().registerKind(kind, QUrl(QStringLiteral("qrc:/Velmora/TourScreenDouble.qml")),
                                               {QStringLiteral("kindName")});
     }
     ~TourScreenDouble() override
     {
-        if (m_previous.isEmpty())
-            ScreenRegistry::shared().unregisterKind(m_kind);
+        if (m_previous)
+            ScreenRegistry::shared().registerKind(m_kind, *m_previous);
         else
-            ScreenRegistry::shared().registerKind(m_kind, m_previous, m_previousArguments);
+            ScreenRegistry::shared().unregisterKind(m_kind);
     }
 
 private:
     ScreenKind m_kind;
-    QUrl m_previous;
-    QStringList m_previousArguments;
+    std::optional<ScreenRegistry::Registration> m_previous;
 };

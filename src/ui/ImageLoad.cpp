@@ -1,8 +1,5 @@
 #include "ui/ImageLoad.h"
 
-#include <QCoreApplication>
-#include <QThreadPool>
-
 ImageLoad::ImageLoad(QUrl url, std::shared_ptr<ImageCache> cache, PictureSession *session, QObject *parent)
     : QObject(parent), m_url(std::move(url)), m_cache(std::move(cache)),
       m_session(session ? session : PictureSession::shared())
@@ -16,13 +13,7 @@ ImageLoad::~ImageLoad()
 
 QThreadPool *ImageLoad::imageProcessingPool()
 {
-    static QThreadPool *const pool = [] {
-        auto *serial = new QThreadPool(QCoreApplication::instance());
-        serial->setObjectName(QStringLiteral("image-processing"));
-        serial->setMaxThreadCount(1);
-        return serial;
-    }();
-    return pool;
+    return PictureSession::serialDecodePool();
 }
 
 void ImageLoad::load()
@@ -37,20 +28,25 @@ void ImageLoad::load()
     }
     m_cancellable.cancel();
     setLoading(true);
-    m_cancellable = m_session->fetch(
-        m_url, this,
-        [this](Result<Picture, AnyError> result) {
+    const std::shared_ptr<PictureCache> pictures = m_cache ? m_cache->pictures() : nullptr;
+    PictureLoader::Options options;
+    options.skipMemory = true; // looked up above
+    options.decodePool = imageProcessingPool();
+    options.session = m_session;
+    m_cancellable = PictureLoader::load(
+        m_url, pictures, this,
+        [this, pictures](Result<Picture, AnyError> result) {
             setLoading(false);
             if (result.isFailure()) {
                 setImage(QImage());
                 emit loadFailed(result.error().localizedDescription());
                 return;
             }
-            if (m_cache)
+            if (m_cache && !pictures)
                 m_cache->setImage(m_url, result.value().image);
             setImage(result.value().image);
         },
-        imageProcessingPool());
+        options);
 }
 
 void ImageLoad::cancel()

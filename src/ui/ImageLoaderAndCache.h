@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/PictureSession.h"
+#include "ui/PictureCache.h"
 
 #include <QByteArray>
-#include <QNetworkDiskCache>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -11,26 +10,8 @@
 #include <memory>
 #include <optional>
 
-// The response cache of pictures on disk, keyed by the picture's address. It holds only 2xx replies
-// whose body decodes as a picture, so an error page can never stand in for a picture.
-class ImageResponseCache {
-public:
-    explicit ImageResponseCache(const QString &directory);
-
-    // Under XDG_CACHE_HOME: "velmora/images". Main thread only.
-    static std::shared_ptr<ImageResponseCache> shared();
-    static QString defaultDirectory();
-
-    std::optional<QByteArray> cachedBody(const QUrl &url);
-    void store(const QUrl &url, int statusCode, const QByteArray &body);
-    void clear() { m_cache.clear(); }
-    QString directory() const { return m_cache.cacheDirectory(); }
-
-private:
-    QNetworkDiskCache m_cache;
-};
-
-// A picture's bytes, from the response cache when they are there, else downloaded once at creation.
+// A picture's bytes, from the picture cache's disk when they are there, else downloaded once at
+// creation through the picture road.
 // Any failure leaves `imageData` as it was (empty on a first load) and sets `failed`; an address that
 // is no http or https URL makes no request at all and has failed from the start (an empty address is
 // no picture and no failure).

@@ -61,6 +61,17 @@ PictureSession *PictureSession::shared()
     return session;
 }
 
+QThreadPool *PictureSession::serialDecodePool()
+{
+    static QThreadPool *const pool = [] {
+        auto *serial = new QThreadPool(QCoreApplication::instance());
+        serial->setObjectName(QStringLiteral("image-processing"));
+        serial->setMaxThreadCount(1);
+        return serial;
+    }();
+    return pool;
+}
+
 bool PictureSession::isFetchable(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -68,18 +79,18 @@ bool PictureSession::isFetchable(const QUrl &url)
            (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
-PictureFetch PictureSession::fetch(const QUrl &url, QObject *context, Completion completion,
-                                   QThreadPool *decodePool)
+namespace {
+
+// The completion of one fetch: on the main thread, unless the fetch was cancelled or its context is
+// gone. The fetch counts as network activity until then.
+std::function<void(Result<Picture, AnyError>)> finisher(const std::shared_ptr<PictureFetch::State> &state,
+                                                        QObject *context,
+                                                        PictureSession::Completion completion)
 {
-    PictureFetch handle;
-    handle.m_state = std::make_shared<PictureFetch::State>();
-    const std::shared_ptr<PictureFetch::State> state = handle.m_state;
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-
-    // The fetch counts as network activity until its completion has run on the main thread.
-    const auto finish = [state, guard, guarded, completion,
-                         activity = NetworkActivity::begin()](Result<Picture, AnyError> result) {
+    return [state, guard, guarded, completion = std::move(completion),
+            activity = NetworkActivity::begin()](Result<Picture, AnyError> result) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [state, guard, guarded, completion, activity, result = std::move(result)]() mutable {
@@ -89,6 +100,51 @@ PictureFetch PictureSession::fetch(const QUrl &url, QObject *context, Completion
             },
             Qt::QueuedConnection);
     };
+}
+
+void decodeOn(QThreadPool *decodePool, QByteArray bytes, QUrl url, int status,
+              std::function<void(Result<Picture, AnyError>)> finish)
+{
+    QThreadPool *pool = decodePool ? decodePool : QThreadPool::globalInstance();
+    pool->start([bytes = std::move(bytes), url = std::move(url), status, finish = std::move(finish)] {
+        std::optional<QImage> image = PictureDecoding::decode(bytes);
+        if (!image) {
+            finish(Result<Picture, AnyError>::failure(
+                ImageLoadError(ImageLoadError::Kind::badServerResponse, url, status)));
+            return;
+        }
+        finish(Result<Picture, AnyError>::success(Picture{bytes, std::move(*image), status}));
+    });
+}
+
+} // namespace
+
+PictureFetch PictureSession::deliver(QObject *context, Completion completion,
+                                     Result<Picture, AnyError> result)
+{
+    PictureFetch handle;
+    handle.m_state = std::make_shared<PictureFetch::State>();
+    finisher(handle.m_state, context, std::move(completion))(std::move(result));
+    return handle;
+}
+
+PictureFetch PictureSession::decode(const QUrl &url, QByteArray bytes, int statusCode, QObject *context,
+                                    Completion completion, QThreadPool *decodePool)
+{
+    PictureFetch handle;
+    handle.m_state = std::make_shared<PictureFetch::State>();
+    decodeOn(decodePool, std::move(bytes), url, statusCode,
+             finisher(handle.m_state, context, std::move(completion)));
+    return handle;
+}
+
+PictureFetch PictureSession::fetch(const QUrl &url, QObject *context, Completion completion,
+                                   QThreadPool *decodePool)
+{
+    PictureFetch handle;
+    handle.m_state = std::make_shared<PictureFetch::State>();
+    const std::shared_ptr<PictureFetch::State> state = handle.m_state;
+    const auto finish = finisher(state, context, std::move(completion));
 
     if (!isFetchable(url)) {
         finish(Result<Picture, AnyError>::failure(ImageLoadError(ImageLoadError::Kind::unsupportedURL, url)));
@@ -118,17 +174,7 @@ PictureFetch PictureSession::fetch(const QUrl &url, QObject *context, Completion
                 ImageLoadError(ImageLoadError::Kind::badServerResponse, url, status)));
             return;
         }
-        const QByteArray bytes = reply->readAll();
-        QThreadPool *pool = decodePool ? decodePool : QThreadPool::globalInstance();
-        pool->start([bytes, url, status, finish] {
-            std::optional<QImage> image = PictureDecoding::decode(bytes);
-            if (!image) {
-                finish(Result<Picture, AnyError>::failure(
-                    ImageLoadError(ImageLoadError::Kind::badServerResponse, url, status)));
-                return;
-            }
-            finish(Result<Picture, AnyError>::success(Picture{bytes, std::move(*image), status}));
-        });
+        decodeOn(decodePool, reply->readAll(), url, status, finish);
     });
     return handle;
 }

@@ -70,12 +70,13 @@ public:
     void cancel();
     bool isCancelled() const { return m_state && m_state->cancelled; }
 
-private:
-    friend class PictureSession;
     struct State {
         bool cancelled = false;
         QPointer<QNetworkReply> reply;
     };
+
+private:
+    friend class PictureSession;
     std::shared_ptr<State> m_state;
 };
 
@@ -96,10 +97,19 @@ public:
 
     static bool isFetchable(const QUrl &url);
 
+    // One "image-processing" thread for views that decode their pictures one after the other.
+    static QThreadPool *serialDecodePool();
+
     // Fetches and decodes (on `decodePool`, the global pool by default). When `context` is given, the
     // completion is dropped once the context is gone.
     PictureFetch fetch(const QUrl &url, QObject *context, Completion completion,
                        QThreadPool *decodePool = nullptr);
+
+    // A result already at hand (a cached picture), handed over as a fetch's would be.
+    PictureFetch deliver(QObject *context, Completion completion, Result<Picture, AnyError> result);
+    // Bytes already at hand (kept on disk), decoded as a download's would be.
+    PictureFetch decode(const QUrl &url, QByteArray bytes, int statusCode, QObject *context,
+                        Completion completion, QThreadPool *decodePool = nullptr);
 
     QNetworkAccessManager *network() { return &m_network; }
 

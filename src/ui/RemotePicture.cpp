@@ -1,15 +1,18 @@
 #include "ui/RemotePicture.h"
 
 #include "base/Auth.h"
-#include "ui/ImageLoader.h"
+#include "kit/Console.h"
 #include "ui/ImageLoaderAndCache.h"
-#include "ui/PictureSession.h"
+#include "ui/PictureCache.h"
 
-#include <QPointer>
+RemotePicture::RemotePicture(QObject *parent) : RemotePicture(Policy(), parent) {}
 
-RemotePicture::RemotePicture(QObject *parent) : QObject(parent), m_loader(std::make_unique<ImageLoader>()) {}
+RemotePicture::RemotePicture(const Policy &policy, QObject *parent) : QObject(parent), m_policy(policy) {}
 
-RemotePicture::~RemotePicture() = default;
+RemotePicture::~RemotePicture()
+{
+    m_fetch.cancel();
+}
 
 void RemotePicture::setUrl(const QUrl &url)
 {
@@ -27,9 +30,42 @@ void RemotePicture::setStoredUserPicture(bool stored)
     emit urlChanged();
 }
 
-QImage RemotePicture::image() const
+void RemotePicture::setSourceSize(const QSize &size)
 {
-    return m_loaded ? m_loader->image() : QImage();
+    if (size == m_sourceSize)
+        return;
+    m_sourceSize = size;
+    emit sourceSizeChanged();
+}
+
+void RemotePicture::setFailed(bool failed)
+{
+    if (failed == m_failed)
+        return;
+    m_failed = failed;
+    emit failedChanged();
+}
+
+void RemotePicture::clear()
+{
+    m_fetch.cancel();
+    m_pending = QUrl();
+    m_image = QImage();
+    m_loaded = false;
+    setFailed(false);
+}
+
+void RemotePicture::retry()
+{
+    if (!m_failed)
+        return;
+    setFailed(false);
+    load();
+}
+
+void RemotePicture::report(const QString &description)
+{
+    Console::print(lcUi, QStringLiteral("URL: %1 \nError: %2").arg(m_address.toString(), description));
 }
 
 void RemotePicture::load()
@@ -39,22 +75,60 @@ void RemotePicture::load()
         const std::optional<User> user = Auth::user();
         address = user && user->image ? *user->image : QUrl();
     }
-    if (!PictureSession::isFetchable(address))
+    if (!m_policy.unfetchableFails && !PictureSession::isFetchable(address))
         address = QUrl();
     if (address != m_address) {
         m_address = address;
         emit addressChanged();
     }
-    if (m_address.isEmpty())
+    if (m_address.isEmpty() || m_address == m_pending)
         return;
-    const QPointer<RemotePicture> self(this);
-    const QUrl requested = m_address;
-    m_loader->load(m_address, [self, requested](const Result<QImage, AnyError> &result) {
-        if (!self || self->m_address != requested || !result.isSuccess())
+    const std::shared_ptr<PictureCache> &cache = PictureCache::shared();
+    if (m_policy.cachedAtOnce) {
+        if (const std::optional<QImage> cached = cache->image(m_address)) {
+            show(*cached);
             return;
-        self->m_loaded = true;
-        emit self->imageChanged();
-    });
+        }
+    }
+    // A load of an earlier address goes on and fills the cache; its picture is no longer shown.
+    m_pending = m_address;
+    PictureLoader::Options options;
+    options.decodePool = m_policy.decodePool;
+    const QUrl requested = m_address;
+    m_fetch = PictureLoader::load(
+        requested, cache, this,
+        [this, requested](Result<Picture, AnyError> result) { finish(requested, std::move(result)); },
+        options);
+}
+
+void RemotePicture::finish(const QUrl &requested, Result<Picture, AnyError> result)
+{
+    if (requested != m_pending)
+        return;
+    m_pending = QUrl();
+    if (result.isFailure()) {
+        if (m_policy.failureClears && m_loaded) {
+            m_image = QImage();
+            m_loaded = false;
+            emit imageChanged();
+        }
+        report(result.error().localizedDescription());
+        setFailed(true);
+        return;
+    }
+    show(result.value().image);
+}
+
+void RemotePicture::show(QImage image)
+{
+    const QSize bound = m_sourceSize;
+    if (bound.isValid() && !bound.isEmpty() &&
+        (image.width() > bound.width() || image.height() > bound.height()))
+        image = image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_image = std::move(image);
+    m_loaded = true;
+    setFailed(false);
+    emit imageChanged();
 }
 
 PictureBytes::PictureBytes(QObject *parent) : QObject(parent) {}

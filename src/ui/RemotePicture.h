@@ -3,17 +3,22 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include "ui/PictureSession.h"
+
 #include <memory>
 
-class ImageLoader;
 class ImageLoaderAndCache;
+class QThreadPool;
 
-// A picture of a remote image view: fetched with an ImageLoader of its own (no header of ours, only
-// http and https, only a 2xx reply that decodes), and whether the picture, rather than the
-// placeholder, is to be shown. A failure keeps the placeholder; nothing is retried.
+// The picture of the one remote picture view (WebPicture.qml): fetched through the picture road and
+// the process's picture cache (no header of ours, only http and https, only a 2xx reply that decodes),
+// and whether the picture, rather than the placeholder, is to be shown. A failure is written to the
+// console, keeps the placeholder and sets `failed`; nothing is retried unless retry() is called.
+// Views with rules of their own (the image viewer's pages) are thin kinds of it with another Policy.
 class RemotePicture : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +29,27 @@ class RemotePicture : public QObject {
     Q_PROPERTY(QUrl address READ address NOTIFY addressChanged)
     Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY imageChanged)
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+    Q_PROPERTY(QSize imageSize READ imageSize NOTIFY imageChanged)
+    // The largest size the picture is kept at (scaled down, proportions kept); none keeps its own.
+    Q_PROPERTY(QSize sourceSize READ sourceSize WRITE setSourceSize NOTIFY sourceSizeChanged)
+    // The last load of an address ended without a picture.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
+    // How a kind of view treats what the road gives.
+    struct Policy {
+        // An address that is no http or https URL is fetched anyway, and so fails, instead of being
+        // no picture.
+        bool unfetchableFails = false;
+        // A failure clears the picture shown before.
+        bool failureClears = false;
+        // A picture in the memory cache shows during load() itself.
+        bool cachedAtOnce = false;
+        // Decoded on this pool; the global one when none.
+        QThreadPool *decodePool = nullptr;
+    };
+
     explicit RemotePicture(QObject *parent = nullptr);
     ~RemotePicture() override;
 
@@ -34,23 +58,50 @@ public:
     bool storedUserPicture() const { return m_storedUserPicture; }
     void setStoredUserPicture(bool stored);
     QUrl address() const { return m_address; }
-    QImage image() const;
+    QImage image() const { return m_loaded ? m_image : QImage(); }
     bool loaded() const { return m_loaded; }
+    bool hasImage() const { return !image().isNull(); }
+    QSize imageSize() const { return image().size(); }
+    QSize sourceSize() const { return m_sourceSize; }
+    void setSourceSize(const QSize &size);
+    bool failed() const { return m_failed; }
 
-    // Reads the address and fetches it.
+    // Reads the address and fetches it; nothing while that address is already on its way.
     Q_INVOKABLE void load();
+    // After a failure: clears it and loads again; nothing otherwise.
+    Q_INVOKABLE void retry();
 
 signals:
     void urlChanged();
     void addressChanged();
     void imageChanged();
+    void sourceSizeChanged();
+    void failedChanged();
+
+protected:
+    RemotePicture(const Policy &policy, QObject *parent);
+
+    // Drops the picture and the failure, as for a new address.
+    void clear();
+    // The console line of a failed load.
+    virtual void report(const QString &description);
 
 private:
+    void setFailed(bool failed);
+    void finish(const QUrl &requested, Result<Picture, AnyError> result);
+    void show(QImage image);
+
+    Policy m_policy;
     QUrl m_url;
     bool m_storedUserPicture = false;
     QUrl m_address;
+    // The address on its way; empty when none is.
+    QUrl m_pending;
     bool m_loaded = false;
-    std::unique_ptr<ImageLoader> m_loader;
+    bool m_failed = false;
+    QSize m_sourceSize;
+    QImage m_image;
+    PictureFetch m_fetch;
 };
 
 // The bytes of a picture through the response cache: a new ImageLoaderAndCache for every address, as

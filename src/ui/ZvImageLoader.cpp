@@ -1,6 +1,6 @@
 #include "ui/ZvImageLoader.h"
 
-#include "ui/PictureSession.h"
+#include "ui/PictureCache.h"
 #include "ui/TextHelpers.h"
 
 #include <QPointer>
@@ -24,8 +24,7 @@ QString ZvURLNSStringConvertible::asString() const
 
 ImageMemoryCache &ZvImageLoader::cache()
 {
-    static ImageMemoryCache shared;
-    return shared;
+    return *PictureCache::shared()->memory();
 }
 
 void ZvImageLoader::loadZvImage(ZvImageView *view, const std::optional<ZvURLNSStringConvertible> &source,
@@ -51,7 +50,8 @@ void ZvImageLoader::loadZvImage(ZvImageView *view, const std::optional<ZvURLNSSt
         if (!alwaysFetch)
             return;
     }
-    loadZvImageFromNetwork(*url, std::nullopt,
+    // Always fetched means from the server; otherwise the disk may still hold it.
+    loadZvImageFromNetwork(*url, std::nullopt, alwaysFetch,
                            [weakView, key, shownPlaceholder, completion](std::optional<QImage> image) {
                                if (weakView) {
                                    // A failed refresh keeps showing the picture that was good before.
@@ -64,17 +64,20 @@ void ZvImageLoader::loadZvImage(ZvImageView *view, const std::optional<ZvURLNSSt
 }
 
 void ZvImageLoader::loadZvImageFromNetwork(const QUrl &url, const std::optional<QImage> &placeholder,
-                                           std::function<void(std::optional<QImage>)> completion)
+                                           bool fresh, std::function<void(std::optional<QImage>)> completion)
 {
-    PictureSession::shared()->fetch(url, nullptr,
-                                    [url, placeholder, completion](Result<Picture, AnyError> result) {
-                                        if (result.isSuccess()) {
-                                            cache().insert(url, result.value().image);
-                                            completion(result.value().image);
-                                            return;
-                                        }
-                                        // The entry stays: a transient failure must not throw away a picture
-                                        // that was good.
-                                        completion(placeholder);
-                                    });
+    PictureLoader::Options options;
+    options.skipMemory = true; // looked up by the caller
+    options.skipDisk = fresh;
+    PictureLoader::load(
+        url, PictureCache::shared(), nullptr,
+        [placeholder, completion](Result<Picture, AnyError> result) {
+            if (result.isSuccess()) {
+                completion(result.value().image);
+                return;
+            }
+            // The entry stays: a transient failure must not throw away a picture that was good.
+            completion(placeholder);
+        },
+        options);
 }

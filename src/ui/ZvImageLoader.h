@@ -48,8 +48,8 @@ private:
     QImage m_image;
 };
 
-// The kit loader: one process-wide memory cache by the URL's absolute text, downloads through the
-// shared picture session. A load never keeps its view alive.
+// The kit loader: the process's picture cache by the URL's absolute text, downloads through the
+// picture road. A load never keeps its view alive.
 struct ZvImageLoader {
     // Fills `view` from `source`: the cached picture at once (and, with `alwaysFetch`, a fresh download
     // after it), otherwise a download; the placeholder when there is no URL or nothing could be loaded.
@@ -62,6 +62,6 @@ struct ZvImageLoader {
 
 private:
     // One result, on the main thread: the picture, or `placeholder` when none could be loaded.
-    static void loadZvImageFromNetwork(const QUrl &url, const std::optional<QImage> &placeholder,
+    static void loadZvImageFromNetwork(const QUrl &url, const std::optional<QImage> &placeholder, bool fresh,
                                        std::function<void(std::optional<QImage>)> completion);
 };

@@ -1,13 +1,16 @@
 #include "viewers/ContentPages.h"
 
-#include "shell/ScreenRegistry.h"
+#include "course/Secondary.h"
 
 #include <QUrl>
 
-QStringList ContentPages::contentsArguments()
+ScreenArguments ContentPages::contentsArguments()
 {
-    return {QStringLiteral("vm"), QStringLiteral("secondary"), QStringLiteral("isFromILT"),
-            QStringLiteral("showScrubbingAlert")};
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<QObject *>(QStringLiteral("vm"), Need::optional),
+            ScreenArgument::of<Secondary>(QStringLiteral("secondary")),
+            ScreenArgument::of<bool>(QStringLiteral("isFromILT"), Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("showScrubbingAlert"), Need::optional)};
 }
 
 void ContentPages::registerContentsPage(ScreenRegistry &registry)

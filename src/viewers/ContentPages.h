@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QStringList>
-
-class ScreenRegistry;
+#include "shell/ScreenRegistry.h"
 
 // The course player's content page, as the player's `contents` kind.
 namespace ContentPages {
 
-// The arguments the kind takes: the player (`vm`), the item the page is built for, the
+// The arguments the kind takes: the player (`vm`), the item the page is built for (a Secondary), the
 // instructor-led flag and the scrubbing flag the video pages raise.
-QStringList contentsArguments();
+ScreenArguments contentsArguments();
 
 // Registers ContentsView.qml as the `contents` kind.
 void registerContentsPage(ScreenRegistry &registry);

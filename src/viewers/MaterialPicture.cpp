@@ -1,6 +1,6 @@
 #include "viewers/MaterialPicture.h"
 
-#include "ui/PictureSession.h"
+#include "ui/PictureCache.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -75,20 +75,26 @@ void MaterialPicture::load()
         return;
     }
     m_loading = true;
-    PictureSession::shared()->fetch(address, this, [this](Result<Picture, AnyError> result) {
-        m_loading = false;
-        if (result.isFailure()) {
-            setFailed(true);
-            return;
-        }
-        // Decoded again here for the frames of an animated picture; the session decoded the first.
-        QList<Frame> frames = decodeFrames(result.value().bytes);
-        if (frames.isEmpty()) {
-            setFailed(true);
-            return;
-        }
-        showFrames(std::move(frames));
-    });
+    // Past the memory cache: an animated picture's frames need its bytes.
+    PictureLoader::Options options;
+    options.skipMemory = true;
+    PictureLoader::load(
+        address, PictureCache::shared(), this,
+        [this](Result<Picture, AnyError> result) {
+            m_loading = false;
+            if (result.isFailure()) {
+                setFailed(true);
+                return;
+            }
+            // Decoded again here for the frames of an animated picture; the loader decoded the first.
+            QList<Frame> frames = decodeFrames(result.value().bytes);
+            if (frames.isEmpty()) {
+                setFailed(true);
+                return;
+            }
+            showFrames(std::move(frames));
+        },
+        options);
 }
 
 void MaterialPicture::setFailed(bool failed)

@@ -1,22 +1,29 @@
 #include "viewers/ViewerPages.h"
 
-#include "shell/ScreenRegistry.h"
+#include "course/Material.h"
 
 #include <QUrl>
 
-QStringList ViewerPages::videoPageArguments()
+ScreenArguments ViewerPages::videoPageArguments()
 {
-    return {QStringLiteral("material"),
-            QStringLiteral("viewModel"),
-            QStringLiteral("vm"),
-            QStringLiteral("timeTrackerManager"),
-            QStringLiteral("vimeoUrl"),
-            QStringLiteral("closeNavigation"),
-            QStringLiteral("isControllEnabled"),
-            QStringLiteral("isScrubbingDisabled"),
-            QStringLiteral("webViewUrl"),
-            QStringLiteral("isBookVideoPlayer"),
-            QStringLiteral("isFromTodoActivity")};
+    using Need = ScreenArgument::Need;
+    const auto object = [](const char *name) {
+        return ScreenArgument::of<QObject *>(QString::fromLatin1(name), Need::optional);
+    };
+    const auto flag = [](const char *name) {
+        return ScreenArgument::of<bool>(QString::fromLatin1(name), Need::optional);
+    };
+    return {ScreenArgument::of<Material>(QStringLiteral("material"), Need::optional),
+            object("viewModel"),
+            object("vm"),
+            object("timeTrackerManager"),
+            ScreenArgument::of<QUrl>(QStringLiteral("vimeoUrl"), Need::optional),
+            flag("closeNavigation"),
+            flag("isControllEnabled"),
+            flag("isScrubbingDisabled"),
+            ScreenArgument::of<QString>(QStringLiteral("webViewUrl"), Need::optional),
+            flag("isBookVideoPlayer"),
+            flag("isFromTodoActivity")};
 }
 
 void ViewerPages::registerVideoPage(ScreenRegistry &registry)

@@ -6,8 +6,10 @@
 #include "SimulatedCaptureGuard.h"
 #include "TestMain.h"
 
+#include "app/ContentUnavailablePage.h"
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/CoursePages.h"
 #include "course/CourseScreenSamples.h"
 #include "course/SelfPacedMainViewModel.h"
 #include "ui/Theme.h"
@@ -215,6 +217,60 @@ private slots:
         QTRY_VERIFY(m_scene->shown(QStringLiteral("aboutPage")));
         QVERIFY(!m_scene->shown(QStringLiteral("learnPage")));
         QVERIFY(drawn(m_scene->window()));
+    }
+
+    // A course that arrives as something other than a Course (a map or a bare id, as a mistyped
+    // opener hands it) is refused: the refusal's warning fails the running test (expected here), and
+    // the entry shows the deleted-course page at once, with no request for any course, never the
+    // sample course's. Through the registry the open is refused before the screen is made; placed
+    // directly, the entry refuses it itself.
+    void mistypedCourseShowsNotFoundWithoutARequest_data()
+    {
+        QTest::addColumn<bool>("throughRegistry");
+        QTest::addColumn<QVariant>("course");
+        QTest::newRow("registry, a map") << true << QVariant(QVariantMap{{QStringLiteral("id"), 101}});
+        QTest::newRow("registry, an id") << true << QVariant(101);
+        QTest::newRow("entry, a map") << false << QVariant(QVariantMap{{QStringLiteral("id"), 101}});
+        QTest::newRow("entry, an id") << false << QVariant(101);
+    }
+    void mistypedCourseShowsNotFoundWithoutARequest()
+    {
+        QFETCH(bool, throughRegistry);
+        QFETCH(QVariant, course);
+        ScreenRegistry registry;
+        const SharedOverride<ScreenRegistry> shared(registry);
+        CoursePages::registerEntry(registry);
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "refused to open screen selfPacedMain : argument selfPacedCourse")));
+        QEXPECT_FAIL("", "a mistyped course fails the running test", Continue);
+        m_scene = std::make_unique<ShellScene>();
+        const QVariantMap arguments{{QStringLiteral("selfPacedCourse"), course}};
+        QQuickItem *shown = throughRegistry
+                                ? m_scene->show(QStringLiteral("ScreenLoader"),
+                                                {{QStringLiteral("kind"), int(ScreenKind::selfPacedMain)},
+                                                 {QStringLiteral("arguments"), arguments}})
+                                : m_scene->show(QStringLiteral("SelfPacedMainView"), arguments);
+        QVERIFY(shown);
+        shown->setHeight(844);
+
+        QQuickItem *page = nullptr;
+        if (throughRegistry) {
+            QVERIFY(shown->property("refused").toBool());
+            QTRY_VERIFY((page = shown->property("screen").value<QQuickItem *>()));
+        } else {
+            QTRY_VERIFY((page = m_scene->find(QStringLiteral("courseDeleted"))));
+        }
+        QCOMPARE(page->property("kind").toInt(), int(ContentUnavailablePage::ErrorDeletedCourse));
+        QVERIFY(page->isVisible());
+        QVERIFY(drawn(m_scene->window()));
+        QVERIFY(!m_scene->find(QStringLiteral("courseLoading")));
+        // Nothing went out, for the course or for the sample's id.
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(m_app.server.requests().size(), 0);
     }
 
     // The cover of a protected screen while the device records it, with the recording alert.

@@ -142,6 +142,50 @@ private slots:
         QCOMPARE(m_server.requestsFor(path.toUtf8()), failedRequests + 1);
     }
 
+    // The one remote picture view shows the retry placeholder where a screen asks for it, and the
+    // placeholder picture where it does not.
+    void theRemotePictureViewRetriesWhereAScreenAsks_data()
+    {
+        QTest::addColumn<bool>("retryable");
+        QTest::newRow("retryable") << true;
+        QTest::newRow("placeholder picture only") << false;
+    }
+    void theRemotePictureViewRetriesWhereAScreenAsks()
+    {
+        QFETCH(bool, retryable);
+        m_failure = QStringLiteral("503");
+        m_healed = false;
+        const QString path = nextPath();
+        ScreenHarness screen;
+        screen.view()->resize(QSize(390, 400));
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("WebPicture"),
+                             {{QStringLiteral("source"), QUrl(m_server.baseUrl() + path)},
+                              {QStringLiteral("retryable"), retryable},
+                              {QStringLiteral("placeholderName"), QStringLiteral("courseItem")}},
+                             &error),
+                 qPrintable(error));
+        QObject *picture = screen.root()->property("picture").value<QObject *>();
+        QVERIFY(picture);
+        QTRY_VERIFY_WITH_TIMEOUT(picture->property("failed").toBool(), 10000);
+        QCOMPARE(screen.isShown(QStringLiteral("picturePlaceholder")), retryable);
+        QCOMPARE(screen.isShown(QStringLiteral("placeholder")), !retryable);
+        QVERIFY(!screen.isShown(QStringLiteral("picture")));
+        if (!retryable)
+            return;
+
+        verifyPlaceholder(screen);
+        const int failedRequests = m_server.requestsFor(path.toUtf8());
+        m_healed = true;
+        QVERIFY(screen.click(QStringLiteral("retryButton")));
+        QVERIFY(waitUntil([&] { return screen.isShown(QStringLiteral("picture")); }, 10000));
+        QVERIFY(!screen.isShown(QStringLiteral("picturePlaceholder")));
+        QQuickItem *shown = screen.item(QStringLiteral("picture"));
+        QTRY_COMPARE(pixelAt(screen, shown, QPointF(shown->width() / 2, shown->height() / 2)),
+                     QColor(Qt::red));
+        QCOMPARE(m_server.requestsFor(path.toUtf8()), failedRequests + 1);
+    }
+
     // No address is no failure: nothing to retry, no placeholder, no request.
     void noAddressShowsNoPlaceholder()
     {

@@ -1,12 +1,25 @@
+#include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "ShellScene.h"
 #include "TestMain.h"
+#include "assessment/TestPages.h"
+#include "course/CoursePages.h"
+#include "player/PlayerPages.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(ScreenArgument)
+
+// A record type of the checks' own.
+struct ScreenArgumentProbe {
+    int id = 0;
+    bool operator==(const ScreenArgumentProbe &) const = default;
+};
+
 // The registry's own rules: kind names, replacing and removing registrations, and which arguments
-// of an opener reach a screen.
+// of an opener reach a screen: the check of every open against the kind's typed arguments.
 class TestScreenRegistry : public QObject {
     Q_OBJECT
 
@@ -50,27 +63,214 @@ private slots:
         QCOMPARE(changed.count(), 3);
     }
 
-    void argumentsForKeepsOnlyTheNamedOnes()
+    // The check of an open against a kind's typed arguments: each fault is named, and a faulty open
+    // hands the screen nothing.
+    void openIsCheckedAgainstTheDeclaration_data()
+    {
+        QTest::addColumn<QVariantMap>("given");
+        QTest::addColumn<QVariantMap>("lent");
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QStringList>("taken");
+        const QVariant course = QVariant::fromValue(ScreenArgumentProbe{7});
+        // Lives as long as the rows that lend it.
+        static QObject object;
+        const QVariant anObject = QVariant::fromValue(&object);
+        QTest::newRow("right") << QVariantMap{{"record", course}, {"count", 3}, {"flag", false}}
+                               << QVariantMap() << QStringList() << QStringList{"count", "flag", "record"};
+        QTest::newRow("right, optional left out")
+            << QVariantMap{{"record", course}} << QVariantMap() << QStringList() << QStringList{"record"};
+        QTest::newRow("undefined is left out") << QVariantMap{{"record", course}, {"count", QVariant()}}
+                                               << QVariantMap() << QStringList() << QStringList{"record"};
+        QTest::newRow("a whole double is a whole number")
+            << QVariantMap{{"record", course}, {"count", 3.0}} << QVariantMap() << QStringList()
+            << QStringList{"count", "record"};
+        QTest::newRow("missing") << QVariantMap{{"count", 3}} << QVariantMap()
+                                 << QStringList{"missing argument record"} << QStringList();
+        QTest::newRow("unknown") << QVariantMap{{"record", course}, {"other", "x"}} << QVariantMap()
+                                 << QStringList{"unknown argument other"} << QStringList();
+        QTest::newRow("mistyped record (a map)")
+            << QVariantMap{{"record", QVariantMap{{"id", 7}}}} << QVariantMap()
+            << QStringList{"argument record: QVariantMap, not ScreenArgumentProbe"} << QStringList();
+        QTest::newRow("mistyped record (a number)")
+            << QVariantMap{{"record", 7}} << QVariantMap()
+            << QStringList{"argument record: int, not ScreenArgumentProbe"} << QStringList();
+        QTest::newRow("mistyped flag") << QVariantMap{{"record", course}, {"flag", "yes"}} << QVariantMap()
+                                       << QStringList{"argument flag: QString, not bool"} << QStringList();
+        QTest::newRow("a fraction is no whole number")
+            << QVariantMap{{"record", course}, {"count", 2.5}} << QVariantMap()
+            << QStringList{"argument count: double, not int"} << QStringList();
+        QTest::newRow("mistyped object") << QVariantMap{{"record", course}, {"owner", 1}} << QVariantMap()
+                                         << QStringList{"argument owner: int, not QObject*"} << QStringList();
+        QTest::newRow("every fault") << QVariantMap{{"flag", 1}, {"other", 1}} << QVariantMap()
+                                     << QStringList{"unknown argument other", "missing argument record",
+                                                    "argument flag: int, not bool"}
+                                     << QStringList();
+        // What an owner lends every screen: the kind takes what it declares, checked as the rest, and
+        // leaves what it does not.
+        QTest::newRow("lent, taken and left")
+            << QVariantMap{{"record", course}} << QVariantMap{{"owner", anObject}, {"notTaken", 1}}
+            << QStringList() << QStringList{"owner", "record"};
+        QTest::newRow("lent record") << QVariantMap() << QVariantMap{{"record", course}} << QStringList()
+                                     << QStringList{"record"};
+        QTest::newRow("lent, mistyped")
+            << QVariantMap{{"record", course}} << QVariantMap{{"owner", "x"}}
+            << QStringList{"argument owner: QString, not QObject*"} << QStringList();
+        QTest::newRow("no object is an object")
+            << QVariantMap{{"record", course}, {"owner", QVariant::fromValue(nullptr)}} << QVariantMap()
+            << QStringList() << QStringList{"owner", "record"};
+    }
+    void openIsCheckedAgainstTheDeclaration()
+    {
+        QFETCH(QVariantMap, given);
+        QFETCH(QVariantMap, lent);
+        QFETCH(QStringList, faults);
+        QFETCH(QStringList, taken);
+        using Need = ScreenArgument::Need;
+        const ScreenArguments declared{
+            ScreenArgument::of<ScreenArgumentProbe>(QStringLiteral("record")),
+            ScreenArgument::of<int>(QStringLiteral("count"), Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("flag"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("owner"), Need::optional)};
+        QVariantMap received{{QStringLiteral("stale"), 1}};
+        QCOMPARE(ScreenRegistry::faults(declared, given, lent, &received), faults);
+        QCOMPARE(received.keys(), taken);
+        for (const QString &name : taken)
+            QCOMPARE(received.value(name), given.contains(name) ? given.value(name) : lent.value(name));
+    }
+
+    // An object is of the declared class or derives from it.
+    void objectsFitTheirClass()
+    {
+        QObject plain;
+        QVERIFY(ScreenRegistry::fits(QMetaType::fromType<QObject *>(), QVariant::fromValue(&plain)));
+        QVERIFY(!ScreenRegistry::fits(QMetaType::fromType<ScreenRegistry *>(), QVariant::fromValue(&plain)));
+        ScreenRegistry registry;
+        QVERIFY(ScreenRegistry::fits(QMetaType::fromType<ScreenRegistry *>(),
+                                     QVariant::fromValue(static_cast<QObject *>(&registry))));
+    }
+
+    // A right open hands the screen what it takes; a wrong one is refused with the warning that fails
+    // the running test (testsupport/RefusedScreens.h), here expected.
+    void wrongOpenIsRefusedAndFailsTheTest()
     {
         ScreenRegistry registry;
-        registry.registerKind(ScreenKind::todoActivityDetailMain, QUrl(QStringLiteral("qrc:/double.qml")),
-                              {QStringLiteral("todoActivityId"), QStringLiteral("showDetailView")});
-        const QVariantMap given{{QStringLiteral("todoActivityId"), 9},
-                                {QStringLiteral("showDetailView"), false},
-                                {QStringLiteral("other"), QStringLiteral("x")}};
-        const QVariantMap taken = registry.argumentsFor(ScreenKind::todoActivityDetailMain, given);
-        QCOMPARE(taken.size(), 2);
-        QCOMPARE(taken.value(QStringLiteral("todoActivityId")).toInt(), 9);
+        registry.registerKind(
+            ScreenKind::todoActivityDetailMain, QUrl(QStringLiteral("qrc:/double.qml")),
+            {ScreenArgument::of<qint64>(QStringLiteral("todoActivityId")),
+             ScreenArgument::of<bool>(QStringLiteral("showDetailView"), ScreenArgument::Need::optional)},
+            QUrl(QStringLiteral("qrc:/notFound.qml")));
+        QCOMPARE(registry.arguments(ScreenKind::todoActivityDetailMain),
+                 (QStringList{QStringLiteral("todoActivityId"), QStringLiteral("showDetailView")}));
+        QCOMPARE(registry.notFound(ScreenKind::todoActivityDetailMain),
+                 QUrl(QStringLiteral("qrc:/notFound.qml")));
+        const QVariant right = registry.argumentsFor(
+            ScreenKind::todoActivityDetailMain,
+            {{QStringLiteral("todoActivityId"), 9}, {QStringLiteral("showDetailView"), false}});
         // A false flag is an argument like any other.
-        QVERIFY(taken.contains(QStringLiteral("showDetailView")));
+        QCOMPARE(right.toMap().keys(),
+                 (QStringList{QStringLiteral("showDetailView"), QStringLiteral("todoActivityId")}));
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "refused to open screen todoActivityDetailMain : "
+                                               "argument todoActivityId: QString, not qlonglong")));
+        QEXPECT_FAIL("", "the refusal's warning fails the running test", Continue);
+        const QVariant wrong = registry.argumentsFor(
+            ScreenKind::todoActivityDetailMain, {{QStringLiteral("todoActivityId"), QStringLiteral("9")}});
+        QVERIFY(!wrong.isValid());
+    }
+
+    // Each typed opener writes an open that its kind's declaration takes as it stands.
+    void typedOpenersOpenTheirKindsRightly_data()
+    {
+        QTest::addColumn<ScreenArguments>("declared");
+        QTest::addColumn<QVariantMap>("opened");
+        Course course;
+        course.id = 11;
+        QTest::newRow("course entry")
+            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course).arguments;
+        QTest::newRow("course entry, from feedback")
+            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course, true).arguments;
+        QTest::newRow("course entry, from QML")
+            << CoursePages::selfPacedArguments()
+            << CourseScreens::selfPaced(QVariant::fromValue(course), false);
+        // Lives as long as the rows that hand it.
+        static QObject player;
+        QTest::newRow("question screen")
+            << TestPages::testInterfaceArguments()
+            << TestPages::openTestInterface(nullptr, &player, QVariant::fromValue(Secondary()), 4, 60,
+                                            nullptr, nullptr)
+                   .arguments;
+        QTest::newRow("question screen without a player")
+            << TestPages::testInterfaceArguments()
+            << TestScreens::testInterface(nullptr, nullptr, QVariant(), 0, 0, nullptr, nullptr);
+    }
+    void typedOpenersOpenTheirKindsRightly()
+    {
+        QFETCH(ScreenArguments, declared);
+        QFETCH(QVariantMap, opened);
+        QCOMPARE(ScreenRegistry::faults(declared, opened), QStringList());
+    }
+
+    // A refused open of a kind without a not-found page of its own shows the plain page that names the
+    // kind and the id, with the way back, in place of the screen; the refusal fails the running test
+    // (expected here).
+    void aRefusedOpenShowsThePlainPage_data()
+    {
+        QTest::addColumn<QVariantMap>("given");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("mistyped item")
+            << QVariantMap{{"secondary", "9"}} << "argument secondary: QString, not Secondary";
+        QTest::newRow("missing item") << QVariantMap() << "missing argument secondary";
+        QTest::newRow("unknown argument")
+            << QVariantMap{{"secondary", QVariant::fromValue(PlayerPages::sampleSessionItem(true))},
+                           {"other", 1}}
+            << "unknown argument other";
+    }
+    void aRefusedOpenShowsThePlainPage()
+    {
+        QFETCH(QVariantMap, given);
+        QFETCH(QString, fault);
+        ScreenRegistry registry;
+        const SharedOverride<ScreenRegistry> shared(registry);
+        PlayerPages::registerSessionPage(registry);
+        ShellScene scene;
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("without its argument.*showDetailView")));
-        const QVariantMap partial = registry.argumentsFor(ScreenKind::todoActivityDetailMain,
-                                                          {{QStringLiteral("todoActivityId"), 9}});
-        QCOMPARE(partial.keys(), QStringList{QStringLiteral("todoActivityId")});
+                             qPrintable(QStringLiteral("refused to open screen session : ") + fault));
+        QEXPECT_FAIL("", "a wrong open fails the running test", Continue);
+        QQuickItem *loader =
+            scene.show(QStringLiteral("ScreenLoader"), {{QStringLiteral("kind"), int(ScreenKind::session)},
+                                                        {QStringLiteral("identifier"), QStringLiteral("9")},
+                                                        {QStringLiteral("arguments"), given}});
+        QVERIFY(loader);
+        QVERIFY(loader->property("refused").toBool());
+        QVERIFY(loader->property("registered").toBool());
+        QTRY_VERIFY(scene.shown(QStringLiteral("unregisteredScreen")));
+        // Not the session page.
+        QVERIFY(!scene.find(QStringLiteral("schedule")));
+        QCOMPARE(scene.find(QStringLiteral("unregisteredKind"))->property("text").toString(),
+                 QStringLiteral("session · 9"));
+        QVERIFY(scene.shown(QStringLiteral("unregisteredBack")));
+    }
+
+    // A double's names take any value and may be left out; what it does not name is left.
+    void doublesTakeTheirNamesUntyped()
+    {
+        ScreenRegistry registry;
+        registry.registerKind(ScreenKind::homeMain, QUrl(QStringLiteral("qrc:/double.qml")),
+                              QStringList{QStringLiteral("kindName")});
+        QCOMPARE(registry
+                     .argumentsFor(ScreenKind::homeMain,
+                                   {{QStringLiteral("kindName"), 3}, {QStringLiteral("other"), 1}})
+                     .toMap()
+                     .keys(),
+                 QStringList{QStringLiteral("kindName")});
+        QCOMPARE(registry.argumentsFor(ScreenKind::homeMain, {}).toMap().size(), 0);
+        QVERIFY(registry.argumentsFor(ScreenKind::homeMain, {}).isValid());
+        const std::optional<ScreenRegistry::Registration> saved = registry.registration(ScreenKind::homeMain);
+        QVERIFY(saved);
+        QVERIFY(!registry.registration(ScreenKind::allCourses));
     }
 };
 
-VELMORA_TEST_GUILESS_MAIN(TestScreenRegistry)
+VELMORA_TEST_MAIN(TestScreenRegistry)
 #include "tst_ScreenRegistry.moc"

@@ -10,6 +10,7 @@
 #include "ui/ImageLoader.h"
 #include "ui/ImageLoaderAndCache.h"
 #include "ui/ImageShimmerViewModel.h"
+#include "ui/PictureCache.h"
 #include "ui/PictureSession.h"
 #include "ui/ZvImageLoader.h"
 
@@ -367,6 +368,62 @@ private slots:
         const QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
         QVERIFY(!cacheHome.isEmpty());
         QVERIFY(ImageResponseCache::defaultDirectory().startsWith(cacheHome));
+    }
+
+    // The road: a picture fetched once is kept in memory and on disk by its address; a second cache
+    // over the same disk answers without a request, and a reply that is no picture is kept nowhere.
+    void theRoadKeepsWhatDecodedInMemoryAndOnDisk_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("picture") << "/pic-road.png" << true;
+        QTest::newRow("404 page") << "/missing.png" << false;
+        QTest::newRow("404 with a picture body") << "/error-picture.png" << false;
+        QTest::newRow("200 that is no picture") << "/page.html" << false;
+    }
+    void theRoadKeepsWhatDecodedInMemoryAndOnDisk()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, kept);
+        QTemporaryDir folder;
+        const auto disk = std::make_shared<ImageResponseCache>(folder.path());
+        const auto first = std::make_shared<PictureCache>(nullptr, disk);
+        const QUrl address = url(path);
+        std::optional<Result<Picture, AnyError>> outcome;
+        PictureLoader::load(address, first, nullptr,
+                            [&](Result<Picture, AnyError> result) { outcome = result; });
+        QVERIFY(!outcome);
+        QVERIFY(waitUntil([&] { return outcome.has_value(); }, 10000));
+        QCOMPARE(outcome->isSuccess(), kept);
+        QCOMPARE(first->image(address).has_value(), kept);
+        QCOMPARE(disk->cachedBody(address).has_value(), kept);
+
+        // A new process's memory over the same disk.
+        const auto second = std::make_shared<PictureCache>(nullptr, disk);
+        outcome.reset();
+        PictureLoader::load(address, second, nullptr,
+                            [&](Result<Picture, AnyError> result) { outcome = result; });
+        QVERIFY(waitUntil([&] { return outcome.has_value(); }, 10000));
+        QCOMPARE(outcome->isSuccess(), kept);
+        QCOMPARE(server.requestsFor(path.toUtf8()), kept ? 1 : 2);
+        if (kept) {
+            QCOMPARE(colourOf(outcome->value().image), QColor(Qt::red));
+            QVERIFY(second->image(address));
+        }
+    }
+
+    // One bounded cache for the process: the kit loader's, the screens' default and the remote
+    // picture views' are the same, and the disk store has a ceiling.
+    void theProcessHasOneBoundedPictureCache()
+    {
+        const std::shared_ptr<PictureCache> &shared = PictureCache::shared();
+        QCOMPARE(shared->memory()->countLimit(), std::optional<qsizetype>(100));
+        QCOMPARE(shared->memory()->totalCostLimit(), std::optional<qint64>(104857600));
+        QCOMPARE(&ZvImageLoader::cache(), shared->memory().get());
+        QCOMPARE(ImageCacheKey::defaultValue()->pictures(), shared);
+        QCOMPARE(shared->disk(), ImageResponseCache::shared());
+        QCOMPARE(shared->disk()->maximumCacheSize(), ImageResponseCache::maximumSize);
+        QVERIFY(ImageResponseCache::maximumSize > 0);
     }
 
     void kitLoaderWithoutURL()
