@@ -2,6 +2,7 @@
 
 #include "course/CourseDetail.h"
 #include "player/ContainerViewModel.h"
+#include "player/TestUnlock.h"
 
 TestIntroModel::TestIntroModel(QObject *parent) : QObject(parent) {}
 
@@ -54,25 +55,12 @@ void TestIntroModel::subscribe()
 std::optional<Secondary> TestIntroModel::validSecondary(const std::optional<Secondary> &current,
                                                         const CourseDetail &courseDetail)
 {
-    if (!current)
-        return std::nullopt;
-    for (const Primary &unit : courseDetail.structurePrimaryList) {
-        if (!unit.secondary)
-            continue;
-        for (const Secondary &item : *unit.secondary)
-            if (item.structureSecondaryId == current->structureSecondaryId)
-                return item;
-    }
-    return std::nullopt;
+    return TestUnlock::validSecondary(current, courseDetail);
 }
 
 bool TestIntroModel::isUnlocked(const std::optional<Secondary> &validSecondary, bool isFromILT)
 {
-    if (validSecondary && validSecondary->test) {
-        if (validSecondary->test->isOpen.value_or(false) || validSecondary->test->isCompleted.value_or(false))
-            return true;
-    }
-    return isFromILT;
+    return TestUnlock::isUnlocked(validSecondary, isFromILT);
 }
 
 QString TestIntroModel::title(const std::optional<Secondary> &current)

@@ -39,8 +39,7 @@ public:
     bool active() const { return m_active; }
     void setActive(bool active);
 
-    // The course structure's copy of `current`: the first item with its id in the first unit (in
-    // order, skipping units without items) that holds one.
+    // The course structure's copy of `current` (TestUnlock, which the player's test control shares).
     static std::optional<Secondary> validSecondary(const std::optional<Secondary> &current,
                                                    const CourseDetail &courseDetail);
     // Unlocked when that copy's test is open or completed, or the test is an instructor-led course's.

@@ -5,6 +5,7 @@
 #include "assessment/TestInfo.h"
 #include "assessment/TestSubmitResponse.h"
 #include "course/TestRecords.h"
+#include "player/TestStarter.h"
 #include "ui/Alerts.h"
 
 #include <QObject>
@@ -25,8 +26,9 @@ class DBQuestionSetList;
 // `isLoading` is set for exactly that time. A failure of any of them keeps the stored answers and
 // `testResult`, and ends in `passTheError` with the failure's text in the learner's language; only a
 // 401 that survived the token refresh signs the learner out.
-class TestViewModel : public QObject {
+class TestViewModel : public QObject, public TestStarter {
     Q_OBJECT
+    Q_INTERFACES(TestStarter)
     QML_ELEMENT
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -44,7 +46,7 @@ public:
     explicit TestViewModel(DatabaseHandler &database, QObject *parent = nullptr);
     ~TestViewModel() override;
 
-    bool isLoading() const { return m_isLoading; }
+    bool isLoading() const override { return m_isLoading; }
     // The attempt last started or continued; absent until one is.
     const std::optional<TestInfo> &testInfo() const { return m_testInfo; }
     bool hasTestInfo() const { return m_testInfo.has_value(); }
@@ -58,11 +60,11 @@ public:
 
     // Opens a new attempt of the test (route `newTest`, which answers the attempt's id) and loads it
     // as continueTest() does. Nothing is sent without a test id.
-    Q_INVOKABLE void startNewTest(qint64 testId);
+    Q_INVOKABLE void startNewTest(qint64 testId) override;
     // Loads an attempt (route `continueTest`), replaces the stored attempt with it in one transaction
     // and then sends `navigate`. Answers already stored for the same attempt are kept: they are newer
     // than the server's. Nothing is sent without an attempt id.
-    Q_INVOKABLE void continueTest(qint64 attemptId);
+    Q_INVOKABLE void continueTest(qint64 attemptId) override;
     // Posts the first stored attempt's answers and time spent: with `saveForLater` to the route
     // `submitTestSaveForLater` for `id` with `attemptId` (absent for a new attempt), otherwise to
     // `submitTest` for the stored attempt's own test id. On success the stored attempts go, then

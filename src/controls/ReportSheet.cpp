@@ -27,7 +27,7 @@ ReportSheet::ReportSheet(QObject *parent)
             &ReportSheet::keyboardHeightChanged);
 }
 
-void ReportSheet::setSnippetReportVM(SnippetReviewVM *viewModel)
+void ReportSheet::setSnippetReportVM(ReportSender *viewModel)
 {
     if (m_snippetReportVM == viewModel)
         return;
@@ -35,9 +35,9 @@ void ReportSheet::setSnippetReportVM(SnippetReviewVM *viewModel)
         disconnect(m_snippetReportVM, nullptr, this, nullptr);
     m_snippetReportVM = viewModel;
     if (viewModel) {
-        connect(viewModel, &SnippetReviewVM::isLoadingChanged, this, &ReportSheet::isLoadingChanged);
-        connect(viewModel, &SnippetReviewVM::dismissPage, this, &ReportSheet::accepted);
-        connect(viewModel, &SnippetReviewVM::reportFailed, this, &ReportSheet::failed);
+        connect(viewModel, &ReportSender::isLoadingChanged, this, &ReportSheet::isLoadingChanged);
+        connect(viewModel, &ReportSender::dismissPage, this, &ReportSheet::accepted);
+        connect(viewModel, &ReportSender::reportFailed, this, &ReportSheet::failed);
     }
     emit snippetReportVMChanged();
     emit isLoadingChanged();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/FlagBinding.h"
-#include "snippet/SnippetReviewVM.h"
+#include "controls/ReportSender.h"
 #include "ui/KeyboardHandling.h"
 
 #include <QObject>
@@ -11,15 +11,15 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 // The rules of the sheet in which a learner reports a snippet: one of three reasons, a comment of at
-// most 50 characters for "other", one report per press through the shared snippet view model, and
-// the sheet closes a moment after the server has taken the report.
+// most 50 characters for "other", one report per press through the shared snippet view model (seen
+// here as a ReportSender), and the sheet closes a moment after the server has taken the report.
 //
 // The comment starts empty and the hint is only the editor's placeholder, so the hint can never be
 // sent or taken for a comment.
 class ReportSheet : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SnippetReviewVM *snippetReportVM READ snippetReportVM WRITE setSnippetReportVM NOTIFY
+    Q_PROPERTY(ReportSender *snippetReportVM READ snippetReportVM WRITE setSnippetReportVM NOTIFY
                    snippetReportVMChanged)
     Q_PROPERTY(FlagBinding *showReport READ showReport WRITE setShowReport NOTIFY showReportChanged)
     Q_PROPERTY(qint64 snippetID READ snippetID WRITE setSnippetID NOTIFY snippetIDChanged)
@@ -57,8 +57,8 @@ public:
 
     explicit ReportSheet(QObject *parent = nullptr);
 
-    SnippetReviewVM *snippetReportVM() const { return m_snippetReportVM; }
-    void setSnippetReportVM(SnippetReviewVM *viewModel);
+    ReportSender *snippetReportVM() const { return m_snippetReportVM; }
+    void setSnippetReportVM(ReportSender *viewModel);
     FlagBinding *showReport() const { return m_showReport; }
     void setShowReport(FlagBinding *showReport);
     qint64 snippetID() const { return m_snippetID; }
@@ -118,7 +118,7 @@ private:
     void clearShowReport();
     void newTextFieldId();
 
-    QPointer<SnippetReviewVM> m_snippetReportVM;
+    QPointer<ReportSender> m_snippetReportVM;
     QPointer<FlagBinding> m_showReport;
     qint64 m_snippetID = 0;
     QString m_textInput;

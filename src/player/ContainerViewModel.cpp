@@ -2,8 +2,6 @@
 
 #include "api/API.h"
 #include "api/ServiceCalls.h"
-#include "assessment/TestIntroModel.h"
-#include "assessment/TestViewModel.h"
 #include "auth/ForcedSignOut.h"
 #include "base/CaseIterable.h"
 #include "base/StoredKeys.h"
@@ -11,6 +9,8 @@
 #include "kit/Console.h"
 #include "player/CourseDrippingHandler.h"
 #include "player/SecondaryQuery.h"
+#include "player/TestStarter.h"
+#include "player/TestUnlock.h"
 #include "player/TimeTrackerManager.h"
 #include "shell/ScreenKinds.h"
 #include "ui/Notify.h"
@@ -262,7 +262,7 @@ TestControlKind::Kind ContainerViewModel::testControl() const
         return TestControlKind::none;
     // The bottom row agrees with the intro above it: a test the intro shows locked cannot be started.
     const bool unlocked =
-        TestIntroModel::isUnlocked(TestIntroModel::validSecondary(m_secondary, courseDetail), m_isFromILT);
+        TestUnlock::isUnlocked(TestUnlock::validSecondary(m_secondary, courseDetail), m_isFromILT);
     return testControl(*m_secondary, unlocked);
 }
 
@@ -294,8 +294,9 @@ qint64 ContainerViewModel::timeRemaning() const
     return m_secondary && m_secondary->test ? timeRemaning(*m_secondary->test) : 0;
 }
 
-void ContainerViewModel::startTest(TestViewModel *testVM)
+void ContainerViewModel::startTest(QObject *testEngine)
 {
+    TestStarter *testVM = qobject_cast<TestStarter *>(testEngine);
     if (!testVM || !m_secondary || testVM->isLoading())
         return;
     const Secondary &item = *m_secondary;

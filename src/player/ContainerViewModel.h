@@ -18,8 +18,6 @@
 #include <optional>
 #include <utility>
 
-class TestViewModel;
-
 // What the player offers on a test item: start a first attempt, continue the one left open, take the
 // test again, or nothing (locked, or no attempt left).
 struct TestControlKind {
@@ -207,8 +205,9 @@ public:
     // The question screen was closed (submitted, saved for later, timed out or left): a test item's
     // attempts are fetched again, so that its intro lists the attempt just made.
     Q_INVOKABLE void questionScreenClosed();
-    // The test control on the current item, through the player's test engine.
-    Q_INVOKABLE void startTest(TestViewModel *testVM);
+    // The test control on the current item, through the player's test engine (a TestStarter; any
+    // other object is passed over).
+    Q_INVOKABLE void startTest(QObject *testEngine);
 
     // Asks others (the test pages) for the feedback invitation; the player's own flag stays.
     Q_INVOKABLE void sendShowFeedBackScreen(bool value);

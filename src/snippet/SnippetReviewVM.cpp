@@ -10,13 +10,13 @@
 
 #include <QPointer>
 
-SnippetReviewVM::SnippetReviewVM(QObject *parent) : QObject(parent) {}
+SnippetReviewVM::SnippetReviewVM(QObject *parent) : ReportSender(parent) {}
 
 bool SnippetReviewVM::reportSnippet(qint64 snippetId, const QString &type, const QString &comment,
                                     const QString &status)
 {
     // One report per press: a second press while the first is on its way would report twice.
-    if (m_isLoading)
+    if (isLoading())
         return false;
     if (snippetId <= 0) {
         Console::print(lcSnippet, QStringLiteral("Report not sent: the snippet has no id"));
@@ -33,14 +33,6 @@ bool SnippetReviewVM::reportSnippet(qint64 snippetId, const QString &type, const
         },
         ReplyKind::acknowledgement);
     return true;
-}
-
-void SnippetReviewVM::setIsLoading(bool isLoading)
-{
-    if (m_isLoading == isLoading)
-        return;
-    m_isLoading = isLoading;
-    emit isLoadingChanged();
 }
 
 void SnippetReviewVM::answerReport(const Result<std::optional<bool>, ServiceError> &result,

@@ -13,6 +13,11 @@ ContentsViewModel::ContentsViewModel(QObject *parent)
 
 ContentsViewModel::~ContentsViewModel() = default;
 
+ContainerViewModel *ContentsViewModel::vm() const
+{
+    return m_vm;
+}
+
 void ContentsViewModel::setVm(ContainerViewModel *vm)
 {
     if (m_vm == vm)

@@ -36,7 +36,8 @@ public:
     explicit ContentsViewModel(QObject *parent = nullptr);
     ~ContentsViewModel() override;
 
-    ContainerViewModel *vm() const { return m_vm; }
+    // Out of line: the player's class is only declared here.
+    ContainerViewModel *vm() const;
     void setVm(ContainerViewModel *vm);
     QVariant secondaryValue() const;
     void setSecondary(const QVariant &value);

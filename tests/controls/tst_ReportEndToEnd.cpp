@@ -8,6 +8,7 @@
 #include "base/Auth.h"
 #include "controls/ReportSheet.h"
 #include "kit/Console.h"
+#include "snippet/SnippetReviewVM.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

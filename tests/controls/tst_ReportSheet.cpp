@@ -3,6 +3,7 @@
 #include "base/LocalizationManager.h"
 #include "controls/ReportSheet.h"
 #include "kit/AnyError.h"
+#include "snippet/SnippetReviewVM.h"
 
 #include <QSignalSpy>
 #include <QtTest>
