@@ -3,6 +3,7 @@
 #include "course/CourseDetailViewModel.h"
 #include "course/SecondaryLearnItems.h"
 #include "kit/Console.h"
+#include "player/PlayerPages.h"
 
 namespace {
 
@@ -341,26 +342,19 @@ void PrimaryLearnList::chooseLearningPath(const QVariant &learningPathId)
 
 QVariantMap PrimaryLearnList::playerArguments() const
 {
-    QVariantMap arguments{{QStringLiteral("coursDetail"), QVariant::fromValue(courseDetail())},
-                          {QStringLiteral("primaryDetail"),
-                           m_primaryDetail ? QVariant::fromValue(*m_primaryDetail) : QVariant()},
-                          {QStringLiteral("secondaryIndex"), m_selectedSecondaryIndex},
-                          {QStringLiteral("primaryIndex"), selectedPrimaryIndex()},
-                          {QStringLiteral("isDetailActive"), false},
-                          {QStringLiteral("isUnitCompleted"), false},
-                          {QStringLiteral("latestUnitIndex"), selectedPrimaryIndex()},
-                          {QStringLiteral("showOverlay"), false},
-                          {QStringLiteral("isActiveFromFeed"), m_navigate},
-                          {QStringLiteral("showCompletionScreen"), false},
-                          {QStringLiteral("showFeedBackScreen"), false},
-                          {QStringLiteral("showScrubbingAlert"), false}};
-    if (m_courseDetailVM) {
-        arguments.insert(QStringLiteral("leastOpenPrimaryIndex"), m_courseDetailVM->leastOpenPrimaryIndex());
-        arguments.insert(QStringLiteral("leastOpenPrimaryId"), m_courseDetailVM->leastOpenPrimaryId());
-        arguments.insert(QStringLiteral("leastOpenSecondaryIndex"),
-                         m_courseDetailVM->leastOpenSecondaryIndex());
-    }
-    return arguments;
+    PlayerPages::PlayerStart start;
+    start.courseDetail = courseDetail();
+    start.primaryDetail = m_primaryDetail;
+    start.namesUnknownPrimaryDetail = true;
+    start.secondaryIndex = m_selectedSecondaryIndex;
+    start.primaryIndex = selectedPrimaryIndex();
+    start.latestUnitIndex = selectedPrimaryIndex();
+    start.isActiveFromFeed = m_navigate;
+    if (m_courseDetailVM)
+        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{m_courseDetailVM->leastOpenPrimaryIndex(),
+                                                              m_courseDetailVM->leastOpenPrimaryId(),
+                                                              m_courseDetailVM->leastOpenSecondaryIndex()};
+    return PlayerPages::openContainer(start).arguments;
 }
 
 QVariantMap PrimaryLearnList::learningPathArguments() const

@@ -1,6 +1,5 @@
 #include "player/PlayerPages.h"
 
-#include "course/CourseDetail.h"
 #include "course/Primary.h"
 
 #include <QUrl>
@@ -16,25 +15,84 @@ void PlayerPages::registerSessionPage(ScreenRegistry &registry)
                           sessionPageArguments());
 }
 
+// The `container` kind's argument names, written once for its declaration and its opener.
+namespace {
+struct ContainerName {
+    static constexpr char primaryDetail[] = "primaryDetail";
+    static constexpr char courseDetail[] = "coursDetail";
+    static constexpr char primaryIndex[] = "primaryIndex";
+    static constexpr char secondaryIndex[] = "secondaryIndex";
+    static constexpr char isDetailActive[] = "isDetailActive";
+    static constexpr char isUnitCompleted[] = "isUnitCompleted";
+    static constexpr char latestUnitIndex[] = "latestUnitIndex";
+    static constexpr char showOverlay[] = "showOverlay";
+    static constexpr char isActiveFromFeed[] = "isActiveFromFeed";
+    static constexpr char showCompletionScreen[] = "showCompletionScreen";
+    static constexpr char showFeedBackScreen[] = "showFeedBackScreen";
+    static constexpr char showScrubbingAlert[] = "showScrubbingAlert";
+    static constexpr char feedBackViewModel[] = "feedBackViewModel";
+    static constexpr char leastOpenPrimaryIndex[] = "leastOpenPrimaryIndex";
+    static constexpr char leastOpenPrimaryId[] = "leastOpenPrimaryId";
+    static constexpr char leastOpenSecondaryIndex[] = "leastOpenSecondaryIndex";
+};
+
+QString containerArgumentName(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
 ScreenArguments PlayerPages::playerArguments()
 {
     using Need = ScreenArgument::Need;
+    using Name = ContainerName;
     const auto flag = [](const char *name) {
-        return ScreenArgument::of<bool>(QString::fromLatin1(name), Need::optional);
+        return ScreenArgument::of<bool>(containerArgumentName(name), Need::optional);
     };
     const auto index = [](const char *name) {
-        return ScreenArgument::of<int>(QString::fromLatin1(name), Need::optional);
+        return ScreenArgument::of<int>(containerArgumentName(name), Need::optional);
     };
-    return {ScreenArgument::of<PrimaryDetail>(QStringLiteral("primaryDetail"), Need::optional),
-            ScreenArgument::of<CourseDetail>(QStringLiteral("coursDetail"), Need::optional),
-            index("primaryIndex"), index("secondaryIndex"), flag("isDetailActive"), flag("isUnitCompleted"),
-            index("latestUnitIndex"), flag("showOverlay"), flag("isActiveFromFeed"),
-            flag("showCompletionScreen"), flag("showFeedBackScreen"), flag("showScrubbingAlert"),
-            ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
+    return {ScreenArgument::of<PrimaryDetail>(containerArgumentName(Name::primaryDetail), Need::optional),
+            ScreenArgument::of<CourseDetail>(containerArgumentName(Name::courseDetail), Need::optional),
+            index(Name::primaryIndex), index(Name::secondaryIndex), flag(Name::isDetailActive),
+            flag(Name::isUnitCompleted), index(Name::latestUnitIndex), flag(Name::showOverlay),
+            flag(Name::isActiveFromFeed), flag(Name::showCompletionScreen), flag(Name::showFeedBackScreen),
+            flag(Name::showScrubbingAlert),
+            ScreenArgument::of<QObject *>(containerArgumentName(Name::feedBackViewModel), Need::optional),
             // The course's drip-lock values: a number, or undefined while none is known.
-            ScreenArgument::anyValue(QStringLiteral("leastOpenPrimaryIndex")),
-            ScreenArgument::anyValue(QStringLiteral("leastOpenPrimaryId")),
-            ScreenArgument::anyValue(QStringLiteral("leastOpenSecondaryIndex"))};
+            ScreenArgument::anyValue(containerArgumentName(Name::leastOpenPrimaryIndex)),
+            ScreenArgument::anyValue(containerArgumentName(Name::leastOpenPrimaryId)),
+            ScreenArgument::anyValue(containerArgumentName(Name::leastOpenSecondaryIndex))};
+}
+
+ScreenOpen PlayerPages::openContainer(const PlayerStart &start)
+{
+    using Name = ContainerName;
+    QVariantMap arguments{{containerArgumentName(Name::secondaryIndex), start.secondaryIndex},
+                          {containerArgumentName(Name::primaryIndex), start.primaryIndex},
+                          {containerArgumentName(Name::isDetailActive), start.isDetailActive},
+                          {containerArgumentName(Name::isUnitCompleted), start.isUnitCompleted},
+                          {containerArgumentName(Name::latestUnitIndex), start.latestUnitIndex},
+                          {containerArgumentName(Name::showOverlay), start.showOverlay},
+                          {containerArgumentName(Name::isActiveFromFeed), start.isActiveFromFeed},
+                          {containerArgumentName(Name::showCompletionScreen), start.showCompletionScreen},
+                          {containerArgumentName(Name::showFeedBackScreen), start.showFeedBackScreen},
+                          {containerArgumentName(Name::showScrubbingAlert), start.showScrubbingAlert}};
+    if (start.primaryDetail)
+        arguments.insert(containerArgumentName(Name::primaryDetail),
+                         QVariant::fromValue(*start.primaryDetail));
+    else if (start.namesUnknownPrimaryDetail)
+        arguments.insert(containerArgumentName(Name::primaryDetail), QVariant());
+    if (start.courseDetail)
+        arguments.insert(containerArgumentName(Name::courseDetail), QVariant::fromValue(*start.courseDetail));
+    if (start.leastOpen) {
+        arguments.insert(containerArgumentName(Name::leastOpenPrimaryIndex), start.leastOpen->primaryIndex);
+        arguments.insert(containerArgumentName(Name::leastOpenPrimaryId), start.leastOpen->primaryId);
+        arguments.insert(containerArgumentName(Name::leastOpenSecondaryIndex),
+                         start.leastOpen->secondaryIndex);
+    }
+    return {ScreenKind::container, arguments};
 }
 
 void PlayerPages::registerPlayer(ScreenRegistry &registry)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "course/CourseDetail.h"
 #include "course/Secondary.h"
 #include "shell/ScreenRegistry.h"
+
+#include <optional>
 
 // The course player's pages that this area builds itself.
 namespace PlayerPages {
@@ -17,6 +20,35 @@ void registerPlayer(ScreenRegistry &registry);
 // The arguments the `container` kind takes: the unit and course details, the indices and flags the
 // opener places the player with, and the feedback state it may lend. Each may be left out.
 ScreenArguments playerArguments();
+
+// Where the player starts, as its openers place it. A detail that is not known is left out of the
+// open, unless `namesUnknownPrimaryDetail` asks for the unit detail to be named undefined (the learn
+// list's open has always named it; the registry takes it as left out).
+struct PlayerStart {
+    std::optional<PrimaryDetail> primaryDetail;
+    std::optional<CourseDetail> courseDetail;
+    bool namesUnknownPrimaryDetail = false;
+    int primaryIndex = 0;
+    int secondaryIndex = 0;
+    int latestUnitIndex = -1;
+    bool isDetailActive = false;
+    bool isUnitCompleted = false;
+    bool showOverlay = false;
+    bool isActiveFromFeed = false;
+    bool showCompletionScreen = false;
+    bool showFeedBackScreen = false;
+    bool showScrubbingAlert = false;
+    // The course's drip-lock position, where the opener knows the course's detail view model.
+    struct LeastOpen {
+        int primaryIndex = 0;
+        qint64 primaryId = 0;
+        int secondaryIndex = 0;
+    };
+    std::optional<LeastOpen> leastOpen;
+};
+
+// Opens the player (the `container` kind) at `start`.
+ScreenOpen openContainer(const PlayerStart &start);
 
 // A session item for previews: online (its location named "Online") or in a classroom (a venue with
 // an HTML address), with two instructors.

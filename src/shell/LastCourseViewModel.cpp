@@ -9,6 +9,7 @@
 #include "course/CourseIdentity.h"
 #include "kit/Console.h"
 #include "player/CourseDrippingHandler.h"
+#include "player/PlayerPages.h"
 #include "state/AppState.h"
 
 #include <QLoggingCategory>
@@ -265,21 +266,16 @@ void LastCourseViewModel::openCourse(qint64 courseId, qint64 primaryId, qint64 s
 
 QVariantMap LastCourseViewModel::playerArguments() const
 {
-    QVariantMap arguments{{QStringLiteral("secondaryIndex"), m_secondaryIndex},
-                          {QStringLiteral("primaryIndex"), m_primaryIndex},
-                          {QStringLiteral("isDetailActive"), true},
-                          {QStringLiteral("isUnitCompleted"), false},
-                          {QStringLiteral("latestUnitIndex"), -1},
-                          {QStringLiteral("showOverlay"), m_showOverlay},
-                          {QStringLiteral("isActiveFromFeed"), true},
-                          {QStringLiteral("showCompletionScreen"), false},
-                          {QStringLiteral("showFeedBackScreen"), false},
-                          {QStringLiteral("showScrubbingAlert"), false}};
-    if (m_primaryDetail)
-        arguments.insert(QStringLiteral("primaryDetail"), QVariant::fromValue(*m_primaryDetail));
-    if (m_courseDetail)
-        arguments.insert(QStringLiteral("coursDetail"), QVariant::fromValue(*m_courseDetail));
-    return arguments;
+    PlayerPages::PlayerStart start;
+    start.primaryDetail = m_primaryDetail;
+    start.courseDetail = m_courseDetail;
+    start.secondaryIndex = m_secondaryIndex;
+    start.primaryIndex = m_primaryIndex;
+    start.isDetailActive = true;
+    start.latestUnitIndex = -1;
+    start.showOverlay = m_showOverlay;
+    start.isActiveFromFeed = true;
+    return PlayerPages::openContainer(start).arguments;
 }
 
 void LastCourseViewModel::playerClosed()

@@ -3,8 +3,11 @@
 #include "ShellScene.h"
 #include "TestMain.h"
 #include "assessment/TestPages.h"
+#include "course/CourseDetailViewModel.h"
 #include "course/CoursePages.h"
+#include "course/PrimaryLearnList.h"
 #include "player/PlayerPages.h"
+#include "shell/LastCourseViewModel.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QSignalSpy>
@@ -209,6 +212,141 @@ private slots:
         QFETCH(ScreenArguments, declared);
         QFETCH(QVariantMap, opened);
         QCOMPARE(ScreenRegistry::faults(declared, opened), QStringList());
+    }
+
+    // The player's openers build their opens through PlayerPages::openContainer: each open passes the
+    // `container` kind's check, and hands the player the very arguments the opener always handed it
+    // (keys left out included, each value of its own type).
+    void playerOpensPassAndKeepTheirArguments_data()
+    {
+        QTest::addColumn<QVariantMap>("opened");
+        QTest::addColumn<QVariantMap>("expected");
+        const QVariantMap resumeFlags{
+            {QStringLiteral("isDetailActive"), true},        {QStringLiteral("isUnitCompleted"), false},
+            {QStringLiteral("latestUnitIndex"), -1},         {QStringLiteral("isActiveFromFeed"), true},
+            {QStringLiteral("showCompletionScreen"), false}, {QStringLiteral("showFeedBackScreen"), false},
+            {QStringLiteral("showScrubbingAlert"), false}};
+        {
+            LastCourseViewModel model;
+            QVariantMap expected = resumeFlags;
+            expected.insert({{QStringLiteral("secondaryIndex"), 0},
+                             {QStringLiteral("primaryIndex"), 0},
+                             {QStringLiteral("showOverlay"), false}});
+            QTest::newRow("resume page, nothing known") << model.playerArguments() << expected;
+        }
+        {
+            LastCourseViewModel model;
+            LastCourse last;
+            last.id = 104;
+            last.lastVisitedStructurePrimaryId = 10;
+            last.lastVisitedStructureSecondaryId = 102;
+            model.showLastCourse(last);
+            Secondary first;
+            first.structureSecondaryId = 101;
+            Secondary second;
+            second.structureSecondaryId = 102;
+            CourseDetail detail;
+            detail.id = 104;
+            detail.isCourseCompleted = false;
+            detail.structurePrimaryList = {Primary::make(10, 10, 2, true, QStringLiteral("Unit 10"), false,
+                                                         false, QList<Secondary>{first, second})};
+            model.handleData(detail);
+            model.setShowOverlay(true);
+            QVERIFY(model.primaryDetail());
+            QVariantMap expected = resumeFlags;
+            expected.insert({{QStringLiteral("secondaryIndex"), 1},
+                             {QStringLiteral("primaryIndex"), 0},
+                             {QStringLiteral("showOverlay"), true},
+                             {QStringLiteral("primaryDetail"), QVariant::fromValue(*model.primaryDetail())},
+                             {QStringLiteral("coursDetail"), QVariant::fromValue(detail)}});
+            QTest::newRow("resume page, at its item") << model.playerArguments() << expected;
+        }
+        const QVariantMap listFlags{
+            {QStringLiteral("isDetailActive"), false},     {QStringLiteral("isUnitCompleted"), false},
+            {QStringLiteral("showOverlay"), false},        {QStringLiteral("showCompletionScreen"), false},
+            {QStringLiteral("showFeedBackScreen"), false}, {QStringLiteral("showScrubbingAlert"), false}};
+        {
+            PrimaryLearnList list;
+            QVariantMap expected = listFlags;
+            // The unit detail is named, undefined, while no unit is open; the course detail is the
+            // sample while the list has no course of its own.
+            expected.insert({{QStringLiteral("coursDetail"), QVariant::fromValue(CourseDetail::sample())},
+                             {QStringLiteral("primaryDetail"), QVariant()},
+                             {QStringLiteral("secondaryIndex"), -1},
+                             {QStringLiteral("primaryIndex"), -1},
+                             {QStringLiteral("latestUnitIndex"), -1},
+                             {QStringLiteral("isActiveFromFeed"), false}});
+            QTest::newRow("learn list without its course") << list.playerArguments() << expected;
+        }
+        {
+            CourseDetailViewModel model;
+            model.setSelectedPrimaryIndex(2);
+            model.setLeastOpenPrimaryIndex(1);
+            model.setLeastOpenPrimaryId(3005);
+            model.setLeastOpenSecondaryIndex(3);
+            PrimaryLearnList list;
+            list.setCourseDetailVM(&model);
+            list.setNavigate(true);
+            QVariantMap expected = listFlags;
+            expected.insert({{QStringLiteral("coursDetail"), QVariant::fromValue(CourseDetail::sample())},
+                             {QStringLiteral("primaryDetail"), QVariant()},
+                             {QStringLiteral("secondaryIndex"), -1},
+                             {QStringLiteral("primaryIndex"), 2},
+                             {QStringLiteral("latestUnitIndex"), 2},
+                             {QStringLiteral("isActiveFromFeed"), true},
+                             {QStringLiteral("leastOpenPrimaryIndex"), 1},
+                             {QStringLiteral("leastOpenPrimaryId"), qint64(3005)},
+                             {QStringLiteral("leastOpenSecondaryIndex"), 3}});
+            QTest::newRow("learn list with its course") << list.playerArguments() << expected;
+        }
+        // Each start value reaches the player under its own name.
+        PlayerPages::PlayerStart start;
+        PrimaryDetail unit;
+        unit.structurePrimaryId = 3005;
+        start.primaryDetail = unit;
+        CourseDetail course;
+        course.id = 7;
+        start.courseDetail = course;
+        start.primaryIndex = 2;
+        start.secondaryIndex = 3;
+        start.latestUnitIndex = 4;
+        start.isDetailActive = start.isUnitCompleted = start.showOverlay = start.isActiveFromFeed = true;
+        start.showCompletionScreen = start.showFeedBackScreen = start.showScrubbingAlert = true;
+        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3006, 5};
+        QTest::newRow("every start value")
+            << PlayerPages::openContainer(start).arguments
+            << QVariantMap{{QStringLiteral("primaryDetail"), QVariant::fromValue(unit)},
+                           {QStringLiteral("coursDetail"), QVariant::fromValue(course)},
+                           {QStringLiteral("primaryIndex"), 2},
+                           {QStringLiteral("secondaryIndex"), 3},
+                           {QStringLiteral("latestUnitIndex"), 4},
+                           {QStringLiteral("isDetailActive"), true},
+                           {QStringLiteral("isUnitCompleted"), true},
+                           {QStringLiteral("showOverlay"), true},
+                           {QStringLiteral("isActiveFromFeed"), true},
+                           {QStringLiteral("showCompletionScreen"), true},
+                           {QStringLiteral("showFeedBackScreen"), true},
+                           {QStringLiteral("showScrubbingAlert"), true},
+                           {QStringLiteral("leastOpenPrimaryIndex"), 1},
+                           {QStringLiteral("leastOpenPrimaryId"), qint64(3006)},
+                           {QStringLiteral("leastOpenSecondaryIndex"), 5}};
+        QCOMPARE(PlayerPages::openContainer(start).kind, ScreenKind::container);
+    }
+    void playerOpensPassAndKeepTheirArguments()
+    {
+        QFETCH(QVariantMap, opened);
+        QFETCH(QVariantMap, expected);
+        QCOMPARE(ScreenRegistry::faults(PlayerPages::playerArguments(), opened), QStringList());
+        QCOMPARE(opened.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QVariant value = opened.value(it.key());
+            QVERIFY2(value.metaType() == it.value().metaType(), qPrintable(it.key()));
+            // A course detail has no comparison of its own; its id tells which it is.
+            if (it.value().metaType() == QMetaType::fromType<CourseDetail>())
+                QCOMPARE(value.value<CourseDetail>().id, it.value().value<CourseDetail>().id);
+            else if (it.value().isValid())
+                QCOMPARE(value, it.value());
+        }
     }
 
     // A refused open of a kind without a not-found page of its own shows the plain page that names the
