@@ -51,19 +51,8 @@ QQuickItem *popupItemHolding(QQuickItem *item)
 
 PopupWheelRouting *installed = nullptr;
 
-} // namespace
-
-PopupWheelRouting::PopupWheelRouting(QObject *parent) : QObject(parent) {}
-
-void PopupWheelRouting::install()
-{
-    if (installed || !qApp)
-        return;
-    installed = new PopupWheelRouting(qApp);
-    qApp->installEventFilter(installed);
-}
-
-QQuickItem *PopupWheelRouting::topItemAt(QQuickItem *root, const QPointF &scenePoint)
+// The item that a wheel at `scenePoint` lands on first: the topmost visible, enabled item there.
+QQuickItem *topItemAt(QQuickItem *root, const QPointF &scenePoint)
 {
     if (!root || !root->isVisible() || !root->isEnabled())
         return nullptr;
@@ -87,6 +76,18 @@ QQuickItem *PopupWheelRouting::topItemAt(QQuickItem *root, const QPointF &sceneP
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+PopupWheelRouting::PopupWheelRouting(QObject *parent) : QObject(parent) {}
+
+void PopupWheelRouting::install()
+{
+    if (installed || !qApp)
+        return;
+    installed = new PopupWheelRouting(qApp);
+    qApp->installEventFilter(installed);
 }
 
 bool PopupWheelRouting::eventFilter(QObject *watched, QEvent *event)

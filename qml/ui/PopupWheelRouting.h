@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QQuickItem;
 class QQuickWindow;
 
 // A wheel turned over a popup that lies above another open popup (a viewer's sheet over the player's
@@ -17,9 +16,6 @@ class PopupWheelRouting : public QObject {
 public:
     // Once per process: every window's wheels pass the routing first. Needs the application object.
     static void install();
-
-    // The item that a wheel at `scenePoint` lands on first: the topmost visible, enabled item there.
-    static QQuickItem *topItemAt(QQuickItem *root, const QPointF &scenePoint);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

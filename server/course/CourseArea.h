@@ -55,6 +55,8 @@ private:
 
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
+    // The course of the route's {id}, as visibleCourse gives it; nothing without an id.
+    std::optional<CourseRow> requestedCourse(const ServerRequest &request, const Viewer &viewer) const;
     QJsonArray units(const CourseRow &course, const Viewer &viewer, std::optional<qint64> expandedUnit) const;
     // The first item not yet completed of a course whose items open one after another; nothing for
     // another course. Asked once per reply and handed to each unit's items.

@@ -474,11 +474,8 @@ void CourseArea::addEnrolmentRoutes(Router &router)
 
 ServerReply CourseArea::selfEnrol(const ServerRequest &request)
 {
-    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
-    if (!id)
-        return Envelope::notFound();
     const Viewer viewer = viewerOf(request);
-    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    const std::optional<CourseRow> course = requestedCourse(request, viewer);
     if (!course)
         return Envelope::notFound();
     if (course->archived)
@@ -501,11 +498,8 @@ ServerReply CourseArea::selfEnrol(const ServerRequest &request)
 
 ServerReply CourseArea::selfUnenrol(const ServerRequest &request)
 {
-    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
-    if (!id)
-        return Envelope::notFound();
     const Viewer viewer = viewerOf(request);
-    const std::optional<CourseRow> course = visibleCourse(*id, viewer);
+    const std::optional<CourseRow> course = requestedCourse(request, viewer);
     if (!course)
         return Envelope::notFound();
     if (!course->enrolled)

@@ -24,6 +24,15 @@ CourseArea::Viewer CourseArea::viewerOf(const ServerRequest &request) const
     return viewer;
 }
 
+std::optional<CourseArea::CourseRow> CourseArea::requestedCourse(const ServerRequest &request,
+                                                                 const Viewer &viewer) const
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id)
+        return std::nullopt;
+    return visibleCourse(*id, viewer);
+}
+
 std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer) const
 {
     QVariantList values = viewer.columnValues();

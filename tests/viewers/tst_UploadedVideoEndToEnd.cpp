@@ -33,6 +33,20 @@ class TestUploadedVideoEndToEnd : public QObject {
         return found;
     }
 
+    // The lesson video, on the API host (where the relay fetches it with the token).
+    QString lessonOnTheApiHost()
+    {
+        return m_demo.server.baseUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4");
+    }
+
+    // Shows the player's frames in `sink` and starts it, muted.
+    template <typename Model> static void playInto(Model &vm, QVideoSink &sink)
+    {
+        vm.player()->setVideoOutput(&sink);
+        vm.player()->setMuted(true);
+        vm.appear();
+    }
+
     QJsonArray mediaHostRequests()
     {
         return m_demo.server.send("GET", QStringLiteral("/__test/media-host"))
@@ -70,13 +84,11 @@ private slots:
         VideoPlayerCustomViewModel vm;
         vm.setShowcontrols(true);
         vm.setStartAt(12);
-        vm.setUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4"));
+        vm.setUrl(lessonOnTheApiHost());
         QVERIFY(vm.player());
         QVideoSink sink;
         QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
-        vm.player()->setVideoOutput(&sink);
-        vm.player()->setMuted(true);
-        vm.appear();
+        playInto(vm, sink);
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(vm.player()->isSeekable(), 20000);
         // From 0:00 it could not be past 0:13 this soon.
@@ -95,13 +107,11 @@ private slots:
         VideoPlayerCustomViewModel vm;
         vm.setShowcontrols(true);
         vm.setStartAt(95);
-        vm.setUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4"));
+        vm.setUrl(lessonOnTheApiHost());
         QVERIFY(vm.player());
         QVideoSink sink;
         QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
-        vm.player()->setVideoOutput(&sink);
-        vm.player()->setMuted(true);
-        vm.appear();
+        playInto(vm, sink);
         QCOMPARE(vm.player()->relayUrl().host(), QStringLiteral("127.0.0.1"));
 
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
@@ -142,9 +152,7 @@ private slots:
         QVERIFY(vm.player());
         QVideoSink sink;
         QSignalSpy frames(&sink, &QVideoSink::videoFrameChanged);
-        vm.player()->setVideoOutput(&sink);
-        vm.player()->setMuted(true);
-        vm.appear();
+        playInto(vm, sink);
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(vm.recentWatchedTime() >= 1, 20000);
         QCOMPARE(vm.durationText(), QStringLiteral("3:00"));
@@ -165,7 +173,7 @@ private slots:
     {
         Auth::setUser(std::nullopt);
         VideoPlayerCustomViewModel vm;
-        vm.setUrl(m_demo.server.baseUrl() + QStringLiteral("/media/files/video/viewers-lesson.mp4"));
+        vm.setUrl(lessonOnTheApiHost());
         vm.appear();
         QVERIFY(!vm.player());
         QVERIFY(!vm.isplaying());
