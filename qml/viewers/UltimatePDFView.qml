@@ -212,6 +212,10 @@ FocusScope {
                     table.flickableDirection = Qt.binding(() => root.zoom > 1 ? Flickable.AutoFlickIfNeeded
                                                                                   : Flickable.VerticalFlick)
                     table.boundsBehavior = Flickable.StopAtBounds
+                    // A page handed on to another row can keep showing its old page: its image ignores
+                    // the new page number while it still renders the old one. Each row gets a page of its
+                    // own instead.
+                    table.reuseItems = false
                 }
                 root.standardTable = table
                 fitLater.restart()
