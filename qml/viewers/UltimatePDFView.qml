@@ -189,8 +189,17 @@ FocusScope {
                 if (Math.abs(standard.renderScale - scale) > 0.0001)
                     standard.renderScale = scale
             }
-            onReadyChanged: fitLater.restart()
-            onWidthChanged: fitLater.restart()
+            // Fitted at once when the document is ready, before the pages are first laid out: a page
+            // asked for again at a new scale while it is still being drawn can lose its drawing in
+            // QtPdf's view and stay blank, so the pages are best asked for at their scale only once.
+            onReadyChanged: {
+                standard.fit()
+                fitLater.restart()
+            }
+            onWidthChanged: {
+                standard.fit()
+                fitLater.restart()
+            }
             onRenderScaleChanged: fitLater.restart()
             Connections {
                 target: root
