@@ -9,10 +9,10 @@
 //    tap at 30 questions (a tap must not grow with the test). Bounds: each tap within 1.5 times its
 //    write, the tap at 3,000 within 1.5 times the tap at 30.
 //
-// Each repetition times a batch of taps and a batch of floor writes per size, in an order that turns
-// from one repetition to the next, so that the noise of a shared machine falls alike on a figure and its
-// floor; the ratios are taken per repetition and printed as min / median / max ("--rounds N" sets the
-// repetitions). Exits 1 when a median ratio is past its bound. The folder is a temporary one under
+// Each repetition takes a batch of taps and of floor writes per size, interleaved tap by tap in an
+// order that turns, so that the noise of a shared machine falls alike on a figure and its floors; the
+// ratios are taken per repetition (of the batches' sums) and printed as min / median / max ("--rounds N"
+// sets the repetitions). Exits 1 when a median ratio is past its bound. The folder is a temporary one under
 // TMPDIR; set VELMORA_BENCH_DIR to measure another disk.
 
 #include "BenchFigures.h"
@@ -41,7 +41,7 @@ const QString account = QStringLiteral("bench@127.0.0.1:1");
 constexpr int openQuestionCount = 300;
 constexpr int optionCount = 5;
 constexpr int openRounds = 30;
-constexpr int tapsPerBatch = 8;
+constexpr int tapsPerBatch = 16;
 constexpr double tapBound = 1.5;
 constexpr std::array<int, 3> sizes{30, 300, 3000};
 
@@ -101,7 +101,8 @@ struct Attempt {
     bool open(const QTemporaryDir &folder, int count)
     {
         questionCount = count;
-        store = std::make_unique<LocalObjectStore>(folder.filePath(QStringLiteral("Test-%1.sqlite").arg(count)));
+        store =
+            std::make_unique<LocalObjectStore>(folder.filePath(QStringLiteral("Test-%1.sqlite").arg(count)));
         answers.setAccountProvider([] { return account; });
         quiet.setAccountProvider([] { return account; });
         if (!answers.attach(store.get()) || !quiet.attach(store.get()) ||
@@ -117,33 +118,29 @@ struct Attempt {
         return questions->questionCount() == count && summary->count() == count;
     }
 
-    // The mean of a batch of taps on the question on show, each a different option than the last.
-    std::optional<double> tapBatch()
+    // One tap on the question on show, each a different option than the last: its time in ms.
+    std::optional<double> tap()
     {
         const qint64 question = questionCount / 2;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < tapsPerBatch; ++i, ++taps) {
-            if (!questions->selectOption(double(question * 10 + (taps % optionCount) + 1)))
-                return std::nullopt;
-            // Written, announced and taken by both views before the call returned.
-            if (!summary->isAnswered(int(question)) || !questions->isAnswered())
-                return std::nullopt;
-        }
-        return elapsedMs(timer) / tapsPerBatch;
+        if (!questions->selectOption(double(question * 10 + (taps++ % optionCount) + 1)))
+            return std::nullopt;
+        // Written, announced and taken by both views before the call returned.
+        if (!summary->isAnswered(int(question)) || !questions->isAnswered())
+            return std::nullopt;
+        return elapsedMs(timer);
     }
 
-    // The same durable writes, on another question, that no view hears.
-    std::optional<double> writeBatch()
+    // The same durable write, on another question, that no view hears.
+    std::optional<double> write()
     {
         const qint64 question = 10;
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < tapsPerBatch; ++i, ++writes) {
-            if (!quiet.selectOption(row, 500000 + question, question * 10 + (writes % optionCount) + 1))
-                return std::nullopt;
-        }
-        return elapsedMs(timer) / tapsPerBatch;
+        if (!quiet.selectOption(row, 500000 + question, question * 10 + (writes++ % optionCount) + 1))
+            return std::nullopt;
+        return elapsedMs(timer);
     }
 };
 
@@ -153,7 +150,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     Console::setSink([](const QString &) {});
-    const int repetitions = bench::roundsOption(argc, argv, 15);
+    const int repetitions = bench::roundsOption(argc, argv, 21);
     const QString base = qEnvironmentVariable("VELMORA_BENCH_DIR");
     QTemporaryDir folder(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/question-bench-XXXXXX")
                                         : base + QStringLiteral("/question-bench-XXXXXX"));
@@ -207,29 +204,38 @@ int main(int argc, char **argv)
     std::array<std::vector<double>, sizes.size()> tapOverWrite;
     std::array<std::vector<double>, sizes.size()> tapOverSmallest;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
-        // The sizes in turn, the first one moving on each repetition; a tap before or after its write.
-        for (std::size_t step = 0; step < sizes.size(); ++step) {
-            const std::size_t s = (step + std::size_t(repetition)) % sizes.size();
-            Attempt &at = attempts[s];
-            std::optional<double> tap;
-            std::optional<double> write;
-            if (repetition % 2 == 0) {
-                tap = at.tapBatch();
-                write = at.writeBatch();
-            } else {
-                write = at.writeBatch();
-                tap = at.tapBatch();
+        // Tap by tap, each size in turn (the first one moving on each time) and each tap beside its
+        // write (which goes first alternating), so that a burst of the disk's or the machine's noise
+        // falls on a figure and its floors alike.
+        std::array<double, sizes.size()> tapSum{};
+        std::array<double, sizes.size()> writeSum{};
+        for (int i = 0; i < tapsPerBatch; ++i) {
+            for (std::size_t step = 0; step < sizes.size(); ++step) {
+                const std::size_t s = (step + std::size_t(i + repetition)) % sizes.size();
+                Attempt &at = attempts[s];
+                std::optional<double> tap;
+                std::optional<double> write;
+                if ((i + repetition) % 2 == 0) {
+                    tap = at.tap();
+                    write = at.write();
+                } else {
+                    write = at.write();
+                    tap = at.tap();
+                }
+                if (!tap || !write) {
+                    std::fprintf(stderr, "a selection at %d questions was not stored\n", sizes[s]);
+                    return 1;
+                }
+                tapSum[s] += *tap;
+                writeSum[s] += *write;
             }
-            if (!tap || !write) {
-                std::fprintf(stderr, "a selection at %d questions was not stored\n", sizes[s]);
-                return 1;
-            }
-            tapMs[s].push_back(*tap);
-            writeMs[s].push_back(*write);
-            tapOverWrite[s].push_back(*tap / *write);
         }
-        for (std::size_t s = 0; s < sizes.size(); ++s)
-            tapOverSmallest[s].push_back(tapMs[s].back() / tapMs[0].back());
+        for (std::size_t s = 0; s < sizes.size(); ++s) {
+            tapMs[s].push_back(tapSum[s] / tapsPerBatch);
+            writeMs[s].push_back(writeSum[s] / tapsPerBatch);
+            tapOverWrite[s].push_back(tapSum[s] / writeSum[s]);
+            tapOverSmallest[s].push_back(tapSum[s] / tapSum[0]);
+        }
     }
 
     bool withinBounds = true;
