@@ -6,7 +6,7 @@ DBQuestionSetList::DBQuestionSetList(DatabaseHandler *handler, QObject *parent)
     : QAbstractListModel(parent), m_handler(handler)
 {
     if (handler) {
-        connect(handler, &DatabaseHandler::changed, this, &DBQuestionSetList::reload);
+        connect(handler, &DatabaseHandler::changed, this, &DBQuestionSetList::storeChanged);
         connect(handler, &DatabaseHandler::timeSpentChanged, this, &DBQuestionSetList::refreshTimes);
     }
     reload();
@@ -55,6 +55,12 @@ void DBQuestionSetList::reload()
     endResetModel();
     if (count() != before)
         emit countChanged();
+}
+
+void DBQuestionSetList::storeChanged(const AnswerStoreChange &change)
+{
+    if (change.kind != AnswerStoreChange::Kind::answer)
+        reload();
 }
 
 void DBQuestionSetList::refreshTimes()

@@ -10,8 +10,8 @@
 class DatabaseHandler;
 
 // A live fetch of the stored attempts: this account's `DBQuestionSet` records, lowest row first, read
-// again after each committed write of the handler (a write of the time alone updates the rows' time in
-// place). The first row is the one a submission reads.
+// again after each committed write of an attempt (a write of the time alone updates the rows' time in
+// place; an answer changes no set and is let by). The first row is the one a submission reads.
 class DBQuestionSetList : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +35,7 @@ signals:
 
 private:
     void reload();
+    void storeChanged(const AnswerStoreChange &change);
     void refreshTimes();
 
     QPointer<DatabaseHandler> m_handler;

@@ -6,7 +6,8 @@
 #include <optional>
 
 // The answer store's rows, as read from the object store "Test". They are copies: a write goes
-// through DatabaseHandler, and readers read again on its change signal.
+// through DatabaseHandler, whose change signal says what the write changed (AnswerStoreChange), so
+// that a reader can bring its copy up to date without reading the store again.
 
 // One option of a stored question.
 struct DBOption {
@@ -55,4 +56,48 @@ struct DBQuestionSet {
     std::optional<qint64> timerSeconds;
 
     bool operator==(const DBQuestionSet &) const = default;
+};
+
+// What one committed write of the answer store changed, as its change signals say.
+struct AnswerStoreChange {
+    enum class Kind {
+        // The stored attempts as a whole: one stored (or replaced), or all deleted. Read them again.
+        attempts,
+        // The answer of one question of set `setRow`: `selectedOptionId` is now its one selected
+        // option (every other option of the question is unselected), absent when it was cleared.
+        answer,
+        // The time spent of set `setRow`, and its timer value when the write gave one (absent: the
+        // stored one stays).
+        timeSpent,
+    };
+
+    Kind kind = Kind::attempts;
+    qint64 setRow = 0;
+    qint64 questionId = 0;
+    std::optional<qint64> selectedOptionId;
+    QString timeSpent;
+    std::optional<qint64> timerSeconds;
+
+    static AnswerStoreChange attempts() { return {}; }
+    static AnswerStoreChange answer(qint64 setRow, qint64 questionId, std::optional<qint64> selected)
+    {
+        return {Kind::answer, setRow, questionId, selected, {}, std::nullopt};
+    }
+    static AnswerStoreChange time(qint64 setRow, const QString &timeSpent, std::optional<qint64> timerSeconds)
+    {
+        return {Kind::timeSpent, setRow, 0, std::nullopt, timeSpent, timerSeconds};
+    }
+
+    // Applies an answer change to a copy of the question it names: the selected option alone is
+    // selected, as the store now has it. False when the change is not an answer of this question.
+    bool applyTo(DBQuestion &question) const
+    {
+        if (kind != Kind::answer || question.id != questionId)
+            return false;
+        for (DBOption &option : question.options)
+            option.isSelected = selectedOptionId && option.id == *selectedOptionId;
+        return true;
+    }
+
+    bool operator==(const AnswerStoreChange &) const = default;
 };

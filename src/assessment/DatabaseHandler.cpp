@@ -127,22 +127,25 @@ bool DatabaseHandler::save()
     return m_store && m_store->saveContext();
 }
 
-bool DatabaseHandler::write(const std::function<bool(QSqlDatabase &, const QString &)> &change,
-                            void (DatabaseHandler::*committedSignal)())
+bool DatabaseHandler::write(const AnswerStoreChange &committed,
+                            const std::function<bool(QSqlDatabase &, const QString &)> &change)
 {
     const std::optional<QString> account = currentAccount();
     if (!m_store || !account)
         return false;
-    const bool committed =
-        m_store->performChanges([&](QSqlDatabase &database) { return change(database, *account); });
-    if (committed)
-        emit(this->*committedSignal)();
-    return committed;
+    // The durable write first: what the signal tells readers is only ever what the store holds.
+    if (!m_store->performChanges([&](QSqlDatabase &database) { return change(database, *account); }))
+        return false;
+    if (committed.kind == AnswerStoreChange::Kind::timeSpent)
+        emit timeSpentChanged(committed);
+    else
+        emit changed(committed);
+    return true;
 }
 
 bool DatabaseHandler::storeAttempt(const TestInfo &info, bool keepStoredSelections)
 {
-    return write([&](QSqlDatabase &database, const QString &account) {
+    return write(AnswerStoreChange::attempts(), [&](QSqlDatabase &database, const QString &account) {
         // What the learner answered in this attempt since the server last saw it: per stored question,
         // the selected option or none.
         QHash<qint64, std::optional<qint64>> stored;
@@ -288,7 +291,8 @@ QList<DBQuestion> DatabaseHandler::questions(qint64 setRow) const
 
 bool DatabaseHandler::selectOption(qint64 setRow, qint64 questionId, qint64 optionId)
 {
-    return write([&](QSqlDatabase &database, const QString &account) {
+    const AnswerStoreChange selected = AnswerStoreChange::answer(setRow, questionId, optionId);
+    return write(selected, [&](QSqlDatabase &database, const QString &account) {
         const std::optional<qint64> row = questionRow(database, account, setRow, questionId);
         if (!row)
             return false;
@@ -305,7 +309,8 @@ bool DatabaseHandler::selectOption(qint64 setRow, qint64 questionId, qint64 opti
 
 bool DatabaseHandler::clearAnswer(qint64 setRow, qint64 questionId)
 {
-    return write([&](QSqlDatabase &database, const QString &account) {
+    const AnswerStoreChange cleared = AnswerStoreChange::answer(setRow, questionId, std::nullopt);
+    return write(cleared, [&](QSqlDatabase &database, const QString &account) {
         const std::optional<qint64> row = questionRow(database, account, setRow, questionId);
         return row &&
                LocalObjectStore::run(
@@ -319,22 +324,20 @@ bool DatabaseHandler::setTimeSpent(qint64 setRow, const QString &timeSpent,
 {
     // The time alone changes no question or answer: it has its own signal, so that the question view
     // and the summary do not read the attempt again every few seconds.
-    return write(
-        [&](QSqlDatabase &database, const QString &account) {
-            QSqlQuery update(database);
-            update.prepare(QStringLiteral("UPDATE test_question_sets SET time_spent = ?,"
-                                          " timer_seconds = coalesce(?, timer_seconds)"
-                                          " WHERE row = ? AND account = ?"));
-            return LocalObjectStore::run(update,
-                                         {timeSpent, optionalNumber(timerSeconds), setRow, account}) &&
-                   update.numRowsAffected() == 1;
-        },
-        &DatabaseHandler::timeSpentChanged);
+    const AnswerStoreChange timed = AnswerStoreChange::time(setRow, timeSpent, timerSeconds);
+    return write(timed, [&](QSqlDatabase &database, const QString &account) {
+        QSqlQuery update(database);
+        update.prepare(QStringLiteral("UPDATE test_question_sets SET time_spent = ?,"
+                                      " timer_seconds = coalesce(?, timer_seconds)"
+                                      " WHERE row = ? AND account = ?"));
+        return LocalObjectStore::run(update, {timeSpent, optionalNumber(timerSeconds), setRow, account}) &&
+               update.numRowsAffected() == 1;
+    });
 }
 
 bool DatabaseHandler::deleteAllQuestionSets()
 {
-    return write([&](QSqlDatabase &database, const QString &account) {
+    return write(AnswerStoreChange::attempts(), [&](QSqlDatabase &database, const QString &account) {
         return LocalObjectStore::run(
             database, QStringLiteral("DELETE FROM test_question_sets WHERE account = ?"), {account});
     });

@@ -16,8 +16,11 @@ struct TestInfo;
 // The test answer store: the attempt in progress, its questions and the learner's answers, in the
 // object store "Test". Every write is one transaction, committed before the call returns, so an answer
 // the call reported stored survives a crash; `changed()` follows each committed write of an attempt or
-// an answer, and readers read again on it. A write of the time alone is followed by `timeSpentChanged()`
-// instead: the question screen's timer writes it every few seconds, and nothing else it shows changes.
+// an answer and says what it changed: a reader takes an answer into its copy of that one question (a
+// tap must not cost a read of the whole attempt) and reads again only when the attempts as a whole
+// changed. A write of the time alone is followed by `timeSpentChanged()` instead: the question screen's
+// timer writes it every few seconds, and nothing else it shows changes. Nothing is said of a write that
+// did not commit, so a copy kept this way is always what the store holds.
 //
 // Rows carry the account (e-mail and API host:port) they were made under; another account's rows are
 // neither read nor written nor deleted here, so they are never shown or sent.
@@ -67,7 +70,7 @@ public:
     QList<DBQuestion> questions(qint64 setRow) const;
 
     // Selects one option of a question (and clears the others). False when the set, question or
-    // option is not this account's.
+    // option is not this account's. Followed by changed() with the question and its option.
     Q_INVOKABLE bool selectOption(qint64 setRow, qint64 questionId, qint64 optionId);
     Q_INVOKABLE bool clearAnswer(qint64 setRow, qint64 questionId);
     // The time spent as the submission sends it ("HH:MM:SS") and, when given, the question screen's
@@ -79,14 +82,16 @@ public:
     bool deleteAllQuestionSets();
 
 signals:
-    // After each committed write of an attempt or its answers.
-    void changed();
-    // After a committed write of the time spent alone.
-    void timeSpentChanged();
+    // After each committed write of an attempt (kind `attempts`) or of one answer (kind `answer`).
+    void changed(const AnswerStoreChange &change);
+    // After a committed write of the time spent alone (kind `timeSpent`).
+    void timeSpentChanged(const AnswerStoreChange &change);
 
 private:
-    bool write(const std::function<bool(QSqlDatabase &, const QString &account)> &change,
-               void (DatabaseHandler::*committedSignal)() = &DatabaseHandler::changed);
+    // Runs `change` as one transaction; once it committed, says `committed` through the signal of its
+    // kind.
+    bool write(const AnswerStoreChange &committed,
+               const std::function<bool(QSqlDatabase &, const QString &account)> &change);
 
     LocalObjectStore *m_store = nullptr;
     AccountProvider m_account;

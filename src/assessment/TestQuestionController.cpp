@@ -107,7 +107,7 @@ void TestQuestionController::setTestVM(TestViewModel *testVM)
     m_database = testVM ? testVM->database() : nullptr;
     if (m_database)
         m_changedConnection =
-            connect(m_database, &DatabaseHandler::changed, this, &TestQuestionController::reload);
+            connect(m_database, &DatabaseHandler::changed, this, &TestQuestionController::storeChanged);
     emit testVMChanged();
     reload();
 }
@@ -194,6 +194,24 @@ void TestQuestionController::reload()
         }
     }
     showCurrent();
+}
+
+void TestQuestionController::storeChanged(const AnswerStoreChange &change)
+{
+    if (change.kind != AnswerStoreChange::Kind::answer) {
+        reload();
+        return;
+    }
+    if (!m_setRow || change.setRow != *m_setRow)
+        return;
+    const DBQuestion *shown = current();
+    for (DBQuestion &question : m_questions) {
+        if (!change.applyTo(question))
+            continue;
+        if (&question == shown)
+            showCurrent();
+        return;
+    }
 }
 
 void TestQuestionController::showCurrent()

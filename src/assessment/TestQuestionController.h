@@ -43,8 +43,10 @@ private:
 };
 
 // The question view's state over the stored attempt: the question whose number the screen lends, its
-// options and hint, recording a selection, and the moves of the previous/next bar. The questions are
-// read again after each committed write of the answer store, so the view always shows what is stored.
+// options and hint, recording a selection, and the moves of the previous/next bar. The view always
+// shows what is stored: a committed answer is taken into the one question it names (the tap costs the
+// same in a test of any size), and the questions are read again only when the stored attempts as a
+// whole changed.
 //
 // The number and the progress belong to the question screen: the controller announces a move and the
 // screen writes both back. The progress of question n of N is n / N (the first question's share is the
@@ -123,6 +125,9 @@ private:
     const DBQuestion *current() const;
     // Reads the stored attempt again, then shows the question on show.
     void reload();
+    // A committed write of the answer store: an answer goes into its own question, anything else
+    // reads the attempt again.
+    void storeChanged(const AnswerStoreChange &change);
     void showCurrent();
     void moveTo(double number);
 

@@ -44,7 +44,8 @@ void TestSummaryModel::setTestVM(TestViewModel *testVM)
     disconnect(m_changedConnection);
     m_database = testVM ? testVM->database() : nullptr;
     if (m_database)
-        m_changedConnection = connect(m_database, &DatabaseHandler::changed, this, &TestSummaryModel::reload);
+        m_changedConnection =
+            connect(m_database, &DatabaseHandler::changed, this, &TestSummaryModel::storeChanged);
     emit testVMChanged();
     reload();
 }
@@ -59,12 +60,31 @@ double TestSummaryModel::progressFor(double number) const
     return TestQuestionController::progressFor(number, count()).value_or(-1);
 }
 
+void TestSummaryModel::storeChanged(const AnswerStoreChange &change)
+{
+    if (change.kind != AnswerStoreChange::Kind::answer) {
+        reload();
+        return;
+    }
+    if (!m_setRow || change.setRow != *m_setRow)
+        return;
+    const qsizetype row = m_questionIds.indexOf(change.questionId);
+    const bool answered = change.selectedOptionId.has_value();
+    if (row < 0 || m_answered.at(row) == answered)
+        return;
+    m_answered[row] = answered;
+    emit dataChanged(index(int(row)), index(int(row)), {isAnsweredRole});
+    emit answeredCountChanged();
+}
+
 void TestSummaryModel::reload()
 {
     QList<qint64> ids;
     QList<bool> answered;
+    m_setRow.reset();
     if (m_database) {
         if (const std::optional<DBQuestionSet> set = m_database->firstQuestionSet()) {
+            m_setRow = set->row;
             for (const DBQuestion &question : m_database->questions(set->row)) {
                 ids.append(question.id);
                 answered.append(question.selectedOptionId().has_value());

@@ -7,11 +7,14 @@
 #include <QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <optional>
+
 class DatabaseHandler;
 class TestViewModel;
 
 // The summary grid of the stored attempt: one cell per question, in stored order, answered or not.
-// Read again after each committed write of the answer store; a write that changes no cell's answer
+// A committed answer of the answer store changes its own cell alone, without a read; the attempt is
+// read again only when the stored attempts as a whole changed. A write that changes no cell's answer
 // announces nothing.
 class TestSummaryModel : public QAbstractListModel {
     Q_OBJECT
@@ -46,10 +49,12 @@ signals:
 
 private:
     void reload();
+    void storeChanged(const AnswerStoreChange &change);
 
     QPointer<TestViewModel> m_testVM;
     QPointer<DatabaseHandler> m_database;
     QMetaObject::Connection m_changedConnection;
+    std::optional<qint64> m_setRow;
     QList<qint64> m_questionIds;
     QList<bool> m_answered;
 };

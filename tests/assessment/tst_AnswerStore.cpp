@@ -159,6 +159,79 @@ private slots:
         QCOMPARE(selections(*m_answers), (QList<qint64>{10001, -1, -1}));
     }
 
+    // Each committed write says what it changed, so that readers keep their copies without reading
+    // the attempt again: an answer names its set, its question and the one option now selected (none
+    // when cleared), a time write its set and values, a stored or deleted attempt the attempts as a
+    // whole. What a refused write would have said is never said.
+    void eachCommittedWriteSaysWhatItChanged()
+    {
+        QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
+        QSignalSpy timeChanged(m_answers.get(), &DatabaseHandler::timeSpentChanged);
+        const auto last = [](const QSignalSpy &spy) { return spy.last().at(0).value<AnswerStoreChange>(); };
+
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555), false));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(last(changed), AnswerStoreChange::attempts());
+        const qint64 row = m_answers->firstQuestionSet()->row;
+
+        QVERIFY(m_answers->selectOption(row, 1001, 10012));
+        QCOMPARE(last(changed), AnswerStoreChange::answer(row, 1001, 10012));
+        QVERIFY(m_answers->clearAnswer(row, 1001));
+        QCOMPARE(last(changed), AnswerStoreChange::answer(row, 1001, std::nullopt));
+        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:02:05"), 125));
+        QCOMPARE(last(timeChanged), AnswerStoreChange::time(row, QStringLiteral("00:02:05"), 125));
+        QVERIFY(m_answers->setTimeSpent(row, QStringLiteral("00:02:06")));
+        QCOMPARE(last(timeChanged), AnswerStoreChange::time(row, QStringLiteral("00:02:06"), std::nullopt));
+        QCOMPARE(changed.count(), 3);
+
+        QVERIFY(!m_answers->selectOption(row, 1000, 10011));
+        QVERIFY(!m_answers->clearAnswer(row + 1, 1000));
+        QCOMPARE(changed.count(), 3);
+        QVERIFY(m_answers->deleteAllQuestionSets());
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(last(changed), AnswerStoreChange::attempts());
+        QCOMPARE(timeChanged.count(), 2);
+    }
+
+    // An answer changes the question it names as the store now has it: that option alone selected,
+    // or none; another question is left as it is.
+    void anAnswerChangeAppliesToItsQuestionAlone()
+    {
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555, {0, 1, std::nullopt}), false));
+        const qint64 row = m_answers->firstQuestionSet()->row;
+        QList<DBQuestion> copy = m_answers->questions(row);
+        QSignalSpy changed(m_answers.get(), &DatabaseHandler::changed);
+        QVERIFY(m_answers->selectOption(row, 1001, 10012));
+        QVERIFY(m_answers->clearAnswer(row, 1000));
+        for (const QList<QVariant> &signal : changed) {
+            const AnswerStoreChange change = signal.at(0).value<AnswerStoreChange>();
+            int applied = 0;
+            for (DBQuestion &question : copy)
+                applied += change.applyTo(question) ? 1 : 0;
+            QCOMPARE(applied, 1);
+        }
+        QCOMPARE(copy, m_answers->questions(row));
+        DBQuestion other = copy.at(2);
+        QVERIFY(!AnswerStoreChange::answer(row, 1001, 10010).applyTo(other));
+        QVERIFY(!AnswerStoreChange::attempts().applyTo(other));
+        QCOMPARE(other, copy.at(2));
+    }
+
+    // An answer changes no stored set: the live list of sets is neither reset nor told of a row.
+    void anAnswerLeavesTheLiveListAlone()
+    {
+        QVERIFY(m_answers->storeAttempt(attemptInfo(555), false));
+        DBQuestionSetList list(m_answers.get());
+        QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+        QSignalSpy rows(&list, &QAbstractItemModel::dataChanged);
+        const qint64 row = list.sets().first().row;
+        QVERIFY(m_answers->selectOption(row, 1001, 10011));
+        QVERIFY(m_answers->clearAnswer(row, 1001));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(rows.count(), 0);
+        QCOMPARE(list.sets(), m_answers->questionSets());
+    }
+
     void continuingKeepsTheNewerStoredAnswers_data()
     {
         QTest::addColumn<qint64>("continuedAttempt");

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -273,6 +275,157 @@ private slots:
         QVERIFY(m_attempt->answers->deleteAllQuestionSets());
         QCOMPARE(summary.count(), 0);
         QCOMPARE(summary.progressFor(1), -1.0);
+    }
+
+    // A selection changes the one question it names in both views, in memory, and leaves them as a
+    // full read of the store would: the summary announces that one cell (or none when its answer did
+    // not change) and neither list is rebuilt. Steps: "tap O" through the question view, "select Q O"
+    // and "clear Q" through the store, "attempt A" a new attempt stored in place of the old one,
+    // "continue" the same attempt stored again with its stored answers kept; the last one is watched.
+    void aSelectionChangesItsRowAsAFullReadWould_data()
+    {
+        QTest::addColumn<bool>("guided");
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("changedCell");
+
+        QTest::newRow("a tap on the question on show") << false << 2.0 << QStringList{"tap 10011"} << 1;
+        QTest::newRow("another option of an answered question")
+            << false << 2.0 << QStringList{"tap 10011", "tap 10012"} << -1;
+        QTest::newRow("the same option again") << false << 2.0 << QStringList{"tap 10011", "tap 10011"} << -1;
+        QTest::newRow("a clearing") << false << 2.0 << QStringList{"tap 10011", "clear 1001"} << 1;
+        QTest::newRow("a clearing of an unanswered question")
+            << false << 2.0 << QStringList{"clear 1002"} << -1;
+        QTest::newRow("a question not on show") << false << 1.0 << QStringList{"select 1002 10021"} << 2;
+        QTest::newRow("guided: a wrong pick") << true << 1.0 << QStringList{"tap 10002"} << 0;
+        QTest::newRow("guided: the wrong pick put right")
+            << true << 1.0 << QStringList{"tap 10002", "tap 10000"} << -1;
+        QTest::newRow("a second attempt")
+            << false << 2.0 << QStringList{"tap 10011", "attempt 502", "tap 10012"} << 1;
+        QTest::newRow("the attempt continued with its answers")
+            << false << 2.0 << QStringList{"tap 10011", "continue", "tap 10010"} << -1;
+    }
+
+    void aSelectionChangesItsRowAsAFullReadWould()
+    {
+        QFETCH(bool, guided);
+        QFETCH(double, shown);
+        QFETCH(QStringList, steps);
+        QFETCH(int, changedCell);
+
+        QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(3, 3, guided)));
+        auto vm =
+            AttemptFixture::player(AttemptFixture::testItem(guided ? TestType::guided : TestType::graded));
+        auto questions = controller(vm.get(), shown);
+        TestSummaryModel summary;
+        summary.setTestVM(m_attempt->testVM.get());
+        DatabaseHandler &answers = *m_attempt->answers;
+        std::unique_ptr<QSignalSpy> cells;
+        std::unique_ptr<QSignalSpy> summaryReset;
+        std::unique_ptr<QSignalSpy> optionsReset;
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            if (i + 1 == steps.size()) {
+                cells = std::make_unique<QSignalSpy>(&summary, &QAbstractItemModel::dataChanged);
+                summaryReset = std::make_unique<QSignalSpy>(&summary, &QAbstractItemModel::modelReset);
+                optionsReset =
+                    std::make_unique<QSignalSpy>(questions->options(), &QAbstractItemModel::modelReset);
+            }
+            const QStringList step = steps.at(i).split(QLatin1Char(' '));
+            const qint64 row = answers.firstQuestionSet()->row;
+            if (step.at(0) == QLatin1String("tap")) {
+                QVERIFY(questions->selectOption(step.at(1).toDouble()));
+            } else if (step.at(0) == QLatin1String("select")) {
+                QVERIFY(answers.selectOption(row, step.at(1).toLongLong(), step.at(2).toLongLong()));
+            } else if (step.at(0) == QLatin1String("clear")) {
+                QVERIFY(answers.clearAnswer(row, step.at(1).toLongLong()));
+            } else if (step.at(0) == QLatin1String("attempt")) {
+                TestInfo next = AttemptFixture::attempt(3, 3, guided);
+                next.attemptId = step.at(1).toLongLong();
+                QVERIFY(answers.storeAttempt(next, false));
+            } else {
+                QVERIFY(answers.storeAttempt(AttemptFixture::attempt(3, 3, guided), true));
+            }
+        }
+
+        // What views made now, reading the whole attempt, show.
+        auto fresh = controller(vm.get(), shown);
+        TestSummaryModel freshSummary;
+        freshSummary.setTestVM(m_attempt->testVM.get());
+        QCOMPARE(questions->questions(), fresh->questions());
+        QCOMPARE(questions->questions(), answers.questions(answers.firstQuestionSet()->row));
+        QCOMPARE(states(*questions->options()), states(*fresh->options()));
+        QCOMPARE(questions->isAnswered(), fresh->isAnswered());
+        QCOMPARE(questions->showsFeedback(), fresh->showsFeedback());
+        QCOMPARE(questions->isAnsweredCorrectly(), fresh->isAnsweredCorrectly());
+        QCOMPARE(answered(summary), answered(freshSummary));
+        QCOMPARE(summary.answeredCount(), freshSummary.answeredCount());
+
+        QCOMPARE(summaryReset->count(), 0);
+        QCOMPARE(optionsReset->count(), 0);
+        QCOMPARE(cells->count(), changedCell < 0 ? 0 : 1);
+        if (changedCell >= 0)
+            QCOMPARE(cells->at(0).at(0).toModelIndex().row(), changedCell);
+    }
+
+    // A tap takes its own answer into the views and reads nothing else of the store: rows changed
+    // behind the handler's back (which no write announced) stay as the views last read them.
+    void aTapReadsNothingButItsOwnRow()
+    {
+        QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(3, 3)));
+        auto vm = AttemptFixture::player(AttemptFixture::testItem(TestType::graded));
+        auto questions = controller(vm.get(), 1);
+        TestSummaryModel summary;
+        summary.setTestVM(m_attempt->testVM.get());
+        QSqlQuery behind(*m_attempt->store->database());
+        QVERIFY(behind.exec(QStringLiteral("UPDATE test_questions SET text = 'Rewritten' WHERE id = 1002")));
+        QVERIFY(behind.exec(QStringLiteral("UPDATE test_options SET is_selected = 1 WHERE id = 10021")));
+
+        QVERIFY(questions->selectOption(10001));
+        QVERIFY(questions->isAnswered());
+        QCOMPARE(questions->questions().at(0).selectedOptionId(), std::optional<qint64>(10001));
+        QCOMPARE(questions->questions().at(2).text, QStringLiteral("<p>Question 3</p>"));
+        QCOMPARE(questions->questions().at(2).selectedOptionId(), std::nullopt);
+        QCOMPARE(answered(summary), (QList<bool>{true, false, false}));
+        QCOMPARE(summary.answeredCount(), 1);
+    }
+
+    // A write the store refuses (here a trigger, before or after a part of the change) is rolled back
+    // and announced to nobody: the tap answers false, and both views stay as the store still is.
+    void aFailedWriteLeavesTheViewsAsTheStoreIs_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("refused at once")
+            << QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON test_options"
+                              " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QTest::newRow("refused with the old answer already cleared")
+            << QStringLiteral("CREATE TRIGGER refuse AFTER UPDATE ON test_options WHEN NEW.is_selected = 1"
+                              " BEGIN SELECT RAISE(FAIL, 'refused'); END");
+    }
+
+    void aFailedWriteLeavesTheViewsAsTheStoreIs()
+    {
+        QFETCH(QString, refusal);
+        QVERIFY(m_attempt->storeAttempt(AttemptFixture::attempt(2, 3)));
+        auto vm = AttemptFixture::player(AttemptFixture::testItem(TestType::graded));
+        auto questions = controller(vm.get(), 2);
+        TestSummaryModel summary;
+        summary.setTestVM(m_attempt->testVM.get());
+        QVERIFY(questions->selectOption(10010));
+        QSqlQuery trigger(*m_attempt->store->database());
+        QVERIFY2(trigger.exec(refusal), qPrintable(trigger.lastError().text()));
+        QSignalSpy options(questions->options(), &QAbstractItemModel::dataChanged);
+        QSignalSpy cells(&summary, &QAbstractItemModel::dataChanged);
+
+        QVERIFY(!questions->selectOption(10012));
+        const QList<DBQuestion> stored =
+            m_attempt->answers->questions(m_attempt->answers->firstQuestionSet()->row);
+        QCOMPARE(stored.at(1).selectedOptionId(), std::optional<qint64>(10010));
+        QCOMPARE(questions->questions(), stored);
+        QCOMPARE(states(*questions->options()),
+                 (QList<int>{TestOptionList::Selected, TestOptionList::Plain, TestOptionList::Plain}));
+        QCOMPARE(answered(summary), (QList<bool>{false, true}));
+        QCOMPARE(options.count(), 0);
+        QCOMPARE(cells.count(), 0);
     }
 };
 
