@@ -3,7 +3,8 @@ import Velmora
 
 // A picture by its address on the one remote picture view, stretched to the frame it is given: empty
 // until the picture is there, and the retry placeholder when it cannot be had (an address that is no
-// web address cannot). A failure clears a picture shown before. Drawn without smoothing.
+// web address cannot). For a new address the picture shown before stays until the new one is there;
+// a failure clears it. Drawn without smoothing.
 Item {
     id: root
 
