@@ -236,8 +236,10 @@ private slots:
         QTest::newRow("an error page, cleared") << true << false << "/missing.png" << true << false;
         QTest::newRow("an error page, kept") << false << false << "/missing.png" << true << true;
         QTest::newRow("a server fault, cleared") << true << false << "/changing.png" << true << false;
-        QTest::newRow("a local file fails, cleared") << true << true << "file:///etc/hostname" << true << false;
-        QTest::newRow("a local file is no address, kept") << false << false << "file:///etc/hostname" << false << true;
+        QTest::newRow("a local file fails, cleared")
+            << true << true << "file:///etc/hostname" << true << false;
+        QTest::newRow("a local file is no address, kept")
+            << false << false << "file:///etc/hostname" << false << true;
         QTest::newRow("no address, cleared") << true << false << "" << false << false;
         QTest::newRow("no address, kept") << false << false << "" << false << true;
     }
