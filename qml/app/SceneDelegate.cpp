@@ -1,6 +1,5 @@
 #include "SceneDelegate.h"
 
-#include "LearnThumbnailProvider.h"
 #include "PopupWheelRouting.h"
 #include "SplashPictureProvider.h"
 #include "ui/Theme.h"
@@ -29,7 +28,6 @@ QObject *createBeforeTheModule(QQmlEngine &engine, const QString &file, const QV
 
 SceneDelegate::SceneDelegate(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(engine)
 {
-    LearnThumbnailProvider::install(engine);
     SplashPictureProvider::install(engine);
     PopupWheelRouting::install();
 }

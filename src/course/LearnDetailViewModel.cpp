@@ -5,12 +5,12 @@
 #include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "course/DownloadService.h"
-#include "course/LearnThumbnails.h"
 #include "kit/Console.h"
 #include "media/MediaPlayer.h"
 #include "player/SeekVideoQuery.h"
 #include "ui/ClockText.h"
 #include "ui/ImageLoader.h"
+#include "ui/PictureCache.h"
 #include "ui/TextHelpers.h"
 
 #include <QDateTime>
@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QTimeZone>
 #include <QUrlQuery>
-#include <QUuid>
 
 #include <cmath>
 
@@ -74,8 +73,7 @@ std::optional<QDateTime> sessionInstant(const QString &day, const QString &time)
 
 LearnDetailViewModel::LearnDetailViewModel(std::optional<Secondary> secondary,
                                            std::optional<Material> material, QObject *parent)
-    : QObject(parent), m_imageLoader(std::make_unique<ImageLoader>()),
-      m_thumbnailKey(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : QObject(parent), m_imageLoader(std::make_unique<ImageLoader>(PictureCache::shared()))
 {
     setSecondary(std::move(secondary));
     setMaterial(std::move(material));
@@ -83,7 +81,6 @@ LearnDetailViewModel::LearnDetailViewModel(std::optional<Secondary> secondary,
 
 LearnDetailViewModel::~LearnDetailViewModel()
 {
-    LearnThumbnails::withdraw(m_thumbnailKey);
     // The downloaded sound stays only as long as its player.
     m_audioPlayer.reset();
     if (!m_audioFile.isEmpty())
@@ -197,7 +194,7 @@ QString LearnDetailViewModel::thumbnailSource(qint64 contentMaterialId) const
 {
     if (!m_imagesDictionary.contains(contentMaterialId))
         return QString();
-    return LearnThumbnails::source(m_thumbnailKey, contentMaterialId, m_thumbnailRevision);
+    return m_thumbnailAddresses.value(contentMaterialId).toString(QUrl::FullyEncoded);
 }
 
 void LearnDetailViewModel::viewAppeared()
@@ -230,12 +227,11 @@ void LearnDetailViewModel::loadThumbnailImages()
             continue;
         const qint64 key = material.contentMaterialId.value_or(0);
         const QPointer<LearnDetailViewModel> self(this);
-        m_imageLoader->load(*url, [self, key](Result<QImage, AnyError> result) {
+        m_imageLoader->load(*url, [self, key, address = *url](Result<QImage, AnyError> result) {
             if (!self || result.isFailure())
                 return;
             self->m_imagesDictionary.insert(key, result.value());
-            LearnThumbnails::publish(self->m_thumbnailKey, key, result.value());
-            ++self->m_thumbnailRevision;
+            self->m_thumbnailAddresses.insert(key, address);
             emit self->imagesDictionaryChanged();
         });
     }

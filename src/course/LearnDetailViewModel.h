@@ -77,8 +77,8 @@ public:
     MediaPlayer *audioPlayer() const { return m_audioPlayer.get(); }
     const QHash<qint64, QImage> &imagesDictionary() const { return m_imagesDictionary; }
     QList<qint64> thumbnailIds() const { return m_imagesDictionary.keys(); }
-    // The address of a thumbnail for an Image element (through the screens' image provider); it
-    // changes whenever a thumbnail is replaced.
+    // The address of a thumbnail that has loaded, for the remote picture view (WebPicture), which
+    // finds it in the process's picture cache; empty until then.
     Q_INVOKABLE QString thumbnailSource(qint64 contentMaterialId) const;
     Q_INVOKABLE QImage thumbnail(qint64 contentMaterialId) const
     {
@@ -173,6 +173,5 @@ private:
     bool m_showAudio = false;
     QImage m_image;
     std::unique_ptr<ImageLoader> m_imageLoader;
-    QString m_thumbnailKey;
-    int m_thumbnailRevision = 0;
+    QHash<qint64, QUrl> m_thumbnailAddresses;
 };

@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QThreadPool>
 
+#include <limits>
+
 QString ImageLoadError::localizedDescription() const
 {
     switch (m_kind) {
@@ -23,8 +25,17 @@ QString ImageLoadError::localizedDescription() const
 
 std::optional<QImage> PictureDecoding::decode(const QByteArray &bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > maximumBytes)
+    const QList<Frame> frames = decodeFrames(bytes, 1, std::numeric_limits<qint64>::max());
+    if (frames.isEmpty())
         return std::nullopt;
+    return frames.first().image;
+}
+
+QList<PictureDecoding::Frame> PictureDecoding::decodeFrames(const QByteArray &bytes, int maximumFrames,
+                                                            qint64 maximumPixels)
+{
+    if (bytes.isEmpty() || bytes.size() > maximumBytes)
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -32,11 +43,23 @@ std::optional<QImage> PictureDecoding::decode(const QByteArray &bytes)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > maximumSide || size.height() > maximumSide))
-        return std::nullopt;
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    return image;
+        return {};
+    QList<Frame> frames;
+    qint64 pixels = 0;
+    while (frames.size() < maximumFrames) {
+        QImage image;
+        if (!reader.read(&image) || image.isNull())
+            break;
+        pixels += qint64(image.width()) * image.height();
+        if (image.width() > maximumSide || image.height() > maximumSide || pixels > maximumPixels)
+            return {};
+        // A delay of 0 (or none) would spin: browsers show such frames for a tenth of a second.
+        const int delay = reader.nextImageDelay();
+        frames.append({image, delay > 10 ? delay : 100});
+        if (!reader.supportsAnimation() || !reader.canRead())
+            break;
+    }
+    return frames;
 }
 
 void PictureFetch::cancel()

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -62,6 +63,16 @@ inline constexpr qint64 maximumBytes = 50LL * 1024 * 1024;
 inline constexpr int maximumSide = 16384;
 // Decodes with size checks; none when the bytes are no picture or too large.
 std::optional<QImage> decode(const QByteArray &bytes);
+
+// One frame of a picture and how long it shows, in milliseconds.
+struct Frame {
+    QImage image;
+    int delay = 100;
+};
+// The frames of an animated picture (GIF and the like; one for a still picture), with the same checks,
+// at most `maximumFrames` of them and `maximumPixels` pixels over all; empty when the bytes are no
+// picture or too large.
+QList<Frame> decodeFrames(const QByteArray &bytes, int maximumFrames, qint64 maximumPixels);
 } // namespace PictureDecoding
 
 // A running fetch; cancelling it means its completion never runs.

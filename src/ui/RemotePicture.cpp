@@ -2,7 +2,6 @@
 
 #include "base/Auth.h"
 #include "kit/Console.h"
-#include "ui/ImageLoaderAndCache.h"
 #include "ui/PictureCache.h"
 
 RemotePicture::RemotePicture(QObject *parent) : RemotePicture(Policy(), parent) {}
@@ -36,6 +35,37 @@ void RemotePicture::setSourceSize(const QSize &size)
         return;
     m_sourceSize = size;
     emit sourceSizeChanged();
+}
+
+void RemotePicture::setAlwaysFetch(bool alwaysFetch)
+{
+    if (alwaysFetch == m_alwaysFetch)
+        return;
+    m_alwaysFetch = alwaysFetch;
+    emit policyChanged();
+}
+
+void RemotePicture::setPolicyFlag(bool Policy::*flag, bool value)
+{
+    if (m_policy.*flag == value)
+        return;
+    m_policy.*flag = value;
+    emit policyChanged();
+}
+
+void RemotePicture::setUnfetchableFails(bool fails)
+{
+    setPolicyFlag(&Policy::unfetchableFails, fails);
+}
+
+void RemotePicture::setFailureClears(bool clears)
+{
+    setPolicyFlag(&Policy::failureClears, clears);
+}
+
+void RemotePicture::setCachedAtOnce(bool atOnce)
+{
+    setPolicyFlag(&Policy::cachedAtOnce, atOnce);
 }
 
 void RemotePicture::setFailed(bool failed)
@@ -81,19 +111,39 @@ void RemotePicture::load()
         m_address = address;
         emit addressChanged();
     }
-    if (m_address.isEmpty() || m_address == m_pending)
+    if (m_address.isEmpty()) {
+        // No address is no picture: what an earlier one brings is not shown either.
+        if (m_policy.failureClears) {
+            m_pending = QUrl();
+            if (m_loaded) {
+                m_image = QImage();
+                m_loaded = false;
+                emit imageChanged();
+            }
+        }
+        emit completed();
+        return;
+    }
+    if (m_address == m_pending)
         return;
     const std::shared_ptr<PictureCache> &cache = PictureCache::shared();
-    if (m_policy.cachedAtOnce) {
+    if (m_policy.cachedAtOnce || m_alwaysFetch) {
         if (const std::optional<QImage> cached = cache->image(m_address)) {
+            // What an earlier address brings is no longer shown.
+            m_pending = QUrl();
             show(*cached);
-            return;
+            emit completed();
+            if (!m_alwaysFetch)
+                return;
         }
     }
     // A load of an earlier address goes on and fills the cache; its picture is no longer shown.
     m_pending = m_address;
     PictureLoader::Options options;
     options.decodePool = m_policy.decodePool;
+    // Always fetched means from the server, past the memory and the disk.
+    options.skipMemory = m_alwaysFetch;
+    options.skipDisk = m_alwaysFetch;
     const QUrl requested = m_address;
     m_fetch = PictureLoader::load(
         requested, cache, this,
@@ -107,16 +157,26 @@ void RemotePicture::finish(const QUrl &requested, Result<Picture, AnyError> resu
         return;
     m_pending = QUrl();
     if (result.isFailure()) {
+        report(result.error().localizedDescription());
+        // A failed refresh must not throw away a picture that was good.
+        if (m_alwaysFetch) {
+            if (const std::optional<QImage> kept = PictureCache::shared()->image(requested)) {
+                show(*kept);
+                emit completed();
+                return;
+            }
+        }
         if (m_policy.failureClears && m_loaded) {
             m_image = QImage();
             m_loaded = false;
             emit imageChanged();
         }
-        report(result.error().localizedDescription());
         setFailed(true);
+        emit completed();
         return;
     }
     show(result.value().image);
+    emit completed();
 }
 
 void RemotePicture::show(QImage image)
@@ -129,43 +189,4 @@ void RemotePicture::show(QImage image)
     m_loaded = true;
     setFailed(false);
     emit imageChanged();
-}
-
-PictureBytes::PictureBytes(QObject *parent) : QObject(parent) {}
-
-PictureBytes::~PictureBytes() = default;
-
-void PictureBytes::setAddress(const QString &address)
-{
-    if (address == m_address && m_loader)
-        return;
-    m_address = address;
-    makeLoader();
-    emit addressChanged();
-}
-
-void PictureBytes::retry()
-{
-    if (m_loader && !m_loader->failed())
-        return;
-    makeLoader();
-}
-
-void PictureBytes::makeLoader()
-{
-    m_loader = std::make_unique<ImageLoaderAndCache>(m_address);
-    connect(m_loader.get(), &ImageLoaderAndCache::imageDataChanged, this, &PictureBytes::imageDataChanged);
-    connect(m_loader.get(), &ImageLoaderAndCache::failedChanged, this, &PictureBytes::failedChanged);
-    emit imageDataChanged();
-    emit failedChanged();
-}
-
-QByteArray PictureBytes::imageData() const
-{
-    return m_loader ? m_loader->imageData() : QByteArray();
-}
-
-bool PictureBytes::failed() const
-{
-    return m_loader && m_loader->failed();
 }

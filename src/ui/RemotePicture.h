@@ -11,14 +11,15 @@
 
 #include <memory>
 
-class ImageLoaderAndCache;
 class QThreadPool;
 
 // The picture of the one remote picture view (WebPicture.qml): fetched through the picture road and
 // the process's picture cache (no header of ours, only http and https, only a 2xx reply that decodes),
 // and whether the picture, rather than the placeholder, is to be shown. A failure is written to the
 // console, keeps the placeholder and sets `failed`; nothing is retried unless retry() is called.
-// Views with rules of their own (the image viewer's pages) are thin kinds of it with another Policy.
+// Views with rules of their own set them: in QML through the policy's properties (the kit's view, the
+// picture by address that stretches), in C++ as thin kinds of it with another Policy (the image
+// viewer's pages).
 class RemotePicture : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +36,13 @@ class RemotePicture : public QObject {
     Q_PROPERTY(QSize sourceSize READ sourceSize WRITE setSourceSize NOTIFY sourceSizeChanged)
     // The last load of an address ended without a picture.
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    // A picture held in memory shows during load(), and is then fetched again from the server (past
+    // the disk too); a failed refresh keeps it.
+    Q_PROPERTY(bool alwaysFetch READ alwaysFetch WRITE setAlwaysFetch NOTIFY policyChanged)
+    // The Policy's rules, for a view in QML.
+    Q_PROPERTY(bool unfetchableFails READ unfetchableFails WRITE setUnfetchableFails NOTIFY policyChanged)
+    Q_PROPERTY(bool failureClears READ failureClears WRITE setFailureClears NOTIFY policyChanged)
+    Q_PROPERTY(bool cachedAtOnce READ cachedAtOnce WRITE setCachedAtOnce NOTIFY policyChanged)
 
 public:
     // How a kind of view treats what the road gives.
@@ -42,7 +50,7 @@ public:
         // An address that is no http or https URL is fetched anyway, and so fails, instead of being
         // no picture.
         bool unfetchableFails = false;
-        // A failure clears the picture shown before.
+        // A failure, or a load with no address, clears the picture shown before.
         bool failureClears = false;
         // A picture in the memory cache shows during load() itself.
         bool cachedAtOnce = false;
@@ -65,8 +73,17 @@ public:
     QSize sourceSize() const { return m_sourceSize; }
     void setSourceSize(const QSize &size);
     bool failed() const { return m_failed; }
+    bool alwaysFetch() const { return m_alwaysFetch; }
+    void setAlwaysFetch(bool alwaysFetch);
+    bool unfetchableFails() const { return m_policy.unfetchableFails; }
+    void setUnfetchableFails(bool fails);
+    bool failureClears() const { return m_policy.failureClears; }
+    void setFailureClears(bool clears);
+    bool cachedAtOnce() const { return m_policy.cachedAtOnce; }
+    void setCachedAtOnce(bool atOnce);
 
-    // Reads the address and fetches it; nothing while that address is already on its way.
+    // Reads the address and fetches it; nothing while that address is already on its way (that load
+    // completes once).
     Q_INVOKABLE void load();
     // After a failure: clears it and loads again; nothing otherwise.
     Q_INVOKABLE void retry();
@@ -77,6 +94,10 @@ signals:
     void imageChanged();
     void sourceSizeChanged();
     void failedChanged();
+    void policyChanged();
+    // After each result of load(): a picture, a failure, or nothing to fetch (then during load()
+    // itself). Twice when a picture held in memory is fetched again.
+    void completed();
 
 protected:
     RemotePicture(const Policy &policy, QObject *parent);
@@ -90,6 +111,7 @@ private:
     void setFailed(bool failed);
     void finish(const QUrl &requested, Result<Picture, AnyError> result);
     void show(QImage image);
+    void setPolicyFlag(bool Policy::*flag, bool value);
 
     Policy m_policy;
     QUrl m_url;
@@ -99,42 +121,8 @@ private:
     QUrl m_pending;
     bool m_loaded = false;
     bool m_failed = false;
+    bool m_alwaysFetch = false;
     QSize m_sourceSize;
     QImage m_image;
     PictureFetch m_fetch;
-};
-
-// The bytes of a picture through the response cache: a new ImageLoaderAndCache for every address, as
-// the view that holds one makes a new loader each time it is made, and for every retry.
-class PictureBytes : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
-    // Empty until the bytes are there.
-    Q_PROPERTY(QByteArray imageData READ imageData NOTIFY imageDataChanged)
-    // The picture did not load; retry() tries again.
-    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
-
-public:
-    explicit PictureBytes(QObject *parent = nullptr);
-    ~PictureBytes() override;
-
-    QString address() const { return m_address; }
-    void setAddress(const QString &address);
-    QByteArray imageData() const;
-    bool failed() const;
-
-    // Loads the address again, through the cache.
-    Q_INVOKABLE void retry();
-
-signals:
-    void addressChanged();
-    void imageDataChanged();
-    void failedChanged();
-
-private:
-    void makeLoader();
-
-    QString m_address;
-    std::unique_ptr<ImageLoaderAndCache> m_loader;
 };

@@ -2,46 +2,12 @@
 
 #include "ui/PictureCache.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QUrl>
 
 MaterialPicture::MaterialPicture(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &MaterialPicture::nextFrame);
-}
-
-QList<MaterialPicture::Frame> MaterialPicture::decodeFrames(const QByteArray &bytes)
-{
-    if (bytes.isEmpty() || bytes.size() > PictureDecoding::maximumBytes)
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() &&
-        (size.width() > PictureDecoding::maximumSide || size.height() > PictureDecoding::maximumSide))
-        return {};
-    QList<Frame> frames;
-    qint64 pixels = 0;
-    while (frames.size() < maximumFrames) {
-        QImage image;
-        if (!reader.read(&image) || image.isNull())
-            break;
-        pixels += qint64(image.width()) * image.height();
-        if (image.width() > PictureDecoding::maximumSide || image.height() > PictureDecoding::maximumSide ||
-            pixels > maximumPixels)
-            return {};
-        // A delay of 0 (or none) would spin: browsers show such frames for a tenth of a second.
-        const int delay = reader.nextImageDelay();
-        frames.append({image, delay > 10 ? delay : 100});
-        if (!reader.supportsAnimation() || !reader.canRead())
-            break;
-    }
-    return frames;
 }
 
 void MaterialPicture::setUrl(const QString &url)
@@ -87,7 +53,8 @@ void MaterialPicture::load()
                 return;
             }
             // Decoded again here for the frames of an animated picture; the loader decoded the first.
-            QList<Frame> frames = decodeFrames(result.value().bytes);
+            QList<Frame> frames =
+                PictureDecoding::decodeFrames(result.value().bytes, maximumFrames, maximumPixels);
             if (frames.isEmpty()) {
                 setFailed(true);
                 return;

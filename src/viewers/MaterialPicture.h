@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PictureSession.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -7,9 +9,10 @@
 #include <QTimer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-// The picture of an image material: fetched once through the picture session (no token, http and
-// https only, a 2xx reply that decodes), its frames decoded with size checks, and an animated picture
-// (GIF and the like) played for as long as the view lives. The placeholder shimmers until the first
+// The picture of an image material, the animated kind of the picture road: fetched once through
+// PictureLoader and the process's picture cache (no token, http and https only, a 2xx reply that
+// decodes), its frames decoded by the road's decoder under its limits, and an animated picture (GIF
+// and the like) played for as long as the view lives. The placeholder shimmers until the first
 // successful load and never comes back; a picture that cannot be had shows the broken-picture sign.
 class MaterialPicture : public QObject {
     Q_OBJECT
@@ -30,13 +33,7 @@ public:
     static constexpr int maximumFrames = 500;
     static constexpr qint64 maximumPixels = 64LL * 1024 * 1024;
 
-    struct Frame {
-        QImage image;
-        int delay = 100;
-    };
-    // The frames of a picture's bytes, decoded with QImageReader under the size limits; empty when
-    // the bytes are no picture or too large.
-    static QList<Frame> decodeFrames(const QByteArray &bytes);
+    using Frame = PictureDecoding::Frame;
 
     explicit MaterialPicture(QObject *parent = nullptr);
 

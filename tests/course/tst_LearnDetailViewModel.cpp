@@ -9,10 +9,10 @@
 #include "base/LocalizationManager.h"
 #include "course/DownloadService.h"
 #include "course/LearnDetailViewModel.h"
-#include "course/LearnThumbnails.h"
 #include "course/Secondary.h"
 #include "kit/Console.h"
 #include "media/FakeMediaPlayer.h"
+#include "ui/PictureCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -357,15 +357,16 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(model->imagesDictionary().size(), 2);
 
-        // The screens reach them through the image provider's addresses, until the model goes.
-        const QString prefix = QStringLiteral("image://learnThumbnails/");
+        // The screens reach them by their address through the picture road: the process's picture
+        // cache holds them, so a remote picture view shows them without a request.
         const QString source = model->thumbnailSource(2);
-        QVERIFY(source.startsWith(prefix));
+        QCOMPARE(source, media(QStringLiteral("picture-clip.png")));
         QVERIFY(model->thumbnailSource(3).isEmpty());
-        const QString path = source.mid(prefix.size());
-        QCOMPARE(LearnThumbnails::find(path), model->thumbnail(2));
-        model.reset();
-        QVERIFY(LearnThumbnails::find(path).isNull());
+        QVERIFY(model->thumbnailSource(5).isEmpty());
+        const std::optional<QImage> cached = PictureCache::shared()->image(QUrl(source));
+        QVERIFY(cached);
+        QCOMPARE(*cached, model->thumbnail(2));
+        QVERIFY(PictureCache::shared()->image(QUrl(model->thumbnailSource(1))));
     }
 
     void viewAppearedResetsThePageState()

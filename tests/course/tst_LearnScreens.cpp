@@ -375,7 +375,11 @@ private slots:
                 return false;
             }(),
             replyTimeoutMs);
-        QTRY_VERIFY(!loader->property("imageData").toByteArray().isEmpty());
+        // The picture arrived and shows (it decoded, which the bytes alone did not say).
+        auto *picture = qvariant_cast<QObject *>(coverItem->property("picture"));
+        QVERIFY(picture);
+        QTRY_VERIFY(picture->property("hasImage").toBool());
+        QVERIFY(!picture->property("failed").toBool());
         QVERIFY(seenInWindow(m_scene->window(), coverItem));
         // No avatar stands in its place.
         QVERIFY(!m_scene->find(QStringLiteral("placeholder")) ||

@@ -6,13 +6,10 @@
 #include "kit/HTTPHeaders.h"
 #include "kit/NetworkActivity.h"
 #include "ui/ImageCache.h"
-#include "ui/ImageLoad.h"
 #include "ui/ImageLoader.h"
-#include "ui/ImageLoaderAndCache.h"
 #include "ui/ImageShimmerViewModel.h"
 #include "ui/PictureCache.h"
 #include "ui/PictureSession.h"
-#include "ui/ZvImageLoader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -218,6 +215,13 @@ private slots:
         QVERIFY(!PictureDecoding::decode(QByteArray("GIF89a but not really")));
         QVERIFY(!PictureDecoding::decode(QByteArray()));
         QVERIFY(!PictureDecoding::decode(pngBytes(Qt::red, QSize(PictureDecoding::maximumSide + 1, 1))));
+        // The animated picture's frames go through the same checks, and a budget of pixels over all.
+        const QList<PictureDecoding::Frame> still = PictureDecoding::decodeFrames(red, 10, 1000);
+        QCOMPARE(still.size(), 1);
+        QCOMPARE(still.first().delay, 100);
+        QCOMPARE(colourOf(still.first().image), QColor(Qt::red));
+        QVERIFY(PictureDecoding::decodeFrames(pngBytes(Qt::red, QSize(40, 40)), 10, 1000).isEmpty());
+        QVERIFY(PictureDecoding::decodeFrames(QByteArray("GIF89a but not really"), 10, 1000).isEmpty());
     }
 
     void temporaryCacheIsBounded()
@@ -254,113 +258,20 @@ private slots:
         QVERIFY(cache.image(QStringLiteral("c")));
     }
 
-    void imageLoadLoadsOnceAtATimeAndFillsItsCache()
+    // A cancelled load never completes, also when its reply comes after all.
+    void aCancelledLoadNeverCompletes()
     {
-        auto cache = std::make_shared<TemporaryImageCache>();
-        ImageLoad load(url(QStringLiteral("/held-1.png")), cache);
-        load.load();
-        QVERIFY(load.isLoading());
-        load.load();
+        const auto cache = std::make_shared<PictureCache>();
+        const QUrl address = url(QStringLiteral("/held-2.png"));
+        bool completed = false;
+        PictureFetch fetch = PictureLoader::load(address, cache, nullptr,
+                                                 [&](Result<Picture, AnyError>) { completed = true; });
         QTRY_COMPARE_WITH_TIMEOUT(held.size(), 1, 10000);
-        QTest::qWait(100);
-        QCOMPARE(held.size(), 1);
-
-        QSignalSpy changed(&load, &ImageLoad::imageChanged);
-        held.first().respond(TestResponse::text(200, red, "image/png"));
-        QVERIFY(changed.wait(10000));
-        QVERIFY(!load.isLoading());
-        QCOMPARE(colourOf(load.image()), QColor(Qt::red));
-        QVERIFY(cache->image(load.url()));
-
-        ImageLoad again(url(QStringLiteral("/held-1.png")), cache);
-        again.load();
-        QCOMPARE(colourOf(again.image()), QColor(Qt::red));
-        QVERIFY(!again.isLoading());
-        QCOMPARE(held.size(), 1);
-    }
-
-    void imageLoadFailureClearsThePicture()
-    {
-        ImageLoad load(url(QStringLiteral("/changing.png")));
-        QSignalSpy changed(&load, &ImageLoad::imageChanged);
-        load.load();
-        QVERIFY(changed.wait(10000));
-        QCOMPARE(colourOf(load.image()), QColor(Qt::blue));
-        changingStatus = 500;
-        load.load();
-        QVERIFY(changed.wait(10000));
-        QVERIFY(load.image().isNull());
-    }
-
-    void imageLoadCancel()
-    {
-        ImageLoad load(url(QStringLiteral("/held-2.png")));
-        QSignalSpy changed(&load, &ImageLoad::imageChanged);
-        load.load();
-        QTRY_COMPARE_WITH_TIMEOUT(held.size(), 1, 10000);
-        load.cancel();
-        QVERIFY(!load.isLoading());
+        fetch.cancel();
+        QVERIFY(fetch.isCancelled());
         held.first().respond(TestResponse::text(200, red, "image/png"));
         QTest::qWait(200);
-        QCOMPARE(changed.size(), 0);
-        QVERIFY(load.image().isNull());
-    }
-
-    // The response cache keeps only 2xx pictures, by address; a second loader answers from it at once.
-    void responseCache()
-    {
-        QTemporaryDir folder;
-        const auto cache = std::make_shared<ImageResponseCache>(folder.path());
-        const QString address = url(QStringLiteral("/pic-disk.png")).toString();
-        {
-            ImageLoaderAndCache loader(address, PictureSession::shared(), cache);
-            QVERIFY(loader.imageData().isEmpty());
-            QSignalSpy changed(&loader, &ImageLoaderAndCache::imageDataChanged);
-            QVERIFY(changed.wait(10000));
-            QCOMPARE(loader.imageData(), red);
-            QVERIFY(!loader.failed());
-            QCOMPARE(console, QStringList{"downloaded from internet"});
-        }
-        ImageLoaderAndCache second(address, PictureSession::shared(), cache);
-        QCOMPARE(second.imageData(), red);
-        QCOMPARE(console.last(), QStringLiteral("got image from cache"));
-        QCOMPARE(server.requestsFor("/pic-disk.png"), 1);
-
-        // Another query is another picture.
-        ImageLoaderAndCache other(address + QStringLiteral("?v=2"), PictureSession::shared(), cache);
-        QVERIFY(other.imageData().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(other.imageData(), red, 10000);
-        QCOMPARE(server.requestsFor("/pic-disk.png"), 2);
-    }
-
-    void responseCacheRefusesFailures_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<int>("requests");
-        QTest::newRow("404 page") << "/missing.png" << 1;
-        QTest::newRow("404 picture") << "/error-picture.png" << 1;
-        QTest::newRow("no picture") << "/page.html" << 1;
-        QTest::newRow("file") << "file:///etc/hostname" << 0;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("not a URL") << "https://x y/z.png" << 0;
-    }
-    void responseCacheRefusesFailures()
-    {
-        QFETCH(QString, address);
-        QFETCH(int, requests);
-        if (address.startsWith(QLatin1Char('/')))
-            address = url(address).toString();
-        QTemporaryDir folder;
-        const auto cache = std::make_shared<ImageResponseCache>(folder.path());
-        for (int attempt = 1; attempt <= 2; ++attempt) {
-            ImageLoaderAndCache loader(address, PictureSession::shared(), cache);
-            QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), requests * attempt, 10000);
-            QTest::qWait(100);
-            QVERIFY(loader.imageData().isEmpty());
-            // A failure says so (for the view's placeholder); an empty address is no failure.
-            QTRY_COMPARE_WITH_TIMEOUT(loader.failed(), !address.isEmpty(), 10000);
-        }
-        QVERIFY(!cache->cachedBody(QUrl(address)));
+        QVERIFY(!completed);
     }
 
     void responseCacheLivesUnderTheCacheFolder()
@@ -412,108 +323,17 @@ private slots:
         }
     }
 
-    // One bounded cache for the process: the kit loader's, the screens' default and the remote
-    // picture views' are the same, and the disk store has a ceiling.
+    // One bounded cache for the process: the screens' default and the remote picture views' are the
+    // same, and the disk store has a ceiling.
     void theProcessHasOneBoundedPictureCache()
     {
         const std::shared_ptr<PictureCache> &shared = PictureCache::shared();
         QCOMPARE(shared->memory()->countLimit(), std::optional<qsizetype>(100));
         QCOMPARE(shared->memory()->totalCostLimit(), std::optional<qint64>(104857600));
-        QCOMPARE(&ZvImageLoader::cache(), shared->memory().get());
         QCOMPARE(ImageCacheKey::defaultValue()->pictures(), shared);
         QCOMPARE(shared->disk(), ImageResponseCache::shared());
         QCOMPARE(shared->disk()->maximumCacheSize(), ImageResponseCache::maximumSize);
         QVERIFY(ImageResponseCache::maximumSize > 0);
-    }
-
-    void kitLoaderWithoutURL()
-    {
-        ZvImageView view;
-        const QImage placeholder = QImage::fromData(blue);
-        int completions = 0;
-        ZvImageLoader::loadZvImage(&view, ZvURLNSStringConvertible(QString()), placeholder, false,
-                                   [&] { ++completions; });
-        QCOMPARE(completions, 1);
-        QCOMPARE(colourOf(view.image()), QColor(Qt::blue));
-        ZvImageLoader::loadZvImage(&view, std::nullopt, std::nullopt, false, [&] { ++completions; });
-        QCOMPARE(completions, 2);
-        QVERIFY(view.image().isNull());
-        QTest::qWait(100);
-        QVERIFY(server.requests().isEmpty());
-    }
-
-    void kitLoaderCachesByAbsoluteText()
-    {
-        ZvImageView view;
-        int completions = 0;
-        const QUrl picture = url(QStringLiteral("/dir/kit.png"));
-        ZvImageLoader::loadZvImage(&view, picture, std::nullopt, false, [&] { ++completions; });
-        QCOMPARE(completions, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
-        QCOMPARE(colourOf(view.image()), QColor(Qt::red));
-        QVERIFY(ZvImageLoader::cache().image(picture));
-
-        // Cached and not always fetched: set at once, one completion, no request.
-        ZvImageView second;
-        ZvImageLoader::loadZvImage(&second, picture.toString(), std::nullopt, false, [&] { ++completions; });
-        QCOMPARE(completions, 2);
-        QCOMPARE(colourOf(second.image()), QColor(Qt::red));
-        QTest::qWait(100);
-        QCOMPARE(server.requestsFor("/dir/kit.png"), 1);
-
-        // A trailing slash is another entry.
-        QVERIFY(!ZvImageLoader::cache().image(url(QStringLiteral("/dir/kit.png/"))));
-    }
-
-    // A failed refresh keeps the good picture, in the cache and on screen.
-    void kitLoaderKeepsAGoodPictureWhenARefreshFails()
-    {
-        ZvImageView view;
-        const QUrl picture = url(QStringLiteral("/changing.png"));
-        int completions = 0;
-        ZvImageLoader::loadZvImage(&view, picture, std::nullopt, false, [&] { ++completions; });
-        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
-
-        changingStatus = 503;
-        const QImage placeholder = QImage::fromData(red);
-        ZvImageLoader::loadZvImage(&view, picture, placeholder, true, [&] { ++completions; });
-        QCOMPARE(completions, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(completions, 3, 10000);
-        QCOMPARE(colourOf(view.image()), QColor(Qt::blue));
-        QVERIFY(ZvImageLoader::cache().image(picture));
-    }
-
-    void kitLoaderFailureShowsThePlaceholder_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::newRow("404") << "/missing.png";
-        QTest::newRow("file") << "file:///etc/hostname";
-    }
-    void kitLoaderFailureShowsThePlaceholder()
-    {
-        QFETCH(QString, address);
-        if (address.startsWith(QLatin1Char('/')))
-            address = url(address).toString();
-        ZvImageView view;
-        view.setImage(QImage::fromData(red));
-        int completions = 0;
-        ZvImageLoader::loadZvImage(&view, address, QImage::fromData(blue), false, [&] { ++completions; });
-        // The current picture stays while the download runs.
-        QCOMPARE(colourOf(view.image()), QColor(Qt::red));
-        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
-        QCOMPARE(colourOf(view.image()), QColor(Qt::blue));
-        QVERIFY(!ZvImageLoader::cache().image(QUrl(address)));
-    }
-
-    void kitLoaderOutlivesItsView()
-    {
-        auto view = std::make_unique<ZvImageView>();
-        int completions = 0;
-        const QUrl picture = url(QStringLiteral("/pic-gone.png"));
-        ZvImageLoader::loadZvImage(view.get(), picture, std::nullopt, false, [&] { ++completions; });
-        view.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(completions, 1, 10000);
-        QVERIFY(ZvImageLoader::cache().image(picture));
     }
 
     void shimmer()

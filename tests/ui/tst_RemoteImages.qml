@@ -57,4 +57,25 @@ TestCase {
         verify(!picture.hasImage)
         compare(view.loader.address, "not a picture address")
     }
+
+    // No address is no picture and no failure; an address that is no web address fails, and the
+    // retry placeholder shows instead of the picture.
+    function test_imageWithUrlShowsTheRetryPlaceholderOnFailure_data() {
+        return [
+            { tag: "no address", address: "", failed: false },
+            { tag: "not a web address", address: "file:///etc/hostname", failed: true },
+        ]
+    }
+    function test_imageWithUrlShowsTheRetryPlaceholderOnFailure(data) {
+        const view = createTemporaryObject(imageWithUrl, testCase, { address: data.address })
+        tryCompare(view.picture, "failed", data.failed)
+        const placeholder = findChild(view, "picturePlaceholder")
+        compare(placeholder !== null && placeholder.visible, data.failed)
+        if (data.failed) {
+            compare(placeholder.width, 120)
+            compare(placeholder.height, 80)
+        }
+        verify(!findChild(view, "picture").visible)
+        compare(view.loader.address, data.address)
+    }
 }

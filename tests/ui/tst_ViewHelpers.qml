@@ -119,4 +119,16 @@ TestCase {
         verify(!view.loader.hasImage)
         verify(!findChild(view, "picture").visible)
     }
+
+    // An address that is no web address fails after load() has returned: one completion, and the
+    // placeholder stays.
+    function test_theKitImageThatCannotLoadCompletesOnceWithItsPlaceholder() {
+        const view = createTemporaryObject(kitImage, testCase, { source: "file:///etc/hostname" })
+        const spy = createTemporaryObject(completedSpy, testCase, { target: view })
+        compare(spy.count, 0)
+        tryCompare(spy, "count", 1)
+        verify(!view.loader.hasImage)
+        verify(!findChild(view, "picture").visible)
+        verify(findChild(view, "placeholder").visible)
+    }
 }
