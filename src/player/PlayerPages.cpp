@@ -119,8 +119,8 @@ QVariantMap PlayerScreens::container(const QVariant &start, QObject *feedBackVie
 {
     if (start.metaType() != QMetaType::fromType<PlayerPages::PlayerStart>()) {
         qCWarning(lcScreenArguments).noquote()
-            << "refused to open screen container : start:"
-            << (start.isValid() ? start.typeName() : "nothing") << ", not PlayerStart";
+            << "refused to open screen container : start:" << (start.isValid() ? start.typeName() : "nothing")
+            << ", not PlayerStart";
         return {};
     }
     PlayerPages::PlayerStart typed = start.value<PlayerPages::PlayerStart>();

@@ -19,7 +19,6 @@ ScreenOpen openContents(QObject *player, const Secondary &secondary, bool isFrom
                         bool showScrubbingAlert = false);
 // The same arguments with the item as it was handed (the screens' opener): anything but a Secondary
 // is refused by the registry.
-QVariantMap contentsOpen(QObject *player, const QVariant &secondary, bool isFromILT,
-                         bool showScrubbingAlert);
+QVariantMap contentsOpen(QObject *player, const QVariant &secondary, bool isFromILT, bool showScrubbingAlert);
 
 } // namespace ContentPages

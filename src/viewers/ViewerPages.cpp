@@ -54,16 +54,11 @@ ScreenArguments ViewerPages::videoPageArguments()
         return ScreenArgument::of<bool>(videoArgumentName(name), Need::optional);
     };
     return {ScreenArgument::of<Material>(videoArgumentName(Name::material), Need::optional),
-            object(Name::viewModel),
-            object(Name::vm),
-            object(Name::timeTrackerManager),
+            object(Name::viewModel), object(Name::vm), object(Name::timeTrackerManager),
             ScreenArgument::of<QUrl>(videoArgumentName(Name::vimeoUrl), Need::optional),
-            flag(Name::closeNavigation),
-            flag(Name::isControllEnabled),
-            flag(Name::isScrubbingDisabled),
+            flag(Name::closeNavigation), flag(Name::isControllEnabled), flag(Name::isScrubbingDisabled),
             ScreenArgument::of<QString>(videoArgumentName(Name::webViewUrl), Need::optional),
-            flag(Name::isBookVideoPlayer),
-            flag(Name::isFromTodoActivity),
+            flag(Name::isBookVideoPlayer), flag(Name::isFromTodoActivity),
             // The card's scrubbing-explanation flag, lent to the page.
             flag(Name::showScrubbingAlert)};
 }
@@ -93,7 +88,8 @@ QVariantMap ViewerScreens::contents(QObject *player, const QVariant &secondary, 
 
 QVariantMap ViewerScreens::videoPage(const QVariant &material, QObject *viewModel, QObject *vm,
                                      const QVariant &vimeoUrl, const QVariant &webViewUrl,
-                                     bool isControllEnabled, bool isScrubbingDisabled, bool showScrubbingAlert)
+                                     bool isControllEnabled, bool isScrubbingDisabled,
+                                     bool showScrubbingAlert)
 {
     using Name = VideoName;
     ViewerPages::VideoPage page;

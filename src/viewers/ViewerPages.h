@@ -53,8 +53,8 @@ public:
 
     // ContentPages::openContents's arguments; `secondary` is a Secondary, else the registry refuses
     // the open.
-    Q_INVOKABLE static QVariantMap contents(QObject *player, const QVariant &secondary, bool isFromILT = false,
-                                            bool showScrubbingAlert = false);
+    Q_INVOKABLE static QVariantMap contents(QObject *player, const QVariant &secondary,
+                                            bool isFromILT = false, bool showScrubbingAlert = false);
     // ViewerPages::openVideoPage's arguments, as a material card opens the page: the material and the
     // addresses as the card holds them (undefined ones left out), the card's view models and flags.
     Q_INVOKABLE static QVariantMap videoPage(const QVariant &material, QObject *viewModel, QObject *vm,

@@ -255,7 +255,8 @@ private slots:
         Course course;
         course.id = 11;
         row("course entry", ScreenKind::selfPacedMain, &CoursePages::registerEntry,
-            CoursePages::openSelfPaced(course, true), CourseScreens::selfPaced(QVariant::fromValue(course), true));
+            CoursePages::openSelfPaced(course, true),
+            CourseScreens::selfPaced(QVariant::fromValue(course), true));
 
         Secondary item;
         item.structureSecondaryId = 4;
@@ -282,7 +283,8 @@ private slots:
         start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3005, 2};
         PlayerPages::PlayerStart lending = start;
         lending.feedBackViewModel = player;
-        row("player", ScreenKind::container, &PlayerPages::registerPlayer, PlayerPages::openContainer(lending),
+        row("player", ScreenKind::container, &PlayerPages::registerPlayer,
+            PlayerPages::openContainer(lending),
             PlayerScreens::container(QVariant::fromValue(start), player));
 
         row("content page", ScreenKind::contents, &ContentPages::registerContentsPage,
