@@ -339,6 +339,27 @@ private slots:
         }
     }
 
+    // The player's screens opener takes a start as its openers give it; anything else (a map written by
+    // hand, nothing) is refused with the warning that fails the running test (expected here), and the
+    // open carries no course, so the player closes again rather than play a stand-in.
+    void playerScreensRefuseAnythingButAStart_data()
+    {
+        QTest::addColumn<QVariant>("start");
+        QTest::newRow("a map") << QVariant(QVariantMap{{QStringLiteral("coursDetail"), 7}});
+        QTest::newRow("nothing") << QVariant();
+    }
+    void playerScreensRefuseAnythingButAStart()
+    {
+        QFETCH(QVariant, start);
+        QObject feedback;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "refused to open screen container : start: .*, not PlayerStart")));
+        QEXPECT_FAIL("", "a wrong open fails the running test", Continue);
+        const QVariantMap opened = PlayerScreens::container(start, &feedback);
+        QVERIFY(opened.isEmpty());
+    }
+
     // The player's openers build their opens through PlayerPages::openContainer: each open passes the
     // `container` kind's check, and hands the player the very arguments the opener always handed it
     // (keys left out included, each value of its own type).
