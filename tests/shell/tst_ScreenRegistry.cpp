@@ -339,6 +339,66 @@ private slots:
         }
     }
 
+    // Each area's screens singleton is offered to QML: a screen calls the opener by its name and gets
+    // the arguments of the C++ opener.
+    void screensOpenersAreOfferedToQml_data()
+    {
+        QTest::addColumn<QString>("call");
+        // What the call hands as `start`: the record its kind takes.
+        QTest::addColumn<QVariant>("start");
+        QTest::addColumn<QStringList>("names");
+        const QVariant item = QVariant::fromValue(Secondary());
+        QTest::newRow("course entry")
+            << "CourseScreens.selfPaced(start, true)" << QVariant::fromValue(Course())
+            << CoursePages::openSelfPaced(Course(), true).arguments.keys();
+        QTest::newRow("test intro") << "TestScreens.testIntro(lent, start, true)" << item
+                                    << TestPages::openTestIntro(nullptr, Secondary(), true).arguments.keys();
+        QTest::newRow("question screen")
+            << "TestScreens.testInterface(null, lent, start, 4, 60, null, null)" << item
+            << TestPages::openTestInterface(nullptr, nullptr, item, 4, 60, nullptr, nullptr).arguments.keys();
+        QTest::newRow("session page") << "PlayerScreens.session(start)" << item
+                                      << PlayerPages::openSession(Secondary()).arguments.keys();
+        PlayerPages::PlayerStart start;
+        start.courseDetail = CourseDetail();
+        PlayerPages::PlayerStart lending = start;
+        // Lives as long as the rows that lend it.
+        static QObject lent;
+        lending.feedBackViewModel = &lent;
+        QTest::newRow("player") << "PlayerScreens.container(start, lent)" << QVariant::fromValue(start)
+                                << PlayerPages::openContainer(lending).arguments.keys();
+        QTest::newRow("content page") << "ViewerScreens.contents(lent, start, true, true)" << item
+                                      << ContentPages::openContents(nullptr, Secondary()).arguments.keys();
+        QTest::newRow("video page")
+            << "ViewerScreens.videoPage(null, null, lent, 'https://a.example', 'https://b.example', true, "
+               "false, true)"
+            << QVariant() << ViewerPages::openVideoPage({}).arguments.keys();
+        QTest::newRow("link landing")
+            << "ShellScreens.linkLanding(null, null, null, null)" << QVariant()
+            << LinkLanding::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
+    }
+    void screensOpenersAreOfferedToQml()
+    {
+        QFETCH(QString, call);
+        QFETCH(QVariant, start);
+        QFETCH(QStringList, names);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQml\nimport Velmora\nQtObject {\n"
+                                         "  required property var start\n"
+                                         "  required property QtObject lent\n"
+                                         "  property var opened: %1\n}\n")
+                              .arg(call)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/openers.qml")));
+        QObject lent;
+        const std::unique_ptr<QObject> made(component.createWithInitialProperties(
+            {{QStringLiteral("start"), start}, {QStringLiteral("lent"), QVariant::fromValue(&lent)}}));
+        QVERIFY2(made, qPrintable(component.errorString()));
+        const QVariantMap opened = made->property("opened").toMap();
+        QCOMPARE(opened.keys(), names);
+    }
+
     // The player's screens opener takes a start as its openers give it; anything else (a map written by
     // hand, nothing) is refused with the warning that fails the running test (expected here), and the
     // open carries no course, so the player closes again rather than play a stand-in.
