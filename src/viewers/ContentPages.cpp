@@ -1,6 +1,7 @@
 #include "viewers/ContentPages.h"
 
 #include "course/Secondary.h"
+#include "viewers/ViewerPages.h"
 
 #include <QUrl>
 
@@ -24,6 +25,15 @@ QString contentsScrubbingAlertName()
     return QStringLiteral("showScrubbingAlert");
 }
 
+// The open with the item as it was handed (the screens' opener hands it on as it stands).
+QVariantMap contentsOpen(QObject *player, const QVariant &secondary, bool isFromILT, bool showScrubbingAlert)
+{
+    return {{contentsPlayerName(), QVariant::fromValue(player)},
+            {contentsSecondaryName(), secondary},
+            {contentsFromILTName(), isFromILT},
+            {contentsScrubbingAlertName(), showScrubbingAlert}};
+}
+
 } // namespace
 
 ScreenArguments ContentPages::contentsArguments()
@@ -41,18 +51,15 @@ void ContentPages::registerContentsPage(ScreenRegistry &registry)
                           contentsArguments());
 }
 
-QVariantMap ContentPages::contentsOpen(QObject *player, const QVariant &secondary, bool isFromILT,
-                                       bool showScrubbingAlert)
-{
-    return {{contentsPlayerName(), QVariant::fromValue(player)},
-            {contentsSecondaryName(), secondary},
-            {contentsFromILTName(), isFromILT},
-            {contentsScrubbingAlertName(), showScrubbingAlert}};
-}
-
 ScreenOpen ContentPages::openContents(QObject *player, const Secondary &secondary, bool isFromILT,
                                       bool showScrubbingAlert)
 {
     return {ScreenKind::contents,
             contentsOpen(player, QVariant::fromValue(secondary), isFromILT, showScrubbingAlert)};
+}
+
+QVariantMap ViewerScreens::contents(QObject *player, const QVariant &secondary, bool isFromILT,
+                                    bool showScrubbingAlert)
+{
+    return contentsOpen(player, secondary, isFromILT, showScrubbingAlert);
 }

@@ -17,8 +17,5 @@ void registerContentsPage(ScreenRegistry &registry);
 // Opens the content page on `secondary`, an item of `player` (a ContainerViewModel, or none).
 ScreenOpen openContents(QObject *player, const Secondary &secondary, bool isFromILT = false,
                         bool showScrubbingAlert = false);
-// The same arguments with the item as it was handed (the screens' opener): anything but a Secondary
-// is refused by the registry.
-QVariantMap contentsOpen(QObject *player, const QVariant &secondary, bool isFromILT, bool showScrubbingAlert);
 
 } // namespace ContentPages

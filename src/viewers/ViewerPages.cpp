@@ -1,7 +1,5 @@
 #include "viewers/ViewerPages.h"
 
-#include "viewers/ContentPages.h"
-
 #include <QUrl>
 
 // The `videoWrapper` kind's argument names, written once for its declaration and its openers.
@@ -78,12 +76,6 @@ ScreenOpen ViewerPages::openVideoPage(const VideoPage &page)
     arguments.insert(videoArgumentName(Name::vimeoUrl), page.vimeoUrl);
     arguments.insert(videoArgumentName(Name::webViewUrl), page.webViewUrl);
     return {ScreenKind::videoWrapper, arguments};
-}
-
-QVariantMap ViewerScreens::contents(QObject *player, const QVariant &secondary, bool isFromILT,
-                                    bool showScrubbingAlert)
-{
-    return ContentPages::contentsOpen(player, secondary, isFromILT, showScrubbingAlert);
 }
 
 QVariantMap ViewerScreens::videoPage(const QVariant &material, QObject *viewModel, QObject *vm,

@@ -51,8 +51,8 @@ class ViewerScreens : public QObject {
 public:
     explicit ViewerScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // ContentPages::openContents's arguments; `secondary` is a Secondary, else the registry refuses
-    // the open.
+    // ContentPages::openContents's arguments (built in ContentPages.cpp); `secondary` is a Secondary, else
+    // the registry refuses the open.
     Q_INVOKABLE static QVariantMap contents(QObject *player, const QVariant &secondary,
                                             bool isFromILT = false, bool showScrubbingAlert = false);
     // ViewerPages::openVideoPage's arguments, as a material card opens the page: the material and the
