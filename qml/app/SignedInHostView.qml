@@ -68,7 +68,8 @@ Rectangle {
             const top = stack.currentItem as ScreenLoader
             const panels = hostPanelsLoader.item as HostPanelsLayer
             if (lastCourseVM.showContainerView && panels && panels.resumePageShown) {
-                root.pushScreen(ScreenKinds.ScreenKind.container, "", lastCourseVM.playerArguments(), "resume")
+                root.pushScreen(ScreenKinds.ScreenKind.container, "",
+                                PlayerScreens.container(lastCourseVM.playerStart()), "resume")
             } else if (!lastCourseVM.showContainerView && top && top.origin === "resume") {
                 stack.pop()
             }

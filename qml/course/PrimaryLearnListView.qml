@@ -121,8 +121,7 @@ Item {
                     objectName: "playerScreen",
                     kind: ScreenKinds.ScreenKind.container,
                     identifier: String(learnList.selectedSecondaryIndex),
-                    arguments: Object.assign(learnList.playerArguments(),
-                                             { feedBackViewModel: root.feedBackViewModel })
+                    arguments: PlayerScreens.container(learnList.playerStart(), root.feedBackViewModel)
                 })
             } else {
                 playerLoader.source = ""

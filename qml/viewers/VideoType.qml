@@ -68,20 +68,12 @@ Rectangle {
     function navigationChanged() {
         const target = enclosingStack()
         if (card.isVimeoNavigation && !page && target) {
-            const pushed = target.push(Qt.resolvedUrl("VideoWrapper.qml"), {
-                objectName: "videoWrapper",
-                material: card.material,
-                viewModel: root.viewModel,
-                vm: root.vm,
-                vimeoUrl: card.vimeoUrl,
-                webViewUrl: card.webViewUrl,
-                isControllEnabled: card.isControllEnabled,
-                isScrubbingDisabled: root.isScrubbingDisabled,
-                showScrubbingAlert: root.showScrubbingAlert,
-                closeNavigation: false,
-                isBookVideoPlayer: false,
-                isFromTodoActivity: false
-            }) as VideoWrapper
+            const pushed = target.push(Qt.resolvedUrl("VideoWrapper.qml"),
+                                       ViewerScreens.videoPage(card.material, root.viewModel, root.vm,
+                                                               card.vimeoUrl, card.webViewUrl,
+                                                               card.isControllEnabled,
+                                                               root.isScrubbingDisabled,
+                                                               root.showScrubbingAlert)) as VideoWrapper
             if (!pushed)
                 return
             root.page = pushed

@@ -11,6 +11,7 @@
 #include "base/ZvUserDefault.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
+#include "shell/LinkLanding.h"
 #include "shell/PushTargets.h"
 #include "shell/ShellNavigation.h"
 #include "state/AppState.h"
@@ -103,15 +104,13 @@ void SignedInHost::setHostChecks(AppUpdateViewModel *appUpdate, LastCourseViewMo
 
 QVariantMap SignedInHost::environment() const
 {
-    QVariantMap environment{
-        {QStringLiteral("hostState"), QVariant::fromValue(m_state)},
-        {QStringLiteral("mainViewModel"), QVariant::fromValue(&m_mainViewModel)},
-        {QStringLiteral("authViewModel"), QVariant::fromValue(&m_authViewModel)},
-        {QStringLiteral("universalLinkNavigation"), QVariant::fromValue(m_linkNavigation)},
-        {QStringLiteral("courseViewModel"), QVariant::fromValue(m_courseViewModel)},
-        {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(m_deleteTodoViewModel)},
-        {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},
-        {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)}};
+    // What the link landing takes, through its opener; the host lends it every screen with the rest.
+    QVariantMap environment =
+        LinkLanding::openLanding(m_linkNavigation, m_state, m_courseViewModel, &m_mainViewModel).arguments;
+    environment.insert({{QStringLiteral("authViewModel"), QVariant::fromValue(&m_authViewModel)},
+                        {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(m_deleteTodoViewModel)},
+                        {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},
+                        {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)}});
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
     if (m_localizationViewModel)

@@ -52,6 +52,17 @@ QString testFeedbackName()
 {
     return QStringLiteral("feedBackViewModel");
 }
+QString testFromILTName()
+{
+    return QStringLiteral("isFromILT");
+}
+
+QVariantMap testIntroOpen(QObject *player, const QVariant &secondary, bool isFromILT)
+{
+    return {{testContainerName(), QVariant::fromValue(player)},
+            {testSecondaryName(), secondary},
+            {testFromILTName(), isFromILT}};
+}
 
 } // namespace
 
@@ -60,7 +71,17 @@ ScreenArguments TestPages::testIntroArguments()
     using Need = ScreenArgument::Need;
     return {ScreenArgument::of<QObject *>(testContainerName(), Need::optional),
             ScreenArgument::of<Secondary>(testSecondaryName()),
-            ScreenArgument::of<bool>(QStringLiteral("isFromILT"), Need::optional)};
+            ScreenArgument::of<bool>(testFromILTName(), Need::optional)};
+}
+
+ScreenOpen TestPages::openTestIntro(QObject *player, const Secondary &secondary, bool isFromILT)
+{
+    return {ScreenKind::testIntro, testIntroOpen(player, QVariant::fromValue(secondary), isFromILT)};
+}
+
+QVariantMap TestScreens::testIntro(QObject *player, const QVariant &secondary, bool isFromILT)
+{
+    return testIntroOpen(player, secondary, isFromILT);
 }
 
 void TestPages::registerTestIntro(ScreenRegistry &registry)

@@ -6,6 +6,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 class TestViewModel;
+struct Secondary;
 
 // The course player's test pages that this area builds: the intro of a test item, and the question
 // screen the player pushes for an attempt.
@@ -16,6 +17,8 @@ void registerTestIntro(ScreenRegistry &registry);
 
 // The arguments the test intro takes: the player, the item (a Secondary) and the instructor-led flag.
 ScreenArguments testIntroArguments();
+// Opens the test intro on `secondary`, a test item of `player` (a ContainerViewModel, or none).
+ScreenOpen openTestIntro(QObject *player, const Secondary &secondary, bool isFromILT = false);
 // Registers the question screen (TestInterfaceView.qml) as the `testInterface` kind.
 void registerTestInterface(ScreenRegistry &registry);
 // The arguments the `testInterface` kind takes, as the player pushes it.
@@ -39,6 +42,10 @@ class TestScreens : public QObject {
 public:
     explicit TestScreens(QObject *parent = nullptr) : QObject(parent) {}
 
+    // TestPages::openTestIntro's arguments; `secondary` is a Secondary, else the registry refuses the
+    // open.
+    Q_INVOKABLE static QVariantMap testIntro(QObject *player, const QVariant &secondary,
+                                             bool isFromILT = false);
     // TestPages::openTestInterface's arguments.
     Q_INVOKABLE static QVariantMap testInterface(TestViewModel *testVM, QObject *player,
                                                  const QVariant &secondary, double secondaryId,

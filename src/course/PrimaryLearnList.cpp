@@ -340,10 +340,11 @@ void PrimaryLearnList::chooseLearningPath(const QVariant &learningPathId)
     setIsNavigate(true);
 }
 
-QVariantMap PrimaryLearnList::playerArguments() const
+PlayerPages::PlayerStart PrimaryLearnList::playerStart() const
 {
     PlayerPages::PlayerStart start;
-    start.courseDetail = courseDetail();
+    if (m_courseDetailVM)
+        start.courseDetail = m_courseDetailVM->courseDetail();
     start.primaryDetail = m_primaryDetail;
     start.namesUnknownPrimaryDetail = true;
     start.secondaryIndex = m_selectedSecondaryIndex;
@@ -354,7 +355,12 @@ QVariantMap PrimaryLearnList::playerArguments() const
         start.leastOpen = PlayerPages::PlayerStart::LeastOpen{m_courseDetailVM->leastOpenPrimaryIndex(),
                                                               m_courseDetailVM->leastOpenPrimaryId(),
                                                               m_courseDetailVM->leastOpenSecondaryIndex()};
-    return PlayerPages::openContainer(start).arguments;
+    return start;
+}
+
+QVariantMap PrimaryLearnList::playerArguments() const
+{
+    return PlayerPages::openContainer(playerStart()).arguments;
 }
 
 QVariantMap PrimaryLearnList::learningPathArguments() const

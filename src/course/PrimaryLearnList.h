@@ -3,6 +3,7 @@
 #include "course/CourseDetail.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/Secondary.h"
+#include "player/PlayerPages.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -113,8 +114,12 @@ public:
     // A section row was chosen: its learning path's id (undefined for none) and then the link.
     Q_INVOKABLE void chooseLearningPath(const QVariant &learningPathId);
 
-    // The arguments of the course player (the registry's `container` kind) for the chosen item.
-    Q_INVOKABLE QVariantMap playerArguments() const;
+    // Where the course player (the registry's `container` kind) starts for the chosen item; the
+    // screens open it through PlayerScreens.container. The course detail is left out while the view
+    // model has none: the player closes again rather than play a stand-in course.
+    Q_INVOKABLE PlayerPages::PlayerStart playerStart() const;
+    // PlayerPages::openContainer's arguments at playerStart().
+    QVariantMap playerArguments() const;
     // The arguments of the learning-path screen (the registry's `learningPathData` kind).
     Q_INVOKABLE QVariantMap learningPathArguments() const;
 

@@ -4,9 +4,26 @@
 
 #include <QUrl>
 
+namespace {
+QString sessionSecondaryName()
+{
+    return QStringLiteral("secondary");
+}
+} // namespace
+
 ScreenArguments PlayerPages::sessionPageArguments()
 {
-    return {ScreenArgument::of<Secondary>(QStringLiteral("secondary"))};
+    return {ScreenArgument::of<Secondary>(sessionSecondaryName())};
+}
+
+ScreenOpen PlayerPages::openSession(const Secondary &secondary)
+{
+    return {ScreenKind::session, {{sessionSecondaryName(), QVariant::fromValue(secondary)}}};
+}
+
+QVariantMap PlayerScreens::session(const QVariant &secondary)
+{
+    return {{sessionSecondaryName(), secondary}};
 }
 
 void PlayerPages::registerSessionPage(ScreenRegistry &registry)
@@ -92,7 +109,23 @@ ScreenOpen PlayerPages::openContainer(const PlayerStart &start)
         arguments.insert(containerArgumentName(Name::leastOpenSecondaryIndex),
                          start.leastOpen->secondaryIndex);
     }
+    if (start.feedBackViewModel)
+        arguments.insert(containerArgumentName(Name::feedBackViewModel),
+                         QVariant::fromValue(start.feedBackViewModel.data()));
     return {ScreenKind::container, arguments};
+}
+
+QVariantMap PlayerScreens::container(const QVariant &start, QObject *feedBackViewModel)
+{
+    if (start.metaType() != QMetaType::fromType<PlayerPages::PlayerStart>()) {
+        qCWarning(lcScreenArguments).noquote()
+            << "refused to open screen container : start:" << (start.isValid() ? start.typeName() : "nothing")
+            << ", not PlayerStart";
+        return {};
+    }
+    PlayerPages::PlayerStart typed = start.value<PlayerPages::PlayerStart>();
+    typed.feedBackViewModel = feedBackViewModel;
+    return PlayerPages::openContainer(typed).arguments;
 }
 
 void PlayerPages::registerPlayer(ScreenRegistry &registry)

@@ -4,6 +4,10 @@
 #include "course/Secondary.h"
 #include "shell/ScreenRegistry.h"
 
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration/qqmlintegration.h>
+
 #include <optional>
 
 // The course player's pages that this area builds itself.
@@ -13,6 +17,8 @@ namespace PlayerPages {
 ScreenArguments sessionPageArguments();
 // Registers the session page (SessionPage.qml) as the `session` kind.
 void registerSessionPage(ScreenRegistry &registry);
+// Opens the session page on `secondary`.
+ScreenOpen openSession(const Secondary &secondary);
 
 // Registers the player as the host opens it from arguments (PlayerScreen.qml) as the `container` kind.
 void registerPlayer(ScreenRegistry &registry);
@@ -23,7 +29,8 @@ ScreenArguments playerArguments();
 
 // Where the player starts, as its openers place it. A detail that is not known is left out of the
 // open, unless `namesUnknownPrimaryDetail` asks for the unit detail to be named undefined (the learn
-// list's open has always named it; the registry takes it as left out).
+// list's open has always named it; the registry takes it as left out). The openers hand it to QML as
+// it stands, for PlayerScreens.container.
 struct PlayerStart {
     std::optional<PrimaryDetail> primaryDetail;
     std::optional<CourseDetail> courseDetail;
@@ -45,6 +52,8 @@ struct PlayerStart {
         int secondaryIndex = 0;
     };
     std::optional<LeastOpen> leastOpen;
+    // The feedback state the opener lends the player; none: the player keeps its own (none).
+    QPointer<QObject> feedBackViewModel;
 };
 
 // Opens the player (the `container` kind) at `start`.
@@ -55,3 +64,23 @@ ScreenOpen openContainer(const PlayerStart &start);
 Secondary sampleSessionItem(bool online);
 
 } // namespace PlayerPages
+
+Q_DECLARE_METATYPE(PlayerPages::PlayerStart)
+
+// The player's typed openers, offered to the screens: each gives the arguments of its kind.
+class PlayerScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit PlayerScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // PlayerPages::openContainer's arguments at `start` (a PlayerStart, as the learn list and the
+    // resume page give it), lending the player `feedBackViewModel`. Anything but a PlayerStart is
+    // refused with a warning, and the open carries no course: the player closes again.
+    Q_INVOKABLE static QVariantMap container(const QVariant &start, QObject *feedBackViewModel = nullptr);
+    // PlayerPages::openSession's arguments; `secondary` is a Secondary, else the registry refuses the
+    // open.
+    Q_INVOKABLE static QVariantMap session(const QVariant &secondary);
+};

@@ -264,7 +264,7 @@ void LastCourseViewModel::openCourse(qint64 courseId, qint64 primaryId, qint64 s
     getLastCourseDetail();
 }
 
-QVariantMap LastCourseViewModel::playerArguments() const
+PlayerPages::PlayerStart LastCourseViewModel::playerStart() const
 {
     PlayerPages::PlayerStart start;
     start.primaryDetail = m_primaryDetail;
@@ -275,7 +275,12 @@ QVariantMap LastCourseViewModel::playerArguments() const
     start.latestUnitIndex = -1;
     start.showOverlay = m_showOverlay;
     start.isActiveFromFeed = true;
-    return PlayerPages::openContainer(start).arguments;
+    return start;
+}
+
+QVariantMap LastCourseViewModel::playerArguments() const
+{
+    return PlayerPages::openContainer(playerStart()).arguments;
 }
 
 void LastCourseViewModel::playerClosed()

@@ -2,6 +2,7 @@
 
 #include "course/CourseDetail.h"
 #include "course/Secondary.h"
+#include "player/PlayerPages.h"
 #include "shell/HostChecks.h"
 #include "shell/LastCourse.h"
 #include "ui/ViewState.h"
@@ -91,9 +92,11 @@ public:
     // Shows this course on the page as if it had come (tours and screen tests); offers nothing.
     void showLastCourse(const LastCourse &lastCourse);
 
-    // What the player is opened with: the unit and the course, the position within them and the
-    // values the player starts from.
-    Q_INVOKABLE QVariantMap playerArguments() const;
+    // Where the player starts: the unit and the course, the position within them and the values the
+    // player starts from. The page opens it through PlayerScreens.container.
+    Q_INVOKABLE PlayerPages::PlayerStart playerStart() const;
+    // PlayerPages::openContainer's arguments at playerStart().
+    QVariantMap playerArguments() const;
     // The player went away (its back control): it closes the page as well.
     Q_INVOKABLE void playerClosed();
 

@@ -247,16 +247,56 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
     return destination;
 }
 
-void LinkLanding::registerScreen(ScreenRegistry &registry)
+// The link-landing kind's argument names, written once for its declaration and its opener.
+namespace {
+QString landingLinkName()
+{
+    return QStringLiteral("universalLinkNavigation");
+}
+QString landingHostStateName()
+{
+    return QStringLiteral("hostState");
+}
+QString landingCourseName()
+{
+    return QStringLiteral("courseViewModel");
+}
+QString landingMainName()
+{
+    return QStringLiteral("mainViewModel");
+}
+} // namespace
+
+ScreenArguments LinkLanding::screenArguments()
 {
     // What the host lends: the landing reads the link and hands the screens it opens the host's state
     // and view models.
-    registry.registerKind(
-        ScreenKind::linkLanding, QUrl(QStringLiteral("qrc:/Velmora/LinkLandingView.qml")),
-        {ScreenArgument::of<UniversalLinkNavigation *>(QStringLiteral("universalLinkNavigation")),
-         ScreenArgument::of<HostState *>(QStringLiteral("hostState")),
-         ScreenArgument::of<CourseDetailViewModel *>(QStringLiteral("courseViewModel")),
-         ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel"))});
+    return {ScreenArgument::of<UniversalLinkNavigation *>(landingLinkName()),
+            ScreenArgument::of<HostState *>(landingHostStateName()),
+            ScreenArgument::of<CourseDetailViewModel *>(landingCourseName()),
+            ScreenArgument::of<MainViewModel *>(landingMainName())};
+}
+
+void LinkLanding::registerScreen(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::linkLanding, QUrl(QStringLiteral("qrc:/Velmora/LinkLandingView.qml")),
+                          screenArguments());
+}
+
+ScreenOpen LinkLanding::openLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
+                                    CourseDetailViewModel *courseViewModel, MainViewModel *mainViewModel)
+{
+    return {ScreenKind::linkLanding,
+            {{landingLinkName(), QVariant::fromValue(linkNavigation)},
+             {landingHostStateName(), QVariant::fromValue(hostState)},
+             {landingCourseName(), QVariant::fromValue(courseViewModel)},
+             {landingMainName(), QVariant::fromValue(mainViewModel)}}};
+}
+
+QVariantMap ShellScreens::linkLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
+                                      CourseDetailViewModel *courseViewModel, MainViewModel *mainViewModel)
+{
+    return LinkLanding::openLanding(linkNavigation, hostState, courseViewModel, mainViewModel).arguments;
 }
 
 LinkLanding::LinkLanding(QObject *parent) : QObject(parent) {}

@@ -5,6 +5,7 @@
 #include "course/CourseDetailViewModel.h"
 #include "shell/HostState.h"
 #include "shell/ScreenKinds.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,8 +15,6 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
-
-class ScreenRegistry;
 
 // The landing of a universal or share link: which content a link names (its kind and id), which
 // platform it came from, and the share links the app composes for copying. The signed-in host shows
@@ -83,6 +82,12 @@ public:
 
     // Registers the landing's screen as the host's link-landing kind.
     static void registerScreen(ScreenRegistry &registry);
+    // The arguments the link-landing kind takes: the link holder, the host's state and the course and
+    // main view models the landing hands on (the host lends them all).
+    static ScreenArguments screenArguments();
+    // Opens the landing with the host's objects.
+    static ScreenOpen openLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
+                                  CourseDetailViewModel *courseViewModel, MainViewModel *mainViewModel);
 
     explicit LinkLanding(QObject *parent = nullptr);
 
@@ -118,4 +123,19 @@ private:
     QString m_identifier;
     QVariantMap m_arguments;
     int m_unavailablePage = -1;
+};
+
+// The shell's typed openers, offered to the screens: each gives the arguments of its kind.
+class ShellScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ShellScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // LinkLanding::openLanding's arguments.
+    Q_INVOKABLE static QVariantMap linkLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
+                                               CourseDetailViewModel *courseViewModel,
+                                               MainViewModel *mainViewModel);
 };

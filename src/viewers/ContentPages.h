@@ -2,6 +2,8 @@
 
 #include "shell/ScreenRegistry.h"
 
+struct Secondary;
+
 // The course player's content page, as the player's `contents` kind.
 namespace ContentPages {
 
@@ -11,5 +13,9 @@ ScreenArguments contentsArguments();
 
 // Registers ContentsView.qml as the `contents` kind.
 void registerContentsPage(ScreenRegistry &registry);
+
+// Opens the content page on `secondary`, an item of `player` (a ContainerViewModel, or none).
+ScreenOpen openContents(QObject *player, const Secondary &secondary, bool isFromILT = false,
+                        bool showScrubbingAlert = false);
 
 } // namespace ContentPages

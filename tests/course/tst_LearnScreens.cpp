@@ -9,6 +9,7 @@
 #include "base/LocalizationManager.h"
 #include "course/CourseDetailSummary.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/PrimaryLearnList.h"
 #include "feedback/FeedbackState.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
@@ -226,6 +227,30 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(player, "dismissRequested"));
         QTRY_VERIFY(!openedScreen(QStringLiteral("playerScreen")));
+    }
+
+    // A list whose view model has no course yet opens the player without one, never on the sample
+    // course (id -1): the real player closes again at once, the cover goes with it, and nothing is
+    // asked of the server for any course.
+    void playerWithoutTheCourseClosesWithoutARequest()
+    {
+        PlayerPages::registerPlayer(*m_registry);
+        m_vm = std::make_unique<CourseDetailViewModel>();
+        QVERIFY(!m_vm->hasCourseDetail());
+        QQuickItem *view = showList(true);
+        QVERIFY(view);
+        auto *list = qvariant_cast<PrimaryLearnList *>(view->property("list"));
+        QVERIFY(list);
+        QVERIFY(!list->playerArguments().contains(QStringLiteral("coursDetail")));
+        QVERIFY(waitUntilRequestsEnd());
+        QVERIFY(m_app.server.clearRequests());
+
+        list->setNavigate(true);
+        QTRY_VERIFY(!list->navigate());
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("playerCover")));
+        QVERIFY(!openedScreen(QStringLiteral("playerScreen")));
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(m_app.server.requests().size(), 0);
     }
 
     // The enrolled form shows the notices in order; a section row opens its learning path.

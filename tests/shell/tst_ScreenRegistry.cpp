@@ -7,13 +7,21 @@
 #include "course/CoursePages.h"
 #include "course/PrimaryLearnList.h"
 #include "player/PlayerPages.h"
+#include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
+#include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "viewers/ContentPages.h"
+#include "viewers/ViewerPages.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ScreenArgument)
+
+// How an area registers its kind, as the program does at its start.
+using RegisterKind = void (*)(ScreenRegistry &);
+Q_DECLARE_METATYPE(RegisterKind)
 
 // A record type of the checks' own.
 struct ScreenArgumentProbe {
@@ -26,7 +34,23 @@ struct ScreenArgumentProbe {
 class TestScreenRegistry : public QObject {
     Q_OBJECT
 
+    // What the openers of the table below hand over: objects of the classes the kinds declare.
+    std::unique_ptr<QObject> m_player;
+    std::unique_ptr<UniversalLinkNavigation> m_linkNavigation;
+    std::unique_ptr<HostState> m_hostState;
+    std::unique_ptr<CourseDetailViewModel> m_courseViewModel;
+    std::unique_ptr<MainViewModel> m_mainViewModel;
+
 private slots:
+    void initTestCase()
+    {
+        m_player = std::make_unique<QObject>();
+        m_linkNavigation = std::make_unique<UniversalLinkNavigation>();
+        m_hostState = std::make_unique<HostState>(844);
+        m_courseViewModel = std::make_unique<CourseDetailViewModel>();
+        m_mainViewModel = std::make_unique<MainViewModel>();
+    }
+
     void kindNamesAreTheEnumeratorNames_data()
     {
         QTest::addColumn<ScreenKind>("kind");
@@ -214,6 +238,188 @@ private slots:
         QCOMPARE(ScreenRegistry::faults(declared, opened), QStringList());
     }
 
+    // Every kind the program registers has a typed opener: its open names the kind, passes the kind's
+    // declaration as the program registers it, and the screens' opener (offered to QML) hands the very
+    // same arguments. An argument renamed in the declaration or in either opener fails its row.
+    void everyKindsOpenerPassesItsDeclaration_data()
+    {
+        QTest::addColumn<ScreenKind>("kind");
+        QTest::addColumn<RegisterKind>("registerKind");
+        QTest::addColumn<ScreenKind>("openedKind");
+        QTest::addColumn<QVariantMap>("opened");
+        QTest::addColumn<QVariantMap>("fromScreens");
+        const auto row = [](const char *name, ScreenKind kind, RegisterKind registerKind,
+                            const ScreenOpen &open, const QVariantMap &fromScreens) {
+            QTest::newRow(name) << kind << registerKind << open.kind << open.arguments << fromScreens;
+        };
+        Course course;
+        course.id = 11;
+        row("course entry", ScreenKind::selfPacedMain, &CoursePages::registerEntry,
+            CoursePages::openSelfPaced(course, true),
+            CourseScreens::selfPaced(QVariant::fromValue(course), true));
+
+        Secondary item;
+        item.structureSecondaryId = 4;
+        QObject *player = m_player.get();
+        row("test intro", ScreenKind::testIntro, &TestPages::registerTestIntro,
+            TestPages::openTestIntro(player, item, true),
+            TestScreens::testIntro(player, QVariant::fromValue(item), true));
+        row("question screen", ScreenKind::testInterface, &TestPages::registerTestInterface,
+            TestPages::openTestInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr),
+            TestScreens::testInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr));
+
+        const Secondary session = PlayerPages::sampleSessionItem(true);
+        row("session page", ScreenKind::session, &PlayerPages::registerSessionPage,
+            PlayerPages::openSession(session), PlayerScreens::session(QVariant::fromValue(session)));
+
+        PlayerPages::PlayerStart start;
+        PrimaryDetail unit;
+        unit.structurePrimaryId = 3005;
+        start.primaryDetail = unit;
+        CourseDetail detail;
+        detail.id = 7;
+        start.courseDetail = detail;
+        start.secondaryIndex = 2;
+        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3005, 2};
+        PlayerPages::PlayerStart lending = start;
+        lending.feedBackViewModel = player;
+        row("player", ScreenKind::container, &PlayerPages::registerPlayer,
+            PlayerPages::openContainer(lending),
+            PlayerScreens::container(QVariant::fromValue(start), player));
+
+        row("content page", ScreenKind::contents, &ContentPages::registerContentsPage,
+            ContentPages::openContents(player, item, true, true),
+            ViewerScreens::contents(player, QVariant::fromValue(item), true, true));
+
+        ViewerPages::VideoPage video;
+        Material material;
+        material.id = 31;
+        video.material = material;
+        video.vm = player;
+        video.vimeoUrl = QUrl(QStringLiteral("https://player.example/video/31"));
+        video.webViewUrl = QStringLiteral("https://player.example/page/31");
+        video.isControllEnabled = true;
+        video.showScrubbingAlert = true;
+        row("video page", ScreenKind::videoWrapper, &ViewerPages::registerVideoPage,
+            ViewerPages::openVideoPage(video),
+            ViewerScreens::videoPage(QVariant::fromValue(material), nullptr, player, video.vimeoUrl,
+                                     video.webViewUrl, true, false, true));
+
+        row("link landing", ScreenKind::linkLanding, &LinkLanding::registerScreen,
+            LinkLanding::openLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
+                                     m_mainViewModel.get()),
+            ShellScreens::linkLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
+                                      m_mainViewModel.get()));
+    }
+    void everyKindsOpenerPassesItsDeclaration()
+    {
+        QFETCH(ScreenKind, kind);
+        QFETCH(RegisterKind, registerKind);
+        QFETCH(ScreenKind, openedKind);
+        QFETCH(QVariantMap, opened);
+        QFETCH(QVariantMap, fromScreens);
+        ScreenRegistry registry;
+        registerKind(registry);
+        const std::optional<ScreenRegistry::Registration> registration = registry.registration(kind);
+        QVERIFY(registration);
+        QVERIFY(registration->declared);
+        QCOMPARE(openedKind, kind);
+        QCOMPARE(ScreenRegistry::faults(registration->arguments, opened), QStringList());
+        // Nothing is handed as a value the registry would take for an argument left out.
+        for (auto it = opened.cbegin(); it != opened.cend(); ++it)
+            QVERIFY2(it.value().isValid(), qPrintable(it.key()));
+        QCOMPARE(fromScreens.keys(), opened.keys());
+        for (auto it = opened.cbegin(); it != opened.cend(); ++it) {
+            const QVariant handed = fromScreens.value(it.key());
+            QVERIFY2(handed.metaType() == it.value().metaType(), qPrintable(it.key()));
+            if (it.value().metaType().flags().testFlag(QMetaType::PointerToQObject))
+                QCOMPARE(handed.value<QObject *>(), it.value().value<QObject *>());
+            else if (it.value().canConvert<QString>())
+                QCOMPARE(handed.toString(), it.value().toString());
+        }
+    }
+
+    // Each area's screens singleton is offered to QML: a screen calls the opener by its name and gets
+    // the arguments of the C++ opener.
+    void screensOpenersAreOfferedToQml_data()
+    {
+        QTest::addColumn<QString>("call");
+        // What the call hands as `start`: the record its kind takes.
+        QTest::addColumn<QVariant>("start");
+        QTest::addColumn<QStringList>("names");
+        const QVariant item = QVariant::fromValue(Secondary());
+        QTest::newRow("course entry")
+            << "CourseScreens.selfPaced(start, true)" << QVariant::fromValue(Course())
+            << CoursePages::openSelfPaced(Course(), true).arguments.keys();
+        QTest::newRow("test intro") << "TestScreens.testIntro(lent, start, true)" << item
+                                    << TestPages::openTestIntro(nullptr, Secondary(), true).arguments.keys();
+        QTest::newRow("question screen")
+            << "TestScreens.testInterface(null, lent, start, 4, 60, null, null)" << item
+            << TestPages::openTestInterface(nullptr, nullptr, item, 4, 60, nullptr, nullptr).arguments.keys();
+        QTest::newRow("session page") << "PlayerScreens.session(start)" << item
+                                      << PlayerPages::openSession(Secondary()).arguments.keys();
+        PlayerPages::PlayerStart start;
+        start.courseDetail = CourseDetail();
+        PlayerPages::PlayerStart lending = start;
+        // Lives as long as the rows that lend it.
+        static QObject lent;
+        lending.feedBackViewModel = &lent;
+        QTest::newRow("player") << "PlayerScreens.container(start, lent)" << QVariant::fromValue(start)
+                                << PlayerPages::openContainer(lending).arguments.keys();
+        QTest::newRow("content page") << "ViewerScreens.contents(lent, start, true, true)" << item
+                                      << ContentPages::openContents(nullptr, Secondary()).arguments.keys();
+        QTest::newRow("video page")
+            << "ViewerScreens.videoPage(null, null, lent, 'https://a.example', 'https://b.example', true, "
+               "false, true)"
+            << QVariant() << ViewerPages::openVideoPage({}).arguments.keys();
+        QTest::newRow("link landing")
+            << "ShellScreens.linkLanding(null, null, null, null)" << QVariant()
+            << LinkLanding::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
+    }
+    void screensOpenersAreOfferedToQml()
+    {
+        QFETCH(QString, call);
+        QFETCH(QVariant, start);
+        QFETCH(QStringList, names);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQml\nimport Velmora\nQtObject {\n"
+                                         "  required property var start\n"
+                                         "  required property QtObject lent\n"
+                                         "  property var opened: %1\n}\n")
+                              .arg(call)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/openers.qml")));
+        QObject lent;
+        const std::unique_ptr<QObject> made(component.createWithInitialProperties(
+            {{QStringLiteral("start"), start}, {QStringLiteral("lent"), QVariant::fromValue(&lent)}}));
+        QVERIFY2(made, qPrintable(component.errorString()));
+        const QVariantMap opened = made->property("opened").toMap();
+        QCOMPARE(opened.keys(), names);
+    }
+
+    // The player's screens opener takes a start as its openers give it; anything else (a map written by
+    // hand, nothing) is refused with the warning that fails the running test (expected here), and the
+    // open carries no course, so the player closes again rather than play a stand-in.
+    void playerScreensRefuseAnythingButAStart_data()
+    {
+        QTest::addColumn<QVariant>("start");
+        QTest::newRow("a map") << QVariant(QVariantMap{{QStringLiteral("coursDetail"), 7}});
+        QTest::newRow("nothing") << QVariant();
+    }
+    void playerScreensRefuseAnythingButAStart()
+    {
+        QFETCH(QVariant, start);
+        QObject feedback;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "refused to open screen container : start: .*, not PlayerStart")));
+        QEXPECT_FAIL("", "a wrong open fails the running test", Continue);
+        const QVariantMap opened = PlayerScreens::container(start, &feedback);
+        QVERIFY(opened.isEmpty());
+    }
+
     // The player's openers build their opens through PlayerPages::openContainer: each open passes the
     // `container` kind's check, and hands the player the very arguments the opener always handed it
     // (keys left out included, each value of its own type).
@@ -268,10 +474,9 @@ private slots:
         {
             PrimaryLearnList list;
             QVariantMap expected = listFlags;
-            // The unit detail is named, undefined, while no unit is open; the course detail is the
-            // sample while the list has no course of its own.
-            expected.insert({{QStringLiteral("coursDetail"), QVariant::fromValue(CourseDetail::sample())},
-                             {QStringLiteral("primaryDetail"), QVariant()},
+            // The unit detail is named, undefined, while no unit is open; the course detail is left
+            // out while the list has no course of its own (never the sample course).
+            expected.insert({{QStringLiteral("primaryDetail"), QVariant()},
                              {QStringLiteral("secondaryIndex"), -1},
                              {QStringLiteral("primaryIndex"), -1},
                              {QStringLiteral("latestUnitIndex"), -1},
@@ -288,8 +493,8 @@ private slots:
             list.setCourseDetailVM(&model);
             list.setNavigate(true);
             QVariantMap expected = listFlags;
-            expected.insert({{QStringLiteral("coursDetail"), QVariant::fromValue(CourseDetail::sample())},
-                             {QStringLiteral("primaryDetail"), QVariant()},
+            // The view model has loaded no course: the open carries none.
+            expected.insert({{QStringLiteral("primaryDetail"), QVariant()},
                              {QStringLiteral("secondaryIndex"), -1},
                              {QStringLiteral("primaryIndex"), 2},
                              {QStringLiteral("latestUnitIndex"), 2},
