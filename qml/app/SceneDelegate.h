@@ -54,6 +54,7 @@ private:
     bool createWindow(QString *error);
     bool installRoot(QString *error);
     void preloadScreens();
+    void preload(const QString &screen);
 
     QQmlEngine &m_engine;
     QPointer<QQuickWindow> m_window;
