@@ -125,7 +125,8 @@ std::optional<long long> recordedTime(const QString &path)
 {
     QFile recorded(path);
     bool ok = false;
-    const long long time = recorded.open(QIODevice::ReadOnly) ? recorded.readAll().trimmed().toLongLong(&ok) : 0;
+    const long long time =
+        recorded.open(QIODevice::ReadOnly) ? recorded.readAll().trimmed().toLongLong(&ok) : 0;
     return ok ? std::optional<long long>(time) : std::nullopt;
 }
 
@@ -215,9 +216,8 @@ std::optional<Run> runOnce(const Program &program, const QString &profile, const
         nanosleep(&pause, nullptr);
     }
     const long long ended = program.toFirstScreen ? settled : monotonicNanoseconds();
-    const bool endedAsMeant = program.toFirstScreen
-                                  ? settled != 0
-                                  : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool endedAsMeant =
+        program.toFirstScreen ? settled != 0 : WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!endedAsMeant) {
         QFile said(log);
         std::fprintf(stderr, "%s: failed (status %d)\n%s", program.name, status,
@@ -289,13 +289,14 @@ int main(int argc, char **argv)
     const auto firstFrame = [](const Run &run) { return run.firstFrameMs; };
     const auto whole = [](const Run &run) { return run.wholeMs; };
     const auto memory = [](const Run &run) { return double(run.maxRssKb); };
-    std::printf("%d rounds, medians (the sign-in row: its first screen, and until it settled there)\n", rounds);
+    std::printf("%d rounds, medians (the sign-in row: its first screen, and until it settled there)\n",
+                rounds);
     std::printf("%-22s %14s %14s %14s %10s\n", "", "first frame ms", "whole run ms", "peak RSS KiB",
                 "peak MiB");
     for (const Program *program : programs)
         std::printf("%-22s %14.1f %14.1f %14.0f %10.1f\n", program->name,
-                    bench::median(column(program->runs, firstFrame)), bench::median(column(program->runs, whole)),
-                    bench::median(column(program->runs, memory)),
+                    bench::median(column(program->runs, firstFrame)),
+                    bench::median(column(program->runs, whole)), bench::median(column(program->runs, memory)),
                     bench::median(column(program->runs, memory)) / 1024);
     // Round by round against the empty window of the same round: minimum / median / maximum.
     const auto spread = [&](const Program &program, auto pick) {
@@ -315,7 +316,8 @@ int main(int argc, char **argv)
     std::printf("\nratio of the medians\n");
     for (const Program *program : {&screenshot, &signIn})
         std::printf("%-22s %16.2f %16.2f %16.2f\n", program->name,
-                    bench::median(column(program->runs, firstFrame)) / bench::median(column(floor.runs, firstFrame)),
+                    bench::median(column(program->runs, firstFrame)) /
+                        bench::median(column(floor.runs, firstFrame)),
                     bench::median(column(program->runs, whole)) / bench::median(column(floor.runs, whole)),
                     bench::median(column(program->runs, memory)) / bench::median(column(floor.runs, memory)));
     return 0;

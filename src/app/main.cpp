@@ -77,12 +77,13 @@ void recordFirstScreen(QQuickWindow *window, ContentViewModel *root)
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(root, &ContentViewModel::contentChanged, window, [connection, window, root] {
-        if (root->content() == ContentViewModel::Content::Splash)
-            return;
-        QObject::disconnect(*connection);
-        recordNextFrame(window, "VELMORA_FIRST_SCREEN_RECORD");
-    });
+    *connection =
+        QObject::connect(root, &ContentViewModel::contentChanged, window, [connection, window, root] {
+            if (root->content() == ContentViewModel::Content::Splash)
+                return;
+            QObject::disconnect(*connection);
+            recordNextFrame(window, "VELMORA_FIRST_SCREEN_RECORD");
+        });
 }
 
 // Runs the work once, from the event loop, after the window's first frame is on screen, or after a
