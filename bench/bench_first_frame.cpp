@@ -1,12 +1,23 @@
-// Start-up of `velmora --screenshot` against an empty Qt Quick window (first_frame_floor), both
-// offscreen, run in turn in the same rounds so that the noise of a shared machine falls on both. Each
-// run is timed from just before its process is spawned to its first frameSwapped (each program writes
-// the monotonic time of that frame to the file VELMORA_FIRST_FRAME_RECORD names) and to its exit; the
-// peak memory is the child's ru_maxrss. Prints the medians, their ratios and the median of the
-// ratios of each round's pair.
+// Start-up against an empty Qt Quick window (first_frame_floor), all offscreen, run in turn in the same
+// rounds so that the noise of a shared machine falls on all of them. Two rows of the app:
+//
+// - `velmora --screenshot`: its first frame, which is the splash alone, and its exit once it has saved
+//   the splash's picture.
+// - `velmora` started as a learner starts it, to the sign-in screen: the first frame of the first
+//   screen past the splash (the root holds its splash for two seconds, so that time is mostly the
+//   hold), and the peak memory of the whole start once it has settled there: the bench waits until the
+//   process has used no processor time for a while (what it loads in the background while the sign-in
+//   screen shows counts), then ends it.
+//
+// Each run is timed from just before its process is spawned to its first frameSwapped (each program
+// writes the monotonic time of that frame to the file VELMORA_FIRST_FRAME_RECORD names, and the app that
+// of its first screen past the splash to the file VELMORA_FIRST_SCREEN_RECORD names) and to its exit;
+// the peak memory is the child's ru_maxrss. Prints the medians, the minimum, median and maximum of the
+// ratios of each round's runs against the empty window's, and the ratios of the medians.
 //
 // The app runs in a throw-away profile with no session bus and no host of its own, so it talks to no
-// server (a screenshot run without a host names 127.0.0.1, and the splash needs no server at all).
+// server (a run without a host names 127.0.0.1, and neither the splash nor the sign-in screen needs a
+// server to show).
 //
 //   bench_first_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
@@ -16,10 +27,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,16 +69,25 @@ struct Run {
 struct Program {
     const char *name;
     std::vector<std::string> arguments;
+    // Runs to its first screen past the splash and is ended there once settled, instead of saving a
+    // picture of its first frame and quitting by itself.
+    bool toFirstScreen = false;
     std::vector<Run> runs;
 };
 
+// Once at its first screen, the start counts as settled when the process has used no processor time
+// for this long (the clock ticks of /proc are 10 ms).
+constexpr long long settledNanoseconds = 400LL * 1000 * 1000;
+
 // The environment of every child: this one's, offscreen, without a host, in the throw-away profile.
-std::vector<std::string> childEnvironment(const QString &profile, const QString &record)
+std::vector<std::string> childEnvironment(const QString &profile, const QString &record,
+                                          const QString &screenRecord)
 {
     static const char *const dropped[] = {"VELMORA_HOST",
                                           "VELMORA_PORT",
                                           "VELMORA_CA_FILE",
                                           "VELMORA_FIRST_FRAME_RECORD",
+                                          "VELMORA_FIRST_SCREEN_RECORD",
                                           "QT_QPA_PLATFORM",
                                           "HOME",
                                           "XDG_CONFIG_HOME",
@@ -94,21 +116,48 @@ std::vector<std::string> childEnvironment(const QString &profile, const QString 
     // No keyring: the secure store turns memory-only, as in the tests.
     environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + root + "/no-session-bus");
     environment.push_back("VELMORA_FIRST_FRAME_RECORD=" + record.toStdString());
+    environment.push_back("VELMORA_FIRST_SCREEN_RECORD=" + screenRecord.toStdString());
     return environment;
+}
+
+// The monotonic time a program wrote to the file; nullopt while it has written none.
+std::optional<long long> recordedTime(const QString &path)
+{
+    QFile recorded(path);
+    bool ok = false;
+    const long long time =
+        recorded.open(QIODevice::ReadOnly) ? recorded.readAll().trimmed().toLongLong(&ok) : 0;
+    return ok ? std::optional<long long>(time) : std::nullopt;
+}
+
+// The processor time the process has used so far, in clock ticks; -1 when it cannot be read.
+long long processorTicks(pid_t process)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which is in parentheses and may hold spaces: the state is
+    // the first of them, utime and stime the 12th and 13th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
 std::optional<Run> runOnce(const Program &program, const QString &profile, const QString &picture)
 {
     const QString record = profile + QStringLiteral("/first-frame");
+    const QString screenRecord = profile + QStringLiteral("/first-screen");
     QFile::remove(record);
+    QFile::remove(screenRecord);
     QFile::remove(picture);
-    std::vector<std::string> environment = childEnvironment(profile, record);
+    std::vector<std::string> environment = childEnvironment(profile, record, screenRecord);
     std::vector<char *> envp;
     for (std::string &line : environment)
         envp.push_back(line.data());
     envp.push_back(nullptr);
     std::vector<std::string> arguments = program.arguments;
-    arguments.push_back(picture.toStdString());
+    if (!program.toFirstScreen)
+        arguments.push_back(picture.toStdString());
     std::vector<char *> argv;
     for (std::string &argument : arguments)
         argv.push_back(argument.data());
@@ -132,6 +181,10 @@ std::optional<Run> runOnce(const Program &program, const QString &profile, const
     }
     int status = 0;
     rusage usage{};
+    // For a run to its first screen: the processor time last seen, since when, and when it settled.
+    long long ticks = -1;
+    long long ticksSince = 0;
+    long long settled = 0;
     for (;;) {
         const pid_t done = wait4(child, &status, WNOHANG, &usage);
         if (done == child)
@@ -140,36 +193,48 @@ std::optional<Run> runOnce(const Program &program, const QString &profile, const
             std::fprintf(stderr, "%s: wait failed: %s\n", program.name, std::strerror(errno));
             return std::nullopt;
         }
-        if (monotonicNanoseconds() - started > runTimeoutNanoseconds) {
+        const long long now = monotonicNanoseconds();
+        if (now - started > runTimeoutNanoseconds) {
             kill(child, SIGKILL);
             wait4(child, &status, 0, &usage);
-            std::fprintf(stderr, "%s: no exit within %lld s\n", program.name,
+            std::fprintf(stderr, "%s: %s within %lld s\n", program.name,
+                         program.toFirstScreen ? "did not settle at its first screen" : "no exit",
                          runTimeoutNanoseconds / 1000000000);
             return std::nullopt;
+        }
+        if (program.toFirstScreen && !settled && recordedTime(screenRecord)) {
+            const long long used = processorTicks(child);
+            if (used != ticks) {
+                ticks = used;
+                ticksSince = now;
+            } else if (now - ticksSince >= settledNanoseconds) {
+                settled = ticksSince;
+                kill(child, SIGTERM);
+            }
         }
         const timespec pause{0, 200 * 1000};
         nanosleep(&pause, nullptr);
     }
-    const long long ended = monotonicNanoseconds();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const long long ended = program.toFirstScreen ? settled : monotonicNanoseconds();
+    const bool endedAsMeant =
+        program.toFirstScreen ? settled != 0 : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!endedAsMeant) {
         QFile said(log);
         std::fprintf(stderr, "%s: failed (status %d)\n%s", program.name, status,
                      said.open(QIODevice::ReadOnly) ? said.readAll().constData() : "");
         return std::nullopt;
     }
-    QFile recorded(record);
-    bool ok = false;
-    const long long firstFrame =
-        recorded.open(QIODevice::ReadOnly) ? recorded.readAll().trimmed().toLongLong(&ok) : 0;
-    if (!ok) {
-        std::fprintf(stderr, "%s: recorded no first frame\n", program.name);
+    const std::optional<long long> firstFrame = recordedTime(program.toFirstScreen ? screenRecord : record);
+    if (!firstFrame) {
+        std::fprintf(stderr, "%s: recorded no %s\n", program.name,
+                     program.toFirstScreen ? "first screen" : "first frame");
         return std::nullopt;
     }
-    if (QImage(picture).isNull()) {
+    if (!program.toFirstScreen && QImage(picture).isNull()) {
         std::fprintf(stderr, "%s: saved no picture\n", program.name);
         return std::nullopt;
     }
-    return Run{(firstFrame - started) / 1e6, (ended - started) / 1e6, usage.ru_maxrss};
+    return Run{(*firstFrame - started) / 1e6, (ended - started) / 1e6, usage.ru_maxrss};
 }
 
 template <typename Pick> std::vector<double> column(const std::vector<Run> &runs, Pick pick)
@@ -204,41 +269,56 @@ int main(int argc, char **argv)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString picture = profile.filePath(QStringLiteral("first-screen.png"));
 
-    Program floor{"empty window", {FIRST_FRAME_FLOOR_BINARY}, {}};
-    Program app{"velmora --screenshot", {VELMORA_APP_BINARY, "--screenshot"}, {}};
-    // One warm-up round (file caches, font caches), then the rounds, each in the other order than the last.
+    Program floor{"empty window", {FIRST_FRAME_FLOOR_BINARY}, false, {}};
+    Program screenshot{"velmora --screenshot", {VELMORA_APP_BINARY, "--screenshot"}, false, {}};
+    Program signIn{"velmora to sign-in", {VELMORA_APP_BINARY}, true, {}};
+    std::vector<Program *> programs{&floor, &screenshot, &signIn};
+    // One warm-up round (file caches, font caches), then the rounds, each starting with the next program.
     for (int round = -1; round < rounds; ++round) {
-        Program *order[2] = {&floor, &app};
-        if (round % 2)
-            std::swap(order[0], order[1]);
-        for (Program *program : order) {
-            const std::optional<Run> run = runOnce(*program, profile.path(), picture);
+        const size_t first = size_t(round + 1) % programs.size();
+        for (size_t i = 0; i < programs.size(); ++i) {
+            Program &program = *programs[(first + i) % programs.size()];
+            const std::optional<Run> run = runOnce(program, profile.path(), picture);
             if (!run)
                 return 1;
             if (round >= 0)
-                program->runs.push_back(*run);
+                program.runs.push_back(*run);
         }
     }
 
     const auto firstFrame = [](const Run &run) { return run.firstFrameMs; };
     const auto whole = [](const Run &run) { return run.wholeMs; };
     const auto memory = [](const Run &run) { return double(run.maxRssKb); };
-    std::printf("%d rounds, medians\n", rounds);
-    std::printf("%-22s %14s %14s %14s\n", "", "first frame ms", "whole run ms", "peak RSS KiB");
-    for (const Program *program : {&floor, &app})
-        std::printf(
-            "%-22s %14.1f %14.1f %14.0f\n", program->name, bench::median(column(program->runs, firstFrame)),
-            bench::median(column(program->runs, whole)), bench::median(column(program->runs, memory)));
-    std::vector<double> firstFrameRatios, wholeRatios;
-    for (size_t i = 0; i < app.runs.size(); ++i) {
-        firstFrameRatios.push_back(app.runs[i].firstFrameMs / floor.runs[i].firstFrameMs);
-        wholeRatios.push_back(app.runs[i].wholeMs / floor.runs[i].wholeMs);
-    }
-    std::printf("%-22s %14.2f %14.2f\n", "ratio, round by round", bench::median(firstFrameRatios),
-                bench::median(wholeRatios));
-    std::printf("%-22s %14.2f %14.2f %14.2f\n", "ratio of the medians",
-                bench::median(column(app.runs, firstFrame)) / bench::median(column(floor.runs, firstFrame)),
-                bench::median(column(app.runs, whole)) / bench::median(column(floor.runs, whole)),
-                bench::median(column(app.runs, memory)) / bench::median(column(floor.runs, memory)));
+    std::printf("%d rounds, medians (the sign-in row: its first screen, and until it settled there)\n",
+                rounds);
+    std::printf("%-22s %14s %14s %14s %10s\n", "", "first frame ms", "whole run ms", "peak RSS KiB",
+                "peak MiB");
+    for (const Program *program : programs)
+        std::printf("%-22s %14.1f %14.1f %14.0f %10.1f\n", program->name,
+                    bench::median(column(program->runs, firstFrame)),
+                    bench::median(column(program->runs, whole)), bench::median(column(program->runs, memory)),
+                    bench::median(column(program->runs, memory)) / 1024);
+    // Round by round against the empty window of the same round: minimum / median / maximum.
+    const auto spread = [&](const Program &program, auto pick) {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < program.runs.size(); ++i)
+            ratios.push_back(pick(program.runs[i]) / pick(floor.runs[i]));
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f/%.2f/%.2f", *std::min_element(ratios.begin(), ratios.end()),
+                      bench::median(ratios), *std::max_element(ratios.begin(), ratios.end()));
+        return std::string(text);
+    };
+    std::printf("\nratio to the empty window, round by round, min/median/max\n");
+    std::printf("%-22s %16s %16s %16s\n", "", "first frame", "whole run", "peak RSS");
+    for (const Program *program : {&screenshot, &signIn})
+        std::printf("%-22s %16s %16s %16s\n", program->name, spread(*program, firstFrame).c_str(),
+                    spread(*program, whole).c_str(), spread(*program, memory).c_str());
+    std::printf("\nratio of the medians\n");
+    for (const Program *program : {&screenshot, &signIn})
+        std::printf("%-22s %16.2f %16.2f %16.2f\n", program->name,
+                    bench::median(column(program->runs, firstFrame)) /
+                        bench::median(column(floor.runs, firstFrame)),
+                    bench::median(column(program->runs, whole)) / bench::median(column(floor.runs, whole)),
+                    bench::median(column(program->runs, memory)) / bench::median(column(floor.runs, memory)));
     return 0;
 }

@@ -2,12 +2,15 @@
 
 #include "PopupWheelRouting.h"
 #include "SplashPictureProvider.h"
+#include "auth/AuthViewModel.h"
 #include "ui/Theme.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlProperty>
+
+#include <algorithm>
 
 namespace {
 
@@ -139,13 +142,29 @@ bool SceneDelegate::installRoot(QString *error)
 
 void SceneDelegate::preloadScreens()
 {
-    // Loaded once: the engine keeps what these components loaded for every later root.
+    // Loaded once: the engine keeps what these components loaded for every later root. The side the
+    // root shows first loads now; the other side (the signed-in host, with Qt Quick Controls, their
+    // styles and the players it imports, costs about as much memory again as the sign-in screens)
+    // loads once the learner heads there: a sign-in under way, or the learner signed in.
     if (!m_preloads.isEmpty())
         return;
-    for (const QString &screen : {m_root->signedOutScreen(), QStringLiteral("SignedInHostView")}) {
-        auto *component = new QQmlComponent(&m_engine, this);
-        component->loadUrl(QUrl(QStringLiteral("qrc:/Velmora/%1.qml").arg(screen)),
-                           QQmlComponent::Asynchronous);
-        m_preloads.append(component);
-    }
+    AuthViewModel *auth = m_root->authViewModel();
+    const bool signedIn = auth && auth->isUserLoggedIn();
+    preload(signedIn ? QStringLiteral("SignedInHostView") : m_root->signedOutScreen());
+    if (signedIn || !auth)
+        return;
+    const auto preloadHost = [this] { preload(QStringLiteral("SignedInHostView")); };
+    connect(auth, &AuthViewModel::isLoadingAnimationPresentedChanged, this, preloadHost);
+    connect(auth, &AuthViewModel::isUserLoggedInChanged, this, preloadHost);
+}
+
+void SceneDelegate::preload(const QString &screen)
+{
+    const QUrl url(QStringLiteral("qrc:/Velmora/%1.qml").arg(screen));
+    if (std::any_of(m_preloads.cbegin(), m_preloads.cend(),
+                    [&](const QQmlComponent *loading) { return loading->url() == url; }))
+        return;
+    auto *component = new QQmlComponent(&m_engine, this);
+    component->loadUrl(url, QQmlComponent::Asynchronous);
+    m_preloads.append(component);
 }

@@ -18,7 +18,8 @@ class QQmlEngine;
 //
 // At start the app shows the window with the splash alone first (showSplash) and puts the first root
 // in (setContentViewAsRoot) once the secrets, the local database and the intake are ready. With a
-// root in place, the screens it leads to load in the background while its splash shows.
+// root in place, the screens of the side it lands on (the sign-in screens or the signed-in host) load
+// in the background while its splash shows; a signed-out root loads the host once a sign-in is under way.
 class SceneDelegate : public QObject, public RootRebuilder {
     Q_OBJECT
 
@@ -42,7 +43,7 @@ public:
     QQuickItem *rootItem() const { return m_rootItem; }
     // The window's own splash until the first root replaces it; null otherwise.
     QQuickItem *splashItem() const { return m_splashItem; }
-    // The screens the root leads to, loading in the background or loaded.
+    // The screens loading in the background or loaded, in the order they were asked for.
     const QList<QQmlComponent *> &preloadedScreens() const { return m_preloads; }
     // How many roots the window has had.
     int rootCount() const { return m_rootCount; }
@@ -54,6 +55,7 @@ private:
     bool createWindow(QString *error);
     bool installRoot(QString *error);
     void preloadScreens();
+    void preload(const QString &screen);
 
     QQmlEngine &m_engine;
     QPointer<QQuickWindow> m_window;

@@ -44,8 +44,12 @@ Item {
         active: root.viewModel ? root.viewModel.isLoadingAnimationPresented : false
         sourceComponent: Rectangle {
             color: Theme.base0
-            QuorvexLoginAnimationView {
+            // By address: the animation and the Lottie player it imports load when it first shows,
+            // not with the sign-in screens.
+            Loader {
+                objectName: "loadingAnimation"
                 anchors.centerIn: parent
+                source: "qrc:/Velmora/QuorvexLoginAnimationView.qml"
             }
             MouseArea {
                 anchors.fill: parent

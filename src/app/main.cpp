@@ -45,11 +45,11 @@ constexpr int secretsLoadLimitMs = 30000;
 // As long as the rest of the start-up waits for the first frame.
 constexpr int firstFrameLimitMs = 1000;
 
-// Start-up is measured from outside (bench/bench_first_frame): when VELMORA_FIRST_FRAME_RECORD names a
-// file, the monotonic time at which the window's first frame is on screen is written there.
-void recordFirstFrame(QQuickWindow *window)
+// Start-up is measured from outside (bench/bench_first_frame): when the environment variable names a
+// file, the monotonic time at which the window's next frame is on screen is written there.
+void recordNextFrame(QQuickWindow *window, const char *variable)
 {
-    const QByteArray record = qgetenv("VELMORA_FIRST_FRAME_RECORD");
+    const QByteArray record = qgetenv(variable);
     if (record.isEmpty() || !window)
         return;
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -64,6 +64,26 @@ void recordFirstFrame(QQuickWindow *window)
                 file.write(QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n');
         },
         Qt::DirectConnection);
+}
+
+// The first frame goes to VELMORA_FIRST_FRAME_RECORD; the first frame of the first screen past the
+// splash (the sign-in screens or the signed-in host) to VELMORA_FIRST_SCREEN_RECORD.
+void recordFirstScreen(QQuickWindow *window, ContentViewModel *root)
+{
+    if (!root || qEnvironmentVariableIsEmpty("VELMORA_FIRST_SCREEN_RECORD"))
+        return;
+    if (root->content() != ContentViewModel::Content::Splash) {
+        recordNextFrame(window, "VELMORA_FIRST_SCREEN_RECORD");
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        QObject::connect(root, &ContentViewModel::contentChanged, window, [connection, window, root] {
+            if (root->content() == ContentViewModel::Content::Splash)
+                return;
+            QObject::disconnect(*connection);
+            recordNextFrame(window, "VELMORA_FIRST_SCREEN_RECORD");
+        });
 }
 
 // Runs the work once, from the event loop, after the window's first frame is on screen, or after a
@@ -194,7 +214,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QQuickWindow *window = scene.window();
-    recordFirstFrame(window);
+    recordNextFrame(window, "VELMORA_FIRST_FRAME_RECORD");
 
     if (options->screenshot) {
         // The first screen is the splash: its picture is taken as soon as it is on screen.
@@ -240,6 +260,7 @@ int main(int argc, char *argv[])
             return;
         }
         RootRebuilder::setShared(&scene);
+        recordFirstScreen(window, scene.root());
     };
     afterFirstFrame(window, [&fontWarmUp, launch] {
         fontWarmUp = std::jthread([] { QFontDatabase::families(); });

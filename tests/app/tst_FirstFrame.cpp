@@ -160,24 +160,29 @@ private slots:
             SplashPictureProvider::picture(SplashPictureProvider::Label::version, versionText, 1).size());
         QVERIFY(!fontsRead());
 
-        // The root takes the splash's place; the screens it leads to, with the controls they import,
-        // load while its own splash shows, and none of them shows before the splash ends.
+        // The root takes the splash's place; the sign-in screens it leads to load while its own splash
+        // shows, and none of them shows before the splash ends.
         QVERIFY2(scene.sceneWillConnect(&error), qPrintable(error));
         QVERIFY(qmlTypeId("Velmora", 1, 0, "Theme") != -1);
         QVERIFY(!scene.splashItem());
         QCOMPARE(scene.window()->contentItem()->childItems(), QList<QQuickItem *>{scene.rootItem()});
-        QCOMPARE(scene.preloadedScreens().size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(scene.preloadedScreens().cbegin(),
-                                             scene.preloadedScreens().cend(),
-                                             [](QQmlComponent *screen) { return screen->isReady(); }),
-                                 20000);
-        QVERIFY(libraryLoaded(controlsPlugin));
+        QCOMPARE(scene.preloadedScreens().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(scene.preloadedScreens().constFirst()->isReady(), 20000);
         QCOMPARE(scene.root()->content(), ContentViewModel::Content::Splash);
         QVERIFY(!scene.rootItem()->findChild<QQuickItem *>(QStringLiteral("loginView")));
 
         m_clock->advance(ContentViewModel::splashMilliseconds);
         QQuickItem *signIn = scene.rootItem()->findChild<QQuickItem *>(QStringLiteral("loginView"));
         QVERIFY(signIn && signIn->isVisible());
+        QSignalSpy drawn(scene.window(), &QQuickWindow::frameSwapped);
+        QVERIFY(drawn.wait(10000));
+        // The sign-in screen on screen has loaded neither Qt Quick Controls with their styles (the
+        // signed-in host's), nor the Lottie player of the waiting animation, nor Qt Multimedia.
+        QVERIFY(!libraryLoaded(controlsPlugin));
+        QVERIFY(!libraryLoaded("libqtquickcontrols2basicstyleplugin"));
+        QVERIFY(!libraryLoaded("libqtquickcontrols2fusionstyleplugin"));
+        QVERIFY(!libraryLoaded("liblottieqtplugin"));
+        QVERIFY(!libraryLoaded("libQt6Multimedia"));
     }
 
     // The window's splash is built before the theme and the type scale are there to bind to; the root's

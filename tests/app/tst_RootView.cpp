@@ -27,6 +27,7 @@
 #include "player/TimeTrackerManager.h"
 #include "state/AppState.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -197,6 +198,58 @@ private slots:
                      .value(QStringLiteral("localizationVm"))
                      .value<LocalizationViewModel *>(),
                  first);
+    }
+
+    // What loads in the background while the splash shows is the side the root lands on; a learner
+    // who signed out does not carry the signed-in host (its controls, styles and players) until a
+    // sign-in is under way or done.
+    void theBackgroundLoadsFollowTheLearner_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("waits");
+
+        QTest::newRow("signed in at start") << true << false;
+        QTest::newRow("signing in, the animation waits") << false << true;
+        QTest::newRow("signed in without waiting") << false << false;
+    }
+
+    void theBackgroundLoadsFollowTheLearner()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, waits);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        if (signedIn)
+            Auth::setUser(storedUser());
+        QVERIFY(connectScene());
+        const auto loading = [this] {
+            QStringList screens;
+            for (const QQmlComponent *screen : m_scene->preloadedScreens())
+                screens.append(screen->url().fileName());
+            return screens;
+        };
+        const QString host = QStringLiteral("SignedInHostView.qml");
+        const QString signIn = QStringLiteral("AuthView.qml");
+        if (signedIn) {
+            QCOMPARE(loading(), QStringList{host});
+            return;
+        }
+        QCOMPARE(loading(), QStringList{signIn});
+        // The sign-in screen itself asks for nothing more.
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        QVERIFY(shown(QStringLiteral("loginView")));
+        QCOMPARE(loading(), QStringList{signIn});
+
+        AuthViewModel &auth = *root().authViewModel();
+        if (waits)
+            auth.setIsLoadingAnimationPresented(true);
+        else
+            auth.setIsUserLoggedIn(true);
+        QCOMPARE(loading(), (QStringList{signIn, host}));
+        // Once: another wait loads nothing again.
+        auth.setIsLoadingAnimationPresented(!auth.isLoadingAnimationPresented());
+        auth.setIsLoadingAnimationPresented(!auth.isLoadingAnimationPresented());
+        QCOMPARE(loading(), (QStringList{signIn, host}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->preloadedScreens().constLast()->isReady(), 20000);
     }
 
     void sessionAlerts_data()
