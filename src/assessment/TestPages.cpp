@@ -8,60 +8,26 @@
 // Each argument's name, written once: the declarations and the openers use these.
 namespace {
 
-QString testQuestionSetsName()
-{
-    return QStringLiteral("questionSets");
-}
-QString testSecondaryName()
-{
-    return QStringLiteral("secondary");
-}
-QString testSecondaryIdName()
-{
-    return QStringLiteral("secondaryId");
-}
-QString testTimeRemaningName()
-{
-    return QStringLiteral("timeRemaning");
-}
-QString testCourseCompletionName()
-{
-    return QStringLiteral("courseCompletion");
-}
-QString testNavigateName()
-{
-    return QStringLiteral("navigate");
-}
-QString testPlayerName()
-{
-    return QStringLiteral("vm");
-}
-QString testContainerName()
-{
-    return QStringLiteral("containerViewModel");
-}
-QString testViewModelName()
-{
-    return QStringLiteral("testVM");
-}
-QString testDocumentsName()
-{
-    return QStringLiteral("docVM");
-}
-QString testFeedbackName()
-{
-    return QStringLiteral("feedBackViewModel");
-}
-QString testFromILTName()
-{
-    return QStringLiteral("isFromILT");
-}
+namespace TestName {
+constexpr QLatin1String questionSets("questionSets");
+constexpr QLatin1String secondary("secondary");
+constexpr QLatin1String secondaryId("secondaryId");
+constexpr QLatin1String timeRemaning("timeRemaning");
+constexpr QLatin1String courseCompletion("courseCompletion");
+constexpr QLatin1String navigate("navigate");
+constexpr QLatin1String player("vm");
+constexpr QLatin1String container("containerViewModel");
+constexpr QLatin1String viewModel("testVM");
+constexpr QLatin1String documents("docVM");
+constexpr QLatin1String feedback("feedBackViewModel");
+constexpr QLatin1String fromILT("isFromILT");
+} // namespace TestName
 
 QVariantMap testIntroOpen(QObject *player, const QVariant &secondary, bool isFromILT)
 {
-    return {{testContainerName(), QVariant::fromValue(player)},
-            {testSecondaryName(), secondary},
-            {testFromILTName(), isFromILT}};
+    return {{TestName::container, QVariant::fromValue(player)},
+            {TestName::secondary, secondary},
+            {TestName::fromILT, isFromILT}};
 }
 
 } // namespace
@@ -69,9 +35,9 @@ QVariantMap testIntroOpen(QObject *player, const QVariant &secondary, bool isFro
 ScreenArguments TestPages::testIntroArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<QObject *>(testContainerName(), Need::optional),
-            ScreenArgument::of<Secondary>(testSecondaryName()),
-            ScreenArgument::of<bool>(testFromILTName(), Need::optional)};
+    return {ScreenArgument::of<QObject *>(TestName::container, Need::optional),
+            ScreenArgument::of<Secondary>(TestName::secondary),
+            ScreenArgument::of<bool>(TestName::fromILT, Need::optional)};
 }
 
 ScreenOpen TestPages::openTestIntro(QObject *player, const Secondary &secondary, bool isFromILT)
@@ -96,16 +62,16 @@ ScreenArguments TestPages::testInterfaceArguments()
     const auto object = [](const QString &name) {
         return ScreenArgument::of<QObject *>(name, Need::optional);
     };
-    return {object(testQuestionSetsName()),
-            ScreenArgument::of<Secondary>(testSecondaryName(), Need::optional),
-            ScreenArgument::of<double>(testSecondaryIdName(), Need::optional),
-            ScreenArgument::of<double>(testTimeRemaningName(), Need::optional),
+    return {object(TestName::questionSets),
+            ScreenArgument::of<Secondary>(TestName::secondary, Need::optional),
+            ScreenArgument::of<double>(TestName::secondaryId, Need::optional),
+            ScreenArgument::of<double>(TestName::timeRemaning, Need::optional),
             // The completion record, or null before the attempt's end; the change callback, a function.
-            ScreenArgument::anyValue(testCourseCompletionName()),
+            ScreenArgument::anyValue(TestName::courseCompletion),
             ScreenArgument::anyValue(QStringLiteral("observeChange")),
-            ScreenArgument::of<bool>(testNavigateName(), Need::optional), object(testPlayerName()),
-            object(testContainerName()), ScreenArgument::of<TestViewModel *>(testViewModelName()),
-            object(testDocumentsName()), object(testFeedbackName())};
+            ScreenArgument::of<bool>(TestName::navigate, Need::optional), object(TestName::player),
+            object(TestName::container), ScreenArgument::of<TestViewModel *>(TestName::viewModel),
+            object(TestName::documents), object(TestName::feedback)};
 }
 
 ScreenOpen TestPages::openTestInterface(TestViewModel *testVM, QObject *player, const QVariant &secondary,
@@ -113,19 +79,19 @@ ScreenOpen TestPages::openTestInterface(TestViewModel *testVM, QObject *player, 
                                         QObject *feedBackViewModel)
 {
     QVariantMap arguments{
-        {testQuestionSetsName(), QVariant::fromValue<QObject *>(testVM ? testVM->questionSets() : nullptr)},
-        {testSecondaryIdName(), secondaryId},
-        {testTimeRemaningName(), timeRemaning},
-        {testCourseCompletionName(), QVariant::fromValue(nullptr)},
-        {testNavigateName(), true},
-        {testPlayerName(), QVariant::fromValue(player)},
-        {testContainerName(), QVariant::fromValue(player)},
-        {testViewModelName(), QVariant::fromValue(testVM)},
-        {testDocumentsName(), QVariant::fromValue(docVM)},
-        {testFeedbackName(), QVariant::fromValue(feedBackViewModel)}};
+        {TestName::questionSets, QVariant::fromValue<QObject *>(testVM ? testVM->questionSets() : nullptr)},
+        {TestName::secondaryId, secondaryId},
+        {TestName::timeRemaning, timeRemaning},
+        {TestName::courseCompletion, QVariant::fromValue(nullptr)},
+        {TestName::navigate, true},
+        {TestName::player, QVariant::fromValue(player)},
+        {TestName::container, QVariant::fromValue(player)},
+        {TestName::viewModel, QVariant::fromValue(testVM)},
+        {TestName::documents, QVariant::fromValue(docVM)},
+        {TestName::feedback, QVariant::fromValue(feedBackViewModel)}};
     // Without a player there is no item: the screen keeps its own.
     if (secondary.isValid())
-        arguments.insert(testSecondaryName(), secondary);
+        arguments.insert(TestName::secondary, secondary);
     return {ScreenKind::testInterface, arguments};
 }
 

@@ -5,15 +5,10 @@
 // Each argument's name, written once.
 namespace {
 
-QString selfPacedCourseName()
-{
-    return QStringLiteral("selfPacedCourse");
-}
-
-QString selfPacedFromFeedBackName()
-{
-    return QStringLiteral("isFromFeedBack");
-}
+namespace SelfPacedName {
+constexpr QLatin1String course("selfPacedCourse");
+constexpr QLatin1String fromFeedBack("isFromFeedBack");
+} // namespace SelfPacedName
 
 } // namespace
 
@@ -22,8 +17,8 @@ ScreenArguments CoursePages::selfPacedArguments()
     using Need = ScreenArgument::Need;
     // The host's feedback state and localisation are not taken from what it lends: the entry keeps its
     // own (none), as its openers have always had it.
-    return {ScreenArgument::of<Course>(selfPacedCourseName()),
-            ScreenArgument::of<bool>(selfPacedFromFeedBackName(), Need::optional)};
+    return {ScreenArgument::of<Course>(SelfPacedName::course),
+            ScreenArgument::of<bool>(SelfPacedName::fromFeedBack, Need::optional)};
 }
 
 void CoursePages::registerEntry(ScreenRegistry &registry)
@@ -35,17 +30,17 @@ void CoursePages::registerEntry(ScreenRegistry &registry)
 
 ScreenOpen CoursePages::openSelfPaced(const Course &opened)
 {
-    return {ScreenKind::selfPacedMain, {{selfPacedCourseName(), QVariant::fromValue(opened)}}};
+    return {ScreenKind::selfPacedMain, {{SelfPacedName::course, QVariant::fromValue(opened)}}};
 }
 
 ScreenOpen CoursePages::openSelfPaced(const Course &opened, bool isFromFeedBack)
 {
     return {ScreenKind::selfPacedMain,
-            {{selfPacedCourseName(), QVariant::fromValue(opened)},
-             {selfPacedFromFeedBackName(), isFromFeedBack}}};
+            {{SelfPacedName::course, QVariant::fromValue(opened)},
+             {SelfPacedName::fromFeedBack, isFromFeedBack}}};
 }
 
 QVariantMap CourseScreens::selfPaced(const QVariant &course, bool isFromFeedBack)
 {
-    return {{selfPacedCourseName(), course}, {selfPacedFromFeedBackName(), isFromFeedBack}};
+    return {{SelfPacedName::course, course}, {SelfPacedName::fromFeedBack, isFromFeedBack}};
 }

@@ -5,25 +5,24 @@
 #include <QUrl>
 
 namespace {
-QString sessionSecondaryName()
-{
-    return QStringLiteral("secondary");
-}
+namespace SessionName {
+constexpr QLatin1String secondary("secondary");
+} // namespace SessionName
 } // namespace
 
 ScreenArguments PlayerPages::sessionPageArguments()
 {
-    return {ScreenArgument::of<Secondary>(sessionSecondaryName())};
+    return {ScreenArgument::of<Secondary>(SessionName::secondary)};
 }
 
 ScreenOpen PlayerPages::openSession(const Secondary &secondary)
 {
-    return {ScreenKind::session, {{sessionSecondaryName(), QVariant::fromValue(secondary)}}};
+    return {ScreenKind::session, {{SessionName::secondary, QVariant::fromValue(secondary)}}};
 }
 
 QVariantMap PlayerScreens::session(const QVariant &secondary)
 {
-    return {{sessionSecondaryName(), secondary}};
+    return {{SessionName::secondary, secondary}};
 }
 
 void PlayerPages::registerSessionPage(ScreenRegistry &registry)
@@ -34,84 +33,71 @@ void PlayerPages::registerSessionPage(ScreenRegistry &registry)
 
 // The `container` kind's argument names, written once for its declaration and its opener.
 namespace {
-struct ContainerName {
-    static constexpr char primaryDetail[] = "primaryDetail";
-    static constexpr char courseDetail[] = "coursDetail";
-    static constexpr char primaryIndex[] = "primaryIndex";
-    static constexpr char secondaryIndex[] = "secondaryIndex";
-    static constexpr char isDetailActive[] = "isDetailActive";
-    static constexpr char isUnitCompleted[] = "isUnitCompleted";
-    static constexpr char latestUnitIndex[] = "latestUnitIndex";
-    static constexpr char showOverlay[] = "showOverlay";
-    static constexpr char isActiveFromFeed[] = "isActiveFromFeed";
-    static constexpr char showCompletionScreen[] = "showCompletionScreen";
-    static constexpr char showFeedBackScreen[] = "showFeedBackScreen";
-    static constexpr char showScrubbingAlert[] = "showScrubbingAlert";
-    static constexpr char feedBackViewModel[] = "feedBackViewModel";
-    static constexpr char leastOpenPrimaryIndex[] = "leastOpenPrimaryIndex";
-    static constexpr char leastOpenPrimaryId[] = "leastOpenPrimaryId";
-    static constexpr char leastOpenSecondaryIndex[] = "leastOpenSecondaryIndex";
-};
-
-QString containerArgumentName(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+namespace ContainerName {
+constexpr QLatin1String primaryDetail("primaryDetail");
+constexpr QLatin1String courseDetail("coursDetail");
+constexpr QLatin1String primaryIndex("primaryIndex");
+constexpr QLatin1String secondaryIndex("secondaryIndex");
+constexpr QLatin1String isDetailActive("isDetailActive");
+constexpr QLatin1String isUnitCompleted("isUnitCompleted");
+constexpr QLatin1String latestUnitIndex("latestUnitIndex");
+constexpr QLatin1String showOverlay("showOverlay");
+constexpr QLatin1String isActiveFromFeed("isActiveFromFeed");
+constexpr QLatin1String showCompletionScreen("showCompletionScreen");
+constexpr QLatin1String showFeedBackScreen("showFeedBackScreen");
+constexpr QLatin1String showScrubbingAlert("showScrubbingAlert");
+constexpr QLatin1String feedBackViewModel("feedBackViewModel");
+constexpr QLatin1String leastOpenPrimaryIndex("leastOpenPrimaryIndex");
+constexpr QLatin1String leastOpenPrimaryId("leastOpenPrimaryId");
+constexpr QLatin1String leastOpenSecondaryIndex("leastOpenSecondaryIndex");
+} // namespace ContainerName
 
 } // namespace
 
 ScreenArguments PlayerPages::playerArguments()
 {
     using Need = ScreenArgument::Need;
-    using Name = ContainerName;
-    const auto flag = [](const char *name) {
-        return ScreenArgument::of<bool>(containerArgumentName(name), Need::optional);
-    };
-    const auto index = [](const char *name) {
-        return ScreenArgument::of<int>(containerArgumentName(name), Need::optional);
-    };
-    return {ScreenArgument::of<PrimaryDetail>(containerArgumentName(Name::primaryDetail), Need::optional),
-            ScreenArgument::of<CourseDetail>(containerArgumentName(Name::courseDetail), Need::optional),
-            index(Name::primaryIndex), index(Name::secondaryIndex), flag(Name::isDetailActive),
-            flag(Name::isUnitCompleted), index(Name::latestUnitIndex), flag(Name::showOverlay),
-            flag(Name::isActiveFromFeed), flag(Name::showCompletionScreen), flag(Name::showFeedBackScreen),
-            flag(Name::showScrubbingAlert),
-            ScreenArgument::of<QObject *>(containerArgumentName(Name::feedBackViewModel), Need::optional),
+    namespace Name = ContainerName;
+    const auto flag = [](QLatin1String name) { return ScreenArgument::of<bool>(name, Need::optional); };
+    const auto index = [](QLatin1String name) { return ScreenArgument::of<int>(name, Need::optional); };
+    return {ScreenArgument::of<PrimaryDetail>(Name::primaryDetail, Need::optional),
+            ScreenArgument::of<CourseDetail>(Name::courseDetail, Need::optional), index(Name::primaryIndex),
+            index(Name::secondaryIndex), flag(Name::isDetailActive), flag(Name::isUnitCompleted),
+            index(Name::latestUnitIndex), flag(Name::showOverlay), flag(Name::isActiveFromFeed),
+            flag(Name::showCompletionScreen), flag(Name::showFeedBackScreen), flag(Name::showScrubbingAlert),
+            ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional),
             // The course's drip-lock values: a number, or undefined while none is known.
-            ScreenArgument::anyValue(containerArgumentName(Name::leastOpenPrimaryIndex)),
-            ScreenArgument::anyValue(containerArgumentName(Name::leastOpenPrimaryId)),
-            ScreenArgument::anyValue(containerArgumentName(Name::leastOpenSecondaryIndex))};
+            ScreenArgument::anyValue(Name::leastOpenPrimaryIndex),
+            ScreenArgument::anyValue(Name::leastOpenPrimaryId),
+            ScreenArgument::anyValue(Name::leastOpenSecondaryIndex)};
 }
 
 ScreenOpen PlayerPages::openContainer(const PlayerStart &start)
 {
-    using Name = ContainerName;
-    QVariantMap arguments{{containerArgumentName(Name::secondaryIndex), start.secondaryIndex},
-                          {containerArgumentName(Name::primaryIndex), start.primaryIndex},
-                          {containerArgumentName(Name::isDetailActive), start.isDetailActive},
-                          {containerArgumentName(Name::isUnitCompleted), start.isUnitCompleted},
-                          {containerArgumentName(Name::latestUnitIndex), start.latestUnitIndex},
-                          {containerArgumentName(Name::showOverlay), start.showOverlay},
-                          {containerArgumentName(Name::isActiveFromFeed), start.isActiveFromFeed},
-                          {containerArgumentName(Name::showCompletionScreen), start.showCompletionScreen},
-                          {containerArgumentName(Name::showFeedBackScreen), start.showFeedBackScreen},
-                          {containerArgumentName(Name::showScrubbingAlert), start.showScrubbingAlert}};
+    namespace Name = ContainerName;
+    QVariantMap arguments{{Name::secondaryIndex, start.secondaryIndex},
+                          {Name::primaryIndex, start.primaryIndex},
+                          {Name::isDetailActive, start.isDetailActive},
+                          {Name::isUnitCompleted, start.isUnitCompleted},
+                          {Name::latestUnitIndex, start.latestUnitIndex},
+                          {Name::showOverlay, start.showOverlay},
+                          {Name::isActiveFromFeed, start.isActiveFromFeed},
+                          {Name::showCompletionScreen, start.showCompletionScreen},
+                          {Name::showFeedBackScreen, start.showFeedBackScreen},
+                          {Name::showScrubbingAlert, start.showScrubbingAlert}};
     if (start.primaryDetail)
-        arguments.insert(containerArgumentName(Name::primaryDetail),
-                         QVariant::fromValue(*start.primaryDetail));
+        arguments.insert(Name::primaryDetail, QVariant::fromValue(*start.primaryDetail));
     else if (start.namesUnknownPrimaryDetail)
-        arguments.insert(containerArgumentName(Name::primaryDetail), QVariant());
+        arguments.insert(Name::primaryDetail, QVariant());
     if (start.courseDetail)
-        arguments.insert(containerArgumentName(Name::courseDetail), QVariant::fromValue(*start.courseDetail));
+        arguments.insert(Name::courseDetail, QVariant::fromValue(*start.courseDetail));
     if (start.leastOpen) {
-        arguments.insert(containerArgumentName(Name::leastOpenPrimaryIndex), start.leastOpen->primaryIndex);
-        arguments.insert(containerArgumentName(Name::leastOpenPrimaryId), start.leastOpen->primaryId);
-        arguments.insert(containerArgumentName(Name::leastOpenSecondaryIndex),
-                         start.leastOpen->secondaryIndex);
+        arguments.insert(Name::leastOpenPrimaryIndex, start.leastOpen->primaryIndex);
+        arguments.insert(Name::leastOpenPrimaryId, start.leastOpen->primaryId);
+        arguments.insert(Name::leastOpenSecondaryIndex, start.leastOpen->secondaryIndex);
     }
     if (start.feedBackViewModel)
-        arguments.insert(containerArgumentName(Name::feedBackViewModel),
-                         QVariant::fromValue(start.feedBackViewModel.data()));
+        arguments.insert(Name::feedBackViewModel, QVariant::fromValue(start.feedBackViewModel.data()));
     return {ScreenKind::container, arguments};
 }
 

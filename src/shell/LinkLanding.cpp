@@ -249,32 +249,22 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
 
 // The link-landing kind's argument names, written once for its declaration and its opener.
 namespace {
-QString landingLinkName()
-{
-    return QStringLiteral("universalLinkNavigation");
-}
-QString landingHostStateName()
-{
-    return QStringLiteral("hostState");
-}
-QString landingCourseName()
-{
-    return QStringLiteral("courseViewModel");
-}
-QString landingMainName()
-{
-    return QStringLiteral("mainViewModel");
-}
+namespace LandingName {
+constexpr QLatin1String link("universalLinkNavigation");
+constexpr QLatin1String hostState("hostState");
+constexpr QLatin1String course("courseViewModel");
+constexpr QLatin1String main("mainViewModel");
+} // namespace LandingName
 } // namespace
 
 ScreenArguments LinkLanding::screenArguments()
 {
     // What the host lends: the landing reads the link and hands the screens it opens the host's state
     // and view models.
-    return {ScreenArgument::of<UniversalLinkNavigation *>(landingLinkName()),
-            ScreenArgument::of<HostState *>(landingHostStateName()),
-            ScreenArgument::of<CourseDetailViewModel *>(landingCourseName()),
-            ScreenArgument::of<MainViewModel *>(landingMainName())};
+    return {ScreenArgument::of<UniversalLinkNavigation *>(LandingName::link),
+            ScreenArgument::of<HostState *>(LandingName::hostState),
+            ScreenArgument::of<CourseDetailViewModel *>(LandingName::course),
+            ScreenArgument::of<MainViewModel *>(LandingName::main)};
 }
 
 void LinkLanding::registerScreen(ScreenRegistry &registry)
@@ -287,10 +277,10 @@ ScreenOpen LinkLanding::openLanding(UniversalLinkNavigation *linkNavigation, Hos
                                     CourseDetailViewModel *courseViewModel, MainViewModel *mainViewModel)
 {
     return {ScreenKind::linkLanding,
-            {{landingLinkName(), QVariant::fromValue(linkNavigation)},
-             {landingHostStateName(), QVariant::fromValue(hostState)},
-             {landingCourseName(), QVariant::fromValue(courseViewModel)},
-             {landingMainName(), QVariant::fromValue(mainViewModel)}}};
+            {{LandingName::link, QVariant::fromValue(linkNavigation)},
+             {LandingName::hostState, QVariant::fromValue(hostState)},
+             {LandingName::course, QVariant::fromValue(courseViewModel)},
+             {LandingName::main, QVariant::fromValue(mainViewModel)}}};
 }
 
 QVariantMap ShellScreens::linkLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,

@@ -8,30 +8,20 @@
 // Each argument's name, written once.
 namespace {
 
-QString contentsPlayerName()
-{
-    return QStringLiteral("vm");
-}
-QString contentsSecondaryName()
-{
-    return QStringLiteral("secondary");
-}
-QString contentsFromILTName()
-{
-    return QStringLiteral("isFromILT");
-}
-QString contentsScrubbingAlertName()
-{
-    return QStringLiteral("showScrubbingAlert");
-}
+namespace ContentsName {
+constexpr QLatin1String player("vm");
+constexpr QLatin1String secondary("secondary");
+constexpr QLatin1String fromILT("isFromILT");
+constexpr QLatin1String scrubbingAlert("showScrubbingAlert");
+} // namespace ContentsName
 
 // The open with the item as it was handed (the screens' opener hands it on as it stands).
 QVariantMap contentsOpen(QObject *player, const QVariant &secondary, bool isFromILT, bool showScrubbingAlert)
 {
-    return {{contentsPlayerName(), QVariant::fromValue(player)},
-            {contentsSecondaryName(), secondary},
-            {contentsFromILTName(), isFromILT},
-            {contentsScrubbingAlertName(), showScrubbingAlert}};
+    return {{ContentsName::player, QVariant::fromValue(player)},
+            {ContentsName::secondary, secondary},
+            {ContentsName::fromILT, isFromILT},
+            {ContentsName::scrubbingAlert, showScrubbingAlert}};
 }
 
 } // namespace
@@ -39,10 +29,10 @@ QVariantMap contentsOpen(QObject *player, const QVariant &secondary, bool isFrom
 ScreenArguments ContentPages::contentsArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<QObject *>(contentsPlayerName(), Need::optional),
-            ScreenArgument::of<Secondary>(contentsSecondaryName()),
-            ScreenArgument::of<bool>(contentsFromILTName(), Need::optional),
-            ScreenArgument::of<bool>(contentsScrubbingAlertName(), Need::optional)};
+    return {ScreenArgument::of<QObject *>(ContentsName::player, Need::optional),
+            ScreenArgument::of<Secondary>(ContentsName::secondary),
+            ScreenArgument::of<bool>(ContentsName::fromILT, Need::optional),
+            ScreenArgument::of<bool>(ContentsName::scrubbingAlert, Need::optional)};
 }
 
 void ContentPages::registerContentsPage(ScreenRegistry &registry)

@@ -4,39 +4,34 @@
 
 // The `videoWrapper` kind's argument names, written once for its declaration and its openers.
 namespace {
-struct VideoName {
-    static constexpr char material[] = "material";
-    static constexpr char viewModel[] = "viewModel";
-    static constexpr char vm[] = "vm";
-    static constexpr char timeTrackerManager[] = "timeTrackerManager";
-    static constexpr char vimeoUrl[] = "vimeoUrl";
-    static constexpr char closeNavigation[] = "closeNavigation";
-    static constexpr char isControllEnabled[] = "isControllEnabled";
-    static constexpr char isScrubbingDisabled[] = "isScrubbingDisabled";
-    static constexpr char webViewUrl[] = "webViewUrl";
-    static constexpr char isBookVideoPlayer[] = "isBookVideoPlayer";
-    static constexpr char isFromTodoActivity[] = "isFromTodoActivity";
-    static constexpr char showScrubbingAlert[] = "showScrubbingAlert";
-};
-
-QString videoArgumentName(const char *name)
-{
-    return QString::fromLatin1(name);
-}
+namespace VideoName {
+constexpr QLatin1String materialRecord("material");
+constexpr QLatin1String viewModel("viewModel");
+constexpr QLatin1String vm("vm");
+constexpr QLatin1String timeTrackerManager("timeTrackerManager");
+constexpr QLatin1String vimeoUrl("vimeoUrl");
+constexpr QLatin1String closeNavigation("closeNavigation");
+constexpr QLatin1String isControllEnabled("isControllEnabled");
+constexpr QLatin1String isScrubbingDisabled("isScrubbingDisabled");
+constexpr QLatin1String webViewUrl("webViewUrl");
+constexpr QLatin1String isBookVideoPlayer("isBookVideoPlayer");
+constexpr QLatin1String isFromTodoActivity("isFromTodoActivity");
+constexpr QLatin1String showScrubbingAlert("showScrubbingAlert");
+} // namespace VideoName
 
 // The open without the material and the addresses, which each opener adds as it holds them.
 QVariantMap videoPageFlags(const ViewerPages::VideoPage &page)
 {
-    using Name = VideoName;
-    return {{videoArgumentName(Name::viewModel), QVariant::fromValue(page.viewModel)},
-            {videoArgumentName(Name::vm), QVariant::fromValue(page.vm)},
-            {videoArgumentName(Name::timeTrackerManager), QVariant::fromValue(page.timeTrackerManager)},
-            {videoArgumentName(Name::closeNavigation), page.closeNavigation},
-            {videoArgumentName(Name::isControllEnabled), page.isControllEnabled},
-            {videoArgumentName(Name::isScrubbingDisabled), page.isScrubbingDisabled},
-            {videoArgumentName(Name::isBookVideoPlayer), page.isBookVideoPlayer},
-            {videoArgumentName(Name::isFromTodoActivity), page.isFromTodoActivity},
-            {videoArgumentName(Name::showScrubbingAlert), page.showScrubbingAlert}};
+    namespace Name = VideoName;
+    return {{Name::viewModel, QVariant::fromValue(page.viewModel)},
+            {Name::vm, QVariant::fromValue(page.vm)},
+            {Name::timeTrackerManager, QVariant::fromValue(page.timeTrackerManager)},
+            {Name::closeNavigation, page.closeNavigation},
+            {Name::isControllEnabled, page.isControllEnabled},
+            {Name::isScrubbingDisabled, page.isScrubbingDisabled},
+            {Name::isBookVideoPlayer, page.isBookVideoPlayer},
+            {Name::isFromTodoActivity, page.isFromTodoActivity},
+            {Name::showScrubbingAlert, page.showScrubbingAlert}};
 }
 
 } // namespace
@@ -44,19 +39,17 @@ QVariantMap videoPageFlags(const ViewerPages::VideoPage &page)
 ScreenArguments ViewerPages::videoPageArguments()
 {
     using Need = ScreenArgument::Need;
-    using Name = VideoName;
-    const auto object = [](const char *name) {
-        return ScreenArgument::of<QObject *>(videoArgumentName(name), Need::optional);
+    namespace Name = VideoName;
+    const auto object = [](QLatin1String name) {
+        return ScreenArgument::of<QObject *>(name, Need::optional);
     };
-    const auto flag = [](const char *name) {
-        return ScreenArgument::of<bool>(videoArgumentName(name), Need::optional);
-    };
-    return {ScreenArgument::of<Material>(videoArgumentName(Name::material), Need::optional),
-            object(Name::viewModel), object(Name::vm), object(Name::timeTrackerManager),
-            ScreenArgument::of<QUrl>(videoArgumentName(Name::vimeoUrl), Need::optional),
-            flag(Name::closeNavigation), flag(Name::isControllEnabled), flag(Name::isScrubbingDisabled),
-            ScreenArgument::of<QString>(videoArgumentName(Name::webViewUrl), Need::optional),
-            flag(Name::isBookVideoPlayer), flag(Name::isFromTodoActivity),
+    const auto flag = [](QLatin1String name) { return ScreenArgument::of<bool>(name, Need::optional); };
+    return {ScreenArgument::of<Material>(Name::materialRecord, Need::optional), object(Name::viewModel),
+            object(Name::vm), object(Name::timeTrackerManager),
+            ScreenArgument::of<QUrl>(Name::vimeoUrl, Need::optional), flag(Name::closeNavigation),
+            flag(Name::isControllEnabled), flag(Name::isScrubbingDisabled),
+            ScreenArgument::of<QString>(Name::webViewUrl, Need::optional), flag(Name::isBookVideoPlayer),
+            flag(Name::isFromTodoActivity),
             // The card's scrubbing-explanation flag, lent to the page.
             flag(Name::showScrubbingAlert)};
 }
@@ -69,12 +62,12 @@ void ViewerPages::registerVideoPage(ScreenRegistry &registry)
 
 ScreenOpen ViewerPages::openVideoPage(const VideoPage &page)
 {
-    using Name = VideoName;
+    namespace Name = VideoName;
     QVariantMap arguments = videoPageFlags(page);
     if (page.material)
-        arguments.insert(videoArgumentName(Name::material), QVariant::fromValue(*page.material));
-    arguments.insert(videoArgumentName(Name::vimeoUrl), page.vimeoUrl);
-    arguments.insert(videoArgumentName(Name::webViewUrl), page.webViewUrl);
+        arguments.insert(Name::materialRecord, QVariant::fromValue(*page.material));
+    arguments.insert(Name::vimeoUrl, page.vimeoUrl);
+    arguments.insert(Name::webViewUrl, page.webViewUrl);
     return {ScreenKind::videoWrapper, arguments};
 }
 
@@ -83,7 +76,7 @@ QVariantMap ViewerScreens::videoPage(const QVariant &material, QObject *viewMode
                                      bool isControllEnabled, bool isScrubbingDisabled,
                                      bool showScrubbingAlert)
 {
-    using Name = VideoName;
+    namespace Name = VideoName;
     ViewerPages::VideoPage page;
     page.viewModel = viewModel;
     page.vm = vm;
@@ -91,11 +84,11 @@ QVariantMap ViewerScreens::videoPage(const QVariant &material, QObject *viewMode
     page.isScrubbingDisabled = isScrubbingDisabled;
     page.showScrubbingAlert = showScrubbingAlert;
     QVariantMap arguments = videoPageFlags(page);
-    const auto handed = [&](const char *name, const QVariant &value) {
+    const auto handed = [&](QLatin1String name, const QVariant &value) {
         if (value.isValid() && !value.isNull())
-            arguments.insert(videoArgumentName(name), value);
+            arguments.insert(name, value);
     };
-    handed(Name::material, material);
+    handed(Name::materialRecord, material);
     handed(Name::vimeoUrl, vimeoUrl);
     handed(Name::webViewUrl, webViewUrl);
     return arguments;
