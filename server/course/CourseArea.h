@@ -53,6 +53,13 @@ private:
     ServerReply linkedInShare(const ServerRequest &request) const;
     ServerReply generatedFile(const ServerRequest &request) const;
 
+    // The lists' courses that `where` (over courseColumns as "v", bound by `values`: the viewer's
+    // column values, then the filter's) selects: how many, and a page of them in `order`. A page sorts
+    // and cuts the courses by the few columns `where` and `order` name and reads every column of the
+    // page's courses alone; its values are pageValues(), then the page's LIMIT and OFFSET.
+    qint64 countCourses(const QString &where, const QVariantList &values) const;
+    static QString coursePage(const QString &where, const QString &order);
+    static QVariantList pageValues(const Viewer &viewer, const QVariantList &values);
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
     // The course of the route's {id}, as visibleCourse gives it; nothing without an id.

@@ -33,6 +33,27 @@ std::optional<CourseArea::CourseRow> CourseArea::requestedCourse(const ServerReq
     return visibleCourse(*id, viewer);
 }
 
+qint64 CourseArea::countCourses(const QString &where, const QVariantList &values) const
+{
+    return m_database.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS v WHERE %2").arg(courseColumns, where),
+                             values)
+        .toLongLong();
+}
+
+QString CourseArea::coursePage(const QString &where, const QString &order)
+{
+    // The inner statement names only the columns that select and sort, so that the sub-queries of
+    // the others run for the rows of the page alone rather than for every course before the cut.
+    return QStringLiteral("SELECT * FROM (%1) AS v WHERE v.id IN (SELECT v.id FROM (%1) AS v WHERE %2"
+                          " ORDER BY %3 LIMIT ? OFFSET ?) ORDER BY %3")
+        .arg(courseColumns, where, order);
+}
+
+QVariantList CourseArea::pageValues(const Viewer &viewer, const QVariantList &values)
+{
+    return viewer.columnValues() + values;
+}
+
 std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer) const
 {
     QVariantList values = viewer.columnValues();
