@@ -3,6 +3,7 @@
 #include "server/app/Area.h"
 #include "server/kit/Exchange.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -70,10 +71,16 @@ private:
     QVariant firstOpenItem(const CourseRow &course, const Viewer &viewer) const;
     QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
                          const QVariant &firstOpen) const;
+    // The fixed part of a learn item's payload (its stored wire form with this origin's addresses),
+    // read once for each database and origin; the learner's part is added to a copy for each reply.
+    QJsonObject fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
 
     Database &m_database;
     const PageRepeat &m_repeat;
     std::function<quint16()> m_mediaHostPort;
+    mutable QHash<qint64, QJsonObject> m_payloads;
+    mutable quint64 m_payloadGeneration = 0;
+    mutable QString m_payloadOrigin;
 };
