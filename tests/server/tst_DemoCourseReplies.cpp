@@ -18,15 +18,16 @@ class TestDemoCourseReplies : public QObject {
     DemoServerProcess m_server;
     QHash<QString, QString> m_tokens;
 
-    // A reply with this run's addresses written as the kept files write them.
-    QByteArray keptForm(QByteArray body) const
+    // A reply with this run's addresses written as the kept files write them, for a request that
+    // named this host (its Host field names the host and the server's port).
+    QByteArray keptForm(QByteArray body, const QString &host = QStringLiteral("127.0.0.1")) const
     {
         QString text = QString::fromUtf8(body);
         // The port is whole: one port may begin with the other's digits.
-        for (const auto &[origin, mark] :
-             {std::pair{m_server.mediaHostUrl(), QStringLiteral("{media-origin}")},
-              std::pair{m_server.baseUrl(), QStringLiteral("{origin}")}}) {
-            text.replace(QRegularExpression(QRegularExpression::escape(origin) + QStringLiteral("(?![0-9])")),
+        for (const auto &[port, mark] : {std::pair{m_server.mediaHostPort(), QStringLiteral("{media-origin}")},
+                                         std::pair{m_server.port(), QStringLiteral("{origin}")}}) {
+            const QString address = QStringLiteral("https://%1:%2").arg(host).arg(port);
+            text.replace(QRegularExpression(QRegularExpression::escape(address) + QStringLiteral("(?![0-9])")),
                          mark);
         }
         return text.toUtf8();
@@ -127,6 +128,24 @@ private slots:
         }
         QVERIFY(!expected.isEmpty());
         QCOMPARE(actual, expected);
+    }
+
+    // The addresses in a reply are those of the host the request named, whichever was named before:
+    // what the server keeps of the items between replies holds for one origin only.
+    void addressesFollowTheHostEachRequestNames()
+    {
+        QFile kept(QStringLiteral(VELMORA_TEST_DATA_DIR "/course-replies/detail-showcase.json"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray expected = kept.readAll();
+        for (const QString &host : {QStringLiteral("127.0.0.1"), QStringLiteral("localhost"),
+                                    QStringLiteral("127.0.0.1"), QStringLiteral("localhost")}) {
+            const DemoServerProcess::Reply reply = m_server.send(
+                "GET", QStringLiteral("/api/mobile/courses/101"), {},
+                {{"Host", QStringLiteral("%1:%2").arg(host).arg(m_server.port()).toLatin1()},
+                 {"Authorization", "Bearer " + m_tokens.value(QStringLiteral("ana")).toLatin1()}});
+            QCOMPARE(reply.status, 200);
+            QVERIFY2(keptForm(reply.body, host) == expected, qPrintable(host));
+        }
     }
 };
 
