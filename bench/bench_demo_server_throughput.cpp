@@ -32,8 +32,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -233,8 +233,9 @@ void BM_Throughput(benchmark::State &state)
             const bool demoFirst = round % 2 == 0;
             double first = demoFirst ? measure(servers->demoPort, clients, demoRequest, servers->ca, &demoOk)
                                      : measure(servers->barePort, clients, bareRequest, servers->ca, &bareOk);
-            double second = demoFirst ? measure(servers->barePort, clients, bareRequest, servers->ca, &bareOk)
-                                      : measure(servers->demoPort, clients, demoRequest, servers->ca, &demoOk);
+            double second = demoFirst
+                                ? measure(servers->barePort, clients, bareRequest, servers->ca, &bareOk)
+                                : measure(servers->demoPort, clients, demoRequest, servers->ca, &demoOk);
             if (!demoOk || !bareOk) {
                 state.SkipWithError("a server did not answer every request with 200");
                 return;
@@ -297,7 +298,8 @@ int main(int argc, char **argv)
             demo.send("GET", QString::fromLatin1(routes[i].path), QByteArray(),
                       {{"Authorization", "Bearer " + token.toLatin1()}, {"Accept", "application/json"}});
         if (reply.status != 200 || reply.body.isEmpty()) {
-            std::fprintf(stderr, "bench_demo_server_throughput: the demo server gave no %s\n", routes[i].name);
+            std::fprintf(stderr, "bench_demo_server_throughput: the demo server gave no %s\n",
+                         routes[i].name);
             return 1;
         }
         QFile bodyFile(scratch.filePath(QStringLiteral("body-%1").arg(i)));

@@ -30,8 +30,7 @@ public:
         QVariant value(const QString &column) const { return m_query->value(column); }
         // The positions of columns by their names (-1 for an unknown name), to read many rows by
         // position. One look at the columns for them all: each look copies the current row.
-        template <std::size_t count>
-        std::array<int, count> columns(const char *const (&names)[count]) const
+        template <std::size_t count> std::array<int, count> columns(const char *const (&names)[count]) const
         {
             const QSqlRecord record = m_query->record();
             std::array<int, count> at{};

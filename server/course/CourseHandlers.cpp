@@ -125,10 +125,9 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     }
     const qint64 total = countCourses(where, values);
     CourseRow::Reader reader;
-    const QList<CourseRow> rows =
-        ListRows::pageRows<CourseRow>(m_database, m_repeat, request.routeName,
-                                      coursePage(where, status->second), pageValues(viewer, values), *paging,
-                                      [&reader](auto &row) { return reader(row); });
+    const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
+        m_database, m_repeat, request.routeName, coursePage(where, status->second),
+        pageValues(viewer, values), *paging, [&reader](auto &row) { return reader(row); });
 
     QJsonArray data;
     for (const CourseRow &row : std::as_const(rows)) {

@@ -35,8 +35,8 @@ std::optional<CourseArea::CourseRow> CourseArea::requestedCourse(const ServerReq
 
 qint64 CourseArea::countCourses(const QString &where, const QVariantList &values) const
 {
-    return m_database.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS v WHERE %2").arg(courseColumns, where),
-                             values)
+    return m_database
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS v WHERE %2").arg(courseColumns, where), values)
         .toLongLong();
 }
 

@@ -24,11 +24,12 @@ class TestDemoCourseReplies : public QObject {
     {
         QString text = QString::fromUtf8(body);
         // The port is whole: one port may begin with the other's digits.
-        for (const auto &[port, mark] : {std::pair{m_server.mediaHostPort(), QStringLiteral("{media-origin}")},
-                                         std::pair{m_server.port(), QStringLiteral("{origin}")}}) {
+        for (const auto &[port, mark] :
+             {std::pair{m_server.mediaHostPort(), QStringLiteral("{media-origin}")},
+              std::pair{m_server.port(), QStringLiteral("{origin}")}}) {
             const QString address = QStringLiteral("https://%1:%2").arg(host).arg(port);
-            text.replace(QRegularExpression(QRegularExpression::escape(address) + QStringLiteral("(?![0-9])")),
-                         mark);
+            text.replace(
+                QRegularExpression(QRegularExpression::escape(address) + QStringLiteral("(?![0-9])")), mark);
         }
         return text.toUtf8();
     }
@@ -68,7 +69,8 @@ private slots:
         QTest::newRow("list-search-escaped") << "ana" << list + "?search=%25" << 200;
         QTest::newRow("list-category-level")
             << "ana" << list + "?filters[category][0]=2&filters[category][1]=3&filters[level][0]=1" << 200;
-        QTest::newRow("list-tags") << "ana" << list + "?filters[tags][0]=sales&filters[tags][1]=c%2B%2B" << 200;
+        QTest::newRow("list-tags") << "ana" << list + "?filters[tags][0]=sales&filters[tags][1]=c%2B%2B"
+                                   << 200;
         QTest::newRow("list-ravi-team") << "ravi" << list + "?pageSize=100" << 200;
         QTest::newRow("list-lucia") << "lucia" << list + "?pageSize=100" << 200;
         QTest::newRow("list-jonas-ongoing") << "jonas" << list + "?status=ongoing" << 200;
