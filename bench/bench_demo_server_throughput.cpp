@@ -1,12 +1,13 @@
-// Requests per second of the demo server for an authenticated call (the language list with a bearer
-// token), against a bare Qt HttpServer with the same TLS set-up that serves the same bytes, at 1, 8
-// and 64 clients on keep-alive connections. Both servers run as processes of their own on 127.0.0.1;
-// the clients run here on a few threads. The two are measured in alternating rounds of a fixed
-// length; each figure is the median over the rounds, and the ratio is the demo server's over the
-// bare server's.
+// Requests per second of the demo server for authenticated calls (the language list, the course list
+// and a course detail, each with a bearer token), against a bare Qt HttpServer with the same TLS
+// set-up that serves the same bytes on the same paths, at 1, 8 and 64 clients on keep-alive
+// connections. Both servers run as processes of their own on 127.0.0.1; the clients run here on a few
+// threads. The two are measured in alternating rounds of a fixed length; each round gives the demo
+// server's rate over the bare server's, and a row prints the minimum, median and maximum of those
+// ratios beside the median rates.
 //
 // The same program is the bare server when started as: bench_demo_server_throughput --bare-server
-// DATA_FOLDER BODY_FILE CONTENT_TYPE
+// DATA_FOLDER PATH BODY_FILE CONTENT_TYPE [PATH BODY_FILE CONTENT_TYPE …]
 
 #include "BenchFigures.h"
 #include "DemoServerProcess.h"
@@ -32,14 +33,27 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-const QByteArray requestPath = "/api/mobile/languages";
+// The routes measured, by their index in the benchmark's first argument. The course list is its
+// first page as the app asks for it; the detail is the course that holds every kind of learn item.
+struct Route {
+    const char *name;
+    QByteArray path;
+};
+const Route routes[] = {{"language list", "/api/mobile/languages"},
+                        {"course list", "/api/mobile/courses"},
+                        {"course detail", "/api/mobile/courses/101"}};
+constexpr int routeCount = int(std::size(routes));
+// A row holds when its median ratio is at least this.
+constexpr double bound = 0.6;
 constexpr int roundsPerLevel = 7;
 constexpr int windowMs = 600;
 constexpr int clientThreads = 4;
@@ -47,8 +61,9 @@ constexpr int clientThreads = 4;
 int runBareServer(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s --bare-server DATA_FOLDER BODY_FILE CONTENT_TYPE\n", argv[0]);
+    if (argc < 6 || (argc - 3) % 3 != 0) {
+        std::fprintf(stderr, "usage: %s --bare-server DATA_FOLDER PATH BODY_FILE CONTENT_TYPE [...]\n",
+                     argv[0]);
         return 2;
     }
     QSslConfiguration tls;
@@ -57,14 +72,16 @@ int runBareServer(int argc, char **argv)
         std::fprintf(stderr, "bare server: %s\n", qPrintable(error));
         return 1;
     }
-    QFile bodyFile(QString::fromLocal8Bit(argv[3]));
-    if (!bodyFile.open(QIODevice::ReadOnly))
-        return 1;
-    const QByteArray body = bodyFile.readAll();
-    const QByteArray contentType = argv[4];
     QHttpServer server;
-    server.route(QString::fromLatin1(requestPath),
-                 [body, contentType] { return QHttpServerResponse(contentType, body); });
+    for (int i = 3; i + 2 < argc; i += 3) {
+        QFile bodyFile(QString::fromLocal8Bit(argv[i + 1]));
+        if (!bodyFile.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray body = bodyFile.readAll();
+        const QByteArray contentType = argv[i + 2];
+        server.route(QString::fromLatin1(argv[i]),
+                     [body, contentType] { return QHttpServerResponse(contentType, body); });
+    }
     server.sslSetup(tls);
     const quint16 port = server.listen(QHostAddress::LocalHost, 0);
     if (port == 0)
@@ -181,8 +198,9 @@ double measure(quint16 port, int clients, const QByteArray &request, const QList
 struct Servers {
     quint16 demoPort = 0;
     quint16 barePort = 0;
-    QByteArray demoRequest;
-    QByteArray bareRequest;
+    // By route.
+    std::vector<QByteArray> demoRequests;
+    std::vector<QByteArray> bareRequests;
     QList<QSslCertificate> ca;
 };
 Servers *servers = nullptr;
@@ -190,45 +208,59 @@ Servers *servers = nullptr;
 struct Figures {
     double demo = 0;
     double bare = 0;
+    // Of the rounds' own ratios.
+    double minRatio = 0;
+    double medianRatio = 0;
+    double maxRatio = 0;
 };
-std::map<int, Figures> results;
+// By route and number of clients.
+std::map<std::pair<int, int>, Figures> results;
 
 void BM_Throughput(benchmark::State &state)
 {
-    const int clients = int(state.range(0));
+    const int route = int(state.range(0));
+    const int clients = int(state.range(1));
+    const QByteArray &demoRequest = servers->demoRequests.at(route);
+    const QByteArray &bareRequest = servers->bareRequests.at(route);
+    state.SetLabel(routes[route].name);
     for (auto _ : state) {
         std::vector<double> demo;
         std::vector<double> bare;
+        std::vector<double> ratios;
         for (int round = 0; round < roundsPerLevel; ++round) {
             bool demoOk = false;
             bool bareOk = false;
             const bool demoFirst = round % 2 == 0;
-            double first =
-                demoFirst ? measure(servers->demoPort, clients, servers->demoRequest, servers->ca, &demoOk)
-                          : measure(servers->barePort, clients, servers->bareRequest, servers->ca, &bareOk);
-            double second =
-                demoFirst ? measure(servers->barePort, clients, servers->bareRequest, servers->ca, &bareOk)
-                          : measure(servers->demoPort, clients, servers->demoRequest, servers->ca, &demoOk);
+            double first = demoFirst ? measure(servers->demoPort, clients, demoRequest, servers->ca, &demoOk)
+                                     : measure(servers->barePort, clients, bareRequest, servers->ca, &bareOk);
+            double second = demoFirst
+                                ? measure(servers->barePort, clients, bareRequest, servers->ca, &bareOk)
+                                : measure(servers->demoPort, clients, demoRequest, servers->ca, &demoOk);
             if (!demoOk || !bareOk) {
                 state.SkipWithError("a server did not answer every request with 200");
                 return;
             }
             demo.push_back(demoFirst ? first : second);
             bare.push_back(demoFirst ? second : first);
+            ratios.push_back(demo.back() / bare.back());
         }
-        Figures figures{bench::median(demo), bench::median(bare)};
-        results[clients] = figures;
+        const auto [low, high] = std::minmax_element(ratios.cbegin(), ratios.cend());
+        Figures figures{bench::median(demo), bench::median(bare), *low, bench::median(ratios), *high};
+        results[{route, clients}] = figures;
         state.SetIterationTime(1.0 / figures.demo);
         state.counters["demo_rps"] = figures.demo;
         state.counters["bare_rps"] = figures.bare;
-        state.counters["ratio"] = figures.demo / figures.bare;
+        state.counters["ratio"] = figures.medianRatio;
     }
 }
-BENCHMARK(BM_Throughput)->Arg(1)->Arg(8)->Arg(64)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_Throughput)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, routeCount - 1, 1), {1, 8, 64}})
+    ->Iterations(1)
+    ->UseManualTime();
 
-QByteArray requestText(quint16 port, const QByteArray &token)
+QByteArray requestText(const QByteArray &path, quint16 port, const QByteArray &token)
 {
-    return "GET " + requestPath + " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) +
+    return "GET " + path + " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) +
            "\r\nAccept: application/json\r\nAuthorization: Bearer " + token + "\r\n\r\n";
 }
 
@@ -254,24 +286,34 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString token = demo.signIn();
-    const DemoServerProcess::Reply reply =
-        demo.send("GET", QString::fromLatin1(requestPath), QByteArray(),
-                  {{"Authorization", "Bearer " + token.toLatin1()}, {"Accept", "application/json"}});
-    if (token.isEmpty() || reply.status != 200 || reply.body.isEmpty()) {
-        std::fprintf(stderr, "bench_demo_server_throughput: the demo server gave no language list\n");
+    if (token.isEmpty()) {
+        std::fprintf(stderr, "bench_demo_server_throughput: no sign-in on the demo server\n");
         return 1;
     }
-
+    // The bare server serves each route's reply as the demo server gave it.
     QTemporaryDir scratch;
-    QFile bodyFile(scratch.filePath(QStringLiteral("body")));
-    if (!bodyFile.open(QIODevice::WriteOnly) || bodyFile.write(reply.body) != reply.body.size())
-        return 1;
-    bodyFile.close();
+    QStringList bareArguments{QStringLiteral("--bare-server"), demo.dataFolder()};
+    for (int i = 0; i < routeCount; ++i) {
+        const DemoServerProcess::Reply reply =
+            demo.send("GET", QString::fromLatin1(routes[i].path), QByteArray(),
+                      {{"Authorization", "Bearer " + token.toLatin1()}, {"Accept", "application/json"}});
+        if (reply.status != 200 || reply.body.isEmpty()) {
+            std::fprintf(stderr, "bench_demo_server_throughput: the demo server gave no %s\n",
+                         routes[i].name);
+            return 1;
+        }
+        QFile bodyFile(scratch.filePath(QStringLiteral("body-%1").arg(i)));
+        if (!bodyFile.open(QIODevice::WriteOnly) || bodyFile.write(reply.body) != reply.body.size())
+            return 1;
+        bodyFile.close();
+        bareArguments << QString::fromLatin1(routes[i].path) << bodyFile.fileName()
+                      << QString::fromLatin1(reply.header("Content-Type"));
+        std::printf("%s: %lld bytes of %s\n", routes[i].name, static_cast<long long>(reply.body.size()),
+                    reply.header("Content-Type").constData());
+    }
     QProcess bareServer;
     bareServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    bareServer.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--bare-server"), demo.dataFolder(), bodyFile.fileName(),
-                      QString::fromLatin1(reply.header("Content-Type"))});
+    bareServer.start(QCoreApplication::applicationFilePath(), bareArguments);
     quint16 barePort = 0;
     QElapsedTimer waiting;
     waiting.start();
@@ -290,18 +332,21 @@ int main(int argc, char **argv)
     Servers running;
     running.demoPort = demo.port();
     running.barePort = barePort;
-    running.demoRequest = requestText(demo.port(), token.toLatin1());
-    running.bareRequest = requestText(barePort, token.toLatin1());
+    for (const Route &route : routes) {
+        running.demoRequests.push_back(requestText(route.path, demo.port(), token.toLatin1()));
+        running.bareRequests.push_back(requestText(route.path, barePort, token.toLatin1()));
+    }
     running.ca = QSslCertificate::fromPath(demo.caFile());
     servers = &running;
-    std::printf("Reply: %lld bytes of %s\n", static_cast<long long>(reply.body.size()),
-                reply.header("Content-Type").constData());
+    std::fflush(stdout);
 
     benchmark::RunSpecifiedBenchmarks();
-    for (const auto &[clients, figures] : results)
-        std::printf(
-            "%d clients: demo server %.0f requests/s, bare Qt HttpServer %.0f requests/s, ratio %.3f\n",
-            clients, figures.demo, figures.bare, figures.demo / figures.bare);
+    for (const auto &[key, figures] : results)
+        std::printf("%s, %d clients: demo server %.0f requests/s, bare Qt HttpServer %.0f requests/s,"
+                    " ratio min %.3f median %.3f max %.3f (bound %.1f: %s)\n",
+                    routes[key.first].name, key.second, figures.demo, figures.bare, figures.minRatio,
+                    figures.medianRatio, figures.maxRatio, bound,
+                    figures.medianRatio >= bound ? "holds" : "MISSED");
     std::fflush(stdout);
     benchmark::Shutdown();
     bareServer.kill();

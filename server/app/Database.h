@@ -3,9 +3,12 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -25,6 +28,16 @@ public:
         // By the column's name (its alias in the statement); an unknown name is a warning and an
         // invalid value.
         QVariant value(const QString &column) const { return m_query->value(column); }
+        // The positions of columns by their names (-1 for an unknown name), to read many rows by
+        // position. One look at the columns for them all: each look copies the current row.
+        template <std::size_t count> std::array<int, count> columns(const char *const (&names)[count]) const
+        {
+            const QSqlRecord record = m_query->record();
+            std::array<int, count> at{};
+            for (std::size_t i = 0; i < count; ++i)
+                at[i] = record.indexOf(QLatin1String(names[i]));
+            return at;
+        }
         QVariant lastInsertId() const { return m_query->lastInsertId(); }
         int numRowsAffected() const { return m_query->numRowsAffected(); }
 

@@ -33,9 +33,9 @@ std::optional<Paging> readPaging(const ServerRequest &request, qint64 defaultSiz
 // One page in the platform's paged form; "from" and "to" are null when the page holds no row.
 QJsonObject pageObject(const QJsonArray &rows, qint64 total, const Paging &paging, const QString &url);
 
-// The rows of a page: `select` ends in "LIMIT ? OFFSET ?", which are bound after `values`. While the
-// repeat switch is set for the route, a page after the first starts with the last rows of the page
-// before in place of its own first rows.
+// The rows of a page: the last two placeholders of `select` are its LIMIT and OFFSET, which are bound
+// after `values`. While the repeat switch is set for the route, a page after the first starts with
+// the last rows of the page before in place of its own first rows.
 template <typename Row, typename Read>
 QList<Row> pageRows(const Database &database, const PageRepeat &repeat, const QString &routeName,
                     const QString &select, const QVariantList &values, const Paging &paging, Read read)

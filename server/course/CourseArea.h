@@ -3,6 +3,7 @@
 #include "server/app/Area.h"
 #include "server/kit/Exchange.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -53,6 +54,13 @@ private:
     ServerReply linkedInShare(const ServerRequest &request) const;
     ServerReply generatedFile(const ServerRequest &request) const;
 
+    // The lists' courses that `where` (over courseColumns as "v", bound by `values`: the viewer's
+    // column values, then the filter's) selects: how many, and a page of them in `order`. A page sorts
+    // and cuts the courses by the few columns `where` and `order` name and reads every column of the
+    // page's courses alone; its values are pageValues(), then the page's LIMIT and OFFSET.
+    qint64 countCourses(const QString &where, const QVariantList &values) const;
+    static QString coursePage(const QString &where, const QString &order);
+    static QVariantList pageValues(const Viewer &viewer, const QVariantList &values);
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
     // The course of the route's {id}, as visibleCourse gives it; nothing without an id.
@@ -63,10 +71,16 @@ private:
     QVariant firstOpenItem(const CourseRow &course, const Viewer &viewer) const;
     QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
                          const QVariant &firstOpen) const;
+    // The fixed part of a learn item's payload (its stored wire form with this origin's addresses),
+    // read once for each database and origin; the learner's part is added to a copy for each reply.
+    QJsonObject fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
 
     Database &m_database;
     const PageRepeat &m_repeat;
     std::function<quint16()> m_mediaHostPort;
+    mutable QHash<qint64, QJsonObject> m_payloads;
+    mutable quint64 m_payloadGeneration = 0;
+    mutable QString m_payloadOrigin;
 };

@@ -123,14 +123,11 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
         for (const QString &tag : std::as_const(filter.tags))
             values.append(tag);
     }
-    const QString from = QStringLiteral(" FROM (%1) AS v WHERE %2").arg(courseColumns, where);
-    const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
-    const QString select = QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY ") + status->second +
-                           QStringLiteral(" LIMIT ? OFFSET ?");
-
-    const QList<CourseRow> rows =
-        ListRows::pageRows<CourseRow>(m_database, m_repeat, request.routeName, select, values, *paging,
-                                      [](auto &row) { return CourseRow::read(row); });
+    const qint64 total = countCourses(where, values);
+    CourseRow::Reader reader;
+    const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
+        m_database, m_repeat, request.routeName, coursePage(where, status->second),
+        pageValues(viewer, values), *paging, [&reader](auto &row) { return reader(row); });
 
     QJsonArray data;
     for (const CourseRow &row : std::as_const(rows)) {
@@ -178,13 +175,11 @@ ServerReply CourseArea::trainings(const ServerRequest &request) const
         where += text(" AND v.name LIKE ? ESCAPE '\\'");
         values.append(likePattern(search));
     }
-    const QString from = QStringLiteral(" FROM (%1) AS v WHERE %2").arg(courseColumns, where);
-    const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
-    const QString select =
-        QStringLiteral("SELECT *") + from + QStringLiteral(" ORDER BY v.start_date, v.id LIMIT ? OFFSET ?");
-    const QList<CourseRow> rows =
-        ListRows::pageRows<CourseRow>(m_database, m_repeat, request.routeName, select, values, *paging,
-                                      [](auto &row) { return CourseRow::read(row); });
+    const qint64 total = countCourses(where, values);
+    CourseRow::Reader reader;
+    const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
+        m_database, m_repeat, request.routeName, coursePage(where, text("v.start_date, v.id")),
+        pageValues(viewer, values), *paging, [&reader](auto &row) { return reader(row); });
 
     QJsonArray data;
     for (const CourseRow &row : std::as_const(rows)) {
@@ -266,20 +261,14 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     while (tagRows && tagRows->next())
         tags.append(tagRows->value(QStringLiteral("name")).toString());
 
-    // Every dated session of the course, as items and as the batch summary.
+    const QJsonArray unitList = units(*course, viewer, expandedUnit);
+
+    // Every dated session of the course, as items and as the batch summary: the section items of
+    // the units just read, in their order.
     QJsonArray sessions;
     QJsonArray summary;
-    std::optional<Database::Rows> unitRows =
-        m_database.run(text("SELECT DISTINCT u.id AS id, u.position AS position FROM course_units u JOIN "
-                            "course_items i ON i.unit_id = u.id"
-                            " WHERE u.course_id = ? AND i.type = 'section' ORDER BY u.position"),
-                       {course->id});
-    QList<qint64> sessionUnits;
-    while (unitRows && unitRows->next())
-        sessionUnits.append(unitRows->value(QStringLiteral("id")).toLongLong());
-    const QVariant firstOpen = firstOpenItem(*course, viewer);
-    for (qint64 unit : std::as_const(sessionUnits)) {
-        for (const QJsonValue &item : unitItems(*course, unit, viewer, firstOpen)) {
+    for (const QJsonValue &unit : unitList) {
+        for (const QJsonValue &item : unit.toObject().value(QLatin1String("secondary")).toArray()) {
             const QJsonObject session = item.toObject().value(QLatin1String("section")).toObject();
             if (session.isEmpty())
                 continue;
@@ -378,7 +367,7 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     insertIfSet(detail, QStringLiteral("contributors"), course->contributors);
     insertIfSet(detail, QStringLiteral("subcategory"), course->subcategory);
     detail.insert(QStringLiteral("access_right"), course->accessRight);
-    detail.insert(QStringLiteral("structure_primary_list"), units(*course, viewer, expandedUnit));
+    detail.insert(QStringLiteral("structure_primary_list"), unitList);
     detail.insert(QStringLiteral("type"), course->type);
     detail.insert(QStringLiteral("is_published"), true);
     detail.insert(QStringLiteral("instructors"), instructors);

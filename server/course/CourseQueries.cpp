@@ -33,6 +33,27 @@ std::optional<CourseArea::CourseRow> CourseArea::requestedCourse(const ServerReq
     return visibleCourse(*id, viewer);
 }
 
+qint64 CourseArea::countCourses(const QString &where, const QVariantList &values) const
+{
+    return m_database
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) AS v WHERE %2").arg(courseColumns, where), values)
+        .toLongLong();
+}
+
+QString CourseArea::coursePage(const QString &where, const QString &order)
+{
+    // The inner statement names only the columns that select and sort, so that the sub-queries of
+    // the others run for the rows of the page alone rather than for every course before the cut.
+    return QStringLiteral("SELECT * FROM (%1) AS v WHERE v.id IN (SELECT v.id FROM (%1) AS v WHERE %2"
+                          " ORDER BY %3 LIMIT ? OFFSET ?) ORDER BY %3")
+        .arg(courseColumns, where, order);
+}
+
+QVariantList CourseArea::pageValues(const Viewer &viewer, const QVariantList &values)
+{
+    return viewer.columnValues() + values;
+}
+
 std::optional<CourseArea::CourseRow> CourseArea::visibleCourse(qint64 courseId, const Viewer &viewer) const
 {
     QVariantList values = viewer.columnValues();
@@ -84,6 +105,22 @@ QVariant CourseArea::firstOpenItem(const CourseRow &course, const Viewer &viewer
         {viewer.userId, course.id});
 }
 
+QJsonObject CourseArea::fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const
+{
+    // The items are written by the seed alone: what was read for one database holds until the next.
+    if (m_payloadGeneration != m_database.generation() || m_payloadOrigin != origin) {
+        m_payloads.clear();
+        m_payloadGeneration = m_database.generation();
+        m_payloadOrigin = origin;
+    }
+    const auto kept = m_payloads.constFind(itemId);
+    if (kept != m_payloads.cend())
+        return *kept;
+    const QJsonObject payload = withOrigin(parseObject(stored), origin);
+    m_payloads.insert(itemId, payload);
+    return payload;
+}
+
 QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
                                  const QVariant &firstOpen) const
 {
@@ -97,7 +134,7 @@ QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const V
     while (rows && rows->next()) {
         const qint64 itemId = rows->value(QStringLiteral("id")).toLongLong();
         const QString type = rows->value(QStringLiteral("type")).toString();
-        QJsonObject payload = withOrigin(parseObject(rows->value(QStringLiteral("payload"))), viewer.origin);
+        QJsonObject payload = fixedPayload(itemId, rows->value(QStringLiteral("payload")), viewer.origin);
         const bool done = rows->value(QStringLiteral("done")).toBool();
         const bool open =
             !course.isLocked() && (!course.dripping || done || firstOpen.toLongLong() == itemId);

@@ -16,6 +16,8 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace CourseRows {
 
@@ -173,55 +175,118 @@ struct CourseArea::CourseRow {
     qint64 enrolmentCount = 0;
     bool prerequisitesOpen = false;
 
-    // One row of courseColumns, by the columns' names.
-    static CourseRow read(const Database::Rows &rows)
-    {
-        CourseRow row;
-        row.id = rows.value(QStringLiteral("id")).toLongLong();
-        row.name = rows.value(QStringLiteral("name")).toString();
-        row.type = rows.value(QStringLiteral("type")).toString();
-        row.createdAt = rows.value(QStringLiteral("created_at")).toString();
-        row.updatedAt = rows.value(QStringLiteral("updated_at"));
-        row.publishedOn = rows.value(QStringLiteral("published_on"));
-        row.categoryId = rows.value(QStringLiteral("category_id")).toLongLong();
-        row.categoryName = rows.value(QStringLiteral("category_name")).toString();
-        row.levelId = rows.value(QStringLiteral("level_id")).toLongLong();
-        row.levelName = rows.value(QStringLiteral("level_name")).toString();
-        row.image = rows.value(QStringLiteral("image"));
-        row.hasCover = rows.value(QStringLiteral("has_cover")).toBool();
-        row.accessRight = rows.value(QStringLiteral("access_right")).toString();
-        row.newStatus = rows.value(QStringLiteral("new_status")).toBool();
-        row.archived = rows.value(QStringLiteral("is_archived")).toBool();
-        row.sortOrder = rows.value(QStringLiteral("sort_order")).toLongLong();
-        row.creditScore = rows.value(QStringLiteral("credit_score"));
-        row.lockedByAdmin = rows.value(QStringLiteral("locked")).toBool();
-        row.itemCount = rows.value(QStringLiteral("item_count")).toLongLong();
-        row.dripping = rows.value(QStringLiteral("dripping")).toBool();
-        row.available = rows.value(QStringLiteral("available")).toBool();
-        row.description = rows.value(QStringLiteral("description")).toString();
-        row.startDate = rows.value(QStringLiteral("start_date"));
-        row.endDate = rows.value(QStringLiteral("end_date"));
-        row.contributors = rows.value(QStringLiteral("contributors"));
-        row.subcategory = rows.value(QStringLiteral("subcategory"));
-        row.prerequisiteDescription = rows.value(QStringLiteral("prerequisite_description"));
-        row.feedbackId = rows.value(QStringLiteral("feedback_id"));
-        row.hasFeedback = rows.value(QStringLiteral("has_feedback")).toBool();
-        row.location = rows.value(QStringLiteral("location"));
-        row.attendeeLimit = rows.value(QStringLiteral("attendee_limit"));
-        row.registrationClosed = rows.value(QStringLiteral("registration_closed")).toBool();
-        row.enrolled = rows.value(QStringLiteral("enrolled")).toBool();
-        row.enrollmentType = rows.value(QStringLiteral("enrollment_type"));
-        row.lastVisitedAt = rows.value(QStringLiteral("last_visited_at"));
-        row.lastUnitId = rows.value(QStringLiteral("last_unit_id"));
-        row.lastItemId = rows.value(QStringLiteral("last_item_id"));
-        row.feedbackSubmitted = rows.value(QStringLiteral("feedback_submitted")).toBool();
-        row.overdue = rows.value(QStringLiteral("overdue")).toBool();
-        row.hasManyTodos = rows.value(QStringLiteral("has_many_todos")).toBool();
-        row.done = rows.value(QStringLiteral("done")).toLongLong();
-        row.enrolmentCount = rows.value(QStringLiteral("enrolment_count")).toLongLong();
-        row.prerequisitesOpen = rows.value(QStringLiteral("prerequisites_open")).toBool();
-        return row;
-    }
+    // Reads rows of courseColumns. Each column is found by its name once, on the first row, rather
+    // than once a row: a page of rows then reads each value by its position.
+    class Reader {
+    public:
+        CourseRow operator()(const Database::Rows &rows)
+        {
+            if (!m_found) {
+                m_at = rows.columns(names);
+                m_found = true;
+            }
+            std::size_t next = 0;
+            const auto value = [&] { return rows.value(m_at[next++]); };
+            CourseRow row;
+            // In the order of `names`.
+            row.id = value().toLongLong();
+            row.name = value().toString();
+            row.type = value().toString();
+            row.createdAt = value().toString();
+            row.updatedAt = value();
+            row.publishedOn = value();
+            row.categoryId = value().toLongLong();
+            row.categoryName = value().toString();
+            row.levelId = value().toLongLong();
+            row.levelName = value().toString();
+            row.image = value();
+            row.hasCover = value().toBool();
+            row.accessRight = value().toString();
+            row.newStatus = value().toBool();
+            row.archived = value().toBool();
+            row.sortOrder = value().toLongLong();
+            row.creditScore = value();
+            row.lockedByAdmin = value().toBool();
+            row.itemCount = value().toLongLong();
+            row.dripping = value().toBool();
+            row.available = value().toBool();
+            row.description = value().toString();
+            row.startDate = value();
+            row.endDate = value();
+            row.contributors = value();
+            row.subcategory = value();
+            row.prerequisiteDescription = value();
+            row.feedbackId = value();
+            row.hasFeedback = value().toBool();
+            row.location = value();
+            row.attendeeLimit = value();
+            row.registrationClosed = value().toBool();
+            row.enrolled = value().toBool();
+            row.enrollmentType = value();
+            row.lastVisitedAt = value();
+            row.lastUnitId = value();
+            row.lastItemId = value();
+            row.feedbackSubmitted = value().toBool();
+            row.overdue = value().toBool();
+            row.hasManyTodos = value().toBool();
+            row.done = value().toLongLong();
+            row.enrolmentCount = value().toLongLong();
+            row.prerequisitesOpen = value().toBool();
+            return row;
+        }
+
+    private:
+        static constexpr const char *names[] = {
+            "id",
+            "name",
+            "type",
+            "created_at",
+            "updated_at",
+            "published_on",
+            "category_id",
+            "category_name",
+            "level_id",
+            "level_name",
+            "image",
+            "has_cover",
+            "access_right",
+            "new_status",
+            "is_archived",
+            "sort_order",
+            "credit_score",
+            "locked",
+            "item_count",
+            "dripping",
+            "available",
+            "description",
+            "start_date",
+            "end_date",
+            "contributors",
+            "subcategory",
+            "prerequisite_description",
+            "feedback_id",
+            "has_feedback",
+            "location",
+            "attendee_limit",
+            "registration_closed",
+            "enrolled",
+            "enrollment_type",
+            "last_visited_at",
+            "last_unit_id",
+            "last_item_id",
+            "feedback_submitted",
+            "overdue",
+            "has_many_todos",
+            "done",
+            "enrolment_count",
+            "prerequisites_open",
+        };
+        std::array<int, std::size(names)> m_at{};
+        bool m_found = false;
+    };
+
+    // One row of courseColumns.
+    static CourseRow read(const Database::Rows &rows) { return Reader()(rows); }
 
     bool isCompleted() const { return enrolled && itemCount > 0 && done >= itemCount; }
     bool isLocked() const { return lockedByAdmin || prerequisitesOpen; }
