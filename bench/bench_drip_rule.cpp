@@ -77,7 +77,8 @@ void BM_DripRule(benchmark::State &state)
     bool further = false;
     for (auto _ : state) {
         const std::optional<qint64> waiting = CourseDrippingHandler::findFirstUncompletedSecondary(detail);
-        const std::optional<qint64> first = further && waiting ? std::optional<qint64>(*waiting + 1) : waiting;
+        const std::optional<qint64> first =
+            further && waiting ? std::optional<qint64>(*waiting + 1) : waiting;
         further = !further;
         CourseDrippingHandler::Marked marked =
             CourseDrippingHandler::updateIsOpenStatus(std::move(detail), first, true);

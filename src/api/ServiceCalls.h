@@ -190,7 +190,8 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
             return;
         }
     }
-    Result<SuccessResponse<T>, AnyError> envelope = straight ? std::move(*straight) : decodeEnvelope<T>(delivery);
+    Result<SuccessResponse<T>, AnyError> envelope =
+        straight ? std::move(*straight) : decodeEnvelope<T>(delivery);
     if (envelope.isFailure()) {
         printEnvelopeDiagnostics(envelope.error(), rules.diagnosesOtherErrors);
         completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)), status);

@@ -282,8 +282,7 @@ void CourseDetailViewModel::fetchDetail(qint64 id, CourseKind kind)
 }
 
 void CourseDetailViewModel::answerDetail(quint64 request, qint64 id, CourseKind kind,
-                                         Result<CourseDetail, ServiceError> result,
-                                         std::optional<int> status)
+                                         Result<CourseDetail, ServiceError> result, std::optional<int> status)
 {
     if (request != m_detailRequest) {
         Console::print(lcCourse,

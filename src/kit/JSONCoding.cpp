@@ -1195,7 +1195,8 @@ JSONValue JSONCodingDetail::DirectReader::readValueLoosely()
     m_at = at;
     QJsonParseError error;
     if (container) {
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(start, at - start), &error);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromRawData(start, at - start), &error);
         if (error.error != QJsonParseError::NoError)
             leave();
         return document.isObject() ? JSONValue(document.object()) : JSONValue(document.array());

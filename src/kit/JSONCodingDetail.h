@@ -278,6 +278,25 @@ void readField(const JSONFieldSpec<R, M, D> &field, DirectReader &reader, T &out
     readInto(reader, member, context);
 }
 
+// A field whose value the direct reader left: the value the platform reader makes of its own bytes,
+// decoded as decodeField decodes a present value, into the member as a fresh record holds it.
+template <class R, class M, class D, class T>
+void walkField(const JSONFieldSpec<R, M, D> &field, DirectReader &reader, T &out,
+               JSONDecodingContext &context)
+{
+    const JSONValue value = reader.readValueLoosely();
+    M &member = out.*(field.member);
+    member = T{}.*(field.member);
+    if constexpr (!std::is_same_v<D, JSONRequired>) {
+        if (value.isNull()) {
+            applyDefault(field, member);
+            return;
+        }
+    }
+    JSONDecodingContext::Step step(context, field.key);
+    JSONCoding<M>::decode(value, member, context);
+}
+
 // A field whose key did not come: as decodeField with the value undefined. A required field fails as
 // the walk fails it where the reader walks locally, and leaves the direct road otherwise.
 template <class R, class M, class D, class T>
@@ -686,8 +705,9 @@ template <JSONRecordType T> struct JSONCoding<T> {
         try {
             readFields(reader, out, context);
         } catch (const JSONCodingDetail::LeaveDirectRead &) {
-            // A record the reader does not take is read as the walk reads it, from its own bytes; what
-            // came before it and what comes after stays on the direct road.
+            // A record the reader does not take as a whole (a key named twice, no object) is read as the
+            // walk reads it, from its own bytes; what came before it and what comes after stays on the
+            // direct road.
             reader.rewind(start);
             const JSONValue value = reader.readValueLoosely();
             out = T{};
@@ -708,9 +728,10 @@ template <JSONRecordType T> struct JSONCoding<T> {
     }
 
 private:
-    // The record's fields in the order of the bytes. Where the reader walks locally, a field that fails
-    // does not end the read: the walk reports the first failing field in declaration order, so the
-    // fields declared before it are still read (and a required one missing fails), the rest passed over.
+    // The record's fields in the order of the bytes. Where the reader walks locally, a value the reader
+    // does not take is walked from its own bytes, and a field that fails does not end the read: the walk
+    // reports the first failing field in declaration order, so the fields declared before it are still
+    // read (and a required one missing fails), the rest passed over.
     static void readFields(JSONCodingDetail::DirectReader &reader, T &out, JSONDecodingContext &context)
     {
         using JSONCodingDetail::DirectReader;
@@ -726,7 +747,7 @@ private:
             const qsizetype field = key.plain ? table.find(key.raw, strategy)
                                               : table.find(QStringView(reader.keyText(key)), strategy);
             if (field < 0 || field > failed) {
-                reader.skipValue();
+                skipLocally(reader);
                 continue;
             }
             // The platform reader keeps one of two equal keys, and the value walk the first of two
@@ -738,8 +759,15 @@ private:
                 fieldReaders[field](reader, out, context);
                 continue;
             }
+            const DirectReader::Mark valueStart = reader.mark();
             try {
-                fieldReaders[field](reader, out, context);
+                try {
+                    fieldReaders[field](reader, out, context);
+                } catch (const JSONCodingDetail::LeaveDirectRead &) {
+                    // Only this value is read as the walk reads it.
+                    reader.rewind(valueStart);
+                    fieldWalkers[field](reader, out, context);
+                }
             } catch (JSONCodingDetail::DecodingFailure &fieldFailure) {
                 // The reader stands past the failing value.
                 failure = std::move(fieldFailure);
@@ -776,6 +804,34 @@ private:
         return std::array<FieldReader, count>{&readField<I>...};
     }
     (std::make_index_sequence<count>{});
+    template <std::size_t I>
+    static void walkField(JSONCodingDetail::DirectReader &reader, T &out, JSONDecodingContext &context)
+    {
+        JSONCodingDetail::walkField(std::get<I>(fields), reader, out, context);
+    }
+    static constexpr std::array<FieldReader, count> fieldWalkers =
+        []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<FieldReader, count>{&walkField<I>...};
+    }
+    (std::make_index_sequence<count>{});
+
+    // A value no field takes, read past; one the reader does not take is judged by the platform reader
+    // where the reader walks locally.
+    static void skipLocally(JSONCodingDetail::DirectReader &reader)
+    {
+        if (!reader.walksLocally()) {
+            reader.skipValue();
+            return;
+        }
+        const JSONCodingDetail::DirectReader::Mark start = reader.mark();
+        try {
+            reader.skipValue();
+        } catch (const JSONCodingDetail::LeaveDirectRead &) {
+            reader.rewind(start);
+            reader.readValueLoosely();
+        }
+    }
 
     static const std::array<QString, count> &encodedKeys(KeyEncodingStrategy strategy)
     {
@@ -850,7 +906,8 @@ template <class T> Result<T, AnyError> JSONDecoder::decode(const JSONValue &valu
 
 template <class T> Result<T, AnyError> JSONDecoder::decode(const QByteArray &data) const
 {
-    if (std::optional<Result<T, AnyError>> direct = JSONCodingDetail::decodeDirectly<T>(data, keyDecodingStrategy))
+    if (std::optional<Result<T, AnyError>> direct =
+            JSONCodingDetail::decodeDirectly<T>(data, keyDecodingStrategy))
         return std::move(*direct);
     const Result<JSONValue, AnyError> read = JSONCodingDetail::readForDecoding(data);
     if (read.isFailure())

@@ -66,7 +66,8 @@ ContainerViewModel::ContainerViewModel(std::optional<PrimaryDetail> primaryDetai
     });
 
     if (CourseDrippingHandler::isDrippingApplied(courseDetail)) {
-        const std::optional<qint64> first = CourseDrippingHandler::findFirstUncompletedSecondary(courseDetail);
+        const std::optional<qint64> first =
+            CourseDrippingHandler::findFirstUncompletedSecondary(courseDetail);
         courseDetail = CourseDrippingHandler::updateIsOpenStatus(std::move(courseDetail), first, true).detail;
     }
     if (leastOpenPrimaryIndex && leastOpenPrimaryId && leastOpenSecondaryIndex)

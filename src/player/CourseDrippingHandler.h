@@ -46,8 +46,7 @@ public:
     // in the static members. Only the flags that change are written: a caller that hands over a detail
     // it no longer needs (moved) has it marked in place, and a detail still shared with a holder is
     // copied only along the items that change.
-    static Marked updateIsOpenStatus(CourseDetail detail,
-                                     std::optional<qint64> firstUncompletedSecondaryId,
+    static Marked updateIsOpenStatus(CourseDetail detail, std::optional<qint64> firstUncompletedSecondaryId,
                                      bool isDrippingEnabled);
 
     // Copies the open flags of unit `primaryId` of `detail` onto the items of a loaded unit, matched

@@ -39,12 +39,12 @@ struct Shelf {
 // A course as the course list sends it; `i` varies the optional fields.
 QByteArray courseJson(int i)
 {
-    QByteArray json = "{\"id\":" + QByteArray::number(100000 + i) + ",\"name\":\"Course " + QByteArray::number(i) +
-                      "\",\"created_at\":\"2023-04-01T10:15:30.000000Z\",\"category\":\"Sales\","
-                      "\"level\":\"Beginner\",\"access_right\":\"open\",\"is_published\":true,"
-                      "\"new_status\":false,\"image_url\":\"https://cdn.example.com/c/" +
-                      QByteArray::number(i) + ".png\",\"type\":\"self_paced\",\"sort_order\":" +
-                      QByteArray::number(i);
+    QByteArray json =
+        "{\"id\":" + QByteArray::number(100000 + i) + ",\"name\":\"Course " + QByteArray::number(i) +
+        "\",\"created_at\":\"2023-04-01T10:15:30.000000Z\",\"category\":\"Sales\","
+        "\"level\":\"Beginner\",\"access_right\":\"open\",\"is_published\":true,"
+        "\"new_status\":false,\"image_url\":\"https://cdn.example.com/c/" +
+        QByteArray::number(i) + ".png\",\"type\":\"self_paced\",\"sort_order\":" + QByteArray::number(i);
     if (i % 2 == 0)
         json += ",\"progress\":" + QByteArray::number(i % 101) + ",\"credit_score\":\"2.5\"";
     if (i % 3 == 0)
@@ -709,18 +709,21 @@ private slots:
         courses("one record in a hundred carries its credit as a number", page([](int i, QByteArray c) {
                     return i % 100 == 99 ? withField(c, "credit_score", "4.5") : c;
                 }));
-        courses("the last record carries an unexpected type", page([](int i, QByteArray c) {
-                    return i == 299 ? withField(c, "is_published", "1") : c;
-                }));
+        courses("the last record carries an unexpected type",
+                page([](int i, QByteArray c) { return i == 299 ? withField(c, "is_published", "1") : c; }));
         courses("a record carries a surrogate-pair escape", page([](int i, QByteArray c) {
                     return i == 150 ? withField(c, "name", R"("\ud83d\ude00 Course")") : c;
                 }));
         courses("a record carries a NUL escape", page([](int i, QByteArray c) {
                     return i == 10 ? withField(c, "level", R"("a\u0000b")") : c;
                 }));
-        courses("a record names a key twice", page([](int i, QByteArray c) {
-                    return i == 42 ? c.chopped(1) + R"(,"name":"Again"})" : c;
+        courses("the envelope's message carries a surrogate-pair escape",
+                coursePage(300).replace("\"message\":\"Courses\"", R"("message":"\ud83d\ude00 Courses")"));
+        courses("a key no record names carries a surrogate-pair escape", page([](int i, QByteArray c) {
+                    return i == 7 ? c.chopped(1) + R"(,"meta":{"note":"\ud83d\ude00"}})" : c;
                 }));
+        courses("a record names a key twice",
+                page([](int i, QByteArray c) { return i == 42 ? c.chopped(1) + R"(,"name":"Again"})" : c; }));
         courses("a record names a key twice, once with a value of another type",
                 page([](int i, QByteArray c) { return i == 42 ? c.chopped(1) + R"(,"name":5})" : c; }));
         courses("a record misses a required key",
@@ -730,7 +733,10 @@ private slots:
                 }));
         courses("two fields fail, the one declared first comes later in the bytes",
                 page([](int i, QByteArray c) {
-                    return i == 5 ? withField(withField(c, "access_right", "7"), "type", "\"bogus\"") : c;
+                    if (i != 5)
+                        return c;
+                    return withoutField(c, "is_published")
+                        .replace("{\"id\":100005,", "{\"is_published\":1,\"id\":true,");
                 }));
         courses("a record that is no object",
                 page([](int i, QByteArray c) { return i == 8 ? QByteArray("\"course\"") : c; }));
@@ -752,30 +758,35 @@ private slots:
         courses("a failing record, then a cut-off page", coursePage(300, [](int i, QByteArray c) {
                                                              return i == 20 ? withField(c, "id", "\"x\"") : c;
                                                          }).chopped(40));
-        courses("a failing record, then a field of the page that fails too",
-                withField(coursePage(300, [](int i, QByteArray c) {
-                              return i == 20 ? withField(c, "id", "\"x\"") : c;
-                          }),
-                          "current_page", "\"one\""));
+        courses(
+            "a failing record, then a field of the page that fails too",
+            withField(coursePage(
+                          300, [](int i, QByteArray c) { return i == 20 ? withField(c, "id", "\"x\"") : c; }),
+                      "current_page", "\"one\""));
         courses("an envelope flag of the wrong type after a failing record",
                 coursePage(300, [](int i, QByteArray c) { return i == 20 ? withField(c, "id", "1.5") : c; })
                         .replace("{\"success\":true,", "{")
-                .chopped(1) + ",\"success\":\"yes\"}");
+                        .chopped(1) +
+                    ",\"success\":\"yes\"}");
 
         // With the flags a failure body names, so that the answer carries the decoding error itself.
         const auto shelf = [](const char *name, const QByteArray &body) {
-            QTest::newRow(name) << QStringLiteral("shelf") << "{\"success\":true,\"message\":\"ok\"," + body.mid(1);
+            QTest::newRow(name) << QStringLiteral("shelf")
+                                << "{\"success\":true,\"message\":\"ok\"," + body.mid(1);
         };
-        shelf("a nested record fails after a later-declared list fails",
-              R"({"result":{"id":1,"items":[{"id":1,"name":"a"},{"id":2,"name":2}],"head":{"id":"h","name":"h"}}})");
+        shelf(
+            "a nested record fails after a later-declared list fails",
+            R"({"result":{"id":1,"items":[{"id":1,"name":"a"},{"id":2,"name":2}],"head":{"id":"h","name":"h"}}})");
         shelf("a nested record is missing, a later list fails",
               R"({"result":{"items":[{"id":"x","name":"a"}],"id":1}})");
-        shelf("an optional record with a surrogate escape",
-              R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[],"spare":{"id":3,"name":"\ud83d\ude00"}}})");
+        shelf(
+            "an optional record with a surrogate escape",
+            R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[],"spare":{"id":3,"name":"\ud83d\ude00"}}})");
         shelf("an optional record of the wrong kind after a failing list",
               R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[{"id":1}],"spare":[1]}})");
-        shelf("a list element that fails and then one the reader leaves",
-              R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[{"id":true,"name":"a"},{"id":1,"id":2,"name":"\ud83d\ude00"}]}})");
+        shelf(
+            "a list element that fails and then one the reader leaves",
+            R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[{"id":true,"name":"a"},{"id":1,"id":2,"name":"\ud83d\ude00"}]}})");
     }
 
     void pagesTheDirectReaderLeavesInPlacesAnswerAsTheReadJson()

@@ -126,7 +126,6 @@ CourseDetail completionCourse(bool dripping, bool enrolled)
     return applyRule(detail).detail;
 }
 
-
 // Sets the open flags of the items in course order; -1 leaves an item's flag absent.
 CourseDetail withOpenFlags(CourseDetail detail, const QList<int> &flags)
 {
@@ -166,8 +165,8 @@ CourseDetail markedEveryItem(const CourseDetail &detail, std::optional<qint64> f
         for (Secondary &secondary : *primary.secondary) {
             const bool isFirst = !matched && first && secondary.structureSecondaryId == *first;
             matched = matched || isFirst;
-            CourseDrippingHandler::setOpen(secondary, !dripping || isFirst ||
-                                                          CourseDrippingHandler::isSecondaryCompleted(secondary));
+            CourseDrippingHandler::setOpen(
+                secondary, !dripping || isFirst || CourseDrippingHandler::isSecondaryCompleted(secondary));
         }
     }
     return marked;
@@ -307,12 +306,13 @@ private slots:
         QTest::addColumn<std::optional<qint64>>("first");
         QTest::addColumn<bool>("dripping");
 
-        const CourseDetail course = makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true},
-                                                                   {7012, SecondaryType::test, false},
-                                                                   {7013, SecondaryType::content, false}}},
-                                                {3002, std::nullopt},
-                                                {3003, QList<Item>{{7021, SecondaryType::section, false},
-                                                                   {7022, SecondaryType::assignment, true}}}});
+        const CourseDetail course =
+            makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true},
+                                           {7012, SecondaryType::test, false},
+                                           {7013, SecondaryType::content, false}}},
+                        {3002, std::nullopt},
+                        {3003, QList<Item>{{7021, SecondaryType::section, false},
+                                           {7022, SecondaryType::assignment, true}}}});
         QTest::newRow("fresh detail, learner half-way") << course << std::optional<qint64>(7012) << true;
         QTest::newRow("flags already as the rule sets them")
             << withOpenFlags(course, {1, 1, 0, 0, 1}) << std::optional<qint64>(7012) << true;
@@ -327,9 +327,10 @@ private slots:
         QTest::newRow("first id in no unit: only completed items open")
             << course << std::optional<qint64>(7999) << true;
         QTest::newRow("items without their payload or with another kind's")
-            << makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, false, false},
-                                              {7012, SecondaryType::test, false, false, SecondaryType::content},
-                                              {7013, SecondaryType::assignment, false}}}})
+            << makeCourse(
+                   {{3001, QList<Item>{{7011, SecondaryType::content, false, false},
+                                       {7012, SecondaryType::test, false, false, SecondaryType::content},
+                                       {7013, SecondaryType::assignment, false}}}})
             << std::optional<qint64>(7013) << true;
     }
 
@@ -343,7 +344,8 @@ private slots:
         const CourseDetail expected = markedEveryItem(detail, first, dripping);
 
         // A detail still held elsewhere: the holder's copy must not see the marks.
-        const CourseDrippingHandler::Marked held = CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping);
+        const CourseDrippingHandler::Marked held =
+            CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping);
         QVERIFY(unitsOf(held.detail) == unitsOf(expected));
         QVERIFY(unitsOf(detail) == unitsOf(before));
 
