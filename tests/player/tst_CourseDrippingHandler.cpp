@@ -306,26 +306,26 @@ private slots:
         QTest::addColumn<std::optional<qint64>>("first");
         QTest::addColumn<bool>("dripping");
 
-        const CourseDetail course =
+        const CourseDetail threeUnits =
             makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true},
                                            {7012, SecondaryType::test, false},
                                            {7013, SecondaryType::content, false}}},
                         {3002, std::nullopt},
                         {3003, QList<Item>{{7021, SecondaryType::section, false},
                                            {7022, SecondaryType::assignment, true}}}});
-        QTest::newRow("fresh detail, learner half-way") << course << std::optional<qint64>(7012) << true;
+        QTest::newRow("fresh detail, learner half-way") << threeUnits << std::optional<qint64>(7012) << true;
         QTest::newRow("flags already as the rule sets them")
-            << withOpenFlags(course, {1, 1, 0, 0, 1}) << std::optional<qint64>(7012) << true;
+            << withOpenFlags(threeUnits, {1, 1, 0, 0, 1}) << std::optional<qint64>(7012) << true;
         QTest::newRow("every flag the other way")
-            << withOpenFlags(course, {0, 0, 1, 1, 0}) << std::optional<qint64>(7012) << true;
+            << withOpenFlags(threeUnits, {0, 0, 1, 1, 0}) << std::optional<qint64>(7012) << true;
         QTest::newRow("one flag in the last unit to change")
-            << withOpenFlags(course, {1, 1, 0, 1, 1}) << std::optional<qint64>(7012) << true;
+            << withOpenFlags(threeUnits, {1, 1, 0, 1, 1}) << std::optional<qint64>(7012) << true;
         QTest::newRow("dripping off over locked items")
-            << withOpenFlags(course, {0, 0, 0, 0, 0}) << std::optional<qint64>() << false;
+            << withOpenFlags(threeUnits, {0, 0, 0, 0, 0}) << std::optional<qint64>() << false;
         QTest::newRow("first item in a later unit")
-            << withOpenFlags(course, {1, 1, 1, 1, 1}) << std::optional<qint64>(7021) << true;
+            << withOpenFlags(threeUnits, {1, 1, 1, 1, 1}) << std::optional<qint64>(7021) << true;
         QTest::newRow("first id in no unit: only completed items open")
-            << course << std::optional<qint64>(7999) << true;
+            << threeUnits << std::optional<qint64>(7999) << true;
         QTest::newRow("items without their payload or with another kind's")
             << makeCourse(
                    {{3001, QList<Item>{{7011, SecondaryType::content, false, false},
