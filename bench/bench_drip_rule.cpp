@@ -1,8 +1,10 @@
 // The content-dripping rule over a large course: 200 units of 50 items, the learner half-way through.
-// The floor is what the rule cannot avoid, a copy of the detail with a walk over every item; the rule
-// finds the first item not done and marks every item open or locked. Their ratio shows whether the
-// rule stays one pass over the course (near 1) or grows with it (a search per item would show as a
-// ratio in the hundreds). The time of one rule is printed as well.
+// The floor is a const walk of the same detail, reading every item's id and completion as the rule
+// must; the rule finds the first item not done and marks every item open or locked, on a detail it is
+// handed (moved) as the course screens hand over a reply's detail. Each pass moves the learner on by
+// one item or back, as a recorded completion does, so that the rule has flags to change. Their ratio
+// shows whether the rule stays one pass over the course without copying it (bound 3), or copies the
+// course or grows with it. The time of one rule is printed as well.
 
 #include "BenchFigures.h"
 #include "player/CourseDrippingHandler.h"
@@ -55,35 +57,41 @@ const CourseDetail &largeCourse()
     return detail;
 }
 
-void BM_CopyAndWalk(benchmark::State &state)
+void BM_ConstWalk(benchmark::State &state)
 {
     const CourseDetail &detail = largeCourse();
     for (auto _ : state) {
-        CourseDetail copy = detail;
         qint64 sum = 0;
-        for (Primary &unit : copy.structurePrimaryList)
-            for (Secondary &item : *unit.secondary)
-                sum += item.structureSecondaryId;
+        for (const Primary &unit : detail.structurePrimaryList)
+            for (const Secondary &item : *unit.secondary)
+                sum += item.structureSecondaryId + CourseDrippingHandler::isSecondaryCompleted(item);
         benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(copy);
     }
 }
 
 void BM_DripRule(benchmark::State &state)
 {
-    const CourseDetail &detail = largeCourse();
+    // The rule's own detail, made once outside the timing: every later pass works on it in place.
+    CourseDetail detail = largeCourse();
+    detail = CourseDrippingHandler::updateIsOpenStatus(std::move(detail), std::nullopt, true).detail;
+    bool further = false;
     for (auto _ : state) {
-        const std::optional<qint64> first = CourseDrippingHandler::findFirstUncompletedSecondary(detail);
-        CourseDrippingHandler::Marked marked = CourseDrippingHandler::updateIsOpenStatus(detail, first, true);
+        const std::optional<qint64> waiting = CourseDrippingHandler::findFirstUncompletedSecondary(detail);
+        const std::optional<qint64> first =
+            further && waiting ? std::optional<qint64>(*waiting + 1) : waiting;
+        further = !further;
+        CourseDrippingHandler::Marked marked =
+            CourseDrippingHandler::updateIsOpenStatus(std::move(detail), first, true);
         if (marked.position.primaryIndex != unitCount / 2) {
             state.SkipWithError("the rule found the wrong position");
             break;
         }
-        benchmark::DoNotOptimize(marked);
+        detail = std::move(marked.detail);
+        benchmark::DoNotOptimize(detail);
     }
 }
 
-BENCHMARK(BM_CopyAndWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConstWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DripRule)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -94,13 +102,24 @@ int main(int argc, char **argv)
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double floorTime = reporter.median("BM_CopyAndWalk");
-    const double ruleTime = reporter.median("BM_DripRule");
-    if (floorTime > 0 && ruleTime > 0)
-        std::printf("Drip rule over %d units of %d items, median of %zu repetitions: %.1f us; "
-                    "copy and walk %.1f us; ratio %.2f (bound 4.00)\n",
-                    unitCount, itemsPerUnit, reporter.repetitions("BM_DripRule"), ruleTime, floorTime,
-                    ruleTime / floorTime);
+    const auto figures = [&reporter](const char *function) {
+        std::vector<double> times = reporter.realTimes[function];
+        std::sort(times.begin(), times.end());
+        return times;
+    };
+    const std::vector<double> floorTimes = figures("BM_ConstWalk");
+    const std::vector<double> ruleTimes = figures("BM_DripRule");
+    const double floorTime = bench::median(floorTimes);
+    const double ruleTime = bench::median(ruleTimes);
+    if (floorTime > 0 && ruleTime > 0) {
+        std::printf("Drip rule over %d units of %d items, %zu repetitions (min / median / max): "
+                    "%.1f / %.1f / %.1f us; const walk %.1f / %.1f / %.1f us\n",
+                    unitCount, itemsPerUnit, ruleTimes.size(), ruleTimes.front(), ruleTime, ruleTimes.back(),
+                    floorTimes.front(), floorTime, floorTimes.back());
+        std::printf("ratio of the minima / medians / maxima %.2f / %.2f / %.2f (bound 3.00 on the medians)\n",
+                    ruleTimes.front() / floorTimes.front(), ruleTime / floorTime,
+                    ruleTimes.back() / floorTimes.back());
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -3,7 +3,11 @@
 // course records, and a course detail of 50 units with 20 learn items each. The ratio lines compare
 // medians of interleaved repetitions.
 // The typed calls' reply step is measured on the stand-in page both ways: the body read as JSON first and
-// decoded from that, and the body decoded straight from its bytes.
+// decoded from that, and the body decoded straight from its bytes; and on two pages the direct reader
+// gives up on in places, each against parsing its own bytes: the fallback road, a page whose last
+// record carries a surrogate-pair escape (the typed layer takes it), and a page where one record in a
+// hundred carries a rating as text (the reply fails, as the typed layer fails it). Both stay within
+// 1.2 times the parse.
 
 #include "BenchFigures.h"
 #include "api/ReplyEnvelopes.h"
@@ -173,16 +177,17 @@ QJsonObject courseItem(int i)
     return item;
 }
 
-const QByteArray &courseListReply()
+// The stand-in page, each record made by `item`.
+QByteArray courseListBytes(QJsonObject (*item)(int))
 {
-    static const QByteArray reply = [] {
+    {
         QJsonArray items;
         QByteArray bytes;
         int count = 0;
         // Grow the page until the reply is about 1 MB.
         for (int batch = 64;; batch = 64) {
             for (int i = 0; i < batch; ++i)
-                items.append(courseItem(count++));
+                items.append(item(count++));
             const QJsonObject page{{"current_page", 1},
                                    {"data", items},
                                    {"from", 1},
@@ -198,7 +203,38 @@ const QByteArray &courseListReply()
             if (bytes.size() >= 1000 * 1000)
                 return bytes;
         }
+    }
+}
+
+const QByteArray &courseListReply()
+{
+    static const QByteArray reply = courseListBytes(courseItem);
+    return reply;
+}
+
+// The stand-in page with its last record's title beginning with an emoji written as a surrogate-pair
+// escape, as some servers write every character outside ASCII: the direct reader leaves such escapes to
+// the platform reader.
+const QByteArray &fallbackReply()
+{
+    static const QByteArray reply = [] {
+        QByteArray bytes = courseListReply();
+        const qsizetype last = bytes.lastIndexOf("\"title\":\"Course ");
+        bytes.insert(last + qsizetype(std::strlen("\"title\":\"")), "\\ud83d\\ude00 ");
+        return bytes;
     }();
+    return reply;
+}
+
+// The stand-in page where every hundredth record carries its rating as text.
+const QByteArray &oneInAHundredReply()
+{
+    static const QByteArray reply = courseListBytes([](int i) {
+        QJsonObject item = courseItem(i);
+        if (i % 100 == 99)
+            item.insert(QStringLiteral("rating"), QStringLiteral("4.5"));
+        return item;
+    });
     return reply;
 }
 
@@ -250,23 +286,27 @@ void BM_DecodeParsedValue(benchmark::State &state)
     }
 }
 
-// A typed call's reply step, from the delivered reply to the typed answer.
-void replyStep(benchmark::State &state, bool readFirst)
+void parseReply(benchmark::State &state, const QByteArray &reply);
+
+// A typed call's reply step, from the delivered reply to the typed answer: the courses, or for a reply
+// that `fails`, a failure.
+void replyStep(benchmark::State &state, bool readFirst, const QByteArray &reply = courseListReply(),
+               bool fails = false)
 {
     HTTPURLResponse response;
     response.statusCode = 200;
-    const Delivery unread{courseListReply(), response, AnyError(), std::nullopt, true};
+    const Delivery unread{reply, response, AnyError(), std::nullopt, true};
     for (auto _ : state) {
         bool answered = false;
         const Delivery delivery = readFirst ? unread.withJSONRead() : unread;
         ReplyStep::answer<CoursePage>(
             delivery, false, ReplyStep::typedCallRules(ReplyKind::payload),
-            [&answered](Result<CoursePage, ServiceError> result, std::optional<int>) {
-                answered = result.isSuccess() && !result.value().data.isEmpty();
+            [&answered, fails](Result<CoursePage, ServiceError> result, std::optional<int>) {
+                answered = fails ? result.isFailure() : result.isSuccess() && !result.value().data.isEmpty();
                 benchmark::DoNotOptimize(result);
             });
         if (!answered) {
-            state.SkipWithError("the reply step gave no courses");
+            state.SkipWithError(fails ? "the reply step did not fail" : "the reply step gave no courses");
             break;
         }
     }
@@ -280,6 +320,26 @@ void BM_ReplyStepReadingJSONFirst(benchmark::State &state)
 void BM_ReplyStepFromBytes(benchmark::State &state)
 {
     replyStep(state, false);
+}
+
+void BM_ReplyStepFallback(benchmark::State &state)
+{
+    replyStep(state, false, fallbackReply());
+}
+
+void BM_ParseFallbackReply(benchmark::State &state)
+{
+    parseReply(state, fallbackReply());
+}
+
+void BM_ReplyStepOneInAHundred(benchmark::State &state)
+{
+    replyStep(state, false, oneInAHundredReply(), true);
+}
+
+void BM_ParseOneInAHundredReply(benchmark::State &state)
+{
+    parseReply(state, oneInAHundredReply());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -514,6 +574,10 @@ void BM_ParseCourseDetail(benchmark::State &state)
 BENCHMARK(BM_DecodeThroughLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplyStepReadingJSONFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplyStepFromBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyStepFallback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFallbackReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyStepOneInAHundred)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOneInAHundredReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseWithQJsonDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeParsedValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeCourseRecordPage)->Unit(benchmark::kMillisecond);
@@ -535,6 +599,26 @@ void printRatio(const char *what, const char *reply, const char *decodeName, con
         std::printf("%s, %s, median of %zu repetitions: %s %.3f ms, "
                     "QJsonDocument::fromJson alone %.3f ms, ratio %.2f\n",
                     what, reply, decode->second.size(), label, decodeTime, parseTime, decodeTime / parseTime);
+}
+
+// A bounded row: its minimum, median and maximum beside its floor's, and the ratio of the medians.
+void printBoundedRow(const char *label, const char *rowName, const char *floorName, double bound,
+                     const std::map<std::string, std::vector<double>> &times)
+{
+    const auto row = times.find(rowName);
+    const auto floor = times.find(floorName);
+    if (row == times.end() || floor == times.end() || row->second.empty() || floor->second.empty())
+        return;
+    const auto [rowMin, rowMax] = std::minmax_element(row->second.begin(), row->second.end());
+    const auto [floorMin, floorMax] = std::minmax_element(floor->second.begin(), floor->second.end());
+    const double rowMedian = bench::median(row->second);
+    const double floorMedian = bench::median(floor->second);
+    std::printf("%s, %zu repetitions (min / median / max): %.3f / %.3f / %.3f ms, "
+                "QJsonDocument::fromJson of the same bytes %.3f / %.3f / %.3f ms; ratio of the minima / "
+                "medians / maxima %.2f / %.2f / %.2f (bound %.2f on the medians, %s)\n",
+                label, row->second.size(), *rowMin, rowMedian, *rowMax, *floorMin, floorMedian, *floorMax,
+                *rowMin / *floorMin, rowMedian / floorMedian, *rowMax / *floorMax, bound,
+                rowMedian / floorMedian <= bound ? "within" : "above");
 }
 
 void printRatios(const char *what, const std::map<std::string, std::vector<double>> &times)
@@ -573,6 +657,10 @@ int main(int argc, char **argv)
     }
     printRatios("Wall time", reporter.realTimes);
     printRatios("CPU time", reporter.cpuTimes);
+    printBoundedRow("Fallback road, stand-in page whose last record the direct reader leaves (wall time)",
+                    "BM_ReplyStepFallback", "BM_ParseFallbackReply", 1.2, reporter.realTimes);
+    printBoundedRow("One record in a hundred with a rating as text, the reply fails (wall time)",
+                    "BM_ReplyStepOneInAHundred", "BM_ParseOneInAHundredReply", 1.2, reporter.realTimes);
     benchmark::Shutdown();
     return 0;
 }

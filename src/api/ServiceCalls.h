@@ -107,16 +107,13 @@ inline bool isFailureStatus(std::optional<int> status)
     return status && (*status < 200 || *status > 299);
 }
 
-// The record read straight from a delivery's unread bytes, with the typed calls' key rule; absent when
-// the direct reader does not take the bytes. Whatever it takes is JSON the client's own reading takes
-// too, and decodes to the same record.
-template <class Record> std::optional<Record> decodeStraight(const Delivery &delivery)
+// The record decoded straight from a delivery's unread bytes, with the typed calls' key rule, or the
+// failure decoding them gives; absent when the direct reader does not take the bytes. Whatever it takes
+// is JSON the client's own reading takes too, and decodes to the same record or fails alike.
+template <class Record> std::optional<Result<Record, AnyError>> decodeStraight(const Delivery &delivery)
 {
-    Record out{};
-    if (JSONCodingDetail::readDirectly(delivery.data.value_or(QByteArray()), out,
-                                       KeyDecodingStrategy::convertFromSnakeCase))
-        return out;
-    return std::nullopt;
+    return JSONCodingDetail::decodeDirectly<Record>(delivery.data.value_or(QByteArray()),
+                                                    KeyDecodingStrategy::convertFromSnakeCase);
 }
 
 template <class T> Result<SuccessResponse<T>, AnyError> decodeEnvelope(const Delivery &delivery)
@@ -180,10 +177,12 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
             completion(Result<T, ServiceError>::failure(noDataFound()), 402);
         return;
     }
-    // A body left unread is decoded straight from its bytes. What the direct read does not take is
-    // read as the client would have read it and answered from that, so a body that is not JSON and a
-    // body that does not decode end in exactly the errors they always did.
-    std::optional<SuccessResponse<T>> straight;
+    // A body left unread is decoded straight from its bytes; a record the direct reader does not take
+    // is walked from its own bytes there, so that one odd record does not cost the page a second read.
+    // What the direct read does not take at all is read as the client would have read it and answered
+    // from that, so a body that is not JSON and a body that does not decode end in exactly the errors
+    // they always did.
+    std::optional<Result<SuccessResponse<T>, AnyError>> straight;
     if (delivery.jsonUnread) {
         straight = decodeStraight<SuccessResponse<T>>(delivery);
         if (!straight) {
@@ -192,8 +191,7 @@ void answer(const Delivery &delivery, bool log, const ReplyRules &rules,
         }
     }
     Result<SuccessResponse<T>, AnyError> envelope =
-        straight ? Result<SuccessResponse<T>, AnyError>::success(std::move(*straight))
-                 : decodeEnvelope<T>(delivery);
+        straight ? std::move(*straight) : decodeEnvelope<T>(delivery);
     if (envelope.isFailure()) {
         printEnvelopeDiagnostics(envelope.error(), rules.diagnosesOtherErrors);
         completion(Result<T, ServiceError>::failure(failureBody(delivery, envelope.error(), log)), status);
@@ -269,18 +267,20 @@ void answerWithoutEnvelope(const Delivery &delivery, bool log,
             completion(Result<T, ServiceError>::failure(noDataFound()), 402);
         return;
     }
+    // As in answer(): straight from the bytes, else from what the client's reading makes of them.
+    std::optional<Result<T, AnyError>> straight;
     if (delivery.jsonUnread) {
-        // As in answer(): straight from the bytes, else from what the client's reading makes of them.
-        if (std::optional<T> straight = decodeStraight<T>(delivery))
-            completion(Result<T, ServiceError>::success(std::move(*straight)), status);
-        else
+        straight = decodeStraight<T>(delivery);
+        if (!straight) {
             answerWithoutEnvelope<T>(delivery.withJSONRead(), log, completion);
-        return;
+            return;
+        }
     }
     JSONDecoder decoder;
     decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    Result<T, AnyError> value = delivery.json ? decoder.decode<T>(*delivery.json)
-                                              : decoder.decode<T>(delivery.data.value_or(QByteArray()));
+    Result<T, AnyError> value = straight        ? std::move(*straight)
+                                : delivery.json ? decoder.decode<T>(*delivery.json)
+                                                : decoder.decode<T>(delivery.data.value_or(QByteArray()));
     if (value.isFailure()) {
         completion(Result<T, ServiceError>::failure(failureBody(delivery, value.error(), log)), status);
         return;

@@ -277,13 +277,12 @@ void CourseDetailViewModel::fetchDetail(qint64 id, CourseKind kind)
                 return;
             }
             if (self)
-                self->answerDetail(request, id, kind, result, status);
+                self->answerDetail(request, id, kind, std::move(result), status);
         });
 }
 
 void CourseDetailViewModel::answerDetail(quint64 request, qint64 id, CourseKind kind,
-                                         const Result<CourseDetail, ServiceError> &result,
-                                         std::optional<int> status)
+                                         Result<CourseDetail, ServiceError> result, std::optional<int> status)
 {
     if (request != m_detailRequest) {
         Console::print(lcCourse,
@@ -296,11 +295,13 @@ void CourseDetailViewModel::answerDetail(quint64 request, qint64 id, CourseKind 
             setViewState(*state);
         return;
     }
-    const CourseDetail &detail = result.value();
+    CourseDetail &detail = result.value();
     const bool dripping = detail.isEnableContentDripping && detail.isEnrolled.value_or(false);
     const std::optional<qint64> first =
         dripping ? CourseDrippingHandler::findFirstUncompletedSecondary(detail) : std::nullopt;
-    CourseDrippingHandler::Marked marked = CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping);
+    // The reply's detail is not needed after this: the rule marks it in place.
+    CourseDrippingHandler::Marked marked =
+        CourseDrippingHandler::updateIsOpenStatus(std::move(detail), first, dripping);
     // The player opened from the unit list starts from this position.
     setLeastOpenPrimaryIndex(marked.position.primaryIndex);
     setLeastOpenPrimaryId(marked.position.primaryId);

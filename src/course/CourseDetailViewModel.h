@@ -235,8 +235,8 @@ private:
     enum class CourseKind { selfPaced, instructorLed };
 
     void fetchDetail(qint64 id, CourseKind kind);
-    void answerDetail(quint64 request, qint64 id, CourseKind kind,
-                      const Result<CourseDetail, ServiceError> &result, std::optional<int> status);
+    void answerDetail(quint64 request, qint64 id, CourseKind kind, Result<CourseDetail, ServiceError> result,
+                      std::optional<int> status);
     void loadPrimary(int selectedPrimaryIndex, qint64 id);
     void sendPrimary(qint64 courseId, qint64 primaryId);
     void answerPrimary(qint64 courseId, qint64 primaryId, const Result<PrimaryDetail, ServiceError> &result,

@@ -1149,6 +1149,67 @@ JSONValue JSONCodingDetail::DirectReader::readAnyValue()
     return document.array().at(0);
 }
 
+JSONValue JSONCodingDetail::DirectReader::readValueLoosely()
+{
+    peek();
+    const char *start = m_at;
+    const char *at = m_at;
+    const bool container = *at == '{' || *at == '[';
+    if (container || *at == '"') {
+        int depth = 0;
+        do {
+            if (at == m_end)
+                leave();
+            switch (*at) {
+            case '"':
+                for (++at;; ++at) {
+                    if (at == m_end)
+                        leave();
+                    if (*at == '\\') {
+                        if (++at == m_end)
+                            leave();
+                    } else if (*at == '"') {
+                        break;
+                    }
+                }
+                break;
+            case '{':
+            case '[':
+                if (m_depth + ++depth > directReadDepthLimit)
+                    leave();
+                break;
+            case '}':
+            case ']':
+                if (--depth < 0)
+                    leave();
+                break;
+            default:
+                break;
+            }
+            ++at;
+        } while (depth > 0);
+    } else {
+        while (at != m_end && !std::strchr(",]} \t\r\n", *at))
+            ++at;
+    }
+    m_at = at;
+    QJsonParseError error;
+    if (container) {
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromRawData(start, at - start), &error);
+        if (error.error != QJsonParseError::NoError)
+            leave();
+        return document.isObject() ? JSONValue(document.object()) : JSONValue(document.array());
+    }
+    QByteArray wrapped;
+    wrapped.reserve(at - start + 2);
+    wrapped.append('[').append(start, at - start).append(']');
+    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        leave();
+    return document.array().at(0);
+}
+
 Result<JSONValue, AnyError> JSONCodingDetail::readForDecoding(const QByteArray &data)
 {
     Result<JSONValue, AnyError> read =

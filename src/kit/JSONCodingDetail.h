@@ -76,9 +76,29 @@ public:
         bool plain = true;
     };
 
-    explicit DirectReader(const QByteArray &data)
-        : m_at(data.constData()), m_end(data.constData() + data.size())
+    // A reader that walks locally (decodeDirectly) reads a record it does not take as the value walk
+    // reads it, from the record's own bytes, and goes on past it; a failing value fails the read with
+    // the walk's error.
+    explicit DirectReader(const QByteArray &data, bool walksLocally = false)
+        : m_at(data.constData()), m_end(data.constData() + data.size()), m_walksLocally(walksLocally)
     {
+    }
+
+    bool walksLocally() const { return m_walksLocally; }
+    // A place in the bytes to come back to.
+    struct Mark {
+        const char *at;
+        int depth;
+    };
+    Mark mark()
+    {
+        skipSpace();
+        return Mark{m_at, m_depth};
+    }
+    void rewind(Mark mark)
+    {
+        m_at = mark.at;
+        m_depth = mark.depth;
     }
 
     // Whether the bytes are a document the reader takes on: an object or array first, no byte order
@@ -128,6 +148,10 @@ public:
     JSONValue readScalar();
     // Any value, made by the platform reader from the value's own bytes.
     JSONValue readAnyValue();
+    // The same for a value whose bytes the reader does not take itself (escapes it leaves to the
+    // platform reader, a key named twice, ...): its end is found by its brackets and quotes alone, and
+    // the platform reader judges the bytes.
+    JSONValue readValueLoosely();
     void skipValue();
 
     [[noreturn]] static void leave() { throw LeaveDirectRead{}; }
@@ -146,6 +170,7 @@ private:
     const char *m_at;
     const char *m_end;
     int m_depth = 0;
+    bool m_walksLocally = false;
 };
 
 // The URL a URL field's text stands for: the text's QUrl (strict parse) when the text is not empty
@@ -249,18 +274,44 @@ void readField(const JSONFieldSpec<R, M, D> &field, DirectReader &reader, T &out
             return;
         }
     }
+    JSONDecodingContext::Step step(context, field.key);
     readInto(reader, member, context);
 }
 
-// A field whose key did not come: as decodeField with the value undefined.
-template <class R, class M, class D, class T> void missingField(const JSONFieldSpec<R, M, D> &field, T &out)
+// A field whose value the direct reader left: the value the platform reader makes of its own bytes,
+// decoded as decodeField decodes a present value, into the member as a fresh record holds it.
+template <class R, class M, class D, class T>
+void walkField(const JSONFieldSpec<R, M, D> &field, DirectReader &reader, T &out,
+               JSONDecodingContext &context)
+{
+    const JSONValue value = reader.readValueLoosely();
+    M &member = out.*(field.member);
+    member = T{}.*(field.member);
+    if constexpr (!std::is_same_v<D, JSONRequired>) {
+        if (value.isNull()) {
+            applyDefault(field, member);
+            return;
+        }
+    }
+    JSONDecodingContext::Step step(context, field.key);
+    JSONCoding<M>::decode(value, member, context);
+}
+
+// A field whose key did not come: as decodeField with the value undefined. A required field fails as
+// the walk fails it where the reader walks locally, and leaves the direct road otherwise.
+template <class R, class M, class D, class T>
+void missingField(const JSONFieldSpec<R, M, D> &field, T &out, const DirectReader &reader,
+                  JSONDecodingContext &context)
 {
     M &member = out.*(field.member);
     if constexpr (std::is_same_v<D, JSONRequired>) {
-        if constexpr (IsOptional<M>::value)
+        if constexpr (IsOptional<M>::value) {
             member.reset();
-        else
+        } else {
+            if (reader.walksLocally())
+                context.failKeyNotFound(field.key);
             DirectReader::leave();
+        }
     } else {
         applyDefault(field, member);
     }
@@ -282,6 +333,33 @@ template <class T> bool readDirectly(const QByteArray &data, T &out, KeyDecoding
     } catch (const DecodingFailure &) {
     }
     return false;
+}
+
+// Decodes the bytes with the direct reader, which reads a record it does not take through the value
+// walk of that record's bytes alone and keeps everything else it read: the record, or the failure the
+// walk of the whole document gives. Nothing when the bytes are no document the reader takes on or the
+// platform reader does not take them (the caller then parses them whole, for that road's answer).
+template <class T>
+std::optional<Result<T, AnyError>> decodeDirectly(const QByteArray &data, KeyDecodingStrategy strategy)
+{
+    DirectReader reader(data, true);
+    if (!reader.startsDocument())
+        return std::nullopt;
+    JSONDecodingContext context(strategy);
+    try {
+        T out{};
+        try {
+            readInto(reader, out, context);
+        } catch (const DecodingFailure &failure) {
+            // The failure stands only when the bytes after it are JSON too.
+            reader.finish();
+            return Result<T, AnyError>::failure(failure.error);
+        }
+        reader.finish();
+        return Result<T, AnyError>::success(std::move(out));
+    } catch (const LeaveDirectRead &) {
+    }
+    return std::nullopt;
 }
 
 template <class R, class M, class D, class T>
@@ -473,19 +551,32 @@ template <class T> struct JSONCoding<QList<T>> {
         reader.beginArray();
         out.clear();
         bool first = true;
+        qsizetype index = 0;
+        const auto readElement = [&](T &element) {
+            JSONDecodingContext::Step step(context, index++);
+            try {
+                JSONCodingDetail::readInto(reader, element, context);
+            } catch (const JSONCodingDetail::DecodingFailure &) {
+                // The walk stops at the first element that fails: the rest is only read past.
+                if (reader.walksLocally())
+                    while (reader.nextElement(first))
+                        reader.skipValue();
+                throw;
+            }
+        };
         if constexpr (sizeof(T) <= sizeof(QString) && QTypeInfo<T>::isRelocatable) {
             // Small values are read into room on the stack and moved once into a list of their exact
             // size, instead of the list growing (and moving) as it fills.
             QVarLengthArray<T, 16> items;
             while (reader.nextElement(first))
-                JSONCodingDetail::readInto(reader, items.emplace_back(), context);
+                readElement(items.emplace_back());
             out.reserve(items.size());
             for (T &item : items)
                 out.push_back(std::move(item));
             return;
         }
         while (reader.nextElement(first))
-            JSONCodingDetail::readInto(reader, out.emplace_back(), context);
+            readElement(out.emplace_back());
     }
     static JSONValue encode(const QList<T> &value, JSONEncodingContext &context)
     {
@@ -606,32 +697,22 @@ template <JSONRecordType T> struct JSONCoding<T> {
 
     static void read(JSONCodingDetail::DirectReader &reader, T &out, JSONDecodingContext &context)
     {
-        using JSONCodingDetail::DirectReader;
-        reader.beginObject();
-        const JSONCodingDetail::KeyTable &table = keyTable();
-        const KeyDecodingStrategy strategy = context.keyDecodingStrategy();
-        std::array<bool, count> seen{};
-        DirectReader::Key key;
-        bool first = true;
-        while (reader.nextKey(first, key)) {
-            const qsizetype field = key.plain ? table.find(key.raw, strategy)
-                                              : table.find(QStringView(reader.keyText(key)), strategy);
-            if (field < 0) {
-                reader.skipValue();
-                continue;
-            }
-            // The platform reader keeps one of two equal keys, and the value walk the first of two
-            // that convert alike: the full road decides.
-            if (seen[field])
-                DirectReader::leave();
-            seen[field] = true;
-            fieldReaders[field](reader, out, context);
+        if (!reader.walksLocally()) {
+            readFields(reader, out, context);
+            return;
         }
-        [&]<std::size_t... I>(std::index_sequence<I...>)
-        {
-            ((seen[I] ? void() : JSONCodingDetail::missingField(std::get<I>(fields), out)), ...);
+        const JSONCodingDetail::DirectReader::Mark start = reader.mark();
+        try {
+            readFields(reader, out, context);
+        } catch (const JSONCodingDetail::LeaveDirectRead &) {
+            // A record the reader does not take as a whole (a key named twice, no object) is read as the
+            // walk reads it, from its own bytes; what came before it and what comes after stays on the
+            // direct road.
+            reader.rewind(start);
+            const JSONValue value = reader.readValueLoosely();
+            out = T{};
+            decode(value, out, context);
         }
-        (std::make_index_sequence<count>{});
     }
 
     static JSONValue encode(const T &value, JSONEncodingContext &context)
@@ -647,6 +728,64 @@ template <JSONRecordType T> struct JSONCoding<T> {
     }
 
 private:
+    // The record's fields in the order of the bytes. Where the reader walks locally, a value the reader
+    // does not take is walked from its own bytes, and a field that fails does not end the read: the walk
+    // reports the first failing field in declaration order, so the fields declared before it are still
+    // read (and a required one missing fails), the rest passed over.
+    static void readFields(JSONCodingDetail::DirectReader &reader, T &out, JSONDecodingContext &context)
+    {
+        using JSONCodingDetail::DirectReader;
+        reader.beginObject();
+        const JSONCodingDetail::KeyTable &table = keyTable();
+        const KeyDecodingStrategy strategy = context.keyDecodingStrategy();
+        std::array<bool, count> seen{};
+        std::optional<JSONCodingDetail::DecodingFailure> failure;
+        qsizetype failed = qsizetype(count);
+        DirectReader::Key key;
+        bool first = true;
+        while (reader.nextKey(first, key)) {
+            const qsizetype field = key.plain ? table.find(key.raw, strategy)
+                                              : table.find(QStringView(reader.keyText(key)), strategy);
+            if (field < 0 || field > failed) {
+                skipLocally(reader);
+                continue;
+            }
+            // The platform reader keeps one of two equal keys, and the value walk the first of two
+            // that convert alike: the full road decides.
+            if (seen[field])
+                DirectReader::leave();
+            seen[field] = true;
+            if (!reader.walksLocally()) {
+                fieldReaders[field](reader, out, context);
+                continue;
+            }
+            const DirectReader::Mark valueStart = reader.mark();
+            try {
+                try {
+                    fieldReaders[field](reader, out, context);
+                } catch (const JSONCodingDetail::LeaveDirectRead &) {
+                    // Only this value is read as the walk reads it.
+                    reader.rewind(valueStart);
+                    fieldWalkers[field](reader, out, context);
+                }
+            } catch (JSONCodingDetail::DecodingFailure &fieldFailure) {
+                // The reader stands past the failing value.
+                failure = std::move(fieldFailure);
+                failed = field;
+            }
+        }
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            ((seen[I] || qsizetype(I) >= failed
+                  ? void()
+                  : JSONCodingDetail::missingField(std::get<I>(fields), out, reader, context)),
+             ...);
+        }
+        (std::make_index_sequence<count>{});
+        if (failure)
+            throw std::move(*failure);
+    }
+
     static const JSONCodingDetail::KeyTable &keyTable()
     {
         static const JSONCodingDetail::KeyTable table(keys.data(), qsizetype(count));
@@ -665,6 +804,34 @@ private:
         return std::array<FieldReader, count>{&readField<I>...};
     }
     (std::make_index_sequence<count>{});
+    template <std::size_t I>
+    static void walkField(JSONCodingDetail::DirectReader &reader, T &out, JSONDecodingContext &context)
+    {
+        JSONCodingDetail::walkField(std::get<I>(fields), reader, out, context);
+    }
+    static constexpr std::array<FieldReader, count> fieldWalkers =
+        []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<FieldReader, count>{&walkField<I>...};
+    }
+    (std::make_index_sequence<count>{});
+
+    // A value no field takes, read past; one the reader does not take is judged by the platform reader
+    // where the reader walks locally.
+    static void skipLocally(JSONCodingDetail::DirectReader &reader)
+    {
+        if (!reader.walksLocally()) {
+            reader.skipValue();
+            return;
+        }
+        const JSONCodingDetail::DirectReader::Mark start = reader.mark();
+        try {
+            reader.skipValue();
+        } catch (const JSONCodingDetail::LeaveDirectRead &) {
+            reader.rewind(start);
+            reader.readValueLoosely();
+        }
+    }
 
     static const std::array<QString, count> &encodedKeys(KeyEncodingStrategy strategy)
     {
@@ -739,11 +906,9 @@ template <class T> Result<T, AnyError> JSONDecoder::decode(const JSONValue &valu
 
 template <class T> Result<T, AnyError> JSONDecoder::decode(const QByteArray &data) const
 {
-    {
-        T out{};
-        if (JSONCodingDetail::readDirectly(data, out, keyDecodingStrategy))
-            return Result<T, AnyError>::success(std::move(out));
-    }
+    if (std::optional<Result<T, AnyError>> direct =
+            JSONCodingDetail::decodeDirectly<T>(data, keyDecodingStrategy))
+        return std::move(*direct);
     const Result<JSONValue, AnyError> read = JSONCodingDetail::readForDecoding(data);
     if (read.isFailure())
         return Result<T, AnyError>::failure(read.error());

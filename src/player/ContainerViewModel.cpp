@@ -66,9 +66,9 @@ ContainerViewModel::ContainerViewModel(std::optional<PrimaryDetail> primaryDetai
     });
 
     if (CourseDrippingHandler::isDrippingApplied(courseDetail)) {
-        CourseDrippingHandler::Marked marked = CourseDrippingHandler::updateIsOpenStatus(
-            courseDetail, CourseDrippingHandler::findFirstUncompletedSecondary(courseDetail), true);
-        courseDetail = std::move(marked.detail);
+        const std::optional<qint64> first =
+            CourseDrippingHandler::findFirstUncompletedSecondary(courseDetail);
+        courseDetail = CourseDrippingHandler::updateIsOpenStatus(std::move(courseDetail), first, true).detail;
     }
     if (leastOpenPrimaryIndex && leastOpenPrimaryId && leastOpenSecondaryIndex)
         m_leastOpen = LeastOpen{*leastOpenPrimaryIndex, *leastOpenPrimaryId, *leastOpenSecondaryIndex};

@@ -62,31 +62,38 @@ std::optional<qint64> CourseDrippingHandler::findFirstUncompletedSecondary(const
 }
 
 CourseDrippingHandler::Marked CourseDrippingHandler::updateIsOpenStatus(
-    const CourseDetail &detail, std::optional<qint64> firstUncompletedSecondaryId, bool isDrippingEnabled)
+    CourseDetail detail, std::optional<qint64> firstUncompletedSecondaryId, bool isDrippingEnabled)
 {
-    Marked marked{detail, DripPosition{}};
+    DripPosition position;
     bool matched = false;
-    QList<Primary> &primaries = marked.detail.structurePrimaryList;
+    // Read through const access, so that a detail shared with a holder is not copied for the reading;
+    // only an item whose flag changes is written, which detaches just the lists on its way. An item is
+    // re-read after every write: a write may have moved its list.
+    const QList<Primary> &primaries = std::as_const(detail.structurePrimaryList);
     for (qsizetype p = 0; p < primaries.size(); ++p) {
-        Primary &primary = primaries[p];
-        if (!primary.secondary)
+        if (!primaries.at(p).secondary)
             continue;
-        QList<Secondary> &secondaries = *primary.secondary;
-        for (qsizetype s = 0; s < secondaries.size(); ++s) {
-            Secondary &secondary = secondaries[s];
+        const qint64 primaryId = primaries.at(p).id;
+        const qsizetype count = primaries.at(p).secondary->size();
+        for (qsizetype s = 0; s < count; ++s) {
+            const Secondary &secondary = primaries.at(p).secondary->at(s);
             const bool isFirst = !matched && firstUncompletedSecondaryId &&
                                  secondary.structureSecondaryId == *firstUncompletedSecondaryId;
             if (isFirst) {
                 matched = true;
-                marked.position = DripPosition{primary.id, int(p), int(s)};
+                position = DripPosition{primaryId, int(p), int(s)};
             }
-            setOpen(secondary, !isDrippingEnabled || isFirst || isSecondaryCompleted(secondary));
+            const bool open = !isDrippingEnabled || isFirst || isSecondaryCompleted(secondary);
+            const std::optional<bool> *flag = openFlagOf(secondary);
+            if (!flag || *flag == open)
+                continue;
+            *openFlagOf((*detail.structurePrimaryList[p].secondary)[s]) = open;
         }
     }
-    leastOpenPrimaryId = marked.position.primaryId;
-    leastOpenPrimaryIndex = marked.position.primaryIndex;
-    leastOpenSecondaryIndex = marked.position.secondaryIndex;
-    return marked;
+    leastOpenPrimaryId = position.primaryId;
+    leastOpenPrimaryIndex = position.primaryIndex;
+    leastOpenSecondaryIndex = position.secondaryIndex;
+    return Marked{std::move(detail), position};
 }
 
 void CourseDrippingHandler::retainIsOpenStates(PrimaryDetail &primaryDetail, const CourseDetail &detail,
@@ -173,8 +180,9 @@ bool CourseDrippingHandler::updateSecondaryCompletion(std::optional<qint64> seco
                 matched = setCompleted(secondary, isCompleted) || matched;
         }
     }
-    if (matched && isDrippingApplied(courseDetail))
-        courseDetail =
-            updateIsOpenStatus(courseDetail, findFirstUncompletedSecondary(courseDetail), true).detail;
+    if (matched && isDrippingApplied(courseDetail)) {
+        const std::optional<qint64> first = findFirstUncompletedSecondary(courseDetail);
+        courseDetail = updateIsOpenStatus(std::move(courseDetail), first, true).detail;
+    }
     return matched;
 }

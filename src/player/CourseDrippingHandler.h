@@ -43,9 +43,10 @@ public:
     // The detail with each item's open flag set on the payload of its kind: every item open when
     // dripping is off; otherwise the completed items and the first item whose id is
     // `firstUncompletedSecondaryId`, the rest locked. The position of that item is returned and kept
-    // in the static members.
-    static Marked updateIsOpenStatus(const CourseDetail &detail,
-                                     std::optional<qint64> firstUncompletedSecondaryId,
+    // in the static members. Only the flags that change are written: a caller that hands over a detail
+    // it no longer needs (moved) has it marked in place, and a detail still shared with a holder is
+    // copied only along the items that change.
+    static Marked updateIsOpenStatus(CourseDetail detail, std::optional<qint64> firstUncompletedSecondaryId,
                                      bool isDrippingEnabled);
 
     // Copies the open flags of unit `primaryId` of `detail` onto the items of a loaded unit, matched

@@ -200,12 +200,14 @@ void LastCourseViewModel::getLastCourseDetail()
                 return;
             self->setIsLoading(false);
             if (result.isSuccess()) {
-                const CourseDetail &detail = result.value();
+                CourseDetail &detail = result.value();
                 self->setViewState1(ViewState<CourseDetail>::success(detail));
                 const bool dripping = detail.isEnableContentDripping && detail.isEnrolled.value_or(false);
                 const std::optional<qint64> first =
                     dripping ? CourseDrippingHandler::findFirstUncompletedSecondary(detail) : std::nullopt;
-                self->handleData(CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping).detail);
+                // The view state keeps the detail as it came; the rule copies only the items it marks.
+                self->handleData(
+                    CourseDrippingHandler::updateIsOpenStatus(std::move(detail), first, dripping).detail);
                 return;
             }
             const ServiceError &error = result.error();

@@ -4,6 +4,7 @@
 
 #include "api/ServiceCalls.h"
 #include "base/LocalizationManager.h"
+#include "course/Course.h"
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
 #include "kit/NetworkError.h"
@@ -21,6 +22,80 @@ struct Item {
         return std::tuple{JSONField("id", &Item::id), JSONField("name", &Item::name)};
     }
 };
+
+// A record holding records, to show which failure of several the answer names.
+struct Shelf {
+    qint64 id = 0;
+    Item head;
+    QList<Item> items;
+    std::optional<Item> spare;
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("id", &Shelf::id), JSONField("head", &Shelf::head),
+                          JSONField("items", &Shelf::items), JSONField("spare", &Shelf::spare)};
+    }
+};
+
+// A course as the course list sends it; `i` varies the optional fields.
+QByteArray courseJson(int i)
+{
+    QByteArray json =
+        "{\"id\":" + QByteArray::number(100000 + i) + ",\"name\":\"Course " + QByteArray::number(i) +
+        "\",\"created_at\":\"2023-04-01T10:15:30.000000Z\",\"category\":\"Sales\","
+        "\"level\":\"Beginner\",\"access_right\":\"open\",\"is_published\":true,"
+        "\"new_status\":false,\"image_url\":\"https://cdn.example.com/c/" +
+        QByteArray::number(i) + ".png\",\"type\":\"self_paced\",\"sort_order\":" + QByteArray::number(i);
+    if (i % 2 == 0)
+        json += ",\"progress\":" + QByteArray::number(i % 101) + ",\"credit_score\":\"2.5\"";
+    if (i % 3 == 0)
+        json += ",\"is_completed\":false,\"is_overdue_course\":null";
+    return json + "}";
+}
+
+// A course-list reply of `count` courses; `course` may change each course's bytes.
+QByteArray coursePage(int count, const std::function<QByteArray(int, QByteArray)> &course = {})
+{
+    QByteArray data;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            data += ',';
+        data += course ? course(i, courseJson(i)) : courseJson(i);
+    }
+    return "{\"success\":true,\"message\":\"Courses\",\"data\":{\"data\":[" + data +
+           "],\"current_page\":1,\"per_page\":300,\"total\":3000,\"path\":"
+           "\"https://mobile.example.com/api/mobile/courses\",\"next_page_url\":null}}";
+}
+
+// A course's bytes with one field's value replaced (the field added when it is not there).
+QByteArray withField(QByteArray course, const QByteArray &key, const QByteArray &value)
+{
+    const QByteArray quoted = "\"" + key + "\":";
+    const qsizetype at = course.indexOf(quoted);
+    if (at < 0)
+        return course.chopped(1) + "," + quoted + value + "}";
+    const qsizetype start = at + quoted.size();
+    qsizetype end = start;
+    if (course.at(start) == '"')
+        end = course.indexOf('"', start + 1) + 1;
+    else
+        while (end < course.size() && course.at(end) != ',' && course.at(end) != '}')
+            ++end;
+    return course.replace(start, end - start, value);
+}
+
+// A course's bytes without one field (never the first).
+QByteArray withoutField(QByteArray course, const QByteArray &key)
+{
+    const qsizetype at = course.indexOf("\"" + key + "\":");
+    const qsizetype start = at + key.size() + 3;
+    qsizetype end = start;
+    if (course.at(start) == '"')
+        end = course.indexOf('"', start + 1) + 1;
+    else
+        while (course.at(end) != ',' && course.at(end) != '}')
+            ++end;
+    return course.remove(at - 1, end - at + 1);
+}
 
 // A route that goes to the test server with the validation the test asks for.
 struct TestRoute : URLRequestConvertible {
@@ -613,6 +688,144 @@ private slots:
         QCOMPARE(a.hasError, b.hasError);
         QCOMPARE(a.errorText, b.errorText);
         QCOMPARE(a.status, b.status);
+        QCOMPARE(bytesConsole, jsonConsole);
+    }
+
+    // A reply the direct reader leaves in one place (a record it does not take, a value of a type the
+    // record does not take) answers as the body read as JSON first, record for record and failure for
+    // failure, whatever comes before and after that place.
+    void pagesTheDirectReaderLeavesInPlacesAnswerAsTheReadJson_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("body");
+
+        const auto page = [](const std::function<QByteArray(int, QByteArray)> &course) {
+            return coursePage(300, course);
+        };
+        const auto courses = [](const char *name, const QByteArray &body) {
+            QTest::newRow(name) << QStringLiteral("courses") << body;
+        };
+        courses("plain page", coursePage(300));
+        courses("one record in a hundred carries its credit as a number", page([](int i, QByteArray c) {
+                    return i % 100 == 99 ? withField(c, "credit_score", "4.5") : c;
+                }));
+        courses("the last record carries an unexpected type",
+                page([](int i, QByteArray c) { return i == 299 ? withField(c, "is_published", "1") : c; }));
+        courses("a record carries a surrogate-pair escape", page([](int i, QByteArray c) {
+                    return i == 150 ? withField(c, "name", R"("\ud83d\ude00 Course")") : c;
+                }));
+        courses("a record carries a NUL escape", page([](int i, QByteArray c) {
+                    return i == 10 ? withField(c, "level", R"("a\u0000b")") : c;
+                }));
+        courses("the envelope's message carries a surrogate-pair escape",
+                coursePage(300).replace("\"message\":\"Courses\"", R"("message":"\ud83d\ude00 Courses")"));
+        courses("a key no record names carries a surrogate-pair escape", page([](int i, QByteArray c) {
+                    return i == 7 ? c.chopped(1) + R"(,"meta":{"note":"\ud83d\ude00"}})" : c;
+                }));
+        courses("a record names a key twice",
+                page([](int i, QByteArray c) { return i == 42 ? c.chopped(1) + R"(,"name":"Again"})" : c; }));
+        courses("a record names a key twice, once with a value of another type",
+                page([](int i, QByteArray c) { return i == 42 ? c.chopped(1) + R"(,"name":5})" : c; }));
+        courses("a record misses a required key",
+                page([](int i, QByteArray c) { return i == 77 ? withoutField(c, "name") : c; }));
+        courses("a record misses a required key after a field that fails", page([](int i, QByteArray c) {
+                    return i == 77 ? withField(withoutField(c, "name"), "is_published", "1") : c;
+                }));
+        courses("two fields fail, the one declared first comes later in the bytes",
+                page([](int i, QByteArray c) {
+                    if (i != 5)
+                        return c;
+                    return withoutField(c, "is_published")
+                        .replace("{\"id\":100005,", "{\"is_published\":1,\"id\":true,");
+                }));
+        courses("a record that is no object",
+                page([](int i, QByteArray c) { return i == 8 ? QByteArray("\"course\"") : c; }));
+        courses("an unknown enumeration case", page([](int i, QByteArray c) {
+                    return i == 200 ? withField(c, "access_right", "\"closed\"") : c;
+                }));
+        courses("the page's address is no URL",
+                withField(coursePage(300), "path", "\"https://mobile.example.com/a b\""));
+        courses("a failing record, then a surrogate-pair escape further on", page([](int i, QByteArray c) {
+                    if (i == 20)
+                        return withField(c, "is_published", "\"yes\"");
+                    return i == 250 ? withField(c, "name", R"("\ud83d\ude00")") : c;
+                }));
+        courses("a failing record, then bytes that are no JSON further on", page([](int i, QByteArray c) {
+                    if (i == 20)
+                        return withField(c, "is_published", "2");
+                    return i == 250 ? withField(c, "name", "\"a\x01b\"") : c;
+                }));
+        courses("a failing record, then a cut-off page", coursePage(300, [](int i, QByteArray c) {
+                                                             return i == 20 ? withField(c, "id", "\"x\"") : c;
+                                                         }).chopped(40));
+        courses(
+            "a failing record, then a field of the page that fails too",
+            withField(coursePage(
+                          300, [](int i, QByteArray c) { return i == 20 ? withField(c, "id", "\"x\"") : c; }),
+                      "current_page", "\"one\""));
+        courses("an envelope flag of the wrong type after a failing record",
+                coursePage(300, [](int i, QByteArray c) { return i == 20 ? withField(c, "id", "1.5") : c; })
+                        .replace("{\"success\":true,", "{")
+                        .chopped(1) +
+                    ",\"success\":\"yes\"}");
+
+        // With the flags a failure body names, so that the answer carries the decoding error itself.
+        const auto shelf = [](const char *name, const QByteArray &body) {
+            QTest::newRow(name) << QStringLiteral("shelf")
+                                << "{\"success\":true,\"message\":\"ok\"," + body.mid(1);
+        };
+        shelf(
+            "a nested record fails after a later-declared list fails",
+            R"({"result":{"id":1,"items":[{"id":1,"name":"a"},{"id":2,"name":2}],"head":{"id":"h","name":"h"}}})");
+        shelf("a nested record is missing, a later list fails",
+              R"({"result":{"items":[{"id":"x","name":"a"}],"id":1}})");
+        shelf(
+            "an optional record with a surrogate escape",
+            R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[],"spare":{"id":3,"name":"\ud83d\ude00"}}})");
+        shelf("an optional record of the wrong kind after a failing list",
+              R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[{"id":1}],"spare":[1]}})");
+        shelf(
+            "a list element that fails and then one the reader leaves",
+            R"({"result":{"id":1,"head":{"id":1,"name":"a"},"items":[{"id":true,"name":"a"},{"id":1,"id":2,"name":"\ud83d\ude00"}]}})");
+    }
+
+    void pagesTheDirectReaderLeavesInPlacesAnswerAsTheReadJson()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, body);
+
+        HTTPURLResponse response;
+        response.statusCode = 200;
+        const Delivery unread{body, response, AnyError(), std::nullopt, true};
+        JSONEncoder encoder;
+        encoder.outputFormatting = JSONSerialization::sortedKeys;
+        const auto answered = [&](const Delivery &delivery) {
+            m_console.clear();
+            QStringList answers;
+            const auto record = [&](auto result, std::optional<int> status) {
+                answers << QString::number(status.value_or(-1));
+                if (result.isSuccess()) {
+                    answers << QString::fromUtf8(encoder.encode(Encodable::of(result.value())).value());
+                    return;
+                }
+                const ServiceError &error = result.error();
+                answers << QString::number(int(error.kind())) << error.message() << error.serverMessage()
+                        << error.error().localizedDescription() << error.localizedDescription();
+                if (const DecodingError *decoding = error.error().template as<DecodingError>())
+                    answers << decoding->codingPathDescription() << decoding->debugDescription();
+            };
+            if (type == QLatin1String("courses"))
+                ReplyStep::answer<CourseResult>(delivery, true, ReplyStep::typedCallRules(ReplyKind::payload),
+                                                Service::ServiceCompletion<CourseResult>(record));
+            else
+                ReplyStep::answer<Shelf>(delivery, true, ReplyStep::listCallRules(),
+                                         Service::ServiceCompletion<Shelf>(record));
+            return std::pair{answers, m_console};
+        };
+        const auto [fromBytes, bytesConsole] = answered(unread);
+        const auto [fromJson, jsonConsole] = answered(unread.withJSONRead());
+        QVERIFY(!fromJson.isEmpty());
+        QCOMPARE(fromBytes, fromJson);
         QCOMPARE(bytesConsole, jsonConsole);
     }
 

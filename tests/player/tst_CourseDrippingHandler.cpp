@@ -126,6 +126,61 @@ CourseDetail completionCourse(bool dripping, bool enrolled)
     return applyRule(detail).detail;
 }
 
+// Sets the open flags of the items in course order; -1 leaves an item's flag absent.
+CourseDetail withOpenFlags(CourseDetail detail, const QList<int> &flags)
+{
+    qsizetype at = 0;
+    for (Primary &primary : detail.structurePrimaryList) {
+        if (!primary.secondary)
+            continue;
+        for (Secondary &secondary : *primary.secondary) {
+            const int flag = at < flags.size() ? flags.at(at) : -1;
+            ++at;
+            if (flag >= 0)
+                CourseDrippingHandler::setOpen(secondary, flag == 1);
+        }
+    }
+    return detail;
+}
+
+// A copy that shares no list with the original, so that a write through either shows.
+CourseDetail unsharedCopy(const CourseDetail &detail)
+{
+    CourseDetail copy = detail;
+    copy.structurePrimaryList.detach();
+    for (Primary &primary : copy.structurePrimaryList)
+        if (primary.secondary)
+            primary.secondary->detach();
+    return copy;
+}
+
+// The rule as a plain copy that sets every item's flag: what the marked detail must equal.
+CourseDetail markedEveryItem(const CourseDetail &detail, std::optional<qint64> first, bool dripping)
+{
+    CourseDetail marked = unsharedCopy(detail);
+    bool matched = false;
+    for (Primary &primary : marked.structurePrimaryList) {
+        if (!primary.secondary)
+            continue;
+        for (Secondary &secondary : *primary.secondary) {
+            const bool isFirst = !matched && first && secondary.structureSecondaryId == *first;
+            matched = matched || isFirst;
+            CourseDrippingHandler::setOpen(
+                secondary, !dripping || isFirst || CourseDrippingHandler::isSecondaryCompleted(secondary));
+        }
+    }
+    return marked;
+}
+
+// The units of a detail as the rule may change them: their ids and their items.
+QList<std::pair<qint64, std::optional<QList<Secondary>>>> unitsOf(const CourseDetail &detail)
+{
+    QList<std::pair<qint64, std::optional<QList<Secondary>>>> units;
+    for (const Primary &primary : detail.structurePrimaryList)
+        units.append({primary.id, primary.secondary});
+    return units;
+}
+
 } // namespace
 
 class TestCourseDrippingHandler : public QObject {
@@ -243,6 +298,64 @@ private slots:
         QCOMPARE(CourseDrippingHandler::leastOpenSecondaryIndex, secondaryIndex);
         // The rule works on a copy.
         QCOMPARE(openFlags(detail).count(1), 0);
+    }
+
+    void markedDetailEqualsEveryItemMarkedAndAHeldDetailStaysAsItWas_data()
+    {
+        QTest::addColumn<CourseDetail>("detail");
+        QTest::addColumn<std::optional<qint64>>("first");
+        QTest::addColumn<bool>("dripping");
+
+        const CourseDetail threeUnits =
+            makeCourse({{3001, QList<Item>{{7011, SecondaryType::content, true},
+                                           {7012, SecondaryType::test, false},
+                                           {7013, SecondaryType::content, false}}},
+                        {3002, std::nullopt},
+                        {3003, QList<Item>{{7021, SecondaryType::section, false},
+                                           {7022, SecondaryType::assignment, true}}}});
+        QTest::newRow("fresh detail, learner half-way") << threeUnits << std::optional<qint64>(7012) << true;
+        QTest::newRow("flags already as the rule sets them")
+            << withOpenFlags(threeUnits, {1, 1, 0, 0, 1}) << std::optional<qint64>(7012) << true;
+        QTest::newRow("every flag the other way")
+            << withOpenFlags(threeUnits, {0, 0, 1, 1, 0}) << std::optional<qint64>(7012) << true;
+        QTest::newRow("one flag in the last unit to change")
+            << withOpenFlags(threeUnits, {1, 1, 0, 1, 1}) << std::optional<qint64>(7012) << true;
+        QTest::newRow("dripping off over locked items")
+            << withOpenFlags(threeUnits, {0, 0, 0, 0, 0}) << std::optional<qint64>() << false;
+        QTest::newRow("first item in a later unit")
+            << withOpenFlags(threeUnits, {1, 1, 1, 1, 1}) << std::optional<qint64>(7021) << true;
+        QTest::newRow("first id in no unit: only completed items open")
+            << threeUnits << std::optional<qint64>(7999) << true;
+        QTest::newRow("items without their payload or with another kind's")
+            << makeCourse(
+                   {{3001, QList<Item>{{7011, SecondaryType::content, false, false},
+                                       {7012, SecondaryType::test, false, false, SecondaryType::content},
+                                       {7013, SecondaryType::assignment, false}}}})
+            << std::optional<qint64>(7013) << true;
+    }
+
+    void markedDetailEqualsEveryItemMarkedAndAHeldDetailStaysAsItWas()
+    {
+        QFETCH(CourseDetail, detail);
+        QFETCH(std::optional<qint64>, first);
+        QFETCH(bool, dripping);
+
+        const CourseDetail before = unsharedCopy(detail);
+        const CourseDetail expected = markedEveryItem(detail, first, dripping);
+
+        // A detail still held elsewhere: the holder's copy must not see the marks.
+        const CourseDrippingHandler::Marked held =
+            CourseDrippingHandler::updateIsOpenStatus(detail, first, dripping);
+        QVERIFY(unitsOf(held.detail) == unitsOf(expected));
+        QVERIFY(unitsOf(detail) == unitsOf(before));
+
+        // A detail handed over: marked in place, to the same result and position.
+        CourseDetail handedOver = unsharedCopy(detail);
+        const CourseDrippingHandler::Marked moved =
+            CourseDrippingHandler::updateIsOpenStatus(std::move(handedOver), first, dripping);
+        QVERIFY(unitsOf(moved.detail) == unitsOf(expected));
+        QCOMPARE(moved.position, held.position);
+        QCOMPARE(moved.detail.id, detail.id);
     }
 
     void onlyTheFirstItemWithTheGivenIdOpens()
