@@ -455,7 +455,8 @@ bool takeStep(Stage &stage, const TourStep &step, const QString &path, QString *
 
 } // namespace
 
-int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages)
+int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages,
+        Server server)
 {
     const QDir dir(folder);
     if (!QDir().mkpath(dir.absolutePath())) {
@@ -465,6 +466,7 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
     Stage stage;
     int failures = 0;
     qsizetype taken = 0;
+    qsizetype skipped = 0;
     // A run without languages is one pass over the steps as they stand.
     QList<std::optional<SelectedLanguage>> passes(languages.cbegin(), languages.cend());
     if (passes.isEmpty())
@@ -480,6 +482,15 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
         for (const TourStep &step : steps) {
             const QString picture = language ? TourRegistry::pictureIn(step.fileName, code) : step.fileName;
             const QString path = dir.absoluteFilePath(picture);
+            if (step.needsServer && server == Server::absent) {
+                // Its page would never come: the step would wait out its limits and fail.
+                ++skipped;
+                std::printf("Skipped %s (%s): it shows a page of the demo server, and the tour has no "
+                            "server (--host and --port name one)\n",
+                            qPrintable(picture), qPrintable(step.title));
+                std::fflush(stdout);
+                continue;
+            }
             QString error;
             ++taken;
             if (takeStep(stage, step, path, &error)) {
@@ -509,6 +520,9 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
     }
     std::printf("The tour saved %lld of %lld screens in %s\n", static_cast<long long>(taken - failures),
                 static_cast<long long>(taken), qPrintable(QDir::toNativeSeparators(dir.absolutePath())));
+    if (skipped > 0)
+        std::printf("It skipped %lld screens that show pages of the demo server\n",
+                    static_cast<long long>(skipped));
     return failures == 0 ? 0 : 1;
 }
 
