@@ -13,6 +13,8 @@ or with static, const or constexpr at namespace scope, which is where such clash
 compile of the unit is the final word.
 """
 import collections
+import concurrent.futures
+import os
 import re
 import sys
 
@@ -26,39 +28,51 @@ KEYWORDS = {
 }
 
 
+# Where something that strip_code() blanks may start; the text between two of them is kept as it is.
+SPECIAL = re.compile(r'//|/\*|R"|["\']')
+NOT_NEWLINE = re.compile(r"[^\n]")
+RAW_OPENING = re.compile(r'R"([^(\s]*)\(')
+# What the namespace-scope walk of file_local_names() looks at; everything else it passes over.
+SCOPE = re.compile(r"[(){};]")
+BRACE = re.compile(r"[{}]")
+
+
 def strip_code(text):
     """The text with comments, string and character literals blanked (line breaks kept)."""
     out = []
     i, n = 0, len(text)
     while i < n:
-        c = text[i]
-        if text.startswith("//", i):
+        m = SPECIAL.search(text, i)
+        if not m:
+            out.append(text[i:])
+            break
+        out.append(text[i:m.start()])
+        i = m.start()
+        token = m.group(0)
+        if token == "//":
             j = text.find("\n", i)
             i = n if j < 0 else j
-        elif text.startswith("/*", i):
+        elif token == "/*":
             j = text.find("*/", i + 2)
             j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            out.append(NOT_NEWLINE.sub(" ", text[i:j]))
             i = j
-        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            m = re.match(r'R"([^(\s]*)\(', text[i:])
-            if not m:
-                out.append(c)
+        elif token == 'R"':
+            opening = RAW_OPENING.match(text, i) if i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_") else None
+            if not opening:
+                out.append("R")
                 i += 1
                 continue
-            end = text.find(")" + m.group(1) + '"', i)
-            end = n if end < 0 else end + len(m.group(1)) + 2
-            out.append('""' + re.sub(r"[^\n]", "", text[i:end]))
+            end = text.find(")" + opening.group(1) + '"', i)
+            end = n if end < 0 else end + len(opening.group(1)) + 2
+            out.append('""' + NOT_NEWLINE.sub("", text[i:end]))
             i = end
-        elif c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
         else:
-            out.append(c)
-            i += 1
+            j = i + 1
+            while j < n and text[j] != token and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(token + token)
+            i = j + 1
     return "".join(out)
 
 
@@ -132,11 +146,9 @@ def outside_parentheses(text):
     return "".join(out)
 
 
-def file_local_names(path):
-    """The names that the file keeps to itself: (name, line, what) with what one of "macro", "type",
-    "function", "variable"."""
-    with open(path, encoding="utf-8", errors="replace") as f:
-        text = strip_code(f.read())
+def file_local_names(text):
+    """The names that the file (its text as strip_code() leaves it) keeps to itself: (name, line, what)
+    with what one of "macro", "type", "function", "variable"."""
     names = []
     # Macros it defines and does not take back.
     defined = {m.group(1): text.count("\n", 0, m.start()) + 1
@@ -174,8 +186,12 @@ def file_local_names(path):
         if declared:
             names.append((declared[0], text.count("\n", 0, end) + 1, declared[1]))
 
-    while i < n:
-        c = text[i]
+    while True:
+        m = SCOPE.search(text, i)
+        if not m:
+            break
+        i = m.start()
+        c = m.group(0)
         if c == "(":
             paren += 1
         elif c == ")":
@@ -199,12 +215,13 @@ def file_local_names(path):
                     take(head, i)
                     taken = True
                 depth, j = 1, i + 1
-                while j < n and depth:
-                    if text[j] == "{":
-                        depth += 1
-                    elif text[j] == "}":
-                        depth -= 1
-                    j += 1
+                while depth:
+                    brace = BRACE.search(text, j)
+                    if not brace:
+                        j = n
+                        break
+                    depth += 1 if brace.group(0) == "{" else -1
+                    j = brace.end()
                 # A function definition ends with its body; anything else goes on to its ";".
                 # (An "=" inside the parentheses is a default argument, not an initializer.)
                 if re.search(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->[^=]*)?$", head) \
@@ -220,6 +237,13 @@ def file_local_names(path):
     return names
 
 
+def scan(path):
+    """The file's text as strip_code() leaves it, and the names it keeps to itself."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = strip_code(f.read())
+    return text, file_local_names(text)
+
+
 def main():
     units = collections.defaultdict(list)
     with open(sys.argv[1], encoding="utf-8") as f:
@@ -231,15 +255,21 @@ def main():
             area, path = rest.split("=", 1)
             units[(target, area)].append(path)
 
+    # Each file is read and scanned once, the files side by side (a file may be in several units).
+    paths = sorted({path for files in units.values() for path in files})
+    workers = min(len(os.sched_getaffinity(0)), max(1, len(paths)))
+    if workers > 1:
+        with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
+            scanned = dict(zip(paths, pool.map(scan, paths, chunksize=max(1, len(paths) // (workers * 4)))))
+    else:
+        scanned = {path: scan(path) for path in paths}
+
     problems = []
     reported = {}
     for (target, area), files in sorted(units.items()):
         files = sorted(set(files))
-        local = {path: file_local_names(path) for path in files}
-        texts = {}
-        for path in files:
-            with open(path, encoding="utf-8", errors="replace") as f:
-                texts[path] = strip_code(f.read())
+        texts = {path: scanned[path][0] for path in files}
+        local = {path: scanned[path][1] for path in files}
         for path in files:
             for name, line, kind in local[path]:
                 if kind not in ("variable", "macro"):

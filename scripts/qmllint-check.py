@@ -3,11 +3,12 @@
 
     qmllint-check.py --qmllint QMLLINT --allow-list FILE --root DIR [--json-dir DIR] -- ARGS...
 
-ARGS are qmllint's own (import folders, resource files, the QML files). Qt 6.4's JSON output does
-not say which category a warning belongs to, so the files are linted once as qmllint is set up by
-default (that run says which warnings count) and once per category with every other category off
-(those runs name each warning's category). A warning counts when qmllint reports it as a warning
-or worse; infos (unused imports, multi-line strings) do not.
+ARGS are qmllint's own (import folders, resource files, the QML files: every argument ending in
+".qml"). Qt 6.4's JSON output does not say which category a warning belongs to, so the files are
+linted once as qmllint is set up by default (that run says which warnings count), and the files with
+a warning then once per category with every other category off (those runs name each warning's
+category). Each run lints its files in batches side by side. A warning counts when qmllint reports
+it as a warning or worse; infos (unused imports, multi-line strings) do not.
 
 The allow-list holds the tool's own misses, keyed by file (relative to --root), category (the name
 of qmllint's --<category> option) and message, never by line: "<file> | <category> | <message>",
@@ -44,6 +45,9 @@ def lint(qmllint, levels, args, out_dir, name):
     """Runs qmllint with the given category levels; returns its warnings as (file, line, column,
     type, message) tuples."""
     json_file = os.path.join(out_dir, name + ".json")
+    # A report left by an earlier run is not this run's.
+    if os.path.exists(json_file):
+        os.remove(json_file)
     command = [qmllint, "--json", json_file]
     for category, level in levels.items():
         command += ["--" + category, level]
@@ -106,16 +110,44 @@ def main():
     counted = [name for name, level in defaults.items() if level == "warning"]
     allowed = read_allow_list(options.allow_list)
 
+    files = [arg for arg in args if arg.endswith(".qml")]
+    qmllint_options = [arg for arg in args if not arg.endswith(".qml")]
+    workers = len(os.sched_getaffinity(0))
+    # qmllint reports what it finds in an imported module (a type description it reads) once per
+    # process, at the first file that imports it. Every batch therefore starts with the first file, as
+    # the single run did, and that file's warnings count from the first batch only.
+    primer = files[0] if files else None
+
+    def lint_all(pool, runs, run_files):
+        """{run name: warnings} for each run ({name: levels}) over run_files; the runs side by side, and
+        a lone run's files in batches side by side."""
+        rest = [file for file in run_files if file != primer]
+        size = max(1, -(-len(rest) // max(1, workers // len(runs))))
+        batches = [[primer] + rest[k:k + size] for k in range(0, len(rest), size)] or [[primer]]
+        futures = {(name, k): pool.submit(lint, options.qmllint, levels, qmllint_options + batch, out_dir,
+                                          f"{name}-{k}")
+                   for name, levels in runs.items() for k, batch in enumerate(batches)}
+        found = {name: set() for name in runs}
+        for (name, k), future in futures.items():
+            found[name] |= {warning for warning in future.result()
+                            if k == 0 or os.path.realpath(warning[0]) != os.path.realpath(primer)}
+        return found
+
     with tempfile.TemporaryDirectory() as scratch:
         out_dir = options.json_dir or scratch
         os.makedirs(out_dir, exist_ok=True)
-        runs = {"default": defaults}
-        for name in counted:
-            runs[name] = {other: ("warning" if other == name else "disable") for other in defaults}
-        with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-            futures = {name: pool.submit(lint, options.qmllint, levels, args, out_dir, name)
-                       for name, levels in runs.items()}
-            results = {name: future.result() for name, future in futures.items()}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+            results = lint_all(pool, {"default": defaults}, files)
+            # Only a file with a warning that counts needs its warnings' categories.
+            flagged = {os.path.realpath(warning[0]) for warning in results["default"]
+                       if warning[3] in COUNTED_TYPES}
+            flagged_files = [file for file in files if os.path.realpath(file) in flagged]
+            runs = {name: {other: ("warning" if other == name else "disable") for other in defaults}
+                    for name in counted}
+            if flagged_files:
+                results.update(lint_all(pool, runs, flagged_files))
+            else:
+                results.update({name: set() for name in runs})
 
     category_of = {}
     for name in counted:

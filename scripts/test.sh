@@ -22,4 +22,9 @@ cmake --build "$build"
 # child process, a demo server's start, a reply), so with one a core a small machine's cores sit idle:
 # on two cores the tests took about 120 s two at a time and 80 s six at a time. VELMORA_TEST_JOBS sets
 # another number.
-ctest --test-dir "$build" --output-on-failure -j "${VELMORA_TEST_JOBS:-$(($(nproc) * 3))}"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "${VELMORA_TEST_JOBS:-$(($(nproc) * 3))}" || status=$?
+# The benches are outside the default build, so no test waits on them; built here, after the tests, a
+# bench that no longer compiles still fails the run.
+cmake --build "$build" --target benches || status=$?
+exit $status

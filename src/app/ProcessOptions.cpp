@@ -116,8 +116,10 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
     }
     // Tours, the gallery and screenshots are renderings of this machine: without a host they talk to
     // loopback, never to the production server.
-    if (!options.host && (options.tour || options.gallery || options.screenshot))
+    if (!options.host && (options.tour || options.gallery || options.screenshot)) {
         options.host = loopbackHost();
+        options.loopbackStandIn = true;
+    }
     if (const auto portText = pick(portOption, "VELMORA_PORT")) {
         bool ok = false;
         options.port = parsePort(*portText, &ok);

@@ -22,6 +22,9 @@ struct ProcessOptions {
     // The languages the tour takes its screens in, English first; all three unless --tour-language names
     // some.
     QList<SelectedLanguage> tourLanguages;
+    // Neither --host nor VELMORA_HOST named a server: tours, the gallery and screenshots talk to
+    // loopback, where no demo server is taken to run.
+    bool loopbackStandIn = false;
     // The same for the UI-kit gallery: a PNG per page of components and language.
     std::optional<QString> gallery;
     // A link (or the partner's opening URL) to open, given as the one plain argument.

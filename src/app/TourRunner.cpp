@@ -5,6 +5,7 @@
 #include "kit/NetworkActivity.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -33,15 +34,19 @@ constexpr int prepareLimitMs = 30000;
 constexpr int settleLimitMs = 30000;
 
 // Runs the event loop until `ready` holds (checked every few milliseconds and whenever a frame has
-// been drawn) or the limit has passed. Returns whether it holds.
+// been drawn) or the limit has passed. Returns whether it held when the wait ended: what it reads may
+// change again before the loop has returned (a frame may start a new load), which the caller checks.
 bool waitUntil(const std::function<bool()> &ready, int limitMs, QQuickWindow *window = nullptr)
 {
     if (ready())
         return true;
     QEventLoop loop;
+    bool held = false;
     const auto check = [&] {
-        if (ready())
+        if (ready()) {
+            held = true;
             loop.quit();
+        }
     };
     QTimer poll;
     poll.setInterval(5);
@@ -56,7 +61,7 @@ bool waitUntil(const std::function<bool()> &ready, int limitMs, QQuickWindow *wi
     limit.start(limitMs);
     loop.exec();
     QObject::disconnect(frames);
-    return ready();
+    return held || ready();
 }
 
 // An object with a "status" whose enumeration has a "Loading" value that it holds now: a picture, a
@@ -398,9 +403,12 @@ bool Stage::show(const TourStep &step, QString *error)
     view.show();
 
     // Ready when nothing loads any more and a frame has been drawn after that; a frame may start new
-    // loads (a lazily made view), so the check runs again after it.
+    // loads (a lazily made view), so the check runs again after it, all within the settling limit.
+    QElapsedTimer settling;
+    settling.start();
     for (;;) {
-        if (!waitUntil([&view] { return stillLoading(&view).isEmpty(); }, settleLimitMs, &view)) {
+        const int left = int(std::max<qint64>(0, settleLimitMs - settling.elapsed()));
+        if (!waitUntil([&view] { return stillLoading(&view).isEmpty(); }, left, &view)) {
             *error = QStringLiteral("%1 was still loading after %2 s: %3")
                          .arg(step.component)
                          .arg(settleLimitMs / 1000)
@@ -455,7 +463,8 @@ bool takeStep(Stage &stage, const TourStep &step, const QString &path, QString *
 
 } // namespace
 
-int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages)
+int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages,
+        Server server)
 {
     const QDir dir(folder);
     if (!QDir().mkpath(dir.absolutePath())) {
@@ -465,6 +474,7 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
     Stage stage;
     int failures = 0;
     qsizetype taken = 0;
+    qsizetype skipped = 0;
     // A run without languages is one pass over the steps as they stand.
     QList<std::optional<SelectedLanguage>> passes(languages.cbegin(), languages.cend());
     if (passes.isEmpty())
@@ -480,6 +490,15 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
         for (const TourStep &step : steps) {
             const QString picture = language ? TourRegistry::pictureIn(step.fileName, code) : step.fileName;
             const QString path = dir.absoluteFilePath(picture);
+            if (step.needsServer && server == Server::absent) {
+                // Its page would never come: the step would wait out its limits and fail.
+                ++skipped;
+                std::printf("Skipped %s (%s): it shows a page of the demo server, and the tour has no "
+                            "server (--host and --port name one)\n",
+                            qPrintable(picture), qPrintable(step.title));
+                std::fflush(stdout);
+                continue;
+            }
             QString error;
             ++taken;
             if (takeStep(stage, step, path, &error)) {
@@ -509,6 +528,9 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
     }
     std::printf("The tour saved %lld of %lld screens in %s\n", static_cast<long long>(taken - failures),
                 static_cast<long long>(taken), qPrintable(QDir::toNativeSeparators(dir.absolutePath())));
+    if (skipped > 0)
+        std::printf("It skipped %lld screens that show pages of the demo server\n",
+                    static_cast<long long>(skipped));
     return failures == 0 ? 0 : 1;
 }
 

@@ -38,10 +38,15 @@ private:
 // What the learner can see of the window: every shown text and control, with where it is cut.
 QList<ShownItem> shownItems(QQuickWindow *window);
 
+// Whether the tour has a demo server to show the web pages of (TourStep::needsServer).
+enum class Server { given, absent };
+
 // Takes every step in each language, all of one language before the next, and saves its picture as
 // TourRegistry::pictureIn names it, and what each screen showed in TourRegistry::shownItemsFile. Without
 // languages, the steps are taken as they stand (the gallery's set their own language) and only their
-// pictures are saved. Returns the process exit code: 0 when every step was saved and drew something.
-int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages = {});
+// pictures are saved. Without a server, the steps that need one are skipped, each with a line saying so.
+// Returns the process exit code: 0 when every step not skipped was saved and drew something.
+int run(const QList<TourStep> &steps, const QString &folder, const QList<SelectedLanguage> &languages = {},
+        Server server = Server::given);
 
 } // namespace TourRunner

@@ -172,7 +172,9 @@ int main(int argc, char *argv[])
     if (options->tour) {
         // The tour takes every screen in each of its languages; the learner's own choice comes back after it.
         const SelectedLanguage chosen = localization.language();
-        const int result = TourRunner::run(standardTour().steps(), *options->tour, options->tourLanguages);
+        const int result = TourRunner::run(standardTour().steps(), *options->tour, options->tourLanguages,
+                                           options->loopbackStandIn ? TourRunner::Server::absent
+                                                                    : TourRunner::Server::given);
         localization.setLanguage(chosen);
         return result;
     }

@@ -38,6 +38,8 @@ struct TourStep {
     // "screens" for the tour; the UI-kit gallery lists its components under "components".
     QString group = QStringLiteral("screens");
     Prepare prepare;
+    // The screen shows a page the demo server serves (a web view): a tour without a server skips it.
+    bool needsServer = false;
 };
 
 // One visible text or control of a settled screen, as the tour's checks read it (the tour writes them

@@ -40,7 +40,8 @@ void keepBrowserClosed(TourScene &scene)
 }
 } // namespace
 
-// The web pages shown by address and the video page on its test adapter, each after its load.
+// The web pages shown by address and the video page on its test adapter, each after its load (pages of
+// the demo server: a tour without one skips them).
 void addWebPageTourSteps(TourRegistry &registry)
 {
     registry.add({QStringLiteral("web-view.png"), QStringLiteral("WebView"),
@@ -51,7 +52,8 @@ void addWebPageTourSteps(TourRegistry &registry)
                       scene.properties.insert(QStringLiteral("url"),
                                               demoWebPage(QStringLiteral("/web/pages/plain.html")));
                       ready(QString());
-                  }});
+                  },
+                  true});
     registry.add({QStringLiteral("scorm-package.png"), QStringLiteral("ScormWebview"),
                   QStringLiteral("A SCORM package: no run-time interface, its new window sent outside"),
                   QStringLiteral("screens"),
@@ -61,7 +63,8 @@ void addWebPageTourSteps(TourRegistry &registry)
                       model->setUrl(demoWebPage(QStringLiteral("/web/scorm/index.html")));
                       scene.properties.insert(QStringLiteral("viewModel"), QVariant::fromValue(model));
                       ready(QString());
-                  }});
+                  },
+                  true});
     registry.add({QStringLiteral("landscape-web-page.png"), QStringLiteral("LandscapeWebView"),
                   QStringLiteral("The landscape slides page under its top bar"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {
@@ -69,7 +72,8 @@ void addWebPageTourSteps(TourRegistry &registry)
                       scene.properties.insert(QStringLiteral("urlString"),
                                               demoWebPage(QStringLiteral("/web/pages/slides.html")));
                       ready(QString());
-                  }});
+                  },
+                  true});
     registry.add({QStringLiteral("vimeo-test-adapter.png"), QStringLiteral("VimeoWebView"),
                   QStringLiteral("The video page on its HTML5 test adapter, locked at 4 s"),
                   QStringLiteral("screens"),
@@ -83,5 +87,6 @@ void addWebPageTourSteps(TourRegistry &registry)
                       scene.properties.insert(QStringLiteral("playerAdapter"),
                                               int(VimeoPageBridge::PlayerAdapter::Html5Video));
                       ready(QString());
-                  }});
+                  },
+                  true});
 }

@@ -85,6 +85,8 @@ TourStep::Prepare withMaterial(qint64 id, QVariantMap more = {})
 
 } // namespace
 
+// The audio, slides and SCORM pages play the demo server's files in their web views: a tour without
+// the server skips them.
 void addContentTourSteps(TourRegistry &registry)
 {
     registry.add({QStringLiteral("viewers-content-every-kind.png"), QStringLiteral("ContentsView"),
@@ -101,7 +103,7 @@ void addContentTourSteps(TourRegistry &registry)
                   withMaterial(5307)});
     registry.add({QStringLiteral("viewers-audio-page.png"), QStringLiteral("AudioWrapper"),
                   QStringLiteral("The audio page: the file's name over the web view that plays it"),
-                  QStringLiteral("screens"), withMaterial(5307)});
+                  QStringLiteral("screens"), withMaterial(5307), true});
     registry.add({QStringLiteral("viewers-link.png"), QStringLiteral("UrlType"),
                   QStringLiteral("A link material"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {
@@ -112,10 +114,11 @@ void addContentTourSteps(TourRegistry &registry)
                   }});
     registry.add({QStringLiteral("viewers-slides-page.png"), QStringLiteral("PPTDispaly"),
                   QStringLiteral("The slides page in the office viewer, with the restricted-option toast"),
-                  QStringLiteral("screens"), withMaterial(5309, {{QStringLiteral("showToast"), true}})});
+                  QStringLiteral("screens"), withMaterial(5309, {{QStringLiteral("showToast"), true}}),
+                  true});
     registry.add({QStringLiteral("viewers-scorm-card.png"), QStringLiteral("ScormContentView"),
                   QStringLiteral("The card of a SCORM package"), QStringLiteral("screens"),
                   withMaterial(5310)});
     registry.add({QStringLiteral("viewers-scorm-page.png"), QStringLiteral("ScormDisplay"),
-                  QStringLiteral("The SCORM page"), QStringLiteral("screens"), withMaterial(5310)});
+                  QStringLiteral("The SCORM page"), QStringLiteral("screens"), withMaterial(5310), true});
 }

@@ -67,14 +67,18 @@ void addCard(TourRegistry &registry, const QString &file, const QString &title, 
                   }});
 }
 
+// A page whose web view shows a page of the demo server needs the server (a tour without one skips it).
+enum class PageSource { app, demoServer };
+
 void addPage(TourRegistry &registry, const QString &file, const QString &title,
-             std::function<void(TourScene &)> setUp)
+             std::function<void(TourScene &)> setUp, PageSource source = PageSource::app)
 {
     registry.add({file, QStringLiteral("VideoWrapper"), title, QStringLiteral("screens"),
                   [setUp](TourScene &scene, std::function<void(const QString &)> ready) {
                       setUp(scene);
                       ready(QString());
-                  }});
+                  },
+                  source == PageSource::demoServer});
 }
 
 } // namespace
@@ -114,30 +118,37 @@ void addVideoPageTourSteps(TourRegistry &registry)
                 scene.properties.insert(QStringLiteral("material"), material);
                 scene.properties.insert(QStringLiteral("youTubePlayer"), QVariant::fromValue(player));
             });
-    addPage(registry, QStringLiteral("video-page-vimeo-page.png"),
-            QStringLiteral("The video page with the video service's page, on its HTML5 test adapter"),
-            [](TourScene &scene) {
-                scene.properties.insert(QStringLiteral("material"),
-                                        videoMaterial(QStringLiteral("vimeo"), true, false));
-                scene.properties.insert(QStringLiteral("webViewUrl"),
-                                        onApiHost(QStringLiteral("/web/video/sample.ogv")));
-            });
-    addPage(registry, QStringLiteral("video-page-public-vimeo-page.png"),
-            QStringLiteral("The video page from the book reader: the video service's public page"),
-            [](TourScene &scene) {
-                scene.properties.insert(QStringLiteral("material"),
-                                        videoMaterial(QStringLiteral("vimeo"), false, false));
-                scene.properties.insert(QStringLiteral("webViewUrl"),
-                                        onApiHost(QStringLiteral("/web/video/sample.ogv")));
-                scene.properties.insert(QStringLiteral("isBookVideoPlayer"), true);
-            });
-    addPage(registry, QStringLiteral("video-page-media-server.png"),
-            QStringLiteral("The video page with a media-server page"), [](TourScene &scene) {
-                QVariantMap material = videoMaterial(QStringLiteral("mediaserver"), false, false);
-                material.insert(QStringLiteral("url"),
-                                onApiHost(QStringLiteral("/web/pages/viewers-media-server.html")));
-                scene.properties.insert(QStringLiteral("material"), material);
-            });
+    addPage(
+        registry, QStringLiteral("video-page-vimeo-page.png"),
+        QStringLiteral("The video page with the video service's page, on its HTML5 test adapter"),
+        [](TourScene &scene) {
+            scene.properties.insert(QStringLiteral("material"),
+                                    videoMaterial(QStringLiteral("vimeo"), true, false));
+            scene.properties.insert(QStringLiteral("webViewUrl"),
+                                    onApiHost(QStringLiteral("/web/video/sample.ogv")));
+        },
+        PageSource::demoServer);
+    addPage(
+        registry, QStringLiteral("video-page-public-vimeo-page.png"),
+        QStringLiteral("The video page from the book reader: the video service's public page"),
+        [](TourScene &scene) {
+            scene.properties.insert(QStringLiteral("material"),
+                                    videoMaterial(QStringLiteral("vimeo"), false, false));
+            scene.properties.insert(QStringLiteral("webViewUrl"),
+                                    onApiHost(QStringLiteral("/web/video/sample.ogv")));
+            scene.properties.insert(QStringLiteral("isBookVideoPlayer"), true);
+        },
+        PageSource::demoServer);
+    addPage(
+        registry, QStringLiteral("video-page-media-server.png"),
+        QStringLiteral("The video page with a media-server page"),
+        [](TourScene &scene) {
+            QVariantMap material = videoMaterial(QStringLiteral("mediaserver"), false, false);
+            material.insert(QStringLiteral("url"),
+                            onApiHost(QStringLiteral("/web/pages/viewers-media-server.html")));
+            scene.properties.insert(QStringLiteral("material"), material);
+        },
+        PageSource::demoServer);
     addPage(registry, QStringLiteral("video-page-cannot-play.png"),
             QStringLiteral("The video page of a video service's video without a link"), [](TourScene &scene) {
                 QVariantMap material = videoMaterial(QStringLiteral("vimeo"), false, true);

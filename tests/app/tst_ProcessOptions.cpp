@@ -15,26 +15,32 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("loopbackStandIn");
 
-        QTest::newRow("nothing") << QStringList{} << QStringList{} << QString() << -1;
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << QString() << -1 << false;
         QTest::newRow("options") << QStringList{"--host", "localhost", "--port", "8443"} << QStringList{}
-                                 << "localhost" << 8443;
+                                 << "localhost" << 8443 << false;
         QTest::newRow("environment") << QStringList{}
                                      << QStringList{"VELMORA_HOST=127.0.0.1", "VELMORA_PORT=9000"}
-                                     << "127.0.0.1" << 9000;
+                                     << "127.0.0.1" << 9000 << false;
         QTest::newRow("option wins over environment")
-            << QStringList{"--port", "7000"} << QStringList{"VELMORA_PORT=9000"} << QString() << 7000;
-        // Renderings never reach the production host: without a host they talk to loopback.
+            << QStringList{"--port", "7000"} << QStringList{"VELMORA_PORT=9000"} << QString() << 7000
+            << false;
+        // Renderings never reach the production host: without a host they talk to loopback, where no
+        // demo server is taken to run.
         QTest::newRow("tour without host")
-            << QStringList{"--tour", "/tmp/t"} << QStringList{} << "127.0.0.1" << -1;
+            << QStringList{"--tour", "/tmp/t"} << QStringList{} << "127.0.0.1" << -1 << true;
         QTest::newRow("gallery without host")
-            << QStringList{"--gallery", "/tmp/g"} << QStringList{} << "127.0.0.1" << -1;
+            << QStringList{"--gallery", "/tmp/g"} << QStringList{} << "127.0.0.1" << -1 << true;
         QTest::newRow("screenshot without host")
-            << QStringList{"--screenshot", "/tmp/s.png"} << QStringList{} << "127.0.0.1" << -1;
-        QTest::newRow("tour with host")
-            << QStringList{"--tour", "/tmp/t", "--host", "localhost"} << QStringList{} << "localhost" << -1;
+            << QStringList{"--screenshot", "/tmp/s.png"} << QStringList{} << "127.0.0.1" << -1 << true;
+        QTest::newRow("tour with host") << QStringList{"--tour", "/tmp/t", "--host", "localhost"}
+                                        << QStringList{} << "localhost" << -1 << false;
+        QTest::newRow("tour with loopback host and port")
+            << QStringList{"--tour", "/tmp/t", "--host", "127.0.0.1", "--port", "8443"} << QStringList{}
+            << "127.0.0.1" << 8443 << false;
         QTest::newRow("gallery with host from environment")
-            << QStringList{"--gallery", "/tmp/g"} << QStringList{"VELMORA_HOST=::1"} << "::1" << -1;
+            << QStringList{"--gallery", "/tmp/g"} << QStringList{"VELMORA_HOST=::1"} << "::1" << -1 << false;
     }
 
     void parsesOptionsAndEnvironment()
@@ -43,6 +49,7 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(QString, host);
         QFETCH(int, port);
+        QFETCH(bool, loopbackStandIn);
 
         QProcessEnvironment env;
         for (const QString &pair : environment)
@@ -52,6 +59,7 @@ private slots:
         QVERIFY2(options, qPrintable(error));
         QCOMPARE(options->host.value_or(QString()), host);
         QCOMPARE(options->port.value_or(-1), port);
+        QCOMPARE(options->loopbackStandIn, loopbackStandIn);
     }
 
     void recognisesTheTour()

@@ -25,6 +25,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -254,6 +255,10 @@ private slots:
     // a malformed message changes nothing.
     void videoPageOnTheTestAdapter()
     {
+        // The video's file is held back until the page has started (below), so that the video cannot
+        // play before the test is ready for it however slowly a loaded machine runs this test.
+        QVERIFY(m_server.addFault(DemoFault::holdUntilCount(QStringLiteral("webFile"), 100)));
+        const auto releaseVideo = qScopeGuard([this] { m_server.clearFaults(); });
         const std::unique_ptr<QQuickView> view =
             show(QStringLiteral("VimeoWebView"),
                  {{QStringLiteral("videoURL"), page(QStringLiteral("/web/video/sample.ogv"))},
@@ -265,18 +270,19 @@ private slots:
         QObject *root = view->rootObject();
         QObject *web = webViewOf(*view);
         QSignalSpy maxWrites(root, SIGNAL(maxWatchTimeWritten(double)));
-        // The ten-second video stops by itself a little past five seconds, so that the furthest point
-        // stays well before the seek past it below however slowly a loaded machine runs this test. The
-        // stop is put in place by the same call that finds the page ready: every further round trip
-        // to a loaded web engine lets the video play on.
+        // Once the page has taken its arguments and asked for the video (which has no data yet), the
+        // ten-second video is made to stop by itself a little past five seconds, so that the furthest
+        // point stays well before the seek past it below; then the file goes out.
         QTRY_VERIFY_WITH_TIMEOUT(
-            inApp(web,
-                  QStringLiteral("(function () { if (!window.videoPage) return false; "
-                                 "var video = window.videoPage.adapter.video; "
-                                 "var stop = function () { if (video.currentTime > 5) video.pause(); }; "
-                                 "video.addEventListener('timeupdate', stop); stop(); return true; })()"))
-                .toBool(),
-            20000);
+            inApp(web, QStringLiteral("!!(window.videoPage && window.videoPage.progress)")).toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.heldReplies() >= 1, 20000);
+        QCOMPARE(inApp(web, QStringLiteral("(function () { var video = window.videoPage.adapter.video; "
+                                           "video.addEventListener('timeupdate', function () { "
+                                           "if (video.currentTime > 5) video.pause(); }); "
+                                           "return video.readyState; })()"))
+                     .toInt(),
+                 0);
+        QVERIFY(m_server.clearFaults());
         // The page's own world (where the video service's script runs) reaches neither the channel
         // nor the app's script.
         QCOMPARE(evaluate(web, QStringLiteral("typeof window.qt")).toString(), QStringLiteral("undefined"));
