@@ -155,6 +155,7 @@ LocalObjectStore &AppDelegate::persistentContainer()
         if (!tracker.attach(m_persistentContainer.get()) && m_persistentContainer->isOpen())
             Console::print(lcApp, QStringLiteral("The learning-time store is not available"));
         tracker.install();
+        emit storeOpened();
     }
     return *m_persistentContainer;
 }

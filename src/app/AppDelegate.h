@@ -39,6 +39,8 @@ public:
     // deleted) and a fresh store takes its place; a file whose tables a newer build made is left as it
     // is, and the store is "Test-downgrade.sqlite" beside it, kept from one start to the next.
     LocalObjectStore &persistentContainer();
+    // Whether persistentContainer() has opened the store yet.
+    bool hasOpenedStore() const { return m_persistentContainer != nullptr; }
 
     // What the opening of the store had to do that the learner is to hear of.
     enum class StoreRecovery { none, damagedFileSetAside, newerFileLeft };
@@ -48,6 +50,10 @@ public:
     static QString downgradeFilePath(const QString &storePath);
     // Commits the store's pending changes, if any.
     bool saveContext();
+
+signals:
+    // The store has just opened; takeStoreRecovery() says what its opening had to do.
+    void storeOpened();
 
 private:
     QString m_objectStorePath;

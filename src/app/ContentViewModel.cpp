@@ -66,11 +66,26 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     if (secrets.isMemoryOnly())
         showSecretsNoticeOnce();
 
-    // The store opened before the root: what it had to do is told by the first root only.
+    // The object store opens before the signed-in host: at start when the learner is signed in, else
+    // once they sign in. What its opening had to do is told once, by the root shown then.
     if (AppDelegate *delegate = AppDelegate::shared()) {
-        m_storeRecovery = int(delegate->takeStoreRecovery());
-        m_storeNoticeShown = m_storeRecovery != int(AppDelegate::StoreRecovery::none);
+        if (delegate->hasOpenedStore())
+            takeStoreRecovery(*delegate);
+        else
+            connect(
+                delegate, &AppDelegate::storeOpened, this, [this, delegate] { takeStoreRecovery(*delegate); },
+                Qt::SingleShotConnection);
     }
+}
+
+void ContentViewModel::takeStoreRecovery(AppDelegate &delegate)
+{
+    m_storeRecovery = int(delegate.takeStoreRecovery());
+    const bool shown = m_storeRecovery != int(AppDelegate::StoreRecovery::none);
+    if (shown == m_storeNoticeShown)
+        return;
+    m_storeNoticeShown = shown;
+    emit storeNoticeShownChanged();
 }
 
 ContentViewModel::~ContentViewModel() = default;
@@ -120,6 +135,10 @@ void ContentViewModel::updateContent()
         m_signedInHost = nullptr;
     }
     if (next == Content::SignedIn) {
+        // The signed-in side keeps answers and learning time in the object store; the sign-in screens
+        // need none of it (SQLite and Qt Sql, about 2 MiB), so a start signed out opens it only here.
+        if (AppDelegate *delegate = AppDelegate::shared())
+            delegate->persistentContainer();
         ProtectionSettings::forgetIfAccountChanged(AppState::shared());
         const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
                                     ? QGuiApplication::primaryScreen()

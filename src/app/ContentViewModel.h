@@ -20,6 +20,8 @@
 #include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
 
+class AppDelegate;
+
 // One root of the window: the view models that live as long as the root (a rebuild makes a new
 // set; the process-wide singletons stay), the 2.0 s splash, the choice between the signed-out screens
 // and the signed-in host, the session alert with its texts, the notice that the session will not
@@ -57,7 +59,7 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(bool secretsNoticeShown READ secretsNoticeShown NOTIFY secretsNoticeShownChanged)
     Q_PROPERTY(QString secretsNoticeText READ secretsNoticeText CONSTANT)
     Q_PROPERTY(bool storeNoticeShown READ storeNoticeShown NOTIFY storeNoticeShownChanged)
-    Q_PROPERTY(QString storeNoticeText READ storeNoticeText CONSTANT)
+    Q_PROPERTY(QString storeNoticeText READ storeNoticeText NOTIFY storeNoticeShownChanged)
 
 public:
     enum class Content { Splash, SignedOut, SignedIn };
@@ -129,6 +131,7 @@ private:
     void updateContent();
     void restoreLanguage(bool signedIn);
     void showSecretsNoticeOnce();
+    void takeStoreRecovery(AppDelegate &delegate);
 
     UniversalLinkNavigation *m_linkNavigation = nullptr;
     ShareExtensionResponse *m_shareResponse = nullptr;

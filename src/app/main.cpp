@@ -234,7 +234,8 @@ int main(int argc, char *argv[])
     // The rest of the start-up, in this order, once the splash is on screen: the secrets are in memory
     // before the root decides between the sign-in screens and the signed-in host (without a secret
     // service the store turns memory-only and the root tells the learner); the delegate's launch; the
-    // object store; the intake; then the root, whose splash lasts while the screens it leads to load.
+    // intake; then the root, whose splash lasts while the screens it leads to load; then, signed in,
+    // the object store.
     const auto launch = [&] {
         appDelegate = std::make_unique<AppDelegate>();
         AppDelegate::setShared(appDelegate.get());
@@ -247,9 +248,6 @@ int main(int argc, char *argv[])
         // The window may have become active before the delegate was there to hear it.
         if (QGuiApplication::applicationState() == Qt::ApplicationActive)
             appDelegate->applicationDidBecomeActive();
-        // The object store opens once at start; its owners create their tables as they join.
-        appDelegate->persistentContainer();
-
         intake = std::make_unique<AppIntake>();
         // Joined before the intake starts, so a partner URL on the command line already reaches the list.
         partnerHandOver = std::make_unique<PartnerHandOver>(*intake, KeychainViewModel::sharedInstance());
@@ -262,6 +260,10 @@ int main(int argc, char *argv[])
             return;
         }
         RootRebuilder::setShared(&scene);
+        // The object store opens once, before the signed-in host: now when the learner is signed in,
+        // else when they sign in (the root opens it then); its owners create their tables as they join.
+        if (scene.root()->authViewModel() && scene.root()->authViewModel()->isUserLoggedIn())
+            appDelegate->persistentContainer();
         recordFirstScreen(window, scene.root());
     };
     afterFirstFrame(window, [&fontWarmUp, launch] {

@@ -1,5 +1,6 @@
 #include "base/KeychainSecureStore.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QThread>
@@ -30,6 +31,14 @@ void KeychainSecureStore::load()
         finishLoading();
         return;
     }
+    // Without a session bus no secret service can answer: the store turns memory-only at once rather
+    // than load the secret service's client (libsecret with GIO, their worker threads, about 3 MiB
+    // before the first screen) only to hear that it cannot connect.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (namesNoReachableBus(bus)) {
+        becomeMemoryOnly(QStringLiteral("no session bus at %1").arg(QString::fromLocal8Bit(bus)));
+        return;
+    }
     for (const QString &account : ownAccounts()) {
         ++m_pendingLoadReads;
         Operation read;
@@ -40,6 +49,33 @@ void KeychainSecureStore::load()
         read.loading = true;
         enqueue(std::move(read));
     }
+}
+
+bool KeychainSecureStore::namesNoReachableBus(const QByteArray &address)
+{
+    // Addresses are tried in turn, separated by ';'; each is "transport:key=value,..." with values
+    // percent-escaped. Only a Unix socket path is checked; any other transport may reach a bus.
+    bool anyAddress = false;
+    for (const QByteArray &entry : address.split(';')) {
+        if (entry.trimmed().isEmpty())
+            continue;
+        anyAddress = true;
+        const qsizetype colon = entry.indexOf(':');
+        if (colon < 0 || entry.left(colon) != "unix")
+            return false;
+        QByteArray path;
+        for (const QByteArray &pair : entry.mid(colon + 1).split(',')) {
+            const qsizetype equals = pair.indexOf('=');
+            const QByteArray key = pair.left(equals);
+            if (key == "path")
+                path = QByteArray::fromPercentEncoding(pair.mid(equals + 1));
+            else if (key != "guid")
+                return false;
+        }
+        if (path.isEmpty() || QFileInfo::exists(QString::fromLocal8Bit(path)))
+            return false;
+    }
+    return anyAddress;
 }
 
 std::optional<QString> KeychainSecureStore::value(const QString &account) const

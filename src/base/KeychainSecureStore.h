@@ -35,6 +35,11 @@ public:
                    ItemCompletion completion) override;
     void removeItem(const QString &service, const QString &account, ItemCompletion completion) override;
 
+    // True when the session bus address (DBUS_SESSION_BUS_ADDRESS's form) names only Unix sockets that
+    // do not exist, so that no secret service can answer; false when some address may reach a bus,
+    // and for an empty address (the bus library then looks in places of its own).
+    static bool namesNoReachableBus(const QByteArray &address);
+
 private:
     struct Operation {
         enum class Kind { read, write, remove };

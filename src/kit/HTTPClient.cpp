@@ -196,7 +196,7 @@ private:
                                         QNetworkRequest::AlwaysCache);
             break;
         }
-        QNetworkAccessManager &manager = m_client->m_manager;
+        QNetworkAccessManager &manager = m_client->networkAccessManager();
         QNetworkReply *reply = nullptr;
         const QByteArray method = request.method().toLatin1();
         const bool hasBody = request.httpBody && !request.httpBody->isEmpty();
@@ -342,12 +342,18 @@ HTTPClient &HTTPClient::shared()
     return *client;
 }
 
-HTTPClient::HTTPClient(QObject *parent) : QObject(parent)
+HTTPClient::HTTPClient(QObject *parent) : QObject(parent) {}
+
+QNetworkAccessManager &HTTPClient::networkAccessManager()
 {
-    m_manager.setAutoDeleteReplies(false);
-    // Credentials never follow a redirect to another host.
-    m_manager.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    m_manager.setTransferTimeout(defaultTransferTimeoutMs);
+    if (!m_manager) {
+        m_manager = std::make_unique<NetworkAccessManager>();
+        m_manager->setAutoDeleteReplies(false);
+        // Credentials never follow a redirect to another host.
+        m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        m_manager->setTransferTimeout(defaultTransferTimeoutMs);
+    }
+    return *m_manager;
 }
 
 void HTTPClient::send(const URLRequest &request, const Options &options,

@@ -55,7 +55,9 @@ public:
     void send(const URLRequest &request, const Options &options,
               std::function<void(const Delivery &)> completion);
 
-    QNetworkAccessManager &networkAccessManager() { return m_manager; }
+    // Made on first use: a start that sends nothing (the sign-in screen waits for the learner) does
+    // not load the network stack for it.
+    QNetworkAccessManager &networkAccessManager();
     // Header fields every request gets unless it carries them itself. Empty by default: the network
     // stack negotiates compression itself, and no other field belongs on every request.
     URLSessionConfiguration configuration;
@@ -74,5 +76,5 @@ private:
     class Task;
     friend class Task;
 
-    NetworkAccessManager m_manager;
+    std::unique_ptr<NetworkAccessManager> m_manager;
 };

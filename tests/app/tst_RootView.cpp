@@ -575,6 +575,48 @@ private slots:
         }
     }
 
+    // The sign-in screens need nothing of the object store: a start signed out opens it only when the
+    // learner signs in, and what its opening had to do is told then, by the root on screen.
+    void aStartSignedOutOpensTheStoreAtSignIn()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Test.sqlite"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        DatabaseHandler answers;
+        SharedOverride<DatabaseHandler> sharedAnswers(answers);
+        TimeTrackerManager tracker;
+        SharedOverride<TimeTrackerManager> sharedTracker(tracker);
+        AppDelegate delegate(path);
+        AppDelegate::setShared(&delegate);
+        QVERIFY(connectScene());
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        QVERIFY(shown(QStringLiteral("loginView")));
+        QVERIFY(!delegate.hasOpenedStore());
+        QVERIFY(!answers.store());
+        QVERIFY(!root().storeNoticeShown());
+        QVERIFY(!shown(QStringLiteral("storeNotice")));
+
+        QSignalSpy noticeChanged(&root(), &ContentViewModel::storeNoticeShownChanged);
+        root().authViewModel()->setIsUserLoggedIn(true);
+        QCOMPARE(root().content(), ContentViewModel::Content::SignedIn);
+        QVERIFY(delegate.hasOpenedStore());
+        QCOMPARE(answers.store(), &delegate.persistentContainer());
+        QCOMPARE(tracker.store(), &delegate.persistentContainer());
+        QCOMPARE(noticeChanged.count(), 1);
+        QVERIFY(root().storeNoticeShown());
+        QTRY_VERIFY(shown(QStringLiteral("storeNotice")));
+        QCOMPARE(text(QStringLiteral("storeNoticeText")), qtTrId("storeSetAsideNotice"));
+        // Once: a rebuilt root says nothing more.
+        m_scene->setContentViewAsRoot();
+        QVERIFY(!root().storeNoticeShown());
+        m_scene.reset();
+        AppDelegate::setShared(nullptr);
+    }
+
     void aSecureStoreThatWorksNeedsNoNotice()
     {
         QVERIFY(connectScene());

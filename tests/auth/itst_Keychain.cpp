@@ -39,6 +39,15 @@ SecureStore::ItemResult readBack(SecureStore &store, const QString &account)
     });
 }
 
+// Whether a library whose file name starts with the stem is mapped into this process.
+bool libraryLoaded(const QByteArray &stem)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("/" + stem);
+}
+
 User sampleUser()
 {
     User user;
@@ -57,6 +66,8 @@ class itst_Keychain : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The bus addresses' sockets, for the whole run (a data table is made before init()).
+    QTemporaryDir m_busFolder;
 
 private slots:
     void init()
@@ -67,6 +78,31 @@ private slots:
     }
 
     void cleanup() { SecureStore::setShared(nullptr); }
+
+    // The start reads the secrets before the first screen: with no session bus to reach, the store
+    // turns memory-only without loading the secret service's client for nothing. First of the tests,
+    // since a shared-item operation loads that client for the rest of the process.
+    void withoutASessionBusTheSecretClientIsNotLoaded()
+    {
+        if (withKeyring())
+            QSKIP("needs a desktop without a session bus");
+        if (libraryLoaded("libsecret-1"))
+            QSKIP("an earlier test of this process loaded the secret service's client");
+        const QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.filePath("no-bus").toLocal8Bit());
+        KeychainSecureStore store;
+        QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
+        store.load();
+        QVERIFY(store.waitForLoaded(30000));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+        QCOMPARE(notPersisted.count(), 1);
+        QVERIFY(store.isMemoryOnly());
+        store.setValue("token", "t");
+        QCOMPARE(store.value("token"), QStringLiteral("t"));
+        QVERIFY(!libraryLoaded("libsecret-1"));
+    }
 
     void tokenSurvivesARestartAndCanBeDeleted()
     {
@@ -230,6 +266,35 @@ private slots:
         QVERIFY(restarted.waitForLoaded(30000));
         QCOMPARE(notPersisted.count(), 1);
         QCOMPARE(restarted.value("token"), std::nullopt);
+    }
+
+    void busAddressesThatReachNoBus_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("noBus");
+        QVERIFY(m_busFolder.isValid());
+        const QByteArray missing = QByteArray("unix:path=") + m_busFolder.filePath("missing").toLocal8Bit();
+        QFile socket(m_busFolder.filePath("bus socket"));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+        const QByteArray present =
+            QByteArray("unix:path=") + m_busFolder.filePath("bus%20socket").toLocal8Bit();
+        QTest::newRow("a missing socket") << missing << true;
+        QTest::newRow("a missing socket with its guid") << missing + ",guid=0123abcd" << true;
+        QTest::newRow("two missing sockets") << missing + ";" + missing + "-2" << true;
+        QTest::newRow("a socket that exists, escaped") << present << false;
+        QTest::newRow("a missing socket, then one that exists") << missing + ";" + present << false;
+        QTest::newRow("no address: the bus library looks itself") << QByteArray() << false;
+        QTest::newRow("an abstract socket") << QByteArray("unix:abstract=/tmp/dbus-x") << false;
+        QTest::newRow("a socket folder") << QByteArray("unix:dir=/tmp") << false;
+        QTest::newRow("tcp") << QByteArray("tcp:host=localhost,port=4000") << false;
+        QTest::newRow("autolaunch") << QByteArray("autolaunch:") << false;
+    }
+
+    void busAddressesThatReachNoBus()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, noBus);
+        QCOMPARE(KeychainSecureStore::namesNoReachableBus(address), noBus);
     }
 };
 
