@@ -443,10 +443,15 @@ bool takeStep(Stage &stage, const TourStep &step, const QString &path, QString *
     // A web page's frames come from its renderer process a little after the page says it is done; a
     // screen with a web view is taken once something shows, up to the settling limit.
     if (TourRegistry::isBlank(picture) && hasWebView(stage.window()->contentItem())) {
+        // A grab that shows something is kept: the wait may look again before it returns, and a grab
+        // taken between two of the page's frames can come back blank.
         waitUntil(
             [&] {
-                picture = stage.window()->grabWindow();
-                return !TourRegistry::isBlank(picture);
+                const QImage grabbed = stage.window()->grabWindow();
+                if (TourRegistry::isBlank(grabbed))
+                    return false;
+                picture = grabbed;
+                return true;
             },
             settleLimitMs, stage.window());
     }
