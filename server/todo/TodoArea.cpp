@@ -359,9 +359,9 @@ void TodoArea::addRoutes(Router &router)
                 [this](const ServerRequest &request) { return knowledgeAreas(request); }});
     router.add({QStringLiteral("todoFilterSearch"), "GET", Router::mobile(QStringLiteral("/todo/masters/list")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return assigners(request); }});
-    router.add({QStringLiteral("todoAdd"), "POST", Router::mobile(QStringLiteral("/todo")), Router::Access::signedIn,
+    router.add({QStringLiteral("todoAddActicity"), "POST", Router::mobile(QStringLiteral("/todo")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return addTodo(request); }});
-    router.add({QStringLiteral("todoEdit"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}")),
+    router.add({QStringLiteral("editTodoActivity"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return editTodo(request); }});
     router.add({QStringLiteral("reopenActivity"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}/reopen")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return reopenTodo(request); }});
