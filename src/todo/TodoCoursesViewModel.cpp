@@ -139,12 +139,14 @@ void TodoCoursesViewModel::getCourses()
                 return;
             }
             Console::print(lcTodo, QStringLiteral("Course picker failed: %1").arg(status.value_or(0)));
-            if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
+            std::optional<ViewState<QList<TodoCourses>>> state = stateForFailure<QList<TodoCourses>>(
+                result.error(), status, localized(QStringLiteral("noCoursesFound")));
+            if (!state) {
                 forcedSignOut(status);
                 return;
             }
             self->setLoadedForProfile(false);
-            self->setViewState(ViewState<QList<TodoCourses>>::failure(result.error()));
+            self->setViewState(std::move(*state));
         });
 }
 
