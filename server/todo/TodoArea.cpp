@@ -738,8 +738,8 @@ ServerReply TodoArea::addTodo(const ServerRequest &request)
     if (!m_database.run(text("INSERT INTO todos (id, user_id, type, title, description, due_date, priority,"
                              " is_mandatory, is_deadline_mandatory, fields, details)"
                              " VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-                        {id, *request.userId, type, title,
-                         fields.value(QLatin1String("description")).toVariant().toString(),
+                        {id, *request.userId, type, title.isNull() ? text("") : title,
+                         text("") + fields.value(QLatin1String("description")).toVariant().toString(),
                          *dueDayOf(fields.value(QLatin1String("due_date"))), priority, mandatory,
                          compact(kindFields), compact(details)}) ||
         !m_database.run(text("INSERT INTO todo_assigners (todo_id, user_id, position) VALUES (?, ?, 0)"),
@@ -773,9 +773,9 @@ ServerReply TodoArea::editTodo(const ServerRequest &request)
         m_database.scalar(text("SELECT description FROM todos WHERE id = ?"), {*id}).toString();
     QVariant priority = m_database.scalar(text("SELECT priority FROM todos WHERE id = ?"), {*id});
     if (type == activityKind) {
-        title = fields.value(QLatin1String("title")).toVariant().toString();
+        title = text("") + fields.value(QLatin1String("title")).toVariant().toString();
         if (fields.contains(QLatin1String("description")))
-            description = fields.value(QLatin1String("description")).toVariant().toString();
+            description = text("") + fields.value(QLatin1String("description")).toVariant().toString();
         if (fields.contains(QLatin1String("priority")))
             priority = *numberOf(fields.value(QLatin1String("priority")));
         // Without "related_ka" the to-do keeps no areas, as the platform does.

@@ -31,6 +31,15 @@ TodoAddActivityQuery activityQuery(const QString &type, const QString &title, co
 
 } // namespace
 
+QString todoRequestFailureText(const ServiceError &error)
+{
+    if (!error.serverMessage().isEmpty())
+        return error.serverMessage();
+    if (!error.message().isEmpty())
+        return error.message();
+    return localized(QStringLiteral("somethingWentWrong"));
+}
+
 TodoAddActivityViewmodel::TodoAddActivityViewmodel(QObject *parent) : QObject(parent) {}
 
 void TodoAddActivityViewmodel::setActivityReopened(bool value)
@@ -56,8 +65,7 @@ bool TodoAddActivityViewmodel::failed(const ServiceError &error, std::optional<i
         forcedSignOut(status);
         return false;
     }
-    const QString message = error.message();
-    emit requestFailed(message.isEmpty() ? localized(QStringLiteral("somethingWentWrong")) : message);
+    emit requestFailed(todoRequestFailureText(error));
     return true;
 }
 

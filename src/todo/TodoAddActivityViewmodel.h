@@ -13,6 +13,10 @@
 #include <functional>
 #include <optional>
 
+// The text a form shows for a refused add, edit or reopen: the server's reason, else the failure's
+// own message, else "somethingWentWrong".
+QString todoRequestFailureText(const ServiceError &error);
+
 // Sends activity to-dos: a new one, the edited fields of one, and the reopening of a completed one
 // (also of a learning-path item). The root makes one that every screen shares.
 //

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "todo/TodoAddActivityViewmodel.h"
 #include "todo/TodoAddCourseQuery.h"
 
 #include <QPointer>
@@ -59,8 +60,7 @@ void TodoAddCourseViewModel::failed(const ServiceError &error, std::optional<int
         return;
     }
     setViewState(ViewState<bool>::failure(error));
-    const QString message = error.message();
-    emit requestFailed(message.isEmpty() ? localized(QStringLiteral("somethingWentWrong")) : message);
+    emit requestFailed(todoRequestFailureText(error));
 }
 
 void TodoAddCourseViewModel::addTodoCourse(qint64 id, const QString &dueDate, bool deadLine)

@@ -154,7 +154,11 @@ class tst_TodoForms : public QObject {
         ManualClock clock;
         TodoAddCourseViewModel course(nullptr, &clock);
         TodoCoursesViewModel courses;
-        connect(&activity, &TodoAddActivityViewmodel::requestFailed, this, [&] { ++outcome.failures; });
+        // A reopen answers through its completion, with requestFailed beside a false.
+        int reopenRefusals = 0;
+        const bool reopening = operation == Operation::reopen || operation == Operation::reopenPathItem;
+        connect(&activity, &TodoAddActivityViewmodel::requestFailed, this,
+                [&] { ++(reopening ? reopenRefusals : outcome.failures); });
         connect(&course, &TodoAddCourseViewModel::requestFailed, this, [&] { ++outcome.failures; });
         const auto reopened = [&](bool done) { ++(done ? outcome.successes : outcome.failures); };
         const auto settled = [&] {
@@ -209,6 +213,8 @@ class tst_TodoForms : public QObject {
             break;
         }
         outcome.loading = !QTest::qWaitFor(settled, replyTimeoutMs);
+        if (reopening && reopenRefusals != outcome.failures)
+            outcome.failures = -1;
         // A late second answer would show here.
         QTest::qWait(0);
         return outcome;
@@ -348,13 +354,15 @@ private slots:
             QCOMPARE(formValues(source, QStringLiteral("due_date")), QStringList{edit ? QString() : inDays(2)});
             QCOMPARE(formValues(source, QStringLiteral("is_proof_of_completion_required")),
                      QStringList{proof ? QStringLiteral("1") : QStringLiteral("0")});
-            QCOMPARE(hasKey(source, QStringLiteral("related_ka[]")), relatedKa.has_value());
-            QStringList ids;
-            for (qint64 id : relatedKa.value_or(QList<qint64>()))
-                ids.append(QString::number(id));
-            QCOMPARE(formValues(source, QStringLiteral("related_ka[]")), ids);
             QVERIFY(!source.contains(QLatin1String("null")));
         }
+        // The body lists the areas one item each; without areas neither names them.
+        QStringList ids;
+        for (qint64 id : relatedKa.value_or(QList<qint64>()))
+            ids.append(QString::number(id));
+        QCOMPARE(formValues(request.body, QStringLiteral("related_ka[]")), ids);
+        QCOMPARE(hasKey(request.query, QStringLiteral("related_ka")), relatedKa.has_value());
+        QCOMPARE(hasKey(request.body, QStringLiteral("related_ka[]")), relatedKa.has_value());
     }
 
     void addedToDosShowInTheLists()
@@ -506,11 +514,12 @@ private slots:
         QCOMPARE(failed.constFirst().constFirst().toString(), QStringLiteral("The title field is required."));
         QVERIFY(!activity.isLoading());
 
-        QVERIFY(m_server.addFault(once(DemoFault::droppedConnection(QStringLiteral("todoAddActicity")))));
+        QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("todoAddActicity"))));
         activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Lost once"), QString(), false,
                              0, QString());
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, replyTimeoutMs);
         QVERIFY(!failed.at(1).constFirst().toString().isEmpty());
+        QVERIFY(m_server.clearFaults());
         activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Lost once"), QString(), false,
                              0, QString());
         QTRY_COMPARE_WITH_TIMEOUT(toast.size(), 1, replyTimeoutMs);
@@ -606,6 +615,19 @@ private slots:
         QVERIFY(tags.checkDuplicates(QStringLiteral("  Customer  care  ")));
     }
 
+    void theFormsTextsStayOutOfTheLog()
+    {
+        QStringList lines;
+        Console::setSink([&](const QString &line) { lines.append(line); });
+        TodoAddActivityViewmodel activity;
+        QSignalSpy toast(&activity, &TodoAddActivityViewmodel::addActivityToast);
+        activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Private title"),
+                             QStringLiteral("Private notes"), false, 0, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(toast.size(), 1, replyTimeoutMs);
+        Console::setSink([](const QString &) {});
+        QVERIFY(lines.filter(QStringLiteral("Private")).isEmpty());
+    }
+
     void aReplyReachingAGoneViewModelChangesNothing()
     {
         QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("todoAddActicity"), 401)));
@@ -615,11 +637,12 @@ private slots:
             activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Gone"), QString(), false, 0,
                                  QString());
         }
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_server.requests(), QStringLiteral("todoAddActicity")).size(), 1,
-                                  replyTimeoutMs);
-        // A later request of the same kind comes back after the first one's reply.
+        // The refusal survives the refresh: the request goes out again, and is refused again.
+        QTRY_VERIFY_WITH_TIMEOUT(requestsOf(m_server.requests(), QStringLiteral("todoAddActicity")).size() >= 2,
+                                 replyTimeoutMs);
+        // A request sent after the last refusal arrived, answered later than it.
         TodoKnowledgeAreaTagViewModal tags;
-        QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("todoKnowledgeAreaTags"), 400)));
+        QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("todoKnowledgeAreaTags"), 600)));
         tags.getTodoKnowledgeAreaTags();
         QTRY_VERIFY_WITH_TIMEOUT(!tags.isLoading(), replyTimeoutMs);
         QVERIFY(!signedOut());
