@@ -37,12 +37,13 @@ const QByteArray &courseBytes()
     static const QByteArray bytes = [] {
         QJsonArray courses;
         for (int id = 1; id <= 1000; ++id) {
-            QJsonObject course{{"id", id},
-                               {"name", QStringLiteral("Course number %1, step by step").arg(id)},
-                               {"image", QStringLiteral("/storage/course-images/%1.png").arg(id)},
-                               {"access_right", "open"},
-                               {"image_url", QStringLiteral("https://demo.example/storage/%1.png").arg(id)},
-                               {"image_url_small", QStringLiteral("https://demo.example/storage/%1-s.png").arg(id)}};
+            QJsonObject course{
+                {"id", id},
+                {"name", QStringLiteral("Course number %1, step by step").arg(id)},
+                {"image", QStringLiteral("/storage/course-images/%1.png").arg(id)},
+                {"access_right", "open"},
+                {"image_url", QStringLiteral("https://demo.example/storage/%1.png").arg(id)},
+                {"image_url_small", QStringLiteral("https://demo.example/storage/%1-s.png").arg(id)}};
             // Available, not available and unmarked, as the picker sees them.
             if (id % 3 != 2)
                 course.insert("is_available", id % 3 == 0);
@@ -75,10 +76,22 @@ void parse(benchmark::State &state, const QByteArray &bytes)
     }
 }
 
-void BM_ParseAssigners(benchmark::State &state) { parse(state, assignerBytes()); }
-void BM_DecodeAssigners(benchmark::State &state) { decode<FilterSearch>(state, assignerBytes()); }
-void BM_ParseCourses(benchmark::State &state) { parse(state, courseBytes()); }
-void BM_DecodeCourses(benchmark::State &state) { decode<QList<TodoCourses>>(state, courseBytes()); }
+void BM_ParseAssigners(benchmark::State &state)
+{
+    parse(state, assignerBytes());
+}
+void BM_DecodeAssigners(benchmark::State &state)
+{
+    decode<FilterSearch>(state, assignerBytes());
+}
+void BM_ParseCourses(benchmark::State &state)
+{
+    parse(state, courseBytes());
+}
+void BM_DecodeCourses(benchmark::State &state)
+{
+    decode<QList<TodoCourses>>(state, courseBytes());
+}
 
 void checkAgainst(benchmark::State &state, int offered)
 {
@@ -93,8 +106,14 @@ void checkAgainst(benchmark::State &state, int offered)
         benchmark::DoNotOptimize(tags.checkDuplicates(typed));
 }
 
-void BM_CheckDuplicates50(benchmark::State &state) { checkAgainst(state, 50); }
-void BM_CheckDuplicates5000(benchmark::State &state) { checkAgainst(state, 5000); }
+void BM_CheckDuplicates50(benchmark::State &state)
+{
+    checkAgainst(state, 50);
+}
+void BM_CheckDuplicates5000(benchmark::State &state)
+{
+    checkAgainst(state, 5000);
+}
 
 } // namespace
 

@@ -146,7 +146,6 @@ bool readFilters(const ServerRequest &request, ListFilter *filter, QString *erro
     return true;
 }
 
-
 const QString activityKind = QStringLiteral("todo_learning_activity");
 const QString courseKind = QStringLiteral("todo_course");
 
@@ -260,8 +259,8 @@ bool TodoArea::seed(Database &database, const QJsonObject &seed, QString *error)
     if (seed.contains(QLatin1String("open_todo_limit")))
         m_openTodoLimit = seed.value(QLatin1String("open_todo_limit")).toInteger();
     for (const QJsonValue &value : seed.value(QLatin1String("picker_without_availability")).toArray())
-        if (!database.run(text("INSERT INTO todo_picker_unmarked (course_id) VALUES (?)"), {value.toInteger()},
-                          error))
+        if (!database.run(text("INSERT INTO todo_picker_unmarked (course_id) VALUES (?)"),
+                          {value.toInteger()}, error))
             return false;
     for (const QJsonValue &value : seed.value(QLatin1String("knowledge_areas")).toArray()) {
         const QJsonObject area = value.toObject();
@@ -357,16 +356,20 @@ void TodoArea::addRoutes(Router &router)
     router.add({QStringLiteral("todoKnowledgeAreaTags"), "GET",
                 Router::mobile(QStringLiteral("/user/knowledge-area-listing")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return knowledgeAreas(request); }});
-    router.add({QStringLiteral("todoFilterSearch"), "GET", Router::mobile(QStringLiteral("/todo/masters/list")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return assigners(request); }});
-    router.add({QStringLiteral("todoAddActicity"), "POST", Router::mobile(QStringLiteral("/todo")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return addTodo(request); }});
+    router.add({QStringLiteral("todoFilterSearch"), "GET",
+                Router::mobile(QStringLiteral("/todo/masters/list")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return assigners(request); }});
+    router.add({QStringLiteral("todoAddActicity"), "POST", Router::mobile(QStringLiteral("/todo")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return addTodo(request); }});
     router.add({QStringLiteral("editTodoActivity"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return editTodo(request); }});
-    router.add({QStringLiteral("reopenActivity"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}/reopen")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return reopenTodo(request); }});
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return editTodo(request); }});
+    router.add({QStringLiteral("reopenActivity"), "PATCH",
+                Router::mobile(QStringLiteral("/todo/{id}/reopen")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return reopenTodo(request); }});
     router.add({QStringLiteral("reopenLearningpathActivity"), "PATCH",
-                Router::mobile(QStringLiteral("/mentee/learning-path-item/{id}/reopen")), Router::Access::signedIn,
+                Router::mobile(QStringLiteral("/mentee/learning-path-item/{id}/reopen")),
+                Router::Access::signedIn,
                 [this](const ServerRequest &request) { return reopenItem(request); }});
     router.add({QStringLiteral("getTodoCourses"), "GET",
                 Router::mobile(QStringLiteral("/mytodo-course-list")), Router::Access::signedIn,
@@ -658,8 +661,8 @@ ServerReply TodoArea::assigners(const ServerRequest &request) const
     while (rows && rows->next()) {
         const qint64 id = rows->value(0).toLongLong();
         found.append(QJsonObject{{QStringLiteral("id"), id},
-                                 {QStringLiteral("name"), id == *request.userId ? QStringLiteral("Self")
-                                                                                : rows->value(1).toString()},
+                                 {QStringLiteral("name"),
+                                  id == *request.userId ? QStringLiteral("Self") : rows->value(1).toString()},
                                  {QStringLiteral("email"), rows->value(2).toString()}});
     }
     return Envelope::ok(QJsonObject{{QStringLiteral("assigned_by"), found}});
@@ -693,10 +696,10 @@ std::optional<QString> TodoArea::refusal(const QJsonObject &fields, qint64 viewe
             return std::nullopt;
         const std::optional<qint64> course = numberOf(fields.value(QLatin1String("course_id")));
         if (!course || m_database
-                               .scalar(text("SELECT id FROM courses WHERE id = ? AND is_published = 1"
-                                            " AND is_archived = 0 AND available = 1"),
-                                       {*course})
-                               .isNull())
+                           .scalar(text("SELECT id FROM courses WHERE id = ? AND is_published = 1"
+                                        " AND is_archived = 0 AND available = 1"),
+                                   {*course})
+                           .isNull())
             return QStringLiteral("The selected course is not available.");
         return std::nullopt;
     }
@@ -721,8 +724,9 @@ ServerReply TodoArea::addTodo(const ServerRequest &request)
     if (type == activityKind) {
         kindFields.insert(QStringLiteral("learning_activity_id"), id);
         details.insert(QStringLiteral("knowledge_area"), idList(fields.value(QLatin1String("related_ka"))));
-        details.insert(QStringLiteral("is_proof_of_completion_required"),
-                       flagOf(fields.value(QLatin1String("is_proof_of_completion_required"))).value_or(false));
+        details.insert(
+            QStringLiteral("is_proof_of_completion_required"),
+            flagOf(fields.value(QLatin1String("is_proof_of_completion_required"))).value_or(false));
         details.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), true}});
         priority = numberOf(fields.value(QLatin1String("priority"))).value_or(0);
     } else {
@@ -795,18 +799,19 @@ ServerReply TodoArea::editTodo(const ServerRequest &request)
         m_database.scalar(text("SELECT is_deadline_mandatory FROM todos WHERE id = ?"), {*id}).toBool();
     if (const std::optional<bool> flag = flagOf(fields.value(QLatin1String("is_mandatory"))))
         mandatory = *flag;
-    if (!m_database.run(text("UPDATE todos SET title = ?, description = ?, due_date = ?, priority = ?,"
-                             " is_deadline_mandatory = ?, fields = ?, details = ? WHERE id = ?"),
-                        {title, description, due, priority, mandatory, compact(kindFields), compact(details),
-                         *id}))
+    if (!m_database.run(
+            text("UPDATE todos SET title = ?, description = ?, due_date = ?, priority = ?,"
+                 " is_deadline_mandatory = ?, fields = ?, details = ? WHERE id = ?"),
+            {title, description, due, priority, mandatory, compact(kindFields), compact(details), *id}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Todo updated successfully"));
 }
 
 bool TodoArea::tooManyOpen(qint64 viewer) const
 {
-    return m_database.scalar(text("SELECT COUNT(*) FROM todos WHERE user_id = ? AND completed_on IS NULL"),
-                             {viewer})
+    return m_database
+               .scalar(text("SELECT COUNT(*) FROM todos WHERE user_id = ? AND completed_on IS NULL"),
+                       {viewer})
                .toLongLong() >= m_openTodoLimit;
 }
 
@@ -881,8 +886,8 @@ ServerReply TodoArea::reopenItem(const ServerRequest &request)
     if (!sent)
         return Envelope::validation(QStringLiteral("The due date does not match the format Y-m-d."));
     if (tooManyOpen(*request.userId))
-        return Envelope::ok(reopenReply(true, item.value(QLatin1String("due_date")).toVariant(), QJsonObject(),
-                                        QStringLiteral("ERR_MANY_TODO")));
+        return Envelope::ok(reopenReply(true, item.value(QLatin1String("due_date")).toVariant(),
+                                        QJsonObject(), QStringLiteral("ERR_MANY_TODO")));
     if (!m_database.run(text("UPDATE learning_path_items SET completed_on = NULL, due_date = ? WHERE id = ?"),
                         {sent->first, *id}))
         return Envelope::failed(500, QStringLiteral("Server error"));

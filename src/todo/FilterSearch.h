@@ -27,7 +27,10 @@ struct FilterSearch {
     QList<AssignedBy> assignedBy;
 
     bool operator==(const FilterSearch &) const = default;
-    static constexpr auto jsonFields() { return std::tuple{JSONField("assignedBy", &FilterSearch::assignedBy)}; }
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("assignedBy", &FilterSearch::assignedBy)};
+    }
 };
 
 // The assigner list's reply envelope as a record of its own; every field is required.

@@ -25,7 +25,8 @@ class FilterSearchViewModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // The assigners of the last list received, as maps of id, name and email.
     Q_PROPERTY(QVariantList assignedBy READ assignedByRows NOTIFY todoFilterSearchDataChanged)
-    Q_PROPERTY(QString selectionTitle READ selectionTitle WRITE setSelectionTitle NOTIFY selectionTitleChanged)
+    Q_PROPERTY(
+        QString selectionTitle READ selectionTitle WRITE setSelectionTitle NOTIFY selectionTitleChanged)
     Q_PROPERTY(QList<qint64> selectedAssigneFromFilter READ selectedAssigneFromFilter WRITE
                    setSelectedAssigneFromFilter NOTIFY selectedAssigneFromFilterChanged)
     Q_PROPERTY(QList<qint64> selectedPriorityFromFilter READ selectedPriorityFromFilter WRITE
@@ -40,8 +41,8 @@ class FilterSearchViewModel : public QObject {
                    filterChanged)
     Q_PROPERTY(QList<qint64> todoFilterAssigne READ todoFilterAssigne WRITE setTodoFilterAssigne NOTIFY
                    filterChanged)
-    Q_PROPERTY(int selectedAssigneCount READ selectedAssigneCount WRITE setSelectedAssigneCount NOTIFY
-                   filterChanged)
+    Q_PROPERTY(
+        int selectedAssigneCount READ selectedAssigneCount WRITE setSelectedAssigneCount NOTIFY filterChanged)
     Q_PROPERTY(int selectedPriorityCount READ selectedPriorityCount WRITE setSelectedPriorityCount NOTIFY
                    filterChanged)
 

@@ -13,7 +13,8 @@ enum class PriorityLevel { High, Medium, Low };
 namespace PriorityLevels {
 
 // High, Medium, Low.
-constexpr std::array<PriorityLevel, 3> allCases{PriorityLevel::High, PriorityLevel::Medium, PriorityLevel::Low};
+constexpr std::array<PriorityLevel, 3> allCases{PriorityLevel::High, PriorityLevel::Medium,
+                                                PriorityLevel::Low};
 
 // "High", "Medium", "Low": also the catalogue keys of the titles.
 QString rawValue(PriorityLevel level);

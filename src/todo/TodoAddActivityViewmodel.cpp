@@ -154,8 +154,8 @@ void TodoAddActivityViewmodel::reopenActivity(qint64 id, const QDate &dueDate, c
     QPointer<TodoAddActivityViewmodel> self(this);
     Service::urlResult<std::optional<ActivityReopenData>>(
         route, true,
-        [self, completion = std::move(completion)](Result<std::optional<ActivityReopenData>, ServiceError> result,
-                                                   std::optional<int> status) {
+        [self, completion = std::move(completion)](
+            Result<std::optional<ActivityReopenData>, ServiceError> result, std::optional<int> status) {
             if (!self)
                 return;
             self->m_sending = false;

@@ -31,8 +31,8 @@ class TodoAddActivityViewmodel : public QObject {
 
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool activityReopened READ activityReopened WRITE setActivityReopened NOTIFY
-                   activityReopenedChanged)
+    Q_PROPERTY(
+        bool activityReopened READ activityReopened WRITE setActivityReopened NOTIFY activityReopenedChanged)
     Q_PROPERTY(bool activityHasManyTodoErrorToast READ activityHasManyTodoErrorToast WRITE
                    setActivityHasManyTodoErrorToast NOTIFY activityHasManyTodoErrorToastChanged)
     // The reopened to-do's id; 0 before the first reopen.

@@ -68,7 +68,8 @@ void TodoAddCourseViewModel::addTodoCourse(qint64 id, const QString &dueDate, bo
     if (m_sending)
         return;
     if (id <= 0) {
-        const ServiceError error = ServiceError::serverError(AnyError(), localized(QStringLiteral("somethingWentWrong")));
+        const ServiceError error =
+            ServiceError::serverError(AnyError(), localized(QStringLiteral("somethingWentWrong")));
         setViewState(ViewState<bool>::failure(error));
         emit requestFailed(error.message());
         return;
@@ -109,7 +110,8 @@ void TodoAddCourseViewModel::editCourse(qint64 id, const QString &dueDate, bool 
     if (m_sending)
         return;
     if (id <= 0) {
-        const ServiceError error = ServiceError::serverError(AnyError(), localized(QStringLiteral("somethingWentWrong")));
+        const ServiceError error =
+            ServiceError::serverError(AnyError(), localized(QStringLiteral("somethingWentWrong")));
         setViewState(ViewState<bool>::failure(error));
         emit requestFailed(error.message());
         return;

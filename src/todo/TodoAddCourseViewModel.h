@@ -27,8 +27,8 @@ class TodoAddCourseViewModel : public QObject {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
     Q_PROPERTY(bool shouldUpdate READ shouldUpdate WRITE setShouldUpdate NOTIFY shouldUpdateChanged)
-    Q_PROPERTY(bool loadedForProfile READ loadedForProfile WRITE setLoadedForProfile NOTIFY
-                   loadedForProfileChanged)
+    Q_PROPERTY(
+        bool loadedForProfile READ loadedForProfile WRITE setLoadedForProfile NOTIFY loadedForProfileChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
 
 public:

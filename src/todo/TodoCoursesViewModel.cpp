@@ -12,8 +12,15 @@
 
 namespace {
 
-enum Role { idRole = Qt::UserRole + 1, nameRole, imageRole, imageUrlRole, imageUrlSmallRole, accessRightRole,
-            isAvailableRole };
+enum Role {
+    idRole = Qt::UserRole + 1,
+    nameRole,
+    imageRole,
+    imageUrlRole,
+    imageUrlSmallRole,
+    accessRightRole,
+    isAvailableRole
+};
 
 } // namespace
 
@@ -71,7 +78,10 @@ QHash<int, QByteArray> TodoCoursesRows::roleNames() const
             {isAvailableRole, "isAvailable"}};
 }
 
-TodoCoursesViewModel::TodoCoursesViewModel(QObject *parent) : QObject(parent), m_rows(new TodoCoursesRows(this)) {}
+TodoCoursesViewModel::TodoCoursesViewModel(QObject *parent)
+    : QObject(parent), m_rows(new TodoCoursesRows(this))
+{
+}
 
 void TodoCoursesViewModel::setSearchText(const QString &value)
 {

@@ -44,7 +44,10 @@ public:
     // The edited to-do's tags: as the detail screen fills them, and as knowledgeAreaForEdit does.
     const QList<TodoKnowledgeAreaTag> &editKnowledgeData() const { return m_editKnowledgeData; }
     void setEditKnowledgeData(const QList<TodoKnowledgeAreaTag> &tags);
-    const QList<TodoKnowledgeAreaTag> &editKnowledgeDataFromHome() const { return m_editKnowledgeDataFromHome; }
+    const QList<TodoKnowledgeAreaTag> &editKnowledgeDataFromHome() const
+    {
+        return m_editKnowledgeDataFromHome;
+    }
     bool knowledgeArrayChanged() const { return m_knowledgeArrayChanged; }
     void setKnowledgeArrayChanged(bool value);
 

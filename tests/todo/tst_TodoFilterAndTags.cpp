@@ -135,7 +135,8 @@ private slots:
     void assignersAreEqualAndHashedOverAllFields()
     {
         const AssignedBy ana{1, QStringLiteral("Ana"), QStringLiteral("ana@example.com")};
-        QSet<AssignedBy> set{ana, ana, AssignedBy{1, QStringLiteral("Ana"), QStringLiteral("other@example.com")},
+        QSet<AssignedBy> set{ana, ana,
+                             AssignedBy{1, QStringLiteral("Ana"), QStringLiteral("other@example.com")},
                              AssignedBy{1, QStringLiteral("ana"), QStringLiteral("ana@example.com")},
                              AssignedBy{2, QStringLiteral("Ana"), QStringLiteral("ana@example.com")}};
         QCOMPARE(set.size(), 4);
@@ -169,13 +170,15 @@ private slots:
         QList<QString> seen;
         bool sending = false;
         connect(&filter, &FilterSearchViewModel::searchNowPass, this, [&](bool value) {
-            seen.append(QStringLiteral("first ") + (value ? QStringLiteral("true") : QStringLiteral("false")));
+            seen.append(QStringLiteral("first ") +
+                        (value ? QStringLiteral("true") : QStringLiteral("false")));
             // A list that has searched answers false from its own handler.
             if (value)
                 filter.sendSearchNowPass(false);
         });
         connect(&filter, &FilterSearchViewModel::searchNowPass, this, [&](bool value) {
-            seen.append(QStringLiteral("second ") + (value ? QStringLiteral("true") : QStringLiteral("false")));
+            seen.append(QStringLiteral("second ") +
+                        (value ? QStringLiteral("true") : QStringLiteral("false")));
             // Still inside the first send.
             QVERIFY(sending);
         });
@@ -191,13 +194,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("at the end") << "Safety$#06&" << "Safety";
-        QTest::newRow("in the middle: the last five go") << "Saf$#06&ety12" << "Saf$#06&";
-        QTest::newRow("no marker") << "Safety" << "Safety";
-        QTest::newRow("the marker alone") << "$#06&" << "";
-        QTest::newRow("a part of the marker") << "Safety$#06" << "Safety$#06";
-        QTest::newRow("Hindi") << "ग्राहक सेवा$#06&" << "ग्राहक सेवा";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("at the end") << "Safety$#06&"
+                                    << "Safety";
+        QTest::newRow("in the middle: the last five go") << "Saf$#06&ety12"
+                                                         << "Saf$#06&";
+        QTest::newRow("no marker") << "Safety"
+                                   << "Safety";
+        QTest::newRow("the marker alone") << "$#06&"
+                                          << "";
+        QTest::newRow("a part of the marker") << "Safety$#06"
+                                              << "Safety$#06";
+        QTest::newRow("Hindi") << "ग्राहक सेवा$#06&"
+                               << "ग्राहक सेवा";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void chipMarkerRule()
@@ -245,7 +255,8 @@ private slots:
         QTest::newRow("empty") << std::optional<QList<knowledgeAreaData>>(QList<knowledgeAreaData>())
                                << QList<qint64>();
         QTest::newRow("two areas") << std::optional<QList<knowledgeAreaData>>(
-                                          {kaArea(2, QStringLiteral("Listening")), kaArea(8, QStringLiteral("C++ & tools"))})
+                                          {kaArea(2, QStringLiteral("Listening")),
+                                           kaArea(8, QStringLiteral("C++ & tools"))})
                                    << QList<qint64>{2, 8};
     }
 
@@ -281,11 +292,13 @@ private slots:
         const QDateTime morning(QDate(2024, 3, 5), QTime(9, 30), Qt::UTC);
         // 12:30 UTC on the 4th is past midnight, on the 5th, thirteen hours east.
         const QDateTime noon(QDate(2024, 3, 4), QTime(12, 30), Qt::UTC);
-        QTest::newRow("UTC-10") << QByteArray("HST10") << SelectedLanguage::english << morning << "2024-03-04";
+        QTest::newRow("UTC-10") << QByteArray("HST10") << SelectedLanguage::english << morning
+                                << "2024-03-04";
         QTest::newRow("UTC+13") << QByteArray("TOT-13") << SelectedLanguage::english << noon << "2024-03-05";
-        QTest::newRow("UTC+13, Hindi") << QByteArray("TOT-13") << SelectedLanguage::hindi << noon << "2024-03-05";
-        QTest::newRow("UTC-10, Spanish") << QByteArray("HST10") << SelectedLanguage::spanish << morning
-                                         << "2024-03-04";
+        QTest::newRow("UTC+13, Hindi")
+            << QByteArray("TOT-13") << SelectedLanguage::hindi << noon << "2024-03-05";
+        QTest::newRow("UTC-10, Spanish")
+            << QByteArray("HST10") << SelectedLanguage::spanish << morning << "2024-03-04";
     }
 
     void reopenDayIsTheCalendarDay()

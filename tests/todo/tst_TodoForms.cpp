@@ -108,7 +108,8 @@ QStringList openTitles(ToDoTypes kind)
     loader.reset();
     loader.searchForFilter(QString(), QStringLiteral("incomplete"), {}, {}, false, false);
     if (!QTest::qWaitFor(
-            [&] { return !loader.isLoading() && loader.viewStateCase() != ViewStateCase::loading; }, replyTimeoutMs))
+            [&] { return !loader.isLoading() && loader.viewStateCase() != ViewStateCase::loading; },
+            replyTimeoutMs))
         return {};
     return titlesOf(loader);
 }
@@ -171,25 +172,29 @@ class tst_TodoForms : public QObject {
             filter.getTodoFilterSearch();
             break;
         case Operation::addActivity:
-            connect(&activity, &TodoAddActivityViewmodel::addActivityToast, this, [&] { ++outcome.successes; });
+            connect(&activity, &TodoAddActivityViewmodel::addActivityToast, this,
+                    [&] { ++outcome.successes; });
             activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Read the guide"),
                                  QString(), false, 1, inDays(3));
             break;
         case Operation::editActivity:
-            connect(&activity, &TodoAddActivityViewmodel::dismissTodoPage, this, [&] { ++outcome.successes; });
+            connect(&activity, &TodoAddActivityViewmodel::dismissTodoPage, this,
+                    [&] { ++outcome.successes; });
             activity.editActivity(proofActivity, TodoAddActivityViewmodel::activityType(),
-                                  QStringLiteral("Shadow a senior"), QString(), true, 2, inDays(3), std::nullopt,
-                                  true);
+                                  QStringLiteral("Shadow a senior"), QString(), true, 2, inDays(3),
+                                  std::nullopt, true);
             break;
         case Operation::reopen:
-            activity.reopenActivity(completedActivity, QDate::currentDate().addDays(5), QStringLiteral("Again"),
-                                    false, reopened);
+            activity.reopenActivity(completedActivity, QDate::currentDate().addDays(5),
+                                    QStringLiteral("Again"), false, reopened);
             break;
         case Operation::reopenPathItem:
-            activity.reopenActivity(completedPathItem, QDate::currentDate().addDays(5), QString(), true, reopened);
+            activity.reopenActivity(completedPathItem, QDate::currentDate().addDays(5), QString(), true,
+                                    reopened);
             break;
         case Operation::knowledgeAreas:
-            connect(&tags, &TodoKnowledgeAreaTagViewModal::allTagsChanged, this, [&] { ++outcome.successes; });
+            connect(&tags, &TodoKnowledgeAreaTagViewModal::allTagsChanged, this,
+                    [&] { ++outcome.successes; });
             tags.getTodoKnowledgeAreaTags();
             break;
         case Operation::addCourse:
@@ -207,7 +212,7 @@ class tst_TodoForms : public QObject {
             connect(&courses, &TodoCoursesViewModel::viewStateChanged, this, [&] {
                 const ViewStateCase::Case state = courses.viewStateCase();
                 ++(state == ViewStateCase::success || state == ViewStateCase::noData ? outcome.successes
-                                                                                   : outcome.failures);
+                                                                                     : outcome.failures);
             });
             courses.getCourses();
             break;
@@ -260,14 +265,18 @@ private slots:
         const Op ops[] = {
             {"assigners", Operation::assigners, "todoFilterSearch", false, false,
              R"({"success": true, "result": {"assigners": []}})"},
-            {"add", Operation::addActivity, "todoAddActicity", true, true, R"({"success": true, "result": {"id": 1}})"},
-            {"edit", Operation::editActivity, "editTodoActivity", true, true, R"({"success": true, "result": [1]})"},
-            {"reopen", Operation::reopen, "reopenActivity", true, true, R"({"success": true, "result": [1]})"},
+            {"add", Operation::addActivity, "todoAddActicity", true, true,
+             R"({"success": true, "result": {"id": 1}})"},
+            {"edit", Operation::editActivity, "editTodoActivity", true, true,
+             R"({"success": true, "result": [1]})"},
+            {"reopen", Operation::reopen, "reopenActivity", true, true,
+             R"({"success": true, "result": [1]})"},
             {"reopen item", Operation::reopenPathItem, "reopenLearningpathActivity", true, true,
              R"({"success": true, "result": "reopened"})"},
             {"knowledge areas", Operation::knowledgeAreas, "todoKnowledgeAreaTags", false, false,
              R"({"success": true, "result": [{"id": "x"}]})"},
-            {"course add", Operation::addCourse, "todoAddActicity", true, true, R"({"success": true, "result": {}})"},
+            {"course add", Operation::addCourse, "todoAddActicity", true, true,
+             R"({"success": true, "result": {}})"},
             {"course edit", Operation::editCourse, "editTodoActivity", true, true,
              R"({"success": true, "result": "yes"})"},
             {"course list", Operation::courseList, "getTodoCourses", true, false,
@@ -281,9 +290,9 @@ private slots:
             };
             row("200") << DemoFault::delay(QStringLiteral("none"), 0) << 1 << 0 << false;
             // The lists show the empty state for it: a success of the list, not of the sheet's store.
-            row("200 without payload") << replyBody(route, R"({"success": true, "message": "Done"})")
-                                       << (op.acknowledged || op.operation == Operation::courseList ? 1 : 0)
-                                       << 0 << false;
+            row("200 without payload")
+                << replyBody(route, R"({"success": true, "message": "Done"})")
+                << (op.acknowledged || op.operation == Operation::courseList ? 1 : 0) << 0 << false;
             row("a surviving 401") << DemoFault::forcedStatus(route, 401) << 0 << 0 << true;
             row("a real 402") << DemoFault::forcedStatus(route, 402) << 0 << failed << false;
             row("422") << DemoFault::forcedStatus(route, 422) << 0 << failed << false;
@@ -318,7 +327,8 @@ private slots:
         QTest::addColumn<std::optional<QList<qint64>>>("relatedKa");
         QTest::addColumn<bool>("proof");
 
-        QTest::newRow("add without areas") << false << "Read the guide" << std::optional<QList<qint64>>() << false;
+        QTest::newRow("add without areas")
+            << false << "Read the guide" << std::optional<QList<qint64>>() << false;
         QTest::newRow("add with two areas")
             << false << "C++ & Q&A + more" << std::optional<QList<qint64>>(QList<qint64>{8, 9}) << false;
         QTest::newRow("add with an empty title") << false << "" << std::optional<QList<qint64>>() << false;
@@ -337,13 +347,14 @@ private slots:
         TodoAddActivityViewmodel activity;
         const QString type = TodoAddActivityViewmodel::activityType();
         if (edit)
-            activity.editActivity(proofActivity, type, title, QStringLiteral("Notes"), true, 2, QString(), relatedKa,
-                                  proof);
+            activity.editActivity(proofActivity, type, title, QStringLiteral("Notes"), true, 2, QString(),
+                                  relatedKa, proof);
         else
             activity.addActivity(type, title, QStringLiteral("Notes"), false, 1, inDays(2), relatedKa);
         QTRY_VERIFY_WITH_TIMEOUT(!activity.isLoading(), replyTimeoutMs);
         const QList<LoggedRequest> sent =
-            requestsOf(m_server.requests(), edit ? QStringLiteral("editTodoActivity") : QStringLiteral("todoAddActicity"));
+            requestsOf(m_server.requests(),
+                       edit ? QStringLiteral("editTodoActivity") : QStringLiteral("todoAddActicity"));
         QCOMPARE(sent.size(), 1);
         const LoggedRequest &request = sent.constFirst();
         QCOMPARE(request.path.endsWith(QStringLiteral("/todo/%1").arg(proofActivity)), edit);
@@ -351,7 +362,8 @@ private slots:
         for (const QString &source : {request.body, request.query}) {
             QCOMPARE(formValues(source, QStringLiteral("title")), QStringList{title});
             QCOMPARE(formValues(source, QStringLiteral("type")), QStringList{type});
-            QCOMPARE(formValues(source, QStringLiteral("due_date")), QStringList{edit ? QString() : inDays(2)});
+            QCOMPARE(formValues(source, QStringLiteral("due_date")),
+                     QStringList{edit ? QString() : inDays(2)});
             QCOMPARE(formValues(source, QStringLiteral("is_proof_of_completion_required")),
                      QStringList{proof ? QStringLiteral("1") : QStringLiteral("0")});
             QVERIFY(!source.contains(QLatin1String("null")));
@@ -371,10 +383,11 @@ private slots:
         QList<QString> order;
         connect(&activity, &TodoAddActivityViewmodel::addActivityToast, this, [&] { order.append("toast"); });
         connect(&activity, &TodoAddActivityViewmodel::reload, this, [&] { order.append("reload"); });
-        connect(&activity, &TodoAddActivityViewmodel::dismissTodoPage, this, [&] { order.append("dismiss"); });
+        connect(&activity, &TodoAddActivityViewmodel::dismissTodoPage, this,
+                [&] { order.append("dismiss"); });
         const QString title = QStringLiteral("Read the C++ & Q&A + guide");
-        activity.addActivity(TodoAddActivityViewmodel::activityType(), title, QStringLiteral("Chapter one"), true, 2,
-                             inDays(4), QList<qint64>{7, 8});
+        activity.addActivity(TodoAddActivityViewmodel::activityType(), title, QStringLiteral("Chapter one"),
+                             true, 2, inDays(4), QList<qint64>{7, 8});
         QTRY_VERIFY_WITH_TIMEOUT(!activity.isLoading(), replyTimeoutMs);
         QCOMPARE(order, (QList<QString>{"toast", "reload"}));
         QVERIFY(openTitles(ToDoTypes::activity).contains(title));
@@ -383,13 +396,17 @@ private slots:
         TodoAddCourseViewModel course(nullptr, &clock);
         QList<QString> heard;
         connect(&course, &TodoAddCourseViewModel::dismissPage, this, [&] { heard.append("dismiss"); });
-        connect(&course, &TodoAddCourseViewModel::courseShowUpdateToast, this, [&] { heard.append("toast"); });
+        connect(&course, &TodoAddCourseViewModel::courseShowUpdateToast, this,
+                [&] { heard.append("toast"); });
         course.addTodoCourse(pickableCourse, inDays(6), false);
         QTRY_VERIFY_WITH_TIMEOUT(!course.isLoading(), replyTimeoutMs);
         QCOMPARE(course.viewStateCase(), ViewStateCase::success);
-        const LoggedRequest sent = requestsOf(m_server.requests(), QStringLiteral("todoAddActicity")).constLast();
+        const LoggedRequest sent =
+            requestsOf(m_server.requests(), QStringLiteral("todoAddActicity")).constLast();
         const QJsonObject body = QJsonDocument::fromJson(sent.body.toUtf8()).object();
-        QCOMPARE(body, (QJsonObject{{"course_id", pickableCourse}, {"due_date", inDays(6)}, {"is_mandatory", false},
+        QCOMPARE(body, (QJsonObject{{"course_id", pickableCourse},
+                                    {"due_date", inDays(6)},
+                                    {"is_mandatory", false},
                                     {"type", "todo_course"}}));
         // The form closes, then the toast shows, only once 2.0 s have passed on the app's clock.
         QVERIFY(heard.isEmpty());
@@ -433,11 +450,11 @@ private slots:
 
         // Another learner's to-do, and one that does not exist.
         QSignalSpy failed(&activity, &TodoAddActivityViewmodel::requestFailed);
-        activity.editActivity(otherLearnersTodo, TodoAddActivityViewmodel::activityType(), QStringLiteral("Mine"),
-                              QString(), false, 0, QString(), std::nullopt, false);
+        activity.editActivity(otherLearnersTodo, TodoAddActivityViewmodel::activityType(),
+                              QStringLiteral("Mine"), QString(), false, 0, QString(), std::nullopt, false);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, replyTimeoutMs);
-        activity.editActivity(99999, TodoAddActivityViewmodel::activityType(), QStringLiteral("None"), QString(),
-                              false, 0, QString(), std::nullopt, false);
+        activity.editActivity(99999, TodoAddActivityViewmodel::activityType(), QStringLiteral("None"),
+                              QString(), false, 0, QString(), std::nullopt, false);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, replyTimeoutMs);
         QCOMPARE(dismissed.size(), 1);
         QVERIFY(!signedOut());
@@ -467,7 +484,8 @@ private slots:
         TodoAddActivityViewmodel activity;
         QList<bool> answers;
         const QDate day = QDate::currentDate().addDays(12);
-        activity.reopenActivity(completedPathItem, day, QString(), true, [&](bool done) { answers.append(done); });
+        activity.reopenActivity(completedPathItem, day, QString(), true,
+                                [&](bool done) { answers.append(done); });
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, replyTimeoutMs);
         QCOMPARE(activity.reopenedDueDate(), day.toString(Qt::ISODate));
         QCOMPARE(activity.reOpendedActivityId(), std::optional<qint64>(completedPathItem));
@@ -479,9 +497,11 @@ private slots:
         QCOMPARE(activity.reopenedDueDate(), day.addDays(1).toString(Qt::ISODate));
         QVERIFY(activity.activityReopenedData().isReopened.value_or(false));
         QCOMPARE(activity.activityReopenedData().reopenInfo->reason, std::optional<QString>("One more try"));
-        const LoggedRequest sent = requestsOf(m_server.requests(), QStringLiteral("reopenActivity")).constFirst();
+        const LoggedRequest sent =
+            requestsOf(m_server.requests(), QStringLiteral("reopenActivity")).constFirst();
         QCOMPARE(QJsonDocument::fromJson(sent.body.toUtf8()).object(),
-                 (QJsonObject{{"due_date", day.addDays(1).toString(Qt::ISODate)}, {"reopen_comment", "One more try"}}));
+                 (QJsonObject{{"due_date", day.addDays(1).toString(Qt::ISODate)},
+                              {"reopen_comment", "One more try"}}));
         QVERIFY(openTitles(ToDoTypes::activity).size() > 0);
 
         // Past the open-to-do limit the server says why it keeps the to-do closed.
@@ -494,7 +514,8 @@ private slots:
 
         // An open to-do cannot be reopened; an id of 0 sends nothing.
         QVERIFY(m_server.clearRequests());
-        activity.reopenActivity(completedActivity, day, QString(), false, [&](bool done) { answers.append(done); });
+        activity.reopenActivity(completedActivity, day, QString(), false,
+                                [&](bool done) { answers.append(done); });
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 4, replyTimeoutMs);
         QCOMPARE(answers.constLast(), false);
         activity.reopenActivity(0, day, QString(), false, [&](bool done) { answers.append(done); });
@@ -509,19 +530,20 @@ private slots:
         QSignalSpy failed(&activity, &TodoAddActivityViewmodel::requestFailed);
         QSignalSpy toast(&activity, &TodoAddActivityViewmodel::addActivityToast);
         // The server refuses an empty title with 422.
-        activity.addActivity(TodoAddActivityViewmodel::activityType(), QString(), QString(), false, 0, QString());
+        activity.addActivity(TodoAddActivityViewmodel::activityType(), QString(), QString(), false, 0,
+                             QString());
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, replyTimeoutMs);
         QCOMPARE(failed.constFirst().constFirst().toString(), QStringLiteral("The title field is required."));
         QVERIFY(!activity.isLoading());
 
         QVERIFY(m_server.addFault(DemoFault::droppedConnection(QStringLiteral("todoAddActicity"))));
-        activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Lost once"), QString(), false,
-                             0, QString());
+        activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Lost once"), QString(),
+                             false, 0, QString());
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, replyTimeoutMs);
         QVERIFY(!failed.at(1).constFirst().toString().isEmpty());
         QVERIFY(m_server.clearFaults());
-        activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Lost once"), QString(), false,
-                             0, QString());
+        activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Lost once"), QString(),
+                             false, 0, QString());
         QTRY_COMPARE_WITH_TIMEOUT(toast.size(), 1, replyTimeoutMs);
         QCOMPARE(failed.size(), 2);
 
@@ -540,8 +562,8 @@ private slots:
         TodoAddActivityViewmodel activity;
         QSignalSpy toast(&activity, &TodoAddActivityViewmodel::addActivityToast);
         for (int tap = 0; tap < 3; ++tap)
-            activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Tapped thrice"), QString(),
-                                 false, 0, QString());
+            activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Tapped thrice"),
+                                 QString(), false, 0, QString());
         activity.editActivity(proofActivity, TodoAddActivityViewmodel::activityType(), QStringLiteral("Edit"),
                               QString(), false, 0, QString(), std::nullopt, true);
         QTRY_VERIFY_WITH_TIMEOUT(!activity.isLoading(), replyTimeoutMs);
@@ -551,8 +573,8 @@ private slots:
 
         // No edit goes out without an id.
         QSignalSpy failed(&activity, &TodoAddActivityViewmodel::requestFailed);
-        activity.editActivity(0, TodoAddActivityViewmodel::activityType(), QStringLiteral("Edit"), QString(), false,
-                              0, QString(), std::nullopt, false);
+        activity.editActivity(0, TodoAddActivityViewmodel::activityType(), QStringLiteral("Edit"), QString(),
+                              false, 0, QString(), std::nullopt, false);
         QCOMPARE(failed.size(), 1);
         QVERIFY(requestsOf(m_server.requests(), QStringLiteral("editTodoActivity")).isEmpty());
     }
@@ -634,12 +656,12 @@ private slots:
         QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("todoAddActicity"), 200)));
         {
             TodoAddActivityViewmodel activity;
-            activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Gone"), QString(), false, 0,
-                                 QString());
+            activity.addActivity(TodoAddActivityViewmodel::activityType(), QStringLiteral("Gone"), QString(),
+                                 false, 0, QString());
         }
         // The refusal survives the refresh: the request goes out again, and is refused again.
-        QTRY_VERIFY_WITH_TIMEOUT(requestsOf(m_server.requests(), QStringLiteral("todoAddActicity")).size() >= 2,
-                                 replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            requestsOf(m_server.requests(), QStringLiteral("todoAddActicity")).size() >= 2, replyTimeoutMs);
         // A request sent after the last refusal arrived, answered later than it.
         TodoKnowledgeAreaTagViewModal tags;
         QVERIFY(m_server.addFault(DemoFault::delay(QStringLiteral("todoKnowledgeAreaTags"), 600)));
