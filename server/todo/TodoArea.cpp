@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <map>
@@ -145,11 +146,80 @@ bool readFilters(const ServerRequest &request, ListFilter *filter, QString *erro
     return true;
 }
 
+const QString activityKind = QStringLiteral("todo_learning_activity");
+const QString courseKind = QStringLiteral("todo_course");
+
+// The fields of an add or edit: a JSON object body, else a form body ("related_ka[]" items gathered
+// into a list). The activity fields also come as query items; the body is what counts.
+QJsonObject sentFields(const ServerRequest &request)
+{
+    const QJsonDocument json = QJsonDocument::fromJson(request.body);
+    if (json.isObject())
+        return json.object();
+    QJsonObject fields;
+    const QUrlQuery form(QString::fromUtf8(request.body));
+    for (const auto &[name, value] : form.queryItems(QUrl::FullyDecoded)) {
+        if (name.endsWith(QLatin1String("[]"))) {
+            const QString key = name.chopped(2);
+            QJsonArray list = fields.value(key).toArray();
+            list.append(value);
+            fields.insert(key, list);
+        } else {
+            fields.insert(name, value);
+        }
+    }
+    return fields;
+}
+
+std::optional<bool> flagOf(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool();
+    const QString text = value.toVariant().toString();
+    if (text == QLatin1String("1") || text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("0") || text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<qint64> numberOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toInteger();
+    bool ok = false;
+    const qint64 number = value.toString().toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
+// "yyyy-MM-dd" or empty; nothing when it is neither.
+std::optional<QVariant> dueDayOf(const QJsonValue &value)
+{
+    const QString text = value.toVariant().toString();
+    if (text.isEmpty())
+        return QVariant();
+    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!shape.match(text).hasMatch() || !QDate::fromString(text, Qt::ISODate).isValid())
+        return std::nullopt;
+    return QVariant(text);
+}
+
+QJsonArray idList(const QJsonValue &value)
+{
+    QJsonArray ids;
+    for (const QJsonValue &id : value.toArray())
+        if (const std::optional<qint64> number = numberOf(id))
+            ids.append(*number);
+    return ids;
+}
+
 } // namespace
 
 QStringList TodoArea::schema() const
 {
     return {QStringLiteral("CREATE TABLE todo_knowledge_areas (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"),
+            // Picker courses whose availability the list leaves out, as older servers do.
+            QStringLiteral("CREATE TABLE todo_picker_unmarked (course_id INTEGER PRIMARY KEY)"),
             QStringLiteral("CREATE TABLE todos ("
                            " id INTEGER PRIMARY KEY,"
                            " user_id INTEGER NOT NULL REFERENCES users(id),"
@@ -186,6 +256,12 @@ QStringList TodoArea::schema() const
 
 bool TodoArea::seed(Database &database, const QJsonObject &seed, QString *error)
 {
+    if (seed.contains(QLatin1String("open_todo_limit")))
+        m_openTodoLimit = seed.value(QLatin1String("open_todo_limit")).toInteger();
+    for (const QJsonValue &value : seed.value(QLatin1String("picker_without_availability")).toArray())
+        if (!database.run(text("INSERT INTO todo_picker_unmarked (course_id) VALUES (?)"),
+                          {value.toInteger()}, error))
+            return false;
     for (const QJsonValue &value : seed.value(QLatin1String("knowledge_areas")).toArray()) {
         const QJsonObject area = value.toObject();
         if (!database.run(
@@ -237,9 +313,8 @@ bool TodoArea::seed(Database &database, const QJsonObject &seed, QString *error)
         const QJsonValue certificate = item.value(QLatin1String("certificate"));
         if (!database.run(text("INSERT INTO learning_path_items (id, user_id, learning_path_id, "
                                "learning_path_name, title,"
-                               " description, due_date, priority, knowledge_area, certificate) VALUES (?, ?, "
-                               "?, ?, ?, ?, ?, ?,"
-                               " ?, ?)"),
+                               " description, due_date, priority, knowledge_area, certificate, completed_on)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           {item.value(QLatin1String("id")).toInteger(),
                            item.value(QLatin1String("user_id")).toInteger(),
                            item.value(QLatin1String("learning_path_id")).toInteger(),
@@ -249,7 +324,10 @@ bool TodoArea::seed(Database &database, const QJsonObject &seed, QString *error)
                            dayFrom(item.value(QLatin1String("due_in_days"))),
                            item.value(QLatin1String("priority")).toInteger(),
                            compact(item.value(QLatin1String("knowledge_area")).toArray()),
-                           certificate.isObject() ? QVariant(compact(certificate.toObject())) : QVariant()},
+                           certificate.isObject() ? QVariant(compact(certificate.toObject())) : QVariant(),
+                           item.value(QLatin1String("completed_days_ago")).isDouble()
+                               ? dayFrom(-item.value(QLatin1String("completed_days_ago")).toInteger())
+                               : QVariant()},
                           error))
             return false;
     }
@@ -278,6 +356,21 @@ void TodoArea::addRoutes(Router &router)
     router.add({QStringLiteral("todoKnowledgeAreaTags"), "GET",
                 Router::mobile(QStringLiteral("/user/knowledge-area-listing")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return knowledgeAreas(request); }});
+    router.add({QStringLiteral("todoFilterSearch"), "GET",
+                Router::mobile(QStringLiteral("/todo/masters/list")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return assigners(request); }});
+    router.add({QStringLiteral("todoAddActicity"), "POST", Router::mobile(QStringLiteral("/todo")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return addTodo(request); }});
+    router.add({QStringLiteral("editTodoActivity"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return editTodo(request); }});
+    router.add({QStringLiteral("reopenActivity"), "PATCH",
+                Router::mobile(QStringLiteral("/todo/{id}/reopen")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return reopenTodo(request); }});
+    router.add({QStringLiteral("reopenLearningpathActivity"), "PATCH",
+                Router::mobile(QStringLiteral("/mentee/learning-path-item/{id}/reopen")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return reopenItem(request); }});
     router.add({QStringLiteral("getTodoCourses"), "GET",
                 Router::mobile(QStringLiteral("/mytodo-course-list")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return courses(request); }});
@@ -529,8 +622,9 @@ ServerReply TodoArea::courses(const ServerRequest &request) const
 {
     const QString search =
         request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
-    QString sql = text("SELECT id, name, image, access_right, available FROM courses WHERE is_published = 1"
-                       " AND is_archived = 0");
+    QString sql = text("SELECT id, name, image, access_right, available,"
+                       " EXISTS (SELECT 1 FROM todo_picker_unmarked p WHERE p.course_id = courses.id)"
+                       " FROM courses WHERE is_published = 1 AND is_archived = 0");
     QVariantList values;
     if (!search.isEmpty()) {
         sql += text(" AND name LIKE ? ESCAPE '\\'");
@@ -543,8 +637,9 @@ ServerReply TodoArea::courses(const ServerRequest &request) const
     while (rows && rows->next()) {
         QJsonObject course{{QStringLiteral("id"), rows->value(0).toLongLong()},
                            {QStringLiteral("name"), rows->value(1).toString()},
-                           {QStringLiteral("access_right"), rows->value(3).toString()},
-                           {QStringLiteral("is_available"), rows->value(4).toBool()}};
+                           {QStringLiteral("access_right"), rows->value(3).toString()}};
+        if (!rows->value(5).toBool())
+            course.insert(QStringLiteral("is_available"), rows->value(4).toBool());
         if (!rows->value(2).isNull()) {
             course.insert(QStringLiteral("image"), rows->value(2).toString());
             course.insert(QStringLiteral("image_url"), withOrigin(rows->value(2).toString(), origin));
@@ -552,4 +647,254 @@ ServerReply TodoArea::courses(const ServerRequest &request) const
         found.append(course);
     }
     return Envelope::ok(found);
+}
+
+ServerReply TodoArea::assigners(const ServerRequest &request) const
+{
+    // Everyone who assigned one of the learner's to-dos, the learner as "Self".
+    std::optional<Database::Rows> rows = m_database.run(
+        text("SELECT DISTINCT u.id, u.first_name || ' ' || u.last_name, u.email FROM todo_assigners a"
+             " JOIN todos t ON t.id = a.todo_id JOIN users u ON u.id = a.user_id WHERE t.user_id = ?"
+             " ORDER BY u.id = t.user_id DESC, u.first_name, u.id"),
+        {*request.userId});
+    QJsonArray found;
+    while (rows && rows->next()) {
+        const qint64 id = rows->value(0).toLongLong();
+        found.append(QJsonObject{{QStringLiteral("id"), id},
+                                 {QStringLiteral("name"),
+                                  id == *request.userId ? QStringLiteral("Self") : rows->value(1).toString()},
+                                 {QStringLiteral("email"), rows->value(2).toString()}});
+    }
+    return Envelope::ok(QJsonObject{{QStringLiteral("assigned_by"), found}});
+}
+
+std::optional<QString> TodoArea::refusal(const QJsonObject &fields, qint64 viewer) const
+{
+    Q_UNUSED(viewer);
+    const QString type = fields.value(QLatin1String("type")).toVariant().toString();
+    if (fields.contains(QLatin1String("due_date")) && !dueDayOf(fields.value(QLatin1String("due_date"))))
+        return QStringLiteral("The due date does not match the format Y-m-d.");
+    if (type == activityKind) {
+        if (fields.value(QLatin1String("title")).toVariant().toString().trimmed().isEmpty())
+            return QStringLiteral("The title field is required.");
+        if (fields.contains(QLatin1String("priority"))) {
+            const std::optional<qint64> priority = numberOf(fields.value(QLatin1String("priority")));
+            if (!priority || *priority < 0 || *priority > 2)
+                return QStringLiteral("The selected priority is invalid.");
+        }
+        const QJsonArray areas = fields.value(QLatin1String("related_ka")).toArray();
+        if (idList(areas).size() != areas.size())
+            return QStringLiteral("The selected related ka is invalid.");
+        for (const QJsonValue &id : idList(areas))
+            if (!m_database.scalar(text("SELECT id FROM todo_knowledge_areas WHERE id = ?"), {id.toInteger()})
+                     .isValid())
+                return QStringLiteral("The selected related ka is invalid.");
+        return std::nullopt;
+    }
+    if (type == courseKind) {
+        if (!fields.contains(QLatin1String("course_id")))
+            return std::nullopt;
+        const std::optional<qint64> course = numberOf(fields.value(QLatin1String("course_id")));
+        if (!course || m_database
+                           .scalar(text("SELECT id FROM courses WHERE id = ? AND is_published = 1"
+                                        " AND is_archived = 0 AND available = 1"),
+                                   {*course})
+                           .isNull())
+            return QStringLiteral("The selected course is not available.");
+        return std::nullopt;
+    }
+    return QStringLiteral("The selected type is invalid.");
+}
+
+ServerReply TodoArea::addTodo(const ServerRequest &request)
+{
+    const QJsonObject fields = sentFields(request);
+    const QString type = fields.value(QLatin1String("type")).toVariant().toString();
+    if (type == courseKind && !fields.contains(QLatin1String("course_id")))
+        return Envelope::validation(QStringLiteral("The course id field is required."));
+    if (const std::optional<QString> reason = refusal(fields, *request.userId))
+        return Envelope::validation(*reason);
+    const qint64 id =
+        std::max<qint64>(2000, m_database.scalar(text("SELECT MAX(id) FROM todos")).toLongLong()) + 1;
+    const bool mandatory = flagOf(fields.value(QLatin1String("is_mandatory"))).value_or(false);
+    QString title = fields.value(QLatin1String("title")).toVariant().toString();
+    QJsonObject kindFields;
+    QJsonObject details;
+    QVariant priority;
+    if (type == activityKind) {
+        kindFields.insert(QStringLiteral("learning_activity_id"), id);
+        details.insert(QStringLiteral("knowledge_area"), idList(fields.value(QLatin1String("related_ka"))));
+        details.insert(
+            QStringLiteral("is_proof_of_completion_required"),
+            flagOf(fields.value(QLatin1String("is_proof_of_completion_required"))).value_or(false));
+        details.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), true}});
+        priority = numberOf(fields.value(QLatin1String("priority"))).value_or(0);
+    } else {
+        const qint64 course = *numberOf(fields.value(QLatin1String("course_id")));
+        title = m_database.scalar(text("SELECT name FROM courses WHERE id = ?"), {course}).toString();
+        kindFields = QJsonObject{
+            {QStringLiteral("course_id"), course},
+            {QStringLiteral("course_progress"), 0},
+            {QStringLiteral("course_type"),
+             m_database.scalar(text("SELECT type FROM courses WHERE id = ?"), {course}).toString()},
+            {QStringLiteral("last_visited_structure_primary_id"), QJsonValue()}};
+    }
+    if (!m_database.run(text("INSERT INTO todos (id, user_id, type, title, description, due_date, priority,"
+                             " is_mandatory, is_deadline_mandatory, fields, details)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+                        {id, *request.userId, type, title.isNull() ? text("") : title,
+                         text("") + fields.value(QLatin1String("description")).toVariant().toString(),
+                         *dueDayOf(fields.value(QLatin1String("due_date"))), priority, mandatory,
+                         compact(kindFields), compact(details)}) ||
+        !m_database.run(text("INSERT INTO todo_assigners (todo_id, user_id, position) VALUES (?, ?, 0)"),
+                        {id, *request.userId}))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return Envelope::ok(QJsonArray{true}, QStringLiteral("Todo added successfully"));
+}
+
+ServerReply TodoArea::editTodo(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    const QVariant owner =
+        id ? m_database.scalar(text("SELECT user_id FROM todos WHERE id = ?"), {*id}) : QVariant();
+    if (!owner.isValid() || owner.isNull())
+        return Envelope::notFound();
+    if (owner.toLongLong() != *request.userId)
+        return Envelope::failed(403, QStringLiteral("This to-do belongs to another learner."));
+    const QString stored = m_database.scalar(text("SELECT type FROM todos WHERE id = ?"), {*id}).toString();
+    QJsonObject fields = sentFields(request);
+    const QString type = fields.value(QLatin1String("type")).toVariant().toString();
+    if (type != stored || (type != activityKind && type != courseKind))
+        return Envelope::validation(QStringLiteral("The selected type is invalid."));
+    if (const std::optional<QString> reason = refusal(fields, *request.userId))
+        return Envelope::validation(*reason);
+    QJsonObject details =
+        parsedObject(m_database.scalar(text("SELECT details FROM todos WHERE id = ?"), {*id}));
+    QJsonObject kindFields =
+        parsedObject(m_database.scalar(text("SELECT fields FROM todos WHERE id = ?"), {*id}));
+    QString title = m_database.scalar(text("SELECT title FROM todos WHERE id = ?"), {*id}).toString();
+    QString description =
+        m_database.scalar(text("SELECT description FROM todos WHERE id = ?"), {*id}).toString();
+    QVariant priority = m_database.scalar(text("SELECT priority FROM todos WHERE id = ?"), {*id});
+    if (type == activityKind) {
+        title = text("") + fields.value(QLatin1String("title")).toVariant().toString();
+        if (fields.contains(QLatin1String("description")))
+            description = text("") + fields.value(QLatin1String("description")).toVariant().toString();
+        if (fields.contains(QLatin1String("priority")))
+            priority = *numberOf(fields.value(QLatin1String("priority")));
+        // Without "related_ka" the to-do keeps no areas, as the platform does.
+        details.insert(QStringLiteral("knowledge_area"), idList(fields.value(QLatin1String("related_ka"))));
+        if (const std::optional<bool> proof =
+                flagOf(fields.value(QLatin1String("is_proof_of_completion_required"))))
+            details.insert(QStringLiteral("is_proof_of_completion_required"), *proof);
+    } else if (fields.contains(QLatin1String("course_id"))) {
+        const qint64 course = *numberOf(fields.value(QLatin1String("course_id")));
+        kindFields.insert(QStringLiteral("course_id"), course);
+        title = m_database.scalar(text("SELECT name FROM courses WHERE id = ?"), {course}).toString();
+    }
+    QVariant due = m_database.scalar(text("SELECT due_date FROM todos WHERE id = ?"), {*id});
+    if (fields.contains(QLatin1String("due_date")))
+        due = *dueDayOf(fields.value(QLatin1String("due_date")));
+    bool mandatory =
+        m_database.scalar(text("SELECT is_deadline_mandatory FROM todos WHERE id = ?"), {*id}).toBool();
+    if (const std::optional<bool> flag = flagOf(fields.value(QLatin1String("is_mandatory"))))
+        mandatory = *flag;
+    if (!m_database.run(
+            text("UPDATE todos SET title = ?, description = ?, due_date = ?, priority = ?,"
+                 " is_deadline_mandatory = ?, fields = ?, details = ? WHERE id = ?"),
+            {title, description, due, priority, mandatory, compact(kindFields), compact(details), *id}))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return Envelope::ok(true, QStringLiteral("Todo updated successfully"));
+}
+
+bool TodoArea::tooManyOpen(qint64 viewer) const
+{
+    return m_database
+               .scalar(text("SELECT COUNT(*) FROM todos WHERE user_id = ? AND completed_on IS NULL"),
+                       {viewer})
+               .toLongLong() >= m_openTodoLimit;
+}
+
+QString TodoArea::learnerName(qint64 viewer) const
+{
+    return m_database.scalar(text("SELECT first_name || ' ' || last_name FROM users WHERE id = ?"), {viewer})
+        .toString();
+}
+
+namespace {
+
+QJsonObject reopenReply(bool completed, const QVariant &due, const QJsonObject &details,
+                        const QJsonValue &canReopen)
+{
+    return QJsonObject{{QStringLiteral("is_completed"), completed},
+                       {QStringLiteral("due_date"), orNull(due)},
+                       {QStringLiteral("is_reopened"), details.value(QLatin1String("is_reopened")).toBool()},
+                       {QStringLiteral("reopen_info"), details.value(QLatin1String("reopen_info")).isObject()
+                                                           ? details.value(QLatin1String("reopen_info"))
+                                                           : QJsonValue()},
+                       {QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), canReopen}}}};
+}
+
+// The new due day and reason of a reopen (a JSON body); nothing when the day is not "yyyy-MM-dd".
+std::optional<std::pair<QString, QString>> reopenFields(const ServerRequest &request)
+{
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    const std::optional<QVariant> due = dueDayOf(body.value(QLatin1String("due_date")));
+    if (!due || due->isNull())
+        return std::nullopt;
+    return std::pair{due->toString(), body.value(QLatin1String("reopen_comment")).toString()};
+}
+
+} // namespace
+
+ServerReply TodoArea::reopenTodo(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    const std::optional<QJsonObject> found = id ? row(*id, *request.userId) : std::nullopt;
+    if (!found)
+        return Envelope::notFound();
+    QJsonObject details = found->value(QLatin1String("details")).toObject();
+    if (found->value(QLatin1String("completed_on")).isNull())
+        return Envelope::validation(QStringLiteral("Only a completed to-do can be reopened."));
+    const std::optional<std::pair<QString, QString>> sent = reopenFields(request);
+    if (!sent)
+        return Envelope::validation(QStringLiteral("The due date does not match the format Y-m-d."));
+    if (tooManyOpen(*request.userId))
+        return Envelope::ok(reopenReply(true, found->value(QLatin1String("due_date")).toVariant(), details,
+                                        QStringLiteral("ERR_MANY_TODO")));
+    details.insert(QStringLiteral("is_reopened"), true);
+    details.insert(QStringLiteral("reopen_info"),
+                   QJsonObject{{QStringLiteral("reopened_on"), today()},
+                               {QStringLiteral("reopened_by"), learnerName(*request.userId)},
+                               {QStringLiteral("reason"), sent->second}});
+    details.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), true}});
+    if (!m_database.run(text("UPDATE todos SET completed_on = NULL, due_date = ?, details = ? WHERE id = ?"),
+                        {sent->first, compact(details), *id}))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return Envelope::ok(reopenReply(false, sent->first, details, true), QStringLiteral("Todo reopened"));
+}
+
+ServerReply TodoArea::reopenItem(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    const QJsonObject item = id ? itemReply(*id, *request.userId, request.origin()) : QJsonObject();
+    if (item.isEmpty())
+        return Envelope::notFound();
+    if (!item.value(QLatin1String("is_completed")).toBool())
+        return Envelope::validation(QStringLiteral("Only a completed item can be reopened."));
+    const std::optional<std::pair<QString, QString>> sent = reopenFields(request);
+    if (!sent)
+        return Envelope::validation(QStringLiteral("The due date does not match the format Y-m-d."));
+    if (tooManyOpen(*request.userId))
+        return Envelope::ok(reopenReply(true, item.value(QLatin1String("due_date")).toVariant(),
+                                        QJsonObject(), QStringLiteral("ERR_MANY_TODO")));
+    if (!m_database.run(text("UPDATE learning_path_items SET completed_on = NULL, due_date = ? WHERE id = ?"),
+                        {sent->first, *id}))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    const QJsonObject details{{QStringLiteral("is_reopened"), true},
+                              {QStringLiteral("reopen_info"),
+                               QJsonObject{{QStringLiteral("reopened_on"), today()},
+                                           {QStringLiteral("reopened_by"), learnerName(*request.userId)},
+                                           {QStringLiteral("reason"), sent->second}}}};
+    return Envelope::ok(reopenReply(false, sent->first, details, true), QStringLiteral("Item reopened"));
 }

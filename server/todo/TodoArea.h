@@ -37,6 +37,17 @@ private:
     ServerReply deleteTodo(const ServerRequest &request);
     ServerReply knowledgeAreas(const ServerRequest &request) const;
     ServerReply courses(const ServerRequest &request) const;
+    ServerReply assigners(const ServerRequest &request) const;
+    ServerReply addTodo(const ServerRequest &request);
+    ServerReply editTodo(const ServerRequest &request);
+    ServerReply reopenTodo(const ServerRequest &request);
+    ServerReply reopenItem(const ServerRequest &request);
+
+    // The reason an activity or course to-do's fields are refused, or nothing when they are sound.
+    std::optional<QString> refusal(const QJsonObject &fields, qint64 viewer) const;
+    // Whether the learner already has as many open to-dos as the seed allows.
+    bool tooManyOpen(qint64 viewer) const;
+    QString learnerName(qint64 viewer) const;
 
     // The to-do as its list row shows it; nothing for another learner's or an unknown one.
     std::optional<QJsonObject> row(qint64 id, qint64 viewer) const;
@@ -45,4 +56,6 @@ private:
 
     Database &m_database;
     const PageRepeat &m_repeat;
+    // Past this many open to-dos a reopen is refused with "ERR_MANY_TODO".
+    qint64 m_openTodoLimit = 1000;
 };

@@ -36,6 +36,10 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_mainViewModel = new MainViewModel(this);
     m_coursesViewModel = new CoursesViewModel(CourseStatus::all, this);
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);
+    m_filterSearchViewModel = new FilterSearchViewModel(this);
+    m_todoAddActivityVM = new TodoAddActivityViewmodel(this);
+    m_todoTagsVM = new TodoKnowledgeAreaTagViewModal(this);
+    m_todoAddCourseVM = new TodoAddCourseViewModel(this);
     m_docVm = new DocumentViewModel(this);
     m_localizationViewModel = new LocalizationViewModel(this);
     m_appUpdateViewModel = new AppUpdateViewModel(this);

@@ -19,6 +19,10 @@
 #include "shell/LastCourseViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
+#include "todo/FilterSearchViewModel.h"
+#include "todo/TodoAddActivityViewmodel.h"
+#include "todo/TodoAddCourseViewModel.h"
+#include "todo/TodoKnowledgeAreaTagViewModal.h"
 
 class AppDelegate;
 
@@ -35,6 +39,11 @@ class ContentViewModel : public QObject {
     // The root's course list (status all), handed down to the screens that show it.
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
     Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
+    // The root's to-do filter (screens outside the to-do screen read it) and the to-do forms' senders.
+    Q_PROPERTY(FilterSearchViewModel *filterSearchViewModel READ filterSearchViewModel CONSTANT)
+    Q_PROPERTY(TodoAddActivityViewmodel *todoAddActivityVM READ todoAddActivityVM CONSTANT)
+    Q_PROPERTY(TodoKnowledgeAreaTagViewModal *todoTagsVM READ todoTagsVM CONSTANT)
+    Q_PROPERTY(TodoAddCourseViewModel *todoAddCourseVM READ todoAddCourseVM CONSTANT)
     // The root's document and certificate service, handed down to the screens that show files.
     Q_PROPERTY(DocumentViewModel *docVm READ docVm CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
@@ -76,6 +85,10 @@ public:
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
     DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
+    FilterSearchViewModel *filterSearchViewModel() const { return m_filterSearchViewModel; }
+    TodoAddActivityViewmodel *todoAddActivityVM() const { return m_todoAddActivityVM; }
+    TodoKnowledgeAreaTagViewModal *todoTagsVM() const { return m_todoTagsVM; }
+    TodoAddCourseViewModel *todoAddCourseVM() const { return m_todoAddCourseVM; }
     DocumentViewModel *docVm() const { return m_docVm; }
     KeychainViewModel *keychainViewModel() const;
     AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
@@ -139,6 +152,10 @@ private:
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
+    FilterSearchViewModel *m_filterSearchViewModel = nullptr;
+    TodoAddActivityViewmodel *m_todoAddActivityVM = nullptr;
+    TodoKnowledgeAreaTagViewModal *m_todoTagsVM = nullptr;
+    TodoAddCourseViewModel *m_todoAddCourseVM = nullptr;
     DocumentViewModel *m_docVm = nullptr;
     AppUpdateViewModel *m_appUpdateViewModel = nullptr;
     LastCourseViewModel *m_lastCourseViewModel = nullptr;

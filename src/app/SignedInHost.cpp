@@ -31,6 +31,7 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
       m_deleteTodoViewModel(new DeleteTodoViewModel(this)),
       m_todoActivityDetailVm(new TodoDetailsViewModel(this)),
       m_todoMainViewmodel(new ToDoMainViewModel(this)), m_feedBackViewModel(new FeedbackState(this)),
+      m_todoFilterSearchVm(new FilterSearchViewModel(this)),
       m_panels(new HostPanels(*m_state, mainViewModel, *m_courseViewModel, *m_deleteTodoViewModel, this)),
       m_pushTargets(new PushTargets(AppState::shared(), this)),
       m_navigation(new ShellNavigation(mainViewModel, this)),
@@ -110,7 +111,8 @@ QVariantMap SignedInHost::environment() const
     environment.insert({{QStringLiteral("authViewModel"), QVariant::fromValue(&m_authViewModel)},
                         {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(m_deleteTodoViewModel)},
                         {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},
-                        {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)}});
+                        {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)},
+                        {QStringLiteral("todoFilterSearchVm"), QVariant::fromValue(m_todoFilterSearchVm)}});
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
     if (m_localizationViewModel)

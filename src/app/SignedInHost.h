@@ -18,6 +18,7 @@
 #include "shell/ScreenKinds.h"
 #include "snippet/ShareExtensionResponse.h"
 #include "todo/DeleteTodoViewModel.h"
+#include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
 #include "todo/TodoDetailsViewModel.h"
 
@@ -49,6 +50,8 @@ class SignedInHost : public QObject {
     Q_PROPERTY(TodoDetailsViewModel *todoActivityDetailVm READ todoActivityDetailVm CONSTANT)
     Q_PROPERTY(ToDoMainViewModel *todoMainViewmodel READ todoMainViewmodel CONSTANT)
     Q_PROPERTY(FeedbackState *feedBackViewModel READ feedBackViewModel CONSTANT)
+    // The shell's own to-do filter, shared by the to-do screen and the filter sheet (not the root's).
+    Q_PROPERTY(FilterSearchViewModel *todoFilterSearchVm READ todoFilterSearchVm CONSTANT)
     // The panels, sheets, result toasts and alert over the tabs.
     Q_PROPERTY(HostPanels *panels READ panels CONSTANT)
     // What the host hands every screen it shows, by name; a screen's registration picks what it takes.
@@ -80,6 +83,7 @@ public:
     TodoDetailsViewModel *todoActivityDetailVm() const { return m_todoActivityDetailVm; }
     ToDoMainViewModel *todoMainViewmodel() const { return m_todoMainViewmodel; }
     FeedbackState *feedBackViewModel() const { return m_feedBackViewModel; }
+    FilterSearchViewModel *todoFilterSearchVm() const { return m_todoFilterSearchVm; }
     HostPanels *panels() const { return m_panels; }
     PushTargets *pushTargets() const { return m_pushTargets; }
     // The root's share intake answer (the composer's sheet toggle), when there is one.
@@ -139,6 +143,7 @@ private:
     TodoDetailsViewModel *m_todoActivityDetailVm = nullptr;
     ToDoMainViewModel *m_todoMainViewmodel = nullptr;
     FeedbackState *m_feedBackViewModel = nullptr;
+    FilterSearchViewModel *m_todoFilterSearchVm = nullptr;
     HostPanels *m_panels = nullptr;
     PushTargets *m_pushTargets = nullptr;
     ShellNavigation *m_navigation = nullptr;

@@ -176,8 +176,14 @@ void RequestRunner::logSession(bool log, const std::optional<URLRequest> &reques
         return;
     if (request) {
         const QString method = request->httpMethod.value_or(QStringLiteral("URL"));
-        const QString url =
-            request->url ? QString::fromUtf8(request->url->toEncoded()) : QStringLiteral("Empty url string");
+        // A query that repeats a body (the to-do forms send their fields both ways) holds what the
+        // learner wrote: it is logged only as the body is, with the debug option.
+        const bool queryRepeatsBody = request->url && request->url->hasQuery() && request->httpBody &&
+                                      !request->httpBody->isEmpty() && !logsBodies();
+        const QString url = !request->url ? QStringLiteral("Empty url string")
+                            : queryRepeatsBody
+                                ? QString::fromUtf8(request->url->adjusted(QUrl::RemoveQuery).toEncoded())
+                                : QString::fromUtf8(request->url->toEncoded());
         Console::print(lcKit, method + QStringLiteral(":\t\t") + url);
         if (!request->headers.isEmpty())
             Console::print(lcKit, QStringLiteral("Header:\t\t") +

@@ -1,6 +1,7 @@
 #include "base/LocalizationManager.h"
 #include "todo/MarkAsDoneData.h"
 #include "todo/MyToDoTypeSelecter.h"
+#include "todo/PriorityLevel.h"
 #include "todo/ReopenRecords.h"
 #include "todo/TodoCourses.h"
 #include "todo/TodoData.h"
@@ -223,14 +224,10 @@ JSONValue JSONCoding<ToDoPriority>::encode(ToDoPriority value, JSONEncodingConte
 
 QString priorityKey(ToDoPriority priority)
 {
-    switch (priority) {
-    case ToDoPriority::zero:
-        return QStringLiteral("Low");
-    case ToDoPriority::one:
-        return QStringLiteral("Medium");
-    case ToDoPriority::two:
-        return QStringLiteral("High");
-    }
+    // The priority number is the level's id in the app's one table.
+    for (PriorityLevel level : PriorityLevels::allCases)
+        if (PriorityLevels::id(level) == int(priority))
+            return PriorityLevels::rawValue(level);
     return QString();
 }
 

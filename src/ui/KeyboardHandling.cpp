@@ -84,3 +84,14 @@ void KeyboardObserver::setKeyboardHeight(qreal height)
     m_keyboardHeight = height;
     emit keyboardHeightChanged();
 }
+
+void hideKeyboard()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    // A Quick item keeps its active focus until its own focus is taken away.
+    if (QObject *focused = QGuiApplication::focusObject())
+        focused->setProperty("focus", false);
+    QGuiApplication::inputMethod()->commit();
+    QGuiApplication::inputMethod()->hide();
+}

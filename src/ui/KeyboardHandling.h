@@ -28,6 +28,10 @@ qreal scrollToReveal(qreal contentY, qreal viewportHeight, qreal contentHeight, 
 // The object that has the keyboard focus, or none.
 QObject *currentFirstResponder();
 
+// Ends text editing in the whole app: the focused item loses its focus and an input method's
+// on-screen keyboard hides.
+void hideKeyboard();
+
 // Keyboard heights as they change: the shown keyboard's height, 0 when it hides.
 class KeyboardHeightPublisher : public QObject {
     Q_OBJECT

@@ -242,6 +242,18 @@ private slots:
         QVERIFY(!item(QStringLiteral("linkLayer"))->isVisible());
     }
 
+    void theShellOwnsItsOwnToDoFilter()
+    {
+        show();
+        FilterSearchViewModel *filter = m_host->todoFilterSearchVm();
+        QVERIFY(filter);
+        QCOMPARE(m_host->environment().value(QStringLiteral("todoFilterSearchVm")).value<QObject *>(),
+                 filter);
+        // The shell's filter starts open and unfiltered, apart from any other instance.
+        QCOMPARE(filter->parent(), m_host.get());
+        QCOMPARE(filter->todoFilterStatus(), QStringLiteral("incomplete"));
+    }
+
     void aPendingTargetIsPushedOncePerSetEdge()
     {
         m_registry->registerKind(ScreenKind::learningPathEnrolledMain,

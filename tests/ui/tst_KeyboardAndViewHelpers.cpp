@@ -2,6 +2,8 @@
 #include "ui/KeyboardHandling.h"
 #include "ui/ViewHelpers.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 using OptionalReal = std::optional<qreal>;
@@ -93,6 +95,24 @@ private slots:
     void firstResponderIsTheFocusObject()
     {
         QCOMPARE(currentFirstResponder(), QGuiApplication::focusObject());
+    }
+
+    void hidingTheKeyboardEndsEditing()
+    {
+        QQuickWindow window;
+        window.resize(200, 100);
+        QQuickItem field(window.contentItem());
+        field.setFlag(QQuickItem::ItemAcceptsInputMethod);
+        window.show();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field.forceActiveFocus();
+        QTRY_VERIFY(field.hasActiveFocus());
+        hideKeyboard();
+        QVERIFY(!field.hasActiveFocus());
+        QVERIFY(!QGuiApplication::inputMethod()->isVisible());
+        // With nothing focused it does nothing.
+        hideKeyboard();
     }
 
     void fullModal_data()

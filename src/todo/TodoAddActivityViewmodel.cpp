@@ -1,0 +1,182 @@
+#include "todo/TodoAddActivityViewmodel.h"
+
+#include "api/API.h"
+#include "api/ServiceCalls.h"
+#include "auth/ForcedSignOut.h"
+#include "base/LocalizationManager.h"
+#include "kit/Console.h"
+#include "todo/ReopenDate.h"
+#include "todo/TodoAddActivityQuery.h"
+#include "todo/reopenQuery.h"
+
+#include <QPointer>
+
+namespace {
+
+TodoAddActivityQuery activityQuery(const QString &type, const QString &title, const QString &description,
+                                   bool isDeadlineMandatory, int priority, const QString &date,
+                                   const std::optional<QList<qint64>> &relatedKa, bool proofRequired)
+{
+    TodoAddActivityQuery query;
+    query.type = type;
+    query.title = title;
+    query.description = description;
+    query.is_mandatory = isDeadlineMandatory;
+    query.priority = priority;
+    query.due_date = date;
+    query.related_ka = relatedKa;
+    query.is_proof_of_completion_required = proofRequired;
+    return query;
+}
+
+} // namespace
+
+QString todoRequestFailureText(const ServiceError &error)
+{
+    if (!error.serverMessage().isEmpty())
+        return error.serverMessage();
+    if (!error.message().isEmpty())
+        return error.message();
+    return localized(QStringLiteral("somethingWentWrong"));
+}
+
+TodoAddActivityViewmodel::TodoAddActivityViewmodel(QObject *parent) : QObject(parent) {}
+
+void TodoAddActivityViewmodel::setActivityReopened(bool value)
+{
+    if (m_activityReopened == value)
+        return;
+    m_activityReopened = value;
+    emit activityReopenedChanged();
+}
+
+void TodoAddActivityViewmodel::setActivityHasManyTodoErrorToast(bool value)
+{
+    if (m_activityHasManyTodoErrorToast == value)
+        return;
+    m_activityHasManyTodoErrorToast = value;
+    emit activityHasManyTodoErrorToastChanged();
+}
+
+bool TodoAddActivityViewmodel::failed(const ServiceError &error, std::optional<int> status)
+{
+    Console::print(lcTodo, QStringLiteral("Activity to-do request failed: %1").arg(status.value_or(0)));
+    if (failureOutcome(error, status) == FailureOutcome::signOut) {
+        forcedSignOut(status);
+        return false;
+    }
+    emit requestFailed(todoRequestFailureText(error));
+    return true;
+}
+
+void TodoAddActivityViewmodel::addActivity(const QString &type, const QString &title,
+                                           const QString &description, bool isDeadlineMandatory, int priority,
+                                           const QString &date, const std::optional<QList<qint64>> &relatedKa)
+{
+    if (m_sending)
+        return;
+    m_sending = true;
+    setInFlight(+1);
+    QPointer<TodoAddActivityViewmodel> self(this);
+    using Reply = std::optional<QList<std::optional<bool>>>;
+    Service::urlResult<Reply>(
+        API::todoAddActicity(
+            activityQuery(type, title, description, isDeadlineMandatory, priority, date, relatedKa, false)),
+        true,
+        [self](Result<Reply, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            self->m_sending = false;
+            self->setInFlight(-1);
+            if (result.isFailure()) {
+                self->failed(result.error(), status);
+                return;
+            }
+            emit self->addActivityToast(true);
+            emit self->reload(true);
+        },
+        ReplyKind::acknowledgement);
+}
+
+void TodoAddActivityViewmodel::editActivity(qint64 id, const QString &type, const QString &title,
+                                            const QString &description, bool isDeadlineMandatory,
+                                            int priority, const QString &date,
+                                            const std::optional<QList<qint64>> &relatedKa,
+                                            bool isProofOfCompletionRequired)
+{
+    if (m_sending)
+        return;
+    if (id <= 0) {
+        emit requestFailed(localized(QStringLiteral("somethingWentWrong")));
+        return;
+    }
+    m_sending = true;
+    setInFlight(+1);
+    QPointer<TodoAddActivityViewmodel> self(this);
+    Service::urlResult<std::optional<bool>>(
+        API::editTodoActivity(id, activityQuery(type, title, description, isDeadlineMandatory, priority, date,
+                                                relatedKa, isProofOfCompletionRequired)),
+        true,
+        [self](Result<std::optional<bool>, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            self->m_sending = false;
+            self->setInFlight(-1);
+            if (result.isFailure()) {
+                self->failed(result.error(), status);
+                return;
+            }
+            emit self->dismissTodoPage(true);
+        },
+        ReplyKind::acknowledgement);
+}
+
+void TodoAddActivityViewmodel::reopenActivity(qint64 id, const QDate &dueDate, const QString &reason,
+                                              bool isFromLp, std::function<void(bool)> completion)
+{
+    if (m_sending)
+        return;
+    const QString day = reOpenDateFormatter(dueDate);
+    if (id <= 0 || day.isEmpty()) {
+        emit requestFailed(localized(QStringLiteral("somethingWentWrong")));
+        if (completion)
+            completion(false);
+        return;
+    }
+    m_reOpendedActivityId = id;
+    emit reOpendedActivityIdChanged();
+    m_sending = true;
+    setInFlight(+1);
+    reopenQuery query;
+    query.due_date = day;
+    query.reopen_comment = reason;
+    const API route = isFromLp ? API::reopenLearningpathActivity(id, query) : API::reopenActivity(id, query);
+    QPointer<TodoAddActivityViewmodel> self(this);
+    Service::urlResult<std::optional<ActivityReopenData>>(
+        route, true,
+        [self, completion = std::move(completion)](
+            Result<std::optional<ActivityReopenData>, ServiceError> result, std::optional<int> status) {
+            if (!self)
+                return;
+            self->m_sending = false;
+            self->setInFlight(-1);
+            if (result.isFailure()) {
+                if (self->failed(result.error(), status) && completion)
+                    completion(false);
+                return;
+            }
+            self->m_activityReopenedData = result.value().value_or(ActivityReopenData::sample());
+            emit self->activityReopenedDataChanged();
+            if (completion)
+                completion(true);
+        },
+        ReplyKind::acknowledgement);
+}
+
+void TodoAddActivityViewmodel::setInFlight(int delta)
+{
+    const bool before = isLoading();
+    m_inFlight += delta;
+    if (isLoading() != before)
+        emit isLoadingChanged();
+}
