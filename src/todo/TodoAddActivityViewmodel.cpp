@@ -40,7 +40,10 @@ QString todoRequestFailureText(const ServiceError &error)
     return localized(QStringLiteral("somethingWentWrong"));
 }
 
-TodoAddActivityViewmodel::TodoAddActivityViewmodel(QObject *parent) : QObject(parent) {}
+TodoAddActivityViewmodel::TodoAddActivityViewmodel(QObject *parent)
+    : QObject(parent), m_sending([this] { emit isLoadingChanged(); })
+{
+}
 
 void TodoAddActivityViewmodel::setActivityReopened(bool value)
 {
@@ -73,29 +76,16 @@ void TodoAddActivityViewmodel::addActivity(const QString &type, const QString &t
                                            const QString &description, bool isDeadlineMandatory, int priority,
                                            const QString &date, const std::optional<QList<qint64>> &relatedKa)
 {
-    if (m_sending)
-        return;
-    m_sending = true;
-    setInFlight(+1);
-    QPointer<TodoAddActivityViewmodel> self(this);
     using Reply = std::optional<QList<std::optional<bool>>>;
-    Service::urlResult<Reply>(
+    m_sending.send<Reply>(
+        this,
         API::todoAddActicity(
             activityQuery(type, title, description, isDeadlineMandatory, priority, date, relatedKa, false)),
-        true,
-        [self](Result<Reply, ServiceError> result, std::optional<int> status) {
-            if (!self)
-                return;
-            self->m_sending = false;
-            self->setInFlight(-1);
-            if (result.isFailure()) {
-                self->failed(result.error(), status);
-                return;
-            }
-            emit self->addActivityToast(true);
-            emit self->reload(true);
+        [this](const Reply &) {
+            emit addActivityToast(true);
+            emit reload(true);
         },
-        ReplyKind::acknowledgement);
+        [this](const ServiceError &error, std::optional<int> status) { failed(error, status); });
 }
 
 void TodoAddActivityViewmodel::editActivity(qint64 id, const QString &type, const QString &title,
@@ -104,37 +94,24 @@ void TodoAddActivityViewmodel::editActivity(qint64 id, const QString &type, cons
                                             const std::optional<QList<qint64>> &relatedKa,
                                             bool isProofOfCompletionRequired)
 {
-    if (m_sending)
+    if (m_sending.busy())
         return;
     if (id <= 0) {
         emit requestFailed(localized(QStringLiteral("somethingWentWrong")));
         return;
     }
-    m_sending = true;
-    setInFlight(+1);
-    QPointer<TodoAddActivityViewmodel> self(this);
-    Service::urlResult<std::optional<bool>>(
+    m_sending.send<std::optional<bool>>(
+        this,
         API::editTodoActivity(id, activityQuery(type, title, description, isDeadlineMandatory, priority, date,
                                                 relatedKa, isProofOfCompletionRequired)),
-        true,
-        [self](Result<std::optional<bool>, ServiceError> result, std::optional<int> status) {
-            if (!self)
-                return;
-            self->m_sending = false;
-            self->setInFlight(-1);
-            if (result.isFailure()) {
-                self->failed(result.error(), status);
-                return;
-            }
-            emit self->dismissTodoPage(true);
-        },
-        ReplyKind::acknowledgement);
+        [this](const std::optional<bool> &) { emit dismissTodoPage(true); },
+        [this](const ServiceError &error, std::optional<int> status) { failed(error, status); });
 }
 
 void TodoAddActivityViewmodel::reopenActivity(qint64 id, const QDate &dueDate, const QString &reason,
                                               bool isFromLp, std::function<void(bool)> completion)
 {
-    if (m_sending)
+    if (m_sending.busy())
         return;
     const QString day = reOpenDateFormatter(dueDate);
     if (id <= 0 || day.isEmpty()) {
@@ -145,38 +122,20 @@ void TodoAddActivityViewmodel::reopenActivity(qint64 id, const QDate &dueDate, c
     }
     m_reOpendedActivityId = id;
     emit reOpendedActivityIdChanged();
-    m_sending = true;
-    setInFlight(+1);
     reopenQuery query;
     query.due_date = day;
     query.reopen_comment = reason;
     const API route = isFromLp ? API::reopenLearningpathActivity(id, query) : API::reopenActivity(id, query);
-    QPointer<TodoAddActivityViewmodel> self(this);
-    Service::urlResult<std::optional<ActivityReopenData>>(
-        route, true,
-        [self, completion = std::move(completion)](
-            Result<std::optional<ActivityReopenData>, ServiceError> result, std::optional<int> status) {
-            if (!self)
-                return;
-            self->m_sending = false;
-            self->setInFlight(-1);
-            if (result.isFailure()) {
-                if (self->failed(result.error(), status) && completion)
-                    completion(false);
-                return;
-            }
-            self->m_activityReopenedData = result.value().value_or(ActivityReopenData::sample());
-            emit self->activityReopenedDataChanged();
+    m_sending.send<std::optional<ActivityReopenData>>(
+        this, route,
+        [this, completion](const std::optional<ActivityReopenData> &reopened) {
+            m_activityReopenedData = reopened.value_or(ActivityReopenData::sample());
+            emit activityReopenedDataChanged();
             if (completion)
                 completion(true);
         },
-        ReplyKind::acknowledgement);
-}
-
-void TodoAddActivityViewmodel::setInFlight(int delta)
-{
-    const bool before = isLoading();
-    m_inFlight += delta;
-    if (isLoading() != before)
-        emit isLoadingChanged();
+        [this, completion](const ServiceError &error, std::optional<int> status) {
+            if (failed(error, status) && completion)
+                completion(false);
+        });
 }

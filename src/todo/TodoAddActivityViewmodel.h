@@ -1,6 +1,7 @@
 #pragma once
 
 #include "todo/ReopenRecords.h"
+#include "todo/TodoFormSending.h"
 #include "todo/TodoKnowledgeAreaTag.h"
 #include "ui/ViewState.h"
 
@@ -45,7 +46,7 @@ public:
     static QString activityType() { return QStringLiteral("todo_learning_activity"); }
 
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
-    bool isLoading() const { return m_inFlight > 0; }
+    bool isLoading() const { return m_sending.isLoading(); }
 
     // The screens' own state, kept here as the forms expect it.
     QList<TodoKnowledgeAreaTag> todoKnowledgeAreaTag{TodoKnowledgeAreaTag::sample()};
@@ -90,14 +91,12 @@ signals:
     void requestFailed(const QString &message);
 
 private:
-    void setInFlight(int delta);
     // The failure's message, or "somethingWentWrong"; a surviving 401 signs out instead (false).
     bool failed(const ServiceError &error, std::optional<int> status);
 
     ViewState<TodoKnowledgeAreaTag> m_viewState;
-    int m_inFlight = 0;
-    // An add, edit or reopen is on its way.
-    bool m_sending = false;
+    // Adds, edits and reopens, one at a time.
+    TodoFormSending m_sending;
     bool m_activityReopened = false;
     bool m_activityHasManyTodoErrorToast = false;
     ActivityReopenData m_activityReopenedData = ActivityReopenData::sample();

@@ -18,7 +18,8 @@ const QString courseType = QStringLiteral("todo_course");
 } // namespace
 
 TodoAddCourseViewModel::TodoAddCourseViewModel(QObject *parent, Clock *clock)
-    : QObject(parent), m_clock(clock ? clock : &Clock::shared())
+    : QObject(parent), m_clock(clock ? clock : &Clock::shared()),
+      m_sending([this] { emit isLoadingChanged(); })
 {
 }
 
@@ -63,88 +64,54 @@ void TodoAddCourseViewModel::failed(const ServiceError &error, std::optional<int
     emit requestFailed(todoRequestFailureText(error));
 }
 
+// An id of 0 or less names no course to-do: one failure, nothing sent.
+bool TodoAddCourseViewModel::refusedId(qint64 id)
+{
+    if (id > 0)
+        return false;
+    const ServiceError error =
+        ServiceError::serverError(AnyError(), localized(QStringLiteral("somethingWentWrong")));
+    setViewState(ViewState<bool>::failure(error));
+    emit requestFailed(error.message());
+    return true;
+}
+
 void TodoAddCourseViewModel::addTodoCourse(qint64 id, const QString &dueDate, bool deadLine)
 {
-    if (m_sending)
+    if (m_sending.busy() || refusedId(id))
         return;
-    if (id <= 0) {
-        const ServiceError error =
-            ServiceError::serverError(AnyError(), localized(QStringLiteral("somethingWentWrong")));
-        setViewState(ViewState<bool>::failure(error));
-        emit requestFailed(error.message());
-        return;
-    }
-    m_sending = true;
-    setInFlight(+1);
     TodoAddCourseQuery query;
     query.course_id = id;
     query.due_date = dueDate;
     query.is_mandatory = deadLine;
     query.type = courseType;
-    QPointer<TodoAddCourseViewModel> self(this);
     using Reply = std::optional<QList<std::optional<bool>>>;
-    Service::urlResult<Reply>(
-        API::todoCourses(query), true,
-        [self](Result<Reply, ServiceError> result, std::optional<int> status) {
-            if (!self)
-                return;
-            self->m_sending = false;
-            self->setInFlight(-1);
-            if (result.isFailure()) {
-                self->failed(result.error(), status);
-                return;
-            }
-            self->setViewState(ViewState<bool>::success(true));
+    m_sending.send<Reply>(
+        this, API::todoCourses(query),
+        [this](const Reply &) {
+            setViewState(ViewState<bool>::success(true));
             // The form closes first, then the toast shows; neither comes once this object is gone.
-            self->m_clock->singleShot(closeDelayMilliseconds, self, [self] {
-                emit self->dismissPage(true);
-                emit self->courseShowUpdateToast(true);
+            m_clock->singleShot(closeDelayMilliseconds, this, [this] {
+                emit dismissPage(true);
+                emit courseShowUpdateToast(true);
             });
         },
-        ReplyKind::acknowledgement);
+        [this](const ServiceError &error, std::optional<int> status) { failed(error, status); });
 }
 
 void TodoAddCourseViewModel::editCourse(qint64 id, const QString &dueDate, bool deadLine,
                                         std::optional<qint64> courseId)
 {
-    if (m_sending)
+    if (m_sending.busy() || refusedId(id))
         return;
-    if (id <= 0) {
-        const ServiceError error =
-            ServiceError::serverError(AnyError(), localized(QStringLiteral("somethingWentWrong")));
-        setViewState(ViewState<bool>::failure(error));
-        emit requestFailed(error.message());
-        return;
-    }
-    m_sending = true;
-    setInFlight(+1);
     TodoAddCourseQuery query;
     if (courseId && *courseId > 0)
         query.course_id = *courseId;
     query.due_date = dueDate;
     query.is_mandatory = deadLine;
     query.type = courseType;
-    QPointer<TodoAddCourseViewModel> self(this);
-    Service::urlResult<std::optional<bool>>(
-        API::editTodoCourse(id, query), true,
-        [self](Result<std::optional<bool>, ServiceError> result, std::optional<int> status) {
-            if (!self)
-                return;
-            self->m_sending = false;
-            self->setInFlight(-1);
-            if (result.isFailure()) {
-                self->failed(result.error(), status);
-                return;
-            }
-            emit self->dismissEditPage(true);
-        },
-        ReplyKind::acknowledgement);
-}
-
-void TodoAddCourseViewModel::setInFlight(int delta)
-{
-    const bool before = isLoading();
-    m_inFlight += delta;
-    if (isLoading() != before)
-        emit isLoadingChanged();
+    m_sending.send<std::optional<bool>>(
+        this, API::editTodoCourse(id, query),
+        [this](const std::optional<bool> &) { emit dismissEditPage(true); },
+        [this](const ServiceError &error, std::optional<int> status) { failed(error, status); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "todo/TodoCourses.h"
+#include "todo/TodoFormSending.h"
 #include "ui/ViewState.h"
 
 #include <QObject>
@@ -50,7 +51,7 @@ public:
     void setShouldUpdate(bool value);
     bool loadedForProfile() const { return m_loadedForProfile; }
     void setLoadedForProfile(bool value);
-    bool isLoading() const { return m_inFlight > 0; }
+    bool isLoading() const { return m_sending.isLoading(); }
 
     // `dueDate` is already "yyyy-MM-dd"; `id` is the picked course.
     Q_INVOKABLE void addTodoCourse(qint64 id, const QString &dueDate, bool deadLine);
@@ -70,7 +71,7 @@ signals:
     void requestFailed(const QString &message);
 
 private:
-    void setInFlight(int delta);
+    bool refusedId(qint64 id);
     void setViewState(ViewState<bool> state);
     void failed(const ServiceError &error, std::optional<int> status);
 
@@ -79,6 +80,6 @@ private:
     ViewState<bool> m_viewState;
     bool m_shouldUpdate = false;
     bool m_loadedForProfile = false;
-    int m_inFlight = 0;
-    bool m_sending = false;
+    // Adds and edits, one at a time.
+    TodoFormSending m_sending;
 };
