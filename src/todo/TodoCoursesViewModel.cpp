@@ -12,71 +12,27 @@
 
 namespace {
 
-enum Role {
-    idRole = Qt::UserRole + 1,
-    nameRole,
-    imageRole,
-    imageUrlRole,
-    imageUrlSmallRole,
-    accessRightRole,
-    isAvailableRole
-};
+// The picker's roles; the name is also the display text.
+const QList<Rows<TodoCourses>::Role> &courseRoles()
+{
+    static const QList<Rows<TodoCourses>::Role> roles{
+        {"id", [](const TodoCourses &course) { return QVariant(course.id); }},
+        {"name", [](const TodoCourses &course) { return QVariant(course.name.value_or(QString())); }},
+        {"image", [](const TodoCourses &course) { return QVariant(course.image.value_or(QString())); }},
+        {"imageUrl", [](const TodoCourses &course) { return QVariant(course.imageUrl.value_or(QString())); }},
+        {"imageUrlSmall",
+         [](const TodoCourses &course) { return QVariant(course.imageUrlSmall.value_or(QString())); }},
+        {"accessRight",
+         [](const TodoCourses &course) { return QVariant(course.accessRight.value_or(QString())); }},
+        {"isAvailable",
+         [](const TodoCourses &course) { return QVariant(course.isAvailable.value_or(false)); }},
+    };
+    return roles;
+}
 
 } // namespace
 
-TodoCoursesRows::TodoCoursesRows(QObject *parent) : QAbstractListModel(parent) {}
-
-void TodoCoursesRows::setRows(const QList<TodoCourses> &rows)
-{
-    const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
-    if (countChanges)
-        emit countChanged();
-}
-
-int TodoCoursesRows::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant TodoCoursesRows::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size())
-        return QVariant();
-    const TodoCourses &course = m_rows.at(index.row());
-    switch (role) {
-    case idRole:
-        return course.id;
-    case Qt::DisplayRole:
-    case nameRole:
-        return course.name.value_or(QString());
-    case imageRole:
-        return course.image.value_or(QString());
-    case imageUrlRole:
-        return course.imageUrl.value_or(QString());
-    case imageUrlSmallRole:
-        return course.imageUrlSmall.value_or(QString());
-    case accessRightRole:
-        return course.accessRight.value_or(QString());
-    case isAvailableRole:
-        return course.isAvailable.value_or(false);
-    default:
-        return QVariant();
-    }
-}
-
-QHash<int, QByteArray> TodoCoursesRows::roleNames() const
-{
-    return {{idRole, "id"},
-            {nameRole, "name"},
-            {imageRole, "image"},
-            {imageUrlRole, "imageUrl"},
-            {imageUrlSmallRole, "imageUrlSmall"},
-            {accessRightRole, "accessRight"},
-            {isAvailableRole, "isAvailable"}};
-}
+TodoCoursesRows::TodoCoursesRows(QObject *parent) : Rows<TodoCourses>(courseRoles(), parent, 1) {}
 
 TodoCoursesViewModel::TodoCoursesViewModel(QObject *parent)
     : QObject(parent), m_rows(new TodoCoursesRows(this))

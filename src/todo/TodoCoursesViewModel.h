@@ -1,9 +1,9 @@
 #pragma once
 
 #include "todo/TodoCourses.h"
+#include "ui/RowsModel.h"
 #include "ui/ViewState.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,28 +13,13 @@
 
 // The courses of the course picker as rows: id, name, image, imageUrl, imageUrlSmall, accessRight and
 // isAvailable (false when the server leaves it out).
-class TodoCoursesRows : public QAbstractListModel {
+class TodoCoursesRows : public Rows<TodoCourses> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The course rows are made by their view model")
 
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-
 public:
     explicit TodoCoursesRows(QObject *parent = nullptr);
-
-    void setRows(const QList<TodoCourses> &rows);
-    int count() const { return int(m_rows.size()); }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    QList<TodoCourses> m_rows;
 };
 
 // The courses a learner may pick for a course to-do, narrowed by searchText; each course form makes

@@ -42,35 +42,4 @@ const QList<TodoRole> &todoRoles()
     return roles;
 }
 
-TodoRowsModel::TodoRowsModel(QObject *parent) : QAbstractListModel(parent) {}
-
-void TodoRowsModel::setRows(const QList<TodoData> &rows)
-{
-    const qsizetype before = m_rows.size();
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
-    if (m_rows.size() != before)
-        emit countChanged();
-}
-
-int TodoRowsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant TodoRowsModel::data(const QModelIndex &index, int role) const
-{
-    const int at = role - Qt::UserRole - 1;
-    if (!index.isValid() || index.row() >= m_rows.size() || at < 0 || at >= todoRoles().size())
-        return QVariant();
-    return todoRoles().at(at).value(m_rows.at(index.row()));
-}
-
-QHash<int, QByteArray> TodoRowsModel::roleNames() const
-{
-    QHash<int, QByteArray> names;
-    for (qsizetype i = 0; i < todoRoles().size(); ++i)
-        names.insert(Qt::UserRole + 1 + int(i), todoRoles().at(i).name);
-    return names;
-}
+TodoRowsModel::TodoRowsModel(QObject *parent) : Rows<TodoData>(todoRoles(), parent) {}
