@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/PagedListModel.h"
+#include "ui/RowRole.h"
 
 #include <QHash>
 #include <QList>
@@ -36,17 +37,13 @@ concept PagedReplyOf = requires(const Reply &reply)
 template <class Row, class Id = std::remove_cvref_t<decltype(std::declval<const Row &>().id)>>
 class Pager : public PagedListModel {
 public:
-    // A role that screens read: its name and how a row gives its value.
-    struct Role {
-        QByteArray name;
-        std::function<QVariant(const Row &)> value;
-    };
+    using Role = RowRole<Row>;
     using IdOf = std::function<Id(const Row &)>;
 
     explicit Pager(
         QList<Role> roles, bool deduplicate = false, QObject *parent = nullptr,
         IdOf idOf = [](const Row &row) { return Id(row.id); })
-        : PagedListModel(namesOf(roles), parent), m_roles(std::move(roles)), m_deduplicate(deduplicate),
+        : PagedListModel(roleNamesOf(roles), parent), m_roles(std::move(roles)), m_deduplicate(deduplicate),
           m_idOf(std::move(idOf))
     {
     }
@@ -121,14 +118,6 @@ protected:
     }
 
 private:
-    static QList<QByteArray> namesOf(const QList<Role> &roles)
-    {
-        QList<QByteArray> names;
-        for (const Role &role : roles)
-            names.append(role.name);
-        return names;
-    }
-
     QList<Role> m_roles;
     bool m_deduplicate = false;
     IdOf m_idOf;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/RowRole.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QList>
@@ -47,14 +49,10 @@ private:
 // A list of rows of one type replaced as a whole, with the roles screens read.
 template <class Row> class Rows : public RowsModel {
 public:
-    // A role that screens read: its name and how a row gives its value.
-    struct Role {
-        QByteArray name;
-        std::function<QVariant(const Row &)> value;
-    };
+    using Role = RowRole<Row>;
 
     explicit Rows(QList<Role> roles, QObject *parent = nullptr, int displayRole = -1)
-        : RowsModel(namesOf(roles), displayRole, parent), m_roles(std::move(roles))
+        : RowsModel(roleNamesOf(roles), displayRole, parent), m_roles(std::move(roles))
     {
     }
 
@@ -69,14 +67,6 @@ protected:
     QVariant value(qsizetype row, int role) const override { return m_roles.at(role).value(m_rows.at(row)); }
 
 private:
-    static QList<QByteArray> namesOf(const QList<Role> &roles)
-    {
-        QList<QByteArray> names;
-        for (const Role &role : roles)
-            names.append(role.name);
-        return names;
-    }
-
     QList<Role> m_roles;
     QList<Row> m_rows;
 };
