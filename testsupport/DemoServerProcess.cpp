@@ -456,6 +456,23 @@ QString DemoServerProcess::loginCode(const QString &email)
     return reply.json().value(QLatin1String("result")).toObject().value(QLatin1String("code")).toString();
 }
 
+QHash<QString, QString> DemoServerProcess::signInLearners(const QStringList &names)
+{
+    static const QHash<QString, QString> emails{
+        {QStringLiteral("ana"), QStringLiteral("ana.lindqvist@fjordline.example")},
+        {QStringLiteral("ravi"), QStringLiteral("ravi.menon@fjordline.example")},
+        {QStringLiteral("lucia"), QStringLiteral("lucia.ortega@fjordline.example")},
+        {QStringLiteral("jonas"), QStringLiteral("jonas.berg@fjordline.example")},
+    };
+    QHash<QString, QString> tokens;
+    for (const QString &name : names) {
+        const QString token = signIn(emails.value(name));
+        if (!token.isEmpty())
+            tokens.insert(name, token);
+    }
+    return tokens;
+}
+
 QString DemoServerProcess::signIn(const QString &email, const QString &password)
 {
     QUrlQuery form;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -155,6 +156,9 @@ public:
                const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 15000);
     // Signs in with a form body, as the app does; the bearer token, or empty.
     QString signIn(const QString &email = demoEmail(), const QString &password = demoPassword());
+    // Signs in each named demo learner ("ana", "ravi", "lucia", "jonas": the first part of their
+    // address) and gives their tokens by that name; one that could not sign in is missing from it.
+    QHash<QString, QString> signInLearners(const QStringList &names);
 
     static QString demoEmail() { return QStringLiteral("ana.lindqvist@fjordline.example"); }
     static QString demoPassword() { return QStringLiteral("velmora-demo"); }

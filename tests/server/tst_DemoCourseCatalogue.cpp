@@ -58,15 +58,9 @@ class TestDemoCourseCatalogue : public QObject {
 
     bool signInEveryone()
     {
-        for (const auto &[who, email] : {std::pair{"ana", "ana.lindqvist@fjordline.example"},
-                                         std::pair{"ravi", "ravi.menon@fjordline.example"},
-                                         std::pair{"lucia", "lucia.ortega@fjordline.example"}}) {
-            const QString signedIn = m_server.signIn(QLatin1String(email));
-            if (signedIn.isEmpty())
-                return false;
-            m_tokens.insert(QLatin1String(who), signedIn);
-        }
-        return true;
+        m_tokens =
+            m_server.signInLearners({QStringLiteral("ana"), QStringLiteral("ravi"), QStringLiteral("lucia")});
+        return m_tokens.size() == 3;
     }
 
     QList<qint64> courseIds(const QString &query, const QString &who = QStringLiteral("ana"))

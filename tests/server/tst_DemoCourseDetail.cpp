@@ -75,13 +75,10 @@ private slots:
         Console::setSink([](const QString &) {});
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
-        for (const auto &[who, email] : {std::pair{"ana", "ana.lindqvist@fjordline.example"},
-                                         std::pair{"ravi", "ravi.menon@fjordline.example"},
-                                         std::pair{"lucia", "lucia.ortega@fjordline.example"}}) {
-            const QString signedIn = m_server.signIn(QLatin1String(email));
-            QVERIFY2(!signedIn.isEmpty(), email);
-            m_tokens.insert(QLatin1String(who), signedIn);
-        }
+        const QStringList learners{QStringLiteral("ana"), QStringLiteral("ravi"), QStringLiteral("lucia")};
+        m_tokens = m_server.signInLearners(learners);
+        for (const QString &who : learners)
+            QVERIFY2(m_tokens.contains(who), qPrintable(who));
     }
 
     // Each learner's every course the server lists, its detail (with each unit expanded in turn)

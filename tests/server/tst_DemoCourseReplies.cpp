@@ -40,14 +40,11 @@ private slots:
         Console::setSink([](const QString &) {});
         QString error;
         QVERIFY2(m_server.start(&error), qPrintable(error));
-        for (const auto &[who, email] : {std::pair{"ana", "ana.lindqvist@fjordline.example"},
-                                         std::pair{"ravi", "ravi.menon@fjordline.example"},
-                                         std::pair{"lucia", "lucia.ortega@fjordline.example"},
-                                         std::pair{"jonas", "jonas.berg@fjordline.example"}}) {
-            const QString signedIn = m_server.signIn(QLatin1String(email));
-            QVERIFY2(!signedIn.isEmpty(), email);
-            m_tokens.insert(QLatin1String(who), signedIn);
-        }
+        const QStringList learners{QStringLiteral("ana"), QStringLiteral("ravi"), QStringLiteral("lucia"),
+                                   QStringLiteral("jonas")};
+        m_tokens = m_server.signInLearners(learners);
+        for (const QString &who : learners)
+            QVERIFY2(m_tokens.contains(who), qPrintable(who));
     }
 
     void repliesAreTheKeptBytes_data()

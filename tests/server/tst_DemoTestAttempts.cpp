@@ -73,13 +73,10 @@ private slots:
     {
         QString error;
         QVERIFY2(m_server.reset(&error), qPrintable(error));
-        m_tokens.clear();
-        for (const auto &[who, email] : {std::pair{"ana", "ana.lindqvist@fjordline.example"},
-                                         std::pair{"lucia", "lucia.ortega@fjordline.example"}}) {
-            const QString token = m_server.signIn(QLatin1String(email));
-            QVERIFY2(!token.isEmpty(), email);
-            m_tokens.insert(QLatin1String(who), token);
-        }
+        const QStringList learners{QStringLiteral("ana"), QStringLiteral("lucia")};
+        m_tokens = m_server.signInLearners(learners);
+        for (const QString &who : learners)
+            QVERIFY2(m_tokens.contains(who), qPrintable(who));
     }
 
     void attemptsAreLimitedAndKeptPerLearner()
