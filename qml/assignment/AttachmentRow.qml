@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora
+
+// One attachment of the assignment page: its name and the eye button, which fetches the file once
+// into the documents folder and opens it in the document viewer, a sheet over the window that Done
+// or Escape closes. While the file is fetched the row shows its indicator; a failed fetch says why
+// under the row. The three looks (white, green, grade) are FileViewWhite, PdfViewGreen and
+// PdfViewGradeView; the white one also shows the attachment's description while `showDescription`.
+Item {
+    id: root
+
+    // A MaterialsArray.
+    property var material
+    // "white", "green" or "grade".
+    property string look: "white"
+    property bool showDescription: false
+    // The course player's view model, handed to the viewer.
+    property ContainerViewModel vm: null
+    // The measured height of the description (the white row's WebSubViewModel).
+    property WebSubViewModel webSubViewModel: null
+
+    readonly property AttachmentRowModel rowModel: row
+    // Previews and the tour: the indicator shows as while a fetch runs.
+    property bool previewFetching: false
+    readonly property bool isLoading: row.isLoading || previewFetching
+    readonly property Item viewer: viewerLoader.item as Item
+
+    readonly property color nameColor: look === "green" ? Theme.priorityLow
+                                     : look === "grade" ? Theme.neutrals700 : Theme.neutralsBase1
+    readonly property real sideMargin: look === "white" ? 0 : 10
+
+    implicitWidth: 358
+    implicitHeight: column.implicitHeight
+
+    AttachmentRowModel {
+        id: row
+        material: root.material
+    }
+
+    Column {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: root.sideMargin
+        anchors.rightMargin: root.sideMargin
+        spacing: 4
+
+        Rectangle {
+            objectName: "box"
+            width: parent.width
+            implicitHeight: Math.max(line.implicitHeight + 20, 44)
+            radius: root.look === "white" ? 4 : 5
+            color: root.look === "green" ? Theme.priorityLow100
+                 : root.look === "grade" ? Theme.neutralsBase0 : "transparent"
+            border.width: 1
+            border.color: root.look === "green" ? Theme.priorityLow
+                        : root.look === "grade" ? Theme.neutrals500 : Theme.neutrals100
+
+            RowLayout {
+                id: line
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 8
+
+                Text {
+                    objectName: "name"
+                    Layout.fillWidth: true
+                    text: row.name
+                    font: TextStyle.captionRegular
+                    color: root.nameColor
+                    wrapMode: Text.Wrap
+                }
+                LoadingAnimationView {
+                    objectName: "loading"
+                    visible: root.isLoading
+                    Layout.preferredWidth: 30
+                    Layout.preferredHeight: 30
+                    animationWidth: 30
+                    animationHeight: 30
+                    loadingText: ""
+                }
+                Item {
+                    id: eye
+                    objectName: "eyeButton"
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: row.openLabel
+                    Accessible.onPressAction: row.displayFileFromUrl()
+                    Keys.onReturnPressed: row.displayFileFromUrl()
+                    Keys.onEnterPressed: row.displayFileFromUrl()
+                    Keys.onSpacePressed: row.displayFileFromUrl()
+
+                    AssetImage {
+                        anchors.centerIn: parent
+                        width: 24
+                        height: 24
+                        name: "eyeClear"
+                        template: true
+                        tint: Theme.neutrals700
+                    }
+                    TapHandler {
+                        objectName: "eyeTap"
+                        onTapped: row.displayFileFromUrl()
+                    }
+                    FocusRing {
+                        shown: eye.activeFocus
+                        cornerRadius: 4
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "failure"
+            width: parent.width
+            visible: row.failureMessage !== ""
+            text: row.failureMessage
+            font: TextStyle.captionRegular
+            color: Theme.error
+            wrapMode: Text.Wrap
+        }
+        Loader {
+            objectName: "descriptionHolder"
+            width: parent.width
+            active: root.look === "white" && root.showDescription
+            visible: active
+            height: active && item ? (item as Item).height : 0
+            sourceComponent: SingleWebview {
+                objectName: "attachmentDescription"
+                width: parent ? parent.width : 0
+                height: Math.max(0, dynamicHeight)
+                viewModel: WebViewViewModel {
+                    fragment: row.descriptionHtml
+                }
+                onDynamicHeightChanged: if (root.webSubViewModel) root.webSubViewModel.descSubHeight = dynamicHeight
+            }
+        }
+    }
+
+    // The viewer, over the whole window, for as long as the row has a document.
+    Popup {
+        id: sheet
+        objectName: "viewerSheet"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 390
+        height: parent ? parent.height : 844
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        visible: row.hasDocument
+        onClosed: row.closeDocument()
+
+        Loader {
+            id: viewerLoader
+            width: sheet.availableWidth
+            height: sheet.availableHeight
+            active: row.hasDocument
+            sourceComponent: DocumentViewer {
+                docVM: DocumentViewModel {}
+                imageUrl: ""
+                pdfUrl: ""
+                certificateName: ""
+                isDownloadable: true
+                isCertificate: false
+                document: row.document
+                vm: root.vm
+                isFromTodoActivity: false
+                onDismissRequested: sheet.close()
+            }
+        }
+    }
+}
