@@ -82,10 +82,10 @@ QString AssignmentPageModel::bannerText() const
     case Banner::none:
         return QString();
     case Banner::submit:
-        //% "Submit your assignment from the web portal before the due date."
+        //% "Submit this assignment from the web portal before the due date."
         return qtTrId("submitMessage");
     case Banner::resubmit:
-        //% "Your reviewer asked for changes: resubmit from the web portal."
+        //% "Your reviewer asked for changes. Resubmit this assignment from the web portal."
         return qtTrId("resubmitMessage");
     }
     return QString();
