@@ -39,9 +39,10 @@ SubmissionCardFrame {
         width: parent.width
         active: root.completedAssignmentShowViewModel.showView
         visible: active
-        sourceComponent: SubmissionDetails {
-            card: root.card
-            vm: root.vm
+        source: active ? "SubmissionDetails.qml" : ""
+        onLoaded: {
+            item.card = root.card
+            item.vm = root.vm
         }
     }
     // btn

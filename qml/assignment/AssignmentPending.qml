@@ -93,9 +93,10 @@ SubmissionCardFrame {
         width: parent.width - 20
         active: root.pendingAssignmentShowViewModel.showView && root.card.hasNote
         visible: active
-        sourceComponent: AssignmentNote {
-            topPadding: 5
-            note: root.card.note
+        source: active ? "AssignmentNote.qml" : ""
+        onLoaded: {
+            item.topPadding = 5
+            item.note = root.card.note
         }
     }
     Column {

@@ -111,10 +111,11 @@ SubmissionCardFrame {
         width: parent.width
         active: root.rejectedAssignmentShowViewModel.showView
         visible: active
-        sourceComponent: SubmissionDetails {
-            card: root.card
-            vm: root.vm
-            feedbackBottom: 15
+        source: active ? "SubmissionDetails.qml" : ""
+        onLoaded: {
+            item.card = root.card
+            item.vm = root.vm
+            item.feedbackBottom = 15
         }
     }
     Rectangle {

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -125,19 +123,18 @@ Item {
             wrapMode: Text.Wrap
         }
         Loader {
+            id: descriptionHolder
             objectName: "descriptionHolder"
             width: parent.width
-            active: root.look === "white" && root.showDescription
             visible: active
             height: active && item ? (item as Item).height : 0
-            sourceComponent: SingleWebview {
-                objectName: "attachmentDescription"
-                width: parent ? parent.width : 0
-                height: Math.max(0, dynamicHeight)
-                viewModel: WebViewViewModel {
-                    fragment: row.descriptionHtml
-                }
-                onDynamicHeightChanged: if (root.webSubViewModel) root.webSubViewModel.descSubHeight = dynamicHeight
+            // Made only while descriptions show.
+            active: root.look === "white" && root.showDescription
+            onActiveChanged: load()
+            Component.onCompleted: load()
+            function load() {
+                if (active && !item)
+                    setSource("AttachmentDescription.qml", { html: row.descriptionHtml, heights: root.webSubViewModel })
             }
         }
     }
@@ -161,19 +158,36 @@ Item {
             id: viewerLoader
             width: sheet.availableWidth
             height: sheet.availableHeight
-            active: row.hasDocument
-            sourceComponent: DocumentViewer {
-                docVM: DocumentViewModel {}
-                imageUrl: ""
-                pdfUrl: ""
-                certificateName: ""
-                isDownloadable: true
-                isCertificate: false
-                document: row.document
-                vm: root.vm
-                isFromTodoActivity: false
-                onDismissRequested: sheet.close()
+        }
+        Connections {
+            target: row
+            function onDocumentChanged() {
+                if (row.hasDocument)
+                    viewerLoader.setSource("DocumentViewer.qml", {
+                        docVM: docModel.createObject(viewerLoader),
+                        imageUrl: "",
+                        pdfUrl: "",
+                        certificateName: "",
+                        isDownloadable: true,
+                        isCertificate: false,
+                        document: row.document,
+                        vm: root.vm,
+                        isFromTodoActivity: false
+                    })
+                else
+                    viewerLoader.source = ""
             }
         }
+        Connections {
+            target: viewerLoader.item
+            ignoreUnknownSignals: true
+            function onDismissRequested() { sheet.close() }
+        }
+    }
+
+    // A new document view model for each viewer the sheet builds.
+    Component {
+        id: docModel
+        DocumentViewModel {}
     }
 }

@@ -65,9 +65,8 @@ Column {
                 width: parent.width - 20
                 active: root.card !== null && root.card.hasNote
                 visible: active
-                sourceComponent: AssignmentNote {
-                    note: root.card.note
-                }
+                source: active ? "AssignmentNote.qml" : ""
+                onLoaded: item.note = root.card.note
             }
             Rectangle {
                 x: 10
