@@ -151,6 +151,8 @@ Item {
         padding: 0
         modal: true
         closePolicy: Popup.CloseOnEscape
+        // Takes the keys while open, so that Escape reaches it.
+        focus: true
         visible: row.hasDocument
         onClosed: row.closeDocument()
 
