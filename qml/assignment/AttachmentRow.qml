@@ -72,14 +72,17 @@ Item {
                     color: root.nameColor
                     wrapMode: Text.Wrap
                 }
-                LoadingAnimationView {
+                // The loading animation draws at its own size: scaled down into a 30-point frame.
+                Item {
                     objectName: "loading"
                     visible: root.isLoading
                     Layout.preferredWidth: 30
                     Layout.preferredHeight: 30
-                    animationWidth: 30
-                    animationHeight: 30
-                    loadingText: ""
+                    LoadingAnimationView {
+                        anchors.centerIn: parent
+                        scale: 30 / 230
+                        loadingText: ""
+                    }
                 }
                 Item {
                     id: eye

@@ -1,8 +1,8 @@
 import QtQuick
 import Velmora
 
-// The frame of a submission card: its contents in a column inside a rounded border, inset from the
-// page's edges. The cards put their parts into it.
+// The frame of a submission card: its contents in a column, a rounded border laid over them, inset
+// from the page's edges. The cards put their parts into it.
 Item {
     id: root
 
@@ -14,20 +14,24 @@ Item {
     implicitWidth: 358
     implicitHeight: column.implicitHeight + bottomPadding + topInset
 
-    Rectangle {
+    Item {
+        id: body
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.topMargin: root.topInset
-        radius: 8
-        color: "transparent"
-        border.width: root.borderWidth
-        border.color: Theme.neutrals100
         clip: true
 
         Column {
             id: column
             width: parent.width
         }
+    }
+    Rectangle {
+        anchors.fill: body
+        radius: 8
+        color: "transparent"
+        border.width: root.borderWidth
+        border.color: Theme.neutrals100
     }
 }

@@ -256,6 +256,27 @@ private slots:
         QVERIFY(QFileInfo(nameless->url.toLocalFile()).isFile());
     }
 
+    // While a file is on its way the row shows its indicator, and a second tap does nothing.
+    void aSecondTapWhileFetchingDoesNothing()
+    {
+        QVERIFY(open(4701, 0));
+        QVERIFY(settled());
+        AttachmentRowModel *picture = nullptr;
+        QTRY_VERIFY((picture = row(1)) != nullptr);
+        QCOMPARE(picture->name(), QStringLiteral("Floor plan"));
+        QVERIFY(m_app.server.addFault(DemoFault::delay(QStringLiteral("viewerDocument"), 600)));
+        m_app.server.clearRequests();
+        picture->displayFileFromUrl();
+        QVERIFY(picture->isLoading());
+        QQuickItem *indicator = ShellScene::find(m_scene->find(QStringLiteral("attachment1")), QStringLiteral("loading"));
+        QTRY_VERIFY(indicator && indicator->isVisible());
+        picture->displayFileFromUrl();
+        QTRY_VERIFY_WITH_TIMEOUT(!picture->isLoading(), 15000);
+        QVERIFY(picture->hasDocument());
+        QVERIFY(!indicator->isVisible());
+        QCOMPARE(requestsFor(viewerDocs + QStringLiteral("floor-plan.png")), 1);
+    }
+
     void aMissingFileIsToldAndKeptOut()
     {
         QVERIFY(open(4701, 0));

@@ -201,7 +201,7 @@ private slots:
         QTRY_VERIFY((shownNote = ShellScene::find(card, QStringLiteral("note"))) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(shownNote->property("dynamicHeight").toDouble() > 1000, 20000);
         QCOMPARE(shownNote->height(), shownNote->property("dynamicHeight").toDouble());
-        QVERIFY(card->height() > shownNote->height());
+        QTRY_VERIFY(card->height() > shownNote->height());
     }
 
     void theAttachmentRowsNameTheirFiles()
