@@ -15,6 +15,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
+#include "common/TextCharacters.h"
 #include "course/CourseDetailQuery.h"
 #include "course/DownloadService.h"
 #include "media/WebEngineStart.h"
@@ -177,6 +178,26 @@ private slots:
         QTRY_COMPARE(m_vm->secondaryId(), qint64(47106));
         QTRY_VERIFY(checks.count() > afterPrevious);
         QTRY_VERIFY(!model->isExpanded());
+    }
+
+    // The first attachment's description is Devanagari of 152 code points but 101 characters as the
+    // reader counts them: long. With the tall description measured, the header hides it while closed.
+    void aDevanagariDescriptionCountsAsTheReaderReadsIt()
+    {
+        QVERIFY(open(4701, 1));
+        QVERIFY(settled());
+        QCOMPARE(m_vm->secondaryId(), qint64(47102));
+        const std::optional<QString> text = m_vm->secondary()->assignment->materials->first().description;
+        QVERIFY(text && text->size() > 101);
+        QCOMPARE(characterCount(*text), 101);
+        AssignmentViewModel *model = flags();
+        QTRY_VERIFY(page() != nullptr);
+        QQuickItem *description = m_scene->find(QStringLiteral("description"));
+        QTRY_VERIFY_WITH_TIMEOUT(description && !description->property("measuring").toBool(), 20000);
+        QTRY_VERIFY(!model->firstFileCanBeViewed());
+        QVERIFY(model->showViewButton());
+        QVERIFY(!model->isExpanded());
+        QVERIFY(!m_scene->find(QStringLiteral("attachment0"))->isVisible());
     }
 
     void theCardsKeepTheServersOrderAndOpenAlone()
