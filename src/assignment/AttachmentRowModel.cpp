@@ -84,11 +84,16 @@ void AttachmentRowModel::displayFileFromUrl()
         return;
     }
     setIsLoading(true);
-    // Without a name of its own the file is named from its address (never the folder itself).
+    // Without a name of its own the file is named from its address (never the folder itself); the
+    // viewer tells a file's kind by its extension, so a name without one takes the address's.
     const QString fileName = name();
+    QString storedName = fileName;
+    const QString extension = QFileInfo(url.path()).suffix();
+    if (!storedName.isEmpty() && QFileInfo(storedName).suffix().isEmpty() && !extension.isEmpty())
+        storedName += QLatin1Char('.') + extension;
     const QPointer<AttachmentRowModel> self(this);
     DownloadService::shared().download(
-        url, DownloadService::Target::documents, fileName, this,
+        url, DownloadService::Target::documents, storedName, this,
         [self, fileName](Result<DownloadedFile, AnyError> result) {
             if (!self)
                 return;

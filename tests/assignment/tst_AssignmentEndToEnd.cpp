@@ -240,6 +240,9 @@ private slots:
         std::optional<Document> first = openRow(pdf);
         QVERIFY(first);
         QVERIFY(first->url.isLocalFile());
+        // Kept with its address's extension, by which the viewer knows a PDF.
+        QCOMPARE(QFileInfo(first->url.toLocalFile()).suffix(), QStringLiteral("pdf"));
+        QCOMPARE(first->name, QStringLiteral("Escalation guide"));
         QVERIFY(QFileInfo(first->url.toLocalFile()).absolutePath().startsWith(
             QFileInfo(DownloadService::folder(DownloadService::Target::documents)).absoluteFilePath()));
         // The viewer covers the window; Escape closes it.
