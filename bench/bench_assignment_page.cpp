@@ -44,8 +44,9 @@ Secondary assignmentWith(int submissions)
     Secondary item = AssignmentSamples::item(AssignmentSamples::Kind::noSubmission);
     QString note;
     while (note.size() < noteBytes)
-        note += QStringLiteral("<p>I listed every step of the call: the greeting, the question that found the "
-                               "real problem, the promise I made and the follow-up.</p>");
+        note +=
+            QStringLiteral("<p>I listed every step of the call: the greeting, the question that found the "
+                           "real problem, the promise I made and the follow-up.</p>");
     const MenteeStatus statuses[] = {MenteeStatus::completed, MenteeStatus::resubmit, MenteeStatus::pending,
                                      MenteeStatus::saved};
     for (int i = 0; i < submissions; ++i) {
@@ -97,9 +98,10 @@ int runOnce(int submissions, int argc, char **argv)
     QQuickView view(&engine, nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(390, 844);
-    view.setInitialProperties({{QStringLiteral("secondary"), QVariant::fromValue(item)},
-                               {QStringLiteral("assignmentViewModel"), QVariant::fromValue<QObject *>(&flags)},
-                               {QStringLiteral("openCards"), true}});
+    view.setInitialProperties(
+        {{QStringLiteral("secondary"), QVariant::fromValue(item)},
+         {QStringLiteral("assignmentViewModel"), QVariant::fromValue<QObject *>(&flags)},
+         {QStringLiteral("openCards"), true}});
     view.setSource(QUrl(QStringLiteral("qrc:/Velmora/TestView.qml")));
     QQuickItem *page = view.rootObject();
     if (!page) {
@@ -189,9 +191,10 @@ int main(int argc, char **argv)
     }
     const auto [frameMin, frameMax] = std::minmax_element(frameRatios.begin(), frameRatios.end());
     const auto [heightMin, heightMax] = std::minmax_element(heightRatios.begin(), heightRatios.end());
-    std::printf("\nThe assignment page with %d submissions (5 KB notes, every card open) against none, offscreen, "
-                "%d interleaved rounds\n",
-                submissionCount, rounds);
+    std::printf(
+        "\nThe assignment page with %d submissions (5 KB notes, every card open) against none, offscreen, "
+        "%d interleaved rounds\n",
+        submissionCount, rounds);
     std::printf("%-22s %12s %12s %8s %8s %8s\n", "", "page ms", "floor ms", "min", "median", "max");
     std::printf("%-22s %12.1f %12.1f %8.2f %8.2f %8.2f\n", "first frame", bench::median(page.firstFrame),
                 bench::median(floor.firstFrame), *frameMin, bench::median(frameRatios), *frameMax);

@@ -28,7 +28,8 @@ ScreenArguments AssignmentPages::testArguments()
 
 void AssignmentPages::registerAssignmentPage(ScreenRegistry &registry)
 {
-    registry.registerKind(ScreenKind::test, QUrl(QStringLiteral("qrc:/Velmora/TestView.qml")), testArguments());
+    registry.registerKind(ScreenKind::test, QUrl(QStringLiteral("qrc:/Velmora/TestView.qml")),
+                          testArguments());
 }
 
 ScreenOpen AssignmentPages::openTest(const Secondary &secondary, QObject *assignmentViewModel, QObject *vm,

@@ -18,8 +18,8 @@ MenteeAssignments AssignmentSamples::submission(MenteeStatus status)
     entry.note = QStringLiteral("<p>I described the call with the late delivery and what I would say next "
                                 "time.</p>");
     entry.submittedOn = QStringLiteral("2026-03-03T16:00:00.000Z");
-    entry.material = QList<MaterialsArray>{
-        attachment(QStringLiteral("call-review.pdf"), QStringLiteral("https://files.example/call-review.pdf"))};
+    entry.material = QList<MaterialsArray>{attachment(
+        QStringLiteral("call-review.pdf"), QStringLiteral("https://files.example/call-review.pdf"))};
     if (status == MenteeStatus::completed || status == MenteeStatus::resubmit) {
         entry.reviewedBy = QStringLiteral("Ingrid Solberg");
         entry.feedback = QStringLiteral("Clear and honest; add what you would say next time.");
@@ -55,8 +55,9 @@ Secondary AssignmentSamples::item(Kind kind)
     case Kind::longDescription: {
         QString text;
         for (int i = 0; i < 8; ++i)
-            text += QStringLiteral("<p>Pick a call that did not go as planned. Say what the caller needed, what "
-                                   "you said, and what you would say next time.</p>");
+            text +=
+                QStringLiteral("<p>Pick a call that did not go as planned. Say what the caller needed, what "
+                               "you said, and what you would say next time.</p>");
         assignment.description = text;
         break;
     }

@@ -11,6 +11,7 @@ enum class Kind { noSubmission, longDescription, completed, resubmit, pending, s
 
 Secondary item(Kind kind);
 MenteeAssignments submission(MenteeStatus status);
-MaterialsArray attachment(const QString &name, const QString &address, const QString &description = QString());
+MaterialsArray attachment(const QString &name, const QString &address,
+                          const QString &description = QString());
 
 } // namespace AssignmentSamples

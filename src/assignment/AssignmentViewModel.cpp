@@ -156,8 +156,9 @@ void AssignmentViewModel::checkForCurrentViewStatus(const std::optional<Secondar
 
     const bool compact = !assignment->description || isShort;
     const std::optional<QList<MaterialsArray>> &materials = assignment->materials;
-    const qsizetype firstFileLength =
-        materials && !materials->isEmpty() ? AssignmentTexts::characterLength(materials->first().description) : 0;
+    const qsizetype firstFileLength = materials && !materials->isEmpty()
+                                          ? AssignmentTexts::characterLength(materials->first().description)
+                                          : 0;
     const bool longFirstFile = firstFileLength > m_fileDescriptionMinCharacters;
     const bool hasSubmissions = !assignment->menteeAssignments.isEmpty();
 

@@ -88,7 +88,8 @@ public:
 
     // Decides the four flags from the item and the measured height of its description (absent or 0
     // counts as short), in one pass; a flag the decision leaves unchanged keeps its value.
-    void checkForCurrentViewStatus(const std::optional<Secondary> &secondary, std::optional<float> height = 0.0f);
+    void checkForCurrentViewStatus(const std::optional<Secondary> &secondary,
+                                   std::optional<float> height = 0.0f);
     // The same for the screens: `secondary` a Secondary (anything else counts as absent), the height
     // in points.
     Q_INVOKABLE void checkForCurrentViewStatus(const QVariant &secondary, double height = 0.0);

@@ -16,8 +16,8 @@ class SubmissionCardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // A MenteeAssignments (anything else counts as absent).
-    Q_PROPERTY(QVariant menteeAssignment READ menteeAssignmentValue WRITE setMenteeAssignmentValue NOTIFY
-                   changed)
+    Q_PROPERTY(
+        QVariant menteeAssignment READ menteeAssignmentValue WRITE setMenteeAssignmentValue NOTIFY changed)
     // The card's number; absent (undefined) counts as 0.
     Q_PROPERTY(QVariant orderIndex READ orderIndexValue WRITE setOrderIndexValue NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)

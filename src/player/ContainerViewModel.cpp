@@ -166,7 +166,9 @@ bool ContainerViewModel::isSecondaryCompleted() const
 
 double ContainerViewModel::primaryIdNumber() const
 {
-    return m_mainIndex >= 0 && m_mainIndex < m_datasource.size() ? double(m_datasource.at(m_mainIndex).first.id) : 0;
+    return m_mainIndex >= 0 && m_mainIndex < m_datasource.size()
+               ? double(m_datasource.at(m_mainIndex).first.id)
+               : 0;
 }
 
 int ContainerViewModel::pageKind() const

@@ -55,7 +55,8 @@ class TestAssignmentEndToEnd : public QObject {
             fetchRecord<CourseDetail>(API::getCourseDetail(courseId, CourseDetailQuery{unitId}));
         if (!detail)
             return nullptr;
-        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, secondaryIndex, 0);
         m_vm->setTimeTrackerManager(m_screens.tracker());
         m_scene = std::make_unique<ShellScene>();
@@ -142,7 +143,8 @@ private slots:
     void theKindIsRegisteredWithThePlayersArguments()
     {
         QVERIFY(m_screens.registry().isRegistered(ScreenKind::test));
-        QCOMPARE(m_screens.registry().component(ScreenKind::test), QUrl(QStringLiteral("qrc:/Velmora/TestView.qml")));
+        QCOMPARE(m_screens.registry().component(ScreenKind::test),
+                 QUrl(QStringLiteral("qrc:/Velmora/TestView.qml")));
         QCOMPARE(ScreenKinds::name(ScreenKind::test), QStringLiteral("test"));
     }
 
@@ -218,10 +220,12 @@ private slots:
         QCOMPARE(titles, (QStringList{QStringLiteral("Submission3"), QStringLiteral("Submission2"),
                                       QStringLiteral("Submission 1")}));
         QVERIFY(!m_scene->find(QStringLiteral("card3")));
-        QCOMPARE(m_scene->find(QStringLiteral("bannerText"))->property("text").toString(), qtTrId("resubmitMessage"));
+        QCOMPARE(m_scene->find(QStringLiteral("bannerText"))->property("text").toString(),
+                 qtTrId("resubmitMessage"));
 
         QMetaObject::invokeMethod(ShellScene::find(cards.at(1), QStringLiteral("viewButton")), "activated");
-        QTRY_VERIFY(ShellScene::find(cards.at(1), QStringLiteral("noteSection"))->property("active").toBool());
+        QTRY_VERIFY(
+            ShellScene::find(cards.at(1), QStringLiteral("noteSection"))->property("active").toBool());
         QVERIFY(!ShellScene::find(cards.at(0), QStringLiteral("noteSection"))->property("active").toBool());
         QVERIFY(!ShellScene::find(cards.at(2), QStringLiteral("details"))->property("active").toBool());
     }
@@ -243,8 +247,10 @@ private slots:
         // Kept with its address's extension, by which the viewer knows a PDF.
         QCOMPARE(QFileInfo(first->url.toLocalFile()).suffix(), QStringLiteral("pdf"));
         QCOMPARE(first->name, QStringLiteral("Escalation guide"));
-        QVERIFY(QFileInfo(first->url.toLocalFile()).absolutePath().startsWith(
-            QFileInfo(DownloadService::folder(DownloadService::Target::documents)).absoluteFilePath()));
+        QVERIFY(QFileInfo(first->url.toLocalFile())
+                    .absolutePath()
+                    .startsWith(QFileInfo(DownloadService::folder(DownloadService::Target::documents))
+                                    .absoluteFilePath()));
         // The viewer covers the window; Escape closes it.
         QQuickItem *pdfRow = m_scene->find(QStringLiteral("attachment0"));
         QTRY_VERIFY(qvariant_cast<QQuickItem *>(pdfRow->property("viewer")) != nullptr);
@@ -271,7 +277,8 @@ private slots:
         // "../x.pdf" stays inside the folder; a nameless file is named from its address.
         std::optional<Document> dotted = openRow(row(7));
         QVERIFY(dotted);
-        const QString folder = QFileInfo(DownloadService::folder(DownloadService::Target::documents)).absoluteFilePath();
+        const QString folder =
+            QFileInfo(DownloadService::folder(DownloadService::Target::documents)).absoluteFilePath();
         QCOMPARE(QFileInfo(dotted->url.toLocalFile()).absolutePath(), folder);
         std::optional<Document> nameless = openRow(row(6));
         QVERIFY(nameless);
@@ -292,7 +299,8 @@ private slots:
         m_app.server.clearRequests();
         picture->displayFileFromUrl();
         QVERIFY(picture->isLoading());
-        QQuickItem *indicator = ShellScene::find(m_scene->find(QStringLiteral("attachment1")), QStringLiteral("loading"));
+        QQuickItem *indicator =
+            ShellScene::find(m_scene->find(QStringLiteral("attachment1")), QStringLiteral("loading"));
         QTRY_VERIFY(indicator && indicator->isVisible());
         picture->displayFileFromUrl();
         QTRY_VERIFY_WITH_TIMEOUT(!picture->isLoading(), 15000);
@@ -312,7 +320,8 @@ private slots:
         QVERIFY(!retired->isLoading());
         const QStringList kept = QDir(DownloadService::folder(DownloadService::Target::documents))
                                      .entryList(QDir::Files | QDir::NoDotAndDotDot);
-        QVERIFY2(!kept.join(QLatin1Char(' ')).contains(QStringLiteral("Retired")), qPrintable(kept.join(' ')));
+        QVERIFY2(!kept.join(QLatin1Char(' ')).contains(QStringLiteral("Retired")),
+                 qPrintable(kept.join(' ')));
 
         // A file the server cannot give for a while opens on the tap after it recovers.
         AttachmentRowModel *pdf = row(0);

@@ -129,24 +129,25 @@ private slots:
         const int all = expanded | button | pdf | firstFile;
 
         // Without an assignment: only the short-height cells and the first file are set.
-        QTest::newRow("absent item, no height") << "none" << false << false << -1 << none << -1.0 << 0
-                                                << (expanded | pdf | firstFile);
-        QTest::newRow("absent item, tall: three kept") << "none" << false << false << -1 << none << 150.0 << all
-                                                       << (expanded | button | pdf);
+        QTest::newRow("absent item, no height")
+            << "none" << false << false << -1 << none << -1.0 << 0 << (expanded | pdf | firstFile);
+        QTest::newRow("absent item, tall: three kept")
+            << "none" << false << false << -1 << none << 150.0 << all << (expanded | button | pdf);
         QTest::newRow("content item, tall: toggled values kept")
             << "content" << false << false << -1 << none << 150.0 << (expanded | firstFile) << int(expanded);
-        QTest::newRow("content item, 99.5") << "content" << false << false << -1 << none << 99.5 << 0
-                                            << (expanded | pdf | firstFile);
+        QTest::newRow("content item, 99.5")
+            << "content" << false << false << -1 << none << 99.5 << 0 << (expanded | pdf | firstFile);
 
         // No submissions: open; the first file by the height.
-        QTest::newRow("no submissions, 99.5") << "assignment" << true << false << 2 << none << 99.5 << 0 << all;
-        QTest::newRow("no submissions, 100 is short") << "assignment" << true << false << 2 << none << 100.0 << 0
-                                                      << all;
+        QTest::newRow("no submissions, 99.5")
+            << "assignment" << true << false << 2 << none << 99.5 << 0 << all;
+        QTest::newRow("no submissions, 100 is short")
+            << "assignment" << true << false << 2 << none << 100.0 << 0 << all;
         // Compared as single precision: a hair above 100 is 100.
         QTest::newRow("no submissions, 100.000001 as a float")
             << "assignment" << true << false << 2 << none << 100.000001 << 0 << all;
-        QTest::newRow("no submissions, 100.5") << "assignment" << true << false << 2 << none << 100.5 << all
-                                               << (expanded | button | pdf);
+        QTest::newRow("no submissions, 100.5")
+            << "assignment" << true << false << 2 << none << 100.5 << all << (expanded | button | pdf);
         QTest::newRow("no submissions, no description, no attachments, tall")
             << "assignment" << false << false << 0 << none << 300.0 << all << (expanded | pdf);
         QTest::newRow("no submissions, no attachments, short")
@@ -162,7 +163,8 @@ private slots:
         QTest::newRow("no submissions, one file of 101 characters")
             << "assignment" << true << false << 1 << text(101) << 40.0 << 0 << all;
         QTest::newRow("no submissions, one file of 101 code points, 99 characters")
-            << "assignment" << true << false << 1 << text(99, 2) << 40.0 << all << (expanded | pdf | firstFile);
+            << "assignment" << true << false << 1 << text(99, 2) << 40.0 << all
+            << (expanded | pdf | firstFile);
 
         // Submissions: closed; the first file unless its text is long.
         QTest::newRow("submissions, attachments absent")
@@ -193,7 +195,8 @@ private slots:
         AssignmentViewModel model(1, 1);
         setFlags(model, before);
         const std::optional<float> measured = height < 0 ? std::nullopt : std::optional<float>(float(height));
-        model.checkForCurrentViewStatus(item(kind, description, submissions, materials, firstDescription), measured);
+        model.checkForCurrentViewStatus(item(kind, description, submissions, materials, firstDescription),
+                                        measured);
         QCOMPARE(flagsOf(model), expected);
     }
 
@@ -207,7 +210,8 @@ private slots:
     void takesTheItemFromTheScreens()
     {
         AssignmentViewModel model(1, 1);
-        model.checkForCurrentViewStatus(QVariant::fromValue(*item("assignment", true, true, -1, QString())), 0.0);
+        model.checkForCurrentViewStatus(QVariant::fromValue(*item("assignment", true, true, -1, QString())),
+                                        0.0);
         QCOMPARE(flagsOf(model), button | firstFile);
         // Anything but an item counts as none.
         model.checkForCurrentViewStatus(QVariant(QStringLiteral("not an item")), 150.0);
@@ -305,8 +309,9 @@ private slots:
         AssignmentPageModel page;
         page.setSecondary(secondary);
         const QString expectedText = banner == int(AssignmentPageModel::Banner::none) ? QString()
-                                     : banner == int(AssignmentPageModel::Banner::submit) ? qtTrId("submitMessage")
-                                                                                          : qtTrId("resubmitMessage");
+                                     : banner == int(AssignmentPageModel::Banner::submit)
+                                         ? qtTrId("submitMessage")
+                                         : qtTrId("resubmitMessage");
         QCOMPARE(page.bannerText(), expectedText);
         QVERIFY(!page.bannerText().isEmpty() || banner == int(AssignmentPageModel::Banner::none));
         QCOMPARE(page.bannerResubmit(), banner == int(AssignmentPageModel::Banner::resubmit));
@@ -317,11 +322,12 @@ private slots:
     {
         QTest::addColumn<QList<int>>("statuses");
         QTest::addColumn<QStringList>("cards");
-        const QStringList names{QStringLiteral("completed"), QStringLiteral("resubmit"), QStringLiteral("pending"),
-                                QStringLiteral("saved")};
+        const QStringList names{QStringLiteral("completed"), QStringLiteral("resubmit"),
+                                QStringLiteral("pending"), QStringLiteral("saved")};
         for (int status = 0; status < 4; ++status)
             QTest::addRow("three %s", qPrintable(names[status]))
-                << QList<int>{status, status, status} << QStringList{names[status], names[status], names[status]};
+                << QList<int>{status, status, status}
+                << QStringList{names[status], names[status], names[status]};
         QTest::newRow("completed, saved, resubmit")
             << QList<int>{int(MenteeStatus::completed), int(MenteeStatus::saved), int(MenteeStatus::resubmit)}
             << QStringList{QStringLiteral("completed"), QStringLiteral("saved"), QStringLiteral("resubmit")};
@@ -371,9 +377,12 @@ private slots:
         QTest::addColumn<QString>("resubmit");
         // The due day never moves; a submission at 02:00 UTC on the 5th is the 4th five hours west, and
         // a request at 23:30 UTC on the 9th is the 10th five and a half hours east.
-        QTest::newRow("UTC") << QByteArray("UTC") << "05 Mar 2026" << "09 Mar 2026";
-        QTest::newRow("UTC-5") << QByteArray("America/New_York") << "04 Mar 2026" << "09 Mar 2026";
-        QTest::newRow("UTC+5:30") << QByteArray("Asia/Kolkata") << "05 Mar 2026" << "10 Mar 2026";
+        QTest::newRow("UTC") << QByteArray("UTC") << "05 Mar 2026"
+                             << "09 Mar 2026";
+        QTest::newRow("UTC-5") << QByteArray("America/New_York") << "04 Mar 2026"
+                               << "09 Mar 2026";
+        QTest::newRow("UTC+5:30") << QByteArray("Asia/Kolkata") << "05 Mar 2026"
+                                  << "10 Mar 2026";
     }
     void datesByZone()
     {

@@ -61,7 +61,8 @@ class TestAssignmentViews : public QObject {
     bool descriptionMeasured()
     {
         QQuickItem *description = m_scene->find(QStringLiteral("description"));
-        return description && QTest::qWaitFor([&] { return !description->property("measuring").toBool(); }, 20000);
+        return description &&
+               QTest::qWaitFor([&] { return !description->property("measuring").toBool(); }, 20000);
     }
 
 private slots:
@@ -78,18 +79,28 @@ private slots:
         QTest::addColumn<QString>("banner");
         QTest::addColumn<bool>("heading");
         QTest::addColumn<QStringList>("cards");
-        QTest::newRow("no submissions") << int(Kind::noSubmission) << QStringLiteral("Submit this assignment from the web portal before the due date.") << false
-                                        << QStringList{};
-        QTest::newRow("completed") << int(Kind::completed) << QString() << true << QStringList{"Submission 1"};
-        QTest::newRow("resubmit") << int(Kind::resubmit) << QStringLiteral("Your reviewer asked for changes. Resubmit this assignment from the web portal.") << true
-                                  << QStringList{"Submission 1"};
+        QTest::newRow("no submissions")
+            << int(Kind::noSubmission)
+            << QStringLiteral("Submit this assignment from the web portal before the due date.") << false
+            << QStringList{};
+        QTest::newRow("completed") << int(Kind::completed) << QString() << true
+                                   << QStringList{"Submission 1"};
+        QTest::newRow("resubmit")
+            << int(Kind::resubmit)
+            << QStringLiteral(
+                   "Your reviewer asked for changes. Resubmit this assignment from the web portal.")
+            << true << QStringList{"Submission 1"};
         QTest::newRow("pending") << int(Kind::pending) << QString() << true << QStringList{"Submission 1"};
-        QTest::newRow("saved alone") << int(Kind::saved) << QStringLiteral("Submit this assignment from the web portal before the due date.") << true
-                                     << QStringList{"Submission1"};
+        QTest::newRow("saved alone") << int(Kind::saved)
+                                     << QStringLiteral(
+                                            "Submit this assignment from the web portal before the due date.")
+                                     << true << QStringList{"Submission1"};
         // Two saved and one sent back: numbered 3, 2, 1 from the top.
         QTest::newRow("three submissions")
-            << int(Kind::mixed) << QStringLiteral("Your reviewer asked for changes. Resubmit this assignment from the web portal.") << true
-            << QStringList{"Submission3", "Submission2", "Submission 1"};
+            << int(Kind::mixed)
+            << QStringLiteral(
+                   "Your reviewer asked for changes. Resubmit this assignment from the web portal.")
+            << true << QStringList{"Submission3", "Submission2", "Submission 1"};
     }
     void showsEachKindOfItem()
     {
@@ -98,7 +109,8 @@ private slots:
         QFETCH(bool, heading);
         QFETCH(QStringList, cards);
         QVERIFY(showPage(AssignmentSamples::item(Kind(kind))));
-        QCOMPARE(textOf(m_scene->find(QStringLiteral("assignmentTitle"))), QStringLiteral("Review one of your calls"));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("assignmentTitle"))),
+                 QStringLiteral("Review one of your calls"));
         QQuickItem *statusBanner = m_scene->find(QStringLiteral("statusBanner"));
         QCOMPARE(shown(statusBanner), !banner.isEmpty());
         if (!banner.isEmpty())
@@ -191,8 +203,9 @@ private slots:
         Secondary item = AssignmentSamples::item(Kind::pending);
         QString note;
         for (int i = 0; i < 40; ++i)
-            note += QStringLiteral("<p>Every step of the complaint call: the greeting, the question that found "
-                                   "the real problem, the promise I made and the follow-up I sent.</p>");
+            note +=
+                QStringLiteral("<p>Every step of the complaint call: the greeting, the question that found "
+                               "the real problem, the promise I made and the follow-up I sent.</p>");
         item.assignment->menteeAssignments.first().note = note;
         QVERIFY(showPage(item, {{QStringLiteral("openCards"), true}}));
         QQuickItem *card = nullptr;
