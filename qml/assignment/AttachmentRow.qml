@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Velmora
 
 // One attachment of the assignment page: its name and the eye button, which fetches the file once
@@ -48,15 +49,38 @@ Item {
         spacing: 4
 
         Rectangle {
+            id: box
             objectName: "box"
             width: parent.width
             implicitHeight: Math.max(line.implicitHeight + 20, 44)
             radius: root.look === "white" ? 4 : 5
             color: root.look === "green" ? Theme.priorityLow100
                  : root.look === "grade" ? Theme.neutralsBase0 : "transparent"
-            border.width: 1
-            border.color: root.look === "green" ? Theme.priorityLow
-                        : root.look === "grade" ? Theme.neutrals500 : Theme.neutrals100
+            // The white row's border is solid; the submissions' rows have a dashed one (drawn below).
+            border.width: root.look === "white" ? 1 : 0
+            border.color: Theme.neutrals100
+
+            Shape {
+                anchors.fill: parent
+                visible: root.look !== "white"
+                ShapePath {
+                    strokeWidth: 1
+                    strokeColor: root.look === "green" ? Theme.priorityLow : Theme.neutrals500
+                    fillColor: "transparent"
+                    strokeStyle: ShapePath.DashLine
+                    dashPattern: [5, 5]
+                    startX: 5
+                    startY: 0.5
+                    PathLine { x: box.width - 5; y: 0.5 }
+                    PathArc { x: box.width - 0.5; y: 5; radiusX: 4.5; radiusY: 4.5 }
+                    PathLine { x: box.width - 0.5; y: box.height - 5 }
+                    PathArc { x: box.width - 5; y: box.height - 0.5; radiusX: 4.5; radiusY: 4.5 }
+                    PathLine { x: 5; y: box.height - 0.5 }
+                    PathArc { x: 0.5; y: box.height - 5; radiusX: 4.5; radiusY: 4.5 }
+                    PathLine { x: 0.5; y: 5 }
+                    PathArc { x: 5; y: 0.5; radiusX: 4.5; radiusY: 4.5 }
+                }
+            }
 
             RowLayout {
                 id: line
