@@ -323,13 +323,18 @@ private slots:
         QVERIFY2(!kept.join(QLatin1Char(' ')).contains(QStringLiteral("Retired")),
                  qPrintable(kept.join(' ')));
 
-        // A file the server cannot give for a while opens on the tap after it recovers.
+        // A file the server answers with a 404 page for a while: nothing is kept, the row says so, and
+        // the tap after the server recovers opens it.
         AttachmentRowModel *pdf = row(0);
-        DemoFault fault = DemoFault::forcedStatus(QStringLiteral("viewerDocument"), 503);
+        DemoFault fault = DemoFault::forcedStatus(QStringLiteral("viewerDocument"), 404);
+        fault.body = QStringLiteral("html");
         fault.times = 1;
         QVERIFY(m_app.server.addFault(fault));
         QVERIFY(!openRow(pdf));
-        QVERIFY(!pdf->failureMessage().isEmpty());
+        QCOMPARE(pdf->failureMessage(), qtTrId("documentDownloadFailed"));
+        QVERIFY(QDir(DownloadService::folder(DownloadService::Target::documents))
+                    .entryList({QStringLiteral("Escalation*")}, QDir::Files)
+                    .isEmpty());
         std::optional<Document> opened = openRow(pdf);
         QVERIFY(opened);
         QVERIFY(pdf->failureMessage().isEmpty());
