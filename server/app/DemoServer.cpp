@@ -15,6 +15,7 @@
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
+#include "server/filter/FilterArea.h"
 #include "server/todo/TodoArea.h"
 #include "server/viewers/ContentViewersArea.h"
 #include "server/viewers/ViewerDocumentsArea.h"
@@ -58,6 +59,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     m_areas.push_back(std::make_unique<PlayerArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
+    // After the course area, whose categories and levels it lists.
+    m_areas.push_back(std::make_unique<FilterArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));
