@@ -1375,5 +1375,41 @@
         <source>You have %1 more attempt left</source>
         <translation>You have %1 more attempt left</translation>
     </message>
+    <message id="bookCategory">
+        <source>Book category</source>
+        <translation>Book category</translation>
+    </message>
+    <message id="bookLevel">
+        <source>Book level</source>
+        <translation>Book level</translation>
+    </message>
+    <message id="checklistRowName">
+        <source>Filter by %1</source>
+        <translation>Filter by %1</translation>
+    </message>
+    <message id="courseCategory">
+        <source>Course category</source>
+        <translation>Course category</translation>
+    </message>
+    <message id="courseLevel">
+        <source>Course level</source>
+        <translation>Course level</translation>
+    </message>
+    <message id="learningPathCategory">
+        <source>Learning path category</source>
+        <translation>Learning path category</translation>
+    </message>
+    <message id="learningPathLevel">
+        <source>Learning path level</source>
+        <translation>Learning path level</translation>
+    </message>
+    <message id="viewLess">
+        <source>View less</source>
+        <translation>View less</translation>
+    </message>
+    <message id="viewMore">
+        <source>View more</source>
+        <translation>View more</translation>
+    </message>
 </context>
 </TS>

@@ -56,28 +56,29 @@ bool FilterArea::seed(Database &database, const QJsonObject &seed, QString *erro
     }
     for (const QJsonValue &value : seed.value(QLatin1String("subcategories")).toArray()) {
         const QJsonObject sub = value.toObject();
-        if (!database.run(text("INSERT INTO filter_subcategories (id, category_id, name, created_by,"
-                               " updated_by, status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {sub.value(QLatin1String("id")).toInteger(),
-                           sub.value(QLatin1String("category_id")).toInteger(),
-                           sub.value(QLatin1String("name")).toString(),
-                           sub.value(QLatin1String("created_by")).toInteger(),
-                           sub.value(QLatin1String("updated_by")).toInteger(),
-                           sub.value(QLatin1String("status")).toString(),
-                           sub.value(QLatin1String("created_at")).toString(),
-                           sub.value(QLatin1String("updated_at")).toString()},
-                          error))
+        if (!database.run(
+                text("INSERT INTO filter_subcategories (id, category_id, name, created_by,"
+                     " updated_by, status, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {sub.value(QLatin1String("id")).toInteger(),
+                 sub.value(QLatin1String("category_id")).toInteger(),
+                 sub.value(QLatin1String("name")).toString(),
+                 sub.value(QLatin1String("created_by")).toInteger(),
+                 sub.value(QLatin1String("updated_by")).toInteger(),
+                 sub.value(QLatin1String("status")).toString(),
+                 sub.value(QLatin1String("created_at")).toString(),
+                 sub.value(QLatin1String("updated_at")).toString()},
+                error))
             return false;
     }
     const QJsonObject lists = seed.value(QLatin1String("options")).toObject();
     for (auto kind = lists.begin(); kind != lists.end(); ++kind) {
         const QJsonObject byUser = kind.value().toObject();
         for (auto user = byUser.begin(); user != byUser.end(); ++user)
-            if (!database.run(text("INSERT INTO filter_options (user_key, kind, payload) VALUES (?, ?, ?)"),
-                              {user.key(), kind.key(),
-                               QString::fromUtf8(QJsonDocument(user.value().toArray()).toJson(
-                                   QJsonDocument::Compact))},
-                              error))
+            if (!database.run(
+                    text("INSERT INTO filter_options (user_key, kind, payload) VALUES (?, ?, ?)"),
+                    {user.key(), kind.key(),
+                     QString::fromUtf8(QJsonDocument(user.value().toArray()).toJson(QJsonDocument::Compact))},
+                    error))
                 return false;
     }
     for (const QJsonValue &value : seed.value(QLatin1String("reply_forms")).toArray()) {
@@ -103,20 +104,21 @@ void FilterArea::addRoutes(Router &router)
     router.add({QStringLiteral("getEventTags"), "GET", Router::mobile(QStringLiteral("/events/tags")),
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return options(request, QStringLiteral("event")); }});
-    router.add({QStringLiteral("getSnippetTags"), "GET",
-                Router::mobile(QStringLiteral("/learning-snippets/tags")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return options(request, QStringLiteral("snippet")); }});
-    router.add({QStringLiteral("getPostedUsers"), "GET",
-                Router::mobile(QStringLiteral("/learning-snippets/posted-users")), Router::Access::signedIn,
-                [this](const ServerRequest &request) {
-                    return options(request, QStringLiteral("posted_users"));
-                }});
+    router.add(
+        {QStringLiteral("getSnippetTags"), "GET", Router::mobile(QStringLiteral("/learning-snippets/tags")),
+         Router::Access::signedIn,
+         [this](const ServerRequest &request) { return options(request, QStringLiteral("snippet")); }});
+    router.add(
+        {QStringLiteral("getPostedUsers"), "GET",
+         Router::mobile(QStringLiteral("/learning-snippets/posted-users")), Router::Access::signedIn,
+         [this](const ServerRequest &request) { return options(request, QStringLiteral("posted_users")); }});
 }
 
 ServerReply FilterArea::listing(const ServerRequest &request) const
 {
     if (!asksForCategoriesAndLevels(request))
-        return Envelope::validation(QStringLiteral("The options field must ask for categories and courselevels."));
+        return Envelope::validation(
+            QStringLiteral("The options field must ask for categories and courselevels."));
     QJsonArray categories;
     std::optional<Database::Rows> rows =
         m_database.run(text("SELECT id, name FROM course_categories ORDER BY id"));
@@ -145,7 +147,8 @@ ServerReply FilterArea::listing(const ServerRequest &request) const
     while (rows && rows->next())
         levels.append(QJsonObject{{QStringLiteral("id"), rows->value(0).toLongLong()},
                                   {QStringLiteral("name"), rows->value(1).toString()}});
-    const QJsonObject payload{{QStringLiteral("categories"), categories}, {QStringLiteral("courselevels"), levels}};
+    const QJsonObject payload{{QStringLiteral("categories"), categories},
+                              {QStringLiteral("courselevels"), levels}};
     // "both": a second listing under "data", of the levels alone.
     const QJsonObject other{{QStringLiteral("courselevels"), levels}};
     QJsonArray wrongCategories = categories;
@@ -173,9 +176,10 @@ ServerReply FilterArea::options(const ServerRequest &request, const QString &kin
     const QJsonArray list = optionList(request.userId.value_or(0), kind);
     // "both": one more entry under "data", so that a client taking it can be told apart.
     QJsonArray other = list;
-    other.append(QJsonObject{{QStringLiteral("id"), 9999},
-                             {kind == QLatin1String("posted_users") ? QStringLiteral("name") : QStringLiteral("tag"),
-                              QStringLiteral("from data")}});
+    other.append(
+        QJsonObject{{QStringLiteral("id"), 9999},
+                    {kind == QLatin1String("posted_users") ? QStringLiteral("name") : QStringLiteral("tag"),
+                     QStringLiteral("from data")}});
     QJsonArray wronglyTyped = list;
     if (!wronglyTyped.isEmpty()) {
         QJsonObject first = wronglyTyped.at(0).toObject();
@@ -185,13 +189,13 @@ ServerReply FilterArea::options(const ServerRequest &request, const QString &kin
     return reply(request, list, other, wronglyTyped);
 }
 
-ServerReply FilterArea::reply(const ServerRequest &request, const QJsonValue &payload, const QJsonValue &other,
-                              const QJsonValue &wronglyTyped) const
+ServerReply FilterArea::reply(const ServerRequest &request, const QJsonValue &payload,
+                              const QJsonValue &other, const QJsonValue &wronglyTyped) const
 {
-    const QVariant form = m_database.scalar(
-        text("SELECT form FROM filter_reply_forms WHERE user_id = ? AND route IN (?, '*')"
-             " ORDER BY route = '*' LIMIT 1"),
-        {request.userId.value_or(0), request.routeName});
+    const QVariant form =
+        m_database.scalar(text("SELECT form FROM filter_reply_forms WHERE user_id = ? AND route IN (?, '*')"
+                               " ORDER BY route = '*' LIMIT 1"),
+                          {request.userId.value_or(0), request.routeName});
     const QString kind = form.toString();
     if (kind == QLatin1String("both")) {
         QJsonObject envelope = Envelope::success(payload);

@@ -25,12 +25,23 @@ bool MainViewModel::needsTokenRefresh(const std::optional<QDateTime> &lastRefres
 QStringList MainViewModel::browseFilterKeys()
 {
     using K = FilterKeys;
-    return {K::selectedCourselevel(),       K::selectedCourseTags(),     K::selectedCourseCategory(),
-            K::selectedSnippetFilterUser(), K::selectedSnippetTags(),    K::selectedEventIsMadatory(),
-            K::selectedEventType(),         K::selectedEventTags(),      K::selectedILTCourseCategory(),
-            K::selectedILTCourseTags(),     K::selectedILTCourselevel(), K::selectedLPlevel(),
-            K::selectedLPTags(),            K::selectedLPCategory(),     K::selectedBookTags(),
-            K::selectedBookCategory(),      K::selectedBooklevel()};
+    return {K::selectedCourselevel(),
+            K::selectedCourseTags(),
+            K::selectedCourseCategory(),
+            K::selectedSnippetFilterUser(),
+            K::selectedSnippetTags(),
+            K::selectedEventIsMadatory(),
+            K::selectedEventType(),
+            K::selectedEventTags(),
+            K::selectedILTCourseCategory(),
+            K::selectedILTCourseTags(),
+            K::selectedILTCourselevel(),
+            K::selectedLPlevel(),
+            K::selectedLPTags(),
+            K::selectedLPCategory(),
+            K::selectedBookTags(),
+            K::selectedBookCategory(),
+            K::selectedBooklevel()};
 }
 
 QStringList MainViewModel::topicLandingFilterKeys()

@@ -14,10 +14,11 @@ QVariantMap CourseFilterViewModel::categoryAndLevelsDataVariant() const
 
 std::optional<URLRequest> CourseFilterViewModel::categoryAndLevelRequest()
 {
-    return Service::makeURLRequest(QStringLiteral("/masters/listing"),
-                                   {URLQueryItem{QStringLiteral("options[0]="), QStringLiteral("categories")},
-                                    URLQueryItem{QStringLiteral("options[1]="), QStringLiteral("courselevels")}},
-                                   HTTPMethod::get());
+    return Service::makeURLRequest(
+        QStringLiteral("/masters/listing"),
+        {URLQueryItem{QStringLiteral("options[0]="), QStringLiteral("categories")},
+         URLQueryItem{QStringLiteral("options[1]="), QStringLiteral("courselevels")}},
+        HTTPMethod::get());
 }
 
 void CourseFilterViewModel::getCourseCategoryAndLevel()
@@ -36,7 +37,8 @@ void CourseFilterViewModel::getCourseCategoryAndLevel()
                     handleCategoryLevelResult(result.value());
                     return;
                 }
-                Console::print(lcFilter, QStringLiteral("Masters listing failed: %1").arg(status.value_or(0)));
+                Console::print(lcFilter,
+                               QStringLiteral("Masters listing failed: %1").arg(status.value_or(0)));
                 auto state = failureState<std::optional<CategoryAndLevelData>>(result.error(), status);
                 if (!state) {
                     forcedSignOut(status);

@@ -26,7 +26,10 @@ public:
     const CategoryAndLevelViewState &viewState() const { return m_viewState; }
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
     QString viewStateMessage() const { return messageOf(m_viewState); }
-    const std::optional<CategoryAndLevelData> &categoryAndLevelsData() const { return m_categoryAndLevelsData; }
+    const std::optional<CategoryAndLevelData> &categoryAndLevelsData() const
+    {
+        return m_categoryAndLevelsData;
+    }
     QVariantMap categoryAndLevelsDataVariant() const;
 
     // The masters listing request, its two items named "options[0]=" and "options[1]=" as the platform

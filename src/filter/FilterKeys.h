@@ -85,7 +85,10 @@ struct FilterKeys {
     {
         return QStringLiteral("selectedBookslevelForTopicsLanding");
     }
-    static QString isTopicLandingBookFilterApplied() { return QStringLiteral("isTopicLandingBookFilterApplied"); }
+    static QString isTopicLandingBookFilterApplied()
+    {
+        return QStringLiteral("isTopicLandingBookFilterApplied");
+    }
     // Browse events.
     static QString selectedEventTags() { return QStringLiteral("selectedEventTags"); }
     static QString selectedEventType() { return QStringLiteral("selectedEventType"); }
@@ -93,7 +96,10 @@ struct FilterKeys {
     static QString selectedEventIsMadatory() { return QStringLiteral("selectedEventIsMadatory"); }
     static QString isBrowseEventFilterApplied() { return QStringLiteral("isBrowseEventFilterApplied"); }
     // Topic page events.
-    static QString selectedTopicsLandingEventType() { return QStringLiteral("selectedTopicsLandingEventType"); }
+    static QString selectedTopicsLandingEventType()
+    {
+        return QStringLiteral("selectedTopicsLandingEventType");
+    }
     static QString selectedTopicsLandingEventIsMadatory()
     {
         return QStringLiteral("selectedTopicsLandingEventIsMadatory");

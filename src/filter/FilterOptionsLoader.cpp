@@ -2,9 +2,9 @@
 
 #include "api/API.h"
 #include "auth/ForcedSignOut.h"
+#include "base/LocalizationManager.h"
 #include "controls/RecordVariants.h"
 #include "kit/Console.h"
-#include "base/LocalizationManager.h"
 
 FilterOptionsLoader::FilterOptionsLoader(QObject *parent) : QObject(parent) {}
 
@@ -33,8 +33,8 @@ void FilterOptionsLoader::loadTags(const API &route)
     Service::urlResult<QList<BrowseFilterTagsData>>(
         route, true,
         track<QList<BrowseFilterTagsData>>(
-            Kind::tags, [this](Result<QList<BrowseFilterTagsData>, ServiceError> result,
-                               std::optional<int> status) {
+            Kind::tags,
+            [this](Result<QList<BrowseFilterTagsData>, ServiceError> result, std::optional<int> status) {
                 if (result.isSuccess()) {
                     handleTagsResult(result.value());
                     return;

@@ -64,8 +64,8 @@ protected:
     // The completion of a new request of `kind`: it runs `handle` only while the loader exists and only
     // for the latest request of that kind, and ends the request's share of `isLoading` either way.
     template <class T>
-    Service::ServiceCompletion<T> track(Kind kind,
-                                        std::function<void(Result<T, ServiceError>, std::optional<int>)> handle)
+    Service::ServiceCompletion<T>
+    track(Kind kind, std::function<void(Result<T, ServiceError>, std::optional<int>)> handle)
     {
         const quint64 ticket = ++m_latest[std::size_t(kind)];
         changeInFlight(+1);

@@ -17,21 +17,22 @@ void SnippetFilterViewModel::getPostedUsers()
     using Users = QList<SnippetPostedUsersData>;
     Service::urlResult<Users>(
         API::getPostedUsers(), true,
-        track<Users>(Kind::postedUsers, [this](Result<Users, ServiceError> result, std::optional<int> status) {
-            if (result.isSuccess()) {
-                handlePostedUsersResult(result.value());
-                emit snippetApiSuccess(true);
-                return;
-            }
-            Console::print(lcFilter, QStringLiteral("Posted users failed: %1").arg(status.value_or(0)));
-            const auto state = failureState<std::optional<Users>>(result.error(), status);
-            if (!state) {
-                forcedSignOut(status);
-                return;
-            }
-            m_userViewState = *state;
-            emit userViewStateChanged();
-        }));
+        track<Users>(
+            Kind::postedUsers, [this](Result<Users, ServiceError> result, std::optional<int> status) {
+                if (result.isSuccess()) {
+                    handlePostedUsersResult(result.value());
+                    emit snippetApiSuccess(true);
+                    return;
+                }
+                Console::print(lcFilter, QStringLiteral("Posted users failed: %1").arg(status.value_or(0)));
+                const auto state = failureState<std::optional<Users>>(result.error(), status);
+                if (!state) {
+                    forcedSignOut(status);
+                    return;
+                }
+                m_userViewState = *state;
+                emit userViewStateChanged();
+            }));
 }
 
 void SnippetFilterViewModel::handlePostedUsersResult(const QList<SnippetPostedUsersData> &users)
@@ -40,9 +41,9 @@ void SnippetFilterViewModel::handlePostedUsersResult(const QList<SnippetPostedUs
     emit userListChanged();
     // Names and ids of other learners: only under the debug category.
     for (const SnippetPostedUsersData &user : users)
-        Console::print(lcFilter, QStringLiteral("posted user %1 %2")
-                                     .arg(user.id.value_or(0))
-                                     .arg(user.name.value_or(QString())));
+        Console::print(
+            lcFilter,
+            QStringLiteral("posted user %1 %2").arg(user.id.value_or(0)).arg(user.name.value_or(QString())));
     if (m_userList.isEmpty())
         m_userViewState = UsersViewState::noData(noDataText());
     else

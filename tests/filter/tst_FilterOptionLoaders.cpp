@@ -221,7 +221,8 @@ private slots:
         const QList<LoggedRequest> log = m_server.requests();
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).route, routeOf(request));
-        QCOMPARE(log.at(0).path.startsWith(QLatin1String("/brantholm/brantholmapi/api/mobile/")), !standalone);
+        QCOMPARE(log.at(0).path.startsWith(QLatin1String("/brantholm/brantholmapi/api/mobile/")),
+                 !standalone);
         QVERIFY(log.at(0).hasHeader(QStringLiteral("Authorization")));
     }
 
@@ -238,7 +239,8 @@ private slots:
         QCOMPARE(first.subcategory->at(0).createdAt, std::optional<QString>("2026-01-05T09:00:00.000000Z"));
         // Sent by nobody: the client's own mark stays absent.
         QVERIFY(!first.isSelected);
-        QCOMPARE(loader.categoryAndLevelsDataVariant().value(QStringLiteral("categories")).toList().size(), 12);
+        QCOMPARE(loader.categoryAndLevelsDataVariant().value(QStringLiteral("categories")).toList().size(),
+                 12);
     }
 
     // The masters listing's items are named "options[0]=" and "options[1]=", brackets and the "="
@@ -269,7 +271,8 @@ private slots:
         for (const auto &[name, request] : allRequests) {
             const auto row = [&, name = name, request = request](const char *reply, ViewStateCase::Case state,
                                                                  bool signsOut = false) {
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(reply))))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(reply))))
                     << request << QString::fromLatin1(reply) << state << signsOut;
             };
             row("200", ViewStateCase::success);
@@ -277,7 +280,8 @@ private slots:
             row("both payloads", ViewStateCase::success);
             row("401 surviving the refresh", ViewStateCase::loading, true);
             row("a real 402", ViewStateCase::failure);
-            row("404", request == Request::listing ? ViewStateCase::failure : ViewStateCase::failureWithStatusCode);
+            row("404",
+                request == Request::listing ? ViewStateCase::failure : ViewStateCase::failureWithStatusCode);
             row("500", ViewStateCase::failure);
             row("undecodable", ViewStateCase::failure);
             row("no connection", ViewStateCase::failure);
@@ -297,9 +301,9 @@ private slots:
         else if (reply == QLatin1String("without payload"))
             QVERIFY(m_server.addFault(customBody(route, R"({"success": true, "message": "nothing"})")));
         else if (reply == QLatin1String("both payloads"))
-            QVERIFY(m_server.addFault(customBody(
-                route, "{\"success\": true, \"result\": " + payload + ", \"data\": " +
-                           QByteArray(payload).replace("42", "43") + "}")));
+            QVERIFY(m_server.addFault(
+                customBody(route, "{\"success\": true, \"result\": " + payload +
+                                      ", \"data\": " + QByteArray(payload).replace("42", "43") + "}")));
         else if (reply == QLatin1String("401 surviving the refresh"))
             QVERIFY(m_server.addFault(DemoFault::forcedStatus(route, 401)));
         else if (reply == QLatin1String("a real 402"))
@@ -318,8 +322,9 @@ private slots:
         QSignalSpy loading(started.loader.get(), &FilterOptionsLoader::isLoadingChanged);
         std::unique_ptr<QSignalSpy> success;
         if (request == Request::postedUsers)
-            success = std::make_unique<QSignalSpy>(static_cast<SnippetFilterViewModel *>(started.loader.get()),
-                                                   &SnippetFilterViewModel::snippetApiSuccess);
+            success =
+                std::make_unique<QSignalSpy>(static_cast<SnippetFilterViewModel *>(started.loader.get()),
+                                             &SnippetFilterViewModel::snippetApiSuccess);
         QTRY_VERIFY_WITH_TIMEOUT(!started.loader->isLoading(), replyTimeoutMs);
         QVERIFY(waitUntilRequestsEnd(replyTimeoutMs));
         QCOMPARE(started.state(), state);
@@ -342,8 +347,10 @@ private slots:
 
     void emptyListsAreSuccessForTagsAndNoDataForUsers()
     {
-        QVERIFY(m_server.addFault(customBody(QStringLiteral("getCourseTags"), R"({"success": true, "result": []})")));
-        QVERIFY(m_server.addFault(customBody(QStringLiteral("getPostedUsers"), R"({"success": true, "data": []})")));
+        QVERIFY(m_server.addFault(
+            customBody(QStringLiteral("getCourseTags"), R"({"success": true, "result": []})")));
+        QVERIFY(m_server.addFault(
+            customBody(QStringLiteral("getPostedUsers"), R"({"success": true, "data": []})")));
         CourseFilterViewModel tags;
         SnippetFilterViewModel users;
         QSignalSpy success(&users, &SnippetFilterViewModel::snippetApiSuccess);

@@ -55,8 +55,8 @@ struct RecordingList {
     BrowseListMember member()
     {
         return BrowseListMember{[this] { return count; }, [this](int value) { count = value; },
-                                [this] { return text; }, [this](const QString &value) { text = value; },
-                                [this] { ++submits; }, [this] { ++cancels; }};
+                                [this] { return text; },  [this](const QString &value) { text = value; },
+                                [this] { ++submits; },    [this] { ++cancels; }};
     }
 };
 
@@ -98,8 +98,10 @@ private slots:
         QTest::newRow("levels under course_levels fill nothing")
             << listingJson << "courselevels" << absent << true;
         QTest::newRow("categories null") << listingJson << "categories" << QByteArray("null") << true;
-        QTest::newRow("a category id as text") << listingJson << "categories/1/id" << QByteArray(R"("2")") << false;
-        QTest::newRow("a category name null") << listingJson << "categories/1/name" << QByteArray("null") << true;
+        QTest::newRow("a category id as text")
+            << listingJson << "categories/1/id" << QByteArray(R"("2")") << false;
+        QTest::newRow("a category name null")
+            << listingJson << "categories/1/name" << QByteArray("null") << true;
         QTest::newRow("subcategory an object")
             << listingJson << "categories/0/subcategory" << QByteArray("{}") << false;
         QTest::newRow("a sub-category's date as a number")
@@ -112,7 +114,8 @@ private slots:
         QTest::newRow("a tag id as text") << tagList << "1/id" << QByteArray(R"("2")") << false;
         QTest::newRow("a tag without text") << tagList << "0/tag" << absent << true;
         QTest::newRow("is_subscribed null") << tagList << "0/is_subscribed" << QByteArray("null") << true;
-        QTest::newRow("is_subscribed as a number") << tagList << "0/is_subscribed" << QByteArray("1") << false;
+        QTest::newRow("is_subscribed as a number")
+            << tagList << "0/is_subscribed" << QByteArray("1") << false;
         QTest::newRow("users as sent") << userList << QString() << QByteArray() << true;
         QTest::newRow("a user's name as a number") << userList << "1/name" << QByteArray("8") << false;
         QTest::newRow("a user without id") << userList << "0/id" << absent << true;
@@ -156,7 +159,8 @@ private slots:
         const auto again = JSONDecoder().decode<CategoryAndLevelData>(json.value());
         QVERIFY(again.isSuccess());
         QCOMPARE(again.value(), data);
-        QCOMPARE(again.value().categories->at(0).subcategory->at(0).name, std::optional<QString>("Onboarding"));
+        QCOMPARE(again.value().categories->at(0).subcategory->at(0).name,
+                 std::optional<QString>("Onboarding"));
     }
 
     void envelopesNeedNothingButDecodeTheirPayload()
@@ -166,7 +170,8 @@ private slots:
         QCOMPARE(tags.value().result->size(), 2);
         QVERIFY(!tags.value().success);
         QVERIFY(decodeBothWays<SnippetPostedUsersModel>(R"({"success": true, "message": "ok"})").isSuccess());
-        QVERIFY(decodeBothWays<CourseFilterCategoryAndLevelModel>("{\"result\": " + listingJson + "}").isSuccess());
+        QVERIFY(decodeBothWays<CourseFilterCategoryAndLevelModel>("{\"result\": " + listingJson + "}")
+                    .isSuccess());
         QVERIFY(decodeBothWays<BrowseFilterTagsModel>(R"({"result": [{"id": "1"}]})").isFailure());
     }
 
@@ -259,12 +264,13 @@ private slots:
                               "selectedILTCourseTags", "selectedILTCourselevel", "selectedLPlevel",
                               "selectedLPTags", "selectedLPCategory", "selectedBookTags",
                               "selectedBookCategory", "selectedBooklevel"}));
-        QCOMPARE(MainViewModel::topicLandingFilterKeys(),
-                 QStringList({"selectedCourselevelForTopicsLanding", "selectedCourseCategoryForTopicsLanding",
-                              "selectedTopicsLandingSnippetFilterUser", "selectedTopicsLandingEventIsMadatory",
-                              "selectedTopicsLandingEventType", "selectedBooksCategoryForTopicsLanding",
-                              "selectedBookslevelForTopicsLanding", "selectedLearningPathlevelForTopicsLanding",
-                              "selectedLearningPathCategoryForTopicsLanding"}));
+        QCOMPARE(
+            MainViewModel::topicLandingFilterKeys(),
+            QStringList({"selectedCourselevelForTopicsLanding", "selectedCourseCategoryForTopicsLanding",
+                         "selectedTopicsLandingSnippetFilterUser", "selectedTopicsLandingEventIsMadatory",
+                         "selectedTopicsLandingEventType", "selectedBooksCategoryForTopicsLanding",
+                         "selectedBookslevelForTopicsLanding", "selectedLearningPathlevelForTopicsLanding",
+                         "selectedLearningPathCategoryForTopicsLanding"}));
         QCOMPARE(MainViewModel::todoFilterKeys(), QStringList({"selectedAssigne", "selectedPriority"}));
         QCOMPARE(CoursesViewModel::selectedCategoryKey(), QStringLiteral("selectedCourseCategory"));
         QCOMPARE(CoursesViewModel::selectedLevelKey(), QStringLiteral("selectedCourselevel"));
@@ -281,8 +287,8 @@ private slots:
                                 << QStringList();
         QTest::newRow("[\"a\"]") << QVariant(QVariantList{QStringLiteral("a")}) << QList<qint64>()
                                  << QStringList{"a"};
-        QTest::newRow("[1, \"a\"]") << QVariant(QVariantList{qint64(1), QStringLiteral("a")}) << QList<qint64>()
-                                    << QStringList();
+        QTest::newRow("[1, \"a\"]") << QVariant(QVariantList{qint64(1), QStringLiteral("a")})
+                                    << QList<qint64>() << QStringList();
         QTest::newRow("a text") << QVariant(QStringLiteral("1")) << QList<qint64>() << QStringList();
         QTest::newRow("absent") << QVariant() << QList<qint64>() << QStringList();
         QTest::newRow("[]") << QVariant(QVariantList()) << QList<qint64>() << QStringList();
