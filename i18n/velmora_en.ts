@@ -1411,5 +1411,21 @@
         <source>View more</source>
         <translation>View more</translation>
     </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>Beginner</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>Search user</translation>
+    </message>
 </context>
 </TS>

@@ -1411,5 +1411,21 @@
         <source>View more</source>
         <translation>Ver más</translation>
     </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>Buscar usuario</translation>
+    </message>
 </context>
 </TS>

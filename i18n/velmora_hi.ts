@@ -1411,5 +1411,21 @@
         <source>View more</source>
         <translation>और देखें</translation>
     </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>उन्नत</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>शुरुआती</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>उपयोगकर्ता खोजें</translation>
+    </message>
 </context>
 </TS>

@@ -92,7 +92,8 @@ Column {
                 width: 24
                 height: 24
                 name: checkRow.checked ? "CheckMarked" : "UnCheck"
-                template: true
+                // The ticked box keeps its own two colours: as a template its check would vanish.
+                template: !checkRow.checked
                 tint: checkRow.checked ? Theme.primary : Theme.neutrals500
             }
             Text {

@@ -360,6 +360,14 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("viewMore"),
         //% "View less"
         QT_TRID_NOOP("viewLess"),
+        //% "Search user"
+        QT_TRID_NOOP("searchUser"),
+        //% "Beginner"
+        QT_TRID_NOOP("galleryBeginner"),
+        //% "Intermediate"
+        QT_TRID_NOOP("galleryIntermediate"),
+        //% "Advanced"
+        QT_TRID_NOOP("galleryAdvanced"),
     };
     return keys;
 }
