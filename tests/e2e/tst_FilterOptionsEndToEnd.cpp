@@ -9,13 +9,16 @@
 
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
+#include "course/CoursesViewModel.h"
 #include "filter/CourseFilterViewModel.h"
 #include "filter/EventFilterViewModel.h"
+#include "filter/FilterKeys.h"
 #include "filter/SnippetFilterViewModel.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
 #include <QSignalSpy>
+#include <QUrlQuery>
 #include <QtTest>
 
 namespace {
@@ -217,6 +220,31 @@ private slots:
         QVERIFY(all.load());
         QTRY_VERIFY_WITH_TIMEOUT(signedOut(), replyTimeoutMs);
         QCOMPARE(KeychainViewModel::sharedInstance().activeAlert(), ActiveAlert::userNotAuthorized);
+    }
+
+    // Saved tag texts go out whole in the courses list's filtered request: "&", "+", "=", "#" and "/"
+    // escaped, and read back by the server as they were saved.
+    void savedTagsReachTheServerWhole()
+    {
+        QVERIFY(m_app.signInLearner());
+        const QStringList saved{
+            QStringLiteral("data & reporting"), QStringLiteral("c++"),   QStringLiteral("key=value"),
+            QStringLiteral("#release"),         QStringLiteral("ci/cd"), QStringLiteral("ग्राहक सेवा")};
+        FilterSelections::storeTexts(FilterKeys::selectedCourseTags(), saved);
+        QVERIFY(m_server.clearRequests());
+        CoursesViewModel courses(CourseStatus::all);
+        courses.setIsfilter(true);
+        courses.setFromMainView(true);
+        courses.fetchCourses();
+        QTRY_VERIFY_WITH_TIMEOUT(!courses.isLoading(), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd(replyTimeoutMs));
+        QStringList sent;
+        for (const LoggedRequest &request : m_server.requests())
+            for (const auto &[name, value] : QUrlQuery(request.query).queryItems(QUrl::FullyDecoded))
+                if (name.startsWith(QLatin1String("filters[tags]")))
+                    sent.append(value);
+        QCOMPARE(sent, saved);
+        QCOMPARE(courses.viewStateCase(), ViewStateCase::success);
     }
 
     void aDroppedConnectionFailsAndTheNextLoadSucceeds()
