@@ -397,6 +397,26 @@ private slots:
         QCOMPARE(loader.viewStateCase(), ViewStateCase::success);
     }
 
+    // Other learners' names and ids are traced only under the filter's debug category.
+    void postedUsersAreTracedOnlyWhenAskedFor()
+    {
+        QStringList lines;
+        Console::setSink([&](const QString &line) { lines.append(line); });
+        SnippetFilterViewModel loader;
+        SnippetPostedUsersData user;
+        user.id = 107;
+        user.name = QStringLiteral("José Álvarez");
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false"));
+        loader.handlePostedUsersResult({user});
+        QVERIFY(lines.isEmpty());
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.filter.debug=true"));
+        loader.handlePostedUsersResult({user});
+        QLoggingCategory::setFilterRules(QString());
+        Console::setSink([](const QString &) {});
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("José Álvarez")));
+        QCOMPARE(loader.userViewStateCase(), ViewStateCase::success);
+    }
+
     void aLoaderGoneBeforeItsReplyChangesNothing()
     {
         QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("getPostedUsers"), 401)));
