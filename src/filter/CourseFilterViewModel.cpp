@@ -4,6 +4,7 @@
 #include "auth/ForcedSignOut.h"
 #include "controls/RecordVariants.h"
 #include "kit/Console.h"
+#include "kit/HTTPError.h"
 
 CourseFilterViewModel::CourseFilterViewModel(QObject *parent) : FilterOptionsLoader(parent) {}
 
@@ -25,7 +26,12 @@ void CourseFilterViewModel::getCourseCategoryAndLevel()
 {
     const std::optional<URLRequest> request = categoryAndLevelRequest();
     if (!request) {
+        // Nothing goes out and no reply will come: the checklist fails at once instead of loading for ever.
         Console::print(lcFilter, QStringLiteral("Masters listing: no URL could be formed"));
+        m_viewState = CategoryAndLevelViewState::failure(ServiceError::noInternetConnection(
+            AnyError(HTTPError::invalidURL(std::make_shared<URLString>(QStringLiteral("/masters/listing")))),
+            QString()));
+        emit viewStateChanged();
         return;
     }
     Service::urlResultWithQueriesAsArray<CategoryAndLevelData>(

@@ -56,12 +56,6 @@ QString FilterOptionsLoader::noDataText()
     return localized(QStringLiteral("noCoursesFound"));
 }
 
-void FilterOptionsLoader::abandon(Kind kind)
-{
-    Q_UNUSED(kind);
-    changeInFlight(-1);
-}
-
 void FilterOptionsLoader::changeInFlight(int delta)
 {
     const bool before = isLoading();

@@ -80,9 +80,6 @@ protected:
             handle(std::move(result), status);
         };
     }
-    // A request that could not be built: its share of `isLoading` ends at once.
-    void abandon(Kind kind);
-
     // Sends one tag route and applies its reply.
     void loadTags(const API &route);
 

@@ -6,6 +6,7 @@
 #include "EventWait.h"
 #include "TestMain.h"
 
+#include "api/ApiEndpoint.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "filter/CourseFilterViewModel.h"
@@ -395,6 +396,21 @@ private slots:
         QVERIFY(loader.isLoading());
         QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading(), replyTimeoutMs);
         QCOMPARE(loader.viewStateCase(), ViewStateCase::success);
+    }
+
+    // No request goes out, and the checklist shows the failure instead of loading for ever.
+    void aListingThatCannotBeBuiltFailsAtOnce()
+    {
+        ApiEndpoint endpoint;
+        endpoint.setHost(QStringLiteral("no:such:host"));
+        SharedOverride<ApiEndpoint> unusable(endpoint);
+        CourseFilterViewModel loader;
+        QSignalSpy loading(&loader, &FilterOptionsLoader::isLoadingChanged);
+        loader.getCourseCategoryAndLevel();
+        QCOMPARE(loader.viewStateCase(), ViewStateCase::failure);
+        QVERIFY(!loader.isLoading());
+        QCOMPARE(loading.size(), 0);
+        QVERIFY(!loader.viewStateMessage().isEmpty());
     }
 
     // Other learners' names and ids are traced only under the filter's debug category.
