@@ -1375,5 +1375,57 @@
         <source>You have %1 more attempt left</source>
         <translation>You have %1 more attempt left</translation>
     </message>
+    <message id="bookCategory">
+        <source>Book category</source>
+        <translation>Book category</translation>
+    </message>
+    <message id="bookLevel">
+        <source>Book level</source>
+        <translation>Book level</translation>
+    </message>
+    <message id="checklistRowName">
+        <source>Filter by %1</source>
+        <translation>Filter by %1</translation>
+    </message>
+    <message id="courseCategory">
+        <source>Course category</source>
+        <translation>Course category</translation>
+    </message>
+    <message id="courseLevel">
+        <source>Course level</source>
+        <translation>Course level</translation>
+    </message>
+    <message id="learningPathCategory">
+        <source>Learning path category</source>
+        <translation>Learning path category</translation>
+    </message>
+    <message id="learningPathLevel">
+        <source>Learning path level</source>
+        <translation>Learning path level</translation>
+    </message>
+    <message id="viewLess">
+        <source>View less</source>
+        <translation>View less</translation>
+    </message>
+    <message id="viewMore">
+        <source>View more</source>
+        <translation>View more</translation>
+    </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>Beginner</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>Search user</translation>
+    </message>
 </context>
 </TS>

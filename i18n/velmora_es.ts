@@ -1375,5 +1375,57 @@
         <source>You have %1 more attempt left</source>
         <translation>Te queda %1 intento más</translation>
     </message>
+    <message id="bookCategory">
+        <source>Book category</source>
+        <translation>Categoría del libro</translation>
+    </message>
+    <message id="bookLevel">
+        <source>Book level</source>
+        <translation>Nivel del libro</translation>
+    </message>
+    <message id="checklistRowName">
+        <source>Filter by %1</source>
+        <translation>Filtrar por %1</translation>
+    </message>
+    <message id="courseCategory">
+        <source>Course category</source>
+        <translation>Categoría del curso</translation>
+    </message>
+    <message id="courseLevel">
+        <source>Course level</source>
+        <translation>Nivel del curso</translation>
+    </message>
+    <message id="learningPathCategory">
+        <source>Learning path category</source>
+        <translation>Categoría de la ruta de aprendizaje</translation>
+    </message>
+    <message id="learningPathLevel">
+        <source>Learning path level</source>
+        <translation>Nivel de la ruta de aprendizaje</translation>
+    </message>
+    <message id="viewLess">
+        <source>View less</source>
+        <translation>Ver menos</translation>
+    </message>
+    <message id="viewMore">
+        <source>View more</source>
+        <translation>Ver más</translation>
+    </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>Buscar usuario</translation>
+    </message>
 </context>
 </TS>

@@ -1375,5 +1375,57 @@
         <source>You have %1 more attempt left</source>
         <translation>आपके पास %1 और प्रयास शेष है</translation>
     </message>
+    <message id="bookCategory">
+        <source>Book category</source>
+        <translation>पुस्तक श्रेणी</translation>
+    </message>
+    <message id="bookLevel">
+        <source>Book level</source>
+        <translation>पुस्तक स्तर</translation>
+    </message>
+    <message id="checklistRowName">
+        <source>Filter by %1</source>
+        <translation>%1 से फ़िल्टर करें</translation>
+    </message>
+    <message id="courseCategory">
+        <source>Course category</source>
+        <translation>पाठ्यक्रम श्रेणी</translation>
+    </message>
+    <message id="courseLevel">
+        <source>Course level</source>
+        <translation>पाठ्यक्रम स्तर</translation>
+    </message>
+    <message id="learningPathCategory">
+        <source>Learning path category</source>
+        <translation>लर्निंग पाथ श्रेणी</translation>
+    </message>
+    <message id="learningPathLevel">
+        <source>Learning path level</source>
+        <translation>लर्निंग पाथ स्तर</translation>
+    </message>
+    <message id="viewLess">
+        <source>View less</source>
+        <translation>कम देखें</translation>
+    </message>
+    <message id="viewMore">
+        <source>View more</source>
+        <translation>और देखें</translation>
+    </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>उन्नत</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>शुरुआती</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>उपयोगकर्ता खोजें</translation>
+    </message>
 </context>
 </TS>

@@ -54,3 +54,5 @@ void addViewersTourSteps(TourRegistry &registry);
 // The content item page (every kind, and locked), the picture, audio and link materials, the slides
 // and SCORM cards and pages.
 void addContentTourSteps(TourRegistry &registry);
+// The filter sheets' checklist, tag chips and text field.
+void addFilterTourSteps(TourRegistry &registry);

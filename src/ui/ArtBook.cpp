@@ -186,6 +186,22 @@ QHash<QString, Art> makeBook()
                 {{24, 24},
                  {stroke("M 5 21 L 5 3", "neutralsBase1", 2),
                   stroke("M 5 4 L 18 4 L 15 8.5 L 18 13 L 5 13", "neutralsBase1", 2)}});
+    // The filter checklist's boxes and its sections' arrows.
+    book.insert(QStringLiteral("CheckMarked"),
+                {{24, 24},
+                 {fill("M 5 3 L 19 3 A 2 2 0 0 1 21 5 L 21 19 A 2 2 0 0 1 19 21 L 5 21 A 2 2 0 0 1 3 19 "
+                       "L 3 5 A 2 2 0 0 1 5 3 Z",
+                       "primary"),
+                  stroke("M 7 12.5 L 10.5 16 L 17 8.5", "neutralsBase0", 2.2)}});
+    book.insert(QStringLiteral("UnCheck"),
+                {{24, 24},
+                 {stroke("M 5 3.75 L 19 3.75 A 1.25 1.25 0 0 1 20.25 5 L 20.25 19 A 1.25 1.25 0 0 1 19 20.25 "
+                         "L 5 20.25 A 1.25 1.25 0 0 1 3.75 19 L 3.75 5 A 1.25 1.25 0 0 1 5 3.75 Z",
+                         "neutrals500", 1.5)}});
+    book.insert(QStringLiteral("hideArrow"),
+                {{24, 24}, {stroke("M 6 15 L 12 9 L 18 15", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("showArrow"),
+                {{24, 24}, {stroke("M 6 9 L 12 15 L 18 9", "neutralsBase1", 2)}});
     book.insert(QStringLiteral("checklistTodo"),
                 {{24, 24},
                  {stroke("M 3 6 L 5 8 L 8.5 4.5 M 3 15 L 5 17 L 8.5 13.5", "neutralsBase1", 2),
