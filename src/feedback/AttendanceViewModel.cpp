@@ -127,7 +127,7 @@ void AttendanceViewModel::retry(qint64 id)
 
 void AttendanceViewModel::markAttandance(qint64 sectionId)
 {
-    if (m_inFlight || m_awaitingConfirmation)
+    if (m_inFlight || m_awaitingConfirmation || m_declined)
         return;
     // A link without an id names no session: nothing is sent.
     if (sectionId <= 0) {
