@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The question before a check-in goes out: opening a link alone never records attendance. Enter
-// confirms and Escape declines wherever the focus is on the page; Tab moves between the two buttons.
+// The question before a check-in goes out: opening a link alone never records attendance. The
+// confirm button has the focus first, so Enter confirms; Escape declines wherever the focus is; Tab
+// moves between the two buttons, and Enter or Space presses the one that has the focus.
 FocusScope {
     id: root
     objectName: "attendanceConfirmation"
