@@ -30,7 +30,8 @@ bool FeedbackArea::seed(Database &database, const QJsonObject &seed, QString *er
     now.setTime(QTime(now.time().hour(), now.time().minute()));
     for (const QJsonValue &value : seed.value(QLatin1String("sessions")).toArray()) {
         const QJsonObject session = value.toObject();
-        const QDateTime starts = now.addSecs(60 * session.value(QLatin1String("starts_in_minutes")).toInteger());
+        const QDateTime starts =
+            now.addSecs(60 * session.value(QLatin1String("starts_in_minutes")).toInteger());
         const QDateTime ends = starts.addSecs(60 * session.value(QLatin1String("minutes")).toInteger());
         if (!database.run(text("INSERT INTO attendance_sessions (id, course_id, name, starts_at, ends_at)"
                                " VALUES (?, ?, ?, ?, ?)"),
@@ -46,13 +47,15 @@ bool FeedbackArea::seed(Database &database, const QJsonObject &seed, QString *er
 
 void FeedbackArea::addRoutes(Router &router)
 {
-    router.add({QStringLiteral("attendance"), "POST", Router::mobile(QStringLiteral("/mentee/attend-session")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return attend(request); }});
+    router.add({QStringLiteral("attendance"), "POST",
+                Router::mobile(QStringLiteral("/mentee/attend-session")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return attend(request); }});
 }
 
 ServerReply FeedbackArea::attend(const ServerRequest &request)
 {
-    const QJsonValue id = QJsonDocument::fromJson(request.body).object().value(QLatin1String("structure_secondary_id"));
+    const QJsonValue id =
+        QJsonDocument::fromJson(request.body).object().value(QLatin1String("structure_secondary_id"));
     if (!id.isDouble())
         return Envelope::validation(QStringLiteral("The structure secondary id field is required."));
     std::optional<Database::Rows> rows = m_database.run(
@@ -61,8 +64,9 @@ ServerReply FeedbackArea::attend(const ServerRequest &request)
              " FROM attendance_sessions s WHERE s.id = ?"),
         {*request.userId, id.toInteger()});
     if (!rows || !rows->next())
-        return ServerReply::json(200, QJsonObject{{QStringLiteral("success"), false},
-                                                  {QStringLiteral("message"), QStringLiteral("Invalid session")}});
+        return ServerReply::json(200,
+                                 QJsonObject{{QStringLiteral("success"), false},
+                                             {QStringLiteral("message"), QStringLiteral("Invalid session")}});
     const QDateTime starts = QDateTime::fromString(rows->value(1).toString(), Qt::ISODate);
     const QDateTime ends = QDateTime::fromString(rows->value(2).toString(), Qt::ISODate);
     QJsonObject section{{QStringLiteral("date"), starts.toUTC().date().toString(Qt::ISODate)},
@@ -75,16 +79,17 @@ ServerReply FeedbackArea::attend(const ServerRequest &request)
     const bool running = starts <= now && now < ends;
     const QJsonObject result{{QStringLiteral("section"), section}};
     if (!enrolled || !running)
-        return ServerReply::json(
-            200, QJsonObject{{QStringLiteral("success"), false},
-                             {QStringLiteral("message"), enrolled ? QStringLiteral("Session is over")
-                                                                  : QStringLiteral("Not enrolled in this course")},
-                             {QStringLiteral("result"), result}});
+        return ServerReply::json(200, QJsonObject{{QStringLiteral("success"), false},
+                                                  {QStringLiteral("message"),
+                                                   enrolled ? QStringLiteral("Session is over")
+                                                            : QStringLiteral("Not enrolled in this course")},
+                                                  {QStringLiteral("result"), result}});
     if (!m_database.run(text("INSERT OR IGNORE INTO attendance_records (user_id, session_id, recorded_at)"
                              " VALUES (?, ?, ?)"),
                         {*request.userId, id.toInteger(), now.toString(Qt::ISODate)}))
         return Envelope::failed(500, QStringLiteral("Server error"));
-    return ServerReply::json(200, QJsonObject{{QStringLiteral("success"), true},
-                                              {QStringLiteral("message"), QStringLiteral("Attendance marked")},
-                                              {QStringLiteral("result"), result}});
+    return ServerReply::json(200,
+                             QJsonObject{{QStringLiteral("success"), true},
+                                         {QStringLiteral("message"), QStringLiteral("Attendance marked")},
+                                         {QStringLiteral("result"), result}});
 }

@@ -68,7 +68,10 @@ public:
     QString sectionEndTime() const;
 
     // Runs after each reply that reached the result page.
-    void setOnFetchComplete(std::function<void()> onFetchComplete) { m_onFetchComplete = std::move(onFetchComplete); }
+    void setOnFetchComplete(std::function<void()> onFetchComplete)
+    {
+        m_onFetchComplete = std::move(onFetchComplete);
+    }
 
     // The learner confirmed: the check-in of `sectionId` goes out, once per link.
     Q_INVOKABLE void confirm();

@@ -11,13 +11,15 @@ constexpr QLatin1String surveys("surveys");
 
 void FeedbackPages::registerAttendance(ScreenRegistry &registry)
 {
-    registry.registerKind(ScreenKind::attendanceMain, QUrl(QStringLiteral("qrc:/Velmora/AttendanceMainView.qml")),
+    registry.registerKind(ScreenKind::attendanceMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/AttendanceMainView.qml")),
                           {ScreenArgument::of<qint64>(Name::sectionId)});
 }
 
 void FeedbackPages::registerDiscussions(ScreenRegistry &registry)
 {
-    registry.registerKind(ScreenKind::discussionList, QUrl(QStringLiteral("qrc:/Velmora/DiscussionListView.qml")),
+    registry.registerKind(ScreenKind::discussionList,
+                          QUrl(QStringLiteral("qrc:/Velmora/DiscussionListView.qml")),
                           {ScreenArgument::of<QVariantList>(Name::surveys, ScreenArgument::Need::optional)});
 }
 

@@ -6,8 +6,8 @@ QList<Survey> Survey::samples()
              QStringLiteral("12 Mar 2024")},
             {2, QStringLiteral("Lukas Brandt"), QStringLiteral("Tips for the first call with a new customer"),
              QStringLiteral("08 Mar 2024")},
-            {3, QStringLiteral("Priya Raman"), QStringLiteral("Which safety checks do you do before a shift?"),
-             QStringLiteral("01 Mar 2024")}};
+            {3, QStringLiteral("Priya Raman"),
+             QStringLiteral("Which safety checks do you do before a shift?"), QStringLiteral("01 Mar 2024")}};
 }
 
 QVariantList Survey::asList(const QList<Survey> &surveys)

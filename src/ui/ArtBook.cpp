@@ -372,10 +372,9 @@ QHash<QString, Art> makeBook()
                  {stroke("M 12.5 3 L 12.5 20 M 5.5 13 L 12.5 20 L 19.5 13", "neutralsBase1", 2.4),
                   stroke("M 3 26 L 22 26", "neutralsBase1", 2.4)}});
     // The session check-in's pages and the discussion cards' avatar.
-    book.insert(QStringLiteral("successTick"),
-                {{100, 100},
-                 {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "success"),
-                  stroke("M 29 51 L 44 66 L 72 37", "neutralsBase0", 8)}});
+    book.insert(QStringLiteral("successTick"), {{100, 100},
+                                                {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "success"),
+                                                 stroke("M 29 51 L 44 66 L 72 37", "neutralsBase0", 8)}});
     book.insert(QStringLiteral("accessDenied"),
                 {{100, 100},
                  {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "error"),

@@ -85,7 +85,8 @@ class tst_AttendanceCheckIn : public QObject {
     {
         QList<Outcome> outcomes;
         Service::SessionAttendence<AttendanceModel>(
-            route, false, [&outcomes](Result<AttendanceModel, ServiceError> result, std::optional<int> status) {
+            route, false,
+            [&outcomes](Result<AttendanceModel, ServiceError> result, std::optional<int> status) {
                 Outcome outcome;
                 outcome.success = result.isSuccess();
                 outcome.status = status;
@@ -186,35 +187,37 @@ private slots:
         const int server = int(ServiceError::Kind::serverError);
         const int offline = int(ServiceError::Kind::noInternetConnection);
         const int respond = int(Answer::respond);
-        QTest::newRow("no connection") << int(Answer::drop) << TestResponse() << false << false << offline << true
-                                       << "" << 0;
-        QTest::newRow("401 that survived") << respond << TestResponse::json(401, R"({"message":"Unauthenticated."})")
-                                           << false << false << server << true << "" << 401;
-        QTest::newRow("a real 402") << respond << TestResponse::json(402, R"({"success":false})") << false << false
-                                    << server << true << "" << 402;
+        QTest::newRow("no connection")
+            << int(Answer::drop) << TestResponse() << false << false << offline << true << "" << 0;
+        QTest::newRow("401 that survived")
+            << respond << TestResponse::json(401, R"({"message":"Unauthenticated."})") << false << false
+            << server << true << "" << 401;
+        QTest::newRow("a real 402") << respond << TestResponse::json(402, R"({"success":false})") << false
+                                    << false << server << true << "" << 402;
         QTest::newRow("502 page") << respond
-                                  << TestResponse::text(502, "<html><body>Bad gateway</body></html>", "text/html")
+                                  << TestResponse::text(502, "<html><body>Bad gateway</body></html>",
+                                                        "text/html")
                                   << false << false << server << true << "" << 502;
         QTest::newRow("2xx that is not JSON")
             << respond << TestResponse::text(200, "<html>ok</html>", "text/html") << false << false << server
             << true << "" << 200;
-        QTest::newRow("recorded") << respond << TestResponse::json(200, recordedReply()) << true << true << server
-                                  << false << "" << 200;
+        QTest::newRow("recorded") << respond << TestResponse::json(200, recordedReply()) << true << true
+                                  << server << false << "" << 200;
         QTest::newRow("refused, message only is a reply")
             << respond << TestResponse::json(200, R"({"success":false,"message":"Invalid session"})") << true
             << false << server << false << "" << 200;
         QTest::newRow("a failure body with success false")
-            << respond << TestResponse::json(200, R"({"success":false,"message":"Closed","result":{}})") << false
-            << false << server << false << "Closed" << 200;
+            << respond << TestResponse::json(200, R"({"success":false,"message":"Closed","result":{}})")
+            << false << false << server << false << "Closed" << 200;
         QTest::newRow("a failure body with success true")
             << respond << TestResponse::json(200, R"({"success":true,"message":"Odd","result":{}})") << false
             << false << server << true << "" << 200;
-        QTest::newRow("a JSON array") << respond << TestResponse::json(200, "[1,2]") << false << false << server
-                                      << true << "" << 200;
-        QTest::newRow("an empty 200") << respond << TestResponse::empty(200) << false << false << server << true
-                                      << "" << 200;
-        QTest::newRow("a 204") << respond << TestResponse::empty(204) << false << false << server << false << ""
-                               << 204;
+        QTest::newRow("a JSON array")
+            << respond << TestResponse::json(200, "[1,2]") << false << false << server << true << "" << 200;
+        QTest::newRow("an empty 200")
+            << respond << TestResponse::empty(200) << false << false << server << true << "" << 200;
+        QTest::newRow("a 204") << respond << TestResponse::empty(204) << false << false << server << false
+                               << "" << 204;
     }
     void everyReplyEndsInOneOutcome()
     {

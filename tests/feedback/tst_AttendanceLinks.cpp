@@ -35,13 +35,14 @@ private slots:
         QTest::newRow("own site") << site << site << "id=5" << true << qint64(5);
         QTest::newRow("own site with its port named") << site << "https://learn.fjordline.example:443"
                                                       << "id=5" << true << qint64(5);
-        QTest::newRow("another host") << site << "https://learn.harbourline.example" << "id=5" << false
-                                      << qint64(0);
-        QTest::newRow("another port") << site << "https://learn.fjordline.example:8443" << "id=5" << false
-                                      << qint64(0);
-        QTest::newRow("http") << site << "http://learn.fjordline.example" << "id=5" << false << qint64(0);
-        QTest::newRow("http on port 443") << site << "http://learn.fjordline.example:443" << "id=5" << false
-                                          << qint64(0);
+        QTest::newRow("another host") << site << "https://learn.harbourline.example"
+                                      << "id=5" << false << qint64(0);
+        QTest::newRow("another port") << site << "https://learn.fjordline.example:8443"
+                                      << "id=5" << false << qint64(0);
+        QTest::newRow("http") << site << "http://learn.fjordline.example"
+                              << "id=5" << false << qint64(0);
+        QTest::newRow("http on port 443") << site << "http://learn.fjordline.example:443"
+                                          << "id=5" << false << qint64(0);
         QTest::newRow("no web site stored") << QString() << site << "id=5" << false << qint64(0);
         QTest::newRow("no id") << site << site << "preview=true" << true << qint64(0);
         QTest::newRow("leading zeros") << site << site << "id=0005" << true << qint64(5);

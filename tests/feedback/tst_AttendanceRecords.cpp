@@ -14,7 +14,6 @@
 
 #include <time.h>
 
-
 namespace {
 
 void useTimeZone(const QByteArray &zone)
@@ -64,8 +63,8 @@ private slots:
         QTest::addColumn<QString>("startTime");
 
         QTest::newRow("recorded, snake-case times")
-            << QByteArray(R"({"success":true,"result":{"section":{"name":"A","start_time":"09:30"}}})") << true
-            << true << true << "09:30";
+            << QByteArray(R"({"success":true,"result":{"section":{"name":"A","start_time":"09:30"}}})")
+            << true << true << true << "09:30";
         QTest::newRow("camel-case times pass the conversion")
             << QByteArray(R"({"success":true,"result":{"section":{"startTime":"10:00"}}})") << true << true
             << true << "10:00";
@@ -152,9 +151,9 @@ private slots:
     {
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("inEnglish");
-        const QList<std::pair<int, const char *>> days{{1, "1st"},   {2, "2nd"},   {3, "3rd"},  {4, "4th"},
-                                                       {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
-                                                       {22, "22nd"}, {23, "23rd"}, {30, "30th"}, {31, "31st"}};
+        const QList<std::pair<int, const char *>> days{
+            {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"},
+            {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {30, "30th"}, {31, "31st"}};
         for (const auto &[day, text] : days)
             QTest::newRow(text) << day << QString::fromLatin1(text);
     }
@@ -181,10 +180,13 @@ private slots:
                 << ordinal + QStringLiteral(" March 2024");
             QTest::newRow(qPrintable(QStringLiteral("es %1").arg(day)))
                 << QStringLiteral("2024-03-%1").arg(QLatin1String(day)) << spanish
-                << QStringLiteral("%1 %2").arg(date.day()).arg(spanish.toString(date, QStringLiteral("MMMM yyyy")));
+                << QStringLiteral("%1 %2")
+                       .arg(date.day())
+                       .arg(spanish.toString(date, QStringLiteral("MMMM yyyy")));
             QTest::newRow(qPrintable(QStringLiteral("hi %1").arg(day)))
                 << QStringLiteral("2024-03-%1").arg(QLatin1String(day)) << hindi
-                << QStringLiteral("%1 %2").arg(hindi.toString(date.day()), hindi.toString(date, QStringLiteral("MMMM yyyy")));
+                << QStringLiteral("%1 %2").arg(hindi.toString(date.day()),
+                                               hindi.toString(date, QStringLiteral("MMMM yyyy")));
         }
     }
     void sessionDays()
@@ -214,17 +216,32 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("shownTime");
         QTest::addColumn<QString>("shownDay");
-        QTest::newRow("00:00 in UTC") << QByteArray("UTC") << "00:00" << "12:00 AM" << "2nd March 2024";
-        QTest::newRow("12:30 in UTC") << QByteArray("UTC") << "12:30" << "12:30 PM" << "2nd March 2024";
-        QTest::newRow("14:05 in UTC") << QByteArray("UTC") << "14:05" << "02:05 PM" << "2nd March 2024";
-        QTest::newRow("00:00 in UTC-5") << QByteArray("Etc/GMT+5") << "00:00" << "07:00 PM" << "1st March 2024";
-        QTest::newRow("12:30 in UTC-5") << QByteArray("Etc/GMT+5") << "12:30" << "07:30 AM" << "2nd March 2024";
-        QTest::newRow("14:05 in UTC-5") << QByteArray("Etc/GMT+5") << "14:05" << "09:05 AM" << "2nd March 2024";
-        QTest::newRow("00:00 in UTC+5:30") << QByteArray("Asia/Kolkata") << "00:00" << "05:30 AM"
+        QTest::newRow("00:00 in UTC") << QByteArray("UTC") << "00:00"
+                                      << "12:00 AM"
+                                      << "2nd March 2024";
+        QTest::newRow("12:30 in UTC") << QByteArray("UTC") << "12:30"
+                                      << "12:30 PM"
+                                      << "2nd March 2024";
+        QTest::newRow("14:05 in UTC") << QByteArray("UTC") << "14:05"
+                                      << "02:05 PM"
+                                      << "2nd March 2024";
+        QTest::newRow("00:00 in UTC-5") << QByteArray("Etc/GMT+5") << "00:00"
+                                        << "07:00 PM"
+                                        << "1st March 2024";
+        QTest::newRow("12:30 in UTC-5") << QByteArray("Etc/GMT+5") << "12:30"
+                                        << "07:30 AM"
+                                        << "2nd March 2024";
+        QTest::newRow("14:05 in UTC-5") << QByteArray("Etc/GMT+5") << "14:05"
+                                        << "09:05 AM"
+                                        << "2nd March 2024";
+        QTest::newRow("00:00 in UTC+5:30") << QByteArray("Asia/Kolkata") << "00:00"
+                                           << "05:30 AM"
                                            << "2nd March 2024";
-        QTest::newRow("12:30 in UTC+5:30") << QByteArray("Asia/Kolkata") << "12:30" << "06:00 PM"
+        QTest::newRow("12:30 in UTC+5:30") << QByteArray("Asia/Kolkata") << "12:30"
+                                           << "06:00 PM"
                                            << "2nd March 2024";
-        QTest::newRow("14:05 in UTC+5:30") << QByteArray("Asia/Kolkata") << "14:05" << "07:35 PM"
+        QTest::newRow("14:05 in UTC+5:30") << QByteArray("Asia/Kolkata") << "14:05"
+                                           << "07:35 PM"
                                            << "2nd March 2024";
     }
     void sessionTimesAreLocal()
@@ -249,14 +266,24 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("all absent") << section(nullptr, nullptr, nullptr) << "" << "" << "";
-        QTest::newRow("a date with slashes") << section("02/05/2024", nullptr, nullptr) << "" << "" << "";
-        QTest::newRow("a date without its zero") << section("2024-3-02", nullptr, nullptr) << "" << "" << "";
-        QTest::newRow("a time past the day") << section("2024-03-02", "25:00", "09:00") << "2nd March 2024" << ""
+        QTest::newRow("all absent") << section(nullptr, nullptr, nullptr) << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("a date with slashes") << section("02/05/2024", nullptr, nullptr) << ""
+                                             << ""
+                                             << "";
+        QTest::newRow("a date without its zero") << section("2024-3-02", nullptr, nullptr) << ""
+                                                 << ""
+                                                 << "";
+        QTest::newRow("a time past the day") << section("2024-03-02", "25:00", "09:00") << "2nd March 2024"
+                                             << ""
                                              << "09:00 AM";
         QTest::newRow("a time with seconds") << section("2024-03-02", "09:00", "10:00:00") << "2nd March 2024"
-                                             << "09:00 AM" << "";
-        QTest::newRow("an empty end") << section("2024-03-02", "09:00", "") << "2nd March 2024" << "09:00 AM" << "";
+                                             << "09:00 AM"
+                                             << "";
+        QTest::newRow("an empty end") << section("2024-03-02", "09:00", "") << "2nd March 2024"
+                                      << "09:00 AM"
+                                      << "";
     }
     void unreadableTextsAreEmpty()
     {

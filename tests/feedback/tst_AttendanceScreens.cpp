@@ -249,17 +249,25 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("date");
-        QTest::newRow("recorded") << true << true << "attendanceResponsePage" << "Congratulations!"
-                                  << "Your attendance has been recorded." << "Role-play clinic"
+        QTest::newRow("recorded") << true << true << "attendanceResponsePage"
+                                  << "Congratulations!"
+                                  << "Your attendance has been recorded."
+                                  << "Role-play clinic"
                                   << "22nd March 2024";
         QTest::newRow("recorded without a session")
-            << true << false << "attendanceResponsePage" << "Congratulations!"
+            << true << false << "attendanceResponsePage"
+            << "Congratulations!"
             << "Your attendance has been recorded." << AttendanceResult::sample().section.name.value() << "";
-        QTest::newRow("refused") << false << true << "accessDeneidView" << "Access denied"
+        QTest::newRow("refused") << false << true << "accessDeneidView"
+                                 << "Access denied"
                                  << "Your attendance could not be recorded for this session."
-                                 << "Role-play clinic" << "22nd March 2024";
-        QTest::newRow("invalid") << false << false << "invalidSessionView" << "Access denied"
-                                 << "Your attendance could not be recorded for this session." << "" << "";
+                                 << "Role-play clinic"
+                                 << "22nd March 2024";
+        QTest::newRow("invalid") << false << false << "invalidSessionView"
+                                 << "Access denied"
+                                 << "Your attendance could not be recorded for this session."
+                                 << ""
+                                 << "";
     }
     void resultPagesShowTheirTexts()
     {
@@ -302,7 +310,8 @@ private slots:
     {
         CountingRebuilder rebuilder;
         const SharedOverride<RootRebuilder> installed(rebuilder);
-        const std::unique_ptr<QQuickView> view = answered(AttendanceModel{true, std::nullopt, AttendanceResult{clinic()}});
+        const std::unique_ptr<QQuickView> view =
+            answered(AttendanceModel{true, std::nullopt, AttendanceResult{clinic()}});
         QVERIFY(view);
         QSignalSpy dismissed(root(*view), SIGNAL(dismissRequested()));
         QQuickItem *close = nullptr;
@@ -339,8 +348,8 @@ private slots:
         survey.title = QStringLiteral("A title long enough to run over three lines on a card of this width, "
                                       "and then some more words so that it surely does");
         survey.name.clear();
-        const std::unique_ptr<QQuickView> view = show(QStringLiteral("DiscussionListView"),
-                                                      {{QStringLiteral("surveys"), Survey::asList({survey})}});
+        const std::unique_ptr<QQuickView> view = show(
+            QStringLiteral("DiscussionListView"), {{QStringLiteral("surveys"), Survey::asList({survey})}});
         QVERIFY(view);
         QQuickItem *title = nullptr;
         QTRY_VERIFY((title = find(root(*view), QStringLiteral("cardTitle"))) != nullptr);
