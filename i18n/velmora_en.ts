@@ -1423,6 +1423,10 @@
         <source>Enter a description</source>
         <translation>Enter a description</translation>
     </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>Checking you in…</translation>
+    </message>
     <message id="startDiscussion">
         <source>Start discussion</source>
         <translation>Start discussion</translation>

@@ -1423,6 +1423,10 @@
         <source>Enter a description</source>
         <translation>Escribe una descripción</translation>
     </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>Registrando tu asistencia…</translation>
+    </message>
     <message id="startDiscussion">
         <source>Start discussion</source>
         <translation>Iniciar debate</translation>

@@ -1423,6 +1423,10 @@
         <source>Enter a description</source>
         <translation>विवरण लिखें</translation>
     </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>आपकी उपस्थिति दर्ज की जा रही है…</translation>
+    </message>
     <message id="startDiscussion">
         <source>Start discussion</source>
         <translation>चर्चा शुरू करें</translation>

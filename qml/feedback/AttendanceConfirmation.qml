@@ -12,6 +12,9 @@ FocusScope {
     signal confirmed()
     signal cancelled()
 
+    // The host's loaders pass no focus down: the page takes it, so the keys work as soon as it shows.
+    Component.onCompleted: confirmButton.forceActiveFocus()
+
     Keys.onReturnPressed: root.confirmed()
     Keys.onEnterPressed: root.confirmed()
     Keys.onEscapePressed: root.cancelled()

@@ -79,8 +79,22 @@ Item {
         Item {
             objectName: "attendanceLoading"
             LoadingAnimationView {
+                id: animation
                 anchors.centerIn: parent
                 loadingText: ""
+            }
+            // Says what the wait is for while the animation runs.
+            Text {
+                objectName: "loadingCaption"
+                anchors.top: animation.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 32
+                //% "Checking you in…"
+                text: qsTrId("attendanceCheckingIn")
+                font: TextStyle.contentRegular16
+                color: Theme.neutrals700
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
             }
         }
     }

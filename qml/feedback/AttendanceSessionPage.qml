@@ -18,6 +18,9 @@ Rectangle {
 
     signal closeRequested()
 
+    // The close button takes the keys as soon as the page shows (the host's loaders pass no focus down).
+    Component.onCompleted: closeButton.forceActiveFocus()
+
     color: Theme.backgroundNew
 
     ColumnLayout {
@@ -141,6 +144,7 @@ Rectangle {
         }
         Item { Layout.fillHeight: true }
         AuthButton {
+            id: closeButton
             objectName: "closeButton"
             title: "close"
             focus: true

@@ -10,6 +10,9 @@ Item {
 
     signal closeRequested()
 
+    // The close button takes the keys as soon as the page shows (the host's loaders pass no focus down).
+    Component.onCompleted: closeButton.forceActiveFocus()
+
     ColumnLayout {
         anchors.fill: parent
         anchors.leftMargin: 16
@@ -44,6 +47,7 @@ Item {
         }
         Item { Layout.fillHeight: true }
         AuthButton {
+            id: closeButton
             objectName: "closeButton"
             title: "close"
             focus: true

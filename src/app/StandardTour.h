@@ -54,3 +54,5 @@ void addViewersTourSteps(TourRegistry &registry);
 // The content item page (every kind, and locked), the picture, audio and link materials, the slides
 // and SCORM cards and pages.
 void addContentTourSteps(TourRegistry &registry);
+// The session check-in with each of its pages, and the discussion screens.
+void addFeedbackTourSteps(TourRegistry &registry);

@@ -32,12 +32,12 @@ struct AttendanceResult {
 
     bool operator==(const AttendanceResult &) const = default;
 
-    // The stand-in a successful reply without a result is shown with: a placeholder name, no date or
-    // times.
+    // The stand-in a successful reply without a result is shown with: a placeholder name (a dash, the
+    // same in every language), no date or times.
     static AttendanceResult sample()
     {
         AttendanceResult result;
-        result.section.name = QStringLiteral("Session");
+        result.section.name = QStringLiteral("\u2014");
         return result;
     }
 

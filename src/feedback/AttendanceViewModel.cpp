@@ -173,6 +173,13 @@ void AttendanceViewModel::handleResult(const AttendanceModel &model)
         m_onFetchComplete();
 }
 
+void AttendanceViewModel::present(ViewState<AttendanceModel> state)
+{
+    m_attendanceData = state.model() ? std::optional<AttendanceModel>(*state.model()) : std::nullopt;
+    setAwaitingConfirmation(false);
+    setViewState(std::move(state));
+}
+
 void AttendanceViewModel::close()
 {
     if (m_closed)

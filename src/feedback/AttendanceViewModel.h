@@ -87,6 +87,9 @@ public:
     Q_INVOKABLE void close();
 
     void handleResult(const AttendanceModel &model);
+    // Shows a state as a reply would, the confirmation over and nothing sent: the tour's and the render
+    // tests' set-up.
+    void present(ViewState<AttendanceModel> state);
 
 signals:
     void sectionIdChanged();

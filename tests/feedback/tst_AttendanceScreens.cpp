@@ -94,14 +94,12 @@ class tst_AttendanceScreens : public QObject {
                      {QStringLiteral("attendanceViewModel"), QVariant::fromValue(m_viewModel.get())}});
     }
 
-    // The screen after a reply: confirmed for a link without an id (nothing is sent), then the reply.
+    // The screen after a reply.
     std::unique_ptr<QQuickView> answered(const AttendanceModel &reply)
     {
-        std::unique_ptr<QQuickView> view = checkIn(0);
-        if (view) {
-            m_viewModel->confirm();
-            m_viewModel->handleResult(reply);
-        }
+        std::unique_ptr<QQuickView> view = checkIn(8101);
+        if (view)
+            m_viewModel->present(ViewState<AttendanceModel>::success(reply));
         return view;
     }
 
@@ -211,6 +209,7 @@ private slots:
         QTRY_VERIFY(find(root(*view), QStringLiteral("confirmButton"))->hasActiveFocus());
         QTest::keyClick(view.get(), Qt::Key_Enter);
         QTRY_VERIFY(shown(find(root(*view), QStringLiteral("attendanceLoading"))));
+        QCOMPARE(textOf(root(*view), QStringLiteral("loadingCaption")), QStringLiteral("Checking you in…"));
         QVERIFY(!find(root(*view), QStringLiteral("attendanceConfirmation")));
         QTRY_COMPARE(m_held.size(), 1);
         QTest::keyClick(view.get(), Qt::Key_Return);
