@@ -3,11 +3,11 @@
 QList<Survey> Survey::samples()
 {
     return {{1, QStringLiteral("Amara Okafor"), QStringLiteral("How do you plan a week of deliveries?"),
-             QStringLiteral("12 Mar 2024")},
+             QStringLiteral("2024-03-12")},
             {2, QStringLiteral("Lukas Brandt"), QStringLiteral("Tips for the first call with a new customer"),
-             QStringLiteral("08 Mar 2024")},
+             QStringLiteral("2024-03-08")},
             {3, QStringLiteral("Priya Raman"),
-             QStringLiteral("Which safety checks do you do before a shift?"), QStringLiteral("01 Mar 2024")}};
+             QStringLiteral("Which safety checks do you do before a shift?"), QStringLiteral("2024-03-01")}};
 }
 
 QVariantList Survey::asList(const QList<Survey> &surveys)
