@@ -9,7 +9,8 @@ Item {
     id: root
     objectName: "attendanceMain"
 
-    required property int sectionId
+    // The course item's id, 64-bit: a QML int would cut it.
+    required property real sectionId
     // Tests and the tour may hand a view model of their own; the screen otherwise makes one.
     property AttendanceViewModel attendanceViewModel: ownViewModel
     readonly property AttendanceViewModel viewModel: attendanceViewModel
