@@ -20,6 +20,7 @@
 #include "kit/Console.h"
 #include "state/AppState.h"
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -47,6 +48,25 @@ QQuickItem *find(QQuickItem *under, const QString &name)
 bool shown(QQuickItem *item)
 {
     return item && item->isVisible();
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// Every text the item and those under it show.
+QStringList textsUnder(QQuickItem *item)
+{
+    QStringList texts;
+    if (!item)
+        return texts;
+    if (item->inherits("QQuickText"))
+        texts.append(item->property("text").toString());
+    for (QQuickItem *child : item->childItems())
+        texts += textsUnder(child);
+    return texts;
 }
 
 QString textOf(QQuickItem *under, const QString &name)
@@ -165,7 +185,8 @@ private slots:
         QQuickItem *cancel = find(page, QStringLiteral("cancelButton"));
         QCOMPARE(textOf(confirm, QStringLiteral("title")), QStringLiteral("Yes"));
         QCOMPARE(textOf(cancel, QStringLiteral("title")), QStringLiteral("Cancel"));
-        QCOMPARE(confirm->property("Accessible.name"), QVariant());
+        QCOMPARE(accessibleName(confirm), QStringLiteral("Yes"));
+        QCOMPARE(accessibleName(cancel), QStringLiteral("Cancel"));
         QTRY_VERIFY(confirm->hasActiveFocus());
         QVERIFY(shown(find(confirm, QStringLiteral("focusRing"))));
         QTest::keyClick(view.get(), Qt::Key_Tab);
@@ -302,6 +323,7 @@ private slots:
             QCOMPARE(textOf(shownPage, QStringLiteral("sectionEndTime")),
                      withSession ? QStringLiteral("02:00 PM") : QString());
         }
+        QVERIFY(!textsUnder(root(*view)).contains(*reply.message));
         QVERIFY(!view->grabWindow().isNull());
     }
 
