@@ -1427,5 +1427,61 @@
         <source>Search user</source>
         <translation>Search user</translation>
     </message>
+    <message id="attendanceConfirm">
+        <source>Check in to this session?</source>
+        <translation>Check in to this session?</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="congratulations">
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message id="attendanceRecorded">
+        <source>Your attendance has been recorded.</source>
+        <translation>Your attendance has been recorded.</translation>
+    </message>
+    <message id="seesionInInnactive">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="accessDenied">
+        <source>Access denied</source>
+        <translation>Access denied</translation>
+    </message>
+    <message id="accessDeniedMsg">
+        <source>Your attendance could not be recorded for this session.</source>
+        <translation>Your attendance could not be recorded for this session.</translation>
+    </message>
+    <message id="createTopic">
+        <source>Create a topic</source>
+        <translation>Create a topic</translation>
+    </message>
+    <message id="topicTitle">
+        <source>Topic title</source>
+        <translation>Topic title</translation>
+    </message>
+    <message id="enterTopicTitle">
+        <source>Enter the topic title</source>
+        <translation>Enter the topic title</translation>
+    </message>
+    <message id="topicDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="enterTitleDescription">
+        <source>Enter a description</source>
+        <translation>Enter a description</translation>
+    </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>Checking you in…</translation>
+    </message>
+    <message id="startDiscussion">
+        <source>Start discussion</source>
+        <translation>Start discussion</translation>
+    </message>
 </context>
 </TS>

@@ -1427,5 +1427,61 @@
         <source>Search user</source>
         <translation>Buscar usuario</translation>
     </message>
+    <message id="attendanceConfirm">
+        <source>Check in to this session?</source>
+        <translation>¿Quieres registrar tu asistencia a esta sesión?</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="congratulations">
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message id="attendanceRecorded">
+        <source>Your attendance has been recorded.</source>
+        <translation>Tu asistencia ha quedado registrada.</translation>
+    </message>
+    <message id="seesionInInnactive">
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message id="accessDenied">
+        <source>Access denied</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message id="accessDeniedMsg">
+        <source>Your attendance could not be recorded for this session.</source>
+        <translation>No se ha podido registrar tu asistencia a esta sesión.</translation>
+    </message>
+    <message id="createTopic">
+        <source>Create a topic</source>
+        <translation>Crear un tema</translation>
+    </message>
+    <message id="topicTitle">
+        <source>Topic title</source>
+        <translation>Título del tema</translation>
+    </message>
+    <message id="enterTopicTitle">
+        <source>Enter the topic title</source>
+        <translation>Escribe el título del tema</translation>
+    </message>
+    <message id="topicDescription">
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message id="enterTitleDescription">
+        <source>Enter a description</source>
+        <translation>Escribe una descripción</translation>
+    </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>Registrando tu asistencia…</translation>
+    </message>
+    <message id="startDiscussion">
+        <source>Start discussion</source>
+        <translation>Iniciar debate</translation>
+    </message>
 </context>
 </TS>

@@ -1427,5 +1427,61 @@
         <source>Search user</source>
         <translation>उपयोगकर्ता खोजें</translation>
     </message>
+    <message id="attendanceConfirm">
+        <source>Check in to this session?</source>
+        <translation>क्या आप इस सत्र में अपनी उपस्थिति दर्ज करना चाहते हैं?</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="congratulations">
+        <source>Congratulations!</source>
+        <translation>बधाई हो!</translation>
+    </message>
+    <message id="attendanceRecorded">
+        <source>Your attendance has been recorded.</source>
+        <translation>आपकी उपस्थिति दर्ज कर ली गई है।</translation>
+    </message>
+    <message id="seesionInInnactive">
+        <source>Session</source>
+        <translation>सत्र</translation>
+    </message>
+    <message id="accessDenied">
+        <source>Access denied</source>
+        <translation>प्रवेश अस्वीकृत</translation>
+    </message>
+    <message id="accessDeniedMsg">
+        <source>Your attendance could not be recorded for this session.</source>
+        <translation>इस सत्र के लिए आपकी उपस्थिति दर्ज नहीं की जा सकी।</translation>
+    </message>
+    <message id="createTopic">
+        <source>Create a topic</source>
+        <translation>विषय बनाएँ</translation>
+    </message>
+    <message id="topicTitle">
+        <source>Topic title</source>
+        <translation>विषय का शीर्षक</translation>
+    </message>
+    <message id="enterTopicTitle">
+        <source>Enter the topic title</source>
+        <translation>विषय का शीर्षक लिखें</translation>
+    </message>
+    <message id="topicDescription">
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message id="enterTitleDescription">
+        <source>Enter a description</source>
+        <translation>विवरण लिखें</translation>
+    </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>आपकी उपस्थिति दर्ज की जा रही है…</translation>
+    </message>
+    <message id="startDiscussion">
+        <source>Start discussion</source>
+        <translation>चर्चा शुरू करें</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
 #include "server/filter/FilterArea.h"
+#include "server/feedback/FeedbackArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/media/MediaArea.h"
@@ -61,6 +62,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
     // After the course area, whose categories and levels it lists.
     m_areas.push_back(std::make_unique<FilterArea>(m_database));
+    m_areas.push_back(std::make_unique<FeedbackArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

@@ -26,6 +26,7 @@ const TourRegistry &standardTour()
         addCourseTourSteps(built);
         addViewersTourSteps(built);
         addFilterTourSteps(built);
+        addFeedbackTourSteps(built);
         return built;
     }();
     return registry;

@@ -56,3 +56,5 @@ void addViewersTourSteps(TourRegistry &registry);
 void addContentTourSteps(TourRegistry &registry);
 // The filter sheets' checklist, tag chips and text field.
 void addFilterTourSteps(TourRegistry &registry);
+// The session check-in with each of its pages, and the discussion screens.
+void addFeedbackTourSteps(TourRegistry &registry);
