@@ -7,6 +7,8 @@
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
 #include "server/course/CourseArea.h"
+#include "server/feedback/FeedbackArea.h"
+#include "server/filter/FilterArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/media/MediaArea.h"
@@ -58,6 +60,9 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     m_areas.push_back(std::make_unique<PlayerArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
+    // After the course area, whose categories and levels it lists.
+    m_areas.push_back(std::make_unique<FilterArea>(m_database));
+    m_areas.push_back(std::make_unique<FeedbackArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

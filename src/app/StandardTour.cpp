@@ -25,6 +25,8 @@ const TourRegistry &standardTour()
         addHostChecksTourSteps(built);
         addCourseTourSteps(built);
         addViewersTourSteps(built);
+        addFilterTourSteps(built);
+        addFeedbackTourSteps(built);
         addAssignmentTourSteps(built);
         return built;
     }();

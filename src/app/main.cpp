@@ -12,6 +12,7 @@
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
 #include "course/CoursePages.h"
+#include "feedback/FeedbackPages.h"
 #include "kit/RequestRunner.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
@@ -162,6 +163,8 @@ int main(int argc, char *argv[])
     CoursePages::registerEntry(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
+    FeedbackPages::registerAttendance(ScreenRegistry::shared());
+    FeedbackPages::registerDiscussions(ScreenRegistry::shared());
     AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch

@@ -186,6 +186,22 @@ QHash<QString, Art> makeBook()
                 {{24, 24},
                  {stroke("M 5 21 L 5 3", "neutralsBase1", 2),
                   stroke("M 5 4 L 18 4 L 15 8.5 L 18 13 L 5 13", "neutralsBase1", 2)}});
+    // The filter checklist's boxes and its sections' arrows.
+    book.insert(QStringLiteral("CheckMarked"),
+                {{24, 24},
+                 {fill("M 5 3 L 19 3 A 2 2 0 0 1 21 5 L 21 19 A 2 2 0 0 1 19 21 L 5 21 A 2 2 0 0 1 3 19 "
+                       "L 3 5 A 2 2 0 0 1 5 3 Z",
+                       "primary"),
+                  stroke("M 7 12.5 L 10.5 16 L 17 8.5", "neutralsBase0", 2.2)}});
+    book.insert(QStringLiteral("UnCheck"),
+                {{24, 24},
+                 {stroke("M 5 3.75 L 19 3.75 A 1.25 1.25 0 0 1 20.25 5 L 20.25 19 A 1.25 1.25 0 0 1 19 20.25 "
+                         "L 5 20.25 A 1.25 1.25 0 0 1 3.75 19 L 3.75 5 A 1.25 1.25 0 0 1 5 3.75 Z",
+                         "neutrals500", 1.5)}});
+    book.insert(QStringLiteral("hideArrow"),
+                {{24, 24}, {stroke("M 6 15 L 12 9 L 18 15", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("showArrow"),
+                {{24, 24}, {stroke("M 6 9 L 12 15 L 18 9", "neutralsBase1", 2)}});
     book.insert(QStringLiteral("checklistTodo"),
                 {{24, 24},
                  {stroke("M 3 6 L 5 8 L 8.5 4.5 M 3 15 L 5 17 L 8.5 13.5", "neutralsBase1", 2),
@@ -371,6 +387,28 @@ QHash<QString, Art> makeBook()
                 {{25, 30},
                  {stroke("M 12.5 3 L 12.5 20 M 5.5 13 L 12.5 20 L 19.5 13", "neutralsBase1", 2.4),
                   stroke("M 3 26 L 22 26", "neutralsBase1", 2.4)}});
+    // The session check-in's pages and the discussion cards' avatar.
+    book.insert(QStringLiteral("successTick"), {{100, 100},
+                                                {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "success"),
+                                                 stroke("M 29 51 L 44 66 L 72 37", "neutralsBase0", 8)}});
+    book.insert(QStringLiteral("accessDenied"),
+                {{100, 100},
+                 {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "error"),
+                  stroke("M 34 34 L 66 66 M 66 34 L 34 66", "neutralsBase0", 8)}});
+    book.insert(QStringLiteral("eventCalender"),
+                {{20, 20},
+                 {stroke("M 2.5 4 L 17.5 4 L 17.5 17.5 L 2.5 17.5 Z", "neutrals700", 1.5),
+                  stroke("M 2.5 8 L 17.5 8", "neutrals700", 1.5),
+                  stroke("M 6.5 2 L 6.5 5.5 M 13.5 2 L 13.5 5.5", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("eventClockGray"),
+                {{20, 20},
+                 {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),
+                  stroke("M 10 5.5 L 10 10 L 13.5 12", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("user"),
+                {{40, 40},
+                 {fill("M 20 0 A 20 20 0 1 1 19.99 0 Z", "neutrals100"),
+                  fill("M 20 8 A 7 7 0 1 1 19.99 8 Z", "neutrals500"),
+                  fill("M 7 34 C 9 25 31 25 33 34 C 29 38 11 38 7 34 Z", "neutrals500")}});
     // The assignment page: the attachment rows' eye, the banner's and reviewer's books, the pending
     // and saved status marks (drawn as templates).
     book.insert(QStringLiteral("eyeClear"),
