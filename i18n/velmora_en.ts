@@ -1483,5 +1483,73 @@
         <source>Start discussion</source>
         <translation>Start discussion</translation>
     </message>
+    <message id="attachmentNotFetchable">
+        <source>This file cannot be opened here.</source>
+        <translation>This file cannot be opened here.</translation>
+    </message>
+    <message id="assignmentSubmissions">
+        <source>Assignment submissions</source>
+        <translation>Assignment submissions</translation>
+    </message>
+    <message id="attachmentOpen">
+        <source>Open %1</source>
+        <translation>Open %1</translation>
+    </message>
+    <message id="attachmentOpenUnnamed">
+        <source>Open the attachment</source>
+        <translation>Open the attachment</translation>
+    </message>
+    <message id="instructorsFeedback">
+        <source>Instructor's feedback</source>
+        <translation>Instructor's feedback</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="resubmissionRequest">
+        <source>Resubmit by </source>
+        <translation>Resubmit by </translation>
+    </message>
+    <message id="resubmitMessage">
+        <source>Your reviewer asked for changes. Resubmit this assignment from the web portal.</source>
+        <translation>Your reviewer asked for changes. Resubmit this assignment from the web portal.</translation>
+    </message>
+    <message id="reviewCompleted">
+        <source>Review completed</source>
+        <translation>Review completed</translation>
+    </message>
+    <message id="reviewPending">
+        <source>Review pending</source>
+        <translation>Review pending</translation>
+    </message>
+    <message id="reviewedBy">
+        <source>Reviewed by</source>
+        <translation>Reviewed by</translation>
+    </message>
+    <message id="status:">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="submission">
+        <source>Submission</source>
+        <translation>Submission</translation>
+    </message>
+    <message id="submitBefore">
+        <source>Submit before:</source>
+        <translation>Submit before:</translation>
+    </message>
+    <message id="submitMessage">
+        <source>Submit this assignment from the web portal before the due date.</source>
+        <translation>Submit this assignment from the web portal before the due date.</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted on</source>
+        <translation>Submitted on</translation>
+    </message>
+    <message id="yetToSubmit">
+        <source>Yet to submit</source>
+        <translation>Yet to submit</translation>
+    </message>
 </context>
 </TS>

@@ -1483,5 +1483,73 @@
         <source>Start discussion</source>
         <translation>Iniciar debate</translation>
     </message>
+    <message id="attachmentNotFetchable">
+        <source>This file cannot be opened here.</source>
+        <translation>Este archivo no se puede abrir aquí.</translation>
+    </message>
+    <message id="assignmentSubmissions">
+        <source>Assignment submissions</source>
+        <translation>Entregas de la tarea</translation>
+    </message>
+    <message id="attachmentOpen">
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
+    </message>
+    <message id="attachmentOpenUnnamed">
+        <source>Open the attachment</source>
+        <translation>Abrir el archivo adjunto</translation>
+    </message>
+    <message id="instructorsFeedback">
+        <source>Instructor's feedback</source>
+        <translation>Comentarios del instructor</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="resubmissionRequest">
+        <source>Resubmit by </source>
+        <translation>Vuelve a entregar antes del </translation>
+    </message>
+    <message id="resubmitMessage">
+        <source>Your reviewer asked for changes. Resubmit this assignment from the web portal.</source>
+        <translation>Tu revisor pidió cambios. Vuelve a entregar esta tarea desde el portal web.</translation>
+    </message>
+    <message id="reviewCompleted">
+        <source>Review completed</source>
+        <translation>Revisión completada</translation>
+    </message>
+    <message id="reviewPending">
+        <source>Review pending</source>
+        <translation>Revisión pendiente</translation>
+    </message>
+    <message id="reviewedBy">
+        <source>Reviewed by</source>
+        <translation>Revisado por</translation>
+    </message>
+    <message id="status:">
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message id="submission">
+        <source>Submission</source>
+        <translation>Entrega</translation>
+    </message>
+    <message id="submitBefore">
+        <source>Submit before:</source>
+        <translation>Entregar antes del:</translation>
+    </message>
+    <message id="submitMessage">
+        <source>Submit this assignment from the web portal before the due date.</source>
+        <translation>Entrega esta tarea desde el portal web antes de la fecha límite.</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted on</source>
+        <translation>Entregado el</translation>
+    </message>
+    <message id="yetToSubmit">
+        <source>Yet to submit</source>
+        <translation>Aún sin entregar</translation>
+    </message>
 </context>
 </TS>

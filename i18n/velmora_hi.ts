@@ -1483,5 +1483,73 @@
         <source>Start discussion</source>
         <translation>चर्चा शुरू करें</translation>
     </message>
+    <message id="attachmentNotFetchable">
+        <source>This file cannot be opened here.</source>
+        <translation>यह फ़ाइल यहाँ नहीं खोली जा सकती।</translation>
+    </message>
+    <message id="assignmentSubmissions">
+        <source>Assignment submissions</source>
+        <translation>असाइनमेंट सबमिशन</translation>
+    </message>
+    <message id="attachmentOpen">
+        <source>Open %1</source>
+        <translation>%1 खोलें</translation>
+    </message>
+    <message id="attachmentOpenUnnamed">
+        <source>Open the attachment</source>
+        <translation>संलग्न फ़ाइल खोलें</translation>
+    </message>
+    <message id="instructorsFeedback">
+        <source>Instructor's feedback</source>
+        <translation>प्रशिक्षक की प्रतिक्रिया</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message id="resubmissionRequest">
+        <source>Resubmit by </source>
+        <translation>फिर से जमा करने की तारीख: </translation>
+    </message>
+    <message id="resubmitMessage">
+        <source>Your reviewer asked for changes. Resubmit this assignment from the web portal.</source>
+        <translation>आपके समीक्षक ने बदलाव माँगे हैं। यह असाइनमेंट वेब पोर्टल से फिर से जमा करें।</translation>
+    </message>
+    <message id="reviewCompleted">
+        <source>Review completed</source>
+        <translation>समीक्षा पूरी हुई</translation>
+    </message>
+    <message id="reviewPending">
+        <source>Review pending</source>
+        <translation>समीक्षा बाकी है</translation>
+    </message>
+    <message id="reviewedBy">
+        <source>Reviewed by</source>
+        <translation>समीक्षक:</translation>
+    </message>
+    <message id="status:">
+        <source>Status:</source>
+        <translation>स्थिति:</translation>
+    </message>
+    <message id="submission">
+        <source>Submission</source>
+        <translation>सबमिशन</translation>
+    </message>
+    <message id="submitBefore">
+        <source>Submit before:</source>
+        <translation>इससे पहले जमा करें:</translation>
+    </message>
+    <message id="submitMessage">
+        <source>Submit this assignment from the web portal before the due date.</source>
+        <translation>नियत तारीख से पहले यह असाइनमेंट वेब पोर्टल से जमा करें।</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted on</source>
+        <translation>जमा करने की तारीख</translation>
+    </message>
+    <message id="yetToSubmit">
+        <source>Yet to submit</source>
+        <translation>अभी जमा नहीं किया</translation>
+    </message>
 </context>
 </TS>

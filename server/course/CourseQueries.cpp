@@ -185,7 +185,9 @@ QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const V
                      " ORDER BY id"),
                 {viewer.userId, payload.value(QLatin1String("assignment_id")).toInteger()});
             while (submissionRows && submissionRows->next())
-                submissions.append(parseObject(submissionRows->value(QStringLiteral("payload"))));
+                // A submission's files are served like the item's own.
+                submissions.append(
+                    withOrigin(parseObject(submissionRows->value(QStringLiteral("payload"))), viewer.origin));
             payload.insert(QStringLiteral("mentee_assignments"), submissions);
         } else if (type == QLatin1String("section")) {
             payload.insert(QStringLiteral("location"),

@@ -27,6 +27,7 @@ const TourRegistry &standardTour()
         addViewersTourSteps(built);
         addFilterTourSteps(built);
         addFeedbackTourSteps(built);
+        addAssignmentTourSteps(built);
         return built;
     }();
     return registry;

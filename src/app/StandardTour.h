@@ -58,3 +58,5 @@ void addContentTourSteps(TourRegistry &registry);
 void addFilterTourSteps(TourRegistry &registry);
 // The session check-in with each of its pages, and the discussion screens.
 void addFeedbackTourSteps(TourRegistry &registry);
+// The course player's assignment page: its header, banners, submission cards and attachment rows.
+void addAssignmentTourSteps(TourRegistry &registry);

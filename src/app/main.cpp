@@ -7,6 +7,7 @@
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
 #include "assessment/TestPages.h"
+#include "assignment/AssignmentPages.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
@@ -164,6 +165,7 @@ int main(int argc, char *argv[])
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
     FeedbackPages::registerAttendance(ScreenRegistry::shared());
     FeedbackPages::registerDiscussions(ScreenRegistry::shared());
+    AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -409,6 +409,27 @@ QHash<QString, Art> makeBook()
                  {fill("M 20 0 A 20 20 0 1 1 19.99 0 Z", "neutrals100"),
                   fill("M 20 8 A 7 7 0 1 1 19.99 8 Z", "neutrals500"),
                   fill("M 7 34 C 9 25 31 25 33 34 C 29 38 11 38 7 34 Z", "neutrals500")}});
+    // The assignment page: the attachment rows' eye, the banner's and reviewer's books, the pending
+    // and saved status marks (drawn as templates).
+    book.insert(QStringLiteral("eyeClear"),
+                {{24, 24},
+                 {stroke("M 2 12 Q 12 3 22 12 Q 12 21 2 12 Z", "neutrals700", 1.6),
+                  fill("M 12 9 A 3 3 0 1 1 11.99 9 Z", "neutrals700")}});
+    book.insert(
+        QStringLiteral("assignmentBook"),
+        {{24, 24},
+         {stroke("M 4 4 L 10 4 Q 12 4 12 6 L 12 20 Q 12 18.5 10 18.5 L 4 18.5 Z", "neutralsBase1", 1.6),
+          stroke("M 20 4 L 14 4 Q 12 4 12 6 L 12 20 Q 12 18.5 14 18.5 L 20 18.5 Z", "neutralsBase1", 1.6)}});
+    book.insert(
+        QStringLiteral("greenBook"),
+        {{14, 14},
+         {stroke("M 2 2.5 L 6 2.5 Q 7 2.5 7 3.5 L 7 12 Q 7 11 6 11 L 2 11 Z", "priorityLow", 1.2),
+          stroke("M 12 2.5 L 8 2.5 Q 7 2.5 7 3.5 L 7 12 Q 7 11 8 11 L 12 11 Z", "priorityLow", 1.2)}});
+    book.insert(QStringLiteral("time"), {{16, 16},
+                                         {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "priorityMedium", 1.4),
+                                          stroke("M 8 4.5 L 8 8 L 10.5 9.5", "priorityMedium", 1.4)}});
+    book.insert(QStringLiteral("savedImage"),
+                {{16, 16}, {stroke("M 3 2 L 13 2 L 13 14 L 8 10.5 L 3 14 Z", "priorityHigh", 1.4)}});
     return book;
 }
 
