@@ -21,9 +21,10 @@ QString AssignmentTexts::submissionTitle(std::optional<int> orderIndex)
 
 QString AssignmentTexts::savedSubmissionTitle(std::optional<int> orderIndex)
 {
-    // The number is looked up as a key of its own; a number without an entry shows as itself.
+    // The number is looked up as a key of its own; a number without an entry shows as itself. A space
+    // sets it apart from the word, as on the other cards ("Submission 3", never "Submission3").
     const QByteArray number = QByteArray::number(orderIndex.value_or(0));
-    return qtTrId("submission") + qtTrId(number.constData());
+    return qtTrId("submission") + QLatin1Char(' ') + qtTrId(number.constData());
 }
 
 qsizetype AssignmentTexts::characterLength(const std::optional<QString> &text)

@@ -217,7 +217,7 @@ private slots:
             cards.append(card);
             titles.append(ShellScene::find(card, QStringLiteral("title"))->property("text").toString());
         }
-        QCOMPARE(titles, (QStringList{QStringLiteral("Submission3"), QStringLiteral("Submission2"),
+        QCOMPARE(titles, (QStringList{QStringLiteral("Submission 3"), QStringLiteral("Submission 2"),
                                       QStringLiteral("Submission 1")}));
         QVERIFY(!m_scene->find(QStringLiteral("card3")));
         QCOMPARE(m_scene->find(QStringLiteral("bannerText"))->property("text").toString(),

@@ -439,10 +439,10 @@ private slots:
     {
         SubmissionCardModel card;
         QCOMPARE(card.title(), qtTrId("submission") + QStringLiteral(" 0"));
-        QCOMPARE(card.savedTitle(), qtTrId("submission") + QStringLiteral("0"));
+        QCOMPARE(card.savedTitle(), qtTrId("submission") + QStringLiteral(" 0"));
         card.setOrderIndexValue(3);
         QCOMPARE(card.title(), qtTrId("submission") + QStringLiteral(" 3"));
-        QCOMPARE(card.savedTitle(), qtTrId("submission") + QStringLiteral("3"));
+        QCOMPARE(card.savedTitle(), qtTrId("submission") + QStringLiteral(" 3"));
         QVERIFY(!qtTrId("submission").isEmpty());
         QVERIFY(qtTrId("submission") != QStringLiteral("submission"));
     }

@@ -94,13 +94,13 @@ private slots:
         QTest::newRow("saved alone") << int(Kind::saved)
                                      << QStringLiteral(
                                             "Submit this assignment from the web portal before the due date.")
-                                     << true << QStringList{"Submission1"};
+                                     << true << QStringList{"Submission 1"};
         // Two saved and one sent back: numbered 3, 2, 1 from the top.
         QTest::newRow("three submissions")
             << int(Kind::mixed)
             << QStringLiteral(
                    "Your reviewer asked for changes. Resubmit this assignment from the web portal.")
-            << true << QStringList{"Submission3", "Submission2", "Submission 1"};
+            << true << QStringList{"Submission 3", "Submission 2", "Submission 1"};
     }
     void showsEachKindOfItem()
     {
