@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMutex>
 
 #include <functional>
 #include <optional>
@@ -80,6 +81,7 @@ private:
     Database &m_database;
     const PageRepeat &m_repeat;
     std::function<quint16()> m_mediaHostPort;
+    mutable QMutex m_payloadLock;
     mutable QHash<qint64, QJsonObject> m_payloads;
     mutable quint64 m_payloadGeneration = 0;
     mutable QString m_payloadOrigin;

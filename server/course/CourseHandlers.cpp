@@ -22,18 +22,21 @@ using namespace ListRows;
 
 void CourseArea::addRoutes(Router &router)
 {
+    // The reads of courses run on the server's worker threads: they only read the tables, and lock
+    // the payloads and media they keep.
     router.add({QStringLiteral("getCourses"), "GET", Router::mobile(QStringLiteral("/courses")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return courses(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return courses(request); },
+                true});
     router.add({QStringLiteral("getCourseDetail"), "GET", Router::mobile(QStringLiteral("/courses/{id}")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return courseDetail(request); }});
+                [this](const ServerRequest &request) { return courseDetail(request); }, true});
     router.add({QStringLiteral("getCoursePrimary"), "GET",
                 Router::mobile(QStringLiteral("/courses/{courseId}/primaries/{primaryId}")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return coursePrimary(request); }});
+                [this](const ServerRequest &request) { return coursePrimary(request); }, true});
     router.add({QStringLiteral("getILTCourses"), "GET", Router::mobile(QStringLiteral("/browse-training")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return trainings(request); }});
+                [this](const ServerRequest &request) { return trainings(request); }, true});
     // Media go out without a token, as downloads fetch them.
     router.add({QStringLiteral("courseMedia"), "GET", QStringLiteral("/storage/course-media/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return media(request); }});

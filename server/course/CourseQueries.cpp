@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -108,6 +109,8 @@ QVariant CourseArea::firstOpenItem(const CourseRow &course, const Viewer &viewer
 QJsonObject CourseArea::fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const
 {
     // The items are written by the seed alone: what was read for one database holds until the next.
+    // The course routes run on several threads.
+    const QMutexLocker locker(&m_payloadLock);
     if (m_payloadGeneration != m_database.generation() || m_payloadOrigin != origin) {
         m_payloads.clear();
         m_payloadGeneration = m_database.generation();
