@@ -1,6 +1,6 @@
 #include "server/kit/Exchange.h"
 
-#include <QJsonDocument>
+#include "server/kit/JsonWriter.h"
 
 namespace {
 const QString platformPrefix = QStringLiteral("/brantholm/brantholmapi");
@@ -55,12 +55,12 @@ std::optional<qint64> ServerRequest::integerParameter(const QString &name) const
 
 ServerReply ServerReply::json(int status, const QJsonObject &object)
 {
-    return bytes(status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json");
+    return bytes(status, JsonWriter::of(object), "application/json");
 }
 
 ServerReply ServerReply::json(int status, const QJsonArray &array)
 {
-    return bytes(status, QJsonDocument(array).toJson(QJsonDocument::Compact), "application/json");
+    return bytes(status, JsonWriter::of(array), "application/json");
 }
 
 ServerReply ServerReply::bytes(int status, QByteArray body, QByteArray contentType)
