@@ -100,6 +100,15 @@ ServerReply ok(const QJsonValue &result, const QString &message)
     return ServerReply::json(200, success(result, message));
 }
 
+ServerReply ok(const std::function<void(JsonWriter &)> &writeResult)
+{
+    JsonWriter out;
+    out.beginObject().key(QLatin1StringView("result"));
+    writeResult(out);
+    out.key(QLatin1StringView("success")).boolean(true).endObject();
+    return ServerReply::bytes(200, out.take(), "application/json");
+}
+
 ServerReply failed(int status, const QString &message)
 {
     return ServerReply::json(status, failure(message));
