@@ -57,10 +57,12 @@ private:
 
     // The lists' courses that `where` (over courseColumns as "v", bound by `values`: the viewer's
     // column values, then the filter's) selects: how many, and a page of them in `order`. A page sorts
-    // and cuts the courses by the few columns `where` and `order` name and reads every column of the
-    // page's courses alone; its values are pageValues(), then the page's LIMIT and OFFSET.
+    // and cuts the courses by the few columns `where` and `order` name and reads `columns` (every
+    // column unless told) of the page's courses alone; its values are pageValues(), then the page's
+    // LIMIT and OFFSET.
     qint64 countCourses(const QString &where, const QVariantList &values) const;
-    static QString coursePage(const QString &where, const QString &order);
+    static QString coursePage(const QString &where, const QString &order,
+                              const QString &columns = QStringLiteral("*"));
     static QVariantList pageValues(const Viewer &viewer, const QVariantList &values);
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;

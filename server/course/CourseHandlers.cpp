@@ -130,7 +130,7 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     const qint64 total = countCourses(where, values);
     CourseRow::Reader reader;
     const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
-        m_database, m_repeat, request.routeName, coursePage(where, status->second),
+        m_database, m_repeat, request.routeName, coursePage(where, status->second, courseListColumns),
         pageValues(viewer, values), *paging, [&reader](auto &row) { return reader(row); });
 
     // Written member by member, in the sorted order a QJsonObject of the same members keeps.

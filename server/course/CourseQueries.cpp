@@ -41,13 +41,14 @@ qint64 CourseArea::countCourses(const QString &where, const QVariantList &values
         .toLongLong();
 }
 
-QString CourseArea::coursePage(const QString &where, const QString &order)
+QString CourseArea::coursePage(const QString &where, const QString &order, const QString &columns)
 {
     // The inner statement names only the columns that select and sort, so that the sub-queries of
     // the others run for the rows of the page alone rather than for every course before the cut.
-    return QStringLiteral("SELECT * FROM (%1) AS v WHERE v.id IN (SELECT v.id FROM (%1) AS v WHERE %2"
+    // The outer statement names only the columns the reply sends (all of them unless told).
+    return QStringLiteral("SELECT %4 FROM (%1) AS v WHERE v.id IN (SELECT v.id FROM (%1) AS v WHERE %2"
                           " ORDER BY %3 LIMIT ? OFFSET ?) ORDER BY %3")
-        .arg(courseColumns, where, order);
+        .arg(courseColumns, where, order, columns);
 }
 
 QVariantList CourseArea::pageValues(const Viewer &viewer, const QVariantList &values)
