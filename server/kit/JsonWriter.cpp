@@ -69,42 +69,49 @@ JsonWriter &JsonWriter::key(QLatin1StringView name)
 
 void JsonWriter::escaped(QStringView text)
 {
+    // Room for the longest form first (an escape of six bytes for each unit), written through a
+    // pointer, and cut to what was written: one growth of the buffer per string, not one per byte.
+    const qsizetype start = m_out.size();
+    m_out.resize(start + text.size() * 6);
+    char *cursor = m_out.data() + start;
     const char16_t *at = text.utf16();
     const char16_t *const end = at + text.size();
     while (at != end) {
         const char16_t unit = *at++;
         if (unit < 0x80) {
             if (unit >= 0x20 && unit != u'"' && unit != u'\\') {
-                m_out.append(char(unit));
+                *cursor++ = char(unit);
                 continue;
             }
-            m_out.append('\\');
+            *cursor++ = '\\';
             switch (unit) {
             case u'"':
-                m_out.append('"');
+                *cursor++ = '"';
                 break;
             case u'\\':
-                m_out.append('\\');
+                *cursor++ = '\\';
                 break;
             case u'\b':
-                m_out.append('b');
+                *cursor++ = 'b';
                 break;
             case u'\f':
-                m_out.append('f');
+                *cursor++ = 'f';
                 break;
             case u'\n':
-                m_out.append('n');
+                *cursor++ = 'n';
                 break;
             case u'\r':
-                m_out.append('r');
+                *cursor++ = 'r';
                 break;
             case u'\t':
-                m_out.append('t');
+                *cursor++ = 't';
                 break;
             default:
-                m_out.append("u00", 3);
-                m_out.append(hexDigit(unit >> 4));
-                m_out.append(hexDigit(unit & 0xf));
+                *cursor++ = 'u';
+                *cursor++ = '0';
+                *cursor++ = '0';
+                *cursor++ = hexDigit(unit >> 4);
+                *cursor++ = hexDigit(unit & 0xf);
             }
             continue;
         }
@@ -119,23 +126,25 @@ void JsonWriter::escaped(QStringView text)
         }
         if (!valid) {
             // As Qt writes a lone surrogate: its own escape.
-            m_out.append("\\u", 2);
+            *cursor++ = '\\';
+            *cursor++ = 'u';
             for (int shift = 12; shift >= 0; shift -= 4)
-                m_out.append(hexDigit((unit >> shift) & 0xf));
+                *cursor++ = hexDigit((unit >> shift) & 0xf);
         } else if (code < 0x800) {
-            m_out.append(char(0xc0 | (code >> 6)));
-            m_out.append(char(0x80 | (code & 0x3f)));
+            *cursor++ = char(0xc0 | (code >> 6));
+            *cursor++ = char(0x80 | (code & 0x3f));
         } else if (code < 0x10000) {
-            m_out.append(char(0xe0 | (code >> 12)));
-            m_out.append(char(0x80 | ((code >> 6) & 0x3f)));
-            m_out.append(char(0x80 | (code & 0x3f)));
+            *cursor++ = char(0xe0 | (code >> 12));
+            *cursor++ = char(0x80 | ((code >> 6) & 0x3f));
+            *cursor++ = char(0x80 | (code & 0x3f));
         } else {
-            m_out.append(char(0xf0 | (code >> 18)));
-            m_out.append(char(0x80 | ((code >> 12) & 0x3f)));
-            m_out.append(char(0x80 | ((code >> 6) & 0x3f)));
-            m_out.append(char(0x80 | (code & 0x3f)));
+            *cursor++ = char(0xf0 | (code >> 18));
+            *cursor++ = char(0x80 | ((code >> 12) & 0x3f));
+            *cursor++ = char(0x80 | ((code >> 6) & 0x3f));
+            *cursor++ = char(0x80 | (code & 0x3f));
         }
     }
+    m_out.truncate(cursor - m_out.constData());
 }
 
 JsonWriter &JsonWriter::string(QStringView text)
