@@ -36,8 +36,8 @@ void CourseArea::addRoutes(Router &router)
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return coursePrimary(request); }, true});
     router.add({QStringLiteral("getILTCourses"), "GET", Router::mobile(QStringLiteral("/browse-training")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return trainings(request); }, true});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return trainings(request); },
+                true});
     // Media go out without a token, as downloads fetch them.
     router.add({QStringLiteral("courseMedia"), "GET", QStringLiteral("/storage/course-media/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return media(request); }});

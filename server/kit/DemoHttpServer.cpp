@@ -104,7 +104,8 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
             auto pending = std::make_shared<Outgoing>(std::move(outgoing));
             m_workers->run<ServerReply>(
                 [handler = match.route->handler, request = pending->request] { return handler(request); },
-                this, [this, pending, fault](ServerReply reply) {
+                this,
+                [this, pending, fault](ServerReply reply) {
                     pending->reply = fault ? applyBodyFault(*fault, std::move(reply)) : std::move(reply);
                     deliver(std::move(*pending), fault);
                 });

@@ -28,15 +28,16 @@ public:
         QObject *worker = nextWorker();
         QPointer<QObject> back(receiver);
         ++m_pending;
-        QMetaObject::invokeMethod(worker, [this, job = std::move(job), back, done = std::move(done)]() mutable {
-            auto result = std::make_shared<Result>(job());
-            afterJob();
-            if (back)
-                QMetaObject::invokeMethod(back, [this, result, done = std::move(done)] {
-                    --m_pending;
-                    done(std::move(*result));
-                });
-        });
+        QMetaObject::invokeMethod(
+            worker, [this, job = std::move(job), back, done = std::move(done)]() mutable {
+                auto result = std::make_shared<Result>(job());
+                afterJob();
+                if (back)
+                    QMetaObject::invokeMethod(back, [this, result, done = std::move(done)] {
+                        --m_pending;
+                        done(std::move(*result));
+                    });
+            });
     }
 
     // Whether a job is better run on the calling thread itself: no job is out and that thread had

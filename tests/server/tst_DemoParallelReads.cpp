@@ -21,11 +21,10 @@ class TestDemoParallelReads : public QObject {
     DemoServerProcess m_server;
     QByteArray m_token;
 
-    const QStringList m_paths{QStringLiteral("/api/mobile/courses"),
-                              QStringLiteral("/api/mobile/courses?page=2&pageSize=5"),
-                              QStringLiteral("/api/mobile/courses/101"),
-                              QStringLiteral("/api/mobile/courses/104"),
-                              QStringLiteral("/api/mobile/browse-training")};
+    const QStringList m_paths{
+        QStringLiteral("/api/mobile/courses"), QStringLiteral("/api/mobile/courses?page=2&pageSize=5"),
+        QStringLiteral("/api/mobile/courses/101"), QStringLiteral("/api/mobile/courses/104"),
+        QStringLiteral("/api/mobile/browse-training")};
 
     // Every path `rounds` times, all sent at once (the manager opens several connections); the
     // bodies by path, one list per path.
