@@ -72,8 +72,11 @@ private:
     // The first item not yet completed of a course whose items open one after another; nothing for
     // another course. Asked once per reply and handed to each unit's items.
     QVariant firstOpenItem(const CourseRow &course, const Viewer &viewer) const;
+    // The learner's watched times (maximum, most recent) by material, read once per reply when its
+    // first video needs them rather than once per video.
+    using WatchedTimes = std::optional<QHash<qint64, QPair<QString, QString>>>;
     QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
-                         const QVariant &firstOpen) const;
+                         const QVariant &firstOpen, WatchedTimes &watched) const;
     // The fixed part of a learn item's payload (its stored wire form with this origin's addresses),
     // read once for each database and origin; the learner's part is added to a copy for each reply.
     QJsonObject fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const;

@@ -126,7 +126,7 @@ QJsonObject CourseArea::fixedPayload(qint64 itemId, const QVariant &stored, cons
 }
 
 QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
-                                 const QVariant &firstOpen) const
+                                 const QVariant &firstOpen, WatchedTimes &watched) const
 {
     QJsonArray items;
     std::optional<Database::Rows> rows =
@@ -152,17 +152,22 @@ QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const V
                 CourseMedia::fillSize(material, viewer.origin);
                 withMediaHost(material, viewer.origin, m_mediaHostPort ? m_mediaHostPort() : 0);
                 if (material.value(QLatin1String("type")).toString() == QLatin1String("video")) {
-                    std::optional<Database::Rows> watched = m_database.run(
-                        text("SELECT max_watched_time, recent_watched_time FROM course_material_progress"
-                             " WHERE user_id = ? AND material_id = ?"),
-                        {viewer.userId, material.value(QLatin1String("id")).toInteger()});
-                    const bool seen = watched && watched->next();
+                    if (!watched) {
+                        watched.emplace();
+                        std::optional<Database::Rows> times =
+                            m_database.run(text("SELECT material_id, max_watched_time, recent_watched_time"
+                                                " FROM course_material_progress WHERE user_id = ?"),
+                                           {viewer.userId});
+                        while (times && times->next())
+                            watched->insert(times->value(0).toLongLong(),
+                                            {times->value(1).toString(), times->value(2).toString()});
+                    }
+                    const auto seen = watched->constFind(material.value(QLatin1String("id")).toInteger());
+                    const bool found = seen != watched->cend();
                     material.insert(QStringLiteral("max_watched_time"),
-                                    seen ? watched->value(QStringLiteral("max_watched_time")).toString()
-                                         : QStringLiteral("0:00:00"));
+                                    found ? seen->first : QStringLiteral("0:00:00"));
                     material.insert(QStringLiteral("recent_watched_time"),
-                                    seen ? watched->value(QStringLiteral("recent_watched_time")).toString()
-                                         : QStringLiteral("0:00:00"));
+                                    found ? seen->second : QStringLiteral("0:00:00"));
                 }
                 materials.append(material);
             }
@@ -222,6 +227,7 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
                             " FROM course_units u WHERE u.course_id = ? ORDER BY u.position"),
                        {viewer.userId, course.id});
     const QVariant firstOpen = firstOpenItem(course, viewer);
+    WatchedTimes watched;
     bool earlierComplete = true;
     while (rows && rows->next()) {
         const qint64 id = rows->value(QStringLiteral("id")).toLongLong();
@@ -240,7 +246,7 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
         insertIfSet(unit, QStringLiteral("description"), rows->value(QStringLiteral("description")));
         // Every unit carries its items with their open and completed flags, as the platform sends
         // them: the course's screens read whether an item is open from this copy.
-        unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer, firstOpen));
+        unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer, firstOpen, watched));
         list.append(unit);
     }
     return list;
