@@ -26,6 +26,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+// Threads for the routes that only read.
+constexpr int maxWorkers = 4;
+} // namespace
 
 DemoServer::DemoServer(ServerOptions options)
     : m_options(std::move(options)),
@@ -88,9 +96,22 @@ DemoServer::DemoServer(ServerOptions options)
                                  [this] { return QJsonValue(m_media->mediaHostRequests()); });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
+    // The routes that only read run on a few threads, each with its own connection: a reset replaces
+    // the database's files, so every worker lets go of its connection before this one closes.
+    m_http.startWorkers(std::clamp(QThread::idealThreadCount(), 1, maxWorkers));
+    m_http.workers()->setAfterJob([] { Database::finishThreadStatements(); });
+    m_database.setBeforeClose([this] {
+        if (ServerWorkers *workers = m_http.workers())
+            workers->onEach([this] { m_database.closeThreadConnection(); });
+    });
 }
 
-DemoServer::~DemoServer() = default;
+DemoServer::~DemoServer()
+{
+    // The workers end, with their connections, before the database.
+    m_database.setBeforeClose({});
+    m_http.startWorkers(0);
+}
 
 QString DemoServer::caFile() const
 {
