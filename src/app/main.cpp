@@ -10,6 +10,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
+#include "browse/BrowsePages.h"
 #include "course/CoursePages.h"
 #include "kit/RequestRunner.h"
 #include "media/WebEngineStart.h"
@@ -159,6 +160,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestIntro(ScreenRegistry::shared());
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
+    BrowsePages::registerSearchScreens(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
 
