@@ -58,6 +58,14 @@ QString CoursesViewRules::emptyTextKey(MainTabBarItem tab, const QString &search
     return QStringLiteral("noCoursesFound");
 }
 
+QStringList CoursesViewRules::textKeys()
+{
+    QStringList keys{QStringLiteral("noCoursesFound")};
+    for (MyCoursesCategory category : allCases(MyCoursesCategory::All))
+        keys.append(emptyTextKey(MainTabBarItem::mytodos, QString(), category));
+    return keys;
+}
+
 CoursesViewRules::CoursesViewRules(QObject *parent)
     : CoursesViewRules(AppSettings::shared().appType(), nullptr, nullptr, parent)
 {

@@ -49,6 +49,8 @@ public:
     static bool reloadsAfterAccountSwitch(AppType appType);
     // The empty text's key by tab, search text and to-do category.
     static QString emptyTextKey(MainTabBarItem tab, const QString &searchText, MyCoursesCategory category);
+    // Every key emptyTextKey() can give.
+    static QStringList textKeys();
 
     // The edition, store and clock given here replace the build's and the process-wide ones (tests).
     explicit CoursesViewRules(QObject *parent = nullptr);
