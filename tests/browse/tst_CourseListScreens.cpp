@@ -126,6 +126,38 @@ private slots:
         QVERIFY(ShellScene::find(error, QStringLiteral("retryButton"))->isVisible());
     }
 
+    // The list fills the screen it is placed in and shows one card per course, in the list's order.
+    // (A later page that fails is shown end to end, against the demo server.)
+    void listShowsItsCards()
+    {
+        MainViewModel main;
+        main.setSelectedMainTabBarItem(MainTabBarItem::browse);
+        CoursesViewModel list(CourseStatus::all);
+        const QList<Course> rows{shownCourse(101, QStringLiteral("Welcome to Fjordline customer care")),
+                                 shownCourse(102, QStringLiteral("Handling complaints"))};
+        list.showForPreview(rows, CoursesViewModel::CoursesViewState::success(rows));
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("CoursesView"),
+                              {{QStringLiteral("viewModel"), QVariant::fromValue(&list)},
+                               {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)},
+                               {QStringLiteral("loadsOnAppear"), false}}));
+        // The list has no height of its own: it fills the screen it is placed in.
+        m_scene->item()->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseItem1")));
+        QQuickItem *first = m_scene->find(QStringLiteral("courseItem0"));
+        QQuickItem *second = m_scene->find(QStringLiteral("courseItem1"));
+        QCOMPARE(textOf(ShellScene::find(first, QStringLiteral("courseName"))), rows[0].name);
+        QCOMPARE(textOf(ShellScene::find(second, QStringLiteral("courseName"))), rows[1].name);
+        QVERIFY(first->height() > 100);
+        QVERIFY(second->mapToScene(QPointF(0, 0)).y() >= first->mapToScene(QPointF(0, first->height())).y());
+        QVERIFY(ShellScene::find(first, QStringLiteral("browseRow"))->isVisible());
+        QVERIFY(!m_scene->shown(QStringLiteral("pageRetry")));
+        QVERIFY(!m_scene->shown(QStringLiteral("coursesEmpty")));
+        QVERIFY(!m_scene->shown(QStringLiteral("coursesError")));
+        m_scene.reset();
+    }
+
     void searchHeaderIsDrawnOnBase0WithItsCaption()
     {
         MainViewModel main;
