@@ -30,8 +30,12 @@ Rectangle {
 
     function goBack() {
         const flag = rules.back()
-        if (root.mainViewModel)
-            root.mainViewModel[flag] = false
+        if (root.mainViewModel) {
+            if (flag === "isMySearchShown")
+                root.mainViewModel.isMySearchShown = false
+            else
+                root.mainViewModel.isAllSearchShown = false
+        }
         root.dismissRequested()
     }
 

@@ -9,10 +9,15 @@
 #include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/MainTabBarItem.h"
+#include "base/StoredKeys.h"
+#include "base/ZvUserDefault.h"
 #include "base/User.h"
 #include "course/Course.h"
 #include "course/CoursesViewModel.h"
+#include "course/CoursesViewRules.h"
+#include "course/MyCoursesCategory.h"
 #include "ilt/ILTCourses.h"
+#include "shell/HostState.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QQuickItem>
@@ -42,6 +47,7 @@ class TestCourseListEndToEnd : public QObject {
     std::unique_ptr<MainViewModel> m_main;
     std::unique_ptr<CoursesViewModel> m_courses;
     std::unique_ptr<ShellScene> m_scene;
+    HostState m_host{844};
 
     // The course search screen over the "all" courses of the browse tab, loading as it comes on screen.
     QQuickItem *showSearch(MainTabBarItem tab = MainTabBarItem::browse)
@@ -56,6 +62,38 @@ class TestCourseListEndToEnd : public QObject {
         if (screen)
             screen->setHeight(m_scene->window().height());
         return screen;
+    }
+
+    // The course list alone, over the learner's courses of `status`, on a tab and to-do category.
+    QQuickItem *showList(CourseStatus status, MainTabBarItem tab, MyCoursesCategory category = MyCoursesCategory::All)
+    {
+        m_main = std::make_unique<MainViewModel>();
+        m_main->setSelectedMainTabBarItem(tab);
+        m_main->setSelectedMyCoursesCategory(category);
+        m_courses = std::make_unique<CoursesViewModel>(status);
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *list = m_scene->show(QStringLiteral("CoursesView"),
+                                         {{QStringLiteral("viewModel"), QVariant::fromValue(m_courses.get())},
+                                          {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())},
+                                          {QStringLiteral("hostState"), QVariant::fromValue(&m_host)}});
+        if (list)
+            list->setHeight(m_scene->window().height());
+        return list;
+    }
+
+    // Mei, who lacks "preview_courses_all", signed in as the sign-in screen leaves her.
+    bool signInMei()
+    {
+        User mei;
+        mei.firstName = QStringLiteral("Mei");
+        mei.email = QStringLiteral("mei.chen@fjordline.example");
+        const QString token = m_app.server.signIn(mei.email);
+        if (token.isEmpty())
+            return false;
+        mei.token = token;
+        mei.permissions = QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_profile_own")};
+        Auth::setUser(mei);
+        return true;
     }
 
     QQuickItem *rows() const { return m_scene->find(QStringLiteral("courseRows")); }
@@ -255,14 +293,7 @@ private slots:
     // department's cards show the credit badge for "2.5"-like values only ("0" and "abc" show none).
     void learnerWithoutPreviewGetsTheAlertInBrowse()
     {
-        User mei;
-        mei.firstName = QStringLiteral("Mei");
-        mei.email = QStringLiteral("mei.chen@fjordline.example");
-        const QString token = m_app.server.signIn(mei.email);
-        QVERIFY(!token.isEmpty());
-        mei.token = token;
-        mei.permissions = QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_profile_own")};
-        Auth::setUser(mei);
+        QVERIFY(signInMei());
         QVERIFY(showSearch());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         // Coming on screen fetched her permissions: the list now lives apart from the stored user.
@@ -282,6 +313,124 @@ private slots:
         QVERIFY(gate);
         QTRY_VERIFY(gate->property("showAlert").toBool());
         QVERIFY(!m_scene->find(QStringLiteral("selfPacedMainDouble")));
+    }
+
+    // From the to-do tab the preview right is not asked: Mei opens the course she was given.
+    void learnerWithoutPreviewOpensFromTheTodoTab()
+    {
+        QVERIFY(signInMei());
+        QVERIFY(showList(CourseStatus::yetToStart, MainTabBarItem::mytodos, MyCoursesCategory::Course));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QTRY_VERIFY_WITH_TIMEOUT(Perm::permission().has_value(), replyTimeoutMs);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Inclusive hiring basics"))), replyTimeoutMs);
+        QVERIFY(ShellScene::find(card, QStringLiteral("todoRow"))->isVisible());
+        click(ShellScene::find(card, QStringLiteral("courseName")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("selfPacedMainDouble")));
+        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))->property("selfPacedCourse").value<Course>().id,
+                 141);
+        QVERIFY(!card->property("card").value<QObject *>()->property("showAlert").toBool());
+    }
+
+    // A to-do list without courses shows the empty text of its category.
+    void emptyTodoListShowsTheTextOfItsCategory_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::newRow("all") << int(MyCoursesCategory::All);
+        QTest::newRow("activity") << int(MyCoursesCategory::Activity);
+        QTest::newRow("course") << int(MyCoursesCategory::Course);
+        QTest::newRow("snippet") << int(MyCoursesCategory::Snippet);
+        QTest::newRow("event") << int(MyCoursesCategory::Event);
+        QTest::newRow("session") << int(MyCoursesCategory::Session);
+        QTest::newRow("assignment") << int(MyCoursesCategory::Assignement);
+    }
+
+    void emptyTodoListShowsTheTextOfItsCategory()
+    {
+        QFETCH(int, category);
+        QVERIFY(signInMei());
+        QVERIFY(showList(CourseStatus::completed, MainTabBarItem::mytodos, MyCoursesCategory(category)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("coursesEmpty")), replyTimeoutMs);
+        const QString key =
+            CoursesViewRules::emptyTextKey(MainTabBarItem::mytodos, QString(), MyCoursesCategory(category));
+        QCOMPARE(ShellScene::find(m_scene->find(QStringLiteral("coursesEmpty")), QStringLiteral("heading"))
+                     ->property("text")
+                     .toString(),
+                 qtTrId(key.toUtf8().constData()));
+        QVERIFY(!m_scene->shown(QStringLiteral("coursesError")));
+    }
+
+    // The options button of a card fills the host's option sheet with the course and raises it.
+    void optionsButtonFillsTheSheet()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(showList(CourseStatus::all, MainTabBarItem::browse));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = m_scene->find(QStringLiteral("courseItem0"))) && card->isVisible(),
+                                 replyTimeoutMs);
+        const Course first = m_courses->courses().constFirst();
+        click(ShellScene::find(card, QStringLiteral("optionsButton")));
+        QTRY_VERIFY(m_main->showOptions());
+        QCOMPARE(m_host.type(), QStringLiteral("course"));
+        QVERIFY(m_host.hideReport());
+        QCOMPARE(qint64(m_host.snipID()), first.id);
+        QCOMPARE(m_host.property("courseName").toString(), first.name);
+    }
+
+    // Enter sends the search; Escape clears a text, and on an empty field goes back: the flag of the
+    // search screen falls and "disableCourseListReload" is stored.
+    void keyboardDrivesTheSearchBar()
+    {
+        QVERIFY(m_app.signInLearner());
+        QQuickItem *screen = showSearch(MainTabBarItem::home);
+        QVERIFY(screen);
+        m_main->setIsAllSearchShown(true);
+        QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseItem0")), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QQuickItem *field = m_scene->find(QStringLiteral("searchField"));
+        field->forceActiveFocus();
+        type(QStringLiteral("forklift"));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Enter);
+        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(QStringLiteral("Forklift certification, classroom")), replyTimeoutMs);
+        QVERIFY(queriesOf(QStringLiteral("getCourses")).constLast().contains(QStringLiteral("search=forklift")));
+
+        // Tab: the field, then its clear button.
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("searchClearButton"))->hasActiveFocus());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("searchBackButton"))->hasActiveFocus());
+
+        field->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTRY_COMPARE(m_courses->searchText(), QString());
+        QCOMPARE(dismissed.count(), 0);
+        QVERIFY(m_main->isAllSearchShown());
+        QVERIFY(!ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
+
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTRY_COMPARE(dismissed.count(), 1);
+        QVERIFY(!m_main->isAllSearchShown());
+        QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
+    }
+
+    // The back button on the to-do tab lowers the my-courses search flag, not the home one.
+    void backOnTheTodoTabLowersItsFlag()
+    {
+        QVERIFY(m_app.signInLearner());
+        QQuickItem *screen = showSearch(MainTabBarItem::mytodos);
+        QVERIFY(screen);
+        m_main->setIsMySearchShown(true);
+        m_main->setIsAllSearchShown(true);
+        QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        click(m_scene->find(QStringLiteral("searchBackButton")));
+        QTRY_COMPARE(dismissed.count(), 1);
+        QVERIFY(!m_main->isMySearchShown());
+        QVERIFY(m_main->isAllSearchShown());
+        QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
     }
 };
 
