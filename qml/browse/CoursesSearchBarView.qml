@@ -119,7 +119,8 @@ Rectangle {
                         Keys.onEnterPressed: rules.clear()
                         Keys.onSpacePressed: rules.clear()
                         KeyNavigation.tab: backButton
-                        AssetImage { anchors.fill: parent; name: "close"; template: true; tint: Theme.primary }
+                        // The bare cross: the "close" picture is a cross on a disc, which one tint turns into a dot.
+                        AssetImage { anchors.fill: parent; name: "Cross"; template: true; tint: Theme.primary }
                         FocusRing { shown: clearButton.activeFocus; cornerRadius: 10 }
                         MouseArea { anchors.fill: parent; onClicked: rules.clear() }
                     }

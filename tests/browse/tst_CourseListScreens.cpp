@@ -172,7 +172,16 @@ private slots:
         QVERIFY(m_scene->find(QStringLiteral("searchIcon"))->isVisible());
         QVERIFY(!m_scene->find(QStringLiteral("searchClearButton"))->isVisible());
         list.setSearchText(QStringLiteral("ware"));
-        QVERIFY(m_scene->find(QStringLiteral("searchClearButton"))->isVisible());
+        QQuickItem *clear = m_scene->find(QStringLiteral("searchClearButton"));
+        QVERIFY(clear->isVisible());
+        // The clear button reads as a cross: beside the cross, inside its box, the field shows through.
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        const QImage shot = m_scene->window().grabWindow();
+        const qreal ratio = shot.devicePixelRatio();
+        const QPointF side = clear->mapToScene(QPointF(2, clear->height() / 2)) * ratio;
+        QVERIFY(shot.pixelColor(side.toPoint()) != Theme().named(QStringLiteral("primary")));
+        const QPointF middle = clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)) * ratio;
+        QCOMPARE(shot.pixelColor(middle.toPoint()), Theme().named(QStringLiteral("primary")));
         // Text but no courses: still "Recent search".
         QCOMPARE(textOf(m_scene->find(QStringLiteral("searchCaption"))), qtTrId("Recent search"));
         const QList<Course> rows{shownCourse(104, QStringLiteral("Warehouse basics"))};
