@@ -9,6 +9,7 @@
 #include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/MainTabBarItem.h"
+#include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "base/User.h"
@@ -431,6 +432,43 @@ private slots:
         QVERIFY(!m_main->isMySearchShown());
         QVERIFY(m_main->isAllSearchShown());
         QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
+    }
+
+    // On a filtered list, coming on screen removes exactly the other lists' saved choices and loads the
+    // filtered first page; pulling the cards down past the mark sends the filtered request again.
+    void pullToRefreshOnAFilteredListSendsTheFilteredRequest()
+    {
+        QVERIFY(m_app.signInLearner());
+        SettingsStore &store = SettingsStore::standard();
+        for (const QString &key : CoursesViewRules::otherBrowseFilterKeys())
+            store.setValue(key, QStringLiteral("x"));
+        ZvUserDefault<bool>(false, CoursesViewRules::filterAppliedKey()).setWrappedValue(true);
+        ZvOptionalUserDefault<QList<qint64>>(CoursesViewModel::selectedCategoryKey())
+            .setWrappedValue(QList<qint64>{2});
+        QVERIFY(showList(CourseStatus::all, MainTabBarItem::browse));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        for (const QString &key : CoursesViewRules::otherBrowseFilterKeys())
+            QVERIFY2(!store.value(key).isValid(), qPrintable(key));
+        QVERIFY(store.value(CoursesViewModel::selectedCategoryKey()).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseItem0")), replyTimeoutMs);
+        QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(requestsOf(QStringLiteral("getCourses")), 1);
+        QVERIFY(queriesOf(QStringLiteral("getCourses")).constFirst().contains(QStringLiteral("filters")));
+
+        // The learner drags the cards down well past the mark and lets go.
+        QQuickItem *list = rows();
+        QPoint at = list->mapToScene(QPointF(list->width() / 2, 120)).toPoint();
+        QTest::mousePress(&m_scene->window(), Qt::LeftButton, {}, at);
+        for (int step = 0; step < 20; ++step) {
+            at.ry() += 15;
+            QTest::mouseMove(&m_scene->window(), at, 16);
+        }
+        QTest::mouseRelease(&m_scene->window(), Qt::LeftButton, {}, at, 16);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourses")), 2, replyTimeoutMs);
+        const QString refreshed = queriesOf(QStringLiteral("getCourses")).constLast();
+        QVERIFY2(refreshed.contains(QStringLiteral("filters")), qPrintable(refreshed));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("refreshSpinner")), replyTimeoutMs);
+        QVERIFY(m_scene->shown(QStringLiteral("courseItem0")));
     }
 };
 
