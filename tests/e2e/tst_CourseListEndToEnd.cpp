@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
+#include "auth/ArchiveObserver.h"
 #include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/MainTabBarItem.h"
@@ -469,6 +470,23 @@ private slots:
         QVERIFY2(refreshed.contains(QStringLiteral("filters")), qPrintable(refreshed));
         QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("refreshSpinner")), replyTimeoutMs);
         QVERIFY(m_scene->shown(QStringLiteral("courseItem0")));
+    }
+
+    // An archived course the learner was given shows its archived tag on the to-do tab and opens there
+    // (the archived toast is browse's alone).
+    void archivedCourseOpensFromTheTodoTab()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(showList(CourseStatus::completed, MainTabBarItem::mytodos, MyCoursesCategory::Course));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Legacy ticketing system"))), replyTimeoutMs);
+        QVERIFY(ShellScene::find(card, QStringLiteral("archivedTag"))->isVisible());
+        click(ShellScene::find(card, QStringLiteral("courseName")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("selfPacedMainDouble")));
+        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))->property("selfPacedCourse").value<Course>().id,
+                 105);
+        QVERIFY(!ArchiveObserver::sharedInstance().showAlert());
     }
 };
 
