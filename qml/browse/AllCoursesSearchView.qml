@@ -31,6 +31,9 @@ Item {
     property bool loadsOnAppear: true
     readonly property alias searchBar: bar
     readonly property alias list: list
+    // Given less height than the header needs (a top bar embeds it), only the search field shows;
+    // the page below the bar shows the results.
+    readonly property bool compact: root.height > 0 && root.height < root.topInset + 100
 
     signal dismissRequested()
 
@@ -44,6 +47,7 @@ Item {
         CoursesSearchBarView {
             id: bar
             Layout.fillWidth: true
+            compact: root.compact
             viewModel: root.coursesViewModel
             mainViewModel: root.viewModel
             onDismissRequested: root.dismissRequested()
@@ -52,6 +56,7 @@ Item {
             id: list
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !root.compact
             viewModel: root.coursesViewModel
             mainViewModel: root.viewModel
             hostState: root.hostState

@@ -18,6 +18,10 @@ Rectangle {
 
     signal dismissRequested()
 
+    // Only the field row, flush with the top: the header embedded in a top bar, where the page below
+    // shows the results.
+    property bool compact: false
+
     color: Theme.base0
     implicitHeight: column.implicitHeight
     implicitWidth: 390
@@ -49,7 +53,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            Layout.topMargin: 16
+            Layout.topMargin: root.compact ? 0 : 16
             spacing: 12
 
             Item {
@@ -138,6 +142,7 @@ Rectangle {
         }
         Text {
             objectName: "searchCaption"
+            visible: !root.compact
             Layout.fillWidth: true
             Layout.topMargin: 16
             leftPadding: 16

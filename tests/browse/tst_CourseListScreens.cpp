@@ -188,6 +188,37 @@ private slots:
         list.showForPreview(rows, CoursesViewModel::CoursesViewState::success(rows));
         QCOMPARE(textOf(m_scene->find(QStringLiteral("searchCaption"))), qtTrId("Search result"));
     }
+
+    // Embedded in a top bar 44 points high, the search screen shows its field alone, whole, and no
+    // caption or list cut by the bar.
+    void searchScreenInATopBarShowsItsFieldAlone()
+    {
+        MainViewModel main;
+        main.setSelectedMainTabBarItem(MainTabBarItem::mytodos);
+        CoursesViewModel list(CourseStatus::recent);
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *screen = m_scene->show(QStringLiteral("AllCoursesSearchView"),
+                                           {{QStringLiteral("coursesViewModel"), QVariant::fromValue(&list)},
+                                            {QStringLiteral("viewModel"), QVariant::fromValue(&main)},
+                                            {QStringLiteral("loadsOnAppear"), false}});
+        QVERIFY(screen);
+        screen->setHeight(44);
+        QQuickItem *field = m_scene->find(QStringLiteral("searchField"));
+        QVERIFY(field->isVisible());
+        const auto fieldInside = [&] {
+            const QRectF shown = field->mapRectToItem(screen, QRectF(0, 0, field->width(), field->height()));
+            return shown.top() >= 0 && shown.bottom() <= 44.5;
+        };
+        QTRY_VERIFY(fieldInside());
+        QVERIFY(!m_scene->shown(QStringLiteral("searchCaption")));
+        QVERIFY(!m_scene->shown(QStringLiteral("coursesView")));
+
+        // Given the whole screen, the caption and the list are back.
+        screen->setHeight(844);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("searchCaption")));
+        QVERIFY(m_scene->shown(QStringLiteral("coursesView")));
+        m_scene.reset();
+    }
 };
 
 VELMORA_TEST_MAIN(TestCourseListScreens)
