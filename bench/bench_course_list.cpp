@@ -62,8 +62,12 @@ QByteArray pageReply(int rows)
     QJsonArray data;
     for (int i = 0; i < rows; ++i)
         data.append(courseRecord(i));
-    const QJsonObject page{{"data", data},   {"current_page", 1}, {"per_page", rows},
-                           {"from", 1},      {"to", rows},        {"total", rows},
+    const QJsonObject page{{"data", data},
+                           {"current_page", 1},
+                           {"per_page", rows},
+                           {"from", 1},
+                           {"to", rows},
+                           {"total", rows},
                            {"path", "https://mobile.example.com/api/mobile/courses"}};
     return QJsonDocument(QJsonObject{{"success", true}, {"result", page}}).toJson(QJsonDocument::Compact);
 }
@@ -105,9 +109,11 @@ struct Scene {
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import Velmora\nCoursesView {}\n", QUrl(QStringLiteral("qrc:/bench/CourseList.qml")));
+        component.setData("import Velmora\nCoursesView {}\n",
+                          QUrl(QStringLiteral("qrc:/bench/CourseList.qml")));
         QObject *made = component.createWithInitialProperties(
-            {{QStringLiteral("viewModel"), QVariant::fromValue(&courses)}, {QStringLiteral("loadsOnAppear"), false}});
+            {{QStringLiteral("viewModel"), QVariant::fromValue(&courses)},
+             {QStringLiteral("loadsOnAppear"), false}});
         list.reset(qobject_cast<QQuickItem *>(made));
         if (!list) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -172,7 +178,8 @@ void replyToFirstFrame(benchmark::State &state, int rows)
             state.SkipWithError("the page was not shown");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!findItem(scene->list.get(), QStringLiteral("courseItem0"))) {
             state.SkipWithError("the first card was not made");
             break;
@@ -200,7 +207,8 @@ void BM_Scroll320(benchmark::State &state)
             break;
         }
         QQuickItem *rows = scene->rows();
-        rows->setProperty("contentY", rows->property("originY").toReal() - rows->property("topMargin").toReal());
+        rows->setProperty("contentY",
+                          rows->property("originY").toReal() - rows->property("topMargin").toReal());
         scene->nextFrame();
         const auto start = std::chrono::steady_clock::now();
         int steps = 0;
@@ -213,7 +221,8 @@ void BM_Scroll320(benchmark::State &state)
                 return;
             }
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (!findItem(scene->list.get(), QStringLiteral("courseItem319"))) {
             state.SkipWithError("the last card was not made");
             break;

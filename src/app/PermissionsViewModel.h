@@ -4,8 +4,8 @@
 #include "base/StoredProtection.h"
 
 #include <QObject>
-#include <QtQmlIntegration/qqmlintegration.h>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 

@@ -33,7 +33,8 @@ QList<Course> tourCourses()
     Course overdue = tourCourse(115, QStringLiteral("Phone etiquette"));
     overdue.isOverdueCourse = true;
     overdue.status = 0;
-    Course led = tourCourse(110, QStringLiteral("Forklift certification, classroom"), CourseType::instructorLed);
+    Course led =
+        tourCourse(110, QStringLiteral("Forklift certification, classroom"), CourseType::instructorLed);
     led.status = 0;
     return {started, fresh, archived, overdue, led};
 }
@@ -119,20 +120,25 @@ void addBrowseTourSteps(TourRegistry &registry)
                   QStringLiteral("The empty course list in browse"), QStringLiteral("screens"),
                   list({}, CoursesViewState::noData(QString()), MainTabBarItem::browse)});
     const std::pair<MyCoursesCategory, const char *> categories[] = {
-        {MyCoursesCategory::All, "all"},           {MyCoursesCategory::Activity, "activity"},
-        {MyCoursesCategory::Course, "course"},     {MyCoursesCategory::Snippet, "snippet"},
-        {MyCoursesCategory::Event, "event"},       {MyCoursesCategory::Session, "session"},
+        {MyCoursesCategory::All, "all"},
+        {MyCoursesCategory::Activity, "activity"},
+        {MyCoursesCategory::Course, "course"},
+        {MyCoursesCategory::Snippet, "snippet"},
+        {MyCoursesCategory::Event, "event"},
+        {MyCoursesCategory::Session, "session"},
         {MyCoursesCategory::Assignement, "assignment"}};
     for (const auto &[category, name] : categories)
-        registry.add({QStringLiteral("course-list-empty-todo-%1.png").arg(QLatin1String(name)), component,
-                      QStringLiteral("The empty course list on the to-do tab, category %1").arg(QLatin1String(name)),
-                      QStringLiteral("screens"),
-                      list({}, CoursesViewState::noData(QString()), MainTabBarItem::mytodos, category)});
-    registry.add({QStringLiteral("course-list-failed.png"), component,
-                  QStringLiteral("The course list whose first page failed: the error page with retry"),
-                  QStringLiteral("screens"),
-                  list({}, CoursesViewState::failure(ServiceError::knownRefusal(QString(), "somethingWentWrong")),
-                       MainTabBarItem::browse)});
+        registry.add(
+            {QStringLiteral("course-list-empty-todo-%1.png").arg(QLatin1String(name)), component,
+             QStringLiteral("The empty course list on the to-do tab, category %1").arg(QLatin1String(name)),
+             QStringLiteral("screens"),
+             list({}, CoursesViewState::noData(QString()), MainTabBarItem::mytodos, category)});
+    registry.add(
+        {QStringLiteral("course-list-failed.png"), component,
+         QStringLiteral("The course list whose first page failed: the error page with retry"),
+         QStringLiteral("screens"),
+         list({}, CoursesViewState::failure(ServiceError::knownRefusal(QString(), "somethingWentWrong")),
+              MainTabBarItem::browse)});
     registry.add({QStringLiteral("course-search-recent.png"), QStringLiteral("AllCoursesSearchView"),
                   QStringLiteral("The course search screen before a search: Recent search"),
                   QStringLiteral("screens"), search(QString(), true)});

@@ -61,7 +61,8 @@ QString CourseItemViewModel::statusElement(const Course &course, MainTabBarItem 
     if (course.isOverdueCourse.value_or(false))
         return QStringLiteral("overdue");
     if (!course.status)
-        return course.newStatus && tab == MainTabBarItem::browse ? QStringLiteral("new") : QStringLiteral("none");
+        return course.newStatus && tab == MainTabBarItem::browse ? QStringLiteral("new")
+                                                                 : QStringLiteral("none");
     return statusChip(*course.status).asset.isEmpty() ? QStringLiteral("none") : QStringLiteral("chip");
 }
 
@@ -167,14 +168,10 @@ void CourseItemViewModel::setShowAlert(bool show)
 
 QVariantMap CourseItemViewModel::optionValues() const
 {
-    return {{QStringLiteral("snipID"), m_course.id},
-            {QStringLiteral("type"), QStringLiteral("course")},
-            {QStringLiteral("hideReport"), true},
-            {QStringLiteral("hideAssignAsTodo"), false},
-            {QStringLiteral("isCourse"), true},
-            {QStringLiteral("isEvent"), false},
-            {QStringLiteral("isSnippet"), false},
-            {QStringLiteral("imageUrl"), imageUrlText()},
+    return {{QStringLiteral("snipID"), m_course.id},      {QStringLiteral("type"), QStringLiteral("course")},
+            {QStringLiteral("hideReport"), true},         {QStringLiteral("hideAssignAsTodo"), false},
+            {QStringLiteral("isCourse"), true},           {QStringLiteral("isEvent"), false},
+            {QStringLiteral("isSnippet"), false},         {QStringLiteral("imageUrl"), imageUrlText()},
             {QStringLiteral("courseName"), m_course.name}};
 }
 

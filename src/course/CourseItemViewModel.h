@@ -127,7 +127,10 @@ public:
     // the alert, or asks for the course screen (openRequested). Returns the outcome (a Tap).
     Q_INVOKABLE int tap();
     // The preview permission the rules ask; the stored user's by default (tests swap it).
-    void setPreviewPermission(std::function<bool()> allowPreview) { m_allowPreview = std::move(allowPreview); }
+    void setPreviewPermission(std::function<bool()> allowPreview)
+    {
+        m_allowPreview = std::move(allowPreview);
+    }
 
     const Course &course() const { return m_course; }
     MainTabBarItem mainTabBarItem() const { return m_mainTabBarItem; }

@@ -21,13 +21,20 @@ SettingsStore &storeOf(SettingsStore *store)
 
 QStringList CoursesViewRules::otherBrowseFilterKeys()
 {
-    return {QStringLiteral("selectedILTCourseCategory"), QStringLiteral("selectedILTCourseTags"),
-            QStringLiteral("selectedILTCourselevel"),    QStringLiteral("selectedLPlevel"),
-            QStringLiteral("selectedLPTags"),            QStringLiteral("selectedLPCategory"),
-            QStringLiteral("selectedBookTags"),          QStringLiteral("selectedBookCategory"),
-            QStringLiteral("selectedBooklevel"),         QStringLiteral("selectedSnippetFilterUser"),
-            QStringLiteral("selectedSnippetTags"),       QStringLiteral("selectedEventIsMadatory"),
-            QStringLiteral("selectedEventType"),         QStringLiteral("selectedEventTags")};
+    return {QStringLiteral("selectedILTCourseCategory"),
+            QStringLiteral("selectedILTCourseTags"),
+            QStringLiteral("selectedILTCourselevel"),
+            QStringLiteral("selectedLPlevel"),
+            QStringLiteral("selectedLPTags"),
+            QStringLiteral("selectedLPCategory"),
+            QStringLiteral("selectedBookTags"),
+            QStringLiteral("selectedBookCategory"),
+            QStringLiteral("selectedBooklevel"),
+            QStringLiteral("selectedSnippetFilterUser"),
+            QStringLiteral("selectedSnippetTags"),
+            QStringLiteral("selectedEventIsMadatory"),
+            QStringLiteral("selectedEventType"),
+            QStringLiteral("selectedEventTags")};
 }
 
 bool CoursesViewRules::reloadsAfterAccountSwitch(AppType appType)
@@ -35,7 +42,8 @@ bool CoursesViewRules::reloadsAfterAccountSwitch(AppType appType)
     return appType == AppType::quorvex || appType == AppType::release;
 }
 
-QString CoursesViewRules::emptyTextKey(MainTabBarItem tab, const QString &searchText, MyCoursesCategory category)
+QString CoursesViewRules::emptyTextKey(MainTabBarItem tab, const QString &searchText,
+                                       MyCoursesCategory category)
 {
     if (tab != MainTabBarItem::mytodos || !searchText.isEmpty())
         return QStringLiteral("noCoursesFound");
@@ -271,7 +279,8 @@ void CoursesSearchBarRules::setViewModel(CoursesViewModel *viewModel)
         disconnect(m_viewModel, nullptr, this, nullptr);
     m_viewModel = viewModel;
     if (m_viewModel) {
-        connect(m_viewModel, &CoursesViewModel::searchTextChanged, this, &CoursesSearchBarRules::captionChanged);
+        connect(m_viewModel, &CoursesViewModel::searchTextChanged, this,
+                &CoursesSearchBarRules::captionChanged);
         connect(m_viewModel, &CoursesViewModel::coursesChanged, this, &CoursesSearchBarRules::captionChanged);
     }
     emit viewModelChanged();

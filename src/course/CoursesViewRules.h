@@ -25,7 +25,8 @@ class CoursesViewRules : public QObject {
 
     Q_PROPERTY(CoursesViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
     // The selected bottom tab and to-do category (MainTabBarItem and MyCoursesCategory values).
-    Q_PROPERTY(int mainTabBarItem READ mainTabBarItemIndex WRITE setMainTabBarItemIndex NOTIFY emptyTextChanged)
+    Q_PROPERTY(
+        int mainTabBarItem READ mainTabBarItemIndex WRITE setMainTabBarItemIndex NOTIFY emptyTextChanged)
     Q_PROPERTY(int myCoursesCategory READ myCoursesCategoryIndex WRITE setMyCoursesCategoryIndex NOTIFY
                    emptyTextChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
@@ -113,8 +114,8 @@ class CoursesSearchBarRules : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(CoursesViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
-    Q_PROPERTY(int mainTabBarItem READ mainTabBarItemIndex WRITE setMainTabBarItemIndex NOTIFY
-                   mainTabBarItemChanged)
+    Q_PROPERTY(
+        int mainTabBarItem READ mainTabBarItemIndex WRITE setMainTabBarItemIndex NOTIFY mainTabBarItemChanged)
     // "Search result" once a search text found courses, else "Recent search", in the current language.
     Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
 

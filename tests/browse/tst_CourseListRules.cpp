@@ -33,7 +33,8 @@ void storeUser(Permissions permissions)
     User user;
     user.firstName = QStringLiteral("Ana");
     if (permissions == Permissions::with)
-        user.permissions = QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("preview_courses_all")};
+        user.permissions =
+            QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("preview_courses_all")};
     else if (permissions == Permissions::lacking)
         user.permissions = QStringList{QStringLiteral("browse_courses_all")};
     else if (permissions == Permissions::empty)
@@ -195,25 +196,46 @@ private slots:
 
         using O = std::optional<qint64>;
         const auto browse = MainTabBarItem::browse;
-        QTest::newRow("yet to start") << browse << O(0) << false << false << "browse" << "chip" << "yetToStart"
+        QTest::newRow("yet to start") << browse << O(0) << false << false << "browse"
+                                      << "chip"
+                                      << "yetToStart"
                                       << "priorityHigh";
-        QTest::newRow("ongoing, new as well") << browse << O(1) << true << false << "browse" << "chip"
-                                              << "inProgress" << "priorityMedium";
-        QTest::newRow("completed") << browse << O(2) << false << false << "browse" << "chip"
-                                   << "completedStatus" << "success";
-        QTest::newRow("unknown status") << browse << O(7) << true << false << "browse" << "none" << ""
+        QTest::newRow("ongoing, new as well") << browse << O(1) << true << false << "browse"
+                                              << "chip"
+                                              << "inProgress"
+                                              << "priorityMedium";
+        QTest::newRow("completed") << browse << O(2) << false << false << "browse"
+                                   << "chip"
+                                   << "completedStatus"
+                                   << "success";
+        QTest::newRow("unknown status") << browse << O(7) << true << false << "browse"
+                                        << "none"
+                                        << ""
                                         << "";
-        QTest::newRow("no status, new") << browse << O() << true << false << "browse" << "new" << "" << "";
-        QTest::newRow("no status, not new") << browse << O() << false << false << "browse" << "none" << ""
+        QTest::newRow("no status, new") << browse << O() << true << false << "browse"
+                                        << "new"
+                                        << ""
+                                        << "";
+        QTest::newRow("no status, not new") << browse << O() << false << false << "browse"
+                                            << "none"
+                                            << ""
                                             << "";
         QTest::newRow("overdue wins over the status") << browse << O(1) << true << true << "browse"
-                                                      << "overdue" << "inProgress" << "priorityMedium";
-        QTest::newRow("to-do tab") << MainTabBarItem::mytodos << O(1) << false << true << "todo" << "overdue"
-                                   << "inProgress" << "priorityMedium";
+                                                      << "overdue"
+                                                      << "inProgress"
+                                                      << "priorityMedium";
+        QTest::newRow("to-do tab") << MainTabBarItem::mytodos << O(1) << false << true << "todo"
+                                   << "overdue"
+                                   << "inProgress"
+                                   << "priorityMedium";
         QTest::newRow("new only in browse") << MainTabBarItem::home << O() << true << false << "none"
-                                            << "none" << "" << "";
-        QTest::newRow("journal") << MainTabBarItem::myJournal << O(0) << false << false << "none" << "chip"
-                                 << "yetToStart" << "priorityHigh";
+                                            << "none"
+                                            << ""
+                                            << "";
+        QTest::newRow("journal") << MainTabBarItem::myJournal << O(0) << false << false << "none"
+                                 << "chip"
+                                 << "yetToStart"
+                                 << "priorityHigh";
     }
 
     void bottomRowAndStatusElement()
@@ -293,13 +315,16 @@ private slots:
         QTest::newRow("home, searched") << MainTabBarItem::home << "ware" << C::All << "noCoursesFound";
         QTest::newRow("to-do, searched") << MainTabBarItem::mytodos << "ware" << C::Event << "noCoursesFound";
         QTest::newRow("to-do all") << MainTabBarItem::mytodos << "" << C::All << "youDontHaveAnyTodo";
-        QTest::newRow("to-do activity") << MainTabBarItem::mytodos << "" << C::Activity << "dontHaveNyActivitty";
+        QTest::newRow("to-do activity")
+            << MainTabBarItem::mytodos << "" << C::Activity << "dontHaveNyActivitty";
         QTest::newRow("to-do course") << MainTabBarItem::mytodos << "" << C::Course << "dontHaveAnyCouersess";
-        QTest::newRow("to-do snippet") << MainTabBarItem::mytodos << "" << C::Snippet << "dontHaveAnySnippetss";
+        QTest::newRow("to-do snippet")
+            << MainTabBarItem::mytodos << "" << C::Snippet << "dontHaveAnySnippetss";
         QTest::newRow("to-do event") << MainTabBarItem::mytodos << "" << C::Event << "dontHaveAnyEventss";
-        QTest::newRow("to-do session") << MainTabBarItem::mytodos << "" << C::Session << "dontHaveAnysessioss";
-        QTest::newRow("to-do assignment") << MainTabBarItem::mytodos << "" << C::Assignement
-                                          << "dontHaveAnyassignmentss";
+        QTest::newRow("to-do session")
+            << MainTabBarItem::mytodos << "" << C::Session << "dontHaveAnysessioss";
+        QTest::newRow("to-do assignment")
+            << MainTabBarItem::mytodos << "" << C::Assignement << "dontHaveAnyassignmentss";
     }
 
     void emptyTextByTabSearchAndCategory()
@@ -336,9 +361,9 @@ private slots:
     void comingOnScreenRemovesExactlyTheFourteenKeys()
     {
         SettingsStore store(m_app.settingsFolder() + QStringLiteral("/keys.conf"));
-        const QStringList kept{QStringLiteral("selectedEventOnlineOrOffLine"), QStringLiteral("selectedCourseTags"),
-                               QStringLiteral("selectedCourseCategory"), QStringLiteral("selectedCourselevel"),
-                               QStringLiteral("isILTFilterApplied")};
+        const QStringList kept{QStringLiteral("selectedEventOnlineOrOffLine"),
+                               QStringLiteral("selectedCourseTags"), QStringLiteral("selectedCourseCategory"),
+                               QStringLiteral("selectedCourselevel"), QStringLiteral("isILTFilterApplied")};
         for (const QString &key : CoursesViewRules::otherBrowseFilterKeys() + kept)
             store.setValue(key, QStringLiteral("x"));
         store.setValue(CoursesViewRules::filterAppliedKey(), true);
@@ -455,10 +480,14 @@ private slots:
         QTest::addColumn<MainTabBarItem>("tab");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("flag");
-        QTest::newRow("to-do tab: my courses") << MainTabBarItem::mytodos << "completed" << "isMySearchShown";
-        QTest::newRow("home: all courses") << MainTabBarItem::home << "all" << "isAllSearchShown";
-        QTest::newRow("browse: all courses") << MainTabBarItem::browse << "all" << "isAllSearchShown";
-        QTest::newRow("journal: all courses") << MainTabBarItem::myJournal << "all" << "isAllSearchShown";
+        QTest::newRow("to-do tab: my courses") << MainTabBarItem::mytodos << "completed"
+                                               << "isMySearchShown";
+        QTest::newRow("home: all courses") << MainTabBarItem::home << "all"
+                                           << "isAllSearchShown";
+        QTest::newRow("browse: all courses") << MainTabBarItem::browse << "all"
+                                             << "isAllSearchShown";
+        QTest::newRow("journal: all courses") << MainTabBarItem::myJournal << "all"
+                                              << "isAllSearchShown";
     }
 
     void searchBarSubmitClearAndBackByTab()
@@ -484,7 +513,8 @@ private slots:
         // Clear: no text, a reload; the screen stays (no flag).
         bar.clear();
         QCOMPARE(list.searchText(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(queriesOf(m_app.server, QStringLiteral("getCourses")).size(), 2, replyTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(queriesOf(m_app.server, QStringLiteral("getCourses")).size(), 2,
+                                  replyTimeoutMs);
         const QString expectedClear = tab == MainTabBarItem::mytodos ? QStringLiteral("status=completed")
                                                                      : QStringLiteral("status=recent");
         queries = queriesOf(m_app.server, QStringLiteral("getCourses"));
@@ -496,7 +526,8 @@ private slots:
         QCOMPARE(bar.back(), flag);
         QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
         QCOMPARE(list.searchText(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(queriesOf(m_app.server, QStringLiteral("getCourses")).size(), 3, replyTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(queriesOf(m_app.server, QStringLiteral("getCourses")).size(), 3,
+                                  replyTimeoutMs);
     }
 
     void emptySubmitSearchesToo()
@@ -507,8 +538,11 @@ private slots:
         bar.setViewModel(&list);
         bar.setMainTabBarItemIndex(int(MainTabBarItem::home));
         bar.submit();
-        QTRY_COMPARE_WITH_TIMEOUT(queriesOf(m_app.server, QStringLiteral("getCourses")).size(), 1, replyTimeoutMs);
-        QVERIFY(queriesOf(m_app.server, QStringLiteral("getCourses")).first().contains(QLatin1String("status=recent")));
+        QTRY_COMPARE_WITH_TIMEOUT(queriesOf(m_app.server, QStringLiteral("getCourses")).size(), 1,
+                                  replyTimeoutMs);
+        QVERIFY(queriesOf(m_app.server, QStringLiteral("getCourses"))
+                    .first()
+                    .contains(QLatin1String("status=recent")));
     }
 
     void caption_data()

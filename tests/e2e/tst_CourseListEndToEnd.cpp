@@ -12,8 +12,8 @@
 #include "base/MainTabBarItem.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
-#include "base/ZvUserDefault.h"
 #include "base/User.h"
+#include "base/ZvUserDefault.h"
 #include "course/Course.h"
 #include "course/CoursesViewModel.h"
 #include "course/CoursesViewRules.h"
@@ -58,26 +58,29 @@ class TestCourseListEndToEnd : public QObject {
         m_main->setSelectedMainTabBarItem(tab);
         m_courses = std::make_unique<CoursesViewModel>(CourseStatus::all);
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *screen = m_scene->show(QStringLiteral("AllCoursesSearchView"),
-                                           {{QStringLiteral("coursesViewModel"), QVariant::fromValue(m_courses.get())},
-                                            {QStringLiteral("viewModel"), QVariant::fromValue(m_main.get())}});
+        QQuickItem *screen =
+            m_scene->show(QStringLiteral("AllCoursesSearchView"),
+                          {{QStringLiteral("coursesViewModel"), QVariant::fromValue(m_courses.get())},
+                           {QStringLiteral("viewModel"), QVariant::fromValue(m_main.get())}});
         if (screen)
             screen->setHeight(m_scene->window().height());
         return screen;
     }
 
     // The course list alone, over the learner's courses of `status`, on a tab and to-do category.
-    QQuickItem *showList(CourseStatus status, MainTabBarItem tab, MyCoursesCategory category = MyCoursesCategory::All)
+    QQuickItem *showList(CourseStatus status, MainTabBarItem tab,
+                         MyCoursesCategory category = MyCoursesCategory::All)
     {
         m_main = std::make_unique<MainViewModel>();
         m_main->setSelectedMainTabBarItem(tab);
         m_main->setSelectedMyCoursesCategory(category);
         m_courses = std::make_unique<CoursesViewModel>(status);
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *list = m_scene->show(QStringLiteral("CoursesView"),
-                                         {{QStringLiteral("viewModel"), QVariant::fromValue(m_courses.get())},
-                                          {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())},
-                                          {QStringLiteral("hostState"), QVariant::fromValue(&m_host)}});
+        QQuickItem *list =
+            m_scene->show(QStringLiteral("CoursesView"),
+                          {{QStringLiteral("viewModel"), QVariant::fromValue(m_courses.get())},
+                           {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())},
+                           {QStringLiteral("hostState"), QVariant::fromValue(&m_host)}});
         if (list)
             list->setHeight(m_scene->window().height());
         return list;
@@ -93,7 +96,8 @@ class TestCourseListEndToEnd : public QObject {
         if (token.isEmpty())
             return false;
         mei.token = token;
-        mei.permissions = QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_profile_own")};
+        mei.permissions =
+            QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_profile_own")};
         Auth::setUser(mei);
         return true;
     }
@@ -101,10 +105,7 @@ class TestCourseListEndToEnd : public QObject {
     QQuickItem *rows() const { return m_scene->find(QStringLiteral("courseRows")); }
 
     // Scrolls the list to its last card, as a learner's swipe would.
-    void scrollToEnd()
-    {
-        QMetaObject::invokeMethod(rows(), "positionViewAtEnd");
-    }
+    void scrollToEnd() { QMetaObject::invokeMethod(rows(), "positionViewAtEnd"); }
 
     int requestsOf(const QString &route)
     {
@@ -163,8 +164,9 @@ private slots:
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        m_registry->registerKind(ScreenKind::selfPacedMain, doubleFile(QStringLiteral("SelfPacedMainDouble.qml")),
-                                 QStringList{QStringLiteral("selfPacedCourse"), QStringLiteral("isFromFeedBack")});
+        m_registry->registerKind(
+            ScreenKind::selfPacedMain, doubleFile(QStringLiteral("SelfPacedMainDouble.qml")),
+            QStringList{QStringLiteral("selfPacedCourse"), QStringLiteral("isFromFeedBack")});
         m_registry->registerKind(ScreenKind::iltMain, doubleFile(QStringLiteral("ILTMainDouble.qml")),
                                  QStringList{QStringLiteral("iltCourse"), QStringLiteral("isFromFeedBack")});
     }
@@ -208,8 +210,10 @@ private slots:
         field->forceActiveFocus();
         type(QStringLiteral("forklift"));
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(QStringLiteral("Forklift certification, classroom")), replyTimeoutMs);
-        QVERIFY(queriesOf(QStringLiteral("getCourses")).constLast().contains(QStringLiteral("search=forklift")));
+        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(QStringLiteral("Forklift certification, classroom")),
+                                 replyTimeoutMs);
+        QVERIFY(
+            queriesOf(QStringLiteral("getCourses")).constLast().contains(QStringLiteral("search=forklift")));
         QTRY_COMPARE(m_scene->find(QStringLiteral("searchCaption"))->property("text").toString(),
                      qtTrId("Search result"));
 
@@ -233,7 +237,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((paced = cardNamed(QStringLiteral("Phone etiquette"))), replyTimeoutMs);
         click(ShellScene::find(paced, QStringLiteral("courseCategory")));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("selfPacedMainDouble")));
-        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))->property("selfPacedCourse").value<Course>().id,
+        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))
+                     ->property("selfPacedCourse")
+                     .value<Course>()
+                     .id,
                  115);
     }
 
@@ -247,7 +254,8 @@ private slots:
         QVERIFY(showSearch());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("coursesError")), replyTimeoutMs);
         QQuickItem *page = m_scene->find(QStringLiteral("coursesError"));
-        QCOMPARE(ShellScene::find(page, QStringLiteral("message"))->property("text").toString(), qtTrId("retyLater"));
+        QCOMPARE(ShellScene::find(page, QStringLiteral("message"))->property("text").toString(),
+                 qtTrId("retyLater"));
         QVERIFY(!m_scene->shown(QStringLiteral("courseItem0")));
 
         QVERIFY2(m_app.server.clearFaults(&error), qPrintable(error));
@@ -307,7 +315,8 @@ private slots:
         type(QStringLiteral("wellbeing"));
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QQuickItem *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Wellbeing conversations"))), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Wellbeing conversations"))),
+                                 replyTimeoutMs);
         QQuickItem *badge = ShellScene::find(card, QStringLiteral("browseCourseLearningCredit"));
         QVERIFY(badge && !badge->isVisible());
         click(ShellScene::find(card, QStringLiteral("forwardButton")));
@@ -325,11 +334,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QTRY_VERIFY_WITH_TIMEOUT(Perm::permission().has_value(), replyTimeoutMs);
         QQuickItem *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Inclusive hiring basics"))), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Inclusive hiring basics"))),
+                                 replyTimeoutMs);
         QVERIFY(ShellScene::find(card, QStringLiteral("todoRow"))->isVisible());
         click(ShellScene::find(card, QStringLiteral("courseName")));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("selfPacedMainDouble")));
-        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))->property("selfPacedCourse").value<Course>().id,
+        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))
+                     ->property("selfPacedCourse")
+                     .value<Course>()
+                     .id,
                  141);
         QVERIFY(!card->property("card").value<QObject *>()->property("showAlert").toBool());
     }
@@ -396,8 +409,10 @@ private slots:
         field->forceActiveFocus();
         type(QStringLiteral("forklift"));
         QTest::keyClick(&m_scene->window(), Qt::Key_Enter);
-        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(QStringLiteral("Forklift certification, classroom")), replyTimeoutMs);
-        QVERIFY(queriesOf(QStringLiteral("getCourses")).constLast().contains(QStringLiteral("search=forklift")));
+        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(QStringLiteral("Forklift certification, classroom")),
+                                 replyTimeoutMs);
+        QVERIFY(
+            queriesOf(QStringLiteral("getCourses")).constLast().contains(QStringLiteral("search=forklift")));
 
         // Tab: the field, then its clear button.
         QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
@@ -480,11 +495,15 @@ private slots:
         QVERIFY(showList(CourseStatus::completed, MainTabBarItem::mytodos, MyCoursesCategory::Course));
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QQuickItem *card = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Legacy ticketing system"))), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((card = cardNamed(QStringLiteral("Legacy ticketing system"))),
+                                 replyTimeoutMs);
         QVERIFY(ShellScene::find(card, QStringLiteral("archivedTag"))->isVisible());
         click(ShellScene::find(card, QStringLiteral("courseName")));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("selfPacedMainDouble")));
-        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))->property("selfPacedCourse").value<Course>().id,
+        QCOMPARE(m_scene->find(QStringLiteral("selfPacedMainDouble"))
+                     ->property("selfPacedCourse")
+                     .value<Course>()
+                     .id,
                  105);
         QVERIFY(!ArchiveObserver::sharedInstance().showAlert());
     }
