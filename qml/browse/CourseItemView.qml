@@ -183,13 +183,13 @@ FocusScope {
                 Layout.preferredWidth: 83
                 Layout.preferredHeight: 19
                 radius: 5
-                color: Theme.named("lockBackground")
+                color: Theme.lockBackground
                 Text {
                     anchors.centerIn: parent
                     text: qsTrId("overdue")
                     font.family: TextStyle.captionRegular.family
                     font.pixelSize: 10
-                    color: Theme.named("lock")
+                    color: Theme.lock
                 }
             }
             Item { Layout.fillWidth: true }

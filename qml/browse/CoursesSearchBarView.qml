@@ -76,7 +76,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 radius: 22
-                color: Theme.named("searchBackground")
+                color: Theme.searchBackground
                 FocusRing { shown: field.activeFocus; cornerRadius: 22 }
 
                 RowLayout {
