@@ -11,6 +11,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
+#include "browse/BrowsePages.h"
 #include "course/CoursePages.h"
 #include "feedback/FeedbackPages.h"
 #include "kit/RequestRunner.h"
@@ -161,6 +162,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestIntro(ScreenRegistry::shared());
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
+    BrowsePages::registerSearchScreens(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
     FeedbackPages::registerAttendance(ScreenRegistry::shared());
