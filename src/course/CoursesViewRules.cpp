@@ -5,6 +5,7 @@
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "filter/FilterKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 
@@ -21,20 +22,20 @@ SettingsStore &storeOf(SettingsStore *store)
 
 QStringList CoursesViewRules::otherBrowseFilterKeys()
 {
-    return {QStringLiteral("selectedILTCourseCategory"),
-            QStringLiteral("selectedILTCourseTags"),
-            QStringLiteral("selectedILTCourselevel"),
-            QStringLiteral("selectedLPlevel"),
-            QStringLiteral("selectedLPTags"),
-            QStringLiteral("selectedLPCategory"),
-            QStringLiteral("selectedBookTags"),
-            QStringLiteral("selectedBookCategory"),
-            QStringLiteral("selectedBooklevel"),
-            QStringLiteral("selectedSnippetFilterUser"),
-            QStringLiteral("selectedSnippetTags"),
-            QStringLiteral("selectedEventIsMadatory"),
-            QStringLiteral("selectedEventType"),
-            QStringLiteral("selectedEventTags")};
+    return {FilterKeys::selectedILTCourseCategory(),
+            FilterKeys::selectedILTCourseTags(),
+            FilterKeys::selectedILTCourselevel(),
+            FilterKeys::selectedLPlevel(),
+            FilterKeys::selectedLPTags(),
+            FilterKeys::selectedLPCategory(),
+            FilterKeys::selectedBookTags(),
+            FilterKeys::selectedBookCategory(),
+            FilterKeys::selectedBooklevel(),
+            FilterKeys::selectedSnippetFilterUser(),
+            FilterKeys::selectedSnippetTags(),
+            FilterKeys::selectedEventIsMadatory(),
+            FilterKeys::selectedEventType(),
+            FilterKeys::selectedEventTags()};
 }
 
 bool CoursesViewRules::reloadsAfterAccountSwitch(AppType appType)
