@@ -6,6 +6,7 @@
 #include "server/assessment/AssessmentArea.h"
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
+#include "server/book/BookArea.h"
 #include "server/course/CourseArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/localisation/LocalisationArea.h"
@@ -58,6 +59,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     m_areas.push_back(std::make_unique<PlayerArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
+    m_areas.push_back(std::make_unique<BookArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));
