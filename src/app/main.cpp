@@ -9,6 +9,7 @@
 #include "assessment/TestPages.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
+#include "book/BookPages.h"
 #include "base/SecureStore.h"
 #include "course/CoursePages.h"
 #include "kit/RequestRunner.h"
@@ -161,6 +162,7 @@ int main(int argc, char *argv[])
     CoursePages::registerEntry(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
+    BookPages::registerBookScreen(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -46,6 +46,28 @@ QList<RowRole<BooksDetailsDataEdited>> BookPreviewViewModel::rowRoles()
     };
 }
 
+BookPreviewViewModel::Content BookPreviewViewModel::content() const
+{
+    switch (m_viewState.kind()) {
+    case ViewStateCase::success:
+    case ViewStateCase::loadingMore:
+        return Content::reader;
+    case ViewStateCase::failure:
+        return Content::failure;
+    case ViewStateCase::noData:
+        return Content::empty;
+    case ViewStateCase::failureWithStatusCode:
+        if (viewStateStatusCode() == 400)
+            return Content::archived;
+        if (viewStateStatusCode() == 422)
+            return Content::restricted;
+        return Content::deleted;
+    case ViewStateCase::loading:
+        break;
+    }
+    return Content::loading;
+}
+
 bool BookPreviewViewModel::failureIsNoConnection() const
 {
     const ServiceError *error = m_viewState.error();
@@ -277,4 +299,23 @@ void BookPreviewViewModel::setIsLast(bool last)
 void BookPreviewViewModel::goBack()
 {
     BookBack::goBack(AppState::shared());
+}
+
+QVariantMap BookPreviewViewModel::pageAt(int pageIndex) const
+{
+    const qint64 key = keyOfPage(pageIndex);
+    if (key < 0 || key >= m_rows.rows().size())
+        return {{QStringLiteral("kind"), QStringLiteral("about")}, {QStringLiteral("key"), aboutPageKey}};
+    const BooksDetailsDataEdited &row = m_rows.rows().at(key);
+    if (row.contentType == BookContentType::primary)
+        return {{QStringLiteral("kind"), QStringLiteral("unit")},
+                {QStringLiteral("key"), key},
+                {QStringLiteral("sectionindex"), row.sectionindex.value_or(0)},
+                {QStringLiteral("unitName"),
+                 row.bookSection ? row.bookSection->name.value_or(QString()) : QString()},
+                {QStringLiteral("unitOrderCount"), row.unitOrderCount.value_or(0)},
+                {QStringLiteral("description"), row.description.value_or(QString())}};
+    return {{QStringLiteral("kind"), QStringLiteral("item")},
+            {QStringLiteral("key"), key},
+            {QStringLiteral("row"), QVariant::fromValue(row)}};
 }

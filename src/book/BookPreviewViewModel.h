@@ -28,6 +28,8 @@ class BookPreviewViewModel : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
+    // The page the book screen shows for the state.
+    Q_PROPERTY(Content content READ content NOTIFY viewStateChanged)
     Q_PROPERTY(int viewStateStatusCode READ viewStateStatusCode NOTIFY viewStateChanged)
     // The failure came with no answer at all (no connection, a time-out).
     Q_PROPERTY(bool failureIsNoConnection READ failureIsNoConnection NOTIFY viewStateChanged)
@@ -54,6 +56,9 @@ class BookPreviewViewModel : public QObject {
 
 public:
     using BookViewState = ViewState<BooksDetailsData>;
+    // 400 is the archived page, 422 the restricted one; 404 and any other status the deleted one.
+    enum class Content { loading, reader, failure, empty, archived, restricted, deleted };
+    Q_ENUM(Content)
     static constexpr qint64 aboutPageKey = -1;
 
     explicit BookPreviewViewModel(QObject *parent = nullptr);
@@ -61,6 +66,7 @@ public:
     const BookViewState &viewState() const { return m_viewState; }
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
     int viewStateStatusCode() const { return m_viewState.statusCode().value_or(0); }
+    Content content() const;
     bool failureIsNoConnection() const;
     bool isLoading() const { return m_loading; }
     qint64 currentPage() const { return m_currentPage; }
@@ -106,6 +112,10 @@ public:
     // The pager's index of a key (the about page is 0) and back.
     Q_INVOKABLE static int pageIndexOf(qint64 tag) { return tag < 0 ? 0 : int(tag) + 1; }
     Q_INVOKABLE static qint64 keyOfPage(int pageIndex) { return pageIndex <= 0 ? aboutPageKey : pageIndex - 1; }
+
+    // What page `pageIndex` of the pager shows: {kind: "about", "unit" or "item", key}, a unit's
+    // sectionindex, unitName, unitOrderCount and description, an item's row (for its reader).
+    Q_INVOKABLE QVariantMap pageAt(int pageIndex) const;
 
     // The top bar's back: the book-back steps on the app's state (the caller then closes the book).
     Q_INVOKABLE void goBack();
