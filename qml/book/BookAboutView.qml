@@ -112,15 +112,11 @@ Rectangle {
                 categoryLine: root.bookPreviewData.categoryLine
                 levelName: root.bookPreviewData.levelName
             }
-            WebViewViewModel {
-                id: description
-                fragment: root.bookPreviewData.bookDescription
-            }
             SingleWebview {
                 objectName: "bookDescription"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(1, root.descHeight)
-                viewModel: description
+                viewModel: WebViewViewModel { fragment: root.bookPreviewData.bookDescription }
                 onDynamicHeightChanged: root.descHeight = dynamicHeight
             }
         }

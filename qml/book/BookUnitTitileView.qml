@@ -77,17 +77,13 @@ Column {
             }
         }
     }
-    WebViewViewModel {
-        id: page
-        fragment: root.description
-    }
     SingleWebview {
         objectName: "unitDescription"
         x: 16
         width: root.width - 32
         // The engine lays out no page in a view of no height.
         height: Math.max(1, root.descriptionHeight)
-        viewModel: page
+        viewModel: WebViewViewModel { fragment: root.description }
         onDynamicHeightChanged: root.descriptionHeight = dynamicHeight
     }
 }

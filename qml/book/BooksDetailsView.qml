@@ -17,8 +17,10 @@ Item {
     required property BookPreviewViewModel bookPreviewViewModel
     property var lent: ({})
     property bool showingSheet: false
-    // The key of the page on screen.
+    // The key of the page on screen; an opener may start on another page than the about page.
     property double selectedTag: -1
+    // The unit the sheet opens with expanded (-1: none), for an opener that starts with the sheet open.
+    property int sheetExpandedUnit: -1
     readonly property alias pager: pager
 
     signal dismissRequested()
@@ -40,14 +42,25 @@ Item {
         root.dismissRequested()
     }
 
-    onShowingSheetChanged: {
+    function sheetShown() {
         if (showingSheet) {
-            sheet.setSource("BooksUnitSheetView.qml", { bookPreviewViewModel: bookPreviewViewModel })
+            sheet.setSource("BooksUnitSheetView.qml", { bookPreviewViewModel: bookPreviewViewModel,
+                                                        expandedUnit: sheetExpandedUnit })
             sheet.item.forceActiveFocus()
         } else {
             sheet.source = ""
             root.forceActiveFocus()
         }
+    }
+    onShowingSheetChanged: sheetShown()
+    // Values an opener gave count as the page's starting point.
+    Component.onCompleted: {
+        if (selectedTag !== -1) {
+            pager.currentIndex = bookPreviewViewModel.pageIndexOf(selectedTag)
+            bookPreviewViewModel.selectionChanged(selectedTag)
+        }
+        if (showingSheet)
+            sheetShown()
     }
 
     onSelectedTagChanged: {

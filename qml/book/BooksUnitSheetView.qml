@@ -12,6 +12,8 @@ Item {
     objectName: "booksUnitSheetView"
 
     required property BookPreviewViewModel bookPreviewViewModel
+    // The unit shown expanded when the sheet opens (-1: all collapsed).
+    property int expandedUnit: -1
 
     // A page was chosen: its key (-1 for the about page).
     signal chosen(var key)
@@ -101,6 +103,7 @@ Item {
                         Layout.fillWidth: true
                         unitName: qsTrId("unitTitle") + " " + (index + 1)
                         unit: modelData
+                        isShowView: index === root.expandedUnit
                         onItemChosen: key => root.chosen(key)
                     }
                 }

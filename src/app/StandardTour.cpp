@@ -25,6 +25,7 @@ const TourRegistry &standardTour()
         addHostChecksTourSteps(built);
         addCourseTourSteps(built);
         addViewersTourSteps(built);
+        addBookTourSteps(built);
         return built;
     }();
     return registry;

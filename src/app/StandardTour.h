@@ -54,3 +54,6 @@ void addViewersTourSteps(TourRegistry &registry);
 // The content item page (every kind, and locked), the picture, audio and link materials, the slides
 // and SCORM cards and pages.
 void addContentTourSteps(TourRegistry &registry);
+// The book screen: the about page, a unit cover, an item of every material kind, the units sheet,
+// the state pages and the video card.
+void addBookTourSteps(TourRegistry &registry);

@@ -19,15 +19,15 @@ void BookItemReader::setRow(const QVariant &row)
         if (MaterialsModel::bookMaterialView(material).page == MaterialPage::none)
             Console::print(lcBook, QStringLiteral("Default Condition"));
     m_materials.setMaterials(materials);
+    for (LearnDetailViewModel *old : std::as_const(m_viewModels))
+        old->deleteLater();
     m_viewModels.clear();
     for (const Material &material : m_materials.materials())
-        m_viewModels.push_back(std::make_unique<LearnDetailViewModel>(std::nullopt, material));
+        m_viewModels.append(new LearnDetailViewModel(std::nullopt, material, this));
     emit rowChanged();
 }
 
 LearnDetailViewModel *BookItemReader::viewModelAt(int index) const
 {
-    if (index < 0 || std::size_t(index) >= m_viewModels.size())
-        return nullptr;
-    return m_viewModels.at(std::size_t(index)).get();
+    return m_viewModels.value(index, nullptr);
 }

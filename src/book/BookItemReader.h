@@ -7,8 +7,7 @@
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include <memory>
-#include <vector>
+#include <QList>
 
 // The reading page of one book item: its name and its materials by the book's table (every video in
 // the book's video card; links and SCORM packages take no room). A text takes the height its page
@@ -42,5 +41,6 @@ private:
     QVariant m_row;
     QString m_itemName;
     MaterialsModel m_materials{MaterialsModel::Table::book};
-    std::vector<std::unique_ptr<LearnDetailViewModel>> m_viewModels;
+    // Children of the reader, so that the screens never own them.
+    QList<LearnDetailViewModel *> m_viewModels;
 };
