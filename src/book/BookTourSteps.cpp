@@ -86,9 +86,6 @@ void addBookTourSteps(TourRegistry &registry)
                   QStringLiteral("A book the learner may not open (422)"), QStringLiteral("screens"), plain()});
     registry.add({QStringLiteral("book-deleted.png"), QStringLiteral("ErrorDeletedBook"),
                   QStringLiteral("A deleted book (404 and any other status)"), QStringLiteral("screens"), plain()});
-    registry.add({QStringLiteral("book-empty.png"), QStringLiteral("EmptyDataErrorView"),
-                  QStringLiteral("A book reply without a book: no books added"), QStringLiteral("screens"),
-                  plain({{QStringLiteral("heading"), qtTrId("noBooksAdded")}})});
     registry.add({QStringLiteral("book-video-card.png"), QStringLiteral("BookVideoType"),
                   QStringLiteral("A book's video card: thumbnail, play mark, name, duration and description"),
                   QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
