@@ -46,7 +46,7 @@ Item {
         if (showingSheet) {
             sheet.setSource("BooksUnitSheetView.qml", { bookPreviewViewModel: bookPreviewViewModel,
                                                         expandedUnit: sheetExpandedUnit })
-            sheet.item.forceActiveFocus()
+            (sheet.item as Item).forceActiveFocus()
         } else {
             sheet.source = ""
             root.forceActiveFocus()
@@ -56,7 +56,8 @@ Item {
     // Values an opener gave count as the page's starting point.
     Component.onCompleted: {
         if (selectedTag !== -1) {
-            pager.currentIndex = bookPreviewViewModel.pageIndexOf(selectedTag)
+            if (pager.count > 0)
+                pager.currentIndex = bookPreviewViewModel.pageIndexOf(selectedTag)
             bookPreviewViewModel.selectionChanged(selectedTag)
         }
         if (showingSheet)
@@ -65,7 +66,7 @@ Item {
 
     onSelectedTagChanged: {
         const index = bookPreviewViewModel.pageIndexOf(selectedTag)
-        if (pager.currentIndex !== index)
+        if (pager.count > 0 && pager.currentIndex !== index)
             pager.currentIndex = index
         bookPreviewViewModel.selectionChanged(selectedTag)
     }
@@ -106,9 +107,16 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     cacheBuffer: 0
-                    model: root.bookPreviewViewModel.rows.count + 1
+                    // No pages before the pager has its width: pages of no width would all be made at once.
+                    model: width > 0 ? root.bookPreviewViewModel.rows.count + 1 : 0
+                    onCountChanged: {
+                        if (count > 0)
+                            currentIndex = root.bookPreviewViewModel.pageIndexOf(root.selectedTag)
+                    }
                     // A swipe names the page it ends on.
                     onCurrentIndexChanged: {
+                        if (count === 0)
+                            return
                         const key = root.bookPreviewViewModel.keyOfPage(currentIndex)
                         if (key !== root.selectedTag)
                             root.selectedTag = key
