@@ -9,7 +9,13 @@
 
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
+#include "CountingRebuilder.h"
+#include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
+#include "base/ZvUserDefault.h"
+#include "book/BookBack.h"
 #include "book/BookPreviewViewModel.h"
+#include "state/AppState.h"
 #include "book/BooksDetailsData.h"
 #include "kit/Console.h"
 
@@ -424,6 +430,66 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
             QCOMPARE(model.viewStateCase(), ViewStateCase::success);
         }
+    }
+
+    // The screen's page for each state: 400 archived, 422 restricted, 404 and any other code deleted.
+    void theStatePages()
+    {
+        QCOMPARE(BookPreviewViewModel().content(), BookPreviewViewModel::Content::loading);
+        QVERIFY(m_server.addFault(DemoFault::forcedStatus(previewRoute, 422)));
+        BookPreviewViewModel model;
+        model.retry(handbook);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+        QCOMPARE(model.content(), BookPreviewViewModel::Content::restricted);
+        QVERIFY(m_server.clearFaults());
+        model.retry(archived);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+        QCOMPARE(model.content(), BookPreviewViewModel::Content::archived);
+        model.retry(deleted);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+        QCOMPARE(model.content(), BookPreviewViewModel::Content::deleted);
+        model.retry(handbook);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
+        QCOMPARE(model.content(), BookPreviewViewModel::Content::reader);
+    }
+
+    void backRebuildsTheRootOnlyAfterACopyLinkOrAnAssignment_data()
+    {
+        QTest::addColumn<bool>("fromCopyLink");
+        QTest::addColumn<QString>("fromPush");
+        QTest::addColumn<bool>("hasRoot");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("splashSkipped");
+        using O = BookBack::Outcome;
+        QTest::newRow("from a card") << false << QString() << true << int(O::returned) << false;
+        QTest::newRow("from a copy link") << true << QString() << true << int(O::rebuilt) << true;
+        QTest::newRow("from an assignment push") << false << "course_assigned" << true << int(O::rebuilt) << true;
+        QTest::newRow("from a reminder push") << false << "nudge_course_reminder" << true << int(O::returned)
+                                              << false;
+        QTest::newRow("a copy link, no root") << true << QString() << false << int(O::noRoot) << false;
+    }
+
+    void backRebuildsTheRootOnlyAfterACopyLinkOrAnAssignment()
+    {
+        QFETCH(bool, fromCopyLink);
+        QFETCH(QString, fromPush);
+        QFETCH(bool, hasRoot);
+        QFETCH(int, outcome);
+        QFETCH(bool, splashSkipped);
+        AppState state;
+        state.setFromCopyLink(fromCopyLink);
+        state.setFromPush(fromPush.isEmpty() ? std::nullopt : std::optional<QString>(fromPush));
+        CountingRebuilder rebuilder;
+        if (hasRoot)
+            RootRebuilder::setShared(&rebuilder);
+        const BookBack::Outcome result = BookBack::goBack(state);
+        RootRebuilder::setShared(nullptr);
+        QCOMPARE(int(result), outcome);
+        QCOMPARE(rebuilder.rebuilds, result == BookBack::Outcome::rebuilt ? 1 : 0);
+        QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
+        QCOMPARE(ZvUserDefault<bool>(false, QStringLiteral("disableSplash")).wrappedValue(), splashSkipped);
+        // The entry path is left only by a rebuild.
+        QCOMPARE(state.fromCopyLink(), fromCopyLink && result != BookBack::Outcome::rebuilt);
     }
 
     void aRefusalThatSurvivesTheRefreshSignsOut()

@@ -4,10 +4,14 @@
 #include "SharedOverride.h"
 #include "TestMain.h"
 
+#include "app/ContentUnavailablePage.h"
 #include "base/RootRebuilder.h"
 #include "book/BookPages.h"
 #include "book/BookPreviewViewModel.h"
+#include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "state/AppState.h"
 #include "viewers/MaterialDocumentModel.h"
 
@@ -284,6 +288,35 @@ private slots:
         QCOMPARE(dismissed.size(), 1);
         QCOMPARE(rebuilder.rebuilds, rebuilds);
         QVERIFY(!AppState::shared().fromCopyLink());
+    }
+
+    // A link of the learner's own platform opens the book with the landing's arguments; one from
+    // another platform ends on the landing's deleted page and sends nothing.
+    void aLinkOpensTheBookAndAForeignOneSendsNothing()
+    {
+        const QString site = QStringLiteral("https://learn.fjordline.example");
+        SettingsStore::standard().setValue(StoredKeys::baseUrl(), site);
+        const QString path = QStringLiteral("/home/books/browse/books-preview");
+        const std::optional<LinkLanding::Destination> foreign = LinkLanding::destination(
+            path, QStringLiteral("preview=true&id=1"), QStringLiteral("https://learn.other.example"));
+        QVERIFY(foreign);
+        QCOMPARE(foreign->unavailablePage, int(ContentUnavailablePage::ErrorDeletedBook));
+        const std::optional<LinkLanding::Destination> own =
+            LinkLanding::destination(path, QStringLiteral("preview=true&id=1"), site);
+        QVERIFY(own);
+        QCOMPARE(own->unavailablePage, -1);
+        QCOMPARE(own->kind, ScreenKind::booksDetailsMain);
+        QVERIFY(requestsOf(previewRoute).isEmpty());
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *loader = m_scene->show(QStringLiteral("ScreenLoader"),
+                                           {{QStringLiteral("kind"), int(own->kind)},
+                                            {QStringLiteral("identifier"), QStringLiteral("1")},
+                                            {QStringLiteral("arguments"), own->arguments}});
+        QVERIFY(loader);
+        loader->setHeight(844);
+        QVERIFY(!loader->property("refused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("bookAboutView")), replyTimeoutMs);
+        QCOMPARE(requestsOf(previewRoute).size(), 1);
     }
 
     void theStatusPages_data()
