@@ -18,7 +18,8 @@ Rectangle {
 
     readonly property var items: unit.items ?? []
 
-    implicitHeight: column.implicitHeight + 10
+    // 10 above the header and 10 under the last line.
+    implicitHeight: column.implicitHeight + 20
     radius: 4
     color: Theme.base0
     border.width: 1

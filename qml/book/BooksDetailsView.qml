@@ -46,15 +46,19 @@ Item {
         if (showingSheet) {
             sheet.setSource("BooksUnitSheetView.qml", { bookPreviewViewModel: bookPreviewViewModel,
                                                         expandedUnit: sheetExpandedUnit })
-            (sheet.item as Item).forceActiveFocus()
+            const shown = sheet.item as Item
+            if (shown)
+                shown.forceActiveFocus()
         } else {
             sheet.source = ""
             root.forceActiveFocus()
         }
     }
-    onShowingSheetChanged: sheetShown()
-    // Values an opener gave count as the page's starting point.
+    // Set once the page is made: what an opener gave counts as the starting point, handled below.
+    property bool made: false
+    onShowingSheetChanged: if (made) sheetShown()
     Component.onCompleted: {
+        made = true
         if (selectedTag !== -1) {
             if (pager.count > 0)
                 pager.currentIndex = bookPreviewViewModel.pageIndexOf(selectedTag)
@@ -65,6 +69,8 @@ Item {
     }
 
     onSelectedTagChanged: {
+        if (!made)
+            return
         const index = bookPreviewViewModel.pageIndexOf(selectedTag)
         if (pager.count > 0 && pager.currentIndex !== index)
             pager.currentIndex = index
