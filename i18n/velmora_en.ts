@@ -1375,6 +1375,182 @@
         <source>You have %1 more attempt left</source>
         <translation>You have %1 more attempt left</translation>
     </message>
+    <message id="bookCategory">
+        <source>Book category</source>
+        <translation>Book category</translation>
+    </message>
+    <message id="bookLevel">
+        <source>Book level</source>
+        <translation>Book level</translation>
+    </message>
+    <message id="checklistRowName">
+        <source>Filter by %1</source>
+        <translation>Filter by %1</translation>
+    </message>
+    <message id="courseCategory">
+        <source>Course category</source>
+        <translation>Course category</translation>
+    </message>
+    <message id="courseLevel">
+        <source>Course level</source>
+        <translation>Course level</translation>
+    </message>
+    <message id="learningPathCategory">
+        <source>Learning path category</source>
+        <translation>Learning path category</translation>
+    </message>
+    <message id="learningPathLevel">
+        <source>Learning path level</source>
+        <translation>Learning path level</translation>
+    </message>
+    <message id="viewLess">
+        <source>View less</source>
+        <translation>View less</translation>
+    </message>
+    <message id="viewMore">
+        <source>View more</source>
+        <translation>View more</translation>
+    </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>Beginner</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>Search user</translation>
+    </message>
+    <message id="attendanceConfirm">
+        <source>Check in to this session?</source>
+        <translation>Check in to this session?</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="congratulations">
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message id="attendanceRecorded">
+        <source>Your attendance has been recorded.</source>
+        <translation>Your attendance has been recorded.</translation>
+    </message>
+    <message id="seesionInInnactive">
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message id="accessDenied">
+        <source>Access denied</source>
+        <translation>Access denied</translation>
+    </message>
+    <message id="accessDeniedMsg">
+        <source>Your attendance could not be recorded for this session.</source>
+        <translation>Your attendance could not be recorded for this session.</translation>
+    </message>
+    <message id="createTopic">
+        <source>Create a topic</source>
+        <translation>Create a topic</translation>
+    </message>
+    <message id="topicTitle">
+        <source>Topic title</source>
+        <translation>Topic title</translation>
+    </message>
+    <message id="enterTopicTitle">
+        <source>Enter the topic title</source>
+        <translation>Enter the topic title</translation>
+    </message>
+    <message id="topicDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="enterTitleDescription">
+        <source>Enter a description</source>
+        <translation>Enter a description</translation>
+    </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>Checking you in…</translation>
+    </message>
+    <message id="startDiscussion">
+        <source>Start discussion</source>
+        <translation>Start discussion</translation>
+    </message>
+    <message id="attachmentNotFetchable">
+        <source>This file cannot be opened here.</source>
+        <translation>This file cannot be opened here.</translation>
+    </message>
+    <message id="assignmentSubmissions">
+        <source>Assignment submissions</source>
+        <translation>Assignment submissions</translation>
+    </message>
+    <message id="attachmentOpen">
+        <source>Open %1</source>
+        <translation>Open %1</translation>
+    </message>
+    <message id="attachmentOpenUnnamed">
+        <source>Open the attachment</source>
+        <translation>Open the attachment</translation>
+    </message>
+    <message id="instructorsFeedback">
+        <source>Instructor's feedback</source>
+        <translation>Instructor's feedback</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="resubmissionRequest">
+        <source>Resubmit by </source>
+        <translation>Resubmit by </translation>
+    </message>
+    <message id="resubmitMessage">
+        <source>Your reviewer asked for changes. Resubmit this assignment from the web portal.</source>
+        <translation>Your reviewer asked for changes. Resubmit this assignment from the web portal.</translation>
+    </message>
+    <message id="reviewCompleted">
+        <source>Review completed</source>
+        <translation>Review completed</translation>
+    </message>
+    <message id="reviewPending">
+        <source>Review pending</source>
+        <translation>Review pending</translation>
+    </message>
+    <message id="reviewedBy">
+        <source>Reviewed by</source>
+        <translation>Reviewed by</translation>
+    </message>
+    <message id="status:">
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="submission">
+        <source>Submission</source>
+        <translation>Submission</translation>
+    </message>
+    <message id="submitBefore">
+        <source>Submit before:</source>
+        <translation>Submit before:</translation>
+    </message>
+    <message id="submitMessage">
+        <source>Submit this assignment from the web portal before the due date.</source>
+        <translation>Submit this assignment from the web portal before the due date.</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted on</source>
+        <translation>Submitted on</translation>
+    </message>
+    <message id="yetToSubmit">
+        <source>Yet to submit</source>
+        <translation>Yet to submit</translation>
+    </message>
     <message id="previous">
         <source>Previous</source>
         <translation>Previous</translation>

@@ -1375,6 +1375,182 @@
         <source>You have %1 more attempt left</source>
         <translation>Te queda %1 intento más</translation>
     </message>
+    <message id="bookCategory">
+        <source>Book category</source>
+        <translation>Categoría del libro</translation>
+    </message>
+    <message id="bookLevel">
+        <source>Book level</source>
+        <translation>Nivel del libro</translation>
+    </message>
+    <message id="checklistRowName">
+        <source>Filter by %1</source>
+        <translation>Filtrar por %1</translation>
+    </message>
+    <message id="courseCategory">
+        <source>Course category</source>
+        <translation>Categoría del curso</translation>
+    </message>
+    <message id="courseLevel">
+        <source>Course level</source>
+        <translation>Nivel del curso</translation>
+    </message>
+    <message id="learningPathCategory">
+        <source>Learning path category</source>
+        <translation>Categoría de la ruta de aprendizaje</translation>
+    </message>
+    <message id="learningPathLevel">
+        <source>Learning path level</source>
+        <translation>Nivel de la ruta de aprendizaje</translation>
+    </message>
+    <message id="viewLess">
+        <source>View less</source>
+        <translation>Ver menos</translation>
+    </message>
+    <message id="viewMore">
+        <source>View more</source>
+        <translation>Ver más</translation>
+    </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>Buscar usuario</translation>
+    </message>
+    <message id="attendanceConfirm">
+        <source>Check in to this session?</source>
+        <translation>¿Quieres registrar tu asistencia a esta sesión?</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="congratulations">
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message id="attendanceRecorded">
+        <source>Your attendance has been recorded.</source>
+        <translation>Tu asistencia ha quedado registrada.</translation>
+    </message>
+    <message id="seesionInInnactive">
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message id="accessDenied">
+        <source>Access denied</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message id="accessDeniedMsg">
+        <source>Your attendance could not be recorded for this session.</source>
+        <translation>No se ha podido registrar tu asistencia a esta sesión.</translation>
+    </message>
+    <message id="createTopic">
+        <source>Create a topic</source>
+        <translation>Crear un tema</translation>
+    </message>
+    <message id="topicTitle">
+        <source>Topic title</source>
+        <translation>Título del tema</translation>
+    </message>
+    <message id="enterTopicTitle">
+        <source>Enter the topic title</source>
+        <translation>Escribe el título del tema</translation>
+    </message>
+    <message id="topicDescription">
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message id="enterTitleDescription">
+        <source>Enter a description</source>
+        <translation>Escribe una descripción</translation>
+    </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>Registrando tu asistencia…</translation>
+    </message>
+    <message id="startDiscussion">
+        <source>Start discussion</source>
+        <translation>Iniciar debate</translation>
+    </message>
+    <message id="attachmentNotFetchable">
+        <source>This file cannot be opened here.</source>
+        <translation>Este archivo no se puede abrir aquí.</translation>
+    </message>
+    <message id="assignmentSubmissions">
+        <source>Assignment submissions</source>
+        <translation>Entregas de la tarea</translation>
+    </message>
+    <message id="attachmentOpen">
+        <source>Open %1</source>
+        <translation>Abrir %1</translation>
+    </message>
+    <message id="attachmentOpenUnnamed">
+        <source>Open the attachment</source>
+        <translation>Abrir el archivo adjunto</translation>
+    </message>
+    <message id="instructorsFeedback">
+        <source>Instructor's feedback</source>
+        <translation>Comentarios del instructor</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="resubmissionRequest">
+        <source>Resubmit by </source>
+        <translation>Vuelve a entregar antes del </translation>
+    </message>
+    <message id="resubmitMessage">
+        <source>Your reviewer asked for changes. Resubmit this assignment from the web portal.</source>
+        <translation>Tu revisor pidió cambios. Vuelve a entregar esta tarea desde el portal web.</translation>
+    </message>
+    <message id="reviewCompleted">
+        <source>Review completed</source>
+        <translation>Revisión completada</translation>
+    </message>
+    <message id="reviewPending">
+        <source>Review pending</source>
+        <translation>Revisión pendiente</translation>
+    </message>
+    <message id="reviewedBy">
+        <source>Reviewed by</source>
+        <translation>Revisado por</translation>
+    </message>
+    <message id="status:">
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message id="submission">
+        <source>Submission</source>
+        <translation>Entrega</translation>
+    </message>
+    <message id="submitBefore">
+        <source>Submit before:</source>
+        <translation>Entregar antes del:</translation>
+    </message>
+    <message id="submitMessage">
+        <source>Submit this assignment from the web portal before the due date.</source>
+        <translation>Entrega esta tarea desde el portal web antes de la fecha límite.</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted on</source>
+        <translation>Entregado el</translation>
+    </message>
+    <message id="yetToSubmit">
+        <source>Yet to submit</source>
+        <translation>Aún sin entregar</translation>
+    </message>
     <message id="previous">
         <source>Previous</source>
         <translation>Anterior</translation>

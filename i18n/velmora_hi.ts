@@ -1375,6 +1375,182 @@
         <source>You have %1 more attempt left</source>
         <translation>आपके पास %1 और प्रयास शेष है</translation>
     </message>
+    <message id="bookCategory">
+        <source>Book category</source>
+        <translation>पुस्तक श्रेणी</translation>
+    </message>
+    <message id="bookLevel">
+        <source>Book level</source>
+        <translation>पुस्तक स्तर</translation>
+    </message>
+    <message id="checklistRowName">
+        <source>Filter by %1</source>
+        <translation>%1 से फ़िल्टर करें</translation>
+    </message>
+    <message id="courseCategory">
+        <source>Course category</source>
+        <translation>पाठ्यक्रम श्रेणी</translation>
+    </message>
+    <message id="courseLevel">
+        <source>Course level</source>
+        <translation>पाठ्यक्रम स्तर</translation>
+    </message>
+    <message id="learningPathCategory">
+        <source>Learning path category</source>
+        <translation>लर्निंग पाथ श्रेणी</translation>
+    </message>
+    <message id="learningPathLevel">
+        <source>Learning path level</source>
+        <translation>लर्निंग पाथ स्तर</translation>
+    </message>
+    <message id="viewLess">
+        <source>View less</source>
+        <translation>कम देखें</translation>
+    </message>
+    <message id="viewMore">
+        <source>View more</source>
+        <translation>और देखें</translation>
+    </message>
+    <message id="galleryAdvanced">
+        <source>Advanced</source>
+        <translation>उन्नत</translation>
+    </message>
+    <message id="galleryBeginner">
+        <source>Beginner</source>
+        <translation>शुरुआती</translation>
+    </message>
+    <message id="galleryIntermediate">
+        <source>Intermediate</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message id="searchUser">
+        <source>Search user</source>
+        <translation>उपयोगकर्ता खोजें</translation>
+    </message>
+    <message id="attendanceConfirm">
+        <source>Check in to this session?</source>
+        <translation>क्या आप इस सत्र में अपनी उपस्थिति दर्ज करना चाहते हैं?</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="congratulations">
+        <source>Congratulations!</source>
+        <translation>बधाई हो!</translation>
+    </message>
+    <message id="attendanceRecorded">
+        <source>Your attendance has been recorded.</source>
+        <translation>आपकी उपस्थिति दर्ज कर ली गई है।</translation>
+    </message>
+    <message id="seesionInInnactive">
+        <source>Session</source>
+        <translation>सत्र</translation>
+    </message>
+    <message id="accessDenied">
+        <source>Access denied</source>
+        <translation>प्रवेश अस्वीकृत</translation>
+    </message>
+    <message id="accessDeniedMsg">
+        <source>Your attendance could not be recorded for this session.</source>
+        <translation>इस सत्र के लिए आपकी उपस्थिति दर्ज नहीं की जा सकी।</translation>
+    </message>
+    <message id="createTopic">
+        <source>Create a topic</source>
+        <translation>विषय बनाएँ</translation>
+    </message>
+    <message id="topicTitle">
+        <source>Topic title</source>
+        <translation>विषय का शीर्षक</translation>
+    </message>
+    <message id="enterTopicTitle">
+        <source>Enter the topic title</source>
+        <translation>विषय का शीर्षक लिखें</translation>
+    </message>
+    <message id="topicDescription">
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message id="enterTitleDescription">
+        <source>Enter a description</source>
+        <translation>विवरण लिखें</translation>
+    </message>
+    <message id="attendanceCheckingIn">
+        <source>Checking you in…</source>
+        <translation>आपकी उपस्थिति दर्ज की जा रही है…</translation>
+    </message>
+    <message id="startDiscussion">
+        <source>Start discussion</source>
+        <translation>चर्चा शुरू करें</translation>
+    </message>
+    <message id="attachmentNotFetchable">
+        <source>This file cannot be opened here.</source>
+        <translation>यह फ़ाइल यहाँ नहीं खोली जा सकती।</translation>
+    </message>
+    <message id="assignmentSubmissions">
+        <source>Assignment submissions</source>
+        <translation>असाइनमेंट सबमिशन</translation>
+    </message>
+    <message id="attachmentOpen">
+        <source>Open %1</source>
+        <translation>%1 खोलें</translation>
+    </message>
+    <message id="attachmentOpenUnnamed">
+        <source>Open the attachment</source>
+        <translation>संलग्न फ़ाइल खोलें</translation>
+    </message>
+    <message id="instructorsFeedback">
+        <source>Instructor's feedback</source>
+        <translation>प्रशिक्षक की प्रतिक्रिया</translation>
+    </message>
+    <message id="note">
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message id="resubmissionRequest">
+        <source>Resubmit by </source>
+        <translation>फिर से जमा करने की तारीख: </translation>
+    </message>
+    <message id="resubmitMessage">
+        <source>Your reviewer asked for changes. Resubmit this assignment from the web portal.</source>
+        <translation>आपके समीक्षक ने बदलाव माँगे हैं। यह असाइनमेंट वेब पोर्टल से फिर से जमा करें।</translation>
+    </message>
+    <message id="reviewCompleted">
+        <source>Review completed</source>
+        <translation>समीक्षा पूरी हुई</translation>
+    </message>
+    <message id="reviewPending">
+        <source>Review pending</source>
+        <translation>समीक्षा बाकी है</translation>
+    </message>
+    <message id="reviewedBy">
+        <source>Reviewed by</source>
+        <translation>समीक्षक:</translation>
+    </message>
+    <message id="status:">
+        <source>Status:</source>
+        <translation>स्थिति:</translation>
+    </message>
+    <message id="submission">
+        <source>Submission</source>
+        <translation>सबमिशन</translation>
+    </message>
+    <message id="submitBefore">
+        <source>Submit before:</source>
+        <translation>इससे पहले जमा करें:</translation>
+    </message>
+    <message id="submitMessage">
+        <source>Submit this assignment from the web portal before the due date.</source>
+        <translation>नियत तारीख से पहले यह असाइनमेंट वेब पोर्टल से जमा करें।</translation>
+    </message>
+    <message id="submittedOn">
+        <source>Submitted on</source>
+        <translation>जमा करने की तारीख</translation>
+    </message>
+    <message id="yetToSubmit">
+        <source>Yet to submit</source>
+        <translation>अभी जमा नहीं किया</translation>
+    </message>
     <message id="previous">
         <source>Previous</source>
         <translation>पिछला</translation>

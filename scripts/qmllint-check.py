@@ -130,8 +130,18 @@ def main():
         found = {name: set() for name in runs}
         for (name, k), future in futures.items():
             found[name] |= {warning for warning in future.result()
-                            if k == 0 or os.path.realpath(warning[0]) != os.path.realpath(primer)}
+                            if (k == 0 or os.path.realpath(warning[0]) != os.path.realpath(primer))
+                            and not describes_module_elsewhere(warning)}
         return found
+
+    def describes_module_elsewhere(warning):
+        """A warning about an imported module's own description (QtQuick.Pdf's styles, for one) told
+        at a file other than the primer: qmllint tells it at whichever file of its process imports the
+        module first, so which file that is depends on how the files fall into batches. It is the
+        module's, not the file's."""
+        module_level = warning[4].startswith("Warnings occurred while importing module") or \
+            warning[4].startswith("Ambiguous type detected")
+        return module_level and os.path.realpath(warning[0]) != os.path.realpath(primer)
 
     with tempfile.TemporaryDirectory() as scratch:
         out_dir = options.json_dir or scratch

@@ -4,7 +4,8 @@ import Velmora
 
 // The tag chips of a filter sheet. A tap toggles the tag, rebuilds `selectedTags` in the order of the
 // tags and sets both sheet flags; ten or more tags show as their first eight until
-// `isViewMoreClicked`. The sheet reads the changed values back from these properties.
+// `isViewMoreClicked`. The sheet reads the changed values back from these properties. Each chip takes
+// Tab, and Space or Enter taps it; it is a check box named by its tag.
 Flow {
     id: root
 
@@ -32,6 +33,17 @@ Flow {
             titleFont: FontBook.named("Lato-regular", 14)
             titleColor: chosen ? Theme.neutralsBase0 : Theme.neutrals700
             color: chosen ? Theme.primary : Theme.neutrals100
+            activeFocusOnTab: true
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: chip.title
+            Accessible.checkable: true
+            Accessible.checked: chip.chosen
+            Accessible.onToggleAction: chip.tapped()
+            Accessible.onPressAction: chip.tapped()
+            Keys.onSpacePressed: chip.tapped()
+            Keys.onReturnPressed: chip.tapped()
+            Keys.onEnterPressed: chip.tapped()
+            FocusRing { shown: chip.activeFocus; cornerRadius: chip.radius }
             onTapped: {
                 const tap = ChipRules.tapFilterTag(root.tags, chip.index)
                 root.tags = tap.tags

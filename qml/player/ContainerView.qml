@@ -15,8 +15,12 @@ HideWithScreenshot {
 
     // The opener makes it once, when it first shows the player.
     property ContainerViewModel vm: null
-    // The assignment page's entry owns the player's assignment view model; the player only hands it on.
-    property QtObject assignmentViewModel: null
+    // The display flags of the assignment page, one per player screen, made with the player's course
+    // and unit; every assignment item's page shares it.
+    property AssignmentViewModel assignmentViewModel: AssignmentViewModel {
+        courceID: root.vm ? root.vm.courseId : 0
+        primaryID: root.vm ? root.vm.primaryId : 0
+    }
     property QtObject feedBackViewModel: null
     property DocumentViewModel docVM: DocumentViewModel {}
     // Kept for the openers' argument list; the desktop player closes through closeRequested.

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QSqlError>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 
 #include <cstdio>
+#include <unordered_map>
 
 // The prepared statements of one connection, by their SQL text.
 struct Database::Statements {
@@ -39,11 +41,19 @@ bool onlyReads(const QString &sql)
     return QStringView(sql).trimmed().startsWith(u"SELECT", Qt::CaseInsensitive);
 }
 
+// A thread's own connection to another thread's database, and the open it was made after.
+struct ThreadConnection {
+    std::unique_ptr<Database> database;
+    quint64 generation = 0;
+};
+// Closed with its thread at the latest.
+thread_local std::unordered_map<const Database *, ThreadConnection> threadConnections;
+
 } // namespace
 
 Database::Database()
     : m_connection(QStringLiteral("velmora-demo-") + QUuid::createUuid().toString(QUuid::Id128)),
-      m_statements(std::make_shared<Statements>())
+      m_statements(std::make_shared<Statements>()), m_owner(QThread::currentThread())
 {
 }
 
@@ -76,6 +86,8 @@ bool Database::open(const QString &file, QString *error)
 
 void Database::close()
 {
+    if (m_beforeClose)
+        m_beforeClose();
     // The statements go before their connection.
     m_statements->prepared.clear();
     m_statements->resetPending = false;
@@ -90,9 +102,48 @@ void Database::close()
     m_file.clear();
 }
 
+const Database *Database::threadConnection() const
+{
+    ThreadConnection &own = threadConnections[this];
+    const quint64 generation = m_generation.load();
+    if (own.database && own.generation == generation)
+        return own.database.get();
+    own.database = std::make_unique<Database>();
+    QString error;
+    if (m_file.isEmpty() || !own.database->open(m_file, &error)) {
+        std::fprintf(stderr, "velmora-demo-server: database: %s\n", qPrintable(error));
+        own.database.reset();
+        return nullptr;
+    }
+    own.generation = generation;
+    return own.database.get();
+}
+
+void Database::closeThreadConnection() const
+{
+    threadConnections.erase(this);
+}
+
+void Database::finishThreadStatements()
+{
+    for (auto &[database, own] : threadConnections) {
+        if (own.database)
+            own.database->finishIdleStatements();
+    }
+}
+
 std::optional<Database::Rows> Database::run(const QString &sql, const QVariantList &values,
                                             QString *error) const
 {
+    if (QThread::currentThread() != m_owner) {
+        const Database *own = threadConnection();
+        if (!own) {
+            if (error)
+                *error = QStringLiteral("no connection to the database on this thread");
+            return std::nullopt;
+        }
+        return own->run(sql, values, error);
+    }
     Statements &statements = *m_statements;
     std::shared_ptr<QSqlQuery> query;
     bool ok = true;
@@ -122,7 +173,9 @@ std::optional<Database::Rows> Database::run(const QString &sql, const QVariantLi
         query->finish();
         return std::nullopt;
     }
-    if (!statements.resetPending && QCoreApplication::instance()) {
+    // A worker thread resets its statements after each job instead.
+    if (!statements.resetPending && QCoreApplication::instance() &&
+        QCoreApplication::instance()->thread() == m_owner) {
         statements.resetPending = true;
         QTimer::singleShot(0, QCoreApplication::instance(), [weak = std::weak_ptr<Statements>(m_statements)] {
             if (const std::shared_ptr<Statements> alive = weak.lock())

@@ -7,8 +7,12 @@
 #include <QString>
 #include <QVariantList>
 
+class QThread;
+
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,6 +21,12 @@
 // prepared statements and runs them again with new values; a statement whose rows a caller still
 // holds when the same text runs again gets a fresh one, and a kept statement nobody holds is reset on
 // the next turn of the event loop, so that none keeps a read open past the request that ran it.
+//
+// A statement run on another thread than the one that made the Database (a worker serving a route
+// that only reads) runs on that thread's own connection to the same file, opened on its first
+// statement and again after each open here. Before this connection closes, the before-close task
+// must have each such thread let go of its connection (closeThreadConnection()), and those threads
+// reset their statements after each job (finishThreadStatements()) instead of on a later turn.
 class Database {
 public:
     // The outcome of one statement: its rows, read forward, or what it changed.
@@ -54,7 +64,7 @@ public:
     void close();
     QString fileName() const { return m_file; }
     // Counts the opens: what a caller keeps from the database's rows holds only while it is the same.
-    quint64 generation() const { return m_generation; }
+    quint64 generation() const { return m_generation.load(); }
     // Changes whenever what this connection reads may have changed: on every open, every statement
     // that is not a plain SELECT (whether or not it changed a row) and every rollback. A value worked
     // out from the rows holds while this is the same (see CachedFromRows).
@@ -67,6 +77,14 @@ public:
     // The first column of the first row, or an invalid value.
     QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
 
+    // Run first by close() (and so by every open()): where the worker threads let go of their
+    // connections to this file.
+    void setBeforeClose(std::function<void()> task) { m_beforeClose = std::move(task); }
+    // Closes the calling thread's own connection to this database, if it has one.
+    void closeThreadConnection() const;
+    // Resets the statements of the calling thread's own connections that nobody holds.
+    static void finishThreadStatements();
+
     bool transaction();
     bool commit();
     // Ends the kept statements that nobody holds now rather than on the next turn of the event loop:
@@ -77,12 +95,17 @@ public:
 private:
     struct Statements;
 
+    // The calling thread's own connection to this database; nothing when it does not open.
+    const Database *threadConnection() const;
+
     QString m_connection;
     QString m_file;
     QSqlDatabase m_handle;
-    quint64 m_generation = 0;
+    std::atomic<quint64> m_generation = 0;
     mutable quint64 m_version = 0;
     std::shared_ptr<Statements> m_statements;
+    const QThread *m_owner = nullptr;
+    std::function<void()> m_beforeClose;
 };
 
 // A value worked out from the database's rows (a reply body built from tables nothing writes to

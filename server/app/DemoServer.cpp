@@ -8,6 +8,8 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/book/BookArea.h"
 #include "server/course/CourseArea.h"
+#include "server/feedback/FeedbackArea.h"
+#include "server/filter/FilterArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/media/MediaArea.h"
@@ -25,6 +27,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+// Threads for the routes that only read.
+constexpr int maxWorkers = 4;
+} // namespace
 
 DemoServer::DemoServer(ServerOptions options)
     : m_options(std::move(options)),
@@ -59,6 +69,9 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<AssessmentArea>(m_database));
     m_areas.push_back(std::make_unique<PlayerArea>(m_database));
     m_areas.push_back(std::make_unique<TodoArea>(m_database, m_pageRepeat));
+    // After the course area, whose categories and levels it lists.
+    m_areas.push_back(std::make_unique<FilterArea>(m_database));
+    m_areas.push_back(std::make_unique<FeedbackArea>(m_database));
     m_areas.push_back(std::make_unique<BookArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
@@ -85,9 +98,22 @@ DemoServer::DemoServer(ServerOptions options)
                                  [this] { return QJsonValue(m_media->mediaHostRequests()); });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
+    // The routes that only read run on a few threads, each with its own connection: a reset replaces
+    // the database's files, so every worker lets go of its connection before this one closes.
+    m_http.startWorkers(std::clamp(QThread::idealThreadCount(), 1, maxWorkers));
+    m_http.workers()->setAfterJob([] { Database::finishThreadStatements(); });
+    m_database.setBeforeClose([this] {
+        if (ServerWorkers *workers = m_http.workers())
+            workers->onEach([this] { m_database.closeThreadConnection(); });
+    });
 }
 
-DemoServer::~DemoServer() = default;
+DemoServer::~DemoServer()
+{
+    // The workers end, with their connections, before the database.
+    m_database.setBeforeClose({});
+    m_http.startWorkers(0);
+}
 
 QString DemoServer::caFile() const
 {

@@ -1,6 +1,7 @@
 #include "server/app/ListRows.h"
 
 #include "server/kit/Exchange.h"
+#include "server/kit/JsonWriter.h"
 
 #include <QStringList>
 #include <QUrlQuery>
@@ -51,6 +52,35 @@ QJsonObject pageObject(const QJsonArray &rows, qint64 total, const Paging &pagin
         {QStringLiteral("prev_page_url"), paging.page > 1 ? pageUrl(paging.page - 1) : QJsonValue::Null},
         {QStringLiteral("to"), rows.isEmpty() ? QJsonValue::Null : QJsonValue(first + rows.size() - 1)},
         {QStringLiteral("total"), total}};
+}
+
+void writePage(JsonWriter &out, qsizetype count, qint64 total, const Paging &paging, const QString &url,
+               const std::function<void(JsonWriter &)> &writeRows)
+{
+    // The members in pageObject()'s (sorted) order.
+    const qint64 lastPage = std::max<qint64>(1, (total + paging.perPage - 1) / paging.perPage);
+    const qint64 first = (paging.page - 1) * paging.perPage + 1;
+    const auto pageUrl = [&](qint64 page) { return QStringLiteral("%1?page=%2").arg(url).arg(page); };
+    out.beginObject();
+    out.key(QLatin1StringView("current_page")).integer(paging.page);
+    out.key(QLatin1StringView("data")).beginArray();
+    writeRows(out);
+    out.endArray();
+    out.key(QLatin1StringView("first_page_url")).string(pageUrl(1));
+    out.key(QLatin1StringView("from"));
+    count == 0 ? out.null() : out.integer(first);
+    out.key(QLatin1StringView("last_page")).integer(lastPage);
+    out.key(QLatin1StringView("last_page_url")).string(pageUrl(lastPage));
+    out.key(QLatin1StringView("next_page_url"));
+    paging.page < lastPage ? out.string(pageUrl(paging.page + 1)) : out.null();
+    out.key(QLatin1StringView("path")).string(url);
+    out.key(QLatin1StringView("per_page")).integer(paging.perPage);
+    out.key(QLatin1StringView("prev_page_url"));
+    paging.page > 1 ? out.string(pageUrl(paging.page - 1)) : out.null();
+    out.key(QLatin1StringView("to"));
+    count == 0 ? out.null() : out.integer(first + count - 1);
+    out.key(QLatin1StringView("total")).integer(total);
+    out.endObject();
 }
 
 QString likePattern(const QString &search)

@@ -11,8 +11,10 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
+class JsonWriter;
 struct ServerRequest;
 
 // What the list routes of every area share: reading "page" (and "pageSize"), the platform's paged
@@ -32,6 +34,9 @@ std::optional<Paging> readPaging(const ServerRequest &request, qint64 defaultSiz
 
 // One page in the platform's paged form; "from" and "to" are null when the page holds no row.
 QJsonObject pageObject(const QJsonArray &rows, qint64 total, const Paging &paging, const QString &url);
+// The same page written in turn, its `count` rows by `writeRows` (inside "data"'s array).
+void writePage(JsonWriter &out, qsizetype count, qint64 total, const Paging &paging, const QString &url,
+               const std::function<void(JsonWriter &)> &writeRows);
 
 // The rows of a page: the last two placeholders of `select` are its LIMIT and OFFSET, which are bound
 // after `values`. While the repeat switch is set for the route, a page after the first starts with

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMutex>
 
 #include <functional>
 #include <optional>
@@ -56,10 +57,12 @@ private:
 
     // The lists' courses that `where` (over courseColumns as "v", bound by `values`: the viewer's
     // column values, then the filter's) selects: how many, and a page of them in `order`. A page sorts
-    // and cuts the courses by the few columns `where` and `order` name and reads every column of the
-    // page's courses alone; its values are pageValues(), then the page's LIMIT and OFFSET.
+    // and cuts the courses by the few columns `where` and `order` name and reads `columns` (every
+    // column unless told) of the page's courses alone; its values are pageValues(), then the page's
+    // LIMIT and OFFSET.
     qint64 countCourses(const QString &where, const QVariantList &values) const;
-    static QString coursePage(const QString &where, const QString &order);
+    static QString coursePage(const QString &where, const QString &order,
+                              const QString &columns = QStringLiteral("*"));
     static QVariantList pageValues(const Viewer &viewer, const QVariantList &values);
     // The course as this learner may open it: nothing for an unknown course or another team's.
     std::optional<CourseRow> visibleCourse(qint64 courseId, const Viewer &viewer) const;
@@ -69,8 +72,11 @@ private:
     // The first item not yet completed of a course whose items open one after another; nothing for
     // another course. Asked once per reply and handed to each unit's items.
     QVariant firstOpenItem(const CourseRow &course, const Viewer &viewer) const;
+    // The learner's watched times (maximum, most recent) by material, read once per reply when its
+    // first video needs them rather than once per video.
+    using WatchedTimes = std::optional<QHash<qint64, QPair<QString, QString>>>;
     QJsonArray unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
-                         const QVariant &firstOpen) const;
+                         const QVariant &firstOpen, WatchedTimes &watched) const;
     // The fixed part of a learn item's payload (its stored wire form with this origin's addresses),
     // read once for each database and origin; the learner's part is added to a copy for each reply.
     QJsonObject fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const;
@@ -80,6 +86,7 @@ private:
     Database &m_database;
     const PageRepeat &m_repeat;
     std::function<quint16()> m_mediaHostPort;
+    mutable QMutex m_payloadLock;
     mutable QHash<qint64, QJsonObject> m_payloads;
     mutable quint64 m_payloadGeneration = 0;
     mutable QString m_payloadOrigin;

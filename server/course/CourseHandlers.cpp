@@ -6,6 +6,7 @@
 #include "server/course/CourseMedia.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/FormData.h"
+#include "server/kit/JsonWriter.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 
@@ -22,18 +23,21 @@ using namespace ListRows;
 
 void CourseArea::addRoutes(Router &router)
 {
+    // The reads of courses run on the server's worker threads: they only read the tables, and lock
+    // the payloads and media they keep.
     router.add({QStringLiteral("getCourses"), "GET", Router::mobile(QStringLiteral("/courses")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return courses(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return courses(request); },
+                true});
     router.add({QStringLiteral("getCourseDetail"), "GET", Router::mobile(QStringLiteral("/courses/{id}")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return courseDetail(request); }});
+                [this](const ServerRequest &request) { return courseDetail(request); }, true});
     router.add({QStringLiteral("getCoursePrimary"), "GET",
                 Router::mobile(QStringLiteral("/courses/{courseId}/primaries/{primaryId}")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return coursePrimary(request); }});
+                [this](const ServerRequest &request) { return coursePrimary(request); }, true});
     router.add({QStringLiteral("getILTCourses"), "GET", Router::mobile(QStringLiteral("/browse-training")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return trainings(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return trainings(request); },
+                true});
     // Media go out without a token, as downloads fetch them.
     router.add({QStringLiteral("courseMedia"), "GET", QStringLiteral("/storage/course-media/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return media(request); }});
@@ -126,36 +130,41 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
     const qint64 total = countCourses(where, values);
     CourseRow::Reader reader;
     const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
-        m_database, m_repeat, request.routeName, coursePage(where, status->second),
+        m_database, m_repeat, request.routeName, coursePage(where, status->second, courseListColumns),
         pageValues(viewer, values), *paging, [&reader](auto &row) { return reader(row); });
 
-    QJsonArray data;
-    for (const CourseRow &row : std::as_const(rows)) {
-        QJsonObject course{{QStringLiteral("id"), row.id},
-                           {QStringLiteral("name"), row.name},
-                           {QStringLiteral("created_at"), row.createdAt},
-                           {QStringLiteral("category"), row.categoryName},
-                           {QStringLiteral("level"), row.levelName},
-                           {QStringLiteral("image"), orNull(row.image)},
-                           {QStringLiteral("access_right"), row.accessRight},
-                           {QStringLiteral("is_published"), true},
-                           {QStringLiteral("new_status"), row.newStatus},
-                           {QStringLiteral("is_archived"), row.archived},
-                           {QStringLiteral("is_completed"), row.isCompleted()},
-                           {QStringLiteral("image_url"), row.imageUrl(viewer.origin, false)},
-                           {QStringLiteral("image_url_small"), row.imageUrl(viewer.origin, true)},
-                           {QStringLiteral("order"), row.sortOrder},
-                           {QStringLiteral("type"), row.type},
-                           {QStringLiteral("is_locked_course"), row.isLocked()},
-                           {QStringLiteral("is_overdue_course"), row.enrolled && row.overdue},
-                           {QStringLiteral("credit_score"), orNull(row.creditScore)}};
-        if (row.enrolled) {
-            course.insert(QStringLiteral("status"), int(row.state()));
-            course.insert(QStringLiteral("progress"), row.progress());
+    // Written member by member, in the sorted order a QJsonObject of the same members keeps.
+    const auto writeCourses = [&](JsonWriter &out) {
+        for (const CourseRow &row : std::as_const(rows)) {
+            out.beginObject();
+            out.key(QLatin1StringView("access_right")).string(row.accessRight);
+            out.key(QLatin1StringView("category")).string(row.categoryName);
+            out.key(QLatin1StringView("created_at")).string(row.createdAt);
+            out.key(QLatin1StringView("credit_score")).value(row.creditScore);
+            out.key(QLatin1StringView("id")).integer(row.id);
+            out.key(QLatin1StringView("image")).value(row.image);
+            out.key(QLatin1StringView("image_url")).value(row.imageUrl(viewer.origin, false));
+            out.key(QLatin1StringView("image_url_small")).value(row.imageUrl(viewer.origin, true));
+            out.key(QLatin1StringView("is_archived")).boolean(row.archived);
+            out.key(QLatin1StringView("is_completed")).boolean(row.isCompleted());
+            out.key(QLatin1StringView("is_locked_course")).boolean(row.isLocked());
+            out.key(QLatin1StringView("is_overdue_course")).boolean(row.enrolled && row.overdue);
+            out.key(QLatin1StringView("is_published")).boolean(true);
+            out.key(QLatin1StringView("level")).string(row.levelName);
+            out.key(QLatin1StringView("name")).string(row.name);
+            out.key(QLatin1StringView("new_status")).boolean(row.newStatus);
+            out.key(QLatin1StringView("order")).integer(row.sortOrder);
+            if (row.enrolled) {
+                out.key(QLatin1StringView("progress")).integer(row.progress());
+                out.key(QLatin1StringView("status")).integer(int(row.state()));
+            }
+            out.key(QLatin1StringView("type")).string(row.type);
+            out.endObject();
         }
-        data.append(course);
-    }
-    return Envelope::ok(pageObject(data, total, *paging, viewer.origin + request.path()));
+    };
+    return Envelope::ok([&](JsonWriter &out) {
+        writePage(out, rows.size(), total, *paging, viewer.origin + request.path(), writeCourses);
+    });
 }
 
 ServerReply CourseArea::trainings(const ServerRequest &request) const

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QtEndian>
@@ -320,8 +321,10 @@ namespace CourseMedia {
 
 std::optional<File> file(const QString &name)
 {
-    // Made once per name: the demo server answers on one thread.
+    // Made once per name; the course routes ask from the server's worker threads too.
+    static QMutex lock;
     static QHash<QString, File> made;
+    const QMutexLocker locker(&lock);
     const auto found = made.constFind(name);
     if (found != made.cend())
         return *found;

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMutex>
 
 #include <algorithm>
 
@@ -40,13 +41,14 @@ qint64 CourseArea::countCourses(const QString &where, const QVariantList &values
         .toLongLong();
 }
 
-QString CourseArea::coursePage(const QString &where, const QString &order)
+QString CourseArea::coursePage(const QString &where, const QString &order, const QString &columns)
 {
     // The inner statement names only the columns that select and sort, so that the sub-queries of
     // the others run for the rows of the page alone rather than for every course before the cut.
-    return QStringLiteral("SELECT * FROM (%1) AS v WHERE v.id IN (SELECT v.id FROM (%1) AS v WHERE %2"
+    // The outer statement names only the columns the reply sends (all of them unless told).
+    return QStringLiteral("SELECT %4 FROM (%1) AS v WHERE v.id IN (SELECT v.id FROM (%1) AS v WHERE %2"
                           " ORDER BY %3 LIMIT ? OFFSET ?) ORDER BY %3")
-        .arg(courseColumns, where, order);
+        .arg(courseColumns, where, order, columns);
 }
 
 QVariantList CourseArea::pageValues(const Viewer &viewer, const QVariantList &values)
@@ -108,6 +110,8 @@ QVariant CourseArea::firstOpenItem(const CourseRow &course, const Viewer &viewer
 QJsonObject CourseArea::fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const
 {
     // The items are written by the seed alone: what was read for one database holds until the next.
+    // The course routes run on several threads.
+    const QMutexLocker locker(&m_payloadLock);
     if (m_payloadGeneration != m_database.generation() || m_payloadOrigin != origin) {
         m_payloads.clear();
         m_payloadGeneration = m_database.generation();
@@ -122,7 +126,7 @@ QJsonObject CourseArea::fixedPayload(qint64 itemId, const QVariant &stored, cons
 }
 
 QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const Viewer &viewer,
-                                 const QVariant &firstOpen) const
+                                 const QVariant &firstOpen, WatchedTimes &watched) const
 {
     QJsonArray items;
     std::optional<Database::Rows> rows =
@@ -148,17 +152,22 @@ QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const V
                 CourseMedia::fillSize(material, viewer.origin);
                 withMediaHost(material, viewer.origin, m_mediaHostPort ? m_mediaHostPort() : 0);
                 if (material.value(QLatin1String("type")).toString() == QLatin1String("video")) {
-                    std::optional<Database::Rows> watched = m_database.run(
-                        text("SELECT max_watched_time, recent_watched_time FROM course_material_progress"
-                             " WHERE user_id = ? AND material_id = ?"),
-                        {viewer.userId, material.value(QLatin1String("id")).toInteger()});
-                    const bool seen = watched && watched->next();
+                    if (!watched) {
+                        watched.emplace();
+                        std::optional<Database::Rows> times =
+                            m_database.run(text("SELECT material_id, max_watched_time, recent_watched_time"
+                                                " FROM course_material_progress WHERE user_id = ?"),
+                                           {viewer.userId});
+                        while (times && times->next())
+                            watched->insert(times->value(0).toLongLong(),
+                                            {times->value(1).toString(), times->value(2).toString()});
+                    }
+                    const auto seen = watched->constFind(material.value(QLatin1String("id")).toInteger());
+                    const bool found = seen != watched->cend();
                     material.insert(QStringLiteral("max_watched_time"),
-                                    seen ? watched->value(QStringLiteral("max_watched_time")).toString()
-                                         : QStringLiteral("0:00:00"));
+                                    found ? seen->first : QStringLiteral("0:00:00"));
                     material.insert(QStringLiteral("recent_watched_time"),
-                                    seen ? watched->value(QStringLiteral("recent_watched_time")).toString()
-                                         : QStringLiteral("0:00:00"));
+                                    found ? seen->second : QStringLiteral("0:00:00"));
                 }
                 materials.append(material);
             }
@@ -185,7 +194,9 @@ QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const V
                      " ORDER BY id"),
                 {viewer.userId, payload.value(QLatin1String("assignment_id")).toInteger()});
             while (submissionRows && submissionRows->next())
-                submissions.append(parseObject(submissionRows->value(QStringLiteral("payload"))));
+                // A submission's files are served like the item's own.
+                submissions.append(
+                    withOrigin(parseObject(submissionRows->value(QStringLiteral("payload"))), viewer.origin));
             payload.insert(QStringLiteral("mentee_assignments"), submissions);
         } else if (type == QLatin1String("section")) {
             payload.insert(QStringLiteral("location"),
@@ -218,6 +229,7 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
                             " FROM course_units u WHERE u.course_id = ? ORDER BY u.position"),
                        {viewer.userId, course.id});
     const QVariant firstOpen = firstOpenItem(course, viewer);
+    WatchedTimes watched;
     bool earlierComplete = true;
     while (rows && rows->next()) {
         const qint64 id = rows->value(QStringLiteral("id")).toLongLong();
@@ -236,7 +248,7 @@ QJsonArray CourseArea::units(const CourseRow &course, const Viewer &viewer,
         insertIfSet(unit, QStringLiteral("description"), rows->value(QStringLiteral("description")));
         // Every unit carries its items with their open and completed flags, as the platform sends
         // them: the course's screens read whether an item is open from this copy.
-        unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer, firstOpen));
+        unit.insert(QStringLiteral("secondary"), unitItems(course, id, viewer, firstOpen, watched));
         list.append(unit);
     }
     return list;

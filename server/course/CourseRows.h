@@ -117,6 +117,12 @@ inline const QString courseColumns = QStringLiteral(
     " LEFT JOIN course_enrolments e ON e.course_id = c.id AND e.user_id = ?"
     " WHERE c.is_published = 1 AND (c.department_id IS NULL OR c.department_id = ?)");
 
+// What the course list sends of courseColumns, so that its page reads and converts no more.
+inline const QString courseListColumns =
+    QStringLiteral("v.id, v.name, v.type, v.created_at, v.category_name, v.level_name, v.image, v.has_cover,"
+                   " v.access_right, v.new_status, v.is_archived, v.sort_order, v.credit_score, v.locked,"
+                   " v.item_count, v.enrolled, v.last_visited_at, v.overdue, v.done, v.prerequisites_open");
+
 // The learner's state in a course, as the lists and the detail count it.
 enum LearnerState : int { yetToStart = 0, ongoing = 1, completed = 2 };
 
@@ -186,7 +192,11 @@ struct CourseArea::CourseRow {
                 m_found = true;
             }
             std::size_t next = 0;
-            const auto value = [&] { return rows.value(m_at[next++]); };
+            // A statement that names fewer columns leaves the others at their defaults.
+            const auto value = [&] {
+                const int at = m_at[next++];
+                return at < 0 ? QVariant() : rows.value(at);
+            };
             CourseRow row;
             // In the order of `names`.
             row.id = value().toLongLong();

@@ -35,6 +35,11 @@ DemoHttpServer::DemoHttpServer(Router &router, QObject *parent) : QObject(parent
 
 DemoHttpServer::~DemoHttpServer() = default;
 
+void DemoHttpServer::startWorkers(int threads)
+{
+    m_workers = threads > 0 ? std::make_unique<ServerWorkers>(threads) : nullptr;
+}
+
 quint16 DemoHttpServer::listenOnLoopback(const QSslConfiguration &tls, quint16 port, QString *error)
 {
     return m_https.listenOnLoopback(tls, port, error);
@@ -91,12 +96,31 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
                                                  ? QString::fromLatin1(HttpHead::reasonPhrase(*fault->status))
                                                  : fault->message);
         outgoing.reply = applyBodyFault(*fault, outgoing.reply);
+    } else if (m_workers && match.route && match.route->onWorkers && !m_workers->idleCaller()) {
+        if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
+            outgoing.reply = std::move(*refusal);
+        } else {
+            // The handler runs on a worker; the reply goes on from here, on this thread.
+            auto pending = std::make_shared<Outgoing>(std::move(outgoing));
+            m_workers->run<ServerReply>(
+                [handler = match.route->handler, request = pending->request] { return handler(request); },
+                this,
+                [this, pending, fault](ServerReply reply) {
+                    pending->reply = fault ? applyBodyFault(*fault, std::move(reply)) : std::move(reply);
+                    deliver(std::move(*pending), fault);
+                });
+            return;
+        }
     } else {
         outgoing.reply = m_router.dispatch(match, request);
         if (fault)
             outgoing.reply = applyBodyFault(*fault, outgoing.reply);
     }
+    deliver(std::move(outgoing), fault);
+}
 
+void DemoHttpServer::deliver(Outgoing outgoing, const std::optional<Fault> &fault)
+{
     if (fault) {
         outgoing.delayMs = fault->delayMs;
         if (fault->holds()) {

@@ -5,12 +5,15 @@
 #include "server/kit/HttpsServer.h"
 #include "server/kit/RequestLog.h"
 #include "server/kit/Router.h"
+#include "server/kit/ServerWorkers.h"
 
 #include <QHash>
 #include <QObject>
 #include <QSslConfiguration>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -49,6 +52,11 @@ public:
     void setLimits(const HttpsServer::Limits &limits) { m_https.setLimits(limits); }
     const HttpsServer &https() const { return m_https; }
 
+    // Routes marked to run on workers run on this many threads from now on (none: every handler
+    // runs on this thread, as it does before this is called).
+    void startWorkers(int threads);
+    ServerWorkers *workers() { return m_workers.get(); }
+
     FaultSet &faults() { return m_faults; }
     RequestLog &requestLog() { return m_requestLog; }
     // Clears the faults and sends every held reply now.
@@ -73,6 +81,8 @@ private:
     void handle(const HttpRequest &httpRequest, const HttpResponder &responder);
     static ServerRequest copyRequest(const HttpRequest &request);
     ServerReply applyBodyFault(const Fault &fault, ServerReply reply) const;
+    // Sends the reply, after its fault's delay or hold.
+    void deliver(Outgoing outgoing, const std::optional<Fault> &fault);
     void hold(const Fault &fault, Outgoing outgoing);
     void release(int faultId);
     void send(Outgoing outgoing);
@@ -86,6 +96,8 @@ private:
     QHash<int, HoldGroup> m_holds;
     qint64 m_sequence = 0;
     bool m_accessLog = true;
+    // Its threads end (their jobs with them) before the rest of this front goes.
+    std::unique_ptr<ServerWorkers> m_workers;
     // Last, so that it goes (with its connections) before what its requests use.
     HttpsServer m_https;
 };

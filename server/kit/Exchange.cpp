@@ -1,6 +1,6 @@
 #include "server/kit/Exchange.h"
 
-#include <QJsonDocument>
+#include "server/kit/JsonWriter.h"
 
 namespace {
 const QString platformPrefix = QStringLiteral("/brantholm/brantholmapi");
@@ -55,12 +55,12 @@ std::optional<qint64> ServerRequest::integerParameter(const QString &name) const
 
 ServerReply ServerReply::json(int status, const QJsonObject &object)
 {
-    return bytes(status, QJsonDocument(object).toJson(QJsonDocument::Compact), "application/json");
+    return bytes(status, JsonWriter::of(object), "application/json");
 }
 
 ServerReply ServerReply::json(int status, const QJsonArray &array)
 {
-    return bytes(status, QJsonDocument(array).toJson(QJsonDocument::Compact), "application/json");
+    return bytes(status, JsonWriter::of(array), "application/json");
 }
 
 ServerReply ServerReply::bytes(int status, QByteArray body, QByteArray contentType)
@@ -98,6 +98,15 @@ QJsonObject failure(const QString &message)
 ServerReply ok(const QJsonValue &result, const QString &message)
 {
     return ServerReply::json(200, success(result, message));
+}
+
+ServerReply ok(const std::function<void(JsonWriter &)> &writeResult)
+{
+    JsonWriter out;
+    out.beginObject().key(QLatin1StringView("result"));
+    writeResult(out);
+    out.key(QLatin1StringView("success")).boolean(true).endObject();
+    return ServerReply::bytes(200, out.take(), "application/json");
 }
 
 ServerReply failed(int status, const QString &message)

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+class JsonWriter;
+
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
 // One request as the demo server sees it, made from the HttpsServer's request (HttpRequest), with
@@ -73,6 +75,8 @@ QJsonObject success(const QJsonValue &result, const QString &message = QString()
 QJsonObject failure(const QString &message);
 
 ServerReply ok(const QJsonValue &result, const QString &message = QString());
+// The same envelope with its result written in turn by `writeResult`.
+ServerReply ok(const std::function<void(JsonWriter &)> &writeResult);
 ServerReply failed(int status, const QString &message);
 ServerReply unauthenticated();
 ServerReply notFound();

@@ -83,6 +83,13 @@ Router::Match Router::resolve(ServerRequest &request) const
 
 ServerReply Router::dispatch(const Match &match, ServerRequest &request) const
 {
+    if (std::optional<ServerReply> refusal = admit(match, request))
+        return std::move(*refusal);
+    return match.route->handler(request);
+}
+
+std::optional<ServerReply> Router::admit(const Match &match, ServerRequest &request) const
+{
     if (!match.route) {
         return match.wrongMethod ? Envelope::failed(405, QStringLiteral("Method not allowed"))
                                  : Envelope::notFound();
@@ -96,5 +103,5 @@ ServerReply Router::dispatch(const Match &match, ServerRequest &request) const
         request.userId = identity->userId;
         request.sessionId = identity->sessionId;
     }
-    return match.route->handler(request);
+    return std::nullopt;
 }

@@ -30,6 +30,9 @@ public:
         QString pattern;
         Access access = Access::signedIn;
         Handler handler;
+        // The handler only reads the tables (through the shared Database, which gives each thread a
+        // connection of its own) and locks whatever else it shares: it may run on a worker thread.
+        bool onWorkers = false;
     };
 
     // Who a bearer token belongs to; nothing for an unknown, expired or ended token.
@@ -58,6 +61,9 @@ public:
     Match resolve(ServerRequest &request) const;
     // Checks access and runs the handler.
     ServerReply dispatch(const Match &match, ServerRequest &request) const;
+    // The refusal when no route takes the request or it may not call it; nothing when the handler
+    // may run (the request then names its signed-in user).
+    std::optional<ServerReply> admit(const Match &match, ServerRequest &request) const;
 
     const QList<Route> &routes() const { return m_routes; }
 

@@ -43,6 +43,8 @@ public:
     // Calls whose reply is a record of its own, without the envelope; always validated.
     template <class T, class RouteType>
     static void urlResultForgotPassword(const RouteType &route, bool log, ServiceCompletion<T> completion);
+    // The check-in: the reply is the record itself, else a FailureResponse; a reply without a body
+    // is a failure. Always validated.
     template <class T, class RouteType>
     static void SessionAttendence(const RouteType &route, bool log, ServiceCompletion<T> completion);
     // The envelope mapping without a status (the API layer's `result`; named apart from the kit's
@@ -327,7 +329,23 @@ void Service::urlResultForgotPassword(const RouteType &route, bool log, ServiceC
 template <class T, class RouteType>
 void Service::SessionAttendence(const RouteType &route, bool log, ServiceCompletion<T> completion)
 {
-    urlResultForgotPassword<T>(route, log, std::move(completion));
+    // Always validated: the bearer token, the token refresh with its retry, and a status outside 2xx
+    // as an error with its response.
+    Zv().dataTask(
+        route, log, true,
+        [log, completion = std::move(completion)](const Delivery &delivery) {
+            if (!completion)
+                return;
+            // A reply without an error and without a body is a failure: the check-in ends in an
+            // outcome the learner can retry, never in an endless wait.
+            if (!delivery.error && (!delivery.data || delivery.data->isEmpty())) {
+                completion(Result<T, ServiceError>::failure(ServiceError::serverError(AnyError(), QString())),
+                           ReplyStep::statusOf(delivery));
+                return;
+            }
+            ReplyStep::answerWithoutEnvelope<T>(delivery, log, completion);
+        },
+        RequestRunner::Reading::bytes);
 }
 
 template <class T, class RouteType>

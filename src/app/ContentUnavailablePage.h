@@ -90,7 +90,7 @@ public:
     // Every text key a page's message or link can be, over all kinds.
     static QStringList textKeys();
 
-    static QString disableSplashKey() { return QStringLiteral("disableSplash"); }
+    static QString disableSplashKey() { return StoredKeys::disableSplash(); }
     static QString disableCourseListReloadKey() { return StoredKeys::disableCourseListReload(); }
 
     explicit ContentUnavailablePage(QObject *parent = nullptr);

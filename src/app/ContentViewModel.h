@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredKeys.h"
+
 #include "ui/Alerts.h"
 
 #include <QObject>
@@ -76,7 +78,7 @@ public:
 
     // How long the splash stays.
     static constexpr int splashMilliseconds = 2000;
-    static QString disableSplashKey() { return QStringLiteral("disableSplash"); }
+    static QString disableSplashKey() { return StoredKeys::disableSplash(); }
 
     explicit ContentViewModel(QObject *parent = nullptr);
     ~ContentViewModel() override;

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/SettingsStore.h"
 #include "base/ZvUserDefault.h"
+#include "filter/FilterKeys.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
 #include "ui/ImageLoader.h"
@@ -23,41 +24,43 @@ bool MainViewModel::needsTokenRefresh(const std::optional<QDateTime> &lastRefres
 
 QStringList MainViewModel::browseFilterKeys()
 {
-    return {QStringLiteral("selectedCourselevel"),
-            QStringLiteral("selectedCourseTags"),
-            QStringLiteral("selectedCourseCategory"),
-            QStringLiteral("selectedSnippetFilterUser"),
-            QStringLiteral("selectedSnippetTags"),
-            QStringLiteral("selectedEventIsMadatory"),
-            QStringLiteral("selectedEventType"),
-            QStringLiteral("selectedEventTags"),
-            QStringLiteral("selectedILTCourseCategory"),
-            QStringLiteral("selectedILTCourseTags"),
-            QStringLiteral("selectedILTCourselevel"),
-            QStringLiteral("selectedLPlevel"),
-            QStringLiteral("selectedLPTags"),
-            QStringLiteral("selectedLPCategory"),
-            QStringLiteral("selectedBookTags"),
-            QStringLiteral("selectedBookCategory"),
-            QStringLiteral("selectedBooklevel")};
+    using K = FilterKeys;
+    return {K::selectedCourselevel(),
+            K::selectedCourseTags(),
+            K::selectedCourseCategory(),
+            K::selectedSnippetFilterUser(),
+            K::selectedSnippetTags(),
+            K::selectedEventIsMadatory(),
+            K::selectedEventType(),
+            K::selectedEventTags(),
+            K::selectedILTCourseCategory(),
+            K::selectedILTCourseTags(),
+            K::selectedILTCourselevel(),
+            K::selectedLPlevel(),
+            K::selectedLPTags(),
+            K::selectedLPCategory(),
+            K::selectedBookTags(),
+            K::selectedBookCategory(),
+            K::selectedBooklevel()};
 }
 
 QStringList MainViewModel::topicLandingFilterKeys()
 {
-    return {QStringLiteral("selectedCourselevelForTopicsLanding"),
-            QStringLiteral("selectedCourseCategoryForTopicsLanding"),
-            QStringLiteral("selectedTopicsLandingSnippetFilterUser"),
-            QStringLiteral("selectedTopicsLandingEventIsMadatory"),
-            QStringLiteral("selectedTopicsLandingEventType"),
-            QStringLiteral("selectedBooksCategoryForTopicsLanding"),
-            QStringLiteral("selectedBookslevelForTopicsLanding"),
-            QStringLiteral("selectedLearningPathlevelForTopicsLanding"),
-            QStringLiteral("selectedLearningPathCategoryForTopicsLanding")};
+    using K = FilterKeys;
+    return {K::selectedCourselevelForTopicsLanding(),
+            K::selectedCourseCategoryForTopicsLanding(),
+            K::selectedTopicsLandingSnippetFilterUser(),
+            K::selectedTopicsLandingEventIsMadatory(),
+            K::selectedTopicsLandingEventType(),
+            K::selectedBooksCategoryForTopicsLanding(),
+            K::selectedBookslevelForTopicsLanding(),
+            K::selectedLearningPathlevelForTopicsLanding(),
+            K::selectedLearningPathCategoryForTopicsLanding()};
 }
 
 QStringList MainViewModel::todoFilterKeys()
 {
-    return {QStringLiteral("selectedAssigne"), QStringLiteral("selectedPriority")};
+    return {FilterKeys::selectedAssigne(), FilterKeys::selectedPriority()};
 }
 
 MainViewModel::MainViewModel(QObject *parent)

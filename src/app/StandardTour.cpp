@@ -25,6 +25,9 @@ const TourRegistry &standardTour()
         addHostChecksTourSteps(built);
         addCourseTourSteps(built);
         addViewersTourSteps(built);
+        addFilterTourSteps(built);
+        addFeedbackTourSteps(built);
+        addAssignmentTourSteps(built);
         addBookTourSteps(built);
         return built;
     }();

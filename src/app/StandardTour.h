@@ -54,6 +54,12 @@ void addViewersTourSteps(TourRegistry &registry);
 // The content item page (every kind, and locked), the picture, audio and link materials, the slides
 // and SCORM cards and pages.
 void addContentTourSteps(TourRegistry &registry);
+// The filter sheets' checklist, tag chips and text field.
+void addFilterTourSteps(TourRegistry &registry);
+// The session check-in with each of its pages, and the discussion screens.
+void addFeedbackTourSteps(TourRegistry &registry);
+// The course player's assignment page: its header, banners, submission cards and attachment rows.
+void addAssignmentTourSteps(TourRegistry &registry);
 // The book screen: the about page, a unit cover, an item of every material kind, the units sheet,
 // the state pages and the video card.
 void addBookTourSteps(TourRegistry &registry);

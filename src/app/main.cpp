@@ -7,11 +7,13 @@
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
 #include "assessment/TestPages.h"
+#include "assignment/AssignmentPages.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "book/BookPages.h"
 #include "base/SecureStore.h"
 #include "course/CoursePages.h"
+#include "feedback/FeedbackPages.h"
 #include "kit/RequestRunner.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
@@ -162,6 +164,9 @@ int main(int argc, char *argv[])
     CoursePages::registerEntry(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
+    FeedbackPages::registerAttendance(ScreenRegistry::shared());
+    FeedbackPages::registerDiscussions(ScreenRegistry::shared());
+    AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
     BookPages::registerBookScreen(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch

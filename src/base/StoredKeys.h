@@ -12,6 +12,8 @@ struct StoredKeys {
     static QString currentLanguage() { return QStringLiteral("currentLanguage"); }
     // Set while the course list must not reload on its own.
     static QString disableCourseListReload() { return QStringLiteral("disableCourseListReload"); }
+    // Set by a screen that rebuilds the root: the fresh root skips its splash once and clears it.
+    static QString disableSplash() { return QStringLiteral("disableSplash"); }
     // When the session was last signed in or refreshed; the 14-day check reads it.
     static QString lastRefreshDate() { return QStringLiteral("lastRefreshDate"); }
     // The signed-in learner's web site, whose links the app opens itself.

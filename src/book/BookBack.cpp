@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString disableSplashKey = QStringLiteral("disableSplash");
-
 void storeTrue(const QString &key, SettingsStore *store)
 {
     ZvUserDefault<bool>(false, key, store).setWrappedValue(true);
@@ -31,7 +29,7 @@ BookBack::Outcome BookBack::goBack(AppState &state, SettingsStore *store)
         Console::print(lcBook, QStringLiteral("no root to rebuild; the book only closes"));
         return Outcome::noRoot;
     }
-    storeTrue(disableSplashKey, store);
+    storeTrue(StoredKeys::disableSplash(), store);
     state.setCourse(std::nullopt);
     state.setFromPush(std::nullopt);
     state.setFromCopyLink(false);

@@ -5,9 +5,11 @@
 #include "auth/ForcedSignOut.h"
 #include "base/LocalizationManager.h"
 #include "base/ZvUserDefault.h"
+#include "browse/BrowseCourseCategory.h"
 #include "course/CourseQuery.h"
 #include "kit/Console.h"
 #include "kit/HTTPError.h"
+#include "shell/BrowseLists.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -159,26 +161,22 @@ void CoursesViewModel::setFromMainView(bool fromMainView)
 
 QStringList CoursesViewModel::passSelectedTags() const
 {
-    const ZvOptionalUserDefault<QStringList> stored(selectedTagsKey(), m_store);
     Console::print(lcCourse, QStringLiteral("selected tags courses ===") +
                                  describe(ZvStoredValueDetail::storeOf(m_store).value(selectedTagsKey())));
-    return stored.wrappedValue().value_or(QStringList());
+    return FilterSelections::texts(selectedTagsKey(), m_store);
 }
 
 QList<qint64> CoursesViewModel::passSelectedCategory() const
 {
-    const ZvOptionalUserDefault<QList<qint64>> stored(selectedCategoryKey(), m_store);
     Console::print(lcCourse,
                    QStringLiteral("selected tags category ===") +
                        describe(ZvStoredValueDetail::storeOf(m_store).value(selectedCategoryKey())));
-    return stored.wrappedValue().value_or(QList<qint64>());
+    return FilterSelections::ids(selectedCategoryKey(), m_store);
 }
 
 QList<qint64> CoursesViewModel::passSelectedLevel() const
 {
-    return ZvOptionalUserDefault<QList<qint64>>(selectedLevelKey(), m_store)
-        .wrappedValue()
-        .value_or(QList<qint64>());
+    return FilterSelections::ids(selectedLevelKey(), m_store);
 }
 
 QList<URLQueryItem> CoursesViewModel::filterQueryItems(int page) const
@@ -359,6 +357,30 @@ void CoursesViewModel::cancelAllCourseSearch()
 {
     setSearchText(QString());
     searchAllCourses();
+}
+
+void CoursesViewModel::joinBrowseList()
+{
+    QPointer<CoursesViewModel> self(this);
+    BrowseLists::shared().join(rawName(BrowseCourseCategory::courses), this,
+                               BrowseListMember{[self] { return self ? self->noOfCourseFilter() : 0; },
+                                                [self](int count) {
+                                                    if (self)
+                                                        self->setNoOfCourseFilter(count);
+                                                },
+                                                [self] { return self ? self->searchText() : QString(); },
+                                                [self](const QString &text) {
+                                                    if (self)
+                                                        self->setSearchText(text);
+                                                },
+                                                [self] {
+                                                    if (self)
+                                                        self->searchAllCourses();
+                                                },
+                                                [self] {
+                                                    if (self)
+                                                        self->cancelAllCourseSearch();
+                                                }});
 }
 
 void CoursesViewModel::fetchMore(int state, const QString &trace)

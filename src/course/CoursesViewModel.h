@@ -4,6 +4,7 @@
 #include "course/Course.h"
 #include "filter/BrowseFilterTagsData.h"
 #include "filter/Category.h"
+#include "filter/FilterKeys.h"
 #include "kit/Result.h"
 #include "kit/URLConvertible.h"
 #include "kit/URLRequest.h"
@@ -61,9 +62,9 @@ public:
     using CoursesViewState = ViewState<QList<Course>>;
 
     // The stored filter choices of the course filter sheet.
-    static QString selectedTagsKey() { return QStringLiteral("selectedCourseTags"); }
-    static QString selectedCategoryKey() { return QStringLiteral("selectedCourseCategory"); }
-    static QString selectedLevelKey() { return QStringLiteral("selectedCourselevel"); }
+    static QString selectedTagsKey() { return FilterKeys::selectedCourseTags(); }
+    static QString selectedCategoryKey() { return FilterKeys::selectedCourseCategory(); }
+    static QString selectedLevelKey() { return FilterKeys::selectedCourselevel(); }
     static constexpr qint64 pageSize = 16;
 
     // Sends nothing until a screen asks. A store given here replaces the process-wide one (tests).
@@ -126,6 +127,8 @@ public:
     Q_INVOKABLE void searchMyCourses();
     Q_INVOKABLE void cancelMyCourseSearch();
     Q_INVOKABLE void cancelAllCourseSearch();
+    // Joins the Browse lists as the courses list: its filter count, search text, search and cancel.
+    void joinBrowseList();
     // The next page, when the list has one and none is on its way.
     Q_INVOKABLE void fetchMoreCourses();
     Q_INVOKABLE void fetchMoreFilterCourses();

@@ -164,6 +164,13 @@ bool ContainerViewModel::isSecondaryCompleted() const
     return m_secondary && CourseDrippingHandler::isSecondaryCompleted(*m_secondary);
 }
 
+double ContainerViewModel::primaryIdNumber() const
+{
+    return m_mainIndex >= 0 && m_mainIndex < m_datasource.size()
+               ? double(m_datasource.at(m_mainIndex).first.id)
+               : 0;
+}
+
 int ContainerViewModel::pageKind() const
 {
     if (!m_secondary)

@@ -87,6 +87,8 @@ class ContainerViewModel : public QObject {
     Q_PROPERTY(TimeTrackerManager *timeTrackerManager READ timeTrackerManager WRITE setTimeTrackerManager
                    NOTIFY timeTrackerManagerChanged)
     Q_PROPERTY(double courseId READ courseIdNumber CONSTANT)
+    // The id of the current item's unit; 0 before a unit is loaded.
+    Q_PROPERTY(double primaryId READ primaryIdNumber NOTIFY mainIndexChanged)
     Q_PROPERTY(QString courseName READ courseName CONSTANT)
 
 public:
@@ -118,6 +120,7 @@ public:
     double secondaryIdNumber() const { return double(secondaryId()); }
     double timeRemaningNumber() const { return double(timeRemaning()); }
     double courseIdNumber() const { return double(courseId()); }
+    double primaryIdNumber() const;
     QVariant secondaryValue() const;
     bool hasOpenItem() const { return m_leastOpen.has_value(); }
     QString secondaryName() const;

@@ -19,6 +19,7 @@
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <array>
 
@@ -187,6 +188,26 @@ bool LinkLanding::sameWebHost(const QString &a, const QString &b)
            first->port(defaultPort(*first)) == second->port(defaultPort(*second));
 }
 
+bool LinkLanding::isOwnAttendanceLink(const QString &base)
+{
+    const QString webSite = ZvUserDefault<QString>(QString(), StoredKeys::baseUrl()).wrappedValue();
+    if (webSite.isEmpty())
+        return false;
+    const QUrl link(base, QUrl::StrictMode);
+    return link.isValid() && link.scheme() == QLatin1String("https") && sameWebHost(base, webSite);
+}
+
+qint64 LinkLanding::attendanceId(const QString &query)
+{
+    const QString text = QUrlQuery(query).queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
+    for (const QChar digit : text)
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            return 0;
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    return ok ? id : 0;
+}
+
 bool LinkLanding::isForeignCopyLinkHost(const QString &copyLinkHost)
 {
     if (copyLinkHost.isEmpty())
@@ -238,8 +259,16 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
         destination.arguments = {
             {QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(id))}};
     } else if (type == QLatin1String("attendance")) {
+        // Opening this link records attendance: only a link over https from the learner's own web site
+        // opens the check-in, which reads its session from the query's "id" alone.
+        if (!isOwnAttendanceLink(base)) {
+            Console::print(lcShell, QStringLiteral("session-attendance link refused: not from the learner's "
+                                                   "own web site over https"));
+            return std::nullopt;
+        }
+        destination.id = attendanceId(query);
         destination.kind = ScreenKind::attendanceMain;
-        destination.arguments = {{QStringLiteral("sectionId"), id}};
+        destination.arguments = {{QStringLiteral("sectionId"), destination.id}};
     } else {
         destination.kind = ScreenKind::announcementsDatailsMain;
         destination.arguments = {{QStringLiteral("id"), id}};

@@ -67,6 +67,14 @@ public:
     // copy-link host names none.
     static bool isForeignCopyLinkHost(const QString &copyLinkHost);
 
+    // Whether a session-attendance link may check the learner in: its base (scheme, host and port) is
+    // https and names the learner's stored web site ("BaseUrl"), compared as sameWebHost() does. False
+    // without a stored web site.
+    static bool isOwnAttendanceLink(const QString &base);
+    // The session id of an attendance link: the query's "id" item, read with QUrlQuery; 0 when there is
+    // none or it is not a number of the digits 0 to 9.
+    static qint64 attendanceId(const QString &query);
+
     // What the landing shows for a link.
     struct Destination {
         ScreenKind kind = ScreenKind::linkLanding;

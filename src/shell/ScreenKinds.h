@@ -70,6 +70,8 @@ enum class ScreenKind {
     // sign-in.
     downloadAlert,
     linkedInLogin,
+    // The discussion list, which only the tour and tests open.
+    discussionList,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -186,6 +186,22 @@ QHash<QString, Art> makeBook()
                 {{24, 24},
                  {stroke("M 5 21 L 5 3", "neutralsBase1", 2),
                   stroke("M 5 4 L 18 4 L 15 8.5 L 18 13 L 5 13", "neutralsBase1", 2)}});
+    // The filter checklist's boxes and its sections' arrows.
+    book.insert(QStringLiteral("CheckMarked"),
+                {{24, 24},
+                 {fill("M 5 3 L 19 3 A 2 2 0 0 1 21 5 L 21 19 A 2 2 0 0 1 19 21 L 5 21 A 2 2 0 0 1 3 19 "
+                       "L 3 5 A 2 2 0 0 1 5 3 Z",
+                       "primary"),
+                  stroke("M 7 12.5 L 10.5 16 L 17 8.5", "neutralsBase0", 2.2)}});
+    book.insert(QStringLiteral("UnCheck"),
+                {{24, 24},
+                 {stroke("M 5 3.75 L 19 3.75 A 1.25 1.25 0 0 1 20.25 5 L 20.25 19 A 1.25 1.25 0 0 1 19 20.25 "
+                         "L 5 20.25 A 1.25 1.25 0 0 1 3.75 19 L 3.75 5 A 1.25 1.25 0 0 1 5 3.75 Z",
+                         "neutrals500", 1.5)}});
+    book.insert(QStringLiteral("hideArrow"),
+                {{24, 24}, {stroke("M 6 15 L 12 9 L 18 15", "neutralsBase1", 2)}});
+    book.insert(QStringLiteral("showArrow"),
+                {{24, 24}, {stroke("M 6 9 L 12 15 L 18 9", "neutralsBase1", 2)}});
     book.insert(QStringLiteral("checklistTodo"),
                 {{24, 24},
                  {stroke("M 3 6 L 5 8 L 8.5 4.5 M 3 15 L 5 17 L 8.5 13.5", "neutralsBase1", 2),
@@ -371,8 +387,51 @@ QHash<QString, Art> makeBook()
                 {{25, 30},
                  {stroke("M 12.5 3 L 12.5 20 M 5.5 13 L 12.5 20 L 19.5 13", "neutralsBase1", 2.4),
                   stroke("M 3 26 L 22 26", "neutralsBase1", 2.4)}});
+    // The session check-in's pages and the discussion cards' avatar.
+    book.insert(QStringLiteral("successTick"), {{100, 100},
+                                                {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "success"),
+                                                 stroke("M 29 51 L 44 66 L 72 37", "neutralsBase0", 8)}});
+    book.insert(QStringLiteral("accessDenied"),
+                {{100, 100},
+                 {fill("M 50 4 A 46 46 0 1 1 49.99 4 Z", "error"),
+                  stroke("M 34 34 L 66 66 M 66 34 L 34 66", "neutralsBase0", 8)}});
+    book.insert(QStringLiteral("eventCalender"),
+                {{20, 20},
+                 {stroke("M 2.5 4 L 17.5 4 L 17.5 17.5 L 2.5 17.5 Z", "neutrals700", 1.5),
+                  stroke("M 2.5 8 L 17.5 8", "neutrals700", 1.5),
+                  stroke("M 6.5 2 L 6.5 5.5 M 13.5 2 L 13.5 5.5", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("eventClockGray"),
+                {{20, 20},
+                 {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),
+                  stroke("M 10 5.5 L 10 10 L 13.5 12", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("user"),
+                {{40, 40},
+                 {fill("M 20 0 A 20 20 0 1 1 19.99 0 Z", "neutrals100"),
+                  fill("M 20 8 A 7 7 0 1 1 19.99 8 Z", "neutrals500"),
+                  fill("M 7 34 C 9 25 31 25 33 34 C 29 38 11 38 7 34 Z", "neutrals500")}});
+    // The assignment page: the attachment rows' eye, the banner's and reviewer's books, the pending
+    // and saved status marks (drawn as templates).
+    book.insert(QStringLiteral("eyeClear"),
+                {{24, 24},
+                 {stroke("M 2 12 Q 12 3 22 12 Q 12 21 2 12 Z", "neutrals700", 1.6),
+                  fill("M 12 9 A 3 3 0 1 1 11.99 9 Z", "neutrals700")}});
+    book.insert(
+        QStringLiteral("assignmentBook"),
+        {{24, 24},
+         {stroke("M 4 4 L 10 4 Q 12 4 12 6 L 12 20 Q 12 18.5 10 18.5 L 4 18.5 Z", "neutralsBase1", 1.6),
+          stroke("M 20 4 L 14 4 Q 12 4 12 6 L 12 20 Q 12 18.5 14 18.5 L 20 18.5 Z", "neutralsBase1", 1.6)}});
+    book.insert(
+        QStringLiteral("greenBook"),
+        {{14, 14},
+         {stroke("M 2 2.5 L 6 2.5 Q 7 2.5 7 3.5 L 7 12 Q 7 11 6 11 L 2 11 Z", "priorityLow", 1.2),
+          stroke("M 12 2.5 L 8 2.5 Q 7 2.5 7 3.5 L 7 12 Q 7 11 8 11 L 12 11 Z", "priorityLow", 1.2)}});
+    book.insert(QStringLiteral("time"), {{16, 16},
+                                         {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "priorityMedium", 1.4),
+                                          stroke("M 8 4.5 L 8 8 L 10.5 9.5", "priorityMedium", 1.4)}});
+    book.insert(QStringLiteral("savedImage"),
+                {{16, 16}, {stroke("M 3 2 L 13 2 L 13 14 L 8 10.5 L 3 14 Z", "priorityHigh", 1.4)}});
     // The book reader: the contents button, the step arrows, the unit cover's contents mark, the
-    // summary's category and level marks, the sheet's open and close arrows and the cover stand-in.
+    // summary's category and level marks and the cover stand-in.
     book.insert(QStringLiteral("bookList"),
                 {{18, 10},
                  {fill("M 0 0 L 18 0 L 18 2 L 0 2 Z M 0 4 L 18 4 L 18 6 L 0 6 Z M 0 8 L 18 8 L 18 10 L 0 10 Z",
@@ -393,10 +452,6 @@ QHash<QString, Art> makeBook()
                 {{16, 16},
                  {stroke("M 1 4 L 15 4 M 1 12 L 15 12", "neutrals800", 1.4),
                   fill("M 5 4 A 2 2 0 1 1 4.99 4 Z M 11 12 A 2 2 0 1 1 10.99 12 Z", "neutrals800")}});
-    book.insert(QStringLiteral("showArrow"),
-                {{24, 24}, {stroke("M 6 9 L 12 15 L 18 9", "neutralsBase1", 2)}});
-    book.insert(QStringLiteral("hideArrow"),
-                {{24, 24}, {stroke("M 6 15 L 12 9 L 18 15", "neutralsBase1", 2)}});
     book.insert(QStringLiteral("LpCourseImage"),
                 {{300, 150},
                  {fill("M 0 0 L 300 0 L 300 150 L 0 150 Z", "primary100"),

@@ -240,3 +240,28 @@ int Date::month(const QDateTime &date)
 {
     return date.toLocalTime().date().month();
 }
+
+QString Date::ordinalDay(int day, const QLocale &locale)
+{
+    if (locale.language() != QLocale::English)
+        return locale.toString(day);
+    // 11, 12 and 13 take "th" like the other teens.
+    const int lastTwo = day % 100;
+    const char *suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        switch (day % 10) {
+        case 1:
+            suffix = "st";
+            break;
+        case 2:
+            suffix = "nd";
+            break;
+        case 3:
+            suffix = "rd";
+            break;
+        default:
+            break;
+        }
+    }
+    return QString::number(day) + QLatin1String(suffix);
+}

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -45,4 +46,9 @@ struct Date {
     static QDateTime tomorrow();
     // 1 to 12, in local time.
     static int month(const QDateTime &date);
+
+    // The day of the month as the event and session pages write it: in English with its ordinal
+    // suffix ("1st", "2nd", "3rd", "11th", "22nd"), in the other languages the plain number, as they
+    // write a day without one.
+    static QString ordinalDay(int day, const QLocale &locale);
 };

@@ -343,6 +343,31 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("instagramNotAvailable"),
         //% "Sharing to other apps isn't available on this computer."
         QT_TRID_NOOP("shareSheetNotAvailable"),
+        // The filter sheets' checklist headings (chosen by the list the sheet filters) and tag chips
+        //% "Course category"
+        QT_TRID_NOOP("courseCategory"),
+        //% "Course level"
+        QT_TRID_NOOP("courseLevel"),
+        //% "Learning path category"
+        QT_TRID_NOOP("learningPathCategory"),
+        //% "Learning path level"
+        QT_TRID_NOOP("learningPathLevel"),
+        //% "Book category"
+        QT_TRID_NOOP("bookCategory"),
+        //% "Book level"
+        QT_TRID_NOOP("bookLevel"),
+        //% "View more"
+        QT_TRID_NOOP("viewMore"),
+        //% "View less"
+        QT_TRID_NOOP("viewLess"),
+        //% "Search user"
+        QT_TRID_NOOP("searchUser"),
+        //% "Beginner"
+        QT_TRID_NOOP("galleryBeginner"),
+        //% "Intermediate"
+        QT_TRID_NOOP("galleryIntermediate"),
+        //% "Advanced"
+        QT_TRID_NOOP("galleryAdvanced"),
     };
     return keys;
 }

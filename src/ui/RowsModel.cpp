@@ -37,3 +37,9 @@ void RowsModel::replaceRows(const std::function<void()> &replace)
     if (size() != before)
         emit countChanged();
 }
+
+void RowsModel::rowChanged(qsizetype row)
+{
+    const QModelIndex at = index(int(row));
+    emit dataChanged(at, at);
+}

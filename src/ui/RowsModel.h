@@ -40,6 +40,8 @@ protected:
     virtual QVariant value(qsizetype /*row*/, int /*role*/) const { return QVariant(); }
     // Replaces the rows through `replace`, as one reset.
     void replaceRows(const std::function<void()> &replace);
+    // Row `row` changed in place: its delegate stays (and keeps the keyboard focus).
+    void rowChanged(qsizetype row);
 
 private:
     QList<QByteArray> m_roleNames;
@@ -60,6 +62,20 @@ public:
     void setRows(const QList<Row> &rows)
     {
         replaceRows([&] { m_rows = rows; });
+    }
+    // As setRows, but a list of the same length changes row by row, so that the delegates stay.
+    void updateRows(const QList<Row> &rows)
+    {
+        if (rows.size() != m_rows.size()) {
+            setRows(rows);
+            return;
+        }
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows.at(i) == m_rows.at(i))
+                continue;
+            m_rows[i] = rows.at(i);
+            rowChanged(i);
+        }
     }
 
 protected:

@@ -487,7 +487,7 @@ private slots:
         QCOMPARE(int(result), outcome);
         QCOMPARE(rebuilder.rebuilds, result == BookBack::Outcome::rebuilt ? 1 : 0);
         QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
-        QCOMPARE(ZvUserDefault<bool>(false, QStringLiteral("disableSplash")).wrappedValue(), splashSkipped);
+        QCOMPARE(ZvUserDefault<bool>(false, StoredKeys::disableSplash()).wrappedValue(), splashSkipped);
         // The entry path is left only by a rebuild.
         QCOMPARE(state.fromCopyLink(), fromCopyLink && result != BookBack::Outcome::rebuilt);
     }

@@ -170,7 +170,7 @@ private slots:
         QTest::newRow("completed, another learner") << "lucia"
                                                     << "completed" << QList<qint64>{101};
         QTest::newRow("ongoing, another learner") << "lucia"
-                                                  << "ongoing" << QList<qint64>{};
+                                                  << "ongoing" << QList<qint64>{4701};
         QTest::newRow("another team's course") << "ravi"
                                                << "yetToStart" << QList<qint64>{106};
     }

@@ -1,0 +1,204 @@
+// The course player's assignment page for an assignment of 30 submissions with notes of 5 KB, every
+// card open: the time from the page becoming current to its first frame and until every description
+// and note has reported its height, beside the floor, the same assignment without submissions. Each
+// form runs in a fresh process (the web engine starts once per process), offscreen, in alternating
+// rounds.
+//
+//   bench_assignment_page [--rounds N]        N rounds of both forms (default 3, at most 20)
+//   bench_assignment_page --submissions S     one run with S submissions (used by the rounds):
+//                                             prints "first-frame-ms heights-ms"
+
+#include "BenchFigures.h"
+
+#include "assignment/AssignmentSamples.h"
+#include "assignment/AssignmentViewModel.h"
+#include "base/SettingsStore.h"
+#include "media/WebEngineStart.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+constexpr int submissionCount = 30;
+constexpr int noteBytes = 5 * 1024;
+
+Secondary assignmentWith(int submissions)
+{
+    Secondary item = AssignmentSamples::item(AssignmentSamples::Kind::noSubmission);
+    QString note;
+    while (note.size() < noteBytes)
+        note +=
+            QStringLiteral("<p>I listed every step of the call: the greeting, the question that found the "
+                           "real problem, the promise I made and the follow-up.</p>");
+    const MenteeStatus statuses[] = {MenteeStatus::completed, MenteeStatus::resubmit, MenteeStatus::pending,
+                                     MenteeStatus::saved};
+    for (int i = 0; i < submissions; ++i) {
+        MenteeAssignments submission = AssignmentSamples::submission(statuses[i % 4]);
+        submission.note = note;
+        item.assignment->menteeAssignments.append(submission);
+    }
+    return item;
+}
+
+// The fragment views still waiting for their height.
+int measuring(QQuickItem *under)
+{
+    int count = 0;
+    if (!under)
+        return 0;
+    const QString name = under->objectName();
+    if ((name == QLatin1String("note") || name == QLatin1String("description")) &&
+        under->property("measuring").toBool())
+        ++count;
+    for (QQuickItem *child : under->childItems())
+        count += measuring(child);
+    return count;
+}
+
+int notes(QQuickItem *under)
+{
+    if (!under)
+        return 0;
+    int count = under->objectName() == QLatin1String("note") ? 1 : 0;
+    for (QQuickItem *child : under->childItems())
+        count += notes(child);
+    return count;
+}
+
+int runOnce(int submissions, int argc, char **argv)
+{
+    WebEngineStart::beforeApplication();
+    QGuiApplication app(argc, argv);
+    QTemporaryDir settings;
+    SettingsStore::standard().setFolder(settings.path());
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    AssignmentViewModel flags(1, 1);
+    const Secondary item = assignmentWith(submissions);
+
+    QElapsedTimer timer;
+    timer.start();
+    QQuickView view(&engine, nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(390, 844);
+    view.setInitialProperties(
+        {{QStringLiteral("secondary"), QVariant::fromValue(item)},
+         {QStringLiteral("assignmentViewModel"), QVariant::fromValue<QObject *>(&flags)},
+         {QStringLiteral("openCards"), true}});
+    view.setSource(QUrl(QStringLiteral("qrc:/Velmora/TestView.qml")));
+    QQuickItem *page = view.rootObject();
+    if (!page) {
+        for (const QQmlError &error : view.errors())
+            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+        return 1;
+    }
+    double firstFrameMs = -1;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        if (firstFrameMs < 0)
+            firstFrameMs = timer.nsecsElapsed() / 1e6;
+    });
+    view.show();
+
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (firstFrameMs >= 0 && notes(page) == submissions && measuring(page) == 0)
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(150000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double heightsMs = timer.nsecsElapsed() / 1e6;
+    if (firstFrameMs < 0 || notes(page) != submissions || measuring(page) > 0) {
+        std::fprintf(stderr, "%d of %d notes shown, %d views without a height\n", notes(page), submissions,
+                     measuring(page));
+        return 1;
+    }
+    std::printf("%.1f %.1f\n", firstFrameMs, heightsMs);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct Figures {
+    std::vector<double> firstFrame;
+    std::vector<double> heights;
+};
+
+bool runChild(const QString &program, int submissions, Figures *figures)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {QStringLiteral("--submissions"), QString::number(submissions)});
+    if (!child.waitForFinished(200000) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 2)
+        return false;
+    figures->firstFrame.push_back(fields[0].toDouble());
+    figures->heights.push_back(fields[1].toDouble());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int submissions = -1;
+    int rounds = 3;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--submissions"))
+            submissions = std::clamp(std::atoi(argv[++i]), 0, 200);
+        else if (!std::strcmp(argv[i], "--rounds"))
+            rounds = std::clamp(std::atoi(argv[++i]), 1, 20);
+    }
+    if (submissions >= 0)
+        return runOnce(submissions, argc, argv);
+
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    Figures page;
+    Figures floor;
+    std::vector<double> frameRatios;
+    std::vector<double> heightRatios;
+    for (int round = 0; round < rounds; ++round) {
+        if (!runChild(program, submissionCount, &page) || !runChild(program, 0, &floor)) {
+            std::fprintf(stderr, "bench_assignment_page: a run failed\n");
+            return 2;
+        }
+        frameRatios.push_back(page.firstFrame.back() / std::max(0.001, floor.firstFrame.back()));
+        heightRatios.push_back(page.heights.back() / std::max(0.001, floor.heights.back()));
+    }
+    const auto [frameMin, frameMax] = std::minmax_element(frameRatios.begin(), frameRatios.end());
+    const auto [heightMin, heightMax] = std::minmax_element(heightRatios.begin(), heightRatios.end());
+    std::printf(
+        "\nThe assignment page with %d submissions (5 KB notes, every card open) against none, offscreen, "
+        "%d interleaved rounds\n",
+        submissionCount, rounds);
+    std::printf("%-22s %12s %12s %8s %8s %8s\n", "", "page ms", "floor ms", "min", "median", "max");
+    std::printf("%-22s %12.1f %12.1f %8.2f %8.2f %8.2f\n", "first frame", bench::median(page.firstFrame),
+                bench::median(floor.firstFrame), *frameMin, bench::median(frameRatios), *frameMax);
+    std::printf("%-22s %12.1f %12.1f %8.2f %8.2f %8.2f\n", "every height", bench::median(page.heights),
+                bench::median(floor.heights), *heightMin, bench::median(heightRatios), *heightMax);
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/app/Area.h"
+#include "server/kit/Exchange.h"
+
+class Database;
+
+// Course feedback and session attendance. A check-in (POST mentee/attend-session) names a session by
+// its course-item id: a session of a course the learner is enrolled in that is running now records the
+// attendance, once however often it is sent; one of another course, or one already over, is refused
+// with the session; an unknown id is invalid. Session times are written relative to the moment the
+// database is built, so one session is always running; dates and times are in UTC.
+class FeedbackArea : public Area {
+public:
+    explicit FeedbackArea(Database &database) : m_database(database) {}
+
+    QString name() const override { return QStringLiteral("feedback"); }
+    QStringList schema() const override;
+    bool seed(Database &database, const QJsonObject &seed, QString *error) override;
+    void addRoutes(Router &router) override;
+
+private:
+    ServerReply attend(const ServerRequest &request);
+
+    Database &m_database;
+};

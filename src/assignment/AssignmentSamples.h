@@ -1,0 +1,17 @@
+#pragma once
+
+#include "course/Secondary.h"
+
+// Assignment items for the tour and the screens' tests: an assignment without submissions (a short or
+// a long description), one with a submission of each status, and one with three submissions, two of
+// them saved.
+namespace AssignmentSamples {
+
+enum class Kind { noSubmission, longDescription, completed, resubmit, pending, saved, mixed };
+
+Secondary item(Kind kind);
+MenteeAssignments submission(MenteeStatus status);
+MaterialsArray attachment(const QString &name, const QString &address,
+                          const QString &description = QString());
+
+} // namespace AssignmentSamples

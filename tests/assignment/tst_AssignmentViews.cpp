@@ -1,0 +1,242 @@
+// The assignment page and its parts rendered offscreen with the real screens: the title, banner and
+// numbered cards of each kind of item, the header's collapse and its due date, a card that opens
+// alone, a long note shown whole, and the attachment rows' names and keyboard access.
+#include "../shell/ShellScene.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
+
+#include "assignment/AssignmentSamples.h"
+#include "assignment/AssignmentViewModel.h"
+#include "assignment/SubmissionCardModel.h"
+#include "base/LocalizationManager.h"
+#include "media/WebEngineStart.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using AssignmentSamples::Kind;
+
+QString textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QStringLiteral("<missing>");
+}
+
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible();
+}
+
+// The card a card place holds.
+QQuickItem *cardAt(ShellScene &scene, int index)
+{
+    QQuickItem *place = scene.find(QStringLiteral("card%1").arg(index));
+    return place ? qvariant_cast<QQuickItem *>(place->property("item")) : nullptr;
+}
+
+} // namespace
+
+class TestAssignmentViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShellScene> m_scene;
+    std::unique_ptr<AssignmentViewModel> m_flags;
+
+    QQuickItem *showPage(const Secondary &item, QVariantMap extra = {})
+    {
+        m_scene = std::make_unique<ShellScene>();
+        m_flags = std::make_unique<AssignmentViewModel>(1, 1);
+        extra.insert(QStringLiteral("secondary"), QVariant::fromValue(item));
+        extra.insert(QStringLiteral("assignmentViewModel"), QVariant::fromValue<QObject *>(m_flags.get()));
+        QQuickItem *page = m_scene->show(QStringLiteral("TestView"), extra);
+        if (page)
+            page->setHeight(844);
+        return page;
+    }
+
+    // The description has been measured and the header has decided with that height.
+    bool descriptionMeasured()
+    {
+        QQuickItem *description = m_scene->find(QStringLiteral("description"));
+        return description &&
+               QTest::qWaitFor([&] { return !description->property("measuring").toBool(); }, 20000);
+    }
+
+private slots:
+    void init() { LocalizationManager::shared().setLanguage(SelectedLanguage::english); }
+    void cleanup()
+    {
+        m_scene.reset();
+        m_flags.reset();
+    }
+
+    void showsEachKindOfItem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("banner");
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<QStringList>("cards");
+        QTest::newRow("no submissions")
+            << int(Kind::noSubmission)
+            << QStringLiteral("Submit this assignment from the web portal before the due date.") << false
+            << QStringList{};
+        QTest::newRow("completed") << int(Kind::completed) << QString() << true
+                                   << QStringList{"Submission 1"};
+        QTest::newRow("resubmit")
+            << int(Kind::resubmit)
+            << QStringLiteral(
+                   "Your reviewer asked for changes. Resubmit this assignment from the web portal.")
+            << true << QStringList{"Submission 1"};
+        QTest::newRow("pending") << int(Kind::pending) << QString() << true << QStringList{"Submission 1"};
+        QTest::newRow("saved alone") << int(Kind::saved)
+                                     << QStringLiteral(
+                                            "Submit this assignment from the web portal before the due date.")
+                                     << true << QStringList{"Submission 1"};
+        // Two saved and one sent back: numbered 3, 2, 1 from the top.
+        QTest::newRow("three submissions")
+            << int(Kind::mixed)
+            << QStringLiteral(
+                   "Your reviewer asked for changes. Resubmit this assignment from the web portal.")
+            << true << QStringList{"Submission 3", "Submission 2", "Submission 1"};
+    }
+    void showsEachKindOfItem()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, banner);
+        QFETCH(bool, heading);
+        QFETCH(QStringList, cards);
+        QVERIFY(showPage(AssignmentSamples::item(Kind(kind))));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("assignmentTitle"))),
+                 QStringLiteral("Review one of your calls"));
+        QQuickItem *statusBanner = m_scene->find(QStringLiteral("statusBanner"));
+        QCOMPARE(shown(statusBanner), !banner.isEmpty());
+        if (!banner.isEmpty())
+            QCOMPARE(textOf(m_scene->find(QStringLiteral("bannerText"))), banner);
+        QCOMPARE(shown(m_scene->find(QStringLiteral("submissionsHeading"))), heading);
+        for (int i = 0; i < cards.size(); ++i) {
+            QQuickItem *card = nullptr;
+            QTRY_VERIFY((card = cardAt(*m_scene, i)) != nullptr);
+            QCOMPARE(textOf(ShellScene::find(card, QStringLiteral("title"))), cards.at(i));
+        }
+        QVERIFY(!m_scene->find(QStringLiteral("card%1").arg(cards.size())));
+        // The page draws no lock of its own: that is the player's.
+        QVERIFY(!m_scene->find(QStringLiteral("dripLock")));
+        QVERIFY(ShellScene::pastTheEdge(m_scene->item(), 390).isEmpty());
+    }
+
+    void theHeaderCollapsesAndExpands()
+    {
+        QVERIFY(showPage(AssignmentSamples::item(Kind::noSubmission)));
+        QVERIFY(descriptionMeasured());
+        QQuickItem *button = m_scene->find(QStringLiteral("viewButton"));
+        QQuickItem *due = m_scene->find(QStringLiteral("submitBefore"));
+        // Without submissions the header opens with both attachments and the due day.
+        QTRY_VERIFY(shown(due));
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("submitBeforeDate"))), QStringLiteral("15 Apr 2026"));
+        QVERIFY(shown(m_scene->find(QStringLiteral("attachment0"))));
+        QVERIFY(shown(m_scene->find(QStringLiteral("attachment1"))));
+        QVERIFY(shown(m_scene->find(QStringLiteral("attachmentDescription"))));
+        QVERIFY(shown(button));
+        QCOMPARE(textOf(ShellScene::find(button, QStringLiteral("label"))), qtTrId("viewLess"));
+
+        // From the keyboard: Space on the control closes it.
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QTRY_VERIFY(!m_flags->isExpanded());
+        QVERIFY(!m_flags->isExpandedPdfDescription());
+        QCOMPARE(textOf(ShellScene::find(button, QStringLiteral("label"))), qtTrId("viewMore"));
+        QTRY_VERIFY(!shown(due));
+        // The first file stays (a short description); the second goes.
+        QVERIFY(shown(m_scene->find(QStringLiteral("attachment0"))));
+        QVERIFY(!shown(m_scene->find(QStringLiteral("attachment1"))));
+        QVERIFY(!m_scene->find(QStringLiteral("attachmentDescription")));
+
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(m_flags->isExpanded());
+        QTRY_VERIFY(shown(due));
+    }
+
+    void aTallDescriptionIsFramedWhileCollapsed()
+    {
+        QVERIFY(showPage(AssignmentSamples::item(Kind::longDescription)));
+        QVERIFY(descriptionMeasured());
+        QQuickItem *description = m_scene->find(QStringLiteral("description"));
+        QTRY_VERIFY(description->height() > 100);
+        m_flags->toggleExpanded();
+        QTRY_COMPARE(description->height(), 100.0);
+    }
+
+    void aCardOpensAlone()
+    {
+        QVERIFY(showPage(AssignmentSamples::item(Kind::mixed)));
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = cardAt(*m_scene, 0)) != nullptr);
+        QQuickItem *second = cardAt(*m_scene, 1);
+        QQuickItem *third = cardAt(*m_scene, 2);
+        QVERIFY(second && third);
+        QQuickItem *button = ShellScene::find(second, QStringLiteral("viewButton"));
+        QCOMPARE(textOf(ShellScene::find(button, QStringLiteral("label"))), qtTrId("viewMore"));
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Enter);
+        QTRY_VERIFY(ShellScene::find(second, QStringLiteral("noteSection"))->property("active").toBool());
+        QCOMPARE(textOf(ShellScene::find(button, QStringLiteral("label"))), qtTrId("viewLess"));
+        QVERIFY(!ShellScene::find(first, QStringLiteral("noteSection"))->property("active").toBool());
+        QVERIFY(!ShellScene::find(third, QStringLiteral("details"))->property("active").toBool());
+        // The sent-back card: its request line with the day, and the divider while closed.
+        SubmissionCardModel expected;
+        expected.setMenteeAssignment(AssignmentSamples::submission(MenteeStatus::resubmit));
+        QCOMPARE(textOf(ShellScene::find(third, QStringLiteral("resubmissionRequest"))),
+                 qtTrId("resubmissionRequest") + expected.resubmitDateText());
+        QVERIFY(!expected.resubmitDateText().isEmpty());
+        QVERIFY(shown(ShellScene::find(third, QStringLiteral("collapsedDivider"))));
+        QMetaObject::invokeMethod(ShellScene::find(third, QStringLiteral("viewButton")), "activated");
+        QTRY_VERIFY(ShellScene::find(third, QStringLiteral("details"))->property("active").toBool());
+        QVERIFY(!shown(ShellScene::find(third, QStringLiteral("collapsedDivider"))));
+    }
+
+    // A note taller than 1000 points is shown whole: the card grows with it.
+    void aLongNoteIsNotCut()
+    {
+        Secondary item = AssignmentSamples::item(Kind::pending);
+        QString note;
+        for (int i = 0; i < 40; ++i)
+            note +=
+                QStringLiteral("<p>Every step of the complaint call: the greeting, the question that found "
+                               "the real problem, the promise I made and the follow-up I sent.</p>");
+        item.assignment->menteeAssignments.first().note = note;
+        QVERIFY(showPage(item, {{QStringLiteral("openCards"), true}}));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = cardAt(*m_scene, 0)) != nullptr);
+        QQuickItem *shownNote = nullptr;
+        QTRY_VERIFY((shownNote = ShellScene::find(card, QStringLiteral("note"))) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shownNote->property("dynamicHeight").toDouble() > 1000, 20000);
+        QCOMPARE(shownNote->height(), shownNote->property("dynamicHeight").toDouble());
+        QTRY_VERIFY(card->height() > shownNote->height());
+    }
+
+    void theAttachmentRowsNameTheirFiles()
+    {
+        QVERIFY(showPage(AssignmentSamples::item(Kind::completed), {{QStringLiteral("openCards"), true}}));
+        QQuickItem *row = m_scene->find(QStringLiteral("attachment0"));
+        QVERIFY(row);
+        QCOMPARE(textOf(ShellScene::find(row, QStringLiteral("name"))), QStringLiteral("Template"));
+        QQuickItem *eye = ShellScene::find(row, QStringLiteral("eyeButton"));
+        QVERIFY(eye->activeFocusOnTab());
+        QVERIFY(!shown(ShellScene::find(row, QStringLiteral("loading"))));
+        // The grey row of the completed card's file.
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = cardAt(*m_scene, 0)) != nullptr);
+        QQuickItem *grey = nullptr;
+        QTRY_VERIFY((grey = ShellScene::find(card, QStringLiteral("name"))) != nullptr);
+        QCOMPARE(textOf(grey), QStringLiteral("call-review.pdf"));
+        QCOMPARE(textOf(ShellScene::find(card, QStringLiteral("grade"))), QStringLiteral("A"));
+        QCOMPARE(textOf(ShellScene::find(card, QStringLiteral("feedback"))),
+                 QStringLiteral("Clear and honest; add what you would say next time."));
+    }
+};
+
+VELMORA_TEST_WEB_MAIN(TestAssignmentViews)
+#include "tst_AssignmentViews.moc"
