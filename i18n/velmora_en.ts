@@ -1551,6 +1551,98 @@
         <source>Yet to submit</source>
         <translation>Yet to submit</translation>
     </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="Search result">
+        <source>Search result</source>
+        <translation>Search result</translation>
+    </message>
+    <message id="Recent search">
+        <source>Recent search</source>
+        <translation>Recent search</translation>
+    </message>
+    <message id="searchBack">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="clearSearch">
+        <source>Clear the search</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message id="courseOptions">
+        <source>Course options</source>
+        <translation>Course options</translation>
+    </message>
+    <message id="opensTheCourse">
+        <source>Opens the course</source>
+        <translation>Opens the course</translation>
+    </message>
+    <message id="openTheCourse">
+        <source>Open the course</source>
+        <translation>Open the course</translation>
+    </message>
+    <message id="new">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="archived">
+        <source>Archived</source>
+        <translation>Archived</translation>
+    </message>
+    <message id="overdue">
+        <source>Overdue</source>
+        <translation>Overdue</translation>
+    </message>
+    <message id="selfPaced">
+        <source>Self-paced</source>
+        <translation>Self-paced</translation>
+    </message>
+    <message id="instructorLed">
+        <source>Instructor-led</source>
+        <translation>Instructor-led</translation>
+    </message>
+    <message id="yetToStart">
+        <source>Yet to start</source>
+        <translation>Yet to start</translation>
+    </message>
+    <message id="ongoing">
+        <source>Ongoing</source>
+        <translation>Ongoing</translation>
+    </message>
+    <message id="completed">
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message id="youDontHaveAnyTodo">
+        <source>You don't have any to-dos yet</source>
+        <translation>You don't have any to-dos yet</translation>
+    </message>
+    <message id="dontHaveNyActivitty">
+        <source>You don't have any activities yet</source>
+        <translation>You don't have any activities yet</translation>
+    </message>
+    <message id="dontHaveAnyCouersess">
+        <source>You don't have any courses yet</source>
+        <translation>You don't have any courses yet</translation>
+    </message>
+    <message id="dontHaveAnySnippetss">
+        <source>You don't have any snippets yet</source>
+        <translation>You don't have any snippets yet</translation>
+    </message>
+    <message id="dontHaveAnyEventss">
+        <source>You don't have any events yet</source>
+        <translation>You don't have any events yet</translation>
+    </message>
+    <message id="dontHaveAnysessioss">
+        <source>You don't have any sessions yet</source>
+        <translation>You don't have any sessions yet</translation>
+    </message>
+    <message id="dontHaveAnyassignmentss">
+        <source>You don't have any assignments yet</source>
+        <translation>You don't have any assignments yet</translation>
+    </message>
     <message id="previous">
         <source>Previous</source>
         <translation>Previous</translation>

@@ -1551,6 +1551,98 @@
         <source>Yet to submit</source>
         <translation>Aún sin entregar</translation>
     </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="Search result">
+        <source>Search result</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message id="Recent search">
+        <source>Recent search</source>
+        <translation>Búsquedas recientes</translation>
+    </message>
+    <message id="searchBack">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="clearSearch">
+        <source>Clear the search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message id="courseOptions">
+        <source>Course options</source>
+        <translation>Opciones del curso</translation>
+    </message>
+    <message id="opensTheCourse">
+        <source>Opens the course</source>
+        <translation>Abre el curso</translation>
+    </message>
+    <message id="openTheCourse">
+        <source>Open the course</source>
+        <translation>Abrir el curso</translation>
+    </message>
+    <message id="new">
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message id="archived">
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message id="overdue">
+        <source>Overdue</source>
+        <translation>Vencido</translation>
+    </message>
+    <message id="selfPaced">
+        <source>Self-paced</source>
+        <translation>A tu ritmo</translation>
+    </message>
+    <message id="instructorLed">
+        <source>Instructor-led</source>
+        <translation>Con instructor</translation>
+    </message>
+    <message id="yetToStart">
+        <source>Yet to start</source>
+        <translation>Sin empezar</translation>
+    </message>
+    <message id="ongoing">
+        <source>Ongoing</source>
+        <translation>En curso</translation>
+    </message>
+    <message id="completed">
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message id="youDontHaveAnyTodo">
+        <source>You don't have any to-dos yet</source>
+        <translation>Todavía no tienes tareas pendientes</translation>
+    </message>
+    <message id="dontHaveNyActivitty">
+        <source>You don't have any activities yet</source>
+        <translation>Todavía no tienes actividades</translation>
+    </message>
+    <message id="dontHaveAnyCouersess">
+        <source>You don't have any courses yet</source>
+        <translation>Todavía no tienes cursos</translation>
+    </message>
+    <message id="dontHaveAnySnippetss">
+        <source>You don't have any snippets yet</source>
+        <translation>Todavía no tienes fragmentos</translation>
+    </message>
+    <message id="dontHaveAnyEventss">
+        <source>You don't have any events yet</source>
+        <translation>Todavía no tienes eventos</translation>
+    </message>
+    <message id="dontHaveAnysessioss">
+        <source>You don't have any sessions yet</source>
+        <translation>Todavía no tienes sesiones</translation>
+    </message>
+    <message id="dontHaveAnyassignmentss">
+        <source>You don't have any assignments yet</source>
+        <translation>Todavía no tienes tareas</translation>
+    </message>
     <message id="previous">
         <source>Previous</source>
         <translation>Anterior</translation>

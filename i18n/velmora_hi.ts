@@ -1551,6 +1551,98 @@
         <source>Yet to submit</source>
         <translation>अभी जमा नहीं किया</translation>
     </message>
+    <message id="Search">
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message id="Search result">
+        <source>Search result</source>
+        <translation>खोज परिणाम</translation>
+    </message>
+    <message id="Recent search">
+        <source>Recent search</source>
+        <translation>हाल की खोज</translation>
+    </message>
+    <message id="searchBack">
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message id="clearSearch">
+        <source>Clear the search</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message id="courseOptions">
+        <source>Course options</source>
+        <translation>पाठ्यक्रम विकल्प</translation>
+    </message>
+    <message id="opensTheCourse">
+        <source>Opens the course</source>
+        <translation>पाठ्यक्रम खोलता है</translation>
+    </message>
+    <message id="openTheCourse">
+        <source>Open the course</source>
+        <translation>पाठ्यक्रम खोलें</translation>
+    </message>
+    <message id="new">
+        <source>New</source>
+        <translation>नया</translation>
+    </message>
+    <message id="archived">
+        <source>Archived</source>
+        <translation>संग्रहीत</translation>
+    </message>
+    <message id="overdue">
+        <source>Overdue</source>
+        <translation>समय सीमा बीत गई</translation>
+    </message>
+    <message id="selfPaced">
+        <source>Self-paced</source>
+        <translation>स्व-गति</translation>
+    </message>
+    <message id="instructorLed">
+        <source>Instructor-led</source>
+        <translation>प्रशिक्षक-नेतृत्व</translation>
+    </message>
+    <message id="yetToStart">
+        <source>Yet to start</source>
+        <translation>अभी शुरू नहीं</translation>
+    </message>
+    <message id="ongoing">
+        <source>Ongoing</source>
+        <translation>जारी</translation>
+    </message>
+    <message id="completed">
+        <source>Completed</source>
+        <translation>पूर्ण</translation>
+    </message>
+    <message id="youDontHaveAnyTodo">
+        <source>You don't have any to-dos yet</source>
+        <translation>आपके पास अभी कोई कार्य नहीं है</translation>
+    </message>
+    <message id="dontHaveNyActivitty">
+        <source>You don't have any activities yet</source>
+        <translation>आपके पास अभी कोई गतिविधि नहीं है</translation>
+    </message>
+    <message id="dontHaveAnyCouersess">
+        <source>You don't have any courses yet</source>
+        <translation>आपके पास अभी कोई पाठ्यक्रम नहीं है</translation>
+    </message>
+    <message id="dontHaveAnySnippetss">
+        <source>You don't have any snippets yet</source>
+        <translation>आपके पास अभी कोई स्निपेट नहीं है</translation>
+    </message>
+    <message id="dontHaveAnyEventss">
+        <source>You don't have any events yet</source>
+        <translation>आपके पास अभी कोई कार्यक्रम नहीं है</translation>
+    </message>
+    <message id="dontHaveAnysessioss">
+        <source>You don't have any sessions yet</source>
+        <translation>आपके पास अभी कोई सत्र नहीं है</translation>
+    </message>
+    <message id="dontHaveAnyassignmentss">
+        <source>You don't have any assignments yet</source>
+        <translation>आपके पास अभी कोई असाइनमेंट नहीं है</translation>
+    </message>
     <message id="previous">
         <source>Previous</source>
         <translation>पिछला</translation>

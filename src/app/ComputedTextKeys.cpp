@@ -3,6 +3,7 @@
 #include "app/ContentUnavailablePage.h"
 #include "auth/SignInKinds.h"
 #include "course/AllCoursesDetailViewModel.h"
+#include "course/CoursesViewRules.h"
 #include "course/MyCourseDetailViewModel.h"
 #include "profile/ProfileKinds.h"
 
@@ -14,6 +15,7 @@ QStringList ComputedTextKeys::all()
     keys += ContentUnavailablePage::textKeys();
     keys += AllCoursesDetailViewModel::textKeys();
     keys += MyCourseDetailViewModel::textKeys();
+    keys += CoursesViewRules::textKeys();
     keys.removeDuplicates();
     return keys;
 }

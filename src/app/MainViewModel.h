@@ -27,6 +27,9 @@ class MainViewModel : public QObject {
     Q_PROPERTY(QImage userImage READ userImage NOTIFY userImageChanged)
     Q_PROPERTY(int selectedMainTabBarItem READ selectedMainTabBarItemIndex WRITE
                    setSelectedMainTabBarItemIndex NOTIFY selectedMainTabBarItemChanged)
+    // The selected to-do category, a MyCoursesCategory value (the course list's empty text reads it).
+    Q_PROPERTY(int selectedMyCoursesCategory READ selectedMyCoursesCategoryIndex NOTIFY
+                   selectedMyCoursesCategoryChanged)
     Q_PROPERTY(
         bool isMySearchShown READ isMySearchShown WRITE setIsMySearchShown NOTIFY isMySearchShownChanged)
     Q_PROPERTY(
@@ -114,6 +117,7 @@ signals:
 
 private:
     int selectedMainTabBarItemIndex() const { return int(m_selectedMainTabBarItem); }
+    int selectedMyCoursesCategoryIndex() const { return int(m_selectedMyCoursesCategory); }
     void setSelectedMainTabBarItemIndex(int index);
 
     QImage m_userImage;

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 
@@ -29,6 +30,7 @@ struct ProtectionSettings : StoredProtection {
 // several tab screens each own one and fetch every time they come into view.
 class PermissionsViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit PermissionsViewModel(QObject *parent = nullptr);

@@ -24,6 +24,7 @@ const TourRegistry &standardTour()
         addTestTourSteps(built);
         addHostChecksTourSteps(built);
         addCourseTourSteps(built);
+        addBrowseTourSteps(built);
         addViewersTourSteps(built);
         addFilterTourSteps(built);
         addFeedbackTourSteps(built);

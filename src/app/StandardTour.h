@@ -47,6 +47,8 @@ void addTestTourSteps(TourRegistry &registry);
 void addTestInterfaceTourSteps(TourRegistry &registry);
 // The toast, the update prompt and the resume page.
 void addHostChecksTourSteps(TourRegistry &registry);
+// The course cards, the course list in each state and the course search screens.
+void addBrowseTourSteps(TourRegistry &registry);
 // The course entry, the course before and after enrolment, and the capture cover.
 void addCourseTourSteps(TourRegistry &registry);
 // The learn-item viewers: the video players and pages, the content, document and slide pages.

@@ -90,13 +90,15 @@ bool isLoadingWebPage(const QObject *object)
            object->property("resizing").toBool();
 }
 
-bool hasWebView(const QQuickItem *item)
+// A web view, or a Lottie animation: both paint their frames on a thread of their own, a little after
+// the screen says it is ready.
+bool paintsLater(const QQuickItem *item)
 {
-    if (item->inherits("QQuickWebEngineView"))
+    if (item->inherits("QQuickWebEngineView") || item->inherits("LottieAnimation"))
         return true;
     const QList<QQuickItem *> children = item->childItems();
     return std::any_of(children.cbegin(), children.cend(),
-                       [](const QQuickItem *child) { return hasWebView(child); });
+                       [](const QQuickItem *child) { return paintsLater(child); });
 }
 
 void collectLoading(QQuickItem *item, QStringList *loading)
@@ -440,9 +442,10 @@ bool takeStep(Stage &stage, const TourStep &step, const QString &path, QString *
     if (!stage.show(step, error))
         return false;
     QImage picture = stage.window()->grabWindow();
-    // A web page's frames come from its renderer process a little after the page says it is done; a
-    // screen with a web view is taken once something shows, up to the settling limit.
-    if (TourRegistry::isBlank(picture) && hasWebView(stage.window()->contentItem())) {
+    // A web page's frames come from its renderer process a little after the page says it is done (an
+    // animation's from its own thread); such a screen is taken once something shows, up to the
+    // settling limit.
+    if (TourRegistry::isBlank(picture) && paintsLater(stage.window()->contentItem())) {
         // A grab that shows something is kept: the wait may look again before it returns, and a grab
         // taken between two of the page's frames can come back blank.
         waitUntil(

@@ -10,8 +10,9 @@
 #include "assignment/AssignmentPages.h"
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
-#include "book/BookPages.h"
 #include "base/SecureStore.h"
+#include "book/BookPages.h"
+#include "browse/BrowsePages.h"
 #include "course/CoursePages.h"
 #include "feedback/FeedbackPages.h"
 #include "kit/RequestRunner.h"
@@ -162,6 +163,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestIntro(ScreenRegistry::shared());
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
+    BrowsePages::registerSearchScreens(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
     FeedbackPages::registerAttendance(ScreenRegistry::shared());

@@ -1,3 +1,4 @@
+#include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/User.h"
 
@@ -36,6 +37,14 @@ bool Permission::allowBrowseCourses()
 
 bool Permission::allowPreviewCourse()
 {
+    // Once the permissions have been fetched the list is kept apart from the user (Perm): a learner
+    // without the right stays gated then too. With neither list stored the learner goes through.
+    const std::optional<User> user = Auth::user();
+    if (user && !user->permissions) {
+        const std::optional<Permissions> stored = Perm::permission();
+        if (stored && stored->permissions)
+            return stored->permissions->contains(QStringLiteral("preview_courses_all"), Qt::CaseSensitive);
+    }
     return granted(QStringLiteral("preview_courses_all"), true);
 }
 

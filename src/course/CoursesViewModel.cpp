@@ -45,6 +45,8 @@ QList<Pager<Course>::Role> courseRoles()
 {
     return {
         {"courseId", [](const Course &course) { return QVariant(course.id); }},
+        // The row's own course, which its card keeps (not a position read again later).
+        {"course", [](const Course &course) { return QVariant::fromValue(course); }},
         {"name", [](const Course &course) { return QVariant(course.name); }},
         {"createdAt", [](const Course &course) { return QVariant(course.createdAt); }},
         {"category", [](const Course &course) { return QVariant(course.category); }},
@@ -231,6 +233,13 @@ void CoursesViewModel::applyCourseFilter()
 
 void CoursesViewModel::sendPlain(const PageRequest &request)
 {
+    if (m_previewRows) {
+        CourseResult page;
+        page.data = *std::exchange(m_previewRows, std::nullopt);
+        page.total = page.data.size();
+        handleResult(request, page);
+        return;
+    }
     setLoadedForProfile(false);
     Console::print(lcCourse, QStringLiteral("Loading page number :: ") + QString::number(request.page));
     QPointer<CoursesViewModel> self(this);
@@ -416,6 +425,19 @@ void CoursesViewModel::update()
 {
     setViewState(CoursesViewState::loading());
     fetchCourses();
+}
+
+void CoursesViewModel::showForPreview(const QList<Course> &rows, CoursesViewState state)
+{
+    m_pager.restart();
+    m_pager.setActiveState(m_plain);
+    if (!rows.isEmpty()) {
+        m_previewRows = rows;
+        m_pager.load(m_plain);
+    }
+    emit pagingChanged();
+    updateLoading();
+    setViewState(std::move(state));
 }
 
 void CoursesViewModel::setViewState(CoursesViewState state)

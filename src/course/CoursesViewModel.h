@@ -136,6 +136,9 @@ public:
     // another refresh replaces it.
     void refresh(std::function<void()> completion);
     Q_INVOKABLE void update();
+    // Shows `rows` as a first page without asking the server, then `state` (loading, noData and
+    // failure replace what the rows would show): the tour's and the render tests' fixed lists.
+    void showForPreview(const QList<Course> &rows, CoursesViewState state);
 
 signals:
     void statusChanged();
@@ -179,5 +182,6 @@ private:
     bool m_loadedForProfile = false;
     bool m_isLoading = false;
     bool m_restarting = false;
+    std::optional<QList<Course>> m_previewRows;
     int m_noOfCourseFilter = 0;
 };

@@ -31,6 +31,10 @@ enum class ScreenKind {
     profileContent,
     // The course search embedded in the main top bar on the to-do tab.
     allCoursesSearch,
+    // The to-do tab's search header, and its content: the to-do search field with the filter button,
+    // whose filterTapped() signal is its action.
+    myTodoSearch,
+    todoSearchViewWithFilter,
     // The course player's page of a session item (a scheduled class, online or in a venue).
     session,
     // The course player, opened on an item of a course (the resume page, the to-do screens).

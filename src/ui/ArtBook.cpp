@@ -265,6 +265,38 @@ QHash<QString, Art> makeBook()
                 {{24, 24},
                  {stroke("M 6 3 L 19 3 L 19 21 L 6 21 Z M 9 3 L 9 21", "neutralsBase1", 1.8),
                   stroke("M 12 8 L 16 8 M 12 12 L 16 12", "neutralsBase1", 1.6)}});
+    // The course cards: the status chips, the level chip, the options button, the picture placeholder
+    // and the archived corner; the course search screen's back arrow.
+    book.insert(
+        QStringLiteral("yetToStart"),
+        {{16, 16},
+         {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z M 8 4.5 L 8 8 L 10.5 9.5", "priorityHigh", 1.6)}});
+    book.insert(QStringLiteral("inProgress"),
+                {{16, 16},
+                 {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "priorityMedium", 1.6),
+                  fill("M 8 4 A 4 4 0 0 1 8 12 Z", "priorityMedium")}});
+    book.insert(QStringLiteral("completedStatus"),
+                {{16, 16},
+                 {fill("M 8 1 A 7 7 0 1 1 7.99 1 Z", "priorityLow"),
+                  stroke("M 4.8 8.2 L 7 10.4 L 11.2 5.8", "neutralsBase0", 1.6)}});
+    book.insert(QStringLiteral("level"), {{16, 16},
+                                          {fill("M 2 12 L 5 12 L 5 15 L 2 15 Z M 6.5 8 L 9.5 8 L 9.5 15 L "
+                                                "6.5 15 Z M 11 3 L 14 3 L 14 15 L 11 15 Z",
+                                                "neutrals700")}});
+    book.insert(
+        QStringLiteral("morevert"),
+        {{24, 24},
+         {fill("M 12 4 A 2 2 0 1 1 11.99 4 Z M 12 10 A 2 2 0 1 1 11.99 10 Z M 12 16 A 2 2 0 1 1 11.99 16 Z",
+               "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("coursePlaceHolder"),
+        {{128, 72},
+         {fill("M 0 0 L 128 0 L 128 72 L 0 72 Z", "neutrals100"),
+          fill("M 44 52 L 58 34 L 68 46 L 74 40 L 86 52 Z M 76 24 A 5 5 0 1 1 75.99 24 Z", "neutrals300")}});
+    book.insert(QStringLiteral("archive"),
+                {{55, 55}, {fill("M 0 0 L 30 0 L 0 30 Z M 40 0 L 55 0 L 0 55 L 0 40 Z", "neutrals300")}});
+    book.insert(QStringLiteral("searchBack"),
+                {{24, 24}, {stroke("M 20 12 L 5 12 M 11 5 L 4 12 L 11 19", "neutralsBase1", 2)}});
     book.insert(QStringLiteral("searchIcon"),
                 {{24, 24}, {stroke("M 17 10 A 7 7 0 1 1 16.99 9.9 Z M 15 15 L 21 21", "neutralsBase1", 2)}});
     book.insert(QStringLiteral("notification_bell"),

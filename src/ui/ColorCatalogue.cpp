@@ -121,6 +121,10 @@ QList<PaletteEntry> makeEntries()
         catalogueAs("base1Blur", "base1Blur", rgba(0x191919, 0.6), rgba(0x000000, 0.6)),
         catalogueAs("base0Blur", "base0Blur", rgba(0xFFFFFF, 0.85), rgba(0x1E1F23, 0.85)),
         catalogue("linkColor", 0x0481E8, 0x4DA3F0),
+        // The course cards' overdue tag and the course search field.
+        catalogue("lock", 0xC2410C, 0xF59E6B),
+        catalogue("lockBackground", 0xFFEDD5, 0x3B2414),
+        catalogue("searchBackground", 0xF1F3F6, 0x2A2C31),
         catalogueAs("shadow", "Shadow", rgba(0x000000, 0.16), rgba(0x000000, 0.5)),
         // Named by the content-unavailable pages: the title of their home button on the brand fill.
         catalogue("feedColor", 0xFFFFFF, 0xFFFFFF),

@@ -78,6 +78,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor base1Blur READ base1Blur NOTIFY darkChanged)
     Q_PROPERTY(QColor base0Blur READ base0Blur NOTIFY darkChanged)
     Q_PROPERTY(QColor linkColor READ linkColor NOTIFY darkChanged)
+    Q_PROPERTY(QColor lock READ lock NOTIFY darkChanged)
+    Q_PROPERTY(QColor lockBackground READ lockBackground NOTIFY darkChanged)
+    Q_PROPERTY(QColor searchBackground READ searchBackground NOTIFY darkChanged)
     Q_PROPERTY(QColor shadow READ shadow NOTIFY darkChanged)
     Q_PROPERTY(QColor feedColor READ feedColor NOTIFY darkChanged)
     Q_PROPERTY(QColor loginStart READ loginStart NOTIFY darkChanged)
@@ -209,6 +212,9 @@ public:
     QColor base1Blur() const { return color(QStringLiteral("base1Blur")); }
     QColor base0Blur() const { return color(QStringLiteral("base0Blur")); }
     QColor linkColor() const { return color(QStringLiteral("linkColor")); }
+    QColor lock() const { return color(QStringLiteral("lock")); }
+    QColor lockBackground() const { return color(QStringLiteral("lockBackground")); }
+    QColor searchBackground() const { return color(QStringLiteral("searchBackground")); }
     QColor shadow() const { return color(QStringLiteral("shadow")); }
     QColor feedColor() const { return color(QStringLiteral("feedColor")); }
     QColor loginStart() const { return color(QStringLiteral("loginStart")); }

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The course list over a CoursesViewModel: the loading animation, the cards, the empty text or the
+// error page with a retry, by the view model's state. Coming on screen reloads it (CoursesViewRules
+// says how) and reloads the learner's permissions. A card's course screen opens over the list and
+// the card's course stays with it.
+Item {
+    id: root
+    objectName: "coursesView"
+
+    required property CoursesViewModel viewModel
+    // The app-wide main view model: the tab, the to-do category, the reload signal, showOptions.
+    property MainViewModel mainViewModel: null
+    // The option sheet's state the cards fill.
+    property HostState hostState: null
+    // The rules; a test or a tour step may hand in its own (another edition, store or clock).
+    property CoursesViewRules rules: CoursesViewRules {}
+    property PermissionsViewModel permissionsViewmodel: PermissionsViewModel {}
+    // Whether coming on screen loads the list (a tour step shows a state it set up).
+    property bool loadsOnAppear: true
+    readonly property int mainTabBarItem: root.mainViewModel ? root.mainViewModel.selectedMainTabBarItem : 2
+    // The course screen open over the list, while one is.
+    readonly property alias openedCourse: courseScreen.item
+
+    Binding { target: root.rules; property: "viewModel"; value: root.viewModel }
+    Binding { target: root.rules; property: "mainTabBarItem"; value: root.mainTabBarItem }
+    Binding {
+        target: root.rules
+        property: "myCoursesCategory"
+        value: root.mainViewModel ? root.mainViewModel.selectedMyCoursesCategory : 0
+    }
+
+    function appear() {
+        if (!root.loadsOnAppear)
+            return
+        root.rules.appear()
+        root.permissionsViewmodel.getPermissions()
+    }
+
+    function openCourse(kind, args, cardModel) {
+        courseScreen.cardModel = cardModel
+        courseScreen.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
+            objectName: "courseScreen",
+            kind: kind,
+            arguments: args
+        })
+        coursePopup.open()
+    }
+
+    function closeCourse() {
+        coursePopup.close()
+        courseScreen.source = ""
+        if (courseScreen.cardModel)
+            courseScreen.cardModel.isDetailActive = false
+        courseScreen.cardModel = null
+    }
+
+    Component.onCompleted: root.appear()
+    Component.onDestruction: root.rules.disappear()
+    onVisibleChanged: if (visible) root.appear(); else root.rules.disappear()
+
+    Connections {
+        target: root.mainViewModel
+        function onRefreshPageAsAgainClicked() { root.rules.reloadSignal() }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.base0
+    }
+
+    LoadingAnimationView {
+        objectName: "coursesLoading"
+        anchors.fill: parent
+        visible: root.rules.content === "loading"
+        loadingText: ""
+    }
+
+    CoursesScrollView {
+        id: scroll
+        anchors.fill: parent
+        visible: root.rules.content === "list"
+        viewModel: root.viewModel
+        rules: root.rules
+        mainTabBarItem: root.mainTabBarItem
+        mainViewModel: root.mainViewModel
+        hostState: root.hostState
+        // A later page that failed keeps the cards and offers its retry below them.
+        pageFailed: root.rules.pageFailed
+        onOpenRequested: (kind, args, cardModel) => root.openCourse(kind, args, cardModel)
+    }
+
+    ErrorView {
+        objectName: "coursesError"
+        anchors.fill: parent
+        anchors.bottomMargin: 26
+        visible: root.rules.content === "error"
+        title: qsTrId("refresh")
+        heading: qsTrId("somethingWentWrong")
+        message: qsTrId("retyLater")
+        onAction: root.viewModel.retry()
+    }
+
+    EmptyDataErrorView {
+        objectName: "coursesEmpty"
+        anchors.fill: parent
+        visible: root.rules.content === "empty"
+        heading: root.rules.emptyText
+    }
+
+    Popup {
+        id: coursePopup
+        objectName: "courseCover"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        Loader {
+            id: courseScreen
+            property CourseItemViewModel cardModel: null
+            anchors.fill: parent
+        }
+        Connections {
+            target: courseScreen.item
+            ignoreUnknownSignals: true
+            function onDismissRequested() { root.closeCourse() }
+        }
+    }
+}

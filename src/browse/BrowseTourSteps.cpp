@@ -1,0 +1,155 @@
+#include "app/MainViewModel.h"
+#include "app/StandardTour.h"
+#include "course/CoursesViewModel.h"
+
+#include <QUrl>
+
+namespace {
+
+using CoursesViewState = CoursesViewModel::CoursesViewState;
+
+// A course of the catalogue as the cards show it; the picture is left out (no server in the tour).
+Course tourCourse(qint64 id, const QString &name, CourseType type = CourseType::selfPaced)
+{
+    Course course;
+    course.id = id;
+    course.name = name;
+    course.category = QStringLiteral("Customer Service");
+    course.level = QStringLiteral("Beginner");
+    course.type = type;
+    return course;
+}
+
+QList<Course> tourCourses()
+{
+    Course started = tourCourse(101, QStringLiteral("Welcome to Fjordline customer care"));
+    started.status = 1;
+    started.creditScore = QStringLiteral("2.5");
+    Course fresh = tourCourse(104, QStringLiteral("Warehouse basics, step by step"));
+    fresh.newStatus = true;
+    Course archived = tourCourse(105, QStringLiteral("Legacy ticketing system"));
+    archived.isArchived = true;
+    archived.status = 2;
+    Course overdue = tourCourse(115, QStringLiteral("Phone etiquette"));
+    overdue.isOverdueCourse = true;
+    overdue.status = 0;
+    Course led =
+        tourCourse(110, QStringLiteral("Forklift certification, classroom"), CourseType::instructorLed);
+    led.status = 0;
+    return {started, fresh, archived, overdue, led};
+}
+
+TourStep::Prepare card(Course course, MainTabBarItem tab)
+{
+    return [course, tab](TourScene &scene, std::function<void(const QString &)> ready) {
+        scene.properties = {{QStringLiteral("course"), QVariant::fromValue(course)},
+                            {QStringLiteral("mainTabBarItem"), int(tab)}};
+        ready(QString());
+    };
+}
+
+// The list over a fixed state, on a tab and to-do category, without loading on appearance.
+TourStep::Prepare list(QList<Course> rows, CoursesViewState state, MainTabBarItem tab,
+                       MyCoursesCategory category = MyCoursesCategory::All)
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *main = new MainViewModel(scene.owner());
+        main->setSelectedMainTabBarItem(tab);
+        main->setSelectedMyCoursesCategory(category);
+        auto *courses = new CoursesViewModel(CourseStatus::all, scene.owner());
+        courses->showForPreview(rows, state);
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(courses)},
+                            {QStringLiteral("mainViewModel"), QVariant::fromValue(main)},
+                            {QStringLiteral("loadsOnAppear"), false}};
+        ready(QString());
+    };
+}
+
+TourStep::Prepare search(const QString &text, bool withRows)
+{
+    return [=](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *main = new MainViewModel(scene.owner());
+        main->setSelectedMainTabBarItem(MainTabBarItem::home);
+        auto *courses = new CoursesViewModel(CourseStatus::recent, scene.owner());
+        courses->setSearchText(text);
+        const QList<Course> rows = withRows ? tourCourses().mid(0, 2) : QList<Course>();
+        courses->showForPreview(rows, rows.isEmpty() ? CoursesViewState::noData(QString())
+                                                     : CoursesViewState::success(rows));
+        scene.properties = {{QStringLiteral("coursesViewModel"), QVariant::fromValue(courses)},
+                            {QStringLiteral("viewModel"), QVariant::fromValue(main)},
+                            {QStringLiteral("loadsOnAppear"), false}};
+        ready(QString());
+    };
+}
+
+void addCard(TourRegistry &registry, const char *file, const Course &course, MainTabBarItem tab,
+             const char *title)
+{
+    registry.add({QString::fromLatin1(file), QStringLiteral("CourseItemView"), QString::fromLatin1(title),
+                  QStringLiteral("screens"), card(course, tab)});
+}
+
+} // namespace
+
+void addBrowseTourSteps(TourRegistry &registry)
+{
+    const QList<Course> courses = tourCourses();
+    addCard(registry, "course-card-browse-ongoing.png", courses.at(0), MainTabBarItem::browse,
+            "A course card in browse: ongoing chip and a 2.5 credit badge");
+    addCard(registry, "course-card-browse-new.png", courses.at(1), MainTabBarItem::browse,
+            "A course card in browse without a status: the new tag");
+    addCard(registry, "course-card-browse-archived.png", courses.at(2), MainTabBarItem::browse,
+            "An archived course card in browse: the archived tag and the completed chip");
+    addCard(registry, "course-card-browse-overdue.png", courses.at(3), MainTabBarItem::browse,
+            "An overdue course card in browse: the overdue badge");
+    addCard(registry, "course-card-browse-yet-to-start.png", courses.at(4), MainTabBarItem::browse,
+            "An instructor-led course card in browse: the yet-to-start chip");
+    addCard(registry, "course-card-todo-overdue.png", courses.at(3), MainTabBarItem::mytodos,
+            "A course card in the to-do tab: self-paced tag and overdue tag");
+    addCard(registry, "course-card-todo-instructor-led.png", courses.at(4), MainTabBarItem::mytodos,
+            "An instructor-led course card in the to-do tab");
+
+    const QString component = QStringLiteral("CoursesView");
+    registry.add({QStringLiteral("course-list-loading.png"), component,
+                  QStringLiteral("The course list loading its first page"), QStringLiteral("screens"),
+                  list({}, CoursesViewState::loading(), MainTabBarItem::browse)});
+    registry.add({QStringLiteral("course-list-filled.png"), component,
+                  QStringLiteral("The course list in browse with its cards"), QStringLiteral("screens"),
+                  list(courses, CoursesViewState::success(courses), MainTabBarItem::browse)});
+    registry.add({QStringLiteral("course-list-empty-browse.png"), component,
+                  QStringLiteral("The empty course list in browse"), QStringLiteral("screens"),
+                  list({}, CoursesViewState::noData(QString()), MainTabBarItem::browse)});
+    const std::pair<MyCoursesCategory, const char *> categories[] = {
+        {MyCoursesCategory::All, "all"},
+        {MyCoursesCategory::Activity, "activity"},
+        {MyCoursesCategory::Course, "course"},
+        {MyCoursesCategory::Snippet, "snippet"},
+        {MyCoursesCategory::Event, "event"},
+        {MyCoursesCategory::Session, "session"},
+        {MyCoursesCategory::Assignement, "assignment"}};
+    for (const auto &[category, name] : categories)
+        registry.add(
+            {QStringLiteral("course-list-empty-todo-%1.png").arg(QLatin1String(name)), component,
+             QStringLiteral("The empty course list on the to-do tab, category %1").arg(QLatin1String(name)),
+             QStringLiteral("screens"),
+             list({}, CoursesViewState::noData(QString()), MainTabBarItem::mytodos, category)});
+    registry.add(
+        {QStringLiteral("course-list-failed.png"), component,
+         QStringLiteral("The course list whose first page failed: the error page with retry"),
+         QStringLiteral("screens"),
+         list({}, CoursesViewState::failure(ServiceError::knownRefusal(QString(), "somethingWentWrong")),
+              MainTabBarItem::browse)});
+    registry.add({QStringLiteral("course-search-recent.png"), QStringLiteral("AllCoursesSearchView"),
+                  QStringLiteral("The course search screen before a search: Recent search"),
+                  QStringLiteral("screens"), search(QString(), true)});
+    registry.add({QStringLiteral("course-search-result.png"), QStringLiteral("AllCoursesSearchView"),
+                  QStringLiteral("The course search screen with results: Search result"),
+                  QStringLiteral("screens"), search(QStringLiteral("ware"), true)});
+    registry.add({QStringLiteral("course-search-plain-field.png"), QStringLiteral("NewSearchBarView"),
+                  QStringLiteral("The plain course search field"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      auto *plain = new CoursesViewModel(CourseStatus::all, scene.owner());
+                      scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(plain)}};
+                      ready(QString());
+                  }});
+}
