@@ -52,7 +52,8 @@ QByteArray bookReply(int units, int items)
                 {"book_structure_secondary_id", id},
                 {"book_content",
                  QJsonObject{{"name", QStringLiteral("Item %1.%2").arg(u).arg(i)},
-                             {"materials", QJsonArray{QJsonObject{{"content_material_id", id * 2}, {"type", "text"},
+                             {"materials", QJsonArray{QJsonObject{{"content_material_id", id * 2},
+                                                                  {"type", "text"},
                                                                   {"url", "<p>Text</p>"}},
                                                       QJsonObject{{"content_material_id", id * 2 + 1},
                                                                   {"type", "document"},
@@ -64,8 +65,11 @@ QByteArray bookReply(int units, int items)
                                                                   {"description", "<p>Unit</p>"},
                                                                   {"secondaries", secondaries}}}});
     }
-    const QJsonObject book{{"id", 1}, {"name", "A book"}, {"description", "<p>About</p>"},
-                           {"tags", QJsonArray{QJsonObject{{"tag", "one"}}}}, {"structure", structure}};
+    const QJsonObject book{{"id", 1},
+                           {"name", "A book"},
+                           {"description", "<p>About</p>"},
+                           {"tags", QJsonArray{QJsonObject{{"tag", "one"}}}},
+                           {"structure", structure}};
     return QJsonDocument(book).toJson(QJsonDocument::Compact);
 }
 
@@ -198,8 +202,8 @@ int main(int argc, char **argv)
     std::printf("50 units x 40 items, reply to first frame: %8.2f ms (median of %d)\n", largeMedian, rounds);
     std::printf("2 units x 3 items, reply to first frame:   %8.2f ms (median of %d)\n", smallMedian, rounds);
     std::printf("ratio %.2f (%s 3)\n", ratio, ratio <= 3 ? "within" : "above");
-    std::printf("selection change: large %.0f ns, small %.0f ns, ratio %.2f\n", largeSelection, smallSelection,
-                smallSelection > 0 ? largeSelection / smallSelection : 0.0);
+    std::printf("selection change: large %.0f ns, small %.0f ns, ratio %.2f\n", largeSelection,
+                smallSelection, smallSelection > 0 ? largeSelection / smallSelection : 0.0);
     // The web pages of the readers' descriptions may still be loading: leave without tearing them down.
     std::fflush(stdout);
     std::_Exit(0);

@@ -71,24 +71,31 @@ QJsonObject plainBook(const QJsonObject &entry)
         for (int i = 1; i <= 2; ++i) {
             const qint64 itemId = id * 100 + u * 10 + i;
             const QJsonArray materials{
-                QJsonObject{{"content_material_id", itemId * 10 + 1}, {"name", QStringLiteral("Reading %1").arg(i)},
+                QJsonObject{{"content_material_id", itemId * 10 + 1},
+                            {"name", QStringLiteral("Reading %1").arg(i)},
                             {"type", "text"},
                             {"url", QStringLiteral("<p>%1: reading %2.%3.</p>").arg(name).arg(u).arg(i)}},
-                QJsonObject{{"content_material_id", itemId * 10 + 2}, {"name", QStringLiteral("Notes %1").arg(i)},
-                            {"type", "document"}, {"url", "/storage/course-media/handbook.pdf"},
-                            {"extension", "pdf"}, {"is_downloadable", false},
+                QJsonObject{{"content_material_id", itemId * 10 + 2},
+                            {"name", QStringLiteral("Notes %1").arg(i)},
+                            {"type", "document"},
+                            {"url", "/storage/course-media/handbook.pdf"},
+                            {"extension", "pdf"},
+                            {"is_downloadable", false},
                             {"details", QJsonObject{{"file_name", QStringLiteral("notes-%1.pdf").arg(i)}}}}};
-            items.append(QJsonObject{{"book_structure_secondary_id", itemId},
-                                     {"order", i},
-                                     {"type", "content"},
-                                     {"book_content", QJsonObject{{"name", QStringLiteral("%1, part %2.%3").arg(name).arg(u).arg(i)},
-                                                                  {"materials", materials}}}});
+            items.append(
+                QJsonObject{{"book_structure_secondary_id", itemId},
+                            {"order", i},
+                            {"type", "content"},
+                            {"book_content",
+                             QJsonObject{{"name", QStringLiteral("%1, part %2.%3").arg(name).arg(u).arg(i)},
+                                         {"materials", materials}}}});
         }
         structure.append(QJsonObject{
             {"book_structure_primary_id", unitId},
             {"order", u},
             {"is_available", true},
-            {"book_section", QJsonObject{{"name", u == 1 ? QStringLiteral("Getting started") : QStringLiteral("Going further")},
+            {"book_section", QJsonObject{{"name", u == 1 ? QStringLiteral("Getting started")
+                                                         : QStringLiteral("Going further")},
                                          {"description", QStringLiteral("<p>What this unit covers.</p>")},
                                          {"secondaries", items}}}});
     }
@@ -110,7 +117,8 @@ QJsonObject completed(QJsonObject book, const QJsonObject &seed)
     if (book.value(QLatin1String("category")).isString())
         book.insert(QStringLiteral("category"), entry(categories, book.value(QLatin1String("category"))));
     if (book.value(QLatin1String("subcategory")).isString())
-        book.insert(QStringLiteral("subcategory"), entry(categories, book.value(QLatin1String("subcategory"))));
+        book.insert(QStringLiteral("subcategory"),
+                    entry(categories, book.value(QLatin1String("subcategory"))));
     if (book.value(QLatin1String("book_level")).isString())
         book.insert(QStringLiteral("book_level"), entry(levels, book.value(QLatin1String("book_level"))));
     QJsonArray tags;

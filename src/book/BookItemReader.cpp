@@ -12,9 +12,8 @@ void BookItemReader::setRow(const QVariant &row)
     m_row = row;
     const BooksDetailsDataEdited item = row.value<BooksDetailsDataEdited>();
     m_itemName = item.bookContent ? item.bookContent->name.value_or(QString()) : QString();
-    const QList<Material> materials = item.bookContent && item.bookContent->materials
-                                          ? *item.bookContent->materials
-                                          : QList<Material>();
+    const QList<Material> materials =
+        item.bookContent && item.bookContent->materials ? *item.bookContent->materials : QList<Material>();
     for (const Material &material : materials)
         if (MaterialsModel::bookMaterialView(material).page == MaterialPage::none)
             Console::print(lcBook, QStringLiteral("Default Condition"));

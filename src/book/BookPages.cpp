@@ -12,9 +12,10 @@ constexpr QLatin1String initHasRun("initHasRun");
 } // namespace Name
 
 // The root's view models that a topic page opened from a tag is handed.
-const QStringList lentViewModels{QStringLiteral("mainViewModel"),        QStringLiteral("browseCoursesVm"),
-                                 QStringLiteral("browsesnippetViewModel"), QStringLiteral("browseeventViewModel"),
-                                 QStringLiteral("browseLearningpath"),     QStringLiteral("browseBookVm")};
+const QStringList lentViewModels{
+    QStringLiteral("mainViewModel"),          QStringLiteral("browseCoursesVm"),
+    QStringLiteral("browsesnippetViewModel"), QStringLiteral("browseeventViewModel"),
+    QStringLiteral("browseLearningpath"),     QStringLiteral("browseBookVm")};
 } // namespace
 
 ScreenArguments BookPages::booksDetailsArguments()
@@ -31,8 +32,8 @@ ScreenArguments BookPages::booksDetailsArguments()
 void BookPages::registerBookScreen(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::booksDetailsMain,
-                          QUrl(QStringLiteral("qrc:/Velmora/BooksDetailsMainView.qml")), booksDetailsArguments(),
-                          QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedBook.qml")));
+                          QUrl(QStringLiteral("qrc:/Velmora/BooksDetailsMainView.qml")),
+                          booksDetailsArguments(), QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedBook.qml")));
 }
 
 ScreenOpen BookPages::openBook(qint64 bookId)

@@ -9,10 +9,7 @@
 
 #include <QPointer>
 
-BookPreviewViewModel::BookPreviewViewModel(QObject *parent)
-    : QObject(parent), m_rows(rowRoles(), this)
-{
-}
+BookPreviewViewModel::BookPreviewViewModel(QObject *parent) : QObject(parent), m_rows(rowRoles(), this) {}
 
 QList<RowRole<BooksDetailsDataEdited>> BookPreviewViewModel::rowRoles()
 {
@@ -20,9 +17,7 @@ QList<RowRole<BooksDetailsDataEdited>> BookPreviewViewModel::rowRoles()
     // A row's page key is its position: the delegate's index.
     return {
         {"contentType",
-         [](const Row &row) {
-             return row.contentType ? jsonRawValue(*row.contentType) : QString();
-         }},
+         [](const Row &row) { return row.contentType ? jsonRawValue(*row.contentType) : QString(); }},
         {"sectionindex", [](const Row &row) { return row.sectionindex.value_or(0); }},
         {"unitName",
          [](const Row &row) {
@@ -125,18 +120,18 @@ QVariantList BookPreviewViewModel::units() const
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const BooksDetailsDataEdited &row = rows.at(i);
         if (row.contentType == BookContentType::primary) {
-            units.append(QVariantMap{
-                {QStringLiteral("name"),
-                 row.bookSection ? row.bookSection->name.value_or(QString()) : QString()},
-                {QStringLiteral("key"), qint64(i)},
-                {QStringLiteral("items"), QVariantList()}});
+            units.append(
+                QVariantMap{{QStringLiteral("name"),
+                             row.bookSection ? row.bookSection->name.value_or(QString()) : QString()},
+                            {QStringLiteral("key"), qint64(i)},
+                            {QStringLiteral("items"), QVariantList()}});
         } else if (row.contentType == BookContentType::secondary && !units.isEmpty()) {
             QVariantMap unit = units.constLast().toMap();
             QVariantList items = unit.value(QStringLiteral("items")).toList();
-            items.append(QVariantMap{
-                {QStringLiteral("name"),
-                 row.bookContent ? row.bookContent->name.value_or(QString()) : QString()},
-                {QStringLiteral("key"), qint64(i)}});
+            items.append(
+                QVariantMap{{QStringLiteral("name"),
+                             row.bookContent ? row.bookContent->name.value_or(QString()) : QString()},
+                            {QStringLiteral("key"), qint64(i)}});
             unit.insert(QStringLiteral("items"), items);
             units.last() = unit;
         }
@@ -165,8 +160,8 @@ void BookPreviewViewModel::getBookPreviewDetails(qint64 lPId)
                 self->handleResult(result.value());
                 return;
             }
-            if (const std::optional<BookViewState> state = stateForFailure<BooksDetailsData>(
-                    result.error(), status, qtTrId("noBooksAdded"))) {
+            if (const std::optional<BookViewState> state =
+                    stateForFailure<BooksDetailsData>(result.error(), status, qtTrId("noBooksAdded"))) {
                 self->setViewState(*state);
             } else {
                 Console::print(lcBook, QStringLiteral("this is %1").arg(status.value_or(0)));

@@ -111,7 +111,10 @@ public:
     Q_INVOKABLE void selectionChanged(qint64 tag);
     // The pager's index of a key (the about page is 0) and back.
     Q_INVOKABLE static int pageIndexOf(qint64 tag) { return tag < 0 ? 0 : int(tag) + 1; }
-    Q_INVOKABLE static qint64 keyOfPage(int pageIndex) { return pageIndex <= 0 ? aboutPageKey : pageIndex - 1; }
+    Q_INVOKABLE static qint64 keyOfPage(int pageIndex)
+    {
+        return pageIndex <= 0 ? aboutPageKey : pageIndex - 1;
+    }
 
     // What page `pageIndex` of the pager shows: {kind: "about", "unit" or "item", key}, a unit's
     // sectionindex, unitName, unitOrderCount and description, an item's row (for its reader).
@@ -120,8 +123,8 @@ public:
     // The top bar's back: the book-back steps on the app's state (the caller then closes the book).
     Q_INVOKABLE void goBack();
 
-    // The roles of `rows` (a row's page key is its index): contentType ("primary" or "secondary"), sectionindex,
-    // unitName, unitOrderCount, description, itemName, materials (a list of Material), row.
+    // The roles of `rows` (a row's page key is its index): contentType ("primary" or "secondary"),
+    // sectionindex, unitName, unitOrderCount, description, itemName, materials (a list of Material), row.
     static QList<RowRole<BooksDetailsDataEdited>> rowRoles();
 
 signals:

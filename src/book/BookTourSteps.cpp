@@ -70,25 +70,29 @@ void addBookTourSteps(TourRegistry &registry)
                   QStringLiteral("A book's about page: cover, title, authors, tags, summary and description"),
                   QStringLiteral("screens"), reader(-1)});
     registry.add({QStringLiteral("book-unit-cover.png"), QStringLiteral("BooksDetailsView"),
-                  QStringLiteral("A unit's cover page with its item count and description"), QStringLiteral("screens"),
-                  reader(0)});
+                  QStringLiteral("A unit's cover page with its item count and description"),
+                  QStringLiteral("screens"), reader(0)});
     registry.add({QStringLiteral("book-item-materials.png"), QStringLiteral("BooksDetailsView"),
-                  QStringLiteral("A book item with a material of every kind"), QStringLiteral("screens"), reader(1)});
+                  QStringLiteral("A book item with a material of every kind"), QStringLiteral("screens"),
+                  reader(1)});
     registry.add({QStringLiteral("book-last-page.png"), QStringLiteral("BooksDetailsView"),
-                  QStringLiteral("The book's last page: the bar offers previous only"), QStringLiteral("screens"),
-                  reader(6)});
+                  QStringLiteral("The book's last page: the bar offers previous only"),
+                  QStringLiteral("screens"), reader(6)});
     registry.add({QStringLiteral("book-units-sheet.png"), QStringLiteral("BooksDetailsView"),
-                  QStringLiteral("The units sheet open with the first unit expanded"), QStringLiteral("screens"),
-                  reader(-1, true, 0)});
+                  QStringLiteral("The units sheet open with the first unit expanded"),
+                  QStringLiteral("screens"), reader(-1, true, 0)});
     registry.add({QStringLiteral("book-archived.png"), QStringLiteral("ErrorArchievedBook"),
                   QStringLiteral("An archived book (400)"), QStringLiteral("screens"), plain()});
     registry.add({QStringLiteral("book-restricted.png"), QStringLiteral("ErrorRestrictedBook"),
-                  QStringLiteral("A book the learner may not open (422)"), QStringLiteral("screens"), plain()});
+                  QStringLiteral("A book the learner may not open (422)"), QStringLiteral("screens"),
+                  plain()});
     registry.add({QStringLiteral("book-deleted.png"), QStringLiteral("ErrorDeletedBook"),
-                  QStringLiteral("A deleted book (404 and any other status)"), QStringLiteral("screens"), plain()});
+                  QStringLiteral("A deleted book (404 and any other status)"), QStringLiteral("screens"),
+                  plain()});
     registry.add({QStringLiteral("book-video-card.png"), QStringLiteral("BookVideoType"),
                   QStringLiteral("A book's video card: thumbnail, play mark, name, duration and description"),
-                  QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+                  QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
                       const BooksDetailsData data = sample();
                       const Material video =
                           data.structure->at(0).bookSection->secondaries->at(0).bookContent->materials->at(3);

@@ -43,7 +43,8 @@ struct BookContent {
     bool operator==(const BookContent &) const = default;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("name", &BookContent::name), JSONField("materials", &BookContent::materials)};
+        return std::tuple{JSONField("name", &BookContent::name),
+                          JSONField("materials", &BookContent::materials)};
     }
 };
 
@@ -110,9 +111,9 @@ struct StructurePrimaryList {
     static constexpr auto jsonFields()
     {
         using S = StructurePrimaryList;
-        return std::tuple{JSONField("id", &S::id),       JSONField("typeID", &S::typeID),
-                          JSONField("name", &S::name),   JSONField("order", &S::order),
-                          JSONField("type", &S::type),   JSONField("isAvailable", &S::isAvailable)};
+        return std::tuple{JSONField("id", &S::id),     JSONField("typeID", &S::typeID),
+                          JSONField("name", &S::name), JSONField("order", &S::order),
+                          JSONField("type", &S::type), JSONField("isAvailable", &S::isAvailable)};
     }
 };
 

@@ -464,13 +464,15 @@ QHash<QString, Art> makeBook()
                 {{16, 16}, {stroke("M 3 2 L 13 2 L 13 14 L 8 10.5 L 3 14 Z", "priorityHigh", 1.4)}});
     // The book reader: the contents button, the step arrows, the unit cover's contents mark, the
     // summary's category and level marks and the cover stand-in.
-    book.insert(QStringLiteral("bookList"),
-                {{18, 10},
-                 {fill("M 0 0 L 18 0 L 18 2 L 0 2 Z M 0 4 L 18 4 L 18 6 L 0 6 Z M 0 8 L 18 8 L 18 10 L 0 10 Z",
-                       "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("bookList"),
+        {{18, 10},
+         {fill("M 0 0 L 18 0 L 18 2 L 0 2 Z M 0 4 L 18 4 L 18 6 L 0 6 Z M 0 8 L 18 8 L 18 10 L 0 10 Z",
+               "neutralsBase1")}});
     book.insert(QStringLiteral("arrowBackTest"),
                 {{20, 20},
-                 {stroke("M 17 10 L 4 10", "neutralsBase1", 2.4), stroke("M 9.5 4.5 L 4 10 L 9.5 15.5", "neutralsBase1", 2.4)}});
+                 {stroke("M 17 10 L 4 10", "neutralsBase1", 2.4),
+                  stroke("M 9.5 4.5 L 4 10 L 9.5 15.5", "neutralsBase1", 2.4)}});
     book.insert(QStringLiteral("contensIcon"),
                 {{24, 24},
                  {stroke("M 5 3 L 19 3 L 19 21 L 5 21 Z", "primary", 1.6),

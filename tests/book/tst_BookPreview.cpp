@@ -7,17 +7,17 @@
 #include "DemoAppFixture.h"
 #include "TestMain.h"
 
+#include "CountingRebuilder.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
-#include "CountingRebuilder.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "book/BookBack.h"
 #include "book/BookPreviewViewModel.h"
-#include "state/AppState.h"
 #include "book/BooksDetailsData.h"
 #include "kit/Console.h"
+#include "state/AppState.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,7 +59,8 @@ BooksDetailsData book(const QByteArray &json)
 // The edge cases of a book's shape, in the server's words.
 const QByteArray noStructure = R"({"id": 1, "name": "Empty"})";
 const QByteArray emptyStructure = R"({"id": 1, "structure": []})";
-const QByteArray singleUnit = R"({"structure": [{"book_structure_primary_id": 5, "book_section": {"secondaries": []}}]})";
+const QByteArray singleUnit =
+    R"({"structure": [{"book_structure_primary_id": 5, "book_section": {"secondaries": []}}]})";
 const QByteArray oddShapes = R"({"structure": [
     {"book_structure_primary_id": 12, "book_section": {"name": "A", "secondaries": [
         {"book_structure_secondary_id": 1012, "book_content": {"name": "collides"}},
@@ -167,9 +168,9 @@ private slots:
 
         QTest::newRow("no structure") << noStructure << QStringList() << QList<qint64>();
         QTest::newRow("empty structure") << emptyStructure << QStringList() << QList<qint64>();
-        QTest::newRow("a unit with an empty item list") << singleUnit << QStringList{"u"} << QList<qint64>{1005};
-        QTest::newRow("odd shapes") << oddShapes
-                                    << QStringList{"u", "i", "i", "i", "u", "i", "u", "u", "u"}
+        QTest::newRow("a unit with an empty item list")
+            << singleUnit << QStringList{"u"} << QList<qint64>{1005};
+        QTest::newRow("odd shapes") << oddShapes << QStringList{"u", "i", "i", "i", "u", "i", "u", "u", "u"}
                                     << QList<qint64>{1012, 1000, 1000, 1014, 1015};
     }
 
@@ -313,9 +314,12 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::newRow("both") << QByteArray(R"({"category": {"name": "A"}, "subcategory": {"name": "B"},
                                               "book_level": {"name": "L"}})")
-                              << "A > B" << "L";
-        QTest::newRow("no subcategory") << QByteArray(R"({"category": {"name": "A"}})") << "A > " << "";
-        QTest::newRow("neither") << QByteArray("{}") << " > " << "";
+                              << "A > B"
+                              << "L";
+        QTest::newRow("no subcategory") << QByteArray(R"({"category": {"name": "A"}})") << "A > "
+                                        << "";
+        QTest::newRow("neither") << QByteArray("{}") << " > "
+                                 << "";
     }
 
     void theSummaryLines()
@@ -397,14 +401,14 @@ private slots:
         QTest::newRow("no payload") << handbook << noPayload << ViewStateCase::noData << 0;
         QTest::newRow("a real 402") << handbook << DemoFault::forcedStatus(previewRoute, 402)
                                     << ViewStateCase::failure << 0;
-        QTest::newRow("500") << handbook << DemoFault::forcedStatus(previewRoute, 500) << ViewStateCase::failure
-                             << 0;
+        QTest::newRow("500") << handbook << DemoFault::forcedStatus(previewRoute, 500)
+                             << ViewStateCase::failure << 0;
         QTest::newRow("an unknown material type") << unknownMaterial << none << ViewStateCase::failure << 0;
         QTest::newRow("a body that is no JSON")
             << handbook << DemoFault::brokenBody(previewRoute, QStringLiteral("malformed"))
             << ViewStateCase::failure << 0;
-        QTest::newRow("a dropped connection") << handbook << DemoFault::droppedConnection(previewRoute)
-                                              << ViewStateCase::failure << 0;
+        QTest::newRow("a dropped connection")
+            << handbook << DemoFault::droppedConnection(previewRoute) << ViewStateCase::failure << 0;
     }
 
     void everyFailureEndsInOneVisibleState()
@@ -463,9 +467,10 @@ private slots:
         using O = BookBack::Outcome;
         QTest::newRow("from a card") << false << QString() << true << int(O::returned) << false;
         QTest::newRow("from a copy link") << true << QString() << true << int(O::rebuilt) << true;
-        QTest::newRow("from an assignment push") << false << "course_assigned" << true << int(O::rebuilt) << true;
-        QTest::newRow("from a reminder push") << false << "nudge_course_reminder" << true << int(O::returned)
-                                              << false;
+        QTest::newRow("from an assignment push")
+            << false << "course_assigned" << true << int(O::rebuilt) << true;
+        QTest::newRow("from a reminder push")
+            << false << "nudge_course_reminder" << true << int(O::returned) << false;
         QTest::newRow("a copy link, no root") << true << QString() << false << int(O::noRoot) << false;
     }
 

@@ -95,8 +95,9 @@ class TestBookScreens : public QObject {
         m_book->formatData(data);
         m_book->handleResult(data);
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *view = m_scene->show(QStringLiteral("BooksDetailsView"),
-                                         {{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(m_book.get())}});
+        QQuickItem *view =
+            m_scene->show(QStringLiteral("BooksDetailsView"),
+                          {{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(m_book.get())}});
         if (view)
             view->setHeight(844);
         return view;
@@ -114,7 +115,8 @@ private slots:
                                              "webViewUrl", "timeTrackerManager", "closeNavigation",
                                              "isControllEnabled", "isScrubbingDisabled", "isFromTodoActivity",
                                              "showScrubbingAlert"});
-        m_registry->registerKind(ScreenKind::topicLandingMainContent, data(QStringLiteral("TopicPageDouble.qml")),
+        m_registry->registerKind(ScreenKind::topicLandingMainContent,
+                                 data(QStringLiteral("TopicPageDouble.qml")),
                                  QStringList{"tagTitle", "selectedTag"});
     }
 
@@ -134,11 +136,13 @@ private slots:
         QCOMPARE(textOf(QStringLiteral("authors")), qtTrId("authors") + QStringLiteral(" Ana Lima"));
         // A tag without text is left out.
         QVERIFY(m_scene->find(QStringLiteral("tag1")));
-        QCOMPARE(m_scene->find(QStringLiteral("tag1"))->property("tags").toString(), QStringLiteral("safety"));
+        QCOMPARE(m_scene->find(QStringLiteral("tag1"))->property("tags").toString(),
+                 QStringLiteral("safety"));
         QVERIFY(!m_scene->find(QStringLiteral("tag2")));
         QCOMPARE(m_scene->find(QStringLiteral("categoryLine"))->property("name").toString(),
                  QStringLiteral("Care > Onboarding"));
-        QCOMPARE(m_scene->find(QStringLiteral("levelLine"))->property("name").toString(), QStringLiteral("Beginner"));
+        QCOMPARE(m_scene->find(QStringLiteral("levelLine"))->property("name").toString(),
+                 QStringLiteral("Beginner"));
         QCOMPARE(textOf(QStringLiteral("summaryHeading")), qtTrId("bookSummary"));
         // On the about page the bar offers next only.
         QVERIFY(!m_scene->shown(QStringLiteral("previousButton")));
@@ -185,12 +189,17 @@ private slots:
         QTRY_COMPARE(view->property("selectedTag").toDouble(), 2.0);
         QTest::keyClick(&m_scene->window(), Qt::Key_Left);
         QTRY_COMPARE(view->property("selectedTag").toDouble(), 1.0);
-        // On to the last page, where next hides.
-        for (int i = 0; i < 3; ++i)
+        // The second unit's cover counts one item; on the last page next hides.
+        for (int i = 0; i < 2; ++i)
             QTest::keyClick(&m_scene->window(), Qt::Key_Right);
+        QTRY_COMPARE(view->property("selectedTag").toDouble(), 3.0);
+        QTRY_COMPARE(ShellScene::find(m_scene->find(QStringLiteral("page_4")), QStringLiteral("itemCount"))
+                         ->property("text")
+                         .toString(),
+                     QStringLiteral("1 ") + qtTrId("item"));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Right);
         QTRY_COMPARE(view->property("selectedTag").toDouble(), 4.0);
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("nextButton")));
-        QCOMPARE(textOf(QStringLiteral("itemCount")), QStringLiteral("1 ") + qtTrId("item"));
         QVERIFY(m_book->isLast());
     }
 
@@ -207,8 +216,9 @@ private slots:
             QVERIFY(reader.viewModelAt(row));
         }
         // url, scorm and a material without a type take no room; every video is the book's card.
-        QCOMPARE(views, (QStringList{"MaterialDocumentView", "MaterialImageView", "MultipleWebview", "MultipleWebview",
-                                     "BookVideoType", "AudioPlayerMainView", "AudioType", "PPTContentView"}));
+        QCOMPARE(views, (QStringList{"MaterialDocumentView", "MaterialImageView", "MultipleWebview",
+                                     "MultipleWebview", "BookVideoType", "AudioPlayerMainView", "AudioType",
+                                     "PPTContentView"}));
         QCOMPARE(framed, (QList<bool>{true, true, false, false, true, false, true, false}));
         // Each material has a learn view model of its own.
         QVERIFY(reader.viewModelAt(0) != reader.viewModelAt(1));
@@ -261,15 +271,19 @@ private slots:
         click(QStringLiteral("unitsButton"));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("booksUnitSheetView")));
         QCOMPARE(textOf(QStringLiteral("sheetTitle")), qtTrId("bookStructure"));
-        QCOMPARE(m_scene->find(QStringLiteral("unitRow1"))->findChild<QQuickItem *>(QStringLiteral("caption"))
-                     ->property("text").toString(),
+        QCOMPARE(m_scene->find(QStringLiteral("unitRow1"))
+                     ->findChild<QQuickItem *>(QStringLiteral("caption"))
+                     ->property("text")
+                     .toString(),
                  qtTrId("unitTitle") + QStringLiteral(" 2"));
         // Units start collapsed; the header opens one.
         QVERIFY(!m_scene->find(QStringLiteral("sheetItem0")));
         click(QStringLiteral("unitHeader"));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("sheetItem1")));
         // The item without an id is chosen by its page key.
-        click(QStringLiteral("sheetItem1"));
+        // From the keyboard, so that the choice does not wait for the opened list's layout.
+        m_scene->find(QStringLiteral("sheetItem1"))->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("booksUnitSheetView")));
         QCOMPARE(view->property("selectedTag").toDouble(), 2.0);
         QCOMPARE(m_book->currentPage(), 2);
@@ -278,8 +292,10 @@ private slots:
         click(QStringLiteral("unitsButton"));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("bookSheetAboutItem")));
         QVERIFY(!m_scene->find(QStringLiteral("sheetItem0")));
-        QCOMPARE(m_scene->find(QStringLiteral("bookSheetAboutItem"))->findChild<QQuickItem *>(QStringLiteral("title"))
-                     ->property("text").toString(),
+        QCOMPARE(m_scene->find(QStringLiteral("bookSheetAboutItem"))
+                     ->findChild<QQuickItem *>(QStringLiteral("title"))
+                     ->property("text")
+                     .toString(),
                  QStringLiteral("Harbour handbook"));
         click(QStringLiteral("bookSheetAboutItem"));
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("booksUnitSheetView")));
@@ -320,8 +336,9 @@ private slots:
         m_book->formatData(givenBook(R"({"name": "Empty"})"));
         m_book->handleResult(givenBook(R"({"name": "Empty"})"));
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *view = m_scene->show(QStringLiteral("BooksDetailsView"),
-                                         {{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(m_book.get())}});
+        QQuickItem *view =
+            m_scene->show(QStringLiteral("BooksDetailsView"),
+                          {{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(m_book.get())}});
         QVERIFY(view);
         view->setHeight(844);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("nextButton")));

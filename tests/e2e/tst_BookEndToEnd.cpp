@@ -6,12 +6,12 @@
 
 #include "app/ContentUnavailablePage.h"
 #include "base/RootRebuilder.h"
+#include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "book/BookPages.h"
 #include "book/BookPreviewViewModel.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
-#include "base/SettingsStore.h"
-#include "base/StoredKeys.h"
 #include "state/AppState.h"
 #include "viewers/MaterialDocumentModel.h"
 
@@ -62,11 +62,11 @@ class TestBookEndToEnd : public QObject {
     QQuickItem *open(qint64 bookId)
     {
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *loader = m_scene->show(
-            QStringLiteral("ScreenLoader"),
-            {{QStringLiteral("kind"), int(ScreenKind::booksDetailsMain)},
-             {QStringLiteral("identifier"), QString::number(bookId)},
-             {QStringLiteral("arguments"), BookPages::openBook(bookId).arguments}});
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"),
+                          {{QStringLiteral("kind"), int(ScreenKind::booksDetailsMain)},
+                           {QStringLiteral("identifier"), QString::number(bookId)},
+                           {QStringLiteral("arguments"), BookPages::openBook(bookId).arguments}});
         if (loader)
             loader->setHeight(844);
         return loader;
@@ -104,10 +104,7 @@ class TestBookEndToEnd : public QObject {
     }
 
     // Goes to page `key` the way the sheet does.
-    void choose(double key)
-    {
-        QVERIFY(reader()->setProperty("selectedTag", key));
-    }
+    void choose(double key) { QVERIFY(reader()->setProperty("selectedTag", key)); }
 
 private slots:
     void initTestCase()
@@ -125,13 +122,14 @@ private slots:
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         BookPages::registerBookScreen(*m_registry);
-        m_registry->registerKind(ScreenKind::topicLandingMainContent, bookDoubles(QStringLiteral("TopicPageDouble.qml")),
+        m_registry->registerKind(ScreenKind::topicLandingMainContent,
+                                 bookDoubles(QStringLiteral("TopicPageDouble.qml")),
                                  {QStringLiteral("tagTitle")});
-        m_registry->registerKind(ScreenKind::videoWrapper, bookDoubles(QStringLiteral("BookVideoPageDouble.qml")),
-                                 QStringList{"material", "viewModel", "vm", "isBookVideoPlayer", "vimeoUrl",
-                                             "webViewUrl", "timeTrackerManager", "closeNavigation",
-                                             "isControllEnabled", "isScrubbingDisabled", "isFromTodoActivity",
-                                             "showScrubbingAlert"});
+        m_registry->registerKind(
+            ScreenKind::videoWrapper, bookDoubles(QStringLiteral("BookVideoPageDouble.qml")),
+            QStringList{"material", "viewModel", "vm", "isBookVideoPlayer", "vimeoUrl", "webViewUrl",
+                        "timeTrackerManager", "closeNavigation", "isControllEnabled", "isScrubbingDisabled",
+                        "isFromTodoActivity", "showScrubbingAlert"});
         AppState::shared().setCourse(std::nullopt);
         AppState::shared().setFromPush(std::nullopt);
         AppState::shared().setFromCopyLink(false);
@@ -198,8 +196,10 @@ private slots:
         QCOMPARE(selectedTag(), 6.0);
         QCOMPARE(book()->currentPage(), 6);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("booksMaterialsView")));
-        QTRY_COMPARE(m_scene->find(QStringLiteral("page_7"))->findChild<QQuickItem *>(QStringLiteral("itemName"))
-                         ->property("text").toString(),
+        QTRY_COMPARE(m_scene->find(QStringLiteral("page_7"))
+                         ->findChild<QQuickItem *>(QStringLiteral("itemName"))
+                         ->property("text")
+                         .toString(),
                      QStringLiteral("Same number as a unit"));
         // Escape closes a sheet opened again.
         click(QStringLiteral("unitsButton"));
@@ -217,8 +217,9 @@ private slots:
         QTRY_VERIFY(m_scene->shown(QStringLiteral("booksMaterialsView")));
         MaterialDocumentModel *document = nullptr;
         QTRY_VERIFY(ShellScene::find(m_scene->find(QStringLiteral("page_2")), QStringLiteral("material_0")));
-        QTRY_VERIFY((document = ShellScene::find(m_scene->find(QStringLiteral("page_2")), QStringLiteral("material_0"))
-                                    ->findChild<MaterialDocumentModel *>()));
+        QTRY_VERIFY((
+            document = ShellScene::find(m_scene->find(QStringLiteral("page_2")), QStringLiteral("material_0"))
+                           ->findChild<MaterialDocumentModel *>()));
         QVERIFY(m_app.server.clearRequests());
         QVERIFY(QMetaObject::invokeMethod(document, "open"));
         QTRY_VERIFY_WITH_TIMEOUT(document->hasDocument(), replyTimeoutMs);
@@ -239,7 +240,8 @@ private slots:
         choose(3);
         QTRY_VERIFY(m_scene->find(QStringLiteral("page_4")));
         QQuickItem *card = nullptr;
-        QTRY_VERIFY((card = ShellScene::find(m_scene->find(QStringLiteral("page_4")), QStringLiteral("thumbnail"))));
+        QTRY_VERIFY(
+            (card = ShellScene::find(m_scene->find(QStringLiteral("page_4")), QStringLiteral("thumbnail"))));
         card->forceActiveFocus();
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("bookVideoPageDouble")));
