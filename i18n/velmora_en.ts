@@ -1643,5 +1643,45 @@
         <source>You don't have any assignments yet</source>
         <translation>You don't have any assignments yet</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="item">
+        <source>item</source>
+        <translation>item</translation>
+    </message>
+    <message id="items">
+        <source>items</source>
+        <translation>items</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message id="unitTitle">
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message id="bookSummary">
+        <source>Book summary</source>
+        <translation>Book summary</translation>
+    </message>
+    <message id="bookStructure">
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message id="bookIntroo">
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message id="noBooksAdded">
+        <source>No books have been added yet</source>
+        <translation>No books have been added yet</translation>
+    </message>
 </context>
 </TS>

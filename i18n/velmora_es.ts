@@ -1643,5 +1643,45 @@
         <source>You don't have any assignments yet</source>
         <translation>Todavía no tienes tareas</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="item">
+        <source>item</source>
+        <translation>elemento</translation>
+    </message>
+    <message id="items">
+        <source>items</source>
+        <translation>elementos</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message id="unitTitle">
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message id="bookSummary">
+        <source>Book summary</source>
+        <translation>Resumen del libro</translation>
+    </message>
+    <message id="bookStructure">
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message id="bookIntroo">
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message id="noBooksAdded">
+        <source>No books have been added yet</source>
+        <translation>Todavía no se ha añadido ningún libro</translation>
+    </message>
 </context>
 </TS>

@@ -1643,5 +1643,45 @@
         <source>You don't have any assignments yet</source>
         <translation>आपके पास अभी कोई असाइनमेंट नहीं है</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+    <message id="item">
+        <source>item</source>
+        <translation>आइटम</translation>
+    </message>
+    <message id="items">
+        <source>items</source>
+        <translation>आइटम</translation>
+    </message>
+    <message id="unit">
+        <source>Unit</source>
+        <translation>इकाई</translation>
+    </message>
+    <message id="unitTitle">
+        <source>Unit</source>
+        <translation>इकाई</translation>
+    </message>
+    <message id="bookSummary">
+        <source>Book summary</source>
+        <translation>पुस्तक का सारांश</translation>
+    </message>
+    <message id="bookStructure">
+        <source>Contents</source>
+        <translation>विषय-सूची</translation>
+    </message>
+    <message id="bookIntroo">
+        <source>Introduction</source>
+        <translation>परिचय</translation>
+    </message>
+    <message id="noBooksAdded">
+        <source>No books have been added yet</source>
+        <translation>अभी तक कोई पुस्तक नहीं जोड़ी गई है</translation>
+    </message>
 </context>
 </TS>

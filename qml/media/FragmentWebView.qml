@@ -100,7 +100,14 @@ AppWebView {
     onWorldScriptsChanged: installWorldScripts()
     Component.onCompleted: {
         installWorldScripts()
-        Qt.callLater(view.start)
+        starter.start()
+    }
+    // The first load waits for the next turn of the event loop; a timer of the view's own goes with
+    // it, so a view destroyed in the turn it was made (a pager's page passed over) never starts.
+    Timer {
+        id: starter
+        interval: 0
+        onTriggered: view.start()
     }
 
     function start() {

@@ -6,6 +6,7 @@
 #include "server/assessment/AssessmentArea.h"
 #include "server/auth/AuthArea.h"
 #include "server/auth/IdentityProviderArea.h"
+#include "server/book/BookArea.h"
 #include "server/course/CourseArea.h"
 #include "server/feedback/FeedbackArea.h"
 #include "server/filter/FilterArea.h"
@@ -71,6 +72,7 @@ DemoServer::DemoServer(ServerOptions options)
     // After the course area, whose categories and levels it lists.
     m_areas.push_back(std::make_unique<FilterArea>(m_database));
     m_areas.push_back(std::make_unique<FeedbackArea>(m_database));
+    m_areas.push_back(std::make_unique<BookArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

@@ -29,6 +29,7 @@ const TourRegistry &standardTour()
         addFilterTourSteps(built);
         addFeedbackTourSteps(built);
         addAssignmentTourSteps(built);
+        addBookTourSteps(built);
         return built;
     }();
     return registry;

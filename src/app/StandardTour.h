@@ -62,3 +62,6 @@ void addFilterTourSteps(TourRegistry &registry);
 void addFeedbackTourSteps(TourRegistry &registry);
 // The course player's assignment page: its header, banners, submission cards and attachment rows.
 void addAssignmentTourSteps(TourRegistry &registry);
+// The book screen: the about page, a unit cover, an item of every material kind, the units sheet,
+// the state pages and the video card.
+void addBookTourSteps(TourRegistry &registry);

@@ -11,6 +11,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
+#include "book/BookPages.h"
 #include "browse/BrowsePages.h"
 #include "course/CoursePages.h"
 #include "feedback/FeedbackPages.h"
@@ -168,6 +169,7 @@ int main(int argc, char *argv[])
     FeedbackPages::registerAttendance(ScreenRegistry::shared());
     FeedbackPages::registerDiscussions(ScreenRegistry::shared());
     AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
+    BookPages::registerBookScreen(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -7,8 +7,9 @@
 void addLinkLandingTourSteps(TourRegistry &registry)
 {
     // The host landing on a link of each kind. A destination that has no screen yet shows the page
-    // that names the kind and the id; one that has (the course entry) shows a stand-in naming it, as
-    // its own steps picture it with its data. The last link names nothing: the tabs come back.
+    // that names the kind and the id; one that has (the course entry, the book screen) shows a
+    // stand-in naming it, as its own steps picture it with its data. The last link names nothing: the
+    // tabs come back.
     struct Link {
         QString name;
         QString path;
@@ -37,6 +38,8 @@ void addLinkLandingTourSteps(TourRegistry &registry)
                       [link](TourScene &scene, std::function<void(const QString &)> ready) {
                           if (link.name == QLatin1String("course"))
                               new TourScreenDouble(ScreenKind::selfPacedMain, scene.owner());
+                          if (link.name == QLatin1String("books"))
+                              new TourScreenDouble(ScreenKind::booksDetailsMain, scene.owner());
                           auto *main = new MainViewModel(scene.owner());
                           auto *auth = new AuthViewModel(scene.owner());
                           auto *host = new SignedInHost(*main, *auth, scene.owner());

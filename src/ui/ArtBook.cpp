@@ -462,6 +462,35 @@ QHash<QString, Art> makeBook()
                                           stroke("M 8 4.5 L 8 8 L 10.5 9.5", "priorityMedium", 1.4)}});
     book.insert(QStringLiteral("savedImage"),
                 {{16, 16}, {stroke("M 3 2 L 13 2 L 13 14 L 8 10.5 L 3 14 Z", "priorityHigh", 1.4)}});
+    // The book reader: the contents button, the step arrows, the unit cover's contents mark, the
+    // summary's category and level marks and the cover stand-in.
+    book.insert(
+        QStringLiteral("bookList"),
+        {{18, 10},
+         {fill("M 0 0 L 18 0 L 18 2 L 0 2 Z M 0 4 L 18 4 L 18 6 L 0 6 Z M 0 8 L 18 8 L 18 10 L 0 10 Z",
+               "neutralsBase1")}});
+    book.insert(QStringLiteral("arrowBackTest"),
+                {{20, 20},
+                 {stroke("M 17 10 L 4 10", "neutralsBase1", 2.4),
+                  stroke("M 9.5 4.5 L 4 10 L 9.5 15.5", "neutralsBase1", 2.4)}});
+    book.insert(QStringLiteral("contensIcon"),
+                {{24, 24},
+                 {stroke("M 5 3 L 19 3 L 19 21 L 5 21 Z", "primary", 1.6),
+                  stroke("M 8.5 8 L 15.5 8 M 8.5 12 L 15.5 12 M 8.5 16 L 13 16", "primary", 1.6)}});
+    book.insert(QStringLiteral("categoryGreen"),
+                {{16, 16},
+                 {fill("M 1 1 L 7 1 L 7 7 L 1 7 Z M 9 1 L 15 1 L 15 7 L 9 7 Z M 1 9 L 7 9 L 7 15 L 1 15 Z "
+                       "M 9 9 L 15 9 L 15 15 L 9 15 Z",
+                       "success")}});
+    book.insert(QStringLiteral("learningPathTune"),
+                {{16, 16},
+                 {stroke("M 1 4 L 15 4 M 1 12 L 15 12", "neutrals800", 1.4),
+                  fill("M 5 4 A 2 2 0 1 1 4.99 4 Z M 11 12 A 2 2 0 1 1 10.99 12 Z", "neutrals800")}});
+    book.insert(QStringLiteral("LpCourseImage"),
+                {{300, 150},
+                 {fill("M 0 0 L 300 0 L 300 150 L 0 150 Z", "primary100"),
+                  fill("M 120 40 L 180 40 L 180 110 L 120 110 Z", "primary300"),
+                  fill("M 128 48 L 150 48 L 150 102 L 128 102 Z", "primary100")}});
     return book;
 }
 

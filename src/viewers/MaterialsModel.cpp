@@ -2,7 +2,9 @@
 
 #include <QHash>
 
-MaterialsModel::MaterialsModel(QObject *parent) : QAbstractListModel(parent)
+MaterialsModel::MaterialsModel(QObject *parent) : MaterialsModel(Table::content, parent) {}
+
+MaterialsModel::MaterialsModel(Table table, QObject *parent) : QAbstractListModel(parent), m_table(table)
 {
     connect(&m_heightDict, &FragmentHeights::heightsChanged, this, &MaterialsModel::heightsChanged);
 }
@@ -35,6 +37,15 @@ MaterialEntry MaterialsModel::materialView(const Material &material)
     return {};
 }
 
+MaterialEntry MaterialsModel::bookMaterialView(const Material &material)
+{
+    if (material.type == MaterialType::video)
+        return {MaterialPage::bookVideoType, true, {}};
+    if (material.type == MaterialType::url || material.type == MaterialType::scorm)
+        return {};
+    return materialView(material);
+}
+
 QString MaterialsModel::viewName(MaterialPage page)
 {
     switch (page) {
@@ -58,6 +69,8 @@ QString MaterialsModel::viewName(MaterialPage page)
         return QStringLiteral("ScormContentView");
     case MaterialPage::pptContent:
         return QStringLiteral("PPTContentView");
+    case MaterialPage::bookVideoType:
+        return QStringLiteral("BookVideoType");
     }
     return QString();
 }
@@ -91,7 +104,8 @@ void MaterialsModel::setMaterials(const QList<Material> &materials)
     m_keys.clear();
     m_pending = 0;
     for (qsizetype i = 0; i < materials.size(); ++i) {
-        const MaterialEntry entry = materialView(materials.at(i));
+        const MaterialEntry entry =
+            m_table == Table::book ? bookMaterialView(materials.at(i)) : materialView(materials.at(i));
         if (entry.page == MaterialPage::none)
             continue;
         m_materials.append(materials.at(i));

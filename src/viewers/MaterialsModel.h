@@ -24,6 +24,8 @@ enum class MaterialPage {
     urlType,
     scormContent,
     pptContent,
+    // The book reader's video card.
+    bookVideoType,
 };
 
 // One row of the material table.
@@ -66,11 +68,18 @@ public:
         UrlRole,
     };
 
+    // Which reader's table the rows follow: a course content item's, or a book item's (every video
+    // in the book's video card, framed; links and SCORM packages take no room there).
+    enum class Table { content, book };
+
     explicit MaterialsModel(QObject *parent = nullptr);
+    explicit MaterialsModel(Table table, QObject *parent = nullptr);
 
     // The table: which page a material gets, framed or not, and a text's HTML. The audio decision
     // reads details.source; the material's own videoSource is not consulted.
     static MaterialEntry materialView(const Material &material);
+    // The book reader's table.
+    static MaterialEntry bookMaterialView(const Material &material);
     // The QML type of a page; empty for none.
     static QString viewName(MaterialPage page);
     // The key of each material's height: its contentMaterialId when it has one that no other
@@ -100,6 +109,7 @@ signals:
 private:
     void heightsChanged();
 
+    Table m_table = Table::content;
     QList<Material> m_materials;
     QList<MaterialEntry> m_entries;
     QStringList m_keys;

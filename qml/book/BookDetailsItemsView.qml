@@ -1,0 +1,6 @@
+import QtQuick
+
+// A placeholder no screen shows.
+Text {
+    text: "Hello, World!"
+}
