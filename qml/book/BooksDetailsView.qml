@@ -115,13 +115,32 @@ Item {
                     cacheBuffer: 0
                     // No pages before the pager has its width: pages of no width would all be made at once.
                     model: width > 0 ? root.bookPreviewViewModel.rows.count + 1 : 0
+                    // Set once the pager stands on the page the reader started from. When its pages are
+                    // made, the view first puts itself on page 0 on its own; that move must not be taken
+                    // for the learner's and replace the page an opener asked for.
+                    property bool started: false
                     onCountChanged: {
+                        started = false
                         if (count > 0)
-                            currentIndex = root.bookPreviewViewModel.pageIndexOf(root.selectedTag)
+                            startTimer.restart()
+                    }
+                    // Once the view has put itself on its first page: the start goes after that, in a
+                    // turn of its own.
+                    Timer {
+                        id: startTimer
+                        interval: 0
+                        onTriggered: pager.startAtSelection()
+                    }
+                    function startAtSelection() {
+                        if (count === 0)
+                            return
+                        currentIndex = root.bookPreviewViewModel.pageIndexOf(root.selectedTag)
+                        positionViewAtIndex(currentIndex, ListView.Beginning)
+                        started = true
                     }
                     // A swipe names the page it ends on.
                     onCurrentIndexChanged: {
-                        if (count === 0)
+                        if (count === 0 || !started)
                             return
                         const key = root.bookPreviewViewModel.keyOfPage(currentIndex)
                         if (key !== root.selectedTag)

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace RecordFixture;
 
@@ -88,16 +89,18 @@ class TestBookScreens : public QObject {
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
-    QQuickItem *reader()
+    // The reader on the about page, or on the page of `startKey` as an opener asks.
+    QQuickItem *reader(std::optional<double> startKey = std::nullopt)
     {
         m_book = std::make_unique<BookPreviewViewModel>();
         const BooksDetailsData data = givenBook(sampleBook);
         m_book->formatData(data);
         m_book->handleResult(data);
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *view =
-            m_scene->show(QStringLiteral("BooksDetailsView"),
-                          {{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(m_book.get())}});
+        QVariantMap properties{{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(m_book.get())}};
+        if (startKey)
+            properties.insert(QStringLiteral("selectedTag"), *startKey);
+        QQuickItem *view = m_scene->show(QStringLiteral("BooksDetailsView"), properties);
         if (view)
             view->setHeight(844);
         return view;
@@ -166,6 +169,35 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(topic, "dismissRequested"));
             QTRY_VERIFY(!m_scene->shown(QStringLiteral("topicPageDouble")));
         }
+    }
+
+    // An opener that names a page gets that page once the pager has made its pages, not the about page.
+    void theReaderOpensOnThePageItIsGiven_data()
+    {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<QString>("shownView");
+        QTest::newRow("unit cover") << 0.0 << QStringLiteral("bookUnitCoverView");
+        QTest::newRow("item") << 1.0 << QStringLiteral("itemName");
+        QTest::newRow("last page") << 4.0 << QStringLiteral("itemName");
+    }
+
+    void theReaderOpensOnThePageItIsGiven()
+    {
+        QFETCH(double, key);
+        QFETCH(QString, shownView);
+        QQuickItem *view = reader(key);
+        QVERIFY(view);
+        QQuickItem *pager = m_scene->find(QStringLiteral("bookPager"));
+        QVERIFY(pager);
+        QTRY_VERIFY(pager->property("count").toInt() > 0);
+        QTRY_COMPARE(pager->property("currentIndex").toInt(), m_book->pageIndexOf(key));
+        QCOMPARE(view->property("selectedTag").toDouble(), key);
+        // The page in sight is the one asked for: it stands at the pager's left edge.
+        const QString pageName = QStringLiteral("page_%1").arg(m_book->pageIndexOf(key));
+        QTRY_VERIFY(m_scene->find(pageName));
+        QQuickItem *page = m_scene->find(pageName);
+        QTRY_COMPARE(page->mapToItem(pager, QPointF(0, 0)).x(), 0.0);
+        QTRY_VERIFY(ShellScene::find(page, shownView));
     }
 
     void nextWalksCoverThenItems()
