@@ -2,6 +2,9 @@
 #include "book/BookPreviewViewModel.h"
 #include "book/BooksDetailsData.h"
 #include "kit/JSONCoding.h"
+#include "state/AppState.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -30,11 +33,23 @@ const char sampleBook[] = R"({"id": 1, "name": "The customer care handbook",
     {"book_structure_primary_id": 13, "is_available": false, "book_section": {"name": "Locked for now", "secondaries": [
       {"book_structure_secondary_id": 1301, "book_content": {"name": "Not yet open", "materials": []}}]}}]})";
 
+// The sample's files are the demo server's, on the host the tour talks to, as a real book's are.
+QByteArray withServerFiles(QByteArray json)
+{
+    QUrl origin;
+    origin.setScheme(QStringLiteral("https"));
+    origin.setHost(AppState::shared().baseURL());
+    if (const std::optional<int> port = AppState::shared().apiPort())
+        origin.setPort(*port);
+    return json.replace("\"/storage/", "\"" + origin.toString().toUtf8() + "/storage/");
+}
+
 BooksDetailsData sample()
 {
     JSONDecoder decoder;
     decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    Result<BooksDetailsData, AnyError> result = decoder.decode<BooksDetailsData>(QByteArray(sampleBook));
+    Result<BooksDetailsData, AnyError> result =
+        decoder.decode<BooksDetailsData>(withServerFiles(QByteArray(sampleBook)));
     return result.isSuccess() ? result.value() : BooksDetailsData::sample();
 }
 
