@@ -29,18 +29,28 @@ Item {
         objectName: "landingDestination"
         anchors.fill: parent
         visible: landing.unavailablePage < 0
-        kind: landing.unavailablePage < 0 ? landing.kind : -1
-        identifier: landing.identifier
-        arguments: landing.arguments
         // The landing has no way back of its own; a screen that is not there yet gives the tabs back.
         onDismissRequested: root.universalLinkNavigation.clear()
     }
 
-    // Another link of the same kind opens the screen afresh for its own id.
+    // A landing opens its screen once, with its own arguments: the loader is handed the landing's
+    // arguments and id before its kind, which opens the screen. Bound one by one, a kind that changed
+    // before its arguments opened the screen with the last link's arguments first (a book screen asked
+    // the server for book 0). Another link of the same kind opens the screen afresh for its own id.
+    function land() {
+        destination.arguments = landing.arguments
+        destination.identifier = landing.identifier
+        const kind = landing.unavailablePage < 0 ? landing.kind : -1
+        if (destination.kind !== kind)
+            destination.kind = kind
+        else
+            destination.reload()
+    }
     Connections {
         target: landing
-        function onLandingChanged() { destination.reload() }
+        function onLandingChanged() { root.land() }
     }
+    Component.onCompleted: land()
 
     Loader {
         objectName: "landingUnavailable"

@@ -218,6 +218,26 @@ private slots:
         QTRY_COMPARE(destination->property("screen").value<QQuickItem *>()->property("eventId").toInt(), 2);
     }
 
+    // A link of another kind than the last opens its screen once, with its own arguments: never first
+    // with the last link's arguments (a screen that loads on opening would ask for the wrong id).
+    void aLinkOfAnotherKindOpensItsScreenOnce()
+    {
+        const std::unique_ptr<Shown> shown = showHost();
+        QCOMPARE(runApp({m_site + "/home/events/browse?event=1"}), 0);
+        QQuickItem *destination = nullptr;
+        QTRY_VERIFY((destination = shown->item(QStringLiteral("landingDestination"))) != nullptr);
+        QTRY_COMPARE(destination->property("screen").value<QQuickItem *>()->property("eventId").toInt(), 1);
+        QSignalSpy screens(destination, SIGNAL(screenChanged()));
+        QSignalSpy refusals(destination, SIGNAL(refusedChanged()));
+        QCOMPARE(runApp({m_site + "/learning-home?announcement=10"}), 0);
+        QTRY_COMPARE(destination->property("kind").toInt(), int(ScreenKind::announcementsDatailsMain));
+        QTRY_COMPARE(destination->property("screen").value<QQuickItem *>()->property("id").toInt(), 10);
+        // One open: the event's screen goes and the announcement's comes, nothing in between.
+        QCOMPARE(screens.count(), 2);
+        QVERIFY(!destination->property("refused").toBool());
+        QCOMPARE(refusals.count(), 0);
+    }
+
     void aLinkNamingNothingGivesTheTabsBack()
     {
         const std::unique_ptr<Shown> shown = showHost();

@@ -484,7 +484,9 @@ private slots:
         const QString refreshed = queriesOf(QStringLiteral("getCourses")).constLast();
         QVERIFY2(refreshed.contains(QStringLiteral("filters")), qPrintable(refreshed));
         QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("refreshSpinner")), replyTimeoutMs);
-        QVERIFY(m_scene->shown(QStringLiteral("courseItem0")));
+        // The refreshed page's cards are made once its rows are in, which may be a turn after the
+        // spinner goes.
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseItem0")), replyTimeoutMs);
     }
 
     // An archived course the learner was given shows its archived tag on the to-do tab and opens there
