@@ -83,6 +83,10 @@
         <source>This course has been archived.</source>
         <translation>This course has been archived.</translation>
     </message>
+    <message id="archivedBookMsg">
+        <source>This book has been archived.</source>
+        <translation>This book has been archived.</translation>
+    </message>
     <message id="archivedLearningPathMsg">
         <source>This learning path has been archived.</source>
         <translation>This learning path has been archived.</translation>

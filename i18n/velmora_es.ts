@@ -83,6 +83,10 @@
         <source>This course has been archived.</source>
         <translation>Este curso se ha archivado.</translation>
     </message>
+    <message id="archivedBookMsg">
+        <source>This book has been archived.</source>
+        <translation>Este libro se ha archivado.</translation>
+    </message>
     <message id="archivedLearningPathMsg">
         <source>This learning path has been archived.</source>
         <translation>Esta ruta de aprendizaje se ha archivado.</translation>

@@ -83,6 +83,10 @@
         <source>This course has been archived.</source>
         <translation>यह कोर्स संग्रहीत कर दिया गया है।</translation>
     </message>
+    <message id="archivedBookMsg">
+        <source>This book has been archived.</source>
+        <translation>यह पुस्तक संग्रहीत कर दी गई है।</translation>
+    </message>
     <message id="archivedLearningPathMsg">
         <source>This learning path has been archived.</source>
         <translation>यह लर्निंग पाथ संग्रहीत कर दिया गया है।</translation>

@@ -36,7 +36,8 @@ ContentUnavailablePage::Layout ContentUnavailablePage::layout(Kind kind, bool is
         return {"archieved", false, "archivedLearningPathMsg", neutrals700, false, "browseLp", false,
                 BA::b2, C::learningPath, feedColor, Horizontal, HA::h1, 40};
     case ErrorArchievedBook:
-        return {"archieved", false, "archivedLearningPathMsg", neutrals700, false, "browsebookses", false,
+        // A book's page says it of a book: the learning path's text on it named the wrong thing.
+        return {"archieved", false, "archivedBookMsg", neutrals700, false, "browsebookses", false,
                 BA::b3, std::nullopt, feedColor, Horizontal, HA::h1, 40};
     case ErrorDeletedCourse:
         return {"deletedinfo", true, "deleteMsg", neutrals700, true, "browseCourses", false,

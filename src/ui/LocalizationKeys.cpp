@@ -41,6 +41,8 @@ const QList<const char *> &LocalizationKeys::all()
         QT_TRID_NOOP("archivedMsg"),
         //% "This learning path has been archived."
         QT_TRID_NOOP("archivedLearningPathMsg"),
+        //% "This book has been archived."
+        QT_TRID_NOOP("archivedBookMsg"),
         //% "This course has been deleted."
         QT_TRID_NOOP("deleteMsg"),
         //% "This learning path has been deleted."

@@ -34,7 +34,7 @@ TestCase {
             { tag: "ErrorArchievedLearningPath", component: archivedPath, picture: "archieved",
               message: "archivedLearningPathMsg", messageColor: "neutrals700", link: "browseLp", buttonColor: "feedColor" },
             { tag: "ErrorArchievedBook", component: archivedBook, picture: "archieved",
-              message: "archivedLearningPathMsg", messageColor: "neutrals700", link: "browsebookses",
+              message: "archivedBookMsg", messageColor: "neutrals700", link: "browsebookses",
               buttonColor: "feedColor" },
             { tag: "ErrorDeletedCourse", component: deletedCourse, picture: "deletedinfo", message: "deleteMsg",
               messageColor: "neutrals700", link: "browseCourses", buttonColor: "base0", framed: true },
