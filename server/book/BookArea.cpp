@@ -1,6 +1,7 @@
 #include "server/book/BookArea.h"
 
 #include "server/app/Database.h"
+#include "server/course/CourseRows.h"
 #include "server/kit/Router.h"
 
 #include <QJsonArray>
@@ -11,26 +12,6 @@ namespace {
 QString text(const char *literal)
 {
     return QString::fromLatin1(literal);
-}
-
-// Seeded paths on this server are sent whole.
-QJsonValue withOrigin(const QJsonValue &value, const QString &origin)
-{
-    if (value.isString() && value.toString().startsWith(QLatin1String("/storage/")))
-        return origin + value.toString();
-    if (value.isObject()) {
-        QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            it.value() = withOrigin(it.value(), origin);
-        return object;
-    }
-    if (value.isArray()) {
-        QJsonArray array;
-        for (const QJsonValue &element : value.toArray())
-            array.append(withOrigin(element, origin));
-        return array;
-    }
-    return value;
 }
 
 // A unit the learner may not read keeps its items, without their materials.
@@ -182,5 +163,5 @@ ServerReply BookArea::preview(const ServerRequest &request) const
         return Envelope::failed(422, QStringLiteral("This book is not available to you."));
     QJsonObject book = QJsonDocument::fromJson(rows->value(1).toByteArray()).object();
     book.remove(QStringLiteral("refused_with"));
-    return Envelope::ok(withOrigin(readable(book), request.origin()));
+    return Envelope::ok(CourseRows::withOrigin(readable(book), request.origin()));
 }

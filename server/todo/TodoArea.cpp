@@ -3,6 +3,7 @@
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/app/PageRepeat.h"
+#include "server/course/CourseRows.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 
@@ -50,26 +51,6 @@ QVariant dayFrom(const QJsonValue &days)
 QString today()
 {
     return QDate::currentDate().toString(Qt::ISODate);
-}
-
-// Seeded paths on this server are sent whole.
-QJsonValue withOrigin(const QJsonValue &value, const QString &origin)
-{
-    if (value.isString() && value.toString().startsWith(QLatin1String("/storage/")))
-        return origin + value.toString();
-    if (value.isObject()) {
-        QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            it.value() = withOrigin(it.value(), origin);
-        return object;
-    }
-    if (value.isArray()) {
-        QJsonArray array;
-        for (const QJsonValue &element : value.toArray())
-            array.append(withOrigin(element, origin));
-        return array;
-    }
-    return value;
 }
 
 const QStringList kinds{QStringLiteral("todo_learning_activity"),
@@ -493,7 +474,7 @@ ServerReply TodoArea::details(const ServerRequest &request) const
         if (it.key() == QLatin1String("knowledge_area"))
             todo.insert(it.key(), knowledgeAreaRows(it.value().toArray(), *id));
         else
-            todo.insert(it.key(), withOrigin(it.value(), request.origin()));
+            todo.insert(it.key(), CourseRows::withOrigin(it.value(), request.origin()));
     }
     return Envelope::ok(todo);
 }
@@ -591,7 +572,7 @@ ServerReply TodoArea::markItem(const ServerRequest &request)
         certificate.insert(QStringLiteral("created_at"),
                            QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
         certificate.insert(QStringLiteral("earned_on"), day);
-        reply.insert(QStringLiteral("certificate"), withOrigin(certificate, request.origin()));
+        reply.insert(QStringLiteral("certificate"), CourseRows::withOrigin(certificate, request.origin()));
     }
     return Envelope::ok(reply, QStringLiteral("Item completed"));
 }
@@ -642,7 +623,8 @@ ServerReply TodoArea::courses(const ServerRequest &request) const
             course.insert(QStringLiteral("is_available"), rows->value(4).toBool());
         if (!rows->value(2).isNull()) {
             course.insert(QStringLiteral("image"), rows->value(2).toString());
-            course.insert(QStringLiteral("image_url"), withOrigin(rows->value(2).toString(), origin));
+            course.insert(QStringLiteral("image_url"),
+                          CourseRows::withOrigin(rows->value(2).toString(), origin));
         }
         found.append(course);
     }

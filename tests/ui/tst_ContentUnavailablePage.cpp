@@ -148,8 +148,7 @@ void TestContentUnavailablePage::pages_data()
         {"archieved", "own", "archivedLearningPathMsg", "neutrals700", "browseLp", "feedColor",
          "horizontal"});
     row("archived book", P::ErrorArchievedBook, false,
-        {"archieved", "own", "archivedBookMsg", "neutrals700", "browsebookses", "feedColor",
-         "horizontal"});
+        {"archieved", "own", "archivedBookMsg", "neutrals700", "browsebookses", "feedColor", "horizontal"});
     row("deleted course", P::ErrorDeletedCourse, false,
         {"deletedinfo", "80", "deleteMsg", "neutrals700", "browseCourses", "base0", "all"});
     row("finished ILT course", P::ILTCourseNotAvailable, true,
