@@ -74,9 +74,20 @@ std::optional<UniversalLinkNavigation::Split> UniversalLinkNavigation::split(con
 
 void UniversalLinkNavigation::apply(const Split &split)
 {
-    setBase(baseOf(split.target));
-    setPath(split.path);
-    setQuery(split.query);
+    replace(baseOf(split.target), split.path, split.query);
+}
+
+// The whole link changes before anyone hears of it, then the changes are told in their usual order (the
+// base, the path, the query): a listener that reads the link on the first signal must not see the new
+// path with the last link's query.
+void UniversalLinkNavigation::replace(const QString &base, const QString &path, const QString &query)
+{
+    m_base = base;
+    m_path = path;
+    m_query = query;
+    emit baseChanged();
+    emit pathChanged();
+    emit queryChanged();
 }
 
 void UniversalLinkNavigation::handleDeepLinking(const QUrl &url)
@@ -87,7 +98,5 @@ void UniversalLinkNavigation::handleDeepLinking(const QUrl &url)
 
 void UniversalLinkNavigation::clear()
 {
-    setBase(QString());
-    setPath(QString());
-    setQuery(QString());
+    replace(QString(), QString(), QString());
 }

@@ -59,6 +59,8 @@ signals:
     void baseChanged();
 
 private:
+    void replace(const QString &base, const QString &path, const QString &query);
+
     QString m_path;
     QString m_query;
     QString m_queryItem;

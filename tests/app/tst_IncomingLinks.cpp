@@ -105,6 +105,26 @@ private slots:
         QCOMPARE(order, QStringList({"path", "query"}));
     }
 
+    // A link replacing another is whole by the time its first change is heard: a listener that reads the
+    // link on the path's signal never sees the new path with the last link's query (a book screen
+    // opened for the id of the check-in link before it).
+    void aNewLinkIsWholeWhenItsPathIsHeard()
+    {
+        UniversalLinkNavigation holder;
+        holder.handleDeepLinking(QUrl("https://web.example.com/session-attendance?id=8102"));
+        QStringList heard;
+        for (auto changed : {&UniversalLinkNavigation::baseChanged, &UniversalLinkNavigation::pathChanged,
+                             &UniversalLinkNavigation::queryChanged})
+            connect(&holder, changed, this,
+                    [&] { heard << holder.path() + QLatin1Char('?') + holder.query(); });
+        holder.handleDeepLinking(
+            QUrl("https://web.example.com/home/books/browse/books-preview?preview=true&id=3"));
+        QCOMPARE(heard, QStringList(3, QStringLiteral("/home/books/browse/books-preview?preview=true&id=3")));
+        heard.clear();
+        holder.clear();
+        QCOMPARE(heard, QStringList(3, QStringLiteral("?")));
+    }
+
     // Only links to this app's own servers land; each one that lands marks the screens as opened from a
     // link.
     void opensLinksOfKnownServersOnly_data()

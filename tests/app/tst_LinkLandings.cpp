@@ -232,8 +232,9 @@ private slots:
         QCOMPARE(runApp({m_site + "/learning-home?announcement=10"}), 0);
         QTRY_COMPARE(destination->property("kind").toInt(), int(ScreenKind::announcementsDatailsMain));
         QTRY_COMPARE(destination->property("screen").value<QQuickItem *>()->property("id").toInt(), 10);
-        // One open: the event's screen goes and the announcement's comes, nothing in between.
-        QCOMPARE(screens.count(), 2);
+        // One open: the event's screen goes and the announcement's comes (one change, or two when the
+        // loader lets the old one go first), and no other screen is made in between.
+        QVERIFY2(screens.count() >= 1 && screens.count() <= 2, qPrintable(QString::number(screens.count())));
         QVERIFY(!destination->property("refused").toBool());
         QCOMPARE(refusals.count(), 0);
     }
