@@ -8,6 +8,7 @@
 //                                       prints "first-frame-ms heights-ms"
 
 #include "BenchFigures.h"
+#include "ChildRuns.h"
 
 #include "base/SettingsStore.h"
 #include "media/WebEngineStart.h"
@@ -101,20 +102,12 @@ struct Figures {
 
 bool runChild(const QString &program, int texts, Figures *figures)
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {QStringLiteral("--texts"), QString::number(texts)});
-    if (!child.waitForFinished(180000) || child.exitCode() != 0)
+    const std::optional<std::vector<double>> figuresOfRun =
+        bench::childFigures(program, {QStringLiteral("--texts"), QString::number(texts)}, 2, 180000);
+    if (!figuresOfRun)
         return false;
-    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 2)
-        return false;
-    figures->firstFrame.push_back(fields[0].toDouble());
-    figures->heights.push_back(fields[1].toDouble());
+    figures->firstFrame.push_back(figuresOfRun->at(0));
+    figures->heights.push_back(figuresOfRun->at(1));
     return true;
 }
 

@@ -10,6 +10,7 @@
 // Exits 1 when the web views add more than 20 MB each on average even with the renderer limit.
 
 #include "BenchFigures.h"
+#include "ChildRuns.h"
 
 #include "base/SettingsStore.h"
 #include "media/WebEngineStart.h"
@@ -190,24 +191,18 @@ struct Figures {
 
 bool runChild(const QString &program, const QString &form, int views, Figures *figures)
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    QProcessEnvironment environment = bench::offscreenEnvironment();
     QString flags = environment.value(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
     if (form == QLatin1String("web-limited"))
         flags += QStringLiteral(" --renderer-process-limit=1");
     environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), flags.trimmed());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {QStringLiteral("--form"), form, QStringLiteral("--views"), QString::number(views)});
-    if (!child.waitForFinished(180000) || child.exitCode() != 0)
+    const std::optional<std::vector<double>> figuresOfRun = bench::childFigures(
+        program, {QStringLiteral("--form"), form, QStringLiteral("--views"), QString::number(views)}, 2,
+        180000, environment);
+    if (!figuresOfRun)
         return false;
-    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 2)
-        return false;
-    figures->ms.push_back(fields[0].toDouble());
-    figures->kb.push_back(fields[1].toDouble());
+    figures->ms.push_back(figuresOfRun->at(0));
+    figures->kb.push_back(figuresOfRun->at(1));
     return true;
 }
 
