@@ -123,16 +123,7 @@ def main():
         a lone run's files in batches side by side."""
         rest = [file for file in run_files if file != primer]
         size = max(1, -(-len(rest) // max(1, workers // len(runs))))
-        # A batch ends only between folders: a file that loads one of its folder's screens reads that
-        # screen's imports in that process first (and may say nothing of them), so which warnings a
-        # screen gets must not hang on where the batch lines of other folders fall.
-        batches = []
-        for file in rest:
-            folder = os.path.dirname(file)
-            if not batches or (len(batches[-1]) >= size and os.path.dirname(batches[-1][-1]) != folder):
-                batches.append([])
-            batches[-1].append(file)
-        batches = [[primer] + batch for batch in batches] or [[primer]]
+        batches = [[primer] + rest[k:k + size] for k in range(0, len(rest), size)] or [[primer]]
         futures = {(name, k): pool.submit(lint, options.qmllint, levels, qmllint_options + batch, out_dir,
                                           f"{name}-{k}")
                    for name, levels in runs.items() for k, batch in enumerate(batches)}
