@@ -30,6 +30,9 @@ std::optional<QString> filterCode(const QString &entry)
     const QString trimmed = entry.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    for (const char *code : {"online", "offline"})
+        if (trimmed.compare(QLatin1String(code), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(code);
     for (const char *code : {"online", "offline"}) {
         for (const QString &name : namesOf(code))
             if (trimmed.compare(name, Qt::CaseInsensitive) == 0)

@@ -215,6 +215,15 @@ void EventViewmodel::applyEventFilter()
 
 void EventViewmodel::sendPlain(const PageRequest &request)
 {
+    if (m_pageSource) {
+        QPointer<EventViewmodel> self(this);
+        m_pageSource(false, request.page,
+                     [self, request](Result<EventResult, ServiceError> result, std::optional<int> status) {
+                         if (self)
+                             self->answer(request, result, status);
+                     });
+        return;
+    }
     EventQuery query;
     query.page = request.page;
     query.pageSize = pageSize;
@@ -239,6 +248,14 @@ void EventViewmodel::sendFiltered(const PageRequest &request)
         return;
     }
     QPointer<EventViewmodel> self(this);
+    if (m_pageSource) {
+        m_pageSource(true, request.page,
+                     [self, request](Result<EventResult, ServiceError> result, std::optional<int> status) {
+                         if (self)
+                             self->answer(request, result, status);
+                     });
+        return;
+    }
     Service::urlResultWithQueriesAsArray<EventResult>(
         *urlRequest, false,
         [self, request](Result<EventResult, ServiceError> result, std::optional<int> status) {
@@ -276,6 +293,9 @@ void EventViewmodel::answer(const PageRequest &request, const Result<EventResult
 
 void EventViewmodel::handleResult(const PageRequest &request, const EventResult &result)
 {
+    // The published state shares the rows; let go of them first, so that the page is appended to the
+    // pager's own list instead of a copy of all the rows held (answer() checked that it applies).
+    m_viewState = EventsViewState::loading();
     const PageAnswer answer = m_pager.acceptReply(request, result);
     if (!answer.applied) {
         Console::print(lcEvent, QStringLiteral("Someee issue"));
@@ -322,9 +342,10 @@ void EventViewmodel::fetchEvents()
     {
         // The reload and the new first page are one change: isLoading does not blink off between.
         const QScopedValueRollback<bool> restarting(m_restarting, true);
+        // The state first: it lets go of the rows, which the pager then empties in place.
+        setViewState(EventsViewState::loading());
         m_pager.restart();
         emit pagingChanged();
-        setViewState(EventsViewState::loading());
         const int state = m_isfilter ? m_filtered : m_plain;
         m_pager.setActiveState(state);
         m_pager.load(state);

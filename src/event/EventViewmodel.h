@@ -128,6 +128,13 @@ public:
     // Joins the Browse lists as the events list: its filter count, search text, search and cancel.
     void joinBrowseList();
 
+    // Where pages come from instead of the server, for the tour and the benches: asked for each page
+    // the list sends (filtered or plain, its number), it answers through `reply` as the server's reply
+    // step would, at once or later. An empty source puts the server back.
+    using PageReply = std::function<void(Result<EventResult, ServiceError>, std::optional<int>)>;
+    using PageSource = std::function<void(bool filtered, int page, PageReply reply)>;
+    void setPageSource(PageSource source) { m_pageSource = std::move(source); }
+
 signals:
     void viewStateChanged();
     void isLoadingChanged();
@@ -162,6 +169,7 @@ private:
     QString m_searchText;
     int m_noOfEventFilters = 0;
     std::function<void()> m_onFetchComplete;
+    PageSource m_pageSource;
     bool m_isfilter = false;
     QList<BrowseFilterTagsData> m_selectedTags;
     bool m_isMandatory = false;
