@@ -328,6 +328,30 @@ private slots:
         QCOMPARE(model.page(), 3);
     }
 
+    // A reply delivered twice is applied once: the second finds its page answered.
+    void aDoubleDeliveryIsAppliedOnce()
+    {
+        EventViewmodel model;
+        EventResult page;
+        for (qint64 id = 1; id <= 16; ++id)
+            page.data.append(EventData{id});
+        page.total = 40;
+        int asked = 0;
+        model.setPageSource([&](bool, int, const EventViewmodel::PageReply &reply) {
+            ++asked;
+            reply(Result<EventResult, ServiceError>::success(page), 200);
+            reply(Result<EventResult, ServiceError>::success(page), 200);
+        });
+        int completions = 0;
+        model.refreshEvent([&completions] { ++completions; });
+        QCOMPARE(asked, 1);
+        QCOMPARE(model.eventData().size(), 16);
+        QCOMPARE(model.page(), 2);
+        QCOMPARE(completions, 1);
+        QVERIFY(!model.isLoading());
+        QCOMPARE(m_server.requests().size(), 0);
+    }
+
     void aRefreshCompletesAfterEveryPage()
     {
         EventViewmodel model;
