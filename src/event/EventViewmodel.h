@@ -33,7 +33,6 @@ class SettingsStore;
 class EventViewmodel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The root makes the events list")
 
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
     // The empty state's text, or the failure's text; empty in the other states.
