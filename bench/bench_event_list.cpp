@@ -30,21 +30,24 @@ constexpr int pageCount = 200;
 
 QJsonObject eventRecord(qint64 id)
 {
-    static const char *const registers[] = {"REGISTERED_USER", "ERR_REGISTRATION_CLOSED", "ERR_EVENT_UNAVAILABLE"};
-    QJsonValue registerValue = id % 4 == 0 ? QJsonValue(true) : QJsonValue(QString::fromLatin1(registers[id % 3]));
-    return QJsonObject{{"id", id},
-                       {"name", QStringLiteral("Event %1: service stories from the front desk").arg(id)},
-                       {"type", id % 2 ? "online" : "offline"},
-                       {"description", QStringLiteral("<p>What to expect, who it is for and how to take part.</p>")},
-                       {"image_thumb_url", QStringLiteral("https://cdn.example.com/events/%1/thumb.png").arg(id)},
-                       {"date", "2026-04-02"},
-                       {"start_time", "09:30"},
-                       {"end_time", "10:30"},
-                       {"created_user", "Priya Raman"},
-                       {"is_registered", id % 5 == 0},
-                       {"tags", QJsonArray{"webinar", "customer care"}},
-                       {"is_mandatory", id % 7 == 0},
-                       {"can", QJsonObject{{"assign_as_todo", true}, {"view", true}, {"register", registerValue}}}};
+    static const char *const registers[] = {"REGISTERED_USER", "ERR_REGISTRATION_CLOSED",
+                                            "ERR_EVENT_UNAVAILABLE"};
+    QJsonValue registerValue =
+        id % 4 == 0 ? QJsonValue(true) : QJsonValue(QString::fromLatin1(registers[id % 3]));
+    return QJsonObject{
+        {"id", id},
+        {"name", QStringLiteral("Event %1: service stories from the front desk").arg(id)},
+        {"type", id % 2 ? "online" : "offline"},
+        {"description", QStringLiteral("<p>What to expect, who it is for and how to take part.</p>")},
+        {"image_thumb_url", QStringLiteral("https://cdn.example.com/events/%1/thumb.png").arg(id)},
+        {"date", "2026-04-02"},
+        {"start_time", "09:30"},
+        {"end_time", "10:30"},
+        {"created_user", "Priya Raman"},
+        {"is_registered", id % 5 == 0},
+        {"tags", QJsonArray{"webinar", "customer care"}},
+        {"is_mandatory", id % 7 == 0},
+        {"can", QJsonObject{{"assign_as_todo", true}, {"view", true}, {"register", registerValue}}}};
 }
 
 QJsonObject pageObject(qint64 firstId, int rows, qint64 total)
@@ -97,7 +100,8 @@ const JSONDecoder &decoder()
 void decode(benchmark::State &state, const QByteArray &bytes)
 {
     for (auto _ : state) {
-        Result<SuccessResponse<EventResult>, AnyError> page = decoder().decode<SuccessResponse<EventResult>>(bytes);
+        Result<SuccessResponse<EventResult>, AnyError> page =
+            decoder().decode<SuccessResponse<EventResult>>(bytes);
         if (!page.isSuccess() || !page.value().result) {
             state.SkipWithError("the page did not decode");
             break;
@@ -212,9 +216,11 @@ int main(int argc, char **argv)
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, "A page of 16 events decoded through the coding layer against QJsonDocument::fromJson",
+    printRatio(reporter,
+               "A page of 16 events decoded through the coding layer against QJsonDocument::fromJson",
                "BM_DecodeSmallPage", "BM_ParseSmallPage", "us");
-    printRatio(reporter, "A page of about 1 MB decoded through the coding layer against QJsonDocument::fromJson",
+    printRatio(reporter,
+               "A page of about 1 MB decoded through the coding layer against QJsonDocument::fromJson",
                "BM_DecodeLargePage", "BM_ParseLargePage", "ms");
     printRatio(reporter, "The filtered list's append of page 200 against page 2 (bound 2.00)",
                "BM_AppendFilteredPage200", "BM_AppendFilteredPage2", "us");

@@ -45,7 +45,8 @@ bool EventArea::seed(Database &database, const QJsonObject &seed, QString *error
     qsizetype n = 0;
     for (const QJsonValue &value : seed.value(QLatin1String("events")).toArray()) {
         QJsonObject event = value.toObject();
-        const QString picture = pictures.isEmpty() ? QString() : pictures.at(n++ % pictures.size()).toString();
+        const QString picture =
+            pictures.isEmpty() ? QString() : pictures.at(n++ % pictures.size()).toString();
         event.insert(QStringLiteral("image_url"), picture);
         event.insert(QStringLiteral("image_thumb_url"), picture);
         const qint64 id = event.value(QLatin1String("id")).toInteger();
@@ -56,8 +57,8 @@ bool EventArea::seed(Database &database, const QJsonObject &seed, QString *error
                           error))
             return false;
         for (const QJsonValue &tag : event.value(QLatin1String("tags")).toArray())
-            if (!database.run(text("INSERT INTO event_tags (event_id, name) VALUES (?, ?)"), {id, tag.toString()},
-                              error))
+            if (!database.run(text("INSERT INTO event_tags (event_id, name) VALUES (?, ?)"),
+                              {id, tag.toString()}, error))
                 return false;
     }
     qint64 position = 0;
@@ -74,11 +75,11 @@ void EventArea::addRoutes(Router &router)
                 Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); }});
     router.add({QStringLiteral("eventPreview"), "GET", Router::mobile(QStringLiteral("/browse-events/{id}")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); }});
-    router.add({QStringLiteral("eventRegister"), "PATCH", Router::mobile(QStringLiteral("/event/{id}/registration")),
-                Router::Access::signedIn,
+    router.add({QStringLiteral("eventRegister"), "PATCH",
+                Router::mobile(QStringLiteral("/event/{id}/registration")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return registration(request, true); }});
-    router.add({QStringLiteral("eventUnRegister"), "POST", Router::mobile(QStringLiteral("/event/{id}/unregister")),
-                Router::Access::signedIn,
+    router.add({QStringLiteral("eventUnRegister"), "POST",
+                Router::mobile(QStringLiteral("/event/{id}/unregister")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return registration(request, false); }});
 }
 
@@ -129,7 +130,8 @@ ServerReply EventArea::list(const ServerRequest &request) const
         ListFilters::read(request, {}, {QStringLiteral("tags"), QStringLiteral("type")}, &error);
     if (!filters)
         return Envelope::validation(error);
-    const QString search = request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
+    const QString search =
+        request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
     const QStringList tags = filters->values(QStringLiteral("tags"));
     const QStringList types = filters->values(QStringLiteral("type"));
     for (const QString &type : types)
@@ -143,7 +145,8 @@ ServerReply EventArea::list(const ServerRequest &request) const
         values.append(likePattern(search));
     }
     if (!tags.isEmpty()) {
-        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM event_tags t WHERE t.event_id = e.id AND t.name IN (%1))")
+        where += QStringLiteral(
+                     " AND EXISTS (SELECT 1 FROM event_tags t WHERE t.event_id = e.id AND t.name IN (%1))")
                      .arg(placeholders(tags.size()));
         for (const QString &tag : tags)
             values.append(tag);
@@ -155,31 +158,31 @@ ServerReply EventArea::list(const ServerRequest &request) const
     }
     const QString from = text(" FROM event_listing l JOIN events e ON e.id = l.event_id WHERE ") + where;
     const qint64 total = m_database.scalar(text("SELECT COUNT(*)") + from, values).toLongLong();
-    const QList<QByteArray> bodies = pageRows<QByteArray>(
-        m_database, m_repeat, request.routeName,
-        text("SELECT e.body") + from + text(" ORDER BY l.position LIMIT ? OFFSET ?"), values, *paging,
-        [](Database::Rows &row) { return row.value(0).toByteArray(); });
+    const QList<QByteArray> bodies =
+        pageRows<QByteArray>(m_database, m_repeat, request.routeName,
+                             text("SELECT e.body") + from + text(" ORDER BY l.position LIMIT ? OFFSET ?"),
+                             values, *paging, [](Database::Rows &row) { return row.value(0).toByteArray(); });
 
     const QString origin = request.origin();
     QJsonArray data;
     for (const QByteArray &body : bodies) {
         const QJsonObject event = QJsonDocument::fromJson(body).object();
         const bool registered = isRegistered(event, *request.userId);
-        data.append(QJsonObject{
-            {QStringLiteral("id"), event.value(QLatin1String("id"))},
-            {QStringLiteral("name"), event.value(QLatin1String("name"))},
-            {QStringLiteral("type"), event.value(QLatin1String("type"))},
-            {QStringLiteral("description"), event.value(QLatin1String("description"))},
-            {QStringLiteral("image_thumb_url"),
-             absolute(origin, event.value(QLatin1String("image_thumb_url")).toString())},
-            {QStringLiteral("date"), event.value(QLatin1String("date"))},
-            {QStringLiteral("start_time"), event.value(QLatin1String("start_time"))},
-            {QStringLiteral("end_time"), event.value(QLatin1String("end_time"))},
-            {QStringLiteral("created_user"), event.value(QLatin1String("created_user"))},
-            {QStringLiteral("is_registered"), registered},
-            {QStringLiteral("tags"), event.value(QLatin1String("tags"))},
-            {QStringLiteral("is_mandatory"), event.value(QLatin1String("is_mandatory")).toBool()},
-            {QStringLiteral("can"), can(event, registered)}});
+        data.append(
+            QJsonObject{{QStringLiteral("id"), event.value(QLatin1String("id"))},
+                        {QStringLiteral("name"), event.value(QLatin1String("name"))},
+                        {QStringLiteral("type"), event.value(QLatin1String("type"))},
+                        {QStringLiteral("description"), event.value(QLatin1String("description"))},
+                        {QStringLiteral("image_thumb_url"),
+                         absolute(origin, event.value(QLatin1String("image_thumb_url")).toString())},
+                        {QStringLiteral("date"), event.value(QLatin1String("date"))},
+                        {QStringLiteral("start_time"), event.value(QLatin1String("start_time"))},
+                        {QStringLiteral("end_time"), event.value(QLatin1String("end_time"))},
+                        {QStringLiteral("created_user"), event.value(QLatin1String("created_user"))},
+                        {QStringLiteral("is_registered"), registered},
+                        {QStringLiteral("tags"), event.value(QLatin1String("tags"))},
+                        {QStringLiteral("is_mandatory"), event.value(QLatin1String("is_mandatory")).toBool()},
+                        {QStringLiteral("can"), can(event, registered)}});
     }
     return Envelope::ok(pageObject(data, total, *paging, origin + request.path()));
 }
@@ -197,21 +200,22 @@ ServerReply EventArea::preview(const ServerRequest &request) const
         return Envelope::failed(422, QStringLiteral("This event is not available to you."));
     const QJsonObject &event = *found;
     const bool registered = isRegistered(event, *request.userId);
-    return Envelope::ok(QJsonObject{
-        {QStringLiteral("id"), event.value(QLatin1String("id"))},
-        {QStringLiteral("name"), event.value(QLatin1String("name"))},
-        {QStringLiteral("description"), event.value(QLatin1String("description"))},
-        {QStringLiteral("type"), event.value(QLatin1String("type"))},
-        {QStringLiteral("is_mandatory"), event.value(QLatin1String("is_mandatory")).toBool()},
-        {QStringLiteral("status"), event.value(QLatin1String("status"))},
-        {QStringLiteral("image_url"), absolute(request.origin(), event.value(QLatin1String("image_url")).toString())},
-        {QStringLiteral("date"), event.value(QLatin1String("date"))},
-        {QStringLiteral("start_time"), event.value(QLatin1String("start_time"))},
-        {QStringLiteral("end_time"), event.value(QLatin1String("end_time"))},
-        {QStringLiteral("tags"), event.value(QLatin1String("tags"))},
-        {QStringLiteral("participation_status"), registered},
-        {QStringLiteral("time_status"), event.value(QLatin1String("time_status"))},
-        {QStringLiteral("can"), can(event, registered)}});
+    return Envelope::ok(
+        QJsonObject{{QStringLiteral("id"), event.value(QLatin1String("id"))},
+                    {QStringLiteral("name"), event.value(QLatin1String("name"))},
+                    {QStringLiteral("description"), event.value(QLatin1String("description"))},
+                    {QStringLiteral("type"), event.value(QLatin1String("type"))},
+                    {QStringLiteral("is_mandatory"), event.value(QLatin1String("is_mandatory")).toBool()},
+                    {QStringLiteral("status"), event.value(QLatin1String("status"))},
+                    {QStringLiteral("image_url"),
+                     absolute(request.origin(), event.value(QLatin1String("image_url")).toString())},
+                    {QStringLiteral("date"), event.value(QLatin1String("date"))},
+                    {QStringLiteral("start_time"), event.value(QLatin1String("start_time"))},
+                    {QStringLiteral("end_time"), event.value(QLatin1String("end_time"))},
+                    {QStringLiteral("tags"), event.value(QLatin1String("tags"))},
+                    {QStringLiteral("participation_status"), registered},
+                    {QStringLiteral("time_status"), event.value(QLatin1String("time_status"))},
+                    {QStringLiteral("can"), can(event, registered)}});
 }
 
 ServerReply EventArea::registration(const ServerRequest &request, bool registering) const
@@ -222,20 +226,22 @@ ServerReply EventArea::registration(const ServerRequest &request, bool registeri
         return Envelope::failed(404, QStringLiteral("This event has been deleted."));
     const QString state = found->value(QLatin1String("registration")).toString();
     if (registering && (state == QLatin1String("closed") || state == QLatin1String("unavailable"))) {
-        const QString refusal = found->value(QLatin1String("refusal")).toString(
-            QStringLiteral("Registration for this event is not possible."));
+        const QString refusal = found->value(QLatin1String("refusal"))
+                                    .toString(QStringLiteral("Registration for this event is not possible."));
         // The platform refuses in a 200 reply.
-        return ServerReply::json(200, QJsonObject{{QStringLiteral("success"), false},
-                                                  {QStringLiteral("message"), refusal}});
+        return ServerReply::json(
+            200, QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("message"), refusal}});
     }
-    if (!m_database.run(text("INSERT INTO event_registrations (user_id, event_id, registered) VALUES (?, ?, ?)"
-                             " ON CONFLICT (user_id, event_id) DO UPDATE SET registered = excluded.registered"),
-                        {*request.userId, *id, registering ? 1 : 0}))
+    if (!m_database.run(
+            text("INSERT INTO event_registrations (user_id, event_id, registered) VALUES (?, ?, ?)"
+                 " ON CONFLICT (user_id, event_id) DO UPDATE SET registered = excluded.registered"),
+            {*request.userId, *id, registering ? 1 : 0}))
         return Envelope::failed(500, QStringLiteral("The registration could not be saved."));
     return ServerReply::json(
         200, QJsonObject{{QStringLiteral("success"), true},
-                         {QStringLiteral("message"), registering ? QStringLiteral("You are registered for this event.")
-                                                                 : QStringLiteral("You have left this event.")},
-                         {QStringLiteral("result"), registering ? QStringLiteral("registered")
-                                                                : QStringLiteral("unregistered")}});
+                         {QStringLiteral("message"),
+                          registering ? QStringLiteral("You are registered for this event.")
+                                      : QStringLiteral("You have left this event.")},
+                         {QStringLiteral("result"),
+                          registering ? QStringLiteral("registered") : QStringLiteral("unregistered")}});
 }

@@ -27,15 +27,14 @@ QStringList namesOf(const char *code)
 
 std::optional<QString> filterCode(const QString &entry)
 {
-    const QString trimmed = entry.trimmed();
-    if (trimmed.isEmpty())
+    if (entry.isEmpty())
         return std::nullopt;
     for (const char *code : {"online", "offline"})
-        if (trimmed.compare(QLatin1String(code), Qt::CaseInsensitive) == 0)
+        if (entry.compare(QLatin1String(code), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(code);
     for (const char *code : {"online", "offline"}) {
         for (const QString &name : namesOf(code))
-            if (trimmed.compare(name, Qt::CaseInsensitive) == 0)
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
                 return QString::fromLatin1(code);
     }
     return std::nullopt;

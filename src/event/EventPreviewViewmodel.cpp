@@ -228,7 +228,8 @@ void EventPreviewViewmodel::answerAction(const Result<RegisterResponse, ServiceE
 
 void EventPreviewViewmodel::failAction(const QString &message)
 {
-    const QString shown = message.trimmed().isEmpty() ? localized(QStringLiteral("somethingWentWrong")) : message;
+    const QString shown =
+        message.trimmed().isEmpty() ? localized(QStringLiteral("somethingWentWrong")) : message;
     // Emptied first, so that the same refusal twice shows twice.
     setActionFailureMessage(QString());
     setActionFailureMessage(shown);

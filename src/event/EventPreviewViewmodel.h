@@ -38,8 +38,8 @@ class EventPreviewViewmodel : public QObject {
     Q_PROPERTY(QVariant eventPreviewData READ eventPreviewDataValue NOTIFY eventPreviewDataChanged)
     Q_PROPERTY(bool isRegisterd READ isRegisterd WRITE setIsRegisterd NOTIFY isRegisterdChanged)
     Q_PROPERTY(bool showAlert READ showAlert WRITE setShowAlert NOTIFY showAlertChanged)
-    Q_PROPERTY(bool isEventUnAvailableAlert READ isEventUnAvailableAlert WRITE setIsEventUnAvailableAlert NOTIFY
-                   isEventUnAvailableAlertChanged)
+    Q_PROPERTY(bool isEventUnAvailableAlert READ isEventUnAvailableAlert WRITE setIsEventUnAvailableAlert
+                   NOTIFY isEventUnAvailableAlertChanged)
     Q_PROPERTY(bool isRegistrationClosed READ isRegistrationClosed WRITE setIsRegistrationClosed NOTIFY
                    isRegistrationClosedChanged)
     Q_PROPERTY(bool isActionDone READ isActionDone WRITE setIsActionDone NOTIFY isActionDoneChanged)

@@ -19,8 +19,7 @@ QString eventEndTimeUpdated(const EventData &event, const QLocale &locale = curr
 
 // "1st Mar 2024", "22nd Mar 2024" in English; the plain day in Spanish and Hindi ("1 mar 2024").
 QString eventDateUpdated(const EventPreviewData &event, const QLocale &locale = currentLocale());
-QString eventStartTimeUpdated(const EventPreviewData &event,
-                              const QLocale &locale = currentLocale());
+QString eventStartTimeUpdated(const EventPreviewData &event, const QLocale &locale = currentLocale());
 QString eventEndTimeUpdated(const EventPreviewData &event, const QLocale &locale = currentLocale());
 
 // The pieces: a calendar day with a Qt date format, a time of day as "hh:mm AP".

@@ -44,12 +44,15 @@ QList<Pager<EventData>::Role> eventRoles()
         {"eventDate", [](const EventData &event) { return QVariant(EventTexts::eventDate(event)); }},
         {"eventStartTime",
          [](const EventData &event) { return QVariant(EventTexts::eventStartTimeUpdated(event)); }},
-        {"eventEndTime", [](const EventData &event) { return QVariant(EventTexts::eventEndTimeUpdated(event)); }},
+        {"eventEndTime",
+         [](const EventData &event) { return QVariant(EventTexts::eventEndTimeUpdated(event)); }},
         {"isRegistered", [](const EventData &event) { return QVariant(event.isRegistered); }},
         {"isMandatory", [](const EventData &event) { return QVariant(event.isMandatory); }},
         {"tags", [](const EventData &event) { return QVariant(event.tags.value_or(QStringList())); }},
         {"assignAsTodo",
-         [](const EventData &event) { return event.can ? optionalValue(event.can->assignAsTodo) : QVariant(); }},
+         [](const EventData &event) {
+             return event.can ? optionalValue(event.can->assignAsTodo) : QVariant();
+         }},
     };
 }
 

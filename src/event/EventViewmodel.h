@@ -52,8 +52,8 @@ class EventViewmodel : public QObject {
     Q_PROPERTY(bool fromMainView READ fromMainView WRITE setFromMainView NOTIFY fromMainViewChanged)
     // The sheet's mandatory and online-or-offline choices, kept for it; no request reads them.
     Q_PROPERTY(bool isMandatory READ isMandatory WRITE setIsMandatory NOTIFY isMandatoryChanged)
-    Q_PROPERTY(QString onlineOrOfffile READ onlineOrOfffile WRITE setOnlineOrOfffile NOTIFY
-                   onlineOrOfffileChanged)
+    Q_PROPERTY(
+        QString onlineOrOfffile READ onlineOrOfffile WRITE setOnlineOrOfffile NOTIFY onlineOrOfffileChanged)
     Q_PROPERTY(QStringList selectedEventType READ selectedEventType WRITE setSelectedEventType NOTIFY
                    selectedEventTypeChanged)
 

@@ -17,7 +17,10 @@ public:
     // `available`: a slot for decoding.
     RegistrationStatus() = default;
     explicit RegistrationStatus(Case value) : m_case(value) {}
-    static RegistrationStatus unknown(QString text) { return RegistrationStatus(Case::unknown, std::move(text)); }
+    static RegistrationStatus unknown(QString text)
+    {
+        return RegistrationStatus(Case::unknown, std::move(text));
+    }
 
     // What one "register" value means: true is `available`, false `unknown` "false"; the exact codes
     // "ERR_EVENT_UNAVAILABLE", "ERR_REGISTRATION_CLOSED" and "REGISTERED_USER" their cases, any other
@@ -63,8 +66,8 @@ struct UserCan {
     bool operator==(const UserCan &) const = default;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("assignAsTodo", &UserCan::assignAsTodo), JSONField("view", &UserCan::view),
-                          JSONField("register", &UserCan::register_)};
+        return std::tuple{JSONField("assignAsTodo", &UserCan::assignAsTodo),
+                          JSONField("view", &UserCan::view), JSONField("register", &UserCan::register_)};
     }
 };
 

@@ -10,16 +10,14 @@
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/SettingsStore.h"
+#include "browse/BrowseCourseCategory.h"
 #include "event/EventViewmodel.h"
 #include "filter/FilterKeys.h"
 #include "kit/Console.h"
 #include "shell/BrowseLists.h"
-#include "browse/BrowseCourseCategory.h"
 
 #include <QSet>
 #include <QtTest>
-
-
 
 namespace {
 
@@ -155,13 +153,15 @@ private slots:
         QTest::addColumn<QList<qint64>>("none");
         QTest::newRow("search") << QStringLiteral("safety") << false << QStringList() << QStringList()
                                 << QList<qint64>{502, 513} << QList<qint64>{501, 504};
-        QTest::newRow("a tag") << QString() << true << QStringList{QStringLiteral("safety")} << QStringList{QString()}
-                               << QList<qint64>{502, 513} << QList<qint64>{501, 504};
+        QTest::newRow("a tag") << QString() << true << QStringList{QStringLiteral("safety")}
+                               << QStringList{QString()} << QList<qint64>{502, 513}
+                               << QList<qint64>{501, 504};
         QTest::newRow("a tag that needs escaping")
             << QString() << true << QStringList{QStringLiteral("team + partners")} << QStringList{QString()}
             << QList<qint64>{504, 505} << QList<qint64>{501, 502};
-        QTest::newRow("a kind in Spanish") << QString() << true << QStringList() << QStringList{QStringLiteral("Presencial")}
-                                           << QList<qint64>{502, 503} << QList<qint64>{501, 504};
+        QTest::newRow("a kind in Spanish")
+            << QString() << true << QStringList() << QStringList{QStringLiteral("Presencial")}
+            << QList<qint64>{502, 503} << QList<qint64>{501, 504};
         QTest::newRow("a search in a filtered list")
             << QStringLiteral("walk") << true << QStringList() << QStringList{QStringLiteral("Offline")}
             << QList<qint64>{502} << QList<qint64>{501, 513};
@@ -274,8 +274,9 @@ private slots:
                 << filtered << DemoFault::forcedStatus(listRoute, 402) << ViewStateCase::failure << false;
             QTest::addRow("%s: 500", road)
                 << filtered << DemoFault::forcedStatus(listRoute, 500) << ViewStateCase::failure << false;
-            QTest::addRow("%s: no JSON", road) << filtered << DemoFault::brokenBody(listRoute, QStringLiteral("malformed"))
-                                               << ViewStateCase::failure << false;
+            QTest::addRow("%s: no JSON", road)
+                << filtered << DemoFault::brokenBody(listRoute, QStringLiteral("malformed"))
+                << ViewStateCase::failure << false;
             QTest::addRow("%s: a dropped connection", road)
                 << filtered << DemoFault::droppedConnection(listRoute) << ViewStateCase::failure << false;
             QTest::addRow("%s: a 401 that survives the refresh", road)

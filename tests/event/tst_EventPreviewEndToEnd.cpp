@@ -20,8 +20,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-
-
 namespace {
 
 const QString previewRoute = QStringLiteral("eventPreview");
@@ -106,7 +104,8 @@ private slots:
         QVERIFY(idle(model));
         QCOMPARE(model.viewStateCase(), ViewStateCase::success);
         QCOMPARE(model.eventPreviewData()->id, registeredEvent);
-        QCOMPARE(model.eventPreviewData()->name, std::optional<QString>(QStringLiteral("Quarterly all-hands")));
+        QCOMPARE(model.eventPreviewData()->name,
+                 std::optional<QString>(QStringLiteral("Quarterly all-hands")));
         QVERIFY(model.eventPreviewData()->can->register_->isUserRegistered());
         QVERIFY(model.isRegisterd());
         QCOMPARE(completions, 1);
@@ -173,11 +172,12 @@ private slots:
         noPayload.customBody = R"({"success": true, "message": "nothing"})";
         noPayload.contentType = "application/json";
         QTest::newRow("no payload") << noPayload << ViewStateCase::noData << false;
-        QTest::newRow("a real 402") << DemoFault::forcedStatus(previewRoute, 402) << ViewStateCase::failure << false;
+        QTest::newRow("a real 402") << DemoFault::forcedStatus(previewRoute, 402) << ViewStateCase::failure
+                                    << false;
         QTest::newRow("no JSON") << DemoFault::brokenBody(previewRoute, QStringLiteral("malformed"))
                                  << ViewStateCase::failure << false;
-        QTest::newRow("a dropped connection") << DemoFault::droppedConnection(previewRoute) << ViewStateCase::failure
-                                              << false;
+        QTest::newRow("a dropped connection")
+            << DemoFault::droppedConnection(previewRoute) << ViewStateCase::failure << false;
         QTest::newRow("a 401 that survives the refresh")
             << DemoFault::forcedStatus(previewRoute, 401) << ViewStateCase::loading << true;
     }
@@ -304,14 +304,15 @@ private slots:
         noSuccess.contentType = "application/json";
         const QString general = QStringLiteral("<general>");
         QTest::newRow("a reply without success") << noSuccess << general << false;
-        QTest::newRow("a dropped connection") << DemoFault::droppedConnection(registerRoute) << general << false;
+        QTest::newRow("a dropped connection")
+            << DemoFault::droppedConnection(registerRoute) << general << false;
         // A refusal with a failure body shows the server's own words.
-        QTest::newRow("500") << DemoFault::forcedStatus(registerRoute, 500) << QStringLiteral("Internal Server Error")
-                             << false;
+        QTest::newRow("500") << DemoFault::forcedStatus(registerRoute, 500)
+                             << QStringLiteral("Internal Server Error") << false;
         QTest::newRow("a real 402") << DemoFault::forcedStatus(registerRoute, 402)
                                     << QStringLiteral("Payment Required") << false;
-        QTest::newRow("a 401 that survives the refresh") << DemoFault::forcedStatus(registerRoute, 401) << QString()
-                                                        << true;
+        QTest::newRow("a 401 that survives the refresh")
+            << DemoFault::forcedStatus(registerRoute, 401) << QString() << true;
     }
     void aFailedActionIsToldNotSilent()
     {
@@ -326,8 +327,9 @@ private slots:
         QVERIFY(!model.isActionInFlight());
         QVERIFY(!model.isActionDone());
         QCOMPARE(signedOut(), signsOut);
-        QCOMPARE(model.actionFailureMessage(),
-                 message == QLatin1String("<general>") ? localized(QStringLiteral("somethingWentWrong")) : message);
+        QCOMPARE(model.actionFailureMessage(), message == QLatin1String("<general>")
+                                                   ? localized(QStringLiteral("somethingWentWrong"))
+                                                   : message);
         m_clock->advance(EventPreviewViewmodel::outcomeDelayMs);
         QVERIFY(!model.showAlert());
         QVERIFY(!model.isRegisterd());

@@ -59,7 +59,10 @@ class tst_EventRecords : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Console::setSink([](const QString &) {}); }
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+    }
     void cleanup()
     {
         useTimeZone("UTC");
@@ -76,11 +79,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
         using C = RegistrationStatus::Case;
-        QTest::newRow("true") << QByteArray(R"({"register": true})") << true << int(C::available) << QString();
+        QTest::newRow("true") << QByteArray(R"({"register": true})") << true << int(C::available)
+                              << QString();
         QTest::newRow("false") << QByteArray(R"({"register": false})") << true << int(C::unknown)
                                << QStringLiteral("false");
-        QTest::newRow("the text true") << QByteArray(R"({"register": "true"})") << true << int(C::unknown)
-                                       << QStringLiteral("true");
+        QTest::newRow("the text true")
+            << QByteArray(R"({"register": "true"})") << true << int(C::unknown) << QStringLiteral("true");
         QTest::newRow("a number") << QByteArray(R"({"register": 1})") << true << int(C::unknown)
                                   << QStringLiteral("invalidType");
         QTest::newRow("a list") << QByteArray(R"({"register": [true]})") << true << int(C::unknown)
@@ -126,8 +130,10 @@ private slots:
         using C = RegistrationStatus::Case;
         QCOMPARE(RegistrationStatus(C::available), RegistrationStatus(C::available));
         QVERIFY(RegistrationStatus(C::available) != RegistrationStatus(C::registeredUser));
-        QCOMPARE(RegistrationStatus::unknown(QStringLiteral("x")), RegistrationStatus::unknown(QStringLiteral("x")));
-        QVERIFY(RegistrationStatus::unknown(QStringLiteral("x")) != RegistrationStatus::unknown(QStringLiteral("y")));
+        QCOMPARE(RegistrationStatus::unknown(QStringLiteral("x")),
+                 RegistrationStatus::unknown(QStringLiteral("x")));
+        QVERIFY(RegistrationStatus::unknown(QStringLiteral("x")) !=
+                RegistrationStatus::unknown(QStringLiteral("y")));
     }
 
     // ---- the page and its rows
@@ -140,12 +146,18 @@ private slots:
         QTest::newRow("as sent") << QString() << QByteArray() << true;
         QTest::newRow("no data") << QStringLiteral("data") << absent << false;
         QTest::newRow("an event without id") << QStringLiteral("data/1/id") << absent << false;
-        QTest::newRow("an event without is_registered") << QStringLiteral("data/1/is_registered") << absent << false;
-        QTest::newRow("an event without is_mandatory") << QStringLiteral("data/1/is_mandatory") << absent << false;
-        QTest::newRow("a null is_mandatory") << QStringLiteral("data/1/is_mandatory") << QByteArray("null") << false;
-        QTest::newRow("a name of the wrong type") << QStringLiteral("data/0/name") << QByteArray("5") << false;
-        QTest::newRow("tags of the wrong type") << QStringLiteral("data/0/tags") << QByteArray(R"("safety")") << false;
-        QTest::newRow("an odd register value") << QStringLiteral("data/0/can/register") << QByteArray("{}") << true;
+        QTest::newRow("an event without is_registered")
+            << QStringLiteral("data/1/is_registered") << absent << false;
+        QTest::newRow("an event without is_mandatory")
+            << QStringLiteral("data/1/is_mandatory") << absent << false;
+        QTest::newRow("a null is_mandatory")
+            << QStringLiteral("data/1/is_mandatory") << QByteArray("null") << false;
+        QTest::newRow("a name of the wrong type")
+            << QStringLiteral("data/0/name") << QByteArray("5") << false;
+        QTest::newRow("tags of the wrong type")
+            << QStringLiteral("data/0/tags") << QByteArray(R"("safety")") << false;
+        QTest::newRow("an odd register value")
+            << QStringLiteral("data/0/can/register") << QByteArray("{}") << true;
         QTest::newRow("no name") << QStringLiteral("data/0/name") << absent << true;
         QTest::newRow("no tags") << QStringLiteral("data/0/tags") << absent << true;
         QTest::newRow("no can") << QStringLiteral("data/0/can") << absent << true;
@@ -170,7 +182,8 @@ private slots:
         QCOMPARE(page.data.size(), 2);
         const EventData &first = page.data.at(0);
         QCOMPARE(first.id, 7);
-        QCOMPARE(first.imageThumbUrl, std::optional<QString>(QStringLiteral("https://cdn.example/events/7-thumb.png")));
+        QCOMPARE(first.imageThumbUrl,
+                 std::optional<QString>(QStringLiteral("https://cdn.example/events/7-thumb.png")));
         QCOMPARE(first.startTime, std::optional<QString>(QStringLiteral("14:05")));
         QCOMPARE(first.createdUser, std::optional<QString>(QStringLiteral("Priya Raman")));
         QVERIFY(first.isMandatory);
@@ -214,10 +227,12 @@ private slots:
         QTest::addColumn<bool>("decodes");
         QTest::newRow("only id") << QByteArray(R"({"id": 9})") << true;
         QTest::newRow("nulls beside the id")
-            << QByteArray(R"({"id": 9, "name": null, "tags": null, "can": null, "participation_status": null})") << true;
+            << QByteArray(
+                   R"({"id": 9, "name": null, "tags": null, "can": null, "participation_status": null})")
+            << true;
         QTest::newRow("no id") << QByteArray(R"({"name": "Walk"})") << false;
-        QTest::newRow("a mandatory mark of the wrong type") << QByteArray(R"({"id": 9, "is_mandatory": "yes"})")
-                                                            << false;
+        QTest::newRow("a mandatory mark of the wrong type")
+            << QByteArray(R"({"id": 9, "is_mandatory": "yes"})") << false;
     }
     void aPreviewNeedsOnlyItsId()
     {
@@ -236,7 +251,8 @@ private slots:
         const Result<EventPreviewData, AnyError> decoded =
             decodeBothWays<EventPreviewData>(fixture("event-preview.json"));
         QVERIFY(decoded.isSuccess());
-        QCOMPARE(decoded.value().imageUrl, std::optional<QString>(QStringLiteral("https://cdn.example/events/7.png")));
+        QCOMPARE(decoded.value().imageUrl,
+                 std::optional<QString>(QStringLiteral("https://cdn.example/events/7.png")));
         QCOMPARE(decoded.value().participationStatus, std::optional<bool>(true));
         QCOMPARE(decoded.value().timeStatus, std::optional<bool>(false));
         QVERIFY(decoded.value().can->register_->isUserRegistered());
@@ -247,15 +263,15 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("decodes");
         QTest::addColumn<bool>("success");
-        QTest::newRow("done") << QByteArray(R"({"success": true, "message": "ok", "result": "registered"})") << true
-                              << true;
+        QTest::newRow("done") << QByteArray(R"({"success": true, "message": "ok", "result": "registered"})")
+                              << true << true;
         QTest::newRow("refused") << QByteArray(R"({"success": false, "message": "Registration is closed."})")
                                  << true << false;
         QTest::newRow("no success") << QByteArray(R"({"message": "ok"})") << false << false;
         QTest::newRow("success as text") << QByteArray(R"({"success": "true"})") << false << false;
         // An envelope is not unwrapped: its payload is not the reply.
-        QTest::newRow("an envelope without success") << QByteArray(R"({"result": {"success": true}})") << false
-                                                     << false;
+        QTest::newRow("an envelope without success")
+            << QByteArray(R"({"result": {"success": true}})") << false << false;
     }
     void aRegistrationReplyIsTheWholeBody()
     {
@@ -275,7 +291,8 @@ private slots:
         QTest::addColumn<std::optional<QString>>("search");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("absent") << std::optional<QString>() << QStringList{"page", "pageSize"};
-        QTest::newRow("empty") << std::optional<QString>(QString()) << QStringList{"page", "pageSize", "search"};
+        QTest::newRow("empty") << std::optional<QString>(QString())
+                               << QStringList{"page", "pageSize", "search"};
         QTest::newRow("a text") << std::optional<QString>(QStringLiteral("safety"))
                                 << QStringList{"page", "pageSize", "search"};
     }
@@ -310,15 +327,42 @@ private slots:
         const QList<QByteArray> zones{"UTC", "America/New_York", "Asia/Kolkata"};
         for (const QByteArray &zone : zones) {
             const char *z = zone.constData();
-            QTest::addRow("%s en 1st", z) << zone << "en" << "2024-03-01" << "01 Mar 2024" << "1st Mar 2024";
-            QTest::addRow("%s en 2nd", z) << zone << "en" << "2024-03-02" << "02 Mar 2024" << "2nd Mar 2024";
-            QTest::addRow("%s en 3rd", z) << zone << "en" << "2024-03-03" << "03 Mar 2024" << "3rd Mar 2024";
-            QTest::addRow("%s en 11th", z) << zone << "en" << "2024-03-11" << "11 Mar 2024" << "11th Mar 2024";
-            QTest::addRow("%s en 22nd", z) << zone << "en" << "2024-03-22" << "22 Mar 2024" << "22nd Mar 2024";
-            QTest::addRow("%s es", z) << zone << "es" << "2024-03-01" << "01 mar 2024" << "1 mar 2024";
-            QTest::addRow("%s hi", z) << zone << "hi" << "2024-03-22" << "22 मार्च 2024" << "22 मार्च 2024";
-            QTest::addRow("%s not a day", z) << zone << "en" << "2024-02-30" << "" << "";
-            QTest::addRow("%s absent", z) << zone << "en" << "<absent>" << "" << "";
+            QTest::addRow("%s en 1st", z) << zone << "en"
+                                          << "2024-03-01"
+                                          << "01 Mar 2024"
+                                          << "1st Mar 2024";
+            QTest::addRow("%s en 2nd", z) << zone << "en"
+                                          << "2024-03-02"
+                                          << "02 Mar 2024"
+                                          << "2nd Mar 2024";
+            QTest::addRow("%s en 3rd", z) << zone << "en"
+                                          << "2024-03-03"
+                                          << "03 Mar 2024"
+                                          << "3rd Mar 2024";
+            QTest::addRow("%s en 11th", z) << zone << "en"
+                                           << "2024-03-11"
+                                           << "11 Mar 2024"
+                                           << "11th Mar 2024";
+            QTest::addRow("%s en 22nd", z) << zone << "en"
+                                           << "2024-03-22"
+                                           << "22 Mar 2024"
+                                           << "22nd Mar 2024";
+            QTest::addRow("%s es", z) << zone << "es"
+                                      << "2024-03-01"
+                                      << "01 mar 2024"
+                                      << "1 mar 2024";
+            QTest::addRow("%s hi", z) << zone << "hi"
+                                      << "2024-03-22"
+                                      << "22 मार्च 2024"
+                                      << "22 मार्च 2024";
+            QTest::addRow("%s not a day", z) << zone << "en"
+                                             << "2024-02-30"
+                                             << ""
+                                             << "";
+            QTest::addRow("%s absent", z) << zone << "en"
+                                          << "<absent>"
+                                          << ""
+                                          << "";
         }
     }
     void theDayIsTheSameEverywhere()
@@ -345,12 +389,18 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("shown");
-        for (const QByteArray &zone : {QByteArray("UTC"), QByteArray("America/New_York"), QByteArray("Asia/Kolkata")}) {
-            QTest::addRow("%s afternoon", zone.constData()) << zone << "14:05" << "02:05 PM";
-            QTest::addRow("%s late", zone.constData()) << zone << "23:30" << "11:30 PM";
-            QTest::addRow("%s midnight", zone.constData()) << zone << "00:30" << "12:30 AM";
-            QTest::addRow("%s not a time", zone.constData()) << zone << "25:00" << "";
-            QTest::addRow("%s absent", zone.constData()) << zone << "<absent>" << "";
+        for (const QByteArray &zone :
+             {QByteArray("UTC"), QByteArray("America/New_York"), QByteArray("Asia/Kolkata")}) {
+            QTest::addRow("%s afternoon", zone.constData()) << zone << "14:05"
+                                                            << "02:05 PM";
+            QTest::addRow("%s late", zone.constData()) << zone << "23:30"
+                                                       << "11:30 PM";
+            QTest::addRow("%s midnight", zone.constData()) << zone << "00:30"
+                                                           << "12:30 AM";
+            QTest::addRow("%s not a time", zone.constData()) << zone << "25:00"
+                                                             << "";
+            QTest::addRow("%s absent", zone.constData()) << zone << "<absent>"
+                                                         << "";
         }
     }
     void timesAreShownAsTheyAre()
@@ -380,16 +430,26 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("code");
-        QTest::newRow("the code") << "online" << "online";
-        QTest::newRow("the code in capitals") << "OFFLINE" << "offline";
-        QTest::newRow("English") << "Online" << "online";
-        QTest::newRow("English in person") << "In person" << "offline";
-        QTest::newRow("Spanish") << "En línea" << "online";
-        QTest::newRow("Spanish in lower case") << "presencial" << "offline";
-        QTest::newRow("Hindi online") << "ऑनलाइन" << "online";
-        QTest::newRow("Hindi offline") << "ऑफ़लाइन" << "offline";
-        QTest::newRow("unknown") << "Hybrid" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("the code") << "online"
+                                  << "online";
+        QTest::newRow("the code in capitals") << "OFFLINE"
+                                              << "offline";
+        QTest::newRow("English") << "Online"
+                                 << "online";
+        QTest::newRow("English in person") << "In person"
+                                           << "offline";
+        QTest::newRow("Spanish") << "En línea"
+                                 << "online";
+        QTest::newRow("Spanish in lower case") << "presencial"
+                                               << "offline";
+        QTest::newRow("Hindi online") << "ऑनलाइन"
+                                      << "online";
+        QTest::newRow("Hindi offline") << "ऑफ़लाइन"
+                                       << "offline";
+        QTest::newRow("unknown") << "Hybrid"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void kindsGoOutAsTheServersCodes()
     {
@@ -472,7 +532,8 @@ private slots:
         const QString query = request->url->query(QUrl::FullyEncoded);
         QVERIFY2(query.contains(QStringLiteral("team%20%2B%20partners")), qPrintable(query));
         QVERIFY2(query.contains(QStringLiteral("a/b%20testing")), qPrintable(query));
-        QVERIFY2(request->url->path().endsWith(QStringLiteral("/browse-events")), qPrintable(request->url->path()));
+        QVERIFY2(request->url->path().endsWith(QStringLiteral("/browse-events")),
+                 qPrintable(request->url->path()));
     }
 };
 
