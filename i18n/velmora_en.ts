@@ -1687,5 +1687,9 @@
         <source>No books have been added yet</source>
         <translation>No books have been added yet</translation>
     </message>
+    <message id="No Events added yet!!">
+        <source>No events have been added yet</source>
+        <translation>No events have been added yet</translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,9 @@
         <source>No books have been added yet</source>
         <translation>Todavía no se ha añadido ningún libro</translation>
     </message>
+    <message id="No Events added yet!!">
+        <source>No events have been added yet</source>
+        <translation>Todavía no se han añadido eventos</translation>
+    </message>
 </context>
 </TS>

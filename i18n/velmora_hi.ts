@@ -1687,5 +1687,9 @@
         <source>No books have been added yet</source>
         <translation>अभी तक कोई पुस्तक नहीं जोड़ी गई है</translation>
     </message>
+    <message id="No Events added yet!!">
+        <source>No events have been added yet</source>
+        <translation>अभी तक कोई कार्यक्रम नहीं जोड़ा गया है</translation>
+    </message>
 </context>
 </TS>
