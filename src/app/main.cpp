@@ -13,6 +13,7 @@
 #include "base/SecureStore.h"
 #include "book/BookPages.h"
 #include "browse/BrowsePages.h"
+#include "todo/TodoPages.h"
 #include "course/CoursePages.h"
 #include "feedback/FeedbackPages.h"
 #include "kit/RequestRunner.h"
@@ -164,6 +165,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
     BrowsePages::registerSearchScreens(ScreenRegistry::shared());
+    TodoPages::registerMainScreen(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
     FeedbackPages::registerAttendance(ScreenRegistry::shared());
