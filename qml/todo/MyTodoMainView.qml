@@ -46,6 +46,10 @@ FocusScope {
         todoMainViewModel: todoMain
     })
 
+    // The registered search bar and add button, as their own screens (their types are theirs).
+    readonly property var searchScreen: searchBar.screen
+    readonly property var popUpScreen: popUpButton.screen
+
     ToDoMainViewModel { id: todoMain }
 
     MyTodoMainRules {
@@ -130,8 +134,7 @@ FocusScope {
                         target: searchBar.screen
                         ignoreUnknownSignals: true
                         function onShowFilterSheetChanged() {
-                            const bar: var = searchBar.screen
-                            root.hostState.showFilterSheet = bar.showFilterSheet
+                            root.hostState.showFilterSheet = root.searchScreen.showFilterSheet
                         }
                     }
                 }
@@ -232,8 +235,7 @@ FocusScope {
             target: popUpButton.screen
             ignoreUnknownSignals: true
             function onShowPopUpChanged() {
-                const button: var = popUpButton.screen
-                root.showPopUp = button.showPopUp
+                root.showPopUp = root.popUpScreen.showPopUp
             }
         }
         Rectangle {

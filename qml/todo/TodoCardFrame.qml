@@ -34,22 +34,15 @@ Item {
     Keys.onSpacePressed: root.tapped()
 
     function optionsTapped() {
-        const state = root.hostState
-        if (!state)
+        if (!root.hostState)
             return
-        state.showTodoMoreOpton = true
-        if (cardModel.isCourse) {
-            state.showTodoActivityOptions = false
-            state.fromHomeEditActivity = false
-            state.showTodoCourseOption = true
-            state.fromEditCourse = true
-        } else {
-            state.showTodoCourseOption = false
-            state.fromEditCourse = false
-            state.showTodoActivityOptions = true
-            state.fromHomeEditActivity = true
-        }
-        state.idForTodoCourse = cardModel.todoId
+        root.hostState.showTodoMoreOpton = true
+        const course = cardModel.isCourse
+        root.hostState.showTodoActivityOptions = !course
+        root.hostState.fromHomeEditActivity = !course
+        root.hostState.showTodoCourseOption = course
+        root.hostState.fromEditCourse = course
+        root.hostState.idForTodoCourse = cardModel.todoId
     }
 
     TodoCardModel {
