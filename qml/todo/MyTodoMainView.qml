@@ -117,12 +117,12 @@ FocusScope {
                     canGoBack: false
                     kind: visible ? ScreenKinds.ScreenKind.myTodoSearch : -1
                     arguments: ({
-                        snippetID: root.hostState.snipID,
-                        type: root.hostState.type,
-                        showOptions: root.hostState.showOptions,
-                        hideReport: root.hostState.hideReport,
+                        snippetID: root.hostState ? root.hostState.snipID : 0,
+                        type: root.hostState ? root.hostState.type : "",
+                        showOptions: root.hostState ? root.hostState.showOptions : false,
+                        hideReport: root.hostState ? root.hostState.hideReport : false,
                         showPopUp: false,
-                        showFilterSheet: root.hostState.showFilterSheet,
+                        showFilterSheet: root.hostState ? root.hostState.showFilterSheet : false,
                         todoArguments: {
                             toDoViewModel: root.selectedLoader,
                             todoMainViewModel: todoMain,
@@ -157,33 +157,32 @@ FocusScope {
             }
         }
 
-        // The selected kind's tab; the kind tabs of their own issue replace the stand-in below.
-        Loader {
-            id: tab
+        // The selected kind's tab, made afresh when the kind changes. Until the kind tabs have their
+        // own views, each kind shows its loader's list in the All tab's form.
+        Item {
+            id: tabArea
             objectName: "kindTab"
             width: parent.width
             height: parent.height - header.height
-            sourceComponent: allTab
-            onLoaded: todoMain.clearOtherSearchTexts(root.selectedKind)
-            // Each kind has a tab of its own: switching builds the new one.
-            property string shownKind: root.selectedKind
-            onShownKindChanged: { sourceComponent = null; sourceComponent = allTab }
-        }
-    }
-
-    Component {
-        id: allTab
-        ToDoAllMainView {
-            allViewModel: root.selectedLoader
-            filterSearchViewModel: root.todoFilterSearchVm
-            toDoMainViewModel: todoMain
-            addtoDoViewModel: root.todoAddCourseVM
-            todoAddActivityVM: root.todoAddActivityVM
-            deleteTodoVM: root.deleteTodoViewModel
-            hostState: root.hostState
-            lastCourseVM: root.lastCourseVM
-            lent: root.lent
-            loadsOnAppear: root.loadsOnAppear
+            Repeater {
+                model: [root.selectedKind]
+                delegate: ToDoAllMainView {
+                    required property string modelData
+                    width: tabArea.width
+                    height: tabArea.height
+                    allViewModel: todoMain.loaderFor(modelData)
+                    filterSearchViewModel: root.todoFilterSearchVm
+                    toDoMainViewModel: todoMain
+                    addtoDoViewModel: root.todoAddCourseVM
+                    todoAddActivityVM: root.todoAddActivityVM
+                    deleteTodoVM: root.deleteTodoViewModel
+                    hostState: root.hostState
+                    lastCourseVM: root.lastCourseVM
+                    lent: root.lent
+                    loadsOnAppear: root.loadsOnAppear
+                    Component.onCompleted: todoMain.clearOtherSearchTexts(modelData)
+                }
+            }
         }
     }
 
@@ -307,8 +306,8 @@ FocusScope {
             // Shown as written in every language.
             text: "Copied to clipboard"
             duration: 2000
-            isPresented: root.hostState.showCopyToast
-            onDismissed: root.hostState.showCopyToast = false
+            isPresented: root.hostState !== null && root.hostState.showCopyToast
+            onDismissed: if (root.hostState) root.hostState.showCopyToast = false
         }
     }
 }

@@ -58,11 +58,13 @@ Rectangle {
                 loadingText: ""
                 visible: tabRules.content === "loading"
             }
-            Loader {
-                objectName: "todoListLoader"
-                anchors.fill: parent
-                active: tabRules.content === "list"
-                sourceComponent: TodoAllView {
+            // The list is made afresh each time the tab shows it.
+            Repeater {
+                objectName: "todoListHolder"
+                model: tabRules.content === "list" ? 1 : 0
+                delegate: TodoAllView {
+                    width: root.width
+                    height: root.height
                     allViewModel: root.allViewModel
                     filterSearchViewModel: root.filterSearchViewModel
                     hostState: root.hostState
