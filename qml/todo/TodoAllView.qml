@@ -115,10 +115,16 @@ Item {
             }
         }
         function onIsLoadingChanged() {
-            // A load that ended without the player (a failure) asks for nothing more.
-            if (!root.lastCourseVM.isLoading && !root.lastCourseVM.showContainerView)
-                root.awaitsPlayer = false
+            // A load that ended without the player (a failure) asks for nothing more. The player is
+            // asked for right after the load ends, so this looks once the reply has been handled.
+            if (!root.lastCourseVM.isLoading)
+                Qt.callLater(root.settleCourseLoad)
         }
+    }
+
+    function settleCourseLoad() {
+        if (root.lastCourseVM && !root.lastCourseVM.isLoading && !root.lastCourseVM.showContainerView)
+            root.awaitsPlayer = false
     }
 
     // The pull's callback, called when the refresh ends (a failed one included).
