@@ -1744,8 +1744,8 @@
         <translation>%1, %2, due %3</translation>
     </message>
     <message id="todoCardAccessibleNameNoDue">
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>%1, %2, no due date</source>
+        <translation>%1, %2, no due date</translation>
     </message>
     <message id="todoMoreOptionsFor">
         <source>More options for %1</source>

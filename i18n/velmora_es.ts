@@ -1744,8 +1744,8 @@
         <translation>%1, %2, vence el %3</translation>
     </message>
     <message id="todoCardAccessibleNameNoDue">
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>%1, %2, no due date</source>
+        <translation>%1, %2, sin fecha límite</translation>
     </message>
     <message id="todoMoreOptionsFor">
         <source>More options for %1</source>

@@ -170,33 +170,18 @@ Item {
                         height: 18
                         color: Theme.neutrals100
                     }
-                    Row {
+                    // The due day, and for events and sessions ", " and the time range, read as one line.
+                    Text {
                         objectName: "datePart"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: cardModel.showsDatePart
-                        spacing: 0
                         readonly property color dateColor: root.upcoming ? Theme.neutrals700 : Theme.priorityHigh
-                        Text {
-                            objectName: "dueText"
-                            visible: !root.upcoming || text !== ""
-                            text: cardModel.dueText
-                            font: TextStyle.captionRegular12
-                            color: parent.dateColor
-                        }
-                        Text {
-                            objectName: "timeSeparator"
-                            visible: cardModel.showsTimes && cardModel.dueText !== ""
-                            text: ", "
-                            font: TextStyle.captionRegular12
-                            color: Theme.neutrals700
-                        }
-                        Text {
-                            objectName: "timeRange"
-                            visible: cardModel.showsTimes
-                            text: cardModel.timeRange
-                            font: TextStyle.captionRegular12
-                            color: parent.dateColor
-                        }
+                        readonly property string separator: cardModel.showsTimes && cardModel.dueText !== ""
+                                                            ? "<font color=\"" + Theme.neutrals700 + "\">, </font>" : ""
+                        textFormat: Text.StyledText
+                        text: cardModel.dueText + separator + (cardModel.showsTimes ? cardModel.timeRange : "")
+                        font: TextStyle.captionRegular12
+                        color: dateColor
                     }
                     TodoTypeView {
                         objectName: "mandatoryPill"

@@ -1,5 +1,6 @@
 #include "todo/TodoCardModel.h"
 
+#include "base/LocalizationManager.h"
 #include "todo/TodoTexts.h"
 #include "ui/HTMLViewModel.h"
 #include "ui/SafeTextDocument.h"
@@ -174,6 +175,8 @@ TodoCardModel::TodoCardModel(QObject *parent) : QObject(parent)
 {
     m_titleConnection =
         connect(titleModel(), &HTMLViewModel::attributedStringChanged, this, &TodoCardModel::titleChanged);
+    // The due day and times are written in the app's language.
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, &TodoCardModel::update);
     update();
 }
 
@@ -256,7 +259,7 @@ QString TodoCardModel::accessibleName() const
     const QString title = TodoTitleCache::plainText(m_todo.title.value_or(QString()));
     const QString kind = qtTrId(kindKey(m_todo.type));
     if (m_card.dueText.isEmpty())
-        //% "%1, %2"
+        //% "%1, %2, no due date"
         return qtTrId("todoCardAccessibleNameNoDue").arg(title, kind);
     //% "%1, %2, due %3"
     return qtTrId("todoCardAccessibleName").arg(title, kind, m_card.dueText);

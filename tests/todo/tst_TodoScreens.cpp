@@ -157,8 +157,8 @@ private slots:
         QQuickItem *status = m_scene->find(QStringLiteral("statusBadge"));
         QVERIFY(status->isVisible());
         QCOMPARE(shownText(ShellScene::find(status, QStringLiteral("text"))), qtTrId("completed"));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("dueText"))), QStringLiteral("01 May 2024"));
-        QVERIFY(!m_scene->shown(QStringLiteral("timeRange")));
+        // A course shows its due day without times.
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("datePart"))), QStringLiteral("01 May 2024"));
         QCOMPARE(card->property("Accessible.name"), QVariant());
 
         QSignalSpy tapped(card, SIGNAL(tapped()));
