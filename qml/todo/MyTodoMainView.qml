@@ -77,11 +77,18 @@ FocusScope {
         onSelectedCategoryChanged: todoMain.selectedMyToDoType = selectedCategory
     }
 
+    // The screen has run its appearance: only then does the tab come, so that it loads with the filter
+    // the appearance reset.
+    property bool appeared: false
+
     function appear() {
         if (root.loadsOnAppear)
             rules.appear()
     }
-    Component.onCompleted: root.appear()
+    Component.onCompleted: {
+        root.appear()
+        root.appeared = true
+    }
 
     Keys.onEscapePressed: function(event) {
         if (root.showPopUp) {
@@ -165,7 +172,7 @@ FocusScope {
             width: parent.width
             height: parent.height - header.height
             Repeater {
-                model: [root.selectedKind]
+                model: root.appeared ? [root.selectedKind] : []
                 delegate: ToDoAllMainView {
                     required property string modelData
                     width: tabArea.width

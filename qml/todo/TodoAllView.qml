@@ -118,8 +118,14 @@ Item {
             // A load that ended without the player (a failure) asks for nothing more. The player is
             // asked for right after the load ends, so this looks once the reply has been handled.
             if (!root.lastCourseVM.isLoading)
-                Qt.callLater(root.settleCourseLoad)
+                settle.restart()
         }
+    }
+
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: root.settleCourseLoad()
     }
 
     function settleCourseLoad() {
