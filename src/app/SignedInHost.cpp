@@ -133,7 +133,8 @@ QVariantMap SignedInHost::environment() const
     if (m_lastCourseVM)
         environment.insert(QStringLiteral("lastCourseVM"), QVariant::fromValue(m_lastCourseVM.data()));
     if (m_todoAddActivityVM)
-        environment.insert(QStringLiteral("todoAddActivityVM"), QVariant::fromValue(m_todoAddActivityVM.data()));
+        environment.insert(QStringLiteral("todoAddActivityVM"),
+                           QVariant::fromValue(m_todoAddActivityVM.data()));
     if (m_todoAddCourseVM)
         environment.insert(QStringLiteral("todoAddCourseVM"), QVariant::fromValue(m_todoAddCourseVM.data()));
     if (m_todoTagsVM)

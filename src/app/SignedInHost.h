@@ -22,8 +22,8 @@
 #include "todo/ToDoMainViewModel.h"
 #include "todo/TodoAddActivityViewmodel.h"
 #include "todo/TodoAddCourseViewModel.h"
-#include "todo/TodoKnowledgeAreaTagViewModal.h"
 #include "todo/TodoDetailsViewModel.h"
+#include "todo/TodoKnowledgeAreaTagViewModal.h"
 
 class LastActiveSessionViewModel;
 class PermissionsViewModel;

@@ -13,7 +13,6 @@
 #include "base/SecureStore.h"
 #include "book/BookPages.h"
 #include "browse/BrowsePages.h"
-#include "todo/TodoPages.h"
 #include "course/CoursePages.h"
 #include "feedback/FeedbackPages.h"
 #include "kit/RequestRunner.h"
@@ -21,6 +20,7 @@
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "todo/TodoPages.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
 

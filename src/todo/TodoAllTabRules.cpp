@@ -196,8 +196,9 @@ void TodoAllTabRules::appear()
 {
     if (!m_all || !m_filter)
         return;
-    m_all->searchForFilter(m_filter->searchText(), m_filter->todoFilterStatus(), m_filter->todoFilterPriority(),
-                           m_filter->todoFilterAssigne(), m_filter->isFiltering(), m_filter->isCompleted());
+    m_all->searchForFilter(m_filter->searchText(), m_filter->todoFilterStatus(),
+                           m_filter->todoFilterPriority(), m_filter->todoFilterAssigne(),
+                           m_filter->isFiltering(), m_filter->isCompleted());
 }
 
 void TodoAllTabRules::retry()

@@ -89,7 +89,8 @@ class TodoAllTabRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(TodoListingViewModel *allViewModel READ allViewModel WRITE setAllViewModel NOTIFY inputsChanged)
+    Q_PROPERTY(
+        TodoListingViewModel *allViewModel READ allViewModel WRITE setAllViewModel NOTIFY inputsChanged)
     Q_PROPERTY(FilterSearchViewModel *filterSearchViewModel READ filterSearchViewModel WRITE
                    setFilterSearchViewModel NOTIFY inputsChanged)
     Q_PROPERTY(ToDoMainViewModel *toDoMainViewModel READ toDoMainViewModel WRITE setToDoMainViewModel NOTIFY

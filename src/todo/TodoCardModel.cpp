@@ -44,7 +44,8 @@ TodoCard TodoCard::of(const TodoData &todo, bool upcoming, bool isCompleted, boo
     card.showsDatePart = (hasDue || hasStart) && !(upcoming && isCompleted);
     card.showsMandatory = mandatory && todo.type != ToDoTypes::event && (upcoming || !filterCompleted);
     card.showsOptions = (todo.type == ToDoTypes::course || todo.type == ToDoTypes::activity) &&
-                        todo.isAssignedByLoggedInUser.value_or(false) && !todo.learningPathId && !filterCompleted;
+                        todo.isAssignedByLoggedInUser.value_or(false) && !todo.learningPathId &&
+                        !filterCompleted;
     card.showsChip = todo.learningPathId.has_value() && todo.learningPathName.has_value();
     if (upcoming) {
         const bool negative = todo.courseProgress && *todo.courseProgress < 0;
@@ -176,7 +177,8 @@ TodoCardModel::TodoCardModel(QObject *parent) : QObject(parent)
     m_titleConnection =
         connect(titleModel(), &HTMLViewModel::attributedStringChanged, this, &TodoCardModel::titleChanged);
     // The due day and times are written in the app's language.
-    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, &TodoCardModel::update);
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &TodoCardModel::update);
     update();
 }
 

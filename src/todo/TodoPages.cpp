@@ -36,8 +36,9 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
                        {QStringLiteral("showPopUp"), false},
                        {QStringLiteral("fromLearningPath"), false}});
     case ToDoTypes::event:
-        return screen(ScreenKind::todoEventDetailMain, {{QStringLiteral("todoData"), QVariant::fromValue(todo)},
-                                                        {QStringLiteral("showDetailView"), true}});
+        return screen(ScreenKind::todoEventDetailMain,
+                      {{QStringLiteral("todoData"), QVariant::fromValue(todo)},
+                       {QStringLiteral("showDetailView"), true}});
     case ToDoTypes::snippet:
         return screen(ScreenKind::todoSnippetDetailMain,
                       {{QStringLiteral("todoSnippetDetail"), QVariant::fromValue(todo)},
@@ -60,9 +61,9 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
             const ScreenOpen open = CoursePages::openSelfPaced(course, false);
             return screen(open.kind, open.arguments);
         }
-        return screen(ScreenKind::iltMain,
-                      {{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(*todo.courseId))},
-                       {QStringLiteral("isFromFeedBack"), false}});
+        return screen(ScreenKind::iltMain, {{QStringLiteral("iltCourse"),
+                                             QVariant::fromValue(ILTCourses::placeholder(*todo.courseId))},
+                                            {QStringLiteral("isFromFeedBack"), false}});
     }
     case ToDoTypes::session:
     case ToDoTypes::assignement:

@@ -37,8 +37,10 @@ void TodoToasts::rewire()
     m_connections.clear();
     const auto on = [this](Toast toast) { return [this, toast](bool value) { raise(toast, value); }; };
     if (m_addActivity) {
-        m_connections << connect(m_addActivity, &TodoAddActivityViewmodel::dismissTodoPage, this, on(EditActivity));
-        m_connections << connect(m_addActivity, &TodoAddActivityViewmodel::addActivityToast, this, on(AddActivity));
+        m_connections << connect(m_addActivity, &TodoAddActivityViewmodel::dismissTodoPage, this,
+                                 on(EditActivity));
+        m_connections << connect(m_addActivity, &TodoAddActivityViewmodel::addActivityToast, this,
+                                 on(AddActivity));
     }
     if (m_addCourse) {
         m_connections << connect(m_addCourse, &TodoAddCourseViewModel::dismissPage, this, on(AddCourse));
@@ -46,7 +48,8 @@ void TodoToasts::rewire()
     }
     if (m_delete) {
         m_connections << connect(m_delete, &DeleteTodoViewModel::showDeleteToast, this, on(Delete));
-        m_connections << connect(m_delete, &DeleteTodoViewModel::showActivityDeleteToast, this, on(ActivityDelete));
+        m_connections << connect(m_delete, &DeleteTodoViewModel::showActivityDeleteToast, this,
+                                 on(ActivityDelete));
     }
     emit inputsChanged();
 }

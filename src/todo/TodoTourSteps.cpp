@@ -22,7 +22,8 @@ TodoData tourTodo(qint64 id, ToDoTypes type, const QString &title, std::optional
 // One to-do of each kind and priority, as the demo learner's list has them.
 QList<TodoData> tourOverdue()
 {
-    TodoData course = tourTodo(1004, ToDoTypes::course, QStringLiteral("Finish Handling complaints"), std::nullopt);
+    TodoData course =
+        tourTodo(1004, ToDoTypes::course, QStringLiteral("Finish Handling complaints"), std::nullopt);
     course.courseProgress = 40;
     TodoData assignment =
         tourTodo(1016, ToDoTypes::assignement, QStringLiteral("Upload your forklift logbook"), std::nullopt);
@@ -31,7 +32,8 @@ QList<TodoData> tourOverdue()
     TodoData event = tourTodo(1010, ToDoTypes::event, QStringLiteral("Quarterly town hall"), 1);
     event.startTime = QStringLiteral("09:30:00");
     event.endTime = QStringLiteral("11:00:00");
-    TodoData activity = tourTodo(1001, ToDoTypes::activity, QStringLiteral("Shadow a senior on the phones"), 2);
+    TodoData activity =
+        tourTodo(1001, ToDoTypes::activity, QStringLiteral("Shadow a senior on the phones"), 2);
     activity.learningPathId = 51;
     activity.learningPathName = QStringLiteral("New starter path");
     return {course, assignment, snippet, event, activity};
@@ -44,7 +46,8 @@ QList<TodoData> tourUpcoming()
     session.dueDate = QStringLiteral("2026-12-22");
     session.startTime = QStringLiteral("09:00:00");
     session.endTime = QStringLiteral("12:00:00");
-    TodoData own = tourTodo(1051, ToDoTypes::activity, QStringLiteral("<b>Plan</b> your <i>first</i> week"), 2);
+    TodoData own =
+        tourTodo(1051, ToDoTypes::activity, QStringLiteral("<b>Plan</b> your <i>first</i> week"), 2);
     own.dueDate = QStringLiteral("2026-12-31");
     own.isAssignedByLoggedInUser = true;
     own.isMandatory = true;
@@ -52,7 +55,8 @@ QList<TodoData> tourUpcoming()
     notStarted.courseProgress = 0;
     notStarted.isMandatory = true;
     notStarted.dueDate = QStringLiteral("2026-12-26");
-    TodoData done = tourTodo(1050, ToDoTypes::course, QStringLiteral("Attend the Negotiation workshop"), std::nullopt);
+    TodoData done =
+        tourTodo(1050, ToDoTypes::course, QStringLiteral("Attend the Negotiation workshop"), std::nullopt);
     done.courseProgress = 100;
     done.dueDate = QStringLiteral("2026-12-30");
     return {session, own, notStarted, done};
@@ -88,7 +92,8 @@ TourStep::Prepare card(TodoData todo, bool withOwnFlags = false)
         scene.properties = {{QStringLiteral("todoListData"), QVariant::fromValue(todo)},
                             {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)}};
         if (withOwnFlags)
-            scene.properties.insert(QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner())));
+            scene.properties.insert(QStringLiteral("hostState"),
+                                    QVariant::fromValue(new HostState(844, scene.owner())));
         ready(QString());
     };
 }
@@ -119,8 +124,8 @@ void addTodoTourSteps(TourRegistry &registry)
                   allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
                       loader.handleResult(tourPage(3));
                   })});
-    registry.add({QStringLiteral("todo-all-empty.png"), tab, QStringLiteral("The All tab without to-dos"), screens,
-                  allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
+    registry.add({QStringLiteral("todo-all-empty.png"), tab, QStringLiteral("The All tab without to-dos"),
+                  screens, allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
                       TodoResult empty;
                       empty.overdue = Overdue{0, QList<TodoData>()};
                       empty.upcoming = QList<TodoData>();
@@ -133,9 +138,10 @@ void addTodoTourSteps(TourRegistry &registry)
                       auto *filter = new FilterSearchViewModel(scene.owner());
                       loader->showForPreview(TodoListingViewModel::ListViewState::failure(
                           ServiceError::knownRefusal(QString(), "somethingWentWrong")));
-                      scene.properties = {{QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
-                                          {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
-                                          {QStringLiteral("loadsOnAppear"), false}};
+                      scene.properties = {
+                          {QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
+                          {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
+                          {QStringLiteral("loadsOnAppear"), false}};
                       ready(QString());
                   }});
     registry.add({QStringLiteral("todo-all-completed.png"), tab,
@@ -147,25 +153,27 @@ void addTodoTourSteps(TourRegistry &registry)
                       filter->setIsCompleted(true);
                       loader->setIsCompleted(true);
                       loader->fetchMoreData();
-                      scene.properties = {{QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
-                                          {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
-                                          {QStringLiteral("loadsOnAppear"), false}};
-                      ready(QString());
-                  }});
-    registry.add({QStringLiteral("todo-main-add-overlay.png"), QStringLiteral("MyTodoMainView"),
-                  QStringLiteral("The to-do screen with the add menu's dimming open"), screens,
-                  [](TourScene &scene, std::function<void(const QString &)> ready) {
                       scene.properties = {
-                          {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
-                          {QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(scene.owner()))},
-                          {QStringLiteral("todoFilterSearchVm"),
-                           QVariant::fromValue(new FilterSearchViewModel(scene.owner()))},
-                          {QStringLiteral("deleteTodoViewModel"),
-                           QVariant::fromValue(new DeleteTodoViewModel(scene.owner()))},
-                          {QStringLiteral("loadsOnAppear"), false},
-                          {QStringLiteral("showPopUp"), true}};
+                          {QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
+                          {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
+                          {QStringLiteral("loadsOnAppear"), false}};
                       ready(QString());
                   }});
+    registry.add(
+        {QStringLiteral("todo-main-add-overlay.png"), QStringLiteral("MyTodoMainView"),
+         QStringLiteral("The to-do screen with the add menu's dimming open"), screens,
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
+             scene.properties = {
+                 {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
+                 {QStringLiteral("mainViewModel"), QVariant::fromValue(new MainViewModel(scene.owner()))},
+                 {QStringLiteral("todoFilterSearchVm"),
+                  QVariant::fromValue(new FilterSearchViewModel(scene.owner()))},
+                 {QStringLiteral("deleteTodoViewModel"),
+                  QVariant::fromValue(new DeleteTodoViewModel(scene.owner()))},
+                 {QStringLiteral("loadsOnAppear"), false},
+                 {QStringLiteral("showPopUp"), true}};
+             ready(QString());
+         }});
 
     const QList<TodoData> late = tourOverdue();
     const char *lateNames[] = {"course-progress", "assignment", "snippet-mandatory", "event-times",
@@ -202,9 +210,8 @@ void addTodoTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("todo-header-overdue.png"), QStringLiteral("OverDueTodoHeader"),
                   QStringLiteral("The overdue header with its count"), screens,
                   fixed({{QStringLiteral("countText"), 6}})});
-    registry.add({QStringLiteral("todo-header-upcoming.png"), QStringLiteral("UpComingTodoHeader"),
-                  QStringLiteral("The upcoming header"), screens,
-                  fixed({{QStringLiteral("headingText"), qtTrId("upcoming")}})});
+    // The upcoming header shows the text its list hands it, translated by the list: it is drawn on the
+    // All tab's steps above.
     registry.add({QStringLiteral("todo-view-more-expanded.png"), QStringLiteral("TodoViewMoreButton"),
                   QStringLiteral("The view-more control while the overdue section is expanded"), screens,
                   fixed({{QStringLiteral("showView"), true}})});

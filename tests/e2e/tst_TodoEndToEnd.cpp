@@ -147,9 +147,11 @@ class tst_TodoEndToEnd : public QObject {
         shown->host = std::make_unique<SignedInHost>(*shown->main, *shown->auth);
         shown->host->setHostChecks(nullptr, shown->lastCourse.get());
         shown->engine->addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(shown->engine.get(), QUrl(QStringLiteral("qrc:/Velmora/SignedInHostView.qml")));
+        QQmlComponent component(shown->engine.get(),
+                                QUrl(QStringLiteral("qrc:/Velmora/SignedInHostView.qml")));
         shown->view.reset(component.createWithInitialProperties(
-            {{QStringLiteral("host"), QVariant::fromValue(shown->host.get())}, {QStringLiteral("runsStartUp"), false}}));
+            {{QStringLiteral("host"), QVariant::fromValue(shown->host.get())},
+             {QStringLiteral("runsStartUp"), false}}));
         QQuickItem *item = shown->root();
         if (!item) {
             qWarning() << component.errorString();
@@ -175,7 +177,10 @@ class tst_TodoEndToEnd : public QObject {
     }
 
     // The tab is on screen with its list of the demo learner's to-dos.
-    static bool listShown(const Shown &shown) { return shown.shown(QStringLiteral("todoAllView")) && shown.card(1001); }
+    static bool listShown(const Shown &shown)
+    {
+        return shown.shown(QStringLiteral("todoAllView")) && shown.card(1001);
+    }
 
 private slots:
     void initTestCase()
@@ -199,10 +204,11 @@ private slots:
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         TodoPages::registerMainScreen(*m_registry);
-        const QStringList taken{"todoActivityId", "todoActivityData", "todoData", "showDetailView", "showPopUp",
-                                "fromLearningPath", "learningPathId", "isEnrolled", "backBool", "copyLinkHost",
-                                "primaryIndex", "secondaryIndex", "primaryDetail", "coursDetail",
-                                "feedBackViewModel", "selfPacedCourse", "iltCourse", "isFromFeedBack"};
+        const QStringList taken{"todoActivityId", "todoActivityData", "todoData",          "showDetailView",
+                                "showPopUp",      "fromLearningPath", "learningPathId",    "isEnrolled",
+                                "backBool",       "copyLinkHost",     "primaryIndex",      "secondaryIndex",
+                                "primaryDetail",  "coursDetail",      "feedBackViewModel", "selfPacedCourse",
+                                "iltCourse",      "isFromFeedBack"};
         for (ScreenKind kind : {ScreenKind::todoActivityDetailMain, ScreenKind::todoEventDetailMain,
                                 ScreenKind::learningPathEnrolledMain, ScreenKind::container,
                                 ScreenKind::selfPacedMain, ScreenKind::iltMain})
@@ -235,7 +241,8 @@ private slots:
         QCOMPARE(filter.todoFilterStatus(), QStringLiteral("incomplete"));
         const QList<LoggedRequest> sent = requestsOf(listRoute);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[status]")), QStringLiteral("incomplete"));
+        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[status]")),
+                 QStringLiteral("incomplete"));
         QVERIFY(queryValue(sent.constFirst(), QStringLiteral("filters[priority][0]")).isNull());
 
         // Six overdue to-dos: three cards and the control, which shows the other three.
@@ -366,7 +373,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoAllView")) && shown->card(1046), 15000);
         QVERIFY(!shown->card(1001));
         QVERIFY(shown->card(1013));
-        QCOMPARE(queryValue(requestsOf(listRoute).constLast(), QStringLiteral("search")), QStringLiteral("Forklift"));
+        QCOMPARE(queryValue(requestsOf(listRoute).constLast(), QStringLiteral("search")),
+                 QStringLiteral("Forklift"));
         // The false told after it reloads nothing.
         const int sent = requestsOf(listRoute).size();
         QTest::qWait(50);

@@ -7,8 +7,8 @@
 
 #include "app/MainViewModel.h"
 #include "base/Auth.h"
-#include "base/LocalizationManager.h"
 #include "base/Clock.h"
+#include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "base/User.h"
 #include "browse/TodoCategorySelecterModel.h"
@@ -106,29 +106,32 @@ private slots:
         const auto error = TodoRoute::Outcome::error;
         QTest::newRow("activity") << int(ToDoTypes::activity) << none << true << screen
                                   << int(ScreenKind::todoActivityDetailMain);
-        QTest::newRow("activity without id") << int(ToDoTypes::activity) << none << false << screen
-                                             << int(ScreenKind::todoActivityDetailMain);
-        QTest::newRow("event") << int(ToDoTypes::event) << none << true << screen << int(ScreenKind::todoEventDetailMain);
+        QTest::newRow("activity without id")
+            << int(ToDoTypes::activity) << none << false << screen << int(ScreenKind::todoActivityDetailMain);
+        QTest::newRow("event") << int(ToDoTypes::event) << none << true << screen
+                               << int(ScreenKind::todoEventDetailMain);
         QTest::newRow("snippet, not the link screen")
             << int(ToDoTypes::snippet) << none << true << screen << int(ScreenKind::todoSnippetDetailMain);
-        QTest::newRow("self-paced course") << int(ToDoTypes::course) << selfPaced << true << screen
-                                           << int(ScreenKind::selfPacedMain);
-        QTest::newRow("course of another case") << int(ToDoTypes::course) << std::optional<QString>("Self_paced")
-                                                << true << screen << int(ScreenKind::iltMain);
+        QTest::newRow("self-paced course")
+            << int(ToDoTypes::course) << selfPaced << true << screen << int(ScreenKind::selfPacedMain);
+        QTest::newRow("course of another case")
+            << int(ToDoTypes::course) << std::optional<QString>("Self_paced") << true << screen
+            << int(ScreenKind::iltMain);
         QTest::newRow("instructor-led course")
             << int(ToDoTypes::course) << std::optional<QString>("instructor_led") << true << screen
             << int(ScreenKind::iltMain);
-        QTest::newRow("course without type") << int(ToDoTypes::course) << none << true << screen
-                                             << int(ScreenKind::iltMain);
-        QTest::newRow("self-paced course without id") << int(ToDoTypes::course) << selfPaced << false << error
-                                                      << int(ScreenKind::myTodoMain);
-        QTest::newRow("instructor-led course without id") << int(ToDoTypes::course) << none << false << error
-                                                          << int(ScreenKind::myTodoMain);
-        QTest::newRow("session") << int(ToDoTypes::session) << none << true << player << int(ScreenKind::container);
+        QTest::newRow("course without type")
+            << int(ToDoTypes::course) << none << true << screen << int(ScreenKind::iltMain);
+        QTest::newRow("self-paced course without id")
+            << int(ToDoTypes::course) << selfPaced << false << error << int(ScreenKind::myTodoMain);
+        QTest::newRow("instructor-led course without id")
+            << int(ToDoTypes::course) << none << false << error << int(ScreenKind::myTodoMain);
+        QTest::newRow("session") << int(ToDoTypes::session) << none << true << player
+                                 << int(ScreenKind::container);
         QTest::newRow("assignment") << int(ToDoTypes::assignement) << none << true << player
                                     << int(ScreenKind::container);
-        QTest::newRow("session without course") << int(ToDoTypes::session) << none << false << error
-                                                << int(ScreenKind::myTodoMain);
+        QTest::newRow("session without course")
+            << int(ToDoTypes::session) << none << false << error << int(ScreenKind::myTodoMain);
         QTest::newRow("no kind") << int(ToDoTypes::all) << none << true << TodoRoute::Outcome::nothing
                                  << int(ScreenKind::myTodoMain);
     }
@@ -185,7 +188,8 @@ private slots:
                 QCOMPARE(arguments.value("isFromFeedBack").toBool(), false);
             }
             // No screen is asked for a course that does not exist.
-            QVERIFY(!arguments.contains("iltCourse") || arguments.value("iltCourse").value<ILTCourses>().id > 0);
+            QVERIFY(!arguments.contains("iltCourse") ||
+                    arguments.value("iltCourse").value<ILTCourses>().id > 0);
             break;
         }
     }
@@ -256,12 +260,14 @@ private slots:
         QTest::addColumn<bool>("times");
         const auto day = std::optional<QString>(QStringLiteral("2024-05-01"));
         QTest::newRow("event with a day") << int(ToDoTypes::event) << day << false << false << true << true;
-        QTest::newRow("session without a day") << int(ToDoTypes::session) << std::optional<QString>() << false
-                                               << false << true << true;
-        QTest::newRow("course never shows times") << int(ToDoTypes::course) << day << false << false << true << false;
-        QTest::newRow("no valid day") << int(ToDoTypes::activity) << std::optional<QString>("2024-13-01") << false
-                                      << false << false << false;
-        QTest::newRow("completed upcoming card") << int(ToDoTypes::event) << day << true << true << false << true;
+        QTest::newRow("session without a day")
+            << int(ToDoTypes::session) << std::optional<QString>() << false << false << true << true;
+        QTest::newRow("course never shows times")
+            << int(ToDoTypes::course) << day << false << false << true << false;
+        QTest::newRow("no valid day") << int(ToDoTypes::activity) << std::optional<QString>("2024-13-01")
+                                      << false << false << false << false;
+        QTest::newRow("completed upcoming card")
+            << int(ToDoTypes::event) << day << true << true << false << true;
     }
 
     void datesAndTimes()
@@ -293,15 +299,22 @@ private slots:
         QTest::addColumn<qint64>("shownProgress");
         QTest::addColumn<bool>("infoRow");
         const auto p = [](qint64 v) { return std::optional<qint64>(v); };
-        QTest::newRow("done, overdue") << p(100) << false << "status" << "completed" << qint64(0) << false;
-        QTest::newRow("done, upcoming") << p(100) << true << "none" << "" << qint64(0) << true;
-        QTest::newRow("not started, overdue") << p(0) << false << "status" << "yetToStart" << qint64(0) << true;
-        QTest::newRow("not started, upcoming") << p(0) << true << "status" << "yetToStart" << qint64(0) << true;
-        QTest::newRow("no progress") << std::optional<qint64>() << false << "progress" << "" << qint64(0) << false;
-        QTest::newRow("40, overdue, nothing else") << p(40) << false << "progress" << "" << qint64(40) << false;
-        QTest::newRow("40, upcoming") << p(40) << true << "progress" << "" << qint64(40) << true;
-        QTest::newRow("negative, upcoming, nothing else") << p(-1) << true << "progress" << "" << qint64(-1)
-                                                          << false;
+        QTest::newRow("done, overdue") << p(100) << false << "status"
+                                       << "completed" << qint64(0) << false;
+        QTest::newRow("done, upcoming") << p(100) << true << "none"
+                                        << "" << qint64(0) << true;
+        QTest::newRow("not started, overdue") << p(0) << false << "status"
+                                              << "yetToStart" << qint64(0) << true;
+        QTest::newRow("not started, upcoming") << p(0) << true << "status"
+                                               << "yetToStart" << qint64(0) << true;
+        QTest::newRow("no progress") << std::optional<qint64>() << false << "progress"
+                                     << "" << qint64(0) << false;
+        QTest::newRow("40, overdue, nothing else") << p(40) << false << "progress"
+                                                   << "" << qint64(40) << false;
+        QTest::newRow("40, upcoming") << p(40) << true << "progress"
+                                      << "" << qint64(40) << true;
+        QTest::newRow("negative, upcoming, nothing else") << p(-1) << true << "progress"
+                                                          << "" << qint64(-1) << false;
     }
 
     void courseBadge()
@@ -336,8 +349,10 @@ private slots:
         QTest::addColumn<bool>("filterCompleted");
         QTest::addColumn<bool>("shown");
         QTest::newRow("activity, overdue") << int(ToDoTypes::activity) << false << false << true;
-        QTest::newRow("activity, overdue, completed filter") << int(ToDoTypes::activity) << false << true << false;
-        QTest::newRow("activity, upcoming, completed filter") << int(ToDoTypes::activity) << true << true << true;
+        QTest::newRow("activity, overdue, completed filter")
+            << int(ToDoTypes::activity) << false << true << false;
+        QTest::newRow("activity, upcoming, completed filter")
+            << int(ToDoTypes::activity) << true << true << true;
         QTest::newRow("event never") << int(ToDoTypes::event) << true << false << false;
     }
 
@@ -406,7 +421,8 @@ private slots:
         todo.dueDate = QStringLiteral("2024-05-01");
         TodoCardModel model;
         model.setTodoData(todo);
-        QCOMPARE(model.accessibleName(), QStringLiteral("Plan week, %1, due 01 May 2024").arg(qtTrId("course")));
+        QCOMPARE(model.accessibleName(),
+                 QStringLiteral("Plan week, %1, due 01 May 2024").arg(qtTrId("course")));
     }
 
     // --- Sections of one reply page ---
@@ -559,7 +575,8 @@ private slots:
             if (toast == TodoToasts::ActivityDelete)
                 timing.restart();
         });
-        connect(&timing, &ToastTiming::dismissed, &toasts, [&] { toasts.dismissed(TodoToasts::ActivityDelete); });
+        connect(&timing, &ToastTiming::dismissed, &toasts,
+                [&] { toasts.dismissed(TodoToasts::ActivityDelete); });
 
         emit deletion.showActivityDeleteToast(false);
         QVERIFY(!toasts.showActivityDeleteToast());
@@ -668,13 +685,12 @@ private slots:
             loader.handleResult(page);
             return loader.viewStateCase() == ViewStateCase::success;
         };
-        const QList<std::function<void(bool)>> triggers{
-            [&](bool v) { emit deletion.showDeleteToast(v); },
-            [&](bool v) { emit deletion.showActivityDeleteToast(v); },
-            [&](bool v) { emit addActivity.reload(v); },
-            [&](bool v) { emit addActivity.dismissTodoPage(v); },
-            [&](bool v) { emit addCourse.dismissPage(v); },
-            [&](bool v) { emit addCourse.dismissEditPage(v); }};
+        const QList<std::function<void(bool)>> triggers{[&](bool v) { emit deletion.showDeleteToast(v); },
+                                                        [&](bool v) { emit deletion.showActivityDeleteToast(v); },
+                                                        [&](bool v) { emit addActivity.reload(v); },
+                                                        [&](bool v) { emit addActivity.dismissTodoPage(v); },
+                                                        [&](bool v) { emit addCourse.dismissPage(v); },
+                                                        [&](bool v) { emit addCourse.dismissEditPage(v); }};
         for (const auto &trigger : triggers) {
             QVERIFY(filled());
             trigger(false);

@@ -79,14 +79,16 @@ private slots:
         QTest::addColumn<QVariantMap>("properties");
         QTest::addColumn<QString>("text");
         QTest::newRow("progress 0") << "TodoProgressView" << QVariantMap{{"completed", 0}} << "0% progress";
-        QTest::newRow("progress 100") << "TodoProgressView" << QVariantMap{{"completed", 100}} << "100% progress";
+        QTest::newRow("progress 100")
+            << "TodoProgressView" << QVariantMap{{"completed", 100}} << "100% progress";
         QTest::newRow("status") << "TodoStatusView" << QVariantMap{{"statusText", "yetToStart"}}
                                 << qtTrId("yetToStart");
-        QTest::newRow("key without text") << "TodoStatusView" << QVariantMap{{"statusText", "noSuchKeyHere"}}
-                                          << "noSuchKeyHere";
+        QTest::newRow("key without text")
+            << "TodoStatusView" << QVariantMap{{"statusText", "noSuchKeyHere"}} << "noSuchKeyHere";
         QTest::newRow("completed") << "TodoCompletedView" << QVariantMap{{"statusText", "completed"}}
                                    << qtTrId("completed");
-        QTest::newRow("mandatory") << "TodoTypeView" << QVariantMap{{"typeText", "mandatory"}} << qtTrId("mandatory");
+        QTest::newRow("mandatory") << "TodoTypeView" << QVariantMap{{"typeText", "mandatory"}}
+                                   << qtTrId("mandatory");
     }
 
     void badges()
@@ -121,11 +123,13 @@ private slots:
         QQuickItem *button = m_scene->show(QStringLiteral("TodoViewMoreButton"), {});
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QCOMPARE(shownText(m_scene->find(QStringLiteral("text"))), QStringLiteral("View all overdue"));
-        QCOMPARE(m_scene->find(QStringLiteral("picture"))->property("name").toString(), QStringLiteral("expandButton"));
+        QCOMPARE(m_scene->find(QStringLiteral("picture"))->property("name").toString(),
+                 QStringLiteral("expandButton"));
         click(*m_scene, button);
         QVERIFY(button->property("showView").toBool());
         QCOMPARE(shownText(m_scene->find(QStringLiteral("text"))), QStringLiteral("Show less"));
-        QCOMPARE(m_scene->find(QStringLiteral("picture"))->property("name").toString(), QStringLiteral("hideActivity"));
+        QCOMPARE(m_scene->find(QStringLiteral("picture"))->property("name").toString(),
+                 QStringLiteral("hideActivity"));
         button->forceActiveFocus();
         QTest::keyClick(&m_scene->window(), Qt::Key_Space);
         QVERIFY(!button->property("showView").toBool());
@@ -136,9 +140,10 @@ private slots:
     {
         HostState host(844);
         FilterSearchViewModel filter;
-        TodoData todo = screenTodo(1049, ToDoTypes::course,
-                                   QStringLiteral("<b>Fire</b> duties<img src=\"https://example.invalid/x.png\">"
-                                                  "<script>alert(1)</script>"));
+        TodoData todo =
+            screenTodo(1049, ToDoTypes::course,
+                       QStringLiteral("<b>Fire</b> duties<img src=\"https://example.invalid/x.png\">"
+                                      "<script>alert(1)</script>"));
         todo.courseProgress = 100;
         todo.isAssignedByLoggedInUser = true;
         m_scene = std::make_unique<ShellScene>();
@@ -251,12 +256,14 @@ private slots:
         m_scene = std::make_unique<ShellScene>();
         // The screen goes before the objects it shows.
         const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
-        QQuickItem *list = m_scene->show(QStringLiteral("TodoAllView"), {{"allViewModel", QVariant::fromValue(&loader)}});
+        QQuickItem *list =
+            m_scene->show(QStringLiteral("TodoAllView"), {{"allViewModel", QVariant::fromValue(&loader)}});
         list->setHeight(m_scene->window().height());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QSignalSpy asked(list, SIGNAL(screenRequested(int, QVariant)));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
-        click(*m_scene, ShellScene::find(m_scene->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
+        click(*m_scene,
+              ShellScene::find(m_scene->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.at(0).at(0).toInt(), int(ScreenKind::todoEventDetailMain));
         const QVariantMap arguments = asked.at(0).at(1).toMap();
@@ -271,7 +278,8 @@ private slots:
         page.upcoming = QList<TodoData>{course};
         loader.handleResult(page);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
-        click(*m_scene, ShellScene::find(m_scene->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
+        click(*m_scene,
+              ShellScene::find(m_scene->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
         QCOMPARE(asked.size(), 1);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("routeErrorToast")));
         QCOMPARE(shownText(ShellScene::find(m_scene->find(QStringLiteral("routeErrorToast")),
@@ -296,7 +304,8 @@ private slots:
         TodoResult empty = pageOf(0, 0);
         loader.handleResult(empty);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("todoEmpty")));
-        QCOMPARE(shownText(ShellScene::find(m_scene->find(QStringLiteral("todoEmpty")), QStringLiteral("heading"))),
+        QCOMPARE(shownText(
+                     ShellScene::find(m_scene->find(QStringLiteral("todoEmpty")), QStringLiteral("heading"))),
                  QStringLiteral("No to-dos found"));
         // A failed load: the error screen, whose retry asks again.
         loader.retry();
