@@ -155,6 +155,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setShareExtension(m_shareResponse);
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
         m_signedInHost->setHostChecks(m_appUpdateViewModel, m_lastCourseViewModel);
+        m_signedInHost->setTodoForms(m_todoAddActivityVM, m_todoAddCourseVM, m_todoTagsVM);
     }
     emit contentChanged();
 }

@@ -30,6 +30,7 @@ const TourRegistry &standardTour()
         addFeedbackTourSteps(built);
         addAssignmentTourSteps(built);
         addBookTourSteps(built);
+        addTodoTourSteps(built);
         return built;
     }();
     return registry;
