@@ -36,6 +36,8 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_mainViewModel = new MainViewModel(this);
     m_coursesViewModel = new CoursesViewModel(CourseStatus::all, this);
     m_coursesViewModel->joinBrowseList();
+    m_instructorLedCourseViewModel = new InstructorLedCourseViewModel(this);
+    m_instructorLedCourseViewModel->joinBrowseList();
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);
     m_filterSearchViewModel = new FilterSearchViewModel(this);
     m_todoAddActivityVM = new TodoAddActivityViewmodel(this);
