@@ -1687,5 +1687,42 @@
         <source>No books have been added yet</source>
         <translation>Todavía no se ha añadido ningún libro</translation>
     </message>
+    <!-- Instructor-led courses: the detail before enrolment. -->
+    <message id="seatsFull">
+        <source>Seats are full</source>
+        <translation>No quedan plazas</translation>
+    </message>
+    <message id="registrationClosed">
+        <source>Registration is closed</source>
+        <translation>Las inscripciones están cerradas</translation>
+    </message>
+    <message id="iltprerequisitesToast">
+        <source>Complete the prerequisites of this course before you enrol.</source>
+        <translation>Completa los requisitos previos de este curso antes de inscribirte.</translation>
+    </message>
+    <message id="units">
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message id="Unit">
+        <source>Units</source>
+        <translation>unidades</translation>
+    </message>
+    <message id="Optional">
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message id="Instructor">
+        <source>Instructor</source>
+        <translation>Instructor</translation>
+    </message>
+    <message id="-">
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message id="%lld ">
+        <source>%lld </source>
+        <translation>%lld </translation>
+    </message>
 </context>
 </TS>

@@ -1687,5 +1687,42 @@
         <source>No books have been added yet</source>
         <translation>अभी तक कोई पुस्तक नहीं जोड़ी गई है</translation>
     </message>
+    <!-- Instructor-led courses: the detail before enrolment. -->
+    <message id="seatsFull">
+        <source>Seats are full</source>
+        <translation>सभी सीटें भर गई हैं</translation>
+    </message>
+    <message id="registrationClosed">
+        <source>Registration is closed</source>
+        <translation>पंजीकरण बंद हो गया है</translation>
+    </message>
+    <message id="iltprerequisitesToast">
+        <source>Complete the prerequisites of this course before you enrol.</source>
+        <translation>नामांकन से पहले इस पाठ्यक्रम की पूर्वापेक्षाएँ पूरी करें।</translation>
+    </message>
+    <message id="units">
+        <source>Units</source>
+        <translation>इकाइयाँ</translation>
+    </message>
+    <message id="Unit">
+        <source>Units</source>
+        <translation>इकाइयाँ</translation>
+    </message>
+    <message id="Optional">
+        <source>Optional</source>
+        <translation>वैकल्पिक</translation>
+    </message>
+    <message id="Instructor">
+        <source>Instructor</source>
+        <translation>प्रशिक्षक</translation>
+    </message>
+    <message id="-">
+        <source>-</source>
+        <translation>से</translation>
+    </message>
+    <message id="%lld ">
+        <source>%lld </source>
+        <translation>कुल %lld </translation>
+    </message>
 </context>
 </TS>
