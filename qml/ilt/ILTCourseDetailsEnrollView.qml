@@ -80,7 +80,7 @@ Item {
                             Layout.fillWidth: true
                             imgUrl: rules.imageUrl
                             // Pulled down past the top, the scroll's position goes below zero.
-                            top: -scroll.contentY
+                            pullDown: -scroll.contentY
                         }
                         NoSeatsAvailableView {
                             Layout.fillWidth: true

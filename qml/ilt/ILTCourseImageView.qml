@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // The header picture of an instructor-led course: 225 tall in the layout whatever happens. Pulled down
-// past its top (`top`, its top edge below the top of the screen) the picture grows by that much and
+// past its top (`pullDown`, its top edge below the top of the screen) the picture grows by that much and
 // moves up by it, so that it stays at the top of the screen; the rule is ILTCardTexts'.
 Item {
     id: root
@@ -10,9 +10,9 @@ Item {
 
     property string imgUrl
     // The header's top edge in screen coordinates (positive when pulled down).
-    property real top: 0
-    readonly property real imageHeight: ILTTexts.headerImageHeight(top)
-    readonly property real imageOffset: ILTTexts.headerImageOffset(top)
+    property real pullDown: 0
+    readonly property real imageHeight: ILTTexts.headerImageHeight(pullDown)
+    readonly property real imageOffset: ILTTexts.headerImageOffset(pullDown)
 
     implicitWidth: 390
     implicitHeight: ILTTexts.headerHeight

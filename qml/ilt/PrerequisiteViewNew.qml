@@ -35,7 +35,6 @@ Rectangle {
                 objectName: "thumbnailPlaceholder"
                 anchors.fill: parent
                 name: "coursePlaceHolder"
-                fillMode: Image.PreserveAspectCrop
             }
             ImageWithURL {
                 objectName: "thumbnailPicture"

@@ -1,5 +1,6 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "IltTeam.h"
 #include "TestMain.h"
 
 #include "auth/KeychainViewModel.h"
@@ -53,9 +54,6 @@ DemoFault envelopeWithoutPayload()
     return fault;
 }
 
-// The team whose catalogue holds the seeded classes ("class" in their names, category 3, tag
-// "classroom"): eleven of them, two pages of ten.
-const QString teamLearner = QStringLiteral("jonas.berg@fjordline.example");
 
 } // namespace
 
@@ -77,18 +75,7 @@ class TestInstructorLedCourseViewModel : public QObject {
             replyTimeoutMs);
     }
 
-    bool signInTeamLearner()
-    {
-        const QString token = m_server.signIn(teamLearner);
-        if (token.isEmpty())
-            return false;
-        User jonas;
-        jonas.firstName = QStringLiteral("Jonas");
-        jonas.email = teamLearner;
-        jonas.token = token;
-        Auth::setUser(jonas);
-        return true;
-    }
+    bool signInTeamLearner() { return IltTeam::signIn(m_app.server); }
 
     static void chooseClasses(InstructorLedCourseViewModel &model)
     {
