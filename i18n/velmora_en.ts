@@ -1716,10 +1716,6 @@
         <source>Instructor</source>
         <translation>Instructor</translation>
     </message>
-    <message id="-">
-        <source>-</source>
-        <translation>-</translation>
-    </message>
     <message id="%lld ">
         <source>%lld </source>
         <translation>%lld </translation>

@@ -1714,11 +1714,7 @@
     </message>
     <message id="Instructor">
         <source>Instructor</source>
-        <translation>Instructor</translation>
-    </message>
-    <message id="-">
-        <source>-</source>
-        <translation>-</translation>
+        <translation>Formador</translation>
     </message>
     <message id="%lld ">
         <source>%lld </source>

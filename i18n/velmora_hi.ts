@@ -1716,10 +1716,6 @@
         <source>Instructor</source>
         <translation>प्रशिक्षक</translation>
     </message>
-    <message id="-">
-        <source>-</source>
-        <translation>से</translation>
-    </message>
     <message id="%lld ">
         <source>%lld </source>
         <translation>कुल %lld </translation>

@@ -21,6 +21,8 @@ Item {
     property var courseDetails
     property var iltCourses
     readonly property alias rules: rules
+    // The prerequisites notice is shown (the enrol press on a course with unmet prerequisites).
+    property alias prerequisitesToast: rules.prerequisitesToast
     // The description's measured height.
     property real descHeight: 0
 

@@ -47,7 +47,7 @@ Item {
             content.setSource("ScreenLoader.qml", {
                 objectName: "iltEnrolled",
                 kind: ScreenKinds.ScreenKind.iltCourseDetailsEnrolled,
-                identifier: String(entry.courseId),
+                identifier: entry.courseIdentifier,
                 arguments: {
                     viewModel: vm,
                     courseDetails: entry.courseDetails,

@@ -65,3 +65,5 @@ void addAssignmentTourSteps(TourRegistry &registry);
 // The book screen: the about page, a unit cover, an item of every material kind, the units sheet,
 // the state pages and the video card.
 void addBookTourSteps(TourRegistry &registry);
+// The instructor-led course entry in each state, the detail before enrolment, its cards and banners.
+void addIltTourSteps(TourRegistry &registry);

@@ -56,9 +56,11 @@ float ILTCardTexts::titleCreditScore(const std::optional<QString> &creditScore)
 
 namespace {
 
+// The device's language: the system locale's, unless the process says its device speaks another (the
+// tour, whose device speaks each pass's language).
 SelectedLanguage deviceLanguage()
 {
-    switch (QLocale::system().language()) {
+    switch (QLocale().language()) {
     case QLocale::Spanish:
         return SelectedLanguage::spanish;
     case QLocale::Hindi:

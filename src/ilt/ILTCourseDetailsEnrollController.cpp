@@ -196,8 +196,11 @@ QString ILTCourseDetailsEnrollController::instructorLabel() const
 
 QString ILTCourseDetailsEnrollController::dateSeparator() const
 {
-    //% "-"
-    return ILTCardTexts::deviceText(QT_TRID_NOOP("-"));
+    // The hyphen is looked up under its own key, which our catalogues leave without a text, so it
+    // shows as it is in every language: a text of its own would make every other dash on a screen read
+    // as that word.
+    static constexpr char separatorKey[] = "-";
+    return ILTCardTexts::deviceText(separatorKey);
 }
 
 QString ILTCourseDetailsEnrollController::unitCountText() const

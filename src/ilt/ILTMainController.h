@@ -30,7 +30,8 @@ class ILTMainController : public QObject {
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY contentChanged)
     // The loaded detail (a CourseDetail) the shown view is made with; invalid before one has come.
     Q_PROPERTY(QVariant courseDetails READ courseDetails NOTIFY contentChanged)
-    Q_PROPERTY(qint64 courseId READ courseId NOTIFY iltCourseChanged)
+    // The course id as text, for the unregistered-screen page.
+    Q_PROPERTY(QString courseIdentifier READ courseIdentifier NOTIFY iltCourseChanged)
 
 public:
     enum class Content {
@@ -70,6 +71,7 @@ public:
     QString failureMessage() const;
     QVariant courseDetails() const;
     qint64 courseId() const { return m_course.id; }
+    QString courseIdentifier() const { return QString::number(m_course.id); }
 
     // The screen came on screen (first show or return): the detail loads again.
     Q_INVOKABLE void appeared();
