@@ -57,11 +57,11 @@ QByteArray detailReply(int sessions, int prerequisites)
     }
     detail.prerequisites = needed;
     for (int i = 0; i < sessions; ++i)
-        detail.batchSessionSummary.append(ILTSession{QStringLiteral("Session %1").arg(i + 1),
-                                                     QStringLiteral("2027-08-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                                                     QStringLiteral("08:00"), QStringLiteral("11:30"), std::nullopt,
-                                                     std::nullopt, QStringLiteral("Oslo Training Centre"), std::nullopt,
-                                                     true});
+        detail.batchSessionSummary.append(
+            ILTSession{QStringLiteral("Session %1").arg(i + 1),
+                       QStringLiteral("2027-08-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("08:00"), QStringLiteral("11:30"), std::nullopt, std::nullopt,
+                       QStringLiteral("Oslo Training Centre"), std::nullopt, true});
     JSONEncoder encoder;
     encoder.keyEncodingStrategy = KeyEncodingStrategy::convertToSnakeCase;
     const Result<QByteArray, AnyError> bytes = encoder.encode(detail);

@@ -82,8 +82,8 @@ void narrowByFilters(const ListFilter &filter, QString *where, QVariantList *val
     }
     if (!filter.tags.isEmpty()) {
         *where += QStringLiteral(
-                     " AND EXISTS (SELECT 1 FROM course_tags t WHERE t.course_id = v.id AND t.name IN (%1))")
-                     .arg(placeholders(filter.tags.size()));
+                      " AND EXISTS (SELECT 1 FROM course_tags t WHERE t.course_id = v.id AND t.name IN (%1))")
+                      .arg(placeholders(filter.tags.size()));
         for (const QString &tag : std::as_const(filter.tags))
             values->append(tag);
     }
@@ -426,9 +426,9 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     detail.insert(QStringLiteral("has_feedback_been_submitted"),
                   course->enrolled && course->feedbackSubmitted);
     detail.insert(QStringLiteral("is_enable_content_dripping"), course->dripping);
-    detail.insert(QStringLiteral("is_available"),
-                  course->available && (!course->registrationClosed || course->listedOpen) &&
-                      (course->enrolled || !course->isFull()));
+    detail.insert(QStringLiteral("is_available"), course->available &&
+                                                      (!course->registrationClosed || course->listedOpen) &&
+                                                      (course->enrolled || !course->isFull()));
     return Envelope::ok(detail);
 }
 

@@ -133,7 +133,8 @@ bool CourseArea::seed(Database &database, const QJsonObject &seed, QString *erro
                      " is_published, is_archived, locked, dripping, available, image, has_cover,"
                      " contributors, subcategory, start_date, end_date, prerequisite_description,"
                      " feedback_id, has_feedback, location, attendee_limit, registration_closed, listed_open,"
-                     " sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                     " sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?,"
                      " ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {id,
                  field(course, "name"),

@@ -42,8 +42,8 @@ class ContentViewModel : public QObject {
     // The root's course list (status all), handed down to the screens that show it.
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
     // The root's instructor-led course list, the Browse tab's instructor-led courses.
-    Q_PROPERTY(InstructorLedCourseViewModel *instructorLedCourseViewModel READ instructorLedCourseViewModel
-                   CONSTANT)
+    Q_PROPERTY(
+        InstructorLedCourseViewModel *instructorLedCourseViewModel READ instructorLedCourseViewModel CONSTANT)
     Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
     // The root's to-do filter (screens outside the to-do screen read it) and the to-do forms' senders.
     Q_PROPERTY(FilterSearchViewModel *filterSearchViewModel READ filterSearchViewModel CONSTANT)
@@ -90,7 +90,10 @@ public:
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
-    InstructorLedCourseViewModel *instructorLedCourseViewModel() const { return m_instructorLedCourseViewModel; }
+    InstructorLedCourseViewModel *instructorLedCourseViewModel() const
+    {
+        return m_instructorLedCourseViewModel;
+    }
     DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
     FilterSearchViewModel *filterSearchViewModel() const { return m_filterSearchViewModel; }
     TodoAddActivityViewmodel *todoAddActivityVM() const { return m_todoAddActivityVM; }

@@ -40,7 +40,8 @@ QVariantMap ILTCardTexts::prerequisiteFields(const Prerequisite &prerequisite)
             {QStringLiteral("isMandatory"), mandatory},
             {QStringLiteral("requirementText"),
              mandatory ? localized(QStringLiteral("mandatory")) : localized(QStringLiteral("Optional"))},
-            {QStringLiteral("requirementColour"), mandatory ? QStringLiteral("error") : QStringLiteral("success")},
+            {QStringLiteral("requirementColour"),
+             mandatory ? QStringLiteral("error") : QStringLiteral("success")},
             {QStringLiteral("requirementBackground"),
              mandatory ? QStringLiteral("priorityHigh100") : QStringLiteral("success100")},
             {QStringLiteral("hasStatus"), chip.has_value()},
@@ -74,8 +75,9 @@ SelectedLanguage deviceLanguage()
 
 QString ILTCardTexts::deviceText(const char *key)
 {
-    const QString text = LocalizationManager::textIn(deviceLanguage(), [key] { return qtTrId(key); })
-                             .value_or(QString::fromUtf8(key));
+    const QString text = LocalizationManager::textIn(deviceLanguage(), [key] {
+                             return qtTrId(key);
+                         }).value_or(QString::fromUtf8(key));
     // An id-based lookup that finds nothing answers the id itself.
     return text.isEmpty() ? QString::fromUtf8(key) : text;
 }

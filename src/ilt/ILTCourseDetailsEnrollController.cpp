@@ -24,14 +24,15 @@ void storeTrue(const QString &key)
 
 ILTCourseDetailsEnrollController::ILTCourseDetailsEnrollController(QObject *parent) : QObject(parent) {}
 
-bool ILTCourseDetailsEnrollController::isOverlayVisibleFor(const CourseDetail &detail, bool isSeatNotAvailable)
+bool ILTCourseDetailsEnrollController::isOverlayVisibleFor(const CourseDetail &detail,
+                                                           bool isSeatNotAvailable)
 {
     return isSeatNotAvailable || detail.enrollmentConfirmation == registrationClose ||
            detail.enrollmentConfirmation == attendeeLimit || !detail.isAvailable;
 }
 
-ILTCourseDetailsEnrollController::EnrolAction ILTCourseDetailsEnrollController::enrolActionFor(
-    const CourseDetail &detail)
+ILTCourseDetailsEnrollController::EnrolAction
+ILTCourseDetailsEnrollController::enrolActionFor(const CourseDetail &detail)
 {
     if (!detail.isAvailable)
         return EnrolAction::disabledToast;

@@ -29,10 +29,12 @@ class ILTCourseDetailsEnrollController : public QObject {
     QML_ELEMENT
     Q_PROPERTY(CourseDetailViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
     // The loaded course, a CourseDetail.
-    Q_PROPERTY(QVariant courseDetails READ courseDetailsValue WRITE setCourseDetails NOTIFY courseDetailsChanged)
+    Q_PROPERTY(
+        QVariant courseDetails READ courseDetailsValue WRITE setCourseDetails NOTIFY courseDetailsChanged)
     // The list item the screen was opened from, an ILTCourses; held, not read.
     Q_PROPERTY(QVariant iltCourses READ iltCoursesValue WRITE setIltCourses NOTIFY iltCoursesChanged)
-    Q_PROPERTY(bool isSeatNotAvailable READ isSeatNotAvailable WRITE setIsSeatNotAvailable NOTIFY flagsChanged)
+    Q_PROPERTY(
+        bool isSeatNotAvailable READ isSeatNotAvailable WRITE setIsSeatNotAvailable NOTIFY flagsChanged)
     // Accepted and held; nothing on the screen depends on them.
     Q_PROPERTY(bool cantEnrolle READ cantEnrolle WRITE setCantEnrolle NOTIFY flagsChanged)
     Q_PROPERTY(bool limitExeeded READ limitExeeded WRITE setLimitExeeded NOTIFY flagsChanged)

@@ -26,7 +26,8 @@ ILTMainController::Content ILTMainController::contentFor(const CourseDetailViewM
         return Content::loading;
     case ViewStateCase::success:
     case ViewStateCase::loadingMore:
-        return handedOff || state.model()->isEnrolled.value_or(false) ? Content::enrolled : Content::notEnrolled;
+        return handedOff || state.model()->isEnrolled.value_or(false) ? Content::enrolled
+                                                                      : Content::notEnrolled;
     case ViewStateCase::failure:
         return Content::failure;
     case ViewStateCase::noData:
@@ -39,7 +40,8 @@ ILTMainController::Content ILTMainController::contentFor(const CourseDetailViewM
 
 void ILTMainController::setIltCourse(const QVariant &course)
 {
-    ILTCourses given = course.canConvert<ILTCourses>() ? course.value<ILTCourses>() : ILTCourses::placeholder(0);
+    ILTCourses given =
+        course.canConvert<ILTCourses>() ? course.value<ILTCourses>() : ILTCourses::placeholder(0);
     if (given == m_course)
         return;
     m_course = std::move(given);
@@ -59,8 +61,8 @@ void ILTMainController::setViewModel(CourseDetailViewModel *viewModel)
         disconnect(m_refusalConnection);
     }
     m_viewModel = viewModel;
-    m_stateConnection = connect(viewModel, &CourseDetailViewModel::viewStateChanged, this,
-                                &ILTMainController::updateContent);
+    m_stateConnection =
+        connect(viewModel, &CourseDetailViewModel::viewStateChanged, this, &ILTMainController::updateContent);
     m_refusalConnection = connect(viewModel, &CourseDetailViewModel::enrolmentRefusalChanged, this,
                                   &ILTMainController::updateContent);
     emit viewModelChanged();

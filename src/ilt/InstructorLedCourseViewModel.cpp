@@ -32,12 +32,15 @@ QList<Pager<ILTCourses>::Role> courseRoles()
         {"iltCourse", [](const ILTCourses &course) { return QVariant::fromValue(course); }},
         {"name", [](const ILTCourses &course) { return optionalValue(course.name); }},
         {"imageUrl",
-         [](const ILTCourses &course) { return course.imageUrl ? QVariant(course.imageUrl->toString()) : QVariant(); }},
+         [](const ILTCourses &course) {
+             return course.imageUrl ? QVariant(course.imageUrl->toString()) : QVariant();
+         }},
         {"categoryName", [](const ILTCourses &course) { return optionalValue(course.categoryName); }},
         {"courseStart", [](const ILTCourses &course) { return QVariant(course.courseStart()); }},
         {"courseEnd", [](const ILTCourses &course) { return QVariant(course.courseEnd()); }},
         {"location", [](const ILTCourses &course) { return optionalValue(course.location); }},
-        {"creditScore", [](const ILTCourses &course) { return QVariant(course.convertCreditScoreToFloat()); }},
+        {"creditScore",
+         [](const ILTCourses &course) { return QVariant(course.convertCreditScoreToFloat()); }},
         {"isEnrolled", [](const ILTCourses &course) { return QVariant(course.isEnrolled.value_or(false)); }},
     };
 }

@@ -73,10 +73,10 @@ class TestIltEndToEnd : public QObject {
     QQuickItem *openKind(ScreenKind kind, const QString &identifier, const QVariantMap &arguments)
     {
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *loader = m_scene->show(QStringLiteral("ScreenLoader"),
-                                           {{QStringLiteral("kind"), int(kind)},
-                                            {QStringLiteral("identifier"), identifier},
-                                            {QStringLiteral("arguments"), arguments}});
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"), {{QStringLiteral("kind"), int(kind)},
+                                                           {QStringLiteral("identifier"), identifier},
+                                                           {QStringLiteral("arguments"), arguments}});
         if (loader)
             loader->setHeight(844);
         return loader;
@@ -129,10 +129,10 @@ private slots:
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
         IltPages::registerEntry(*m_registry);
-        m_registry->registerKind(ScreenKind::iltCourseDetailsEnrolled, iltData(QStringLiteral("ILTEnrolledDouble.qml")),
-                                 {QStringLiteral("viewModel"), QStringLiteral("courseDetails"),
-                                  QStringLiteral("isFromFeedBack"), QStringLiteral("backBool"),
-                                  QStringLiteral("isActiveFromFeed")});
+        m_registry->registerKind(
+            ScreenKind::iltCourseDetailsEnrolled, iltData(QStringLiteral("ILTEnrolledDouble.qml")),
+            {QStringLiteral("viewModel"), QStringLiteral("courseDetails"), QStringLiteral("isFromFeedBack"),
+             QStringLiteral("backBool"), QStringLiteral("isActiveFromFeed")});
         AppState &state = AppState::shared();
         state.setCourse(std::nullopt);
         state.setFromPush(std::nullopt);

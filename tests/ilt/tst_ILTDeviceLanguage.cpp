@@ -21,7 +21,8 @@ CourseDetail deviceLanguageDetail()
     detail.isAvailable = true;
     detail.startDate = QStringLiteral("2027-08-10");
     detail.endDate = QStringLiteral("2027-08-17");
-    detail.instructors = QList<Instructor>{Instructor{3, QStringLiteral("Priya Raman"), std::nullopt, std::nullopt}};
+    detail.instructors =
+        QList<Instructor>{Instructor{3, QStringLiteral("Priya Raman"), std::nullopt, std::nullopt}};
     return detail;
 }
 
@@ -40,19 +41,26 @@ private slots:
         CourseDetailViewModel viewModel;
         viewModel.showForPreview(CourseDetailViewModel::DetailState::success(deviceLanguageDetail()));
         ShellScene scene;
-        QQuickItem *view = scene.show(
-            QStringLiteral("ILTCourseDetailsEnrollView"),
-            {{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel)},
-             {QStringLiteral("courseDetails"), QVariant::fromValue(deviceLanguageDetail())}});
+        QQuickItem *view =
+            scene.show(QStringLiteral("ILTCourseDetailsEnrollView"),
+                       {{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel)},
+                        {QStringLiteral("courseDetails"), QVariant::fromValue(deviceLanguageDetail())}});
         QVERIFY(view);
         view->setHeight(844);
         QQuickItem *label = scene.find(QStringLiteral("instructorLabel"));
         QVERIFY(label && label->isVisible());
         QCOMPARE(label->property("text").toString(), QStringLiteral("Formador"));
         // The app's own texts stay English.
-        QCOMPARE(scene.find(QStringLiteral("enrolLabel"))->property("text").toString(), QStringLiteral("Self Enroll"));
-        QVERIFY(scene.find(QStringLiteral("unitLine"))->property("text").toString().contains(QStringLiteral("Units")));
-        QCOMPARE(scene.find(QStringLiteral("unitLine"))->property("text").toString().contains(QStringLiteral("unidades")),
+        QCOMPARE(scene.find(QStringLiteral("enrolLabel"))->property("text").toString(),
+                 QStringLiteral("Self Enroll"));
+        QVERIFY(scene.find(QStringLiteral("unitLine"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("Units")));
+        QCOMPARE(scene.find(QStringLiteral("unitLine"))
+                     ->property("text")
+                     .toString()
+                     .contains(QStringLiteral("unidades")),
                  false);
     }
 };

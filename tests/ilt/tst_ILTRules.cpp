@@ -126,9 +126,12 @@ private slots:
         QFETCH(std::optional<bool>, enrolled);
         QFETCH(int, status);
         QFETCH(bool, handedOff);
-        const S states[] = {S::loading(), S::success(detailWith(enrolled)), S::loadingMore(detailWith(enrolled)),
+        const S states[] = {S::loading(),
+                            S::success(detailWith(enrolled)),
+                            S::loadingMore(detailWith(enrolled)),
                             S::failure(ServiceError::serverError(AnyError(), QString())),
-                            S::noData(QStringLiteral("whatever the state says")), S::failureWithStatusCode(status)};
+                            S::noData(QStringLiteral("whatever the state says")),
+                            S::failureWithStatusCode(status)};
         QTEST(ILTMainController::contentFor(states[state], handedOff), "content");
     }
 
@@ -153,21 +156,24 @@ private slots:
         QTest::addColumn<bool>("seatsBanner");
         QTest::addColumn<bool>("closedBanner");
         QTest::newRow("open") << text(nullptr) << true << false << false << A::send << false << false;
-        QTest::newRow("seats full") << text("ATTENDEE_LIMIT") << true << false << true << A::send << true << false;
-        QTest::newRow("closed") << text("REGISTRATION_CLOSE") << true << false << true << A::send << false << true;
-        QTest::newRow("prerequisite") << text("PREREQUISITE") << true << false << false << A::prerequisitesNotice
-                                      << false << false;
-        QTest::newRow("seat flag of the list item") << text(nullptr) << true << true << true << A::send << false
-                                                    << false;
-        QTest::newRow("prerequisite, seat flag") << text("PREREQUISITE") << true << true << true
-                                                 << A::prerequisitesNotice << false << false;
-        QTest::newRow("unavailable") << text(nullptr) << false << false << true << A::disabledToast << false << false;
-        QTest::newRow("unavailable, prerequisite") << text("PREREQUISITE") << false << false << true
-                                                   << A::disabledToast << false << false;
-        QTest::newRow("unavailable, closed") << text("REGISTRATION_CLOSE") << false << true << true
-                                             << A::disabledToast << false << true;
-        QTest::newRow("lower-case seats text") << text("attendee_limit") << true << false << false << A::send
-                                               << false << false;
+        QTest::newRow("seats full") << text("ATTENDEE_LIMIT") << true << false << true << A::send << true
+                                    << false;
+        QTest::newRow("closed") << text("REGISTRATION_CLOSE") << true << false << true << A::send << false
+                                << true;
+        QTest::newRow("prerequisite")
+            << text("PREREQUISITE") << true << false << false << A::prerequisitesNotice << false << false;
+        QTest::newRow("seat flag of the list item")
+            << text(nullptr) << true << true << true << A::send << false << false;
+        QTest::newRow("prerequisite, seat flag")
+            << text("PREREQUISITE") << true << true << true << A::prerequisitesNotice << false << false;
+        QTest::newRow("unavailable") << text(nullptr) << false << false << true << A::disabledToast << false
+                                     << false;
+        QTest::newRow("unavailable, prerequisite")
+            << text("PREREQUISITE") << false << false << true << A::disabledToast << false << false;
+        QTest::newRow("unavailable, closed")
+            << text("REGISTRATION_CLOSE") << false << true << true << A::disabledToast << false << true;
+        QTest::newRow("lower-case seats text")
+            << text("attendee_limit") << true << false << false << A::send << false << false;
     }
     void enrolButton()
     {
@@ -186,8 +192,10 @@ private slots:
         QTEST(ILTCourseDetailsEnrollController::enrolActionFor(detail), "action");
         QTEST(rules.showNoSeatsBanner(), "seatsBanner");
         QTEST(rules.showRegistrationClosedBanner(), "closedBanner");
-        QCOMPARE(rules.buttonBackgroundColour(), greyed ? QStringLiteral("neutrals200") : QStringLiteral("primary"));
-        QCOMPARE(rules.buttonTextColour(), greyed ? QStringLiteral("neutrals500") : QStringLiteral("neutralsBase0"));
+        QCOMPARE(rules.buttonBackgroundColour(),
+                 greyed ? QStringLiteral("neutrals200") : QStringLiteral("primary"));
+        QCOMPARE(rules.buttonTextColour(),
+                 greyed ? QStringLiteral("neutrals500") : QStringLiteral("neutralsBase0"));
     }
 
     // A press does what the table says: the toast flag, the notice, or nothing sent for id 0.
@@ -292,11 +300,14 @@ private slots:
         QTest::newRow("UTC") << QByteArray("UTC") << text("02:00") << text("03:00") << "10 Feb 2021"
                              << "02:00 AM -03:00 AM";
         QTest::newRow("UTC-5") << QByteArray("America/New_York") << text("02:00") << text("03:00")
-                               << "09 Feb 2021" << "09:00 PM -10:00 PM";
+                               << "09 Feb 2021"
+                               << "09:00 PM -10:00 PM";
         QTest::newRow("UTC+5:30") << QByteArray("Asia/Kolkata") << text("02:00") << text("03:00")
-                                  << "10 Feb 2021" << "07:30 AM -08:30 AM";
-        QTest::newRow("no times, west of UTC") << QByteArray("America/New_York") << text(nullptr)
-                                               << text(nullptr) << "10 Feb 2021" << " -";
+                                  << "10 Feb 2021"
+                                  << "07:30 AM -08:30 AM";
+        QTest::newRow("no times, west of UTC")
+            << QByteArray("America/New_York") << text(nullptr) << text(nullptr) << "10 Feb 2021"
+            << " -";
         QTest::newRow("start only") << QByteArray("UTC") << text("14:30") << text(nullptr) << "10 Feb 2021"
                                     << "02:30 PM -";
     }
@@ -306,8 +317,15 @@ private slots:
         QFETCH(std::optional<QString>, start);
         QFETCH(std::optional<QString>, end);
         useTimeZone(zone);
-        ILTSession session{QStringLiteral("Live"), QStringLiteral("2021-02-10"), start, end,
-                           std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+        ILTSession session{QStringLiteral("Live"),
+                           QStringLiteral("2021-02-10"),
+                           start,
+                           end,
+                           std::nullopt,
+                           std::nullopt,
+                           std::nullopt,
+                           std::nullopt,
+                           std::nullopt};
         const QVariantMap fields = ILTCardTexts::sessionFields(session);
         QTEST(fields.value(QStringLiteral("day")).toString(), "day");
         QTEST(fields.value(QStringLiteral("time")).toString(), "time");
@@ -321,12 +339,18 @@ private slots:
         QTest::addColumn<std::optional<QString>>("status");
         QTest::addColumn<QString>("asset");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("yet to start") << text("Yet to start") << "yetToStart" << "priorityHigh";
-        QTest::newRow("in progress") << text("In Progress") << "inProgress" << "priorityMedium";
-        QTest::newRow("completed") << text("Completed") << "completedStatus" << "success";
-        QTest::newRow("in progress, lower case") << text("In progress") << "" << "";
-        QTest::newRow("completed, lower case") << text("completed") << "" << "";
-        QTest::newRow("absent") << text(nullptr) << "" << "";
+        QTest::newRow("yet to start") << text("Yet to start") << "yetToStart"
+                                      << "priorityHigh";
+        QTest::newRow("in progress") << text("In Progress") << "inProgress"
+                                     << "priorityMedium";
+        QTest::newRow("completed") << text("Completed") << "completedStatus"
+                                   << "success";
+        QTest::newRow("in progress, lower case") << text("In progress") << ""
+                                                 << "";
+        QTest::newRow("completed, lower case") << text("completed") << ""
+                                               << "";
+        QTest::newRow("absent") << text(nullptr) << ""
+                                << "";
     }
     void prerequisiteStatusChip()
     {

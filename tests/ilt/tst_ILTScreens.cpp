@@ -42,7 +42,6 @@ bool drawn(QQuickWindow &window)
     return false;
 }
 
-
 } // namespace
 
 // The instructor-led course entry, its detail before enrolment with the banners and cards, offscreen
@@ -56,7 +55,8 @@ class TestILTScreens : public QObject {
     QQuickItem *showEntry(const QVariant &course)
     {
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *entry = m_scene->show(QStringLiteral("ILTMainView"), {{QStringLiteral("iltCourse"), course}});
+        QQuickItem *entry =
+            m_scene->show(QStringLiteral("ILTMainView"), {{QStringLiteral("iltCourse"), course}});
         if (entry)
             entry->setHeight(844);
         return entry;
@@ -94,10 +94,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("before enrolment") << qint64(151) << 0 << "iltCourseDetailsEnrollView" << QString();
         QTest::newRow("enrolled") << qint64(112) << 0 << "iltEnrolled" << QString();
-        QTest::newRow("completed (400)") << qint64(105) << 0 << "iltCompleted" << "iltcourseCompleted";
-        QTest::newRow("another team's (404)") << qint64(106) << 0 << "iltDeleted" << "deleteMsg";
-        QTest::newRow("no course (id 0)") << qint64(0) << 0 << "iltDeleted" << "deleteMsg";
-        QTest::newRow("any other code (422)") << qint64(151) << 422 << "iltDeleted" << "deleteMsg";
+        QTest::newRow("completed (400)") << qint64(105) << 0 << "iltCompleted"
+                                         << "iltcourseCompleted";
+        QTest::newRow("another team's (404)") << qint64(106) << 0 << "iltDeleted"
+                                              << "deleteMsg";
+        QTest::newRow("no course (id 0)") << qint64(0) << 0 << "iltDeleted"
+                                          << "deleteMsg";
+        QTest::newRow("any other code (422)") << qint64(151) << 422 << "iltDeleted"
+                                              << "deleteMsg";
         QTest::newRow("server failure (500)") << qint64(151) << 500 << "iltFailure" << QString();
     }
     void entryContent()
@@ -107,7 +111,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, title);
         if (forcedStatus)
-            QVERIFY(m_app.server.addFault(DemoFault::forcedStatus(QStringLiteral("getCourseDetail"), forcedStatus)));
+            QVERIFY(m_app.server.addFault(
+                DemoFault::forcedStatus(QStringLiteral("getCourseDetail"), forcedStatus)));
         QVERIFY(showEntry(listItem(courseId)));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(shown), replyTimeoutMs);
         QVERIFY(drawn(m_scene->window()));
@@ -125,14 +130,18 @@ private slots:
         QTest::addColumn<QString>("background");
         QTest::addColumn<bool>("prerequisites");
         QTest::addColumn<bool>("sessions");
-        QTest::newRow("seats full") << qint64(160) << true << "noSeatsAvailableView" << "neutrals200" << false << true;
-        QTest::newRow("registration closed") << qint64(150) << false << "registrationClosedView" << "neutrals200"
-                                             << false << true;
-        QTest::newRow("prerequisite first") << qint64(151) << false << "" << "primary" << true << true;
-        QTest::newRow("unavailable") << qint64(152) << false << "" << "neutrals200" << false << true;
-        QTest::newRow("no sessions") << qint64(153) << false << "" << "primary" << false << false;
-        QTest::newRow("seat flag of the list item only") << qint64(153) << true << "" << "neutrals200" << false
-                                                         << false;
+        QTest::newRow("seats full") << qint64(160) << true << "noSeatsAvailableView"
+                                    << "neutrals200" << false << true;
+        QTest::newRow("registration closed") << qint64(150) << false << "registrationClosedView"
+                                             << "neutrals200" << false << true;
+        QTest::newRow("prerequisite first") << qint64(151) << false << ""
+                                            << "primary" << true << true;
+        QTest::newRow("unavailable") << qint64(152) << false << ""
+                                     << "neutrals200" << false << true;
+        QTest::newRow("no sessions") << qint64(153) << false << ""
+                                     << "primary" << false << false;
+        QTest::newRow("seat flag of the list item only") << qint64(153) << true << ""
+                                                         << "neutrals200" << false << false;
     }
     void preEnrolmentDetail()
     {
@@ -143,13 +152,17 @@ private slots:
         QFETCH(bool, prerequisites);
         QFETCH(bool, sessions);
         QVERIFY(showEntry(listItem(courseId, seatFlag)));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltCourseDetailsEnrollView")), replyTimeoutMs);
-        for (const QString &name : {QStringLiteral("noSeatsAvailableView"), QStringLiteral("registrationClosedView")})
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltCourseDetailsEnrollView")),
+                                 replyTimeoutMs);
+        for (const QString &name :
+             {QStringLiteral("noSeatsAvailableView"), QStringLiteral("registrationClosedView")})
             QCOMPARE(m_scene->shown(name), name == banner);
         if (!banner.isEmpty()) {
-            const QString key = banner == QLatin1String("noSeatsAvailableView") ? QStringLiteral("seatsFull")
-                                                                                : QStringLiteral("registrationClosed");
-            QCOMPARE(textOf(ShellScene::find(m_scene->find(banner), QStringLiteral("bannerText"))), qtTrId(key.toUtf8()));
+            const QString key = banner == QLatin1String("noSeatsAvailableView")
+                                    ? QStringLiteral("seatsFull")
+                                    : QStringLiteral("registrationClosed");
+            QCOMPARE(textOf(ShellScene::find(m_scene->find(banner), QStringLiteral("bannerText"))),
+                     qtTrId(key.toUtf8()));
         }
         QQuickItem *button = m_scene->find(QStringLiteral("enrolButton"));
         QVERIFY(button->isVisible());

@@ -54,7 +54,6 @@ DemoFault envelopeWithoutPayload()
     return fault;
 }
 
-
 } // namespace
 
 // The browse tab's instructor-led courses against the demo server: the requests as they go out, plain
@@ -81,7 +80,8 @@ class TestInstructorLedCourseViewModel : public QObject {
     {
         model.setSearchText(QStringLiteral("class"));
         model.setSelectedCategory({Category{3, std::nullopt, true, std::nullopt}});
-        model.setSelectedTags({BrowseFilterTagsData{std::nullopt, QStringLiteral("classroom"), std::nullopt, true}});
+        model.setSelectedTags(
+            {BrowseFilterTagsData{std::nullopt, QStringLiteral("classroom"), std::nullopt, true}});
         model.setIsfilter(true);
     }
 
@@ -137,8 +137,10 @@ private slots:
         QCOMPARE(sent.size(), 2);
         for (int i = 0; i < sent.size(); ++i) {
             QVERIFY(!isFiltered(sent.at(i)));
-            QCOMPARE(QUrlQuery(sent.at(i).query).queryItemValue(QStringLiteral("page")), QString::number(i + 1));
-            QCOMPARE(QUrlQuery(sent.at(i).query).queryItemValue(QStringLiteral("pageSize")), QStringLiteral("10"));
+            QCOMPARE(QUrlQuery(sent.at(i).query).queryItemValue(QStringLiteral("page")),
+                     QString::number(i + 1));
+            QCOMPARE(QUrlQuery(sent.at(i).query).queryItemValue(QStringLiteral("pageSize")),
+                     QStringLiteral("10"));
             QVERIFY(QUrlQuery(sent.at(i).query).hasQueryItem(QStringLiteral("search")));
         }
     }
@@ -151,13 +153,10 @@ private slots:
         QTest::addColumn<bool>("store");
         QTest::addColumn<Items>("expected");
         const Items head{{"search", ""}, {"page", "1"}, {"pageSize", "10"}};
-        QTest::newRow("handed choices") << false << false
-                                        << head + Items{{"filters[category][0]", "7"},
-                                                        {"filters[category][1]", "3"},
-                                                        {"filters[category][2]", "0"},
-                                                        {"filters[level][0]", "2"},
-                                                        {"filters[tags][0]", "c++"},
-                                                        {"filters[tags][1]", ""}};
+        QTest::newRow("handed choices")
+            << false << false << head + Items{{"filters[category][0]", "7"}, {"filters[category][1]", "3"},
+                                              {"filters[category][2]", "0"}, {"filters[level][0]", "2"},
+                                              {"filters[tags][0]", "c++"},   {"filters[tags][1]", ""}};
         QTest::newRow("stored choices") << true << true
                                         << head + Items{{"filters[category][0]", "5"},
                                                         {"filters[level][0]", "3"},
@@ -174,7 +173,8 @@ private slots:
         if (store) {
             settings.setValue(FilterKeys::selectedILTCourseCategory(), QVariantList{5});
             settings.setValue(FilterKeys::selectedILTCourselevel(), QVariantList{3, 1});
-            settings.setValue(FilterKeys::selectedILTCourseTags(), QVariantList{QStringLiteral("data & reporting")});
+            settings.setValue(FilterKeys::selectedILTCourseTags(),
+                              QVariantList{QStringLiteral("data & reporting")});
         }
         InstructorLedCourseViewModel model;
         model.setIsfilter(true);
