@@ -34,13 +34,18 @@ Item {
 
     property int shownContent: -1
     property string shownMessage
+    property string shownDetailId
 
+    // The view is made again only when what it shows changes: another content, another refusal, or
+    // the detail of another course (a reused view model); a reload of the same course keeps it.
     function showContent() {
         const shown = entry.content
-        if (shown === shownContent && entry.failureMessage === shownMessage)
+        if (shown === shownContent && entry.failureMessage === shownMessage
+                && entry.shownDetailId === shownDetailId)
             return
         shownContent = shown
         shownMessage = entry.failureMessage
+        shownDetailId = entry.shownDetailId
         const vm = entry.viewModel
         switch (shown) {
         case ILTMainController.Content.enrolled:

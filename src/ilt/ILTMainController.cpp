@@ -116,9 +116,12 @@ void ILTMainController::updateContent()
             content = Content::failure;
     }
     const QString message = failureMessage();
-    if (content == m_content && message == m_failureMessage)
+    const CourseDetail *detail = m_viewModel ? m_viewModel->viewState().model() : nullptr;
+    const qint64 detailId = detail ? detail->id : 0;
+    if (content == m_content && message == m_failureMessage && detailId == m_detailId)
         return;
     m_content = content;
     m_failureMessage = message;
+    m_detailId = detailId;
     emit contentChanged();
 }

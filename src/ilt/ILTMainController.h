@@ -32,6 +32,9 @@ class ILTMainController : public QObject {
     Q_PROPERTY(QVariant courseDetails READ courseDetails NOTIFY contentChanged)
     // The course id as text, for the unregistered-screen page.
     Q_PROPERTY(QString courseIdentifier READ courseIdentifier NOTIFY iltCourseChanged)
+    // The id of the detail shown (0 before one has come): a reused view model's reply for the course
+    // now opened replaces the previous course's detail.
+    Q_PROPERTY(QString shownDetailId READ shownDetailId NOTIFY contentChanged)
 
 public:
     enum class Content {
@@ -70,6 +73,7 @@ public:
     bool isSeatNotAvailable() const { return isSeatNotAvailableFor(m_course); }
     QString failureMessage() const;
     QVariant courseDetails() const;
+    QString shownDetailId() const { return QString::number(m_detailId); }
     qint64 courseId() const { return m_course.id; }
     QString courseIdentifier() const { return QString::number(m_course.id); }
 
@@ -95,5 +99,6 @@ private:
     QMetaObject::Connection m_refusalConnection;
     bool m_handedOff = false;
     QString m_failureMessage;
+    qint64 m_detailId = 0;
     Content m_content = Content::loading;
 };

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "base/Auth.h"
+#include "course/CourseDetailViewModel.h"
 #include "ilt/ILTCourses.h"
 
 #include "media/WebEngineStart.h"
@@ -182,6 +183,26 @@ private slots:
         QCOMPARE(textOf(m_scene->find(QStringLiteral("instructorLabel"))), QStringLiteral("Instructor"));
         const QStringList past = ShellScene::pastTheEdge(m_scene->item(), 390);
         QVERIFY2(past.isEmpty(), qPrintable(past.join(u'\n')));
+    }
+
+    // Opened again for another course with a view model that showed one before, the entry shows the
+    // new course once its reply has come, not the one before.
+    void aReusedViewModelShowsTheCourseNowOpened()
+    {
+        CourseDetailViewModel shared;
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *first = m_scene->show(QStringLiteral("ILTMainView"),
+                                          {{QStringLiteral("iltCourse"), listItem(151)},
+                                           {QStringLiteral("viewModel"), QVariant::fromValue(&shared)}});
+        QVERIFY(first);
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(m_scene->find(QStringLiteral("courseName"))),
+                                  QStringLiteral("Prerequisite class: safety leadership"), replyTimeoutMs);
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("ILTMainView"),
+                              {{QStringLiteral("iltCourse"), listItem(154)},
+                               {QStringLiteral("viewModel"), QVariant::fromValue(&shared)}}));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(m_scene->find(QStringLiteral("courseName"))),
+                                  QStringLiteral("Field class 1: pallet handling"), replyTimeoutMs);
     }
 
     // The cards of the prerequisite course: its name, the mandatory chip and the status chip.
