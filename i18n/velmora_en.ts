@@ -1763,5 +1763,37 @@
         <source>Add a to-do</source>
         <translation>Add a to-do</translation>
     </message>
+    <message id="seatsFull">
+        <source>Seats are full</source>
+        <translation>Seats are full</translation>
+    </message>
+    <message id="registrationClosed">
+        <source>Registration is closed</source>
+        <translation>Registration is closed</translation>
+    </message>
+    <message id="iltprerequisitesToast">
+        <source>Complete the prerequisites of this course before you enrol.</source>
+        <translation>Complete the prerequisites of this course before you enrol.</translation>
+    </message>
+    <message id="units">
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message id="Unit">
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message id="Optional">
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message id="Instructor">
+        <source>Instructor</source>
+        <translation>Instructor</translation>
+    </message>
+    <message id="%lld ">
+        <source>%lld </source>
+        <translation>%lld </translation>
+    </message>
 </context>
 </TS>

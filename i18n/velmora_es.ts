@@ -1763,5 +1763,37 @@
         <source>Add a to-do</source>
         <translation>Añadir una tarea</translation>
     </message>
+    <message id="seatsFull">
+        <source>Seats are full</source>
+        <translation>No quedan plazas</translation>
+    </message>
+    <message id="registrationClosed">
+        <source>Registration is closed</source>
+        <translation>Las inscripciones están cerradas</translation>
+    </message>
+    <message id="iltprerequisitesToast">
+        <source>Complete the prerequisites of this course before you enrol.</source>
+        <translation>Completa los requisitos previos de este curso antes de inscribirte.</translation>
+    </message>
+    <message id="units">
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message id="Unit">
+        <source>Units</source>
+        <translation>unidades</translation>
+    </message>
+    <message id="Optional">
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message id="Instructor">
+        <source>Instructor</source>
+        <translation>Formador</translation>
+    </message>
+    <message id="%lld ">
+        <source>%lld </source>
+        <translation>%lld </translation>
+    </message>
 </context>
 </TS>

@@ -1763,5 +1763,37 @@
         <source>Add a to-do</source>
         <translation>कार्य जोड़ें</translation>
     </message>
+    <message id="seatsFull">
+        <source>Seats are full</source>
+        <translation>सभी सीटें भर गई हैं</translation>
+    </message>
+    <message id="registrationClosed">
+        <source>Registration is closed</source>
+        <translation>पंजीकरण बंद हो गया है</translation>
+    </message>
+    <message id="iltprerequisitesToast">
+        <source>Complete the prerequisites of this course before you enrol.</source>
+        <translation>नामांकन से पहले इस पाठ्यक्रम की पूर्वापेक्षाएँ पूरी करें।</translation>
+    </message>
+    <message id="units">
+        <source>Units</source>
+        <translation>इकाइयाँ</translation>
+    </message>
+    <message id="Unit">
+        <source>Units</source>
+        <translation>इकाइयाँ</translation>
+    </message>
+    <message id="Optional">
+        <source>Optional</source>
+        <translation>वैकल्पिक</translation>
+    </message>
+    <message id="Instructor">
+        <source>Instructor</source>
+        <translation>प्रशिक्षक</translation>
+    </message>
+    <message id="%lld ">
+        <source>%lld </source>
+        <translation>कुल %lld </translation>
+    </message>
 </context>
 </TS>

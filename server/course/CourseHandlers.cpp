@@ -100,6 +100,28 @@ bool readFilters(const ServerRequest &request, ListFilter *filter, QString *erro
     return true;
 }
 
+// The category, level and tag items of a list request narrow its rows; each value is a bound one.
+void narrowByFilters(const ListFilter &filter, QString *where, QVariantList *values)
+{
+    if (!filter.categories.isEmpty()) {
+        *where += QStringLiteral(" AND v.category_id IN (%1)").arg(placeholders(filter.categories.size()));
+        for (qint64 id : std::as_const(filter.categories))
+            values->append(id);
+    }
+    if (!filter.levels.isEmpty()) {
+        *where += QStringLiteral(" AND v.level_id IN (%1)").arg(placeholders(filter.levels.size()));
+        for (qint64 id : std::as_const(filter.levels))
+            values->append(id);
+    }
+    if (!filter.tags.isEmpty()) {
+        *where += QStringLiteral(
+                      " AND EXISTS (SELECT 1 FROM course_tags t WHERE t.course_id = v.id AND t.name IN (%1))")
+                      .arg(placeholders(filter.tags.size()));
+        for (const QString &tag : std::as_const(filter.tags))
+            values->append(tag);
+    }
+}
+
 } // namespace
 
 ServerReply CourseArea::courses(const ServerRequest &request) const
@@ -143,23 +165,7 @@ ServerReply CourseArea::courses(const ServerRequest &request) const
         where += text(" AND v.name LIKE ? ESCAPE '\\'");
         values.append(likePattern(filter.search));
     }
-    if (!filter.categories.isEmpty()) {
-        where += QStringLiteral(" AND v.category_id IN (%1)").arg(placeholders(filter.categories.size()));
-        for (qint64 id : std::as_const(filter.categories))
-            values.append(id);
-    }
-    if (!filter.levels.isEmpty()) {
-        where += QStringLiteral(" AND v.level_id IN (%1)").arg(placeholders(filter.levels.size()));
-        for (qint64 id : std::as_const(filter.levels))
-            values.append(id);
-    }
-    if (!filter.tags.isEmpty()) {
-        where += QStringLiteral(
-                     " AND EXISTS (SELECT 1 FROM course_tags t WHERE t.course_id = v.id AND t.name IN (%1))")
-                     .arg(placeholders(filter.tags.size()));
-        for (const QString &tag : std::as_const(filter.tags))
-            values.append(tag);
-    }
+    narrowByFilters(filter, &where, &values);
     const qint64 total = countCourses(where, values);
     CourseRow::Reader reader;
     const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
@@ -217,6 +223,12 @@ ServerReply CourseArea::trainings(const ServerRequest &request) const
         where += text(" AND v.name LIKE ? ESCAPE '\\'");
         values.append(likePattern(search));
     }
+    // The filtered list of the browse tab sends its choices as "filters[…][i]", read after
+    // percent-decoding.
+    ListFilter filter;
+    if (!readFilters(request, &filter, &error))
+        return Envelope::validation(error);
+    narrowByFilters(filter, &where, &values);
     const qint64 total = countCourses(where, values);
     CourseRow::Reader reader;
     const QList<CourseRow> rows = ListRows::pageRows<CourseRow>(
@@ -447,7 +459,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     detail.insert(QStringLiteral("has_feedback_been_submitted"),
                   course->enrolled && course->feedbackSubmitted);
     detail.insert(QStringLiteral("is_enable_content_dripping"), course->dripping);
-    detail.insert(QStringLiteral("is_available"), course->available && !course->registrationClosed &&
+    detail.insert(QStringLiteral("is_available"), course->available &&
+                                                      (!course->registrationClosed || course->listedOpen) &&
                                                       (course->enrolled || !course->isFull()));
     return Envelope::ok(detail);
 }

@@ -103,7 +103,7 @@ inline const QString courseColumns = QStringLiteral(
     " c.contributors AS contributors, c.subcategory AS subcategory,"
     " c.prerequisite_description AS prerequisite_description, c.feedback_id AS feedback_id,"
     " c.has_feedback AS has_feedback, c.location AS location, c.attendee_limit AS attendee_limit,"
-    " c.registration_closed AS registration_closed,"
+    " c.registration_closed AS registration_closed, c.listed_open AS listed_open,"
     " e.user_id IS NOT NULL AS enrolled, e.enrollment_type AS enrollment_type,"
     " e.last_visited_at AS last_visited_at, e.last_unit_id AS last_unit_id, e.last_item_id AS last_item_id,"
     " e.feedback_submitted AS feedback_submitted, e.overdue AS overdue, e.has_many_todos AS has_many_todos,"
@@ -169,6 +169,9 @@ struct CourseArea::CourseRow {
     QVariant location;
     QVariant attendeeLimit;
     bool registrationClosed = false;
+    // The platform still lists the course as open although registration has closed: only the
+    // enrolment itself is refused.
+    bool listedOpen = false;
     bool enrolled = false;
     QVariant enrollmentType;
     QVariant lastVisitedAt;
@@ -231,6 +234,7 @@ struct CourseArea::CourseRow {
             row.location = value();
             row.attendeeLimit = value();
             row.registrationClosed = value().toBool();
+            row.listedOpen = value().toBool();
             row.enrolled = value().toBool();
             row.enrollmentType = value();
             row.lastVisitedAt = value();
@@ -279,6 +283,7 @@ struct CourseArea::CourseRow {
             "location",
             "attendee_limit",
             "registration_closed",
+            "listed_open",
             "enrolled",
             "enrollment_type",
             "last_visited_at",
@@ -324,6 +329,9 @@ struct CourseArea::CourseRow {
             return QStringLiteral("REGISTRATION_CLOSE");
         if (isFull() && !enrolled)
             return QStringLiteral("ATTENDEE_LIMIT");
+        // An instructor-led course whose mandatory prerequisites are not done yet.
+        if (prerequisitesOpen && !enrolled && type == QLatin1String("instructor_led"))
+            return QStringLiteral("PREREQUISITE");
         return {};
     }
 };

@@ -33,7 +33,8 @@ QStringList CourseArea::schema() const
              " image TEXT, has_cover INTEGER NOT NULL, contributors TEXT, subcategory TEXT,"
              " start_date TEXT, end_date TEXT, prerequisite_description TEXT, feedback_id INTEGER,"
              " has_feedback INTEGER NOT NULL, location TEXT, attendee_limit INTEGER,"
-             " registration_closed INTEGER NOT NULL, sort_order INTEGER NOT NULL,"
+             " registration_closed INTEGER NOT NULL, listed_open INTEGER NOT NULL DEFAULT 0,"
+             " sort_order INTEGER NOT NULL,"
              " item_count INTEGER NOT NULL DEFAULT 0)"),
         text("CREATE TABLE course_tags (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " name TEXT NOT NULL COLLATE NOCASE, UNIQUE (course_id, name))"),
@@ -131,9 +132,10 @@ bool CourseArea::seed(Database &database, const QJsonObject &seed, QString *erro
                      " updated_at, published_on, description, credit_score, new_status, department_id,"
                      " is_published, is_archived, locked, dripping, available, image, has_cover,"
                      " contributors, subcategory, start_date, end_date, prerequisite_description,"
-                     " feedback_id, has_feedback, location, attendee_limit, registration_closed, sort_order)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                     " ?, ?, ?, ?, ?)"),
+                     " feedback_id, has_feedback, location, attendee_limit, registration_closed, listed_open,"
+                     " sort_order) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?,"
+                     " ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {id,
                  field(course, "name"),
                  field(course, "type"),
@@ -165,6 +167,7 @@ bool CourseArea::seed(Database &database, const QJsonObject &seed, QString *erro
                  field(course, "location"),
                  field(course, "attendee_limit"),
                  flag(course, "registration_closed"),
+                 flag(course, "listed_open"),
                  ++sortOrder}))
             return false;
         for (const QJsonValue &tag : course.value(QLatin1String("tags")).toArray()) {

@@ -38,6 +38,8 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_coursesViewModel->joinBrowseList();
     m_eventViewmodel = new EventViewmodel(this);
     m_eventViewmodel->joinBrowseList();
+    m_instructorLedCourseViewModel = new InstructorLedCourseViewModel(this);
+    m_instructorLedCourseViewModel->joinBrowseList();
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);
     m_filterSearchViewModel = new FilterSearchViewModel(this);
     m_todoAddActivityVM = new TodoAddActivityViewmodel(this);

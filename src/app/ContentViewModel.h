@@ -17,6 +17,7 @@
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "event/EventViewmodel.h"
+#include "ilt/InstructorLedCourseViewModel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
 #include "shell/LastCourseViewModel.h"
@@ -43,6 +44,9 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
     // The events list of the Browse tab, one for the life of the root.
     Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
+    // The root's instructor-led course list, the Browse tab's instructor-led courses.
+    Q_PROPERTY(
+        InstructorLedCourseViewModel *instructorLedCourseViewModel READ instructorLedCourseViewModel CONSTANT)
     Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
     // The root's to-do filter (screens outside the to-do screen read it) and the to-do forms' senders.
     Q_PROPERTY(FilterSearchViewModel *filterSearchViewModel READ filterSearchViewModel CONSTANT)
@@ -90,6 +94,10 @@ public:
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
     EventViewmodel *eventViewmodel() const { return m_eventViewmodel; }
+    InstructorLedCourseViewModel *instructorLedCourseViewModel() const
+    {
+        return m_instructorLedCourseViewModel;
+    }
     DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
     FilterSearchViewModel *filterSearchViewModel() const { return m_filterSearchViewModel; }
     TodoAddActivityViewmodel *todoAddActivityVM() const { return m_todoAddActivityVM; }
@@ -158,6 +166,7 @@ private:
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
     EventViewmodel *m_eventViewmodel = nullptr;
+    InstructorLedCourseViewModel *m_instructorLedCourseViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
     FilterSearchViewModel *m_filterSearchViewModel = nullptr;
     TodoAddActivityViewmodel *m_todoAddActivityVM = nullptr;

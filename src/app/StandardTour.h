@@ -68,3 +68,5 @@ void addBookTourSteps(TourRegistry &registry);
 // The to-do tab: the All tab in each state, the add overlay, the cards of each kind, the badges and
 // headers.
 void addTodoTourSteps(TourRegistry &registry);
+// The instructor-led course entry in each state, the detail before enrolment, its cards and banners.
+void addIltTourSteps(TourRegistry &registry);

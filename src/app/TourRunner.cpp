@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -492,6 +493,9 @@ int run(const QList<TourStep> &steps, const QString &folder, const QList<Selecte
         if (language) {
             // Every screen of the pass is built after this, so it looks its texts up in this language.
             LocalizationManager::shared().setLanguage(*language);
+            // The tour's device speaks the pass's language too, so the texts a screen shows in the
+            // device's language read in it.
+            QLocale::setDefault(LocalizationManager::localeOf(*language));
             code = SelectedLanguageType::rawValue(*language);
         }
         QJsonObject shown;

@@ -15,6 +15,7 @@
 #include "browse/BrowsePages.h"
 #include "course/CoursePages.h"
 #include "feedback/FeedbackPages.h"
+#include "ilt/IltPages.h"
 #include "kit/RequestRunner.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
@@ -164,6 +165,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestIntro(ScreenRegistry::shared());
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
+    IltPages::registerEntry(ScreenRegistry::shared());
     BrowsePages::registerSearchScreens(ScreenRegistry::shared());
     TodoPages::registerMainScreen(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());

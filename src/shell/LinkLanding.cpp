@@ -231,7 +231,8 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
     const auto withHost = [&](ScreenKind kind, const QString &idName, ContentUnavailablePage::Kind page,
                               QVariantMap more) {
         destination.kind = kind;
-        more.insert(idName, id);
+        if (!idName.isEmpty())
+            more.insert(idName, id);
         more.insert(QStringLiteral("copyLinkHost"), copyLinkHost);
         destination.arguments = more;
         if (foreign)
@@ -255,9 +256,9 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
         destination.kind = open.kind;
         destination.arguments = open.arguments;
     } else if (type == QLatin1String("iltCourse")) {
-        destination.kind = ScreenKind::iltMain;
-        destination.arguments = {
-            {QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(id))}};
+        // The entry is given the course as a list item known only by its id.
+        withHost(ScreenKind::iltMain, QString(), ContentUnavailablePage::ErrorDeletedCourse,
+                 {{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(id))}});
     } else if (type == QLatin1String("attendance")) {
         // Opening this link records attendance: only a link over https from the learner's own web site
         // opens the check-in, which reads its session from the query's "id" alone.

@@ -81,6 +81,9 @@ enum class ScreenKind {
     linkedInLogin,
     // The discussion list, which only the tour and tests open.
     discussionList,
+    // The detail of an instructor-led course the learner is enrolled in, which the course's entry
+    // shows (`iltMain`).
+    iltCourseDetailsEnrolled,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -288,6 +288,8 @@ private slots:
         QTest::newRow("learning path")
             << "/home/learning-path/browse" << int(ContentUnavailablePage::ErrorDeletedLearningPath);
         QTest::newRow("books") << "/home/books/browse" << int(ContentUnavailablePage::ErrorDeletedBook);
+        QTest::newRow("instructor-led course")
+            << "/home/courses/ilt-course-preview" << int(ContentUnavailablePage::ErrorDeletedCourse);
         QTest::newRow("course takes no host") << "/home/courses/course-preview" << -1;
         QTest::newRow("announcement takes no host") << "/learning-home" << -1;
     }

@@ -1,0 +1,214 @@
+#include "app/StandardTour.h"
+#include "base/LocalizationManager.h"
+#include "course/CourseDetailViewModel.h"
+#include "ilt/ILTCardTexts.h"
+#include "ilt/ILTCourses.h"
+
+#include <QVariantList>
+
+namespace {
+
+ILTSession sampleSession(const char *name, const char *date, const char *start, const char *end,
+                         const char *location)
+{
+    return ILTSession{QString::fromUtf8(name),
+                      QString::fromUtf8(date),
+                      start ? std::optional<QString>(QString::fromUtf8(start)) : std::nullopt,
+                      end ? std::optional<QString>(QString::fromUtf8(end)) : std::nullopt,
+                      std::nullopt,
+                      std::nullopt,
+                      location ? std::optional<QString>(QString::fromUtf8(location)) : std::nullopt,
+                      std::nullopt,
+                      true};
+}
+
+Prerequisite samplePrerequisite(qint64 id, const char *name, bool mandatory, const char *status)
+{
+    Prerequisite prerequisite;
+    prerequisite.id = id;
+    prerequisite.prerequisiteId = id;
+    prerequisite.isMandatory = mandatory;
+    prerequisite.prerequisiteName = QString::fromUtf8(name);
+    prerequisite.status = status ? std::optional<QString>(QString::fromUtf8(status)) : std::nullopt;
+    return prerequisite;
+}
+
+// A class on the warehouse floor, as the demo server's seed has them, in the state asked for.
+CourseDetail sampleDetail(std::optional<QString> confirmation, bool available)
+{
+    CourseDetail detail;
+    detail.id = 151;
+    detail.name = QStringLiteral("Prerequisite class: safety leadership");
+    detail.startDate = QStringLiteral("2027-08-10");
+    detail.endDate = QStringLiteral("2027-08-17");
+    detail.contributors = QStringLiteral("Kwame Asante");
+    detail.creditScore = QStringLiteral("0.5");
+    detail.enrollmentConfirmation = std::move(confirmation);
+    detail.isAvailable = available;
+    detail.tags = {QStringLiteral("classroom"), QStringLiteral("warehouse")};
+    detail.instructors =
+        QList<Instructor>{Instructor{2, QStringLiteral("Kwame Asante"), std::nullopt,
+                                     QStringLiteral("Warehouse safety officer and forklift instructor.")},
+                          Instructor{3, QStringLiteral("Priya Raman"), std::nullopt, std::nullopt}};
+    detail.prerequisites =
+        QList<Prerequisite>{samplePrerequisite(125, "Safe lifting basics", true, "Yet to start"),
+                            samplePrerequisite(104, "Warehouse induction", false, "Completed")};
+    detail.batchSessionSummary = {
+        sampleSession("Leadership morning", "2027-08-10", "08:00", "11:30", "Oslo Training Centre"),
+        sampleSession("Leadership review", "2027-08-17", "08:00", "09:00", "Online")};
+    Primary unit;
+    unit.id = 3151;
+    unit.name = QStringLiteral("Sessions");
+    detail.structurePrimaryList = {unit};
+    return detail;
+}
+
+// The detail before enrolment for `detail`, the seat flag of the list item and the notice or toast.
+TourStep::Prepare preEnrolment(CourseDetail detail, bool seatFlag = false, bool notice = false,
+                               bool toast = false)
+{
+    return [detail, seatFlag, notice, toast](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
+        viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
+        viewModel->setIsDisabledEnrollToast(toast);
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                            {QStringLiteral("courseDetails"), QVariant::fromValue(detail)},
+                            {QStringLiteral("isSeatNotAvailable"), seatFlag},
+                            {QStringLiteral("prerequisitesToast"), notice}};
+        ready(QString());
+    };
+}
+
+// Properties made when the step runs, in the tour's language.
+TourStep::Prepare made(std::function<QVariantMap()> properties)
+{
+    return [properties](TourScene &scene, std::function<void(const QString &)> ready) {
+        scene.properties = properties();
+        ready(QString());
+    };
+}
+
+TourStep::Prepare with(QVariantMap properties)
+{
+    return [properties](TourScene &scene, std::function<void(const QString &)> ready) {
+        scene.properties = properties;
+        ready(QString());
+    };
+}
+
+} // namespace
+
+void addIltTourSteps(TourRegistry &registry)
+{
+    const QString screens = QStringLiteral("screens");
+    // The entry in each state: loading, the failure with its retry, the empty page, the completed and
+    // deleted notices (an id that names no course ends there without a request).
+    registry.add({QStringLiteral("ilt-entry-loading.png"), QStringLiteral("LoadingAnimationView"),
+                  QStringLiteral("An instructor-led course loading"), screens, with({})});
+    registry.add({QStringLiteral("ilt-entry-failure.png"), QStringLiteral("ErrorView"),
+                  QStringLiteral("An instructor-led course that failed to load, with its retry"), screens,
+                  with({})});
+    registry.add(
+        {QStringLiteral("ilt-entry-refused.png"), QStringLiteral("ErrorView"),
+         QStringLiteral("An enrolment the server refused, in its words, with the retry"), screens,
+         with({{QStringLiteral("message"), QStringLiteral("Registration for this course is closed.")}})});
+    registry.add(
+        {QStringLiteral("ilt-entry-empty.png"), QStringLiteral("EmptyDataErrorView"),
+         QStringLiteral("An instructor-led course without data"), screens, made([] {
+             return QVariantMap{{QStringLiteral("heading"), localized(QStringLiteral("noDataaFount"))}};
+         })});
+    registry.add({QStringLiteral("ilt-entry-completed.png"), QStringLiteral("ILTCourseNotAvailable"),
+                  QStringLiteral("An instructor-led course that has ended (400)"), screens, made([] {
+                      return QVariantMap{
+                          {QStringLiteral("title"), localized(QStringLiteral("iltcourseCompleted"))},
+                          {QStringLiteral("isCompleted"), true}};
+                  })});
+    registry.add(
+        {QStringLiteral("ilt-entry-deleted.png"), QStringLiteral("ILTMainView"),
+         QStringLiteral("An instructor-led course that is gone (404, the not-found outcome, any other code)"),
+         screens, with({{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(0))}})});
+
+    // The detail before enrolment.
+    registry.add({QStringLiteral("ilt-detail-available.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
+                  QStringLiteral("An instructor-led course before enrolment, open for enrolment"), screens,
+                  preEnrolment(sampleDetail(std::nullopt, true))});
+    registry.add({QStringLiteral("ilt-detail-seats-full.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
+                  QStringLiteral("Seats full: the no-seat banner and the greyed button"), screens,
+                  preEnrolment(sampleDetail(QStringLiteral("ATTENDEE_LIMIT"), true), true)});
+    registry.add({QStringLiteral("ilt-detail-registration-closed.png"),
+                  QStringLiteral("ILTCourseDetailsEnrollView"),
+                  QStringLiteral("Registration closed: the banner and the greyed button"), screens,
+                  preEnrolment(sampleDetail(QStringLiteral("REGISTRATION_CLOSE"), true))});
+    registry.add({QStringLiteral("ilt-detail-prerequisites-notice.png"),
+                  QStringLiteral("ILTCourseDetailsEnrollView"),
+                  QStringLiteral("Unmet prerequisites: the notice over the detail"), screens,
+                  preEnrolment(sampleDetail(QStringLiteral("PREREQUISITE"), true), false, true)});
+    registry.add({QStringLiteral("ilt-detail-unavailable-toast.png"),
+                  QStringLiteral("ILTCourseDetailsEnrollView"),
+                  QStringLiteral("An unavailable course: the greyed button and the enrolment-disabled toast"),
+                  screens, preEnrolment(sampleDetail(std::nullopt, false), false, false, true)});
+
+    // The header at rest and pulled down, the title and instructor cards, the session and
+    // prerequisite cards and the two banners.
+    registry.add({QStringLiteral("ilt-header-rest.png"), QStringLiteral("ILTCourseImageView"),
+                  QStringLiteral("The header picture at rest: 225 tall"), screens, with({})});
+    registry.add({QStringLiteral("ilt-header-pulled.png"), QStringLiteral("ILTCourseImageView"),
+                  QStringLiteral("The header picture pulled down by 40: 265 tall, at the top"), screens,
+                  with({{QStringLiteral("pullDown"), 40}})});
+    const CourseDetail detail = sampleDetail(std::nullopt, true);
+    registry.add({QStringLiteral("ilt-title-card.png"), QStringLiteral("ILTCourseAboutSection"),
+                  QStringLiteral("The title card: name, authors, dates, units and the credit badge"), screens,
+                  made([detail] {
+                      return QVariantMap{{QStringLiteral("name"), detail.name},
+                                         {QStringLiteral("startDate"), QStringLiteral("10 Aug 2027")},
+                                         {QStringLiteral("endDate"), QStringLiteral("17 Aug 2027")},
+                                         {QStringLiteral("author"), QStringLiteral("Kwame Asante")},
+                                         {QStringLiteral("unitCount"), 1},
+                                         {QStringLiteral("unitCountText"), ILTCardTexts::deviceUnitCount(1)},
+                                         {QStringLiteral("creditScore"), 0.5}};
+                  })});
+    QVariantList instructors;
+    for (const Instructor &instructor : *detail.instructors) {
+        QVariantMap row{{QStringLiteral("id"), instructor.id}, {QStringLiteral("name"), instructor.name}};
+        if (instructor.description)
+            row.insert(QStringLiteral("description"), *instructor.description);
+        instructors.append(row);
+    }
+    registry.add({QStringLiteral("ilt-instructor-card.png"), QStringLiteral("ILTInstructorAboutSection"),
+                  QStringLiteral("The instructor card: one with a description, one without"), screens,
+                  made([instructors] {
+                      return QVariantMap{
+                          {QStringLiteral("instructors"), instructors},
+                          {QStringLiteral("instructorLabel"), ILTCardTexts::deviceText("Instructor")}};
+                  })});
+    registry.add({QStringLiteral("ilt-session-card.png"), QStringLiteral("SessionCardViewNew"),
+                  QStringLiteral("A session card: name, day, times in local time and place"), screens,
+                  made([detail] {
+                      return QVariantMap{{QStringLiteral("session"),
+                                          ILTCardTexts::sessionFields(detail.batchSessionSummary.at(0))}};
+                  })});
+    registry.add({QStringLiteral("ilt-session-card-no-times.png"), QStringLiteral("SessionCardViewNew"),
+                  QStringLiteral("A session card without times: the time line reads only the hyphen"),
+                  screens, made([] {
+                      return QVariantMap{{QStringLiteral("session"),
+                                          ILTCardTexts::sessionFields(sampleSession(
+                                              "Open day", "2027-08-20", nullptr, nullptr, "Online"))}};
+                  })});
+    for (const auto &[file, status, mandatory] :
+         {std::tuple{"ilt-prerequisite-yet-to-start.png", "Yet to start", true},
+          std::tuple{"ilt-prerequisite-in-progress.png", "In Progress", false},
+          std::tuple{"ilt-prerequisite-completed.png", "Completed", true},
+          std::tuple{"ilt-prerequisite-no-status.png", "completed", false}})
+        registry.add({QString::fromLatin1(file), QStringLiteral("PrerequisiteViewNew"),
+                      QStringLiteral("A prerequisite card, status \"%1\"").arg(QString::fromLatin1(status)),
+                      screens, made([status = status, mandatory = mandatory] {
+                          return QVariantMap{{QStringLiteral("prerequisites"),
+                                              ILTCardTexts::prerequisiteFields(samplePrerequisite(
+                                                  125, "Safe lifting basics", mandatory, status))}};
+                      })});
+    registry.add({QStringLiteral("ilt-banner-seats-full.png"), QStringLiteral("NoSeatsAvailableView"),
+                  QStringLiteral("The no-seat banner"), screens, with({})});
+    registry.add({QStringLiteral("ilt-banner-registration-closed.png"),
+                  QStringLiteral("RegistrationClosedView"), QStringLiteral("The registration-closed banner"),
+                  screens, with({})});
+}
