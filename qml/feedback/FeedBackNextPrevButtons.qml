@@ -24,6 +24,7 @@ RowLayout {
         icon: "arrowBackTest"
         iconFirst: true
         onAction: root.rules.previous()
+        onVisibleChanged: if (!visible && activeFocus) nextButton.forceActiveFocus()
     }
     Item { Layout.fillWidth: true }
     FeedBackTextButton {
@@ -34,11 +35,14 @@ RowLayout {
         icon: "arrow_forward"
         tint: root.rules.mayAdvance ? Theme.neutralsBase1 : Theme.neutrals500
         onAction: root.rules.next()
+        // Reaching the last question turns Next into Submit, which keeps the keyboard.
+        onVisibleChanged: if (!visible && activeFocus) submitButton.forceActiveFocus()
     }
     AuthButton {
         id: submitButton
         objectName: "submitButton"
         visible: root.rules.isLastQuestion
+        implicitWidth: 140
         Layout.fillWidth: false
         Layout.preferredWidth: 140
         //% "Submit"

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Velmora
@@ -18,7 +16,7 @@ HideWithScreenshot {
     property bool isActive: false
     property bool isActiveFromFeed: false
     property LocalizationViewModel localizationVm: null
-    readonly property alias rules: rules
+    readonly property alias rules: pageRules
 
     signal dismissRequested()
     signal isActiveWritten(bool value)
@@ -30,7 +28,7 @@ HideWithScreenshot {
     isAlertNeeded: true
 
     FeedBackPageRules {
-        id: rules
+        id: pageRules
         viewModel: root.feedBackViewModel
         courseDetails: root.courseDetails
         onDismissRequested: root.dismissRequested()
@@ -38,7 +36,7 @@ HideWithScreenshot {
         onIsActiveFromFeedWritten: value => { root.isActiveFromFeed = value; root.isActiveFromFeedWritten(value) }
     }
 
-    Component.onCompleted: feedBackViewModel.fetchQuestionOptions(rules.courseId, rules.feedBackId)
+    Component.onCompleted: feedBackViewModel.fetchQuestionOptions(pageRules.courseId, pageRules.feedBackId)
 
     Connections {
         target: root.feedBackViewModel
@@ -105,7 +103,7 @@ HideWithScreenshot {
             active: root.showsQuestions
             focus: active
             sourceComponent: FeedBackQuestionOptionsView {
-                rules: rules
+                rules: pageRules
                 feedBackViewModel: root.feedBackViewModel
                 localizationVm: root.localizationVm
             }

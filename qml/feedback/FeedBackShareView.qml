@@ -68,7 +68,7 @@ FocusScope {
 
     // The flow's writes of the opener's flags reach the opener.
     Connections {
-        target: stack.depth > 1 ? (stack.currentItem as ScreenLoader).screen : null
+        target: stack.depth > 1 && stack.currentItem && stack.currentItem.screen ? stack.currentItem.screen : null
         ignoreUnknownSignals: true
         function onIsActiveWritten(value) { root.isActive = value; root.isActiveWritten(value) }
         function onIsActiveFromFeedWritten(value) { root.isActiveFromFeed = value; root.isActiveFromFeedWritten(value) }

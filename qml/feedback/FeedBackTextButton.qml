@@ -16,7 +16,7 @@ Item {
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: 44
-    activeFocusOnTab: visible
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: root.label
     Accessible.onPressAction: root.action()
