@@ -30,8 +30,10 @@ Popup {
         color: Theme.base0
     }
 
-    contentItem: FocusScope {
+    FocusScope {
+        implicitWidth: root.availableWidth
         implicitHeight: column.implicitHeight
+        focus: true
         Keys.onEscapePressed: root.answeredNo()
 
         ColumnLayout {

@@ -20,6 +20,7 @@ FocusScope {
 
     Component.onCompleted: {
         rules.appeared()
+        placeInput()
         forceActiveFocus()
     }
 
@@ -151,9 +152,6 @@ FocusScope {
                             id: input
                             objectName: "answerInput"
                             Layout.fillWidth: true
-                            sourceComponent: root.rules.isFreeText ? notes : options
-                            property int shownIndex: root.rules.currentQuestionIndex
-                            onShownIndexChanged: { active = false; active = true }
                         }
                     }
                 }
@@ -177,13 +175,13 @@ FocusScope {
         }
     }
 
-    Component {
-        id: options
-        FeedBackOptionsView { rules: root.rules }
+    function placeInput() {
+        input.setSource(Qt.resolvedUrl(rules.isFreeText ? "FeedBackNotesView.qml" : "FeedBackOptionsView.qml"),
+                        { rules: root.rules })
     }
-    Component {
-        id: notes
-        FeedBackNotesView { rules: root.rules }
+    Connections {
+        target: root.rules
+        function onCurrentQuestionIndexChanged() { root.placeInput() }
     }
 
     ToastAlert {

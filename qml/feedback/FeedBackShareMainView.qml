@@ -36,7 +36,10 @@ HideWithScreenshot {
         onIsActiveFromFeedWritten: value => { root.isActiveFromFeed = value; root.isActiveFromFeedWritten(value) }
     }
 
-    Component.onCompleted: feedBackViewModel.fetchQuestionOptions(pageRules.courseId, pageRules.feedBackId)
+    Component.onCompleted: {
+        pageRules.load()
+        placeQuestionPage()
+    }
 
     Connections {
         target: root.feedBackViewModel
@@ -97,16 +100,24 @@ HideWithScreenshot {
             }
         }
 
+        // Made anew each time the questions come, so that the page starts on its first question.
         Loader {
+            id: questionPage
             objectName: "questionPageHolder"
             anchors.fill: parent
-            active: root.showsQuestions
-            focus: active
-            sourceComponent: FeedBackQuestionOptionsView {
-                rules: pageRules
-                feedBackViewModel: root.feedBackViewModel
-                localizationVm: root.localizationVm
-            }
+            focus: root.showsQuestions
         }
     }
+
+    function placeQuestionPage() {
+        if (showsQuestions)
+            questionPage.setSource(Qt.resolvedUrl("FeedBackQuestionOptionsView.qml"), {
+                rules: pageRules,
+                feedBackViewModel: root.feedBackViewModel,
+                localizationVm: root.localizationVm
+            })
+        else
+            questionPage.source = ""
+    }
+    onShowsQuestionsChanged: placeQuestionPage()
 }

@@ -15,9 +15,9 @@ FocusScope {
     property var showCompletionScreen: false
     property bool isActiveFromFeed: false
     property var courseDetails: undefined
-    property QtObject vm: null
-    property QtObject containerViewModel: null
-    property QtObject feedBackViewModel: null
+    property ContainerViewModel vm: null
+    property ContainerViewModel containerViewModel: null
+    property FeedbackState feedBackViewModel: null
     property bool showFeedBackQuestionOptions: false
 
     // The course the flow is about: the one handed over, else the player's.
@@ -35,9 +35,9 @@ FocusScope {
         isActiveFromFeed = false
         isActiveFromFeedWritten(false)
         const player = containerViewModel ?? vm
-        if (player && typeof player.requestFeedBackScreen === "function")
+        if (player)
             player.requestFeedBackScreen(false)
-        if (feedBackViewModel && typeof feedBackViewModel.sendShareViewCanceld === "function")
+        if (feedBackViewModel)
             feedBackViewModel.sendShareViewCanceld(true)
         dismissRequested()
     }
@@ -68,7 +68,7 @@ FocusScope {
 
     // The flow's writes of the opener's flags reach the opener.
     Connections {
-        target: stack.depth > 1 && stack.currentItem && stack.currentItem.screen ? stack.currentItem.screen : null
+        target: (stack.currentItem as ScreenLoader)?.screen ?? null
         ignoreUnknownSignals: true
         function onIsActiveWritten(value) { root.isActive = value; root.isActiveWritten(value) }
         function onIsActiveFromFeedWritten(value) { root.isActiveFromFeed = value; root.isActiveFromFeedWritten(value) }

@@ -345,7 +345,7 @@ HideWithScreenshot {
         kind: "success"
         //% "Thank you! Your feedback has been shared."
         text: qsTrId("feedBackSuccess")
-        isPresented: root.feedBackViewModel !== null && root.feedBackViewModel.showSuccessToast === true
+        isPresented: (root.feedBackViewModel as FeedbackState)?.showSuccessToast === true
     }
 
     ToastAlert {

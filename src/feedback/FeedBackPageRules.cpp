@@ -200,7 +200,14 @@ void FeedBackPageRules::setIndex(int index)
     m_index = index;
     const int count = questionCount();
     m_progress = count > 0 ? double(m_index + 1) / double(count) : 0;
+    emit currentQuestionIndexChanged();
     emit pageChanged();
+}
+
+void FeedBackPageRules::load()
+{
+    if (m_viewModel)
+        m_viewModel->fetchQuestionOptions(courseId(), feedBackId());
 }
 
 void FeedBackPageRules::appeared()

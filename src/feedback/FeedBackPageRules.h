@@ -36,7 +36,7 @@ class FeedBackPageRules : public QObject {
     Q_PROPERTY(QString categoryLine READ categoryLine NOTIFY courseDetailsChanged)
     Q_PROPERTY(QString levelName READ levelName NOTIFY courseDetailsChanged)
 
-    Q_PROPERTY(int currentQuestionIndex READ currentQuestionIndex NOTIFY pageChanged)
+    Q_PROPERTY(int currentQuestionIndex READ currentQuestionIndex NOTIFY currentQuestionIndexChanged)
     Q_PROPERTY(double progressValueCount READ progressValueCount NOTIFY pageChanged)
     Q_PROPERTY(bool validation READ validation WRITE setValidation NOTIFY validationChanged)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY pageChanged)
@@ -91,6 +91,8 @@ public:
     Q_INVOKABLE static QVariant courseDetailsOf(QObject *source);
     static QVariant courseDetailsValue(const CourseDetail &detail);
 
+    // The flow came on screen: a fresh load of the course's form.
+    Q_INVOKABLE void load();
     // The page came on screen: the progress shows the first question's share.
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void next();
@@ -112,6 +114,7 @@ signals:
     void pageChanged();
     void validationChanged();
     void alertChanged();
+    void currentQuestionIndexChanged();
     // The learner confirmed leaving: the owner pops the flow.
     void dismissRequested();
     // The opener's flags, written as the page writes them.
