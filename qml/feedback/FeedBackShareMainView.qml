@@ -16,6 +16,8 @@ HideWithScreenshot {
     property bool isActive: false
     property bool isActiveFromFeed: false
     property LocalizationViewModel localizationVm: null
+    // False only where the screen is shown alone in a state set up beforehand (the tour).
+    property bool loadsOnAppearance: true
     readonly property alias rules: pageRules
 
     signal dismissRequested()
@@ -37,7 +39,8 @@ HideWithScreenshot {
     }
 
     Component.onCompleted: {
-        pageRules.load()
+        if (loadsOnAppearance)
+            pageRules.load()
         placeQuestionPage()
     }
 
