@@ -36,22 +36,14 @@ Item {
         color: Theme.neutralsBase1
         background: null
         activeFocusOnTab: true
+        // Only a hint: never stored, and gone while the learner types in the field.
+        placeholderText: activeFocus ? "" : qsTrId("feedbackNotes")
+        placeholderTextColor: Theme.neutrals500
         Accessible.name: qsTrId("feedbackNotes")
         onTextChanged: root.rules.setNote(text)
         // Tab moves on to the buttons rather than typing a tab into the note.
         Keys.onTabPressed: event => { event.accepted = false; nextItemInFocusChain(true).forceActiveFocus() }
         Keys.onEscapePressed: event => { event.accepted = false; root.rules.hideKeyboard() }
-    }
-    Text {
-        objectName: "notesPlaceholder"
-        x: 8
-        y: 6
-        visible: editor.text === "" && !editor.activeFocus
-        //% "Add your notes here"
-        text: qsTrId("feedbackNotes")
-        font: TextStyle.contentRegular16
-        color: Theme.neutrals500
-        TapHandler { onTapped: editor.forceActiveFocus() }
     }
     FocusRing {
         shown: editor.activeFocus

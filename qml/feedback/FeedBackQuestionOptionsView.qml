@@ -142,7 +142,8 @@ FocusScope {
                                 objectName: "mandatoryMark"
                                 Layout.alignment: Qt.AlignTop
                                 visible: root.rules.isMandatory
-                                text: "*"
+                                // The asterisk operator: a sign, not a text left over from missing data.
+                                text: "\u2217"
                                 font: TextStyle.contentRegular16
                                 color: Theme.priorityHigh
                             }

@@ -370,7 +370,8 @@ private slots:
         // The note starts empty; its placeholder is no answer.
         QTRY_VERIFY(isShown(findItem(root, "notesEditor")));
         QCOMPARE(findItem(root, "notesEditor")->property("text").toString(), QString());
-        QCOMPARE(textIn(root, "notesPlaceholder"), QStringLiteral("Add your notes here"));
+        QCOMPARE(findItem(root, "notesEditor")->property("placeholderText").toString(),
+                 QStringLiteral("Add your notes here"));
         QVERIFY(isShown(findItem(root, "submitButton")));
         QVERIFY(!isShown(findItem(root, "nextButton")));
         QCOMPARE(findItem(root, "feedbackProgress")->property("value").toDouble(), 1.0);
