@@ -34,7 +34,8 @@ ColumnLayout {
             Accessible.role: Accessible.RadioButton
             Accessible.name: modelData.text
             Accessible.checkable: true
-            Accessible.checked: modelData.selected
+            readonly property bool selected: root.rules.selectedOptionId === modelData.id
+            Accessible.checked: selected
             Accessible.onPressAction: root.rules.selectOption(modelData.id)
             Keys.onSpacePressed: root.rules.selectOption(modelData.id)
             Keys.onReturnPressed: root.rules.selectOption(modelData.id)
@@ -49,7 +50,7 @@ ColumnLayout {
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
                     radius: 10
-                    color: row.modelData.selected ? Theme.priorityLow : Theme.neutrals100
+                    color: row.selected ? Theme.priorityLow : Theme.neutrals100
                 }
                 Text {
                     id: label
@@ -61,8 +62,9 @@ ColumnLayout {
                     wrapMode: Text.Wrap
                 }
             }
-            TapHandler {
-                onTapped: { row.forceActiveFocus(); root.rules.selectOption(row.modelData.id) }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: { row.forceActiveFocus(); root.rules.selectOption(row.modelData.id) }
             }
             FocusRing {
                 shown: row.activeFocus

@@ -90,7 +90,11 @@ FocusScope {
             border.width: 1
             border.color: Theme.neutrals100
 
-            TapHandler { onTapped: root.rules.hideKeyboard() }
+            // A tap on the card outside its controls ends typing in the note.
+            MouseArea {
+                anchors.fill: parent
+                onPressed: root.rules.hideKeyboard()
+            }
 
             ColumnLayout {
                 anchors.fill: parent
@@ -98,6 +102,9 @@ FocusScope {
 
                 Flickable {
                     id: scroller
+                    objectName: "questionScroller"
+                    // A question that fits does not scroll, so no tap is taken for stopping a scroll.
+                    interactive: contentHeight > height
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     clip: true

@@ -52,8 +52,19 @@ FocusScope {
                 arguments: FeedbackScreens.flow(root.shownCourse, root.feedBackViewModel, root.isActive,
                                                 root.isActiveFromFeed)
             })
-            if (flow)
-                (flow as ScreenLoader).dismissRequested.connect(() => { root.showFeedBackQuestionOptions = false })
+            const loader = flow as ScreenLoader
+            if (loader) {
+                loader.dismissRequested.connect(() => { root.showFeedBackQuestionOptions = false })
+                // The flow's writes of the opener's flags reach the opener.
+                const screen = loader.screen as FeedBackShareMainView
+                if (screen) {
+                    screen.isActiveWritten.connect(value => { root.isActive = value; root.isActiveWritten(value) })
+                    screen.isActiveFromFeedWritten.connect(value => {
+                        root.isActiveFromFeed = value
+                        root.isActiveFromFeedWritten(value)
+                    })
+                }
+            }
         } else if (!showFeedBackQuestionOptions && stack.depth > 1) {
             stack.pop()
             shareButton.forceActiveFocus()
@@ -66,18 +77,15 @@ FocusScope {
         shareButton.forceActiveFocus()
     }
 
-    // The flow's writes of the opener's flags reach the opener.
-    Connections {
-        target: (stack.currentItem as ScreenLoader)?.screen ?? null
-        ignoreUnknownSignals: true
-        function onIsActiveWritten(value) { root.isActive = value; root.isActiveWritten(value) }
-        function onIsActiveFromFeedWritten(value) { root.isActiveFromFeed = value; root.isActiveFromFeedWritten(value) }
-    }
-
     StackView {
         id: stack
         objectName: "feedbackIntroStack"
         anchors.fill: parent
+        // The flow replaces the intro at once: no slide that holds the keys and taps back meanwhile.
+        pushEnter: Transition {}
+        pushExit: Transition {}
+        popEnter: Transition {}
+        popExit: Transition {}
 
         initialItem: Rectangle {
             objectName: "feedbackIntroPage"

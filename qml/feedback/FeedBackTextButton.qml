@@ -43,7 +43,10 @@ Item {
             color: root.tint
         }
     }
-    TapHandler { onTapped: root.action() }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.action()
+    }
     FocusRing {
         shown: root.activeFocus
         cornerRadius: 8

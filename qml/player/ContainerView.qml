@@ -117,6 +117,8 @@ HideWithScreenshot {
         id: stack
         objectName: "playerStack"
         anchors.fill: parent
+        // Under the feedback intro the player keeps no Tab stops of its own.
+        enabled: !root.showFeedBackScreen
 
         initialItem: Rectangle {
             color: Theme.base0

@@ -19,6 +19,7 @@ void FeedBackPageRules::setViewModel(FeedBackViewModel *viewModel)
     if (viewModel) {
         m_connections = {
             connect(viewModel, &FeedBackViewModel::viewStateChanged, this, &FeedBackPageRules::pageChanged),
+            connect(viewModel, &FeedBackViewModel::viewStateChanged, this, &FeedBackPageRules::optionsChanged),
             connect(viewModel, &FeedBackViewModel::showAlertTypeChanged, this, &FeedBackPageRules::alertChanged),
             connect(viewModel, &FeedBackViewModel::isFeedBackSubmitted, this, [this](bool submitted) {
                 if (submitted)
@@ -26,6 +27,7 @@ void FeedBackPageRules::setViewModel(FeedBackViewModel *viewModel)
             })};
     }
     emit viewModelChanged();
+    emit optionsChanged();
     emit pageChanged();
     emit alertChanged();
 }
@@ -174,6 +176,12 @@ QVariantList FeedBackPageRules::options() const
     return rows;
 }
 
+double FeedBackPageRules::selectedOptionId() const
+{
+    const std::optional<qint64> chosen = FeedBackViewModel::storedOptionId(m_answers.value(m_index));
+    return chosen ? double(*chosen) : -1;
+}
+
 QString FeedBackPageRules::noteText() const
 {
     const QVariant stored = m_answers.value(m_index);
@@ -201,6 +209,7 @@ void FeedBackPageRules::setIndex(int index)
     const int count = questionCount();
     m_progress = count > 0 ? double(m_index + 1) / double(count) : 0;
     emit currentQuestionIndexChanged();
+    emit optionsChanged();
     emit pageChanged();
 }
 

@@ -47,8 +47,11 @@ class FeedBackPageRules : public QObject {
     Q_PROPERTY(bool mayAdvance READ mayAdvance NOTIFY pageChanged)
     Q_PROPERTY(bool isLastQuestion READ isLastQuestion NOTIFY pageChanged)
     Q_PROPERTY(bool showsPrevious READ showsPrevious NOTIFY pageChanged)
-    // The option rows of the question shown: {id, text, selected}.
-    Q_PROPERTY(QVariantList options READ options NOTIFY pageChanged)
+    // The option rows of the question shown: {id, text, selected}; made anew only when the question
+    // changes, so that a choice never rebuilds the rows (and takes the keyboard from them).
+    Q_PROPERTY(QVariantList options READ options NOTIFY optionsChanged)
+    // The option id stored under the question shown; -1 for none (nothing, or a value of another type).
+    Q_PROPERTY(double selectedOptionId READ selectedOptionId NOTIFY pageChanged)
     Q_PROPERTY(QString noteText READ noteText NOTIFY pageChanged)
     // The catalogue key of the alert's message.
     Q_PROPERTY(QString alertMessageKey READ alertMessageKey NOTIFY alertChanged)
@@ -79,6 +82,7 @@ public:
     bool isLastQuestion() const;
     bool showsPrevious() const { return m_index > 0; }
     QVariantList options() const;
+    double selectedOptionId() const;
     QString noteText() const;
     QString alertMessageKey() const;
 
@@ -115,6 +119,7 @@ signals:
     void validationChanged();
     void alertChanged();
     void currentQuestionIndexChanged();
+    void optionsChanged();
     // The learner confirmed leaving: the owner pops the flow.
     void dismissRequested();
     // The opener's flags, written as the page writes them.

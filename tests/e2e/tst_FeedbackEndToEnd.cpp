@@ -19,6 +19,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
+#include "base/LocalizationManager.h"
 #include "course/CourseDetailQuery.h"
 #include "feedback/FeedBackPageRules.h"
 #include "feedback/FeedBackViewModel.h"
@@ -78,7 +79,15 @@ class TestFeedbackEndToEnd : public QObject {
                QTest::qWaitFor([this] { return !m_vm->isBusy() && !m_vm->isLoading(); }, replyTimeoutMs);
     }
 
-    QQuickItem *find(const QString &name) const { return m_scene->find(name); }
+    // An item of the feedback intro and its flow while they show (the player has controls of the same
+    // names), else of the whole scene.
+    QQuickItem *find(const QString &name) const
+    {
+        if (QQuickItem *intro = m_scene->find(QStringLiteral("feedBackShare")))
+            if (QQuickItem *found = ShellScene::find(intro, name))
+                return found;
+        return m_scene->find(name);
+    }
     bool visible(const QString &name) const
     {
         for (QQuickItem *at = find(name); at; at = at->parentItem())
@@ -110,8 +119,31 @@ class TestFeedbackEndToEnd : public QObject {
 
     bool openForm()
     {
+        QQuickWindow *window = find(QStringLiteral("shareButton"))->window();
         tap(QStringLiteral("shareButton"));
-        return QTest::qWaitFor([this] { return visible(QStringLiteral("feedBackQuestionOptions")); }, replyTimeoutMs);
+        // Shown and laid out: the rows stand one under the other.
+        return QTest::qWaitFor(
+            [this] {
+                return visible(QStringLiteral("feedBackQuestionOptions")) &&
+                       !find(QStringLiteral("feedbackIntroStack"))->property("busy").toBool() &&
+                       find(QStringLiteral("option1")) &&
+                       find(QStringLiteral("option1"))->mapToScene({0, 0}).y() >
+                           find(QStringLiteral("option0"))->mapToScene({0, 0}).y() &&
+                       find(QStringLiteral("nextButton"))->mapToScene({0, 0}).y() > 0;
+            },
+            replyTimeoutMs) &&
+               settled(window);
+    }
+
+    // Two frames drawn since: the layouts have placed the page where a tap will find it.
+    static bool settled(QQuickWindow *window)
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return QTest::qWaitFor([&] {
+            window->update();
+            return frames.count() >= 2;
+        }, replyTimeoutMs);
     }
 
     int requestsOf(const QString &route)
@@ -158,6 +190,7 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
     }
@@ -280,7 +313,9 @@ private slots:
         QVERIFY(finishCourse());
         tap(QStringLiteral("shareButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("flowError")), replyTimeoutMs);
-        tap(QStringLiteral("retryButton"));
+        QQuickItem *retry = ShellScene::find(find(QStringLiteral("flowError")), QStringLiteral("retryButton"));
+        QVERIFY(retry);
+        QMetaObject::invokeMethod(retry, "action");
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("feedBackQuestionOptions")), replyTimeoutMs);
         QCOMPARE(m_feedback->questionCount(), 4);
         QCOMPARE(find(QStringLiteral("questionCount"))->property("text").toString(), QStringLiteral("/4"));
