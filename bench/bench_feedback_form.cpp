@@ -59,10 +59,12 @@ QByteArray formBytes(int count)
         case 1: {
             QJsonArray points;
             for (int p = 0; p < 5; ++p)
-                points.append(QJsonObject{{"id", p + 1}, {"name", QStringLiteral("Point %1").arg(p + 1)}, {"value", p}});
+                points.append(QJsonObject{
+                    {"id", p + 1}, {"name", QStringLiteral("Point %1").arg(p + 1)}, {"value", p}});
             question.insert("type", "feedback_form_rating_scale");
             question.insert("options", QJsonArray{});
-            question.insert("feedback_form_rating", QJsonObject{{"id", 40}, {"name", "Scale"}, {"options", points}});
+            question.insert("feedback_form_rating",
+                            QJsonObject{{"id", 40}, {"name", "Scale"}, {"options", points}});
             break;
         }
         default:
@@ -107,12 +109,13 @@ double frameWhen(QQuickWindow &window, const QElapsedTimer &clock, const std::fu
 {
     double elapsed = -1;
     QEventLoop loop;
-    const QMetaObject::Connection connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (done()) {
-            elapsed = double(clock.nsecsElapsed()) / 1e6;
-            loop.quit();
-        }
-    });
+    const QMetaObject::Connection connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+            if (done()) {
+                elapsed = double(clock.nsecsElapsed()) / 1e6;
+                loop.quit();
+            }
+        });
     window.update();
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
@@ -211,8 +214,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "round %d failed\n", round);
             return 2;
         }
-        std::printf("round %d: parse %.1f us, decode %.1f us, first frame %.1f ms, next frame %.1f ms\n", round,
-                    parseUs, decodeUs, page.firstFrame, page.nextFrame);
+        std::printf("round %d: parse %.1f us, decode %.1f us, first frame %.1f ms, next frame %.1f ms\n",
+                    round, parseUs, decodeUs, page.firstFrame, page.nextFrame);
         if (round == 0)
             continue; // warm-up
         parses.push_back(parseUs);
@@ -224,9 +227,10 @@ int main(int argc, char **argv)
     const double decode = bench::median(decodes);
     const double first = bench::median(firstFrames);
     const double next = bench::median(nextFrames);
-    std::printf("median decode of a 100-question form: %.1f us; parse alone: %.1f us; ratio %.2f\n", decode, parse,
-                parse > 0 ? decode / parse : 0.0);
-    std::printf("median next to the next question's frame: %.2f ms; first question's frame: %.2f ms; ratio %.2f\n",
-                next, first, first > 0 ? next / first : 0.0);
+    std::printf("median decode of a 100-question form: %.1f us; parse alone: %.1f us; ratio %.2f\n", decode,
+                parse, parse > 0 ? decode / parse : 0.0);
+    std::printf(
+        "median next to the next question's frame: %.2f ms; first question's frame: %.2f ms; ratio %.2f\n",
+        next, first, first > 0 ? next / first : 0.0);
     return 0;
 }

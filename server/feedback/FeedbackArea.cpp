@@ -26,7 +26,8 @@ QStringList FeedbackArea::schema() const
             text("CREATE TABLE attendance_records (user_id INTEGER NOT NULL, session_id INTEGER NOT NULL,"
                  " recorded_at TEXT NOT NULL, PRIMARY KEY (user_id, session_id))"),
             text("CREATE TABLE feedback_forms (id INTEGER PRIMARY KEY, body TEXT NOT NULL)"),
-            text("CREATE TABLE feedback_submissions (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,"
+            text("CREATE TABLE feedback_submissions (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER "
+                 "NOT NULL,"
                  " form_id INTEGER NOT NULL, body TEXT NOT NULL, submitted_at TEXT NOT NULL)")};
 }
 
@@ -67,9 +68,10 @@ void FeedbackArea::addRoutes(Router &router)
                 [this](const ServerRequest &request) { return attend(request); }});
     router.add({QStringLiteral("getFeedBackForm"), "GET",
                 Router::mobile(QStringLiteral("/courses/{courseId}/feedback-form/{feedBackId}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return feedbackForm(request); }});
-    router.add({QStringLiteral("submitFeedBack"), "POST", Router::mobile(QStringLiteral("/mentee/feedback-form/{id}")),
                 Router::Access::signedIn,
+                [this](const ServerRequest &request) { return feedbackForm(request); }});
+    router.add({QStringLiteral("submitFeedBack"), "POST",
+                Router::mobile(QStringLiteral("/mentee/feedback-form/{id}")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return submitFeedback(request); }});
 }
 
@@ -106,7 +108,8 @@ ServerReply FeedbackArea::feedbackForm(const ServerRequest &request)
 {
     const std::optional<qint64> courseId = request.integerParameter(QStringLiteral("courseId"));
     const std::optional<qint64> formId = request.integerParameter(QStringLiteral("feedBackId"));
-    if (!courseId || !formId || request.query.queryItemValue(QStringLiteral("page")) != QLatin1String("form_with_questions"))
+    if (!courseId || !formId ||
+        request.query.queryItemValue(QStringLiteral("page")) != QLatin1String("form_with_questions"))
         return Envelope::notFound();
     std::optional<Database::Rows> course =
         m_database.run(text("SELECT 1 FROM courses WHERE id = ? AND feedback_id = ?"), {*courseId, *formId});
@@ -135,11 +138,13 @@ ServerReply FeedbackArea::submitFeedback(const ServerRequest &request)
         const QJsonObject answer = value.toObject();
         const qint64 questionId = answer.value(QLatin1String("question_id")).toInteger();
         if (!questions.contains(questionId))
-            return Envelope::validation(QStringLiteral("Question %1 is not part of this form.").arg(questionId));
+            return Envelope::validation(
+                QStringLiteral("Question %1 is not part of this form.").arg(questionId));
         const QJsonObject question = questions.value(questionId);
         const QString type = question.value(QLatin1String("type")).toString();
         if (answer.value(QLatin1String("type")).toString() != type)
-            return Envelope::validation(QStringLiteral("Question %1 is answered as another type.").arg(questionId));
+            return Envelope::validation(
+                QStringLiteral("Question %1 is answered as another type.").arg(questionId));
         const QString text = answer.value(QLatin1String("answer_text")).toString();
         if (type == QLatin1String("free_text")) {
             if (answer.contains(QLatin1String("option_id")) || text.isEmpty())
@@ -148,9 +153,11 @@ ServerReply FeedbackArea::submitFeedback(const ServerRequest &request)
             const std::optional<QString> label =
                 labelOf(question, answer.value(QLatin1String("option_id")).toInteger(-1));
             if (!label)
-                return Envelope::validation(QStringLiteral("The option chosen is not one of question %1's.").arg(questionId));
+                return Envelope::validation(
+                    QStringLiteral("The option chosen is not one of question %1's.").arg(questionId));
             if (*label != text)
-                return Envelope::validation(QStringLiteral("The answer text does not match the option chosen."));
+                return Envelope::validation(
+                    QStringLiteral("The answer text does not match the option chosen."));
         }
         answered.insert(questionId);
     }
@@ -158,11 +165,13 @@ ServerReply FeedbackArea::submitFeedback(const ServerRequest &request)
         if (it.value().value(QLatin1String("is_mandatory")).toBool() && !answered.contains(it.key()))
             return Envelope::validation(QStringLiteral("Question %1 is required.").arg(it.key()));
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    if (!m_database.run(text("INSERT INTO feedback_submissions (user_id, form_id, body, submitted_at) VALUES (?, ?, ?, ?)"),
+    if (!m_database.run(text("INSERT INTO feedback_submissions (user_id, form_id, body, submitted_at) VALUES "
+                             "(?, ?, ?, ?)"),
                         {*request.userId, *formId, QString::fromUtf8(request.body), now}) ||
-        !m_database.run(text("UPDATE course_enrolments SET feedback_submitted = 1 WHERE user_id = ? AND course_id IN"
-                             " (SELECT id FROM courses WHERE feedback_id = ?)"),
-                        {*request.userId, *formId}))
+        !m_database.run(
+            text("UPDATE course_enrolments SET feedback_submitted = 1 WHERE user_id = ? AND course_id IN"
+                 " (SELECT id FROM courses WHERE feedback_id = ?)"),
+            {*request.userId, *formId}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(QJsonValue(qint64(1)), QStringLiteral("Feedback submitted"));
 }

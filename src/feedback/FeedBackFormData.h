@@ -98,7 +98,8 @@ struct FeedbackFormRating {
 
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &FeedbackFormRating::id), JSONField("name", &FeedbackFormRating::name),
+        return std::tuple{JSONField("id", &FeedbackFormRating::id),
+                          JSONField("name", &FeedbackFormRating::name),
                           JSONField("options", &FeedbackFormRating::options)};
     }
 };
@@ -117,7 +118,8 @@ struct FeedBackQuestion {
 
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &FeedBackQuestion::id), JSONField("question", &FeedBackQuestion::question),
+        return std::tuple{JSONField("id", &FeedBackQuestion::id),
+                          JSONField("question", &FeedBackQuestion::question),
                           JSONField("type", &FeedBackQuestion::type),
                           JSONField("isMandatory", &FeedBackQuestion::isMandatory),
                           JSONField("options", &FeedBackQuestion::options),
@@ -140,7 +142,8 @@ struct FeedBackFormData {
 
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &FeedBackFormData::id), JSONField("name", &FeedBackFormData::name),
+        return std::tuple{JSONField("id", &FeedBackFormData::id),
+                          JSONField("name", &FeedBackFormData::name),
                           JSONField("description", &FeedBackFormData::description),
                           JSONField("createdUser", &FeedBackFormData::createdUser),
                           JSONField("updatedUser", &FeedBackFormData::updatedUser),

@@ -19,8 +19,10 @@ void FeedBackPageRules::setViewModel(FeedBackViewModel *viewModel)
     if (viewModel) {
         m_connections = {
             connect(viewModel, &FeedBackViewModel::viewStateChanged, this, &FeedBackPageRules::pageChanged),
-            connect(viewModel, &FeedBackViewModel::viewStateChanged, this, &FeedBackPageRules::optionsChanged),
-            connect(viewModel, &FeedBackViewModel::showAlertTypeChanged, this, &FeedBackPageRules::alertChanged),
+            connect(viewModel, &FeedBackViewModel::viewStateChanged, this,
+                    &FeedBackPageRules::optionsChanged),
+            connect(viewModel, &FeedBackViewModel::showAlertTypeChanged, this,
+                    &FeedBackPageRules::alertChanged),
             connect(viewModel, &FeedBackViewModel::isFeedBackSubmitted, this, [this](bool submitted) {
                 if (submitted)
                     emit isActiveWritten(false);

@@ -72,8 +72,8 @@ void FeedBackViewModel::getFeedBackQuestions(qint64 courseId, qint64 feedBackId)
     if (courseId <= 0 || feedBackId <= 0) {
         Console::print(lcFeedback, QStringLiteral("no feedback form id: nothing sent"));
         m_canRetry = false;
-        setViewState(QuestionsState::failure(
-            ServiceError::serverError(AnyError(), qtTrId("somethingWentWrong"))));
+        setViewState(
+            QuestionsState::failure(ServiceError::serverError(AnyError(), qtTrId("somethingWentWrong"))));
         return;
     }
     m_canRetry = true;
@@ -89,8 +89,8 @@ void FeedBackViewModel::getFeedBackQuestions(qint64 courseId, qint64 feedBackId)
                 self->handleResult(result.value());
                 return;
             }
-            if (const std::optional<QuestionsState> state =
-                    stateForFailure<QList<FeedBackQuestion>>(result.error(), status, QStringLiteral("No Events added yet!!")))
+            if (const std::optional<QuestionsState> state = stateForFailure<QList<FeedBackQuestion>>(
+                    result.error(), status, QStringLiteral("No Events added yet!!")))
                 self->setViewState(*state);
             else
                 forcedSignOut(status);
@@ -192,26 +192,26 @@ void FeedBackViewModel::submitFeedback(qint64 feedBackId, const QHash<int, QVari
     setInFlight(+1);
     const FeedbackPayload payload{answersFor(m_questions, feedbackAnswers)};
     QPointer<FeedBackViewModel> self(this);
-    Service::urlResult<qint64>(
-        API::submitFeedBack(feedBackId, payload), true,
-        [self](Result<qint64, ServiceError> result, std::optional<int> status) {
-            if (!self)
-                return;
-            self->m_submitInFlight = false;
-            self->setInFlight(-1);
-            if (result.isSuccess()) {
-                self->setShowSuccessToast(true);
-                emit self->isFeedBackSubmitted(true);
-                return;
-            }
-            if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
-                forcedSignOut(status);
-                return;
-            }
-            const ServiceError &error = result.error();
-            emit self->submitFailed(error.serverMessage().isEmpty() ? error.localizedDescription()
-                                                                    : error.serverMessage());
-        });
+    Service::urlResult<qint64>(API::submitFeedBack(feedBackId, payload), true,
+                               [self](Result<qint64, ServiceError> result, std::optional<int> status) {
+                                   if (!self)
+                                       return;
+                                   self->m_submitInFlight = false;
+                                   self->setInFlight(-1);
+                                   if (result.isSuccess()) {
+                                       self->setShowSuccessToast(true);
+                                       emit self->isFeedBackSubmitted(true);
+                                       return;
+                                   }
+                                   if (failureOutcome(result.error(), status) == FailureOutcome::signOut) {
+                                       forcedSignOut(status);
+                                       return;
+                                   }
+                                   const ServiceError &error = result.error();
+                                   emit self->submitFailed(error.serverMessage().isEmpty()
+                                                               ? error.localizedDescription()
+                                                               : error.serverMessage());
+                               });
 }
 
 void FeedBackViewModel::present(const FeedBackFormData &form)

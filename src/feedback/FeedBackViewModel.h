@@ -35,7 +35,8 @@ class FeedBackViewModel : public FeedbackState {
     Q_PROPERTY(bool feedBackSuccessToast READ showSuccessToast NOTIFY successToastChanged)
     Q_PROPERTY(FeedbackKinds::FeedBackAlertType showAlertType READ showAlertType WRITE setShowAlertType NOTIFY
                    showAlertTypeChanged)
-    Q_PROPERTY(bool isAlertPresented READ isAlertPresented WRITE setIsAlertPresented NOTIFY isAlertPresentedChanged)
+    Q_PROPERTY(
+        bool isAlertPresented READ isAlertPresented WRITE setIsAlertPresented NOTIFY isAlertPresentedChanged)
     // The failure page's error text, and whether it offers a retry (not for a course without a form).
     Q_PROPERTY(QString failureText READ failureText NOTIFY viewStateChanged)
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY viewStateChanged)

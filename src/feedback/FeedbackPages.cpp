@@ -39,14 +39,15 @@ void FeedbackPages::registerFeedback(ScreenRegistry &registry)
                            ScreenArgument::of<bool>(Name::isActive, Need::optional),
                            ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional)});
     // The player and the test screen hand the intro their page arguments; it takes what it needs.
-    registry.registerKind(ScreenKind::feedBackShare, QUrl(QStringLiteral("qrc:/Velmora/FeedBackShareView.qml")),
-                          {ScreenArgument::of<bool>(Name::isActive, Need::optional),
-                           ScreenArgument::anyValue(QStringLiteral("showCompletionScreen")),
-                           ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional),
-                           ScreenArgument::anyValue(Name::courseDetails),
-                           ScreenArgument::of<QObject *>(QStringLiteral("vm"), Need::optional),
-                           ScreenArgument::of<QObject *>(QStringLiteral("containerViewModel"), Need::optional),
-                           ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional)});
+    registry.registerKind(
+        ScreenKind::feedBackShare, QUrl(QStringLiteral("qrc:/Velmora/FeedBackShareView.qml")),
+        {ScreenArgument::of<bool>(Name::isActive, Need::optional),
+         ScreenArgument::anyValue(QStringLiteral("showCompletionScreen")),
+         ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional),
+         ScreenArgument::anyValue(Name::courseDetails),
+         ScreenArgument::of<QObject *>(QStringLiteral("vm"), Need::optional),
+         ScreenArgument::of<QObject *>(QStringLiteral("containerViewModel"), Need::optional),
+         ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional)});
 }
 
 QVariant FeedbackScreens::courseDetailsOf(QObject *source)

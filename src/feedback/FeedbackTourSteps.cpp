@@ -74,12 +74,13 @@ FeedBackFormData feedbackForm()
     scale.id = 302;
     scale.question = QStringLiteral("How would you rate the course materials?");
     scale.type = QuestionType::feedbackFormRatingScale;
-    scale.feedbackFormRating = FeedbackFormRating{
-        40, QStringLiteral("Five points"),
-        {FeedbackFormRatingOption{7, QStringLiteral("Excellent"), 5, std::nullopt},
-         FeedbackFormRatingOption{8, QStringLiteral("Good"), 4, std::nullopt},
-         FeedbackFormRatingOption{10, QStringLiteral("Fair"), 3, std::nullopt},
-         FeedbackFormRatingOption{11, QStringLiteral("Poor"), 2, std::nullopt}}};
+    scale.feedbackFormRating =
+        FeedbackFormRating{40,
+                           QStringLiteral("Five points"),
+                           {FeedbackFormRatingOption{7, QStringLiteral("Excellent"), 5, std::nullopt},
+                            FeedbackFormRatingOption{8, QStringLiteral("Good"), 4, std::nullopt},
+                            FeedbackFormRatingOption{10, QStringLiteral("Fair"), 3, std::nullopt},
+                            FeedbackFormRatingOption{11, QStringLiteral("Poor"), 2, std::nullopt}}};
     FeedBackQuestion note;
     note.id = 303;
     note.question = QStringLiteral("What would you change about this course?");
@@ -96,7 +97,8 @@ void addFlow(TourRegistry &registry, const QString &file, const QString &title,
                   [state](TourScene &scene, std::function<void(const QString &)> ready) {
                       auto *viewModel = new FeedBackViewModel(scene.owner());
                       viewModel->present(state);
-                      scene.properties.insert(QStringLiteral("feedBackViewModel"), QVariant::fromValue(viewModel));
+                      scene.properties.insert(QStringLiteral("feedBackViewModel"),
+                                              QVariant::fromValue(viewModel));
                       scene.properties.insert(QStringLiteral("courseDetails"),
                                               FeedBackPageRules::courseDetailsValue(feedbackCourse()));
                       scene.properties.insert(QStringLiteral("loadsOnAppearance"), false);
@@ -116,7 +118,8 @@ void addQuestionPage(TourRegistry &registry, const QString &file, const QString 
                       rules->setViewModel(viewModel);
                       rules->setCourseDetails(FeedBackPageRules::courseDetailsValue(feedbackCourse()));
                       arrange(*rules, *viewModel);
-                      scene.properties.insert(QStringLiteral("feedBackViewModel"), QVariant::fromValue(viewModel));
+                      scene.properties.insert(QStringLiteral("feedBackViewModel"),
+                                              QVariant::fromValue(viewModel));
                       scene.properties.insert(QStringLiteral("rules"), QVariant::fromValue(rules));
                       ready(QString());
                   }});
@@ -141,8 +144,10 @@ static void addCourseFeedbackTourSteps(TourRegistry &registry)
             FeedBackViewModel::QuestionsState::loading());
     addFlow(registry, QStringLiteral("feedback-failed.png"),
             QStringLiteral("The feedback form did not load: the error page with its retry"),
-            FeedBackViewModel::QuestionsState::failure(ServiceError::noInternetConnection(AnyError(), QString())));
-    addFlow(registry, QStringLiteral("feedback-empty.png"), QStringLiteral("A feedback form without questions"),
+            FeedBackViewModel::QuestionsState::failure(
+                ServiceError::noInternetConnection(AnyError(), QString())));
+    addFlow(registry, QStringLiteral("feedback-empty.png"),
+            QStringLiteral("A feedback form without questions"),
             FeedBackViewModel::QuestionsState::noData(QStringLiteral("No Events added yet!!")));
     addQuestionPage(registry, QStringLiteral("feedback-options.png"),
                     QStringLiteral("A required question answered with one of its options"),

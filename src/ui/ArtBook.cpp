@@ -473,10 +473,9 @@ QHash<QString, Art> makeBook()
                 {{20, 20},
                  {stroke("M 17 10 L 4 10", "neutralsBase1", 2.4),
                   stroke("M 9.5 4.5 L 4 10 L 9.5 15.5", "neutralsBase1", 2.4)}});
-    book.insert(QStringLiteral("arrow_forward"),
-                {{24, 24},
-                 {stroke("M 4 12 L 19 12", "neutralsBase1", 2.4),
-                  stroke("M 13 6 L 19 12 L 13 18", "neutralsBase1", 2.4)}});
+    book.insert(QStringLiteral("arrow_forward"), {{24, 24},
+                                                  {stroke("M 4 12 L 19 12", "neutralsBase1", 2.4),
+                                                   stroke("M 13 6 L 19 12 L 13 18", "neutralsBase1", 2.4)}});
     // The feedback intro's speech bubble.
     book.insert(QStringLiteral("comment"),
                 {{80, 80},

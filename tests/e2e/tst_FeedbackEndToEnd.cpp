@@ -65,7 +65,8 @@ class TestFeedbackEndToEnd : public QObject {
         if (!detail || detail->structurePrimaryList.isEmpty())
             return false;
         const qint64 unitId = detail->structurePrimaryList.first().id;
-        const std::optional<PrimaryDetail> unit = fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
+        const std::optional<PrimaryDetail> unit =
+            fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         if (!unit)
             return false;
         m_vm = std::make_unique<ContainerViewModel>(unit, *detail, 0, 0);
@@ -123,15 +124,15 @@ class TestFeedbackEndToEnd : public QObject {
         tap(QStringLiteral("shareButton"));
         // Shown and laid out: the rows stand one under the other.
         return QTest::qWaitFor(
-            [this] {
-                return visible(QStringLiteral("feedBackQuestionOptions")) &&
-                       !find(QStringLiteral("feedbackIntroStack"))->property("busy").toBool() &&
-                       find(QStringLiteral("option1")) &&
-                       find(QStringLiteral("option1"))->mapToScene({0, 0}).y() >
-                           find(QStringLiteral("option0"))->mapToScene({0, 0}).y() &&
-                       find(QStringLiteral("nextButton"))->mapToScene({0, 0}).y() > 0;
-            },
-            replyTimeoutMs) &&
+                   [this] {
+                       return visible(QStringLiteral("feedBackQuestionOptions")) &&
+                              !find(QStringLiteral("feedbackIntroStack"))->property("busy").toBool() &&
+                              find(QStringLiteral("option1")) &&
+                              find(QStringLiteral("option1"))->mapToScene({0, 0}).y() >
+                                  find(QStringLiteral("option0"))->mapToScene({0, 0}).y() &&
+                              find(QStringLiteral("nextButton"))->mapToScene({0, 0}).y() > 0;
+                   },
+                   replyTimeoutMs) &&
                settled(window);
     }
 
@@ -140,10 +141,12 @@ class TestFeedbackEndToEnd : public QObject {
     {
         QSignalSpy frames(window, &QQuickWindow::frameSwapped);
         window->update();
-        return QTest::qWaitFor([&] {
-            window->update();
-            return frames.count() >= 2;
-        }, replyTimeoutMs);
+        return QTest::qWaitFor(
+            [&] {
+                window->update();
+                return frames.count() >= 2;
+            },
+            replyTimeoutMs);
     }
 
     int requestsOf(const QString &route)
@@ -246,7 +249,8 @@ private slots:
         QCOMPARE(answers.size(), 3);
         QCOMPARE(answers.at(0).toObject().value("answer_text").toString(), QStringLiteral("Very useful"));
         QCOMPARE(answers.at(1).toObject().value("answer_text").toString(), QStringLiteral("Excellent"));
-        QCOMPARE(answers.at(2).toObject().value("answer_text").toString(), QStringLiteral("  More role play, please  "));
+        QCOMPARE(answers.at(2).toObject().value("answer_text").toString(),
+                 QStringLiteral("  More role play, please  "));
         QVERIFY(!answers.at(2).toObject().contains("option_id"));
         const std::optional<CourseDetail> after = detailOf(feedbackCourse);
         QVERIFY(after);
@@ -313,7 +317,8 @@ private slots:
         QVERIFY(finishCourse());
         tap(QStringLiteral("shareButton"));
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("flowError")), replyTimeoutMs);
-        QQuickItem *retry = ShellScene::find(find(QStringLiteral("flowError")), QStringLiteral("retryButton"));
+        QQuickItem *retry =
+            ShellScene::find(find(QStringLiteral("flowError")), QStringLiteral("retryButton"));
         QVERIFY(retry);
         QMetaObject::invokeMethod(retry, "action");
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("feedBackQuestionOptions")), replyTimeoutMs);

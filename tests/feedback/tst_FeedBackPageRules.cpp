@@ -46,7 +46,10 @@ class tst_FeedBackPageRules : public QObject {
     }
 
 private slots:
-    void initTestCase() { Console::setSink([](const QString &) {}); }
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+    }
     void init()
     {
         m_viewModel.setIsAlertPresented(false);
@@ -63,12 +66,16 @@ private slots:
         QTest::addColumn<bool>("warning");
         QTest::addColumn<bool>("last");
 
-        QTest::newRow("optional, unanswered") << 4 << QList<int>{} << QVariant() << 1 << 0.5 << false << false;
-        QTest::newRow("required, unanswered") << 4 << QList<int>{0} << QVariant() << 0 << 0.25 << true << false;
-        QTest::newRow("required, answered") << 4 << QList<int>{0} << QVariant(7) << 1 << 0.5 << false << false;
+        QTest::newRow("optional, unanswered")
+            << 4 << QList<int>{} << QVariant() << 1 << 0.5 << false << false;
+        QTest::newRow("required, unanswered")
+            << 4 << QList<int>{0} << QVariant() << 0 << 0.25 << true << false;
+        QTest::newRow("required, answered")
+            << 4 << QList<int>{0} << QVariant(7) << 1 << 0.5 << false << false;
         QTest::newRow("required, answered with any type")
             << 4 << QList<int>{0} << QVariant(QStringLiteral("x")) << 1 << 0.5 << false << false;
-        QTest::newRow("two questions reach the last") << 2 << QList<int>{} << QVariant() << 1 << 1.0 << false << true;
+        QTest::newRow("two questions reach the last")
+            << 2 << QList<int>{} << QVariant() << 1 << 1.0 << false << true;
         QTest::newRow("a single question is the last at once")
             << 1 << QList<int>{} << QVariant() << 0 << 1.0 << false << true;
     }
@@ -214,7 +221,8 @@ private slots:
     {
         FeedBackFormData made = form(2, {});
         made.questions[0].feedbackFormRating =
-            FeedbackFormRating{40, QStringLiteral("Scale"),
+            FeedbackFormRating{40,
+                               QStringLiteral("Scale"),
                                {FeedbackFormRatingOption{7, QStringLiteral("Excellent"), 5, std::nullopt}}};
         made.questions[1].type = QuestionType::feedbackFormRatingScale;
         made.questions[1].options.clear();

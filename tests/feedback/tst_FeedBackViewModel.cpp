@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 namespace {
 
 enum class ReplyMode { respond, hold };
@@ -56,8 +55,9 @@ QList<FeedBackQuestion> threeQuestions()
     choice.options = {option(7, "Good"), option(8, "Bad")};
     FeedBackQuestion rated = question(13, QuestionType::feedbackFormRatingScale);
     rated.options = {option(7, "Hidden option")};
-    rated.feedbackFormRating = scale({FeedbackFormRatingOption{7, QStringLiteral("Excellent"), 5, std::nullopt},
-                                      FeedbackFormRatingOption{9, QStringLiteral("Poor"), 1, std::nullopt}});
+    rated.feedbackFormRating =
+        scale({FeedbackFormRatingOption{7, QStringLiteral("Excellent"), 5, std::nullopt},
+               FeedbackFormRatingOption{9, QStringLiteral("Poor"), 1, std::nullopt}});
     return {note, choice, rated};
 }
 
@@ -70,8 +70,12 @@ QByteArray formReply(int questions)
                                 {"type", "multiple_single"},
                                 {"is_mandatory", false},
                                 {"options", QJsonArray{QJsonObject{{"id", 7}, {"option", "Good"}}}}});
-    const QJsonObject form{{"id", 31},        {"name", "Form"},        {"description", ""},
-                           {"created_user", "A"}, {"updated_user", "B"}, {"restricted_group", QJsonArray{}},
+    const QJsonObject form{{"id", 31},
+                           {"name", "Form"},
+                           {"description", ""},
+                           {"created_user", "A"},
+                           {"updated_user", "B"},
+                           {"restricted_group", QJsonArray{}},
                            {"questions", list}};
     return QJsonDocument(QJsonObject{{"success", true}, {"result", form}}).toJson(QJsonDocument::Compact);
 }
@@ -166,11 +170,12 @@ private slots:
             << TestResponse::json(200, R"({"success":true,"result":{"id":31}})") << "failure" << false;
         QTest::newRow("500") << TestResponse::json(500, R"({"success":false,"message":"Boom"})") << "failure"
                              << false;
-        QTest::newRow("real 402") << TestResponse::json(402, R"({"success":false,"message":"Pay"})") << "failure"
-                                  << false;
+        QTest::newRow("real 402") << TestResponse::json(402, R"({"success":false,"message":"Pay"})")
+                                  << "failure" << false;
         QTest::newRow("404 unknown form")
             << TestResponse::json(404, R"({"success":false,"message":"Not found"})") << "empty" << false;
-        QTest::newRow("401") << TestResponse::json(401, R"({"message":"Unauthenticated."})") << "loading" << true;
+        QTest::newRow("401") << TestResponse::json(401, R"({"message":"Unauthenticated."})") << "loading"
+                             << true;
     }
     void repliesDecideTheState()
     {
@@ -251,15 +256,17 @@ private slots:
         QTest::addColumn<qint64>("optionId");
         QTest::addColumn<QString>("label");
 
-        QTest::newRow("note") << 0 << QVariant(QStringLiteral("Helpful")) << "free_text" << qint64(-1) << "Helpful";
-        QTest::newRow("note of spaces is sent") << 0 << QVariant(QStringLiteral("  ")) << "free_text" << qint64(-1)
-                                                << "  ";
+        QTest::newRow("note") << 0 << QVariant(QStringLiteral("Helpful")) << "free_text" << qint64(-1)
+                              << "Helpful";
+        QTest::newRow("note of spaces is sent")
+            << 0 << QVariant(QStringLiteral("  ")) << "free_text" << qint64(-1) << "  ";
         QTest::newRow("empty note") << 0 << QVariant(QString()) << "" << qint64(0) << "";
         QTest::newRow("an int under a free-text question") << 0 << QVariant(7) << "" << qint64(0) << "";
         QTest::newRow("option") << 1 << QVariant(qint64(8)) << "multiple_single" << qint64(8) << "Bad";
-        QTest::newRow("option as a whole double") << 1 << QVariant(7.0) << "multiple_single" << qint64(7) << "Good";
-        QTest::newRow("a text under an option question") << 1 << QVariant(QStringLiteral("7")) << "" << qint64(0)
-                                                         << "";
+        QTest::newRow("option as a whole double")
+            << 1 << QVariant(7.0) << "multiple_single" << qint64(7) << "Good";
+        QTest::newRow("a text under an option question")
+            << 1 << QVariant(QStringLiteral("7")) << "" << qint64(0) << "";
         QTest::newRow("unknown option id") << 1 << QVariant(99) << "" << qint64(0) << "";
         QTest::newRow("option 0") << 1 << QVariant(0) << "" << qint64(0) << "";
         QTest::newRow("missing") << 1 << QVariant() << "" << qint64(0) << "";

@@ -50,9 +50,10 @@ private slots:
             << formWith(R"({"id":2,"question":"Notes","type":"free_text","is_mandatory":false,"options":[]})")
             << true << 1 << false;
         QTest::newRow("a scale with its points")
-            << formWith(R"({"id":3,"question":"Rate","type":"feedback_form_rating_scale","is_mandatory":false,)"
-                        R"("options":[],"feedback_form_rating":{"id":4,"name":"Five","options":[)"
-                        R"({"id":7,"name":"Great","value":5,"answer_text":"x"}]}})")
+            << formWith(
+                   R"({"id":3,"question":"Rate","type":"feedback_form_rating_scale","is_mandatory":false,)"
+                   R"("options":[],"feedback_form_rating":{"id":4,"name":"Five","options":[)"
+                   R"({"id":7,"name":"Great","value":5,"answer_text":"x"}]}})")
             << true << 1 << true;
         QTest::newRow("a null scale is none")
             << formWith(R"({"id":3,"question":"Rate","type":"multiple_single","is_mandatory":false,)"
@@ -66,12 +67,14 @@ private slots:
             << formWith(R"({"id":2,"question":"Notes","type":"long_text","is_mandatory":false,"options":[]})")
             << false << 0 << false;
         QTest::newRow("a scale object without its options")
-            << formWith(R"({"id":3,"question":"Rate","type":"feedback_form_rating_scale","is_mandatory":false,)"
-                        R"("options":[],"feedback_form_rating":{"id":4,"name":"Five"}})")
+            << formWith(
+                   R"({"id":3,"question":"Rate","type":"feedback_form_rating_scale","is_mandatory":false,)"
+                   R"("options":[],"feedback_form_rating":{"id":4,"name":"Five"}})")
             << false << 0 << false;
         QTest::newRow("no restricted groups key") << formWith(optionQuestion, "") << false << 0 << false;
         QTest::newRow("mandatory as text")
-            << formWith(R"({"id":2,"question":"Notes","type":"free_text","is_mandatory":"true","options":[]})")
+            << formWith(
+                   R"({"id":2,"question":"Notes","type":"free_text","is_mandatory":"true","options":[]})")
             << false << 0 << false;
         QTest::newRow("an option without its label")
             << formWith(R"({"id":1,"question":"Q","type":"multiple_single","is_mandatory":true,)"
@@ -154,7 +157,8 @@ private slots:
         QCOMPARE(sent.keys(), keys);
         QCOMPARE(sent.value("question_id").toInteger(), 12);
         QVERIFY(!body.value().contains("null"));
-        QCOMPARE(sent.value("answer_text").toString(), withOption ? QStringLiteral("Good") : QStringLiteral(" note "));
+        QCOMPARE(sent.value("answer_text").toString(),
+                 withOption ? QStringLiteral("Good") : QStringLiteral(" note "));
     }
 };
 

@@ -107,8 +107,12 @@ QJsonObject noteQuestion(int id, bool mandatory)
 
 QByteArray formOf(const QJsonArray &questions)
 {
-    const QJsonObject form{{"id", 31},        {"name", "Form"},        {"description", ""},
-                           {"created_user", "A"}, {"updated_user", "B"}, {"restricted_group", QJsonArray{}},
+    const QJsonObject form{{"id", 31},
+                           {"name", "Form"},
+                           {"description", ""},
+                           {"created_user", "A"},
+                           {"updated_user", "B"},
+                           {"restricted_group", QJsonArray{}},
                            {"questions", questions}};
     return QJsonDocument(QJsonObject{{"success", true}, {"result", form}}).toJson(QJsonDocument::Compact);
 }
@@ -164,7 +168,9 @@ class tst_FeedbackScreens : public QObject {
     {
         m_next = TestResponse::json(200, formOf(questions));
         std::unique_ptr<QQuickView> view = flow();
-        if (view && !waitUntil([&] { return isShown(findItem(view->rootObject(), "feedBackQuestionOptions")); }, 5000))
+        if (view &&
+            !waitUntil([&] { return isShown(findItem(view->rootObject(), "feedBackQuestionOptions")); },
+                       5000))
             qWarning("no question page");
         return view;
     }
@@ -281,11 +287,13 @@ private slots:
         QTest::addColumn<bool>("retry");
 
         QTest::newRow("failed") << TestResponse::json(500, R"({"success":false,"message":"Boom"})") << true
-                                << "flowError" << "Something went wrong" << true;
+                                << "flowError"
+                                << "Something went wrong" << true;
         QTest::newRow("empty form") << TestResponse::json(200, formOf({})) << true << "flowEmpty"
                                     << "No events found" << false;
-        QTest::newRow("unknown form") << TestResponse::json(404, R"({"success":false,"message":"Not found"})")
-                                      << true << "flowEmpty" << "No events found" << false;
+        QTest::newRow("unknown form")
+            << TestResponse::json(404, R"({"success":false,"message":"Not found"})") << true << "flowEmpty"
+            << "No events found" << false;
         QTest::newRow("course without a form") << TestResponse::json(200, formOf({})) << false << "flowError"
                                                << "Something went wrong" << false;
     }
@@ -297,12 +305,14 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(bool, retry);
         m_next = reply;
-        const std::unique_ptr<QQuickView> view = flow(course(hasForm ? std::optional<qint64>(31) : std::nullopt));
+        const std::unique_ptr<QQuickView> view =
+            flow(course(hasForm ? std::optional<qint64>(31) : std::nullopt));
         QVERIFY(view);
         QQuickItem *page = findItem(view->rootObject(), shown);
         QTRY_VERIFY(isShown(page));
         QVERIFY(!isShown(findItem(view->rootObject(), "flowLoading")));
-        QCOMPARE(textIn(page, "heading"), qtTrId(shown == "flowEmpty" ? "noEventFound" : "somethingWentWrong"));
+        QCOMPARE(textIn(page, "heading"),
+                 qtTrId(shown == "flowEmpty" ? "noEventFound" : "somethingWentWrong"));
         Q_UNUSED(heading);
         if (shown == QLatin1String("flowError"))
             QCOMPARE(isShown(findItem(page, "retryButton")), retry);
@@ -356,7 +366,9 @@ private slots:
         tap(*view, findItem(root, "option1"));
         QCOMPARE(rules->feedbackAnswers().value(0).toLongLong(), 8);
         const auto circle = [&](const char *row) {
-            return findItem(findItem(root, QString::fromLatin1(row)), "selectionCircle")->property("color").value<QColor>();
+            return findItem(findItem(root, QString::fromLatin1(row)), "selectionCircle")
+                ->property("color")
+                .value<QColor>();
         };
         QTRY_VERIFY(circle("option1") != circle("option0"));
         tap(*view, findItem(root, "nextButton"));
@@ -404,7 +416,8 @@ private slots:
         tap(*view, findItem(root, "nextButton"));
         QQuickItem *banner = findItem(root, "mandatoryBanner");
         QTRY_VERIFY(banner->isVisible());
-        QCOMPARE(banner->property("text").toString(), QStringLiteral("Please answer this question to continue"));
+        QCOMPARE(banner->property("text").toString(),
+                 QStringLiteral("Please answer this question to continue"));
         QVERIFY(findItem(root, "questionText")->property("color").value<QColor>() != plain);
         QCOMPARE(textIn(root, "questionPosition"), QStringLiteral("1"));
         m_clock.advance(2900);
@@ -427,11 +440,13 @@ private slots:
         QTRY_VERIFY(m_viewModel->isAlertPresented());
         QQuickItem *overlay = view->contentItem();
         QTRY_VERIFY(isShown(findItem(overlay, "feedbackAlertMessage")));
-        QCOMPARE(textIn(overlay, "feedbackAlertMessage"), QStringLiteral("Do you want to submit your feedback?"));
+        QCOMPARE(textIn(overlay, "feedbackAlertMessage"),
+                 QStringLiteral("Do you want to submit your feedback?"));
         m_submitReply = TestResponse::json(500, R"({"success":false,"message":"The server is resting"})");
         tap(*view, findItem(overlay, "feedbackAlertYes"));
         QTRY_VERIFY(findItem(root, "submitError")->isVisible());
-        QCOMPARE(findItem(root, "submitError")->property("text").toString(), QStringLiteral("The server is resting"));
+        QCOMPARE(findItem(root, "submitError")->property("text").toString(),
+                 QStringLiteral("The server is resting"));
         QVERIFY(isShown(findItem(root, "feedBackQuestionOptions")));
         QVERIFY(!m_viewModel->isLoading());
         QCOMPARE(rulesOf(*view)->feedbackAnswers().value(0).toLongLong(), 7);
@@ -452,7 +467,8 @@ private slots:
     // whose "no" keeps the page and the opener's flag.
     void thePageAnswersFromTheKeyboard()
     {
-        const std::unique_ptr<QQuickView> view = pageWith({choiceQuestion(1, true), choiceQuestion(2, false)});
+        const std::unique_ptr<QQuickView> view =
+            pageWith({choiceQuestion(1, true), choiceQuestion(2, false)});
         QVERIFY(view);
         QQuickItem *root = view->rootObject();
         QSignalSpy fromFeed(root, SIGNAL(isActiveFromFeedWritten(bool)));

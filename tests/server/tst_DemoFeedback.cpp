@@ -61,16 +61,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("questions");
-        QTest::newRow("the course's form") << "/api/mobile/courses/101/feedback-form/31?page=form_with_questions"
-                                           << 200 << 4;
-        QTest::newRow("a single question") << "/api/mobile/courses/4701/feedback-form/32?page=form_with_questions"
-                                           << 200 << 1;
-        QTest::newRow("twelve questions") << "/api/mobile/courses/4702/feedback-form/33?page=form_with_questions"
-                                          << 200 << 12;
+        QTest::newRow("the course's form")
+            << "/api/mobile/courses/101/feedback-form/31?page=form_with_questions" << 200 << 4;
+        QTest::newRow("a single question")
+            << "/api/mobile/courses/4701/feedback-form/32?page=form_with_questions" << 200 << 1;
+        QTest::newRow("twelve questions")
+            << "/api/mobile/courses/4702/feedback-form/33?page=form_with_questions" << 200 << 12;
         QTest::newRow("another course's form")
             << "/api/mobile/courses/101/feedback-form/32?page=form_with_questions" << 404 << 0;
-        QTest::newRow("an unknown form") << "/api/mobile/courses/101/feedback-form/99?page=form_with_questions"
-                                         << 404 << 0;
+        QTest::newRow("an unknown form")
+            << "/api/mobile/courses/101/feedback-form/99?page=form_with_questions" << 404 << 0;
     }
     void formsAreSentWholeForTheirCourse()
     {
@@ -99,10 +99,12 @@ private slots:
         QTest::newRow("an option of another question")
             << QJsonArray{choice(301, "multiple_single", 12, "Very poor"), required().at(1)} << 422;
         QTest::newRow("the hidden option's label on a scale")
-            << QJsonArray{required().at(0), choice(302, "feedback_form_rating_scale", 7, "Hidden option seven")}
+            << QJsonArray{required().at(0),
+                          choice(302, "feedback_form_rating_scale", 7, "Hidden option seven")}
             << 422;
         QJsonArray note = required();
-        note.append(QJsonObject{{"question_id", 303}, {"type", "free_text"}, {"answer_text", "More practice"}});
+        note.append(
+            QJsonObject{{"question_id", 303}, {"type", "free_text"}, {"answer_text", "More practice"}});
         QTest::newRow("with a note") << note << 200;
     }
     void submitsAreChecked()
