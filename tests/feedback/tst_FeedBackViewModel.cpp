@@ -222,9 +222,11 @@ private slots:
         viewModel.getFeedBackQuestions(101, 31);
         QTRY_VERIFY(!viewModel.isLoading());
         QCOMPARE(viewModel.questionCount(), 6);
+        // A load that fails keeps the list it had; the retry starts from an empty one.
         m_next = TestResponse::json(500, R"({"success":false,"message":"Boom"})");
-        viewModel.fetchQuestionOptions(101, 31);
+        viewModel.getFeedBackQuestions(101, 31);
         QTRY_COMPARE(viewModel.shown(), QStringLiteral("failure"));
+        QCOMPARE(viewModel.questionCount(), 6);
         m_next = TestResponse::json(200, formReply(3));
         viewModel.retry();
         QTRY_COMPARE(viewModel.shown(), QStringLiteral("questions"));
