@@ -1795,5 +1795,45 @@
         <source>%lld </source>
         <translation>%lld </translation>
     </message>
+    <message id="sharefeedback">
+        <source>Share feedback</source>
+        <translation>Share feedback</translation>
+    </message>
+    <message id="shareYourFeedback">
+        <source>Share your feedback</source>
+        <translation>Share your feedback</translation>
+    </message>
+    <message id="shareFeedbackLbl">
+        <source>Tell us what worked and what could be better in this course.</source>
+        <translation>Tell us what worked and what could be better in this course.</translation>
+    </message>
+    <message id="feedbackMandatory">
+        <source>Please answer this question to continue</source>
+        <translation>Please answer this question to continue</translation>
+    </message>
+    <message id="feedbackNotes">
+        <source>Add your notes here</source>
+        <translation>Add your notes here</translation>
+    </message>
+    <message id="feedbackShare">
+        <source>Do you want to submit your feedback?</source>
+        <translation>Do you want to submit your feedback?</translation>
+    </message>
+    <message id="feedbackDiscard">
+        <source>Leave the form? Your answers will be discarded.</source>
+        <translation>Leave the form? Your answers will be discarded.</translation>
+    </message>
+    <message id="prev">
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="feedBackSuccess">
+        <source>Thank you! Your feedback has been shared.</source>
+        <translation>Thank you! Your feedback has been shared.</translation>
+    </message>
 </context>
 </TS>

@@ -1795,5 +1795,45 @@
         <source>%lld </source>
         <translation>%lld </translation>
     </message>
+    <message id="sharefeedback">
+        <source>Share feedback</source>
+        <translation>Compartir opinión</translation>
+    </message>
+    <message id="shareYourFeedback">
+        <source>Share your feedback</source>
+        <translation>Comparte tu opinión</translation>
+    </message>
+    <message id="shareFeedbackLbl">
+        <source>Tell us what worked and what could be better in this course.</source>
+        <translation>Cuéntanos qué funcionó y qué podría mejorar en este curso.</translation>
+    </message>
+    <message id="feedbackMandatory">
+        <source>Please answer this question to continue</source>
+        <translation>Responde a esta pregunta para continuar</translation>
+    </message>
+    <message id="feedbackNotes">
+        <source>Add your notes here</source>
+        <translation>Añade tus notas aquí</translation>
+    </message>
+    <message id="feedbackShare">
+        <source>Do you want to submit your feedback?</source>
+        <translation>¿Quieres enviar tu opinión?</translation>
+    </message>
+    <message id="feedbackDiscard">
+        <source>Leave the form? Your answers will be discarded.</source>
+        <translation>¿Salir del formulario? Se descartarán tus respuestas.</translation>
+    </message>
+    <message id="prev">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message id="feedBackSuccess">
+        <source>Thank you! Your feedback has been shared.</source>
+        <translation>¡Gracias! Tu opinión se ha enviado.</translation>
+    </message>
 </context>
 </TS>

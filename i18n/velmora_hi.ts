@@ -1795,5 +1795,45 @@
         <source>%lld </source>
         <translation>कुल %lld </translation>
     </message>
+    <message id="sharefeedback">
+        <source>Share feedback</source>
+        <translation>प्रतिक्रिया साझा करें</translation>
+    </message>
+    <message id="shareYourFeedback">
+        <source>Share your feedback</source>
+        <translation>अपनी प्रतिक्रिया साझा करें</translation>
+    </message>
+    <message id="shareFeedbackLbl">
+        <source>Tell us what worked and what could be better in this course.</source>
+        <translation>हमें बताएँ कि इस पाठ्यक्रम में क्या अच्छा रहा और क्या बेहतर हो सकता है।</translation>
+    </message>
+    <message id="feedbackMandatory">
+        <source>Please answer this question to continue</source>
+        <translation>आगे बढ़ने के लिए कृपया इस प्रश्न का उत्तर दें</translation>
+    </message>
+    <message id="feedbackNotes">
+        <source>Add your notes here</source>
+        <translation>अपनी टिप्पणियाँ यहाँ जोड़ें</translation>
+    </message>
+    <message id="feedbackShare">
+        <source>Do you want to submit your feedback?</source>
+        <translation>क्या आप अपनी प्रतिक्रिया जमा करना चाहते हैं?</translation>
+    </message>
+    <message id="feedbackDiscard">
+        <source>Leave the form? Your answers will be discarded.</source>
+        <translation>फ़ॉर्म छोड़ें? आपके उत्तर हटा दिए जाएँगे।</translation>
+    </message>
+    <message id="prev">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message id="submit">
+        <source>Submit</source>
+        <translation>जमा करें</translation>
+    </message>
+    <message id="feedBackSuccess">
+        <source>Thank you! Your feedback has been shared.</source>
+        <translation>धन्यवाद! आपकी प्रतिक्रिया साझा कर दी गई है।</translation>
+    </message>
 </context>
 </TS>

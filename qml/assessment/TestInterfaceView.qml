@@ -200,7 +200,7 @@ Rectangle {
                     isActive: true,
                     showCompletionScreen: screen.showCourseCompletion,
                     isActiveFromFeed: root.navigate,
-                    courseDetails: root.cvm ? root.cvm.courseId : 0,
+                    courseDetails: FeedbackScreens.courseDetailsOf(root.cvm),
                     vm: root.cvm,
                     containerViewModel: root.cvm,
                     feedBackViewModel: root.feedBackViewModel

@@ -117,6 +117,8 @@ HideWithScreenshot {
         id: stack
         objectName: "playerStack"
         anchors.fill: parent
+        // Under the feedback intro the player keeps no Tab stops of its own.
+        enabled: !root.showFeedBackScreen
 
         initialItem: Rectangle {
             color: Theme.base0
@@ -248,6 +250,7 @@ HideWithScreenshot {
     }
 
     ScreenLoader {
+        id: feedbackIntro
         objectName: "feedbackIntro"
         anchors.fill: parent
         visible: root.showFeedBackScreen
@@ -267,6 +270,21 @@ HideWithScreenshot {
         }
     }
 
+    // The intro's writes of the player's flags: its own flag false ends the intro (a submitted form).
+    Connections {
+        target: feedbackIntro.screen
+        ignoreUnknownSignals: true
+        function onShowCompletionScreenWritten(value) { root.showCompletionScreen = value }
+        function onIsActiveFromFeedWritten(value) { root.isActiveFromFeed = value }
+        function onIsActiveWritten(value) {
+            if (!value) {
+                root.showFeedBackScreen = false
+                if (root.vm)
+                    root.vm.requestFeedBackScreen(false)
+            }
+        }
+    }
+
     ScreenLoader {
         objectName: "completionPage"
         anchors.fill: parent
@@ -279,7 +297,12 @@ HideWithScreenshot {
             observeChange: root.observeChange,
             showOverlay: root.showOverlay
         })
-        onDismissRequested: root.showCompletionScreen = false
+        onDismissRequested: {
+            root.showCompletionScreen = false
+            // Leaving the completion of a course with a form invites the learner to share feedback.
+            if (root.vm && root.vm.offersFeedback)
+                root.vm.requestFeedBackScreen(true)
+        }
     }
 
     Dialog {
@@ -314,6 +337,17 @@ HideWithScreenshot {
 
         onAccepted: if (root.vm) root.vm.confirmCompletion(true)
         onRejected: if (root.vm) root.vm.confirmCompletion(false)
+    }
+
+    ToastAlert {
+        objectName: "feedbackSuccessToast"
+        position: "top"
+        edgeMargin: 64
+        duration: 5000
+        kind: "success"
+        //% "Thank you! Your feedback has been shared."
+        text: qsTrId("feedBackSuccess")
+        isPresented: (root.feedBackViewModel as FeedbackState)?.showSuccessToast === true
     }
 
     ToastAlert {

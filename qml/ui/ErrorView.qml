@@ -11,6 +11,8 @@ Rectangle {
     property var error
     property string heading: qsTrId("somethingWentWrong")
     property string message: qsTrId("retyLater")
+    // False where trying again cannot help: the page then offers no retry.
+    property bool canRetry: true
 
     signal action()
 
@@ -60,6 +62,7 @@ Rectangle {
         RetryButton {
             objectName: "retryButton"
             Layout.fillWidth: true
+            visible: root.canRetry
             title: root.title
             onAction: root.action()
         }

@@ -5,7 +5,14 @@
 
 class Database;
 
-// Course feedback and session attendance. A check-in (POST mentee/attend-session) names a session by
+// Course feedback and session attendance. A course's feedback form (GET courses/{courseId}/
+// feedback-form/{feedBackId}) is the seeded form the course points at, sent whole; another form, or one
+// the course does not point at, is 404. A submit (POST mentee/feedback-form/{id}) is checked as the
+// platform checks it: every question is the form's, every required one is answered, an option is that
+// question's (a scale point when the question has a scale) and its "answer_text" is that option's label;
+// otherwise 422 with a message. It is stored, and the learner's courses with that form no longer offer
+// feedback.
+// A check-in (POST mentee/attend-session) names a session by
 // its course-item id: a session of a course the learner is enrolled in that is running now records the
 // attendance, once however often it is sent; one of another course, or one already over, is refused
 // with the session; an unknown id is invalid. Session times are written relative to the moment the
@@ -21,6 +28,8 @@ public:
 
 private:
     ServerReply attend(const ServerRequest &request);
+    ServerReply feedbackForm(const ServerRequest &request);
+    ServerReply submitFeedback(const ServerRequest &request);
 
     Database &m_database;
 };

@@ -9,6 +9,7 @@
 #include "base/Auth.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "feedback/FeedBackViewModel.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
 #include "shell/LinkLanding.h"
@@ -30,7 +31,7 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
       m_courseViewModel(new CourseDetailViewModel(Course::sample(), this)),
       m_deleteTodoViewModel(new DeleteTodoViewModel(this)),
       m_todoActivityDetailVm(new TodoDetailsViewModel(this)),
-      m_todoMainViewmodel(new ToDoMainViewModel(this)), m_feedBackViewModel(new FeedbackState(this)),
+      m_todoMainViewmodel(new ToDoMainViewModel(this)), m_feedBackViewModel(new FeedBackViewModel(this)),
       m_todoFilterSearchVm(new FilterSearchViewModel(this)),
       m_panels(new HostPanels(*m_state, mainViewModel, *m_courseViewModel, *m_deleteTodoViewModel, this)),
       m_pushTargets(new PushTargets(AppState::shared(), this)),

@@ -172,6 +172,7 @@ int main(int argc, char *argv[])
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
     FeedbackPages::registerAttendance(ScreenRegistry::shared());
     FeedbackPages::registerDiscussions(ScreenRegistry::shared());
+    FeedbackPages::registerFeedback(ScreenRegistry::shared());
     AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
     BookPages::registerBookScreen(ScreenRegistry::shared());
 

@@ -1,11 +1,17 @@
 #include "feedback/FeedbackPages.h"
 
+#include "feedback/FeedBackPageRules.h"
+
 #include <QUrl>
 
 namespace {
 namespace Name {
 constexpr QLatin1String sectionId("sectionId");
 constexpr QLatin1String surveys("surveys");
+constexpr QLatin1String courseDetails("courseDetails");
+constexpr QLatin1String isActive("isActive");
+constexpr QLatin1String isActiveFromFeed("isActiveFromFeed");
+constexpr QLatin1String feedBackViewModel("feedBackViewModel");
 } // namespace Name
 } // namespace
 
@@ -21,6 +27,41 @@ void FeedbackPages::registerDiscussions(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::discussionList,
                           QUrl(QStringLiteral("qrc:/Velmora/DiscussionListView.qml")),
                           {ScreenArgument::of<QVariantList>(Name::surveys, ScreenArgument::Need::optional)});
+}
+
+void FeedbackPages::registerFeedback(ScreenRegistry &registry)
+{
+    using Need = ScreenArgument::Need;
+    registry.registerKind(ScreenKind::feedBackShareMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/FeedBackShareMainView.qml")),
+                          {ScreenArgument::anyValue(Name::courseDetails, Need::required),
+                           ScreenArgument::of<QObject *>(Name::feedBackViewModel),
+                           ScreenArgument::of<bool>(Name::isActive, Need::optional),
+                           ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional)});
+    // The player and the test screen hand the intro their page arguments; it takes what it needs.
+    registry.registerKind(
+        ScreenKind::feedBackShare, QUrl(QStringLiteral("qrc:/Velmora/FeedBackShareView.qml")),
+        {ScreenArgument::of<bool>(Name::isActive, Need::optional),
+         ScreenArgument::anyValue(QStringLiteral("showCompletionScreen")),
+         ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional),
+         ScreenArgument::anyValue(Name::courseDetails),
+         ScreenArgument::of<QObject *>(QStringLiteral("vm"), Need::optional),
+         ScreenArgument::of<QObject *>(QStringLiteral("containerViewModel"), Need::optional),
+         ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional)});
+}
+
+QVariant FeedbackScreens::courseDetailsOf(QObject *source)
+{
+    return FeedBackPageRules::courseDetailsOf(source);
+}
+
+QVariantMap FeedbackScreens::flow(const QVariant &courseDetails, QObject *feedBackViewModel, bool isActive,
+                                  bool isActiveFromFeed)
+{
+    return {{Name::courseDetails, courseDetails},
+            {Name::feedBackViewModel, QVariant::fromValue(feedBackViewModel)},
+            {Name::isActive, isActive},
+            {Name::isActiveFromFeed, isActiveFromFeed}};
 }
 
 ScreenOpen FeedbackPages::openAttendance(qint64 sectionId)

@@ -2,7 +2,10 @@
 
 #include "shell/ScreenRegistry.h"
 
+#include <QObject>
+#include <QVariant>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The screens of the feedback area that others reach through the screen registry.
 namespace FeedbackPages {
@@ -13,7 +16,29 @@ void registerAttendance(ScreenRegistry &registry);
 // (a list of Survey records, empty when left out). No screen opens it.
 void registerDiscussions(ScreenRegistry &registry);
 
+// The course feedback flow (FeedBackShareMainView.qml) as `feedBackShareMain`, given "courseDetails"
+// (a CourseDetail), the opener's "isActive" and "isActiveFromFeed", and "feedBackViewModel"; and the
+// player's feedback intro (FeedBackShareView.qml) as `feedBackShare`, given the player's page arguments.
+void registerFeedback(ScreenRegistry &registry);
+
 ScreenOpen openAttendance(qint64 sectionId);
 ScreenOpen openDiscussionList(const QVariantList &surveys);
 
 } // namespace FeedbackPages
+
+// The feedback screens' typed openers, offered to the screens.
+class FeedbackScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit FeedbackScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // The course a player's or a course screen's view model holds (a CourseDetail), for the flow's
+    // "courseDetails"; an invalid value for anything else.
+    Q_INVOKABLE static QVariant courseDetailsOf(QObject *source);
+    // The flow's arguments.
+    Q_INVOKABLE static QVariantMap flow(const QVariant &courseDetails, QObject *feedBackViewModel,
+                                        bool isActive = false, bool isActiveFromFeed = false);
+};

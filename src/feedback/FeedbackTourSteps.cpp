@@ -1,5 +1,8 @@
 #include "app/StandardTour.h"
+#include "course/CourseDetail.h"
 #include "feedback/AttendanceViewModel.h"
+#include "feedback/FeedBackPageRules.h"
+#include "feedback/FeedBackViewModel.h"
 #include "feedback/Survey.h"
 
 namespace {
@@ -40,12 +43,149 @@ ViewState<AttendanceModel> reply(bool success, bool withSession)
     return ViewState<AttendanceModel>::success(model);
 }
 
+CourseDetail feedbackCourse()
+{
+    CourseDetail detail;
+    detail.id = 101;
+    detail.name = QStringLiteral("Welcome to Fjordline customer care");
+    detail.categoryName = QStringLiteral("Customer care");
+    detail.subcategory = QStringLiteral("Onboarding");
+    detail.levelName = QStringLiteral("Beginner");
+    detail.feedbackId = 31;
+    detail.hasFeedback = true;
+    return detail;
+}
+
+// A form with a required choice, a rating scale and an optional note.
+FeedBackFormData feedbackForm()
+{
+    FeedBackFormData form;
+    form.id = 31;
+    form.name = QStringLiteral("Customer care course feedback");
+    FeedBackQuestion choice;
+    choice.id = 301;
+    choice.question = QStringLiteral("How useful was this course for your daily work?");
+    choice.type = QuestionType::multipleSingle;
+    choice.isMandatory = true;
+    choice.options = {FeedBackOption{7, QStringLiteral("Very useful"), std::nullopt},
+                      FeedBackOption{8, QStringLiteral("Somewhat useful"), std::nullopt},
+                      FeedBackOption{9, QStringLiteral("Not useful"), std::nullopt}};
+    FeedBackQuestion scale;
+    scale.id = 302;
+    scale.question = QStringLiteral("How would you rate the course materials?");
+    scale.type = QuestionType::feedbackFormRatingScale;
+    scale.feedbackFormRating =
+        FeedbackFormRating{40,
+                           QStringLiteral("Five points"),
+                           {FeedbackFormRatingOption{7, QStringLiteral("Excellent"), 5, std::nullopt},
+                            FeedbackFormRatingOption{8, QStringLiteral("Good"), 4, std::nullopt},
+                            FeedbackFormRatingOption{10, QStringLiteral("Fair"), 3, std::nullopt},
+                            FeedbackFormRatingOption{11, QStringLiteral("Poor"), 2, std::nullopt}}};
+    FeedBackQuestion note;
+    note.id = 303;
+    note.question = QStringLiteral("What would you change about this course?");
+    note.type = QuestionType::freeText;
+    form.questions = {choice, scale, note};
+    return form;
+}
+
+// The flow, shown alone in `state`.
+void addFlow(TourRegistry &registry, const QString &file, const QString &title,
+             FeedBackViewModel::QuestionsState state)
+{
+    registry.add({file, QStringLiteral("FeedBackShareMainView"), title, QStringLiteral("screens"),
+                  [state](TourScene &scene, std::function<void(const QString &)> ready) {
+                      auto *viewModel = new FeedBackViewModel(scene.owner());
+                      viewModel->present(state);
+                      scene.properties.insert(QStringLiteral("feedBackViewModel"),
+                                              QVariant::fromValue(viewModel));
+                      scene.properties.insert(QStringLiteral("courseDetails"),
+                                              FeedBackPageRules::courseDetailsValue(feedbackCourse()));
+                      scene.properties.insert(QStringLiteral("loadsOnAppearance"), false);
+                      ready(QString());
+                  }});
+}
+
+// The question page on the form above, set up by `arrange`.
+void addQuestionPage(TourRegistry &registry, const QString &file, const QString &title,
+                     std::function<void(FeedBackPageRules &, FeedBackViewModel &)> arrange)
+{
+    registry.add({file, QStringLiteral("FeedBackQuestionOptionsView"), title, QStringLiteral("screens"),
+                  [arrange](TourScene &scene, std::function<void(const QString &)> ready) {
+                      auto *viewModel = new FeedBackViewModel(scene.owner());
+                      viewModel->present(feedbackForm());
+                      auto *rules = new FeedBackPageRules(scene.owner());
+                      rules->setViewModel(viewModel);
+                      rules->setCourseDetails(FeedBackPageRules::courseDetailsValue(feedbackCourse()));
+                      arrange(*rules, *viewModel);
+                      scene.properties.insert(QStringLiteral("feedBackViewModel"),
+                                              QVariant::fromValue(viewModel));
+                      scene.properties.insert(QStringLiteral("rules"), QVariant::fromValue(rules));
+                      ready(QString());
+                  }});
+}
+
 } // namespace
+
+// The course feedback intro, the flow in each state and the question page with each kind of question,
+// the required-question banner and both alerts.
+static void addCourseFeedbackTourSteps(TourRegistry &registry)
+{
+    registry.add({QStringLiteral("feedback-intro.png"), QStringLiteral("FeedBackShareView"),
+                  QStringLiteral("The feedback intro after a finished course"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties.insert(QStringLiteral("feedBackViewModel"),
+                                              QVariant::fromValue(new FeedBackViewModel(scene.owner())));
+                      scene.properties.insert(QStringLiteral("courseDetails"),
+                                              FeedBackPageRules::courseDetailsValue(feedbackCourse()));
+                      ready(QString());
+                  }});
+    addFlow(registry, QStringLiteral("feedback-loading.png"), QStringLiteral("The feedback form on its way"),
+            FeedBackViewModel::QuestionsState::loading());
+    addFlow(registry, QStringLiteral("feedback-failed.png"),
+            QStringLiteral("The feedback form did not load: the error page with its retry"),
+            FeedBackViewModel::QuestionsState::failure(
+                ServiceError::noInternetConnection(AnyError(), QString())));
+    addFlow(registry, QStringLiteral("feedback-empty.png"),
+            QStringLiteral("A feedback form without questions"),
+            FeedBackViewModel::QuestionsState::noData(QStringLiteral("No Events added yet!!")));
+    addQuestionPage(registry, QStringLiteral("feedback-options.png"),
+                    QStringLiteral("A required question answered with one of its options"),
+                    [](FeedBackPageRules &rules, FeedBackViewModel &) { rules.selectOption(8); });
+    addQuestionPage(registry, QStringLiteral("feedback-scale.png"), QStringLiteral("A rating scale question"),
+                    [](FeedBackPageRules &rules, FeedBackViewModel &) {
+                        rules.selectOption(7);
+                        rules.next();
+                        rules.selectOption(10);
+                    });
+    addQuestionPage(registry, QStringLiteral("feedback-note.png"),
+                    QStringLiteral("The last question: a note, and Submit"),
+                    [](FeedBackPageRules &rules, FeedBackViewModel &) {
+                        rules.selectOption(7);
+                        rules.next();
+                        rules.next();
+                    });
+    addQuestionPage(registry, QStringLiteral("feedback-mandatory.png"),
+                    QStringLiteral("Next on a required question without an answer: the banner"),
+                    [](FeedBackPageRules &rules, FeedBackViewModel &) { rules.next(); });
+    addQuestionPage(registry, QStringLiteral("feedback-share-alert.png"),
+                    QStringLiteral("Submit asks before the answers go"),
+                    [](FeedBackPageRules &rules, FeedBackViewModel &) {
+                        rules.selectOption(7);
+                        rules.next();
+                        rules.next();
+                        rules.submitTapped();
+                    });
+    addQuestionPage(registry, QStringLiteral("feedback-discard-alert.png"),
+                    QStringLiteral("Back asks before the form is left"),
+                    [](FeedBackPageRules &rules, FeedBackViewModel &) { rules.backTapped(); });
+}
 
 // The session check-in (the confirmation, loading, the error page and each result page) and the
 // discussion list with its form.
 void addFeedbackTourSteps(TourRegistry &registry)
 {
+    addCourseFeedbackTourSteps(registry);
     addCheckIn(registry, QStringLiteral("attendance-confirm.png"),
                QStringLiteral("The check-in asks the learner to confirm first"), std::nullopt);
     addCheckIn(registry, QStringLiteral("attendance-loading.png"), QStringLiteral("The check-in on its way"),

@@ -84,6 +84,8 @@ class ContainerViewModel : public QObject {
     Q_PROPERTY(double timeRemaning READ timeRemaningNumber NOTIFY secondaryChanged)
     // The feedback intro's own flag: set by others' showFeedBackScreen sends, never by the player's.
     Q_PROPERTY(bool isFeedBackScreenShown READ isFeedBackScreenShown NOTIFY isFeedBackScreenShownChanged)
+    // The course has a feedback form the learner has not answered yet.
+    Q_PROPERTY(bool offersFeedback READ offersFeedback CONSTANT)
     Q_PROPERTY(TimeTrackerManager *timeTrackerManager READ timeTrackerManager WRITE setTimeTrackerManager
                    NOTIFY timeTrackerManagerChanged)
     Q_PROPERTY(double courseId READ courseIdNumber CONSTANT)
@@ -153,6 +155,11 @@ public:
     QString testControlKey() const;
     qint64 timeRemaning() const;
     bool isFeedBackScreenShown() const { return m_isFeedBackScreenShown; }
+    bool offersFeedback() const
+    {
+        return courseDetail.hasFeedback && courseDetail.feedbackId.value_or(0) > 0 &&
+               !courseDetail.hasFeedbackBeenSubmitted;
+    }
     qint64 courseId() const { return courseDetail.id; }
     QString courseName() const { return courseDetail.name; }
 

@@ -71,6 +71,8 @@ enum class ScreenKind {
     testInterface,
     courseCompletion,
     feedBackShare,
+    // The course feedback flow, which the intro and the enrolled course screens push.
+    feedBackShareMain,
     // The achievements tab of an enrolled course.
     achievements,
     // The video material page, which the book reader and the to-do attachment preview open.

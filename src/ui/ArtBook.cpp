@@ -473,6 +473,14 @@ QHash<QString, Art> makeBook()
                 {{20, 20},
                  {stroke("M 17 10 L 4 10", "neutralsBase1", 2.4),
                   stroke("M 9.5 4.5 L 4 10 L 9.5 15.5", "neutralsBase1", 2.4)}});
+    book.insert(QStringLiteral("arrow_forward"), {{24, 24},
+                                                  {stroke("M 4 12 L 19 12", "neutralsBase1", 2.4),
+                                                   stroke("M 13 6 L 19 12 L 13 18", "neutralsBase1", 2.4)}});
+    // The feedback intro's speech bubble.
+    book.insert(QStringLiteral("comment"),
+                {{80, 80},
+                 {stroke("M 10 14 L 70 14 L 70 54 L 34 54 L 20 68 L 22 54 L 10 54 Z", "neutrals700", 4),
+                  stroke("M 22 28 L 58 28 M 22 40 L 48 40", "neutrals700", 4)}});
     book.insert(QStringLiteral("contensIcon"),
                 {{24, 24},
                  {stroke("M 5 3 L 19 3 L 19 21 L 5 21 Z", "primary", 1.6),

@@ -1,0 +1,14 @@
+#include "feedback/FeedBackFormData.h"
+
+QString rawValue(QuestionType type)
+{
+    for (const auto &entry : jsonRawValues(type))
+        if (entry.value == type)
+            return QString::fromLatin1(entry.rawValue);
+    return QString();
+}
+
+std::optional<QuestionType> questionType(const QString &text)
+{
+    return jsonEnumValue<QuestionType>(text);
+}
