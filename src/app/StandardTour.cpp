@@ -30,6 +30,7 @@ const TourRegistry &standardTour()
         addFeedbackTourSteps(built);
         addAssignmentTourSteps(built);
         addBookTourSteps(built);
+        addHomeTourSteps(built);
         return built;
     }();
     return registry;

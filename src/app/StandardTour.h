@@ -65,3 +65,5 @@ void addAssignmentTourSteps(TourRegistry &registry);
 // The book screen: the about page, a unit cover, an item of every material kind, the units sheet,
 // the state pages and the video card.
 void addBookTourSteps(TourRegistry &registry);
+// The home feed's cards: course, journal, badge and knowledge area (src/home/).
+void addHomeTourSteps(TourRegistry &registry);
