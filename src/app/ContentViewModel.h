@@ -16,6 +16,7 @@
 #include "auth/KeychainViewModel.h"
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
+#include "home/HomeFeedViewModal.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
 #include "shell/LastCourseViewModel.h"
@@ -40,6 +41,9 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
     // The root's course list (status all), handed down to the screens that show it.
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
+    // The root's feed: the one the pages shown for deleted content refresh on their way home, while
+    // the Home tab has no feed of its own.
+    Q_PROPERTY(HomeFeedViewModal *homeViewModel READ homeViewModel CONSTANT)
     Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
     // The root's to-do filter (screens outside the to-do screen read it) and the to-do forms' senders.
     Q_PROPERTY(FilterSearchViewModel *filterSearchViewModel READ filterSearchViewModel CONSTANT)
@@ -86,6 +90,7 @@ public:
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
+    HomeFeedViewModal *homeViewModel() const { return m_homeViewModel; }
     DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
     FilterSearchViewModel *filterSearchViewModel() const { return m_filterSearchViewModel; }
     TodoAddActivityViewmodel *todoAddActivityVM() const { return m_todoAddActivityVM; }
@@ -153,6 +158,7 @@ private:
     LocalizationViewModel *m_localizationViewModel = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
+    HomeFeedViewModal *m_homeViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
     FilterSearchViewModel *m_filterSearchViewModel = nullptr;
     TodoAddActivityViewmodel *m_todoAddActivityVM = nullptr;

@@ -42,7 +42,7 @@ HomeFeedViewModal::HomeFeedViewModal(QObject *parent)
 HomeFeedViewModal::~HomeFeedViewModal()
 {
     if (m_installed && &FeedRefresher::shared() == this)
-        FeedRefresher::setShared(m_previousRefresher);
+        FeedRefresher::setShared(m_previousFeed ? m_previousFeed.data() : m_previousRefresher);
 }
 
 void HomeFeedViewModal::installAsFeedRefresher()
@@ -50,7 +50,10 @@ void HomeFeedViewModal::installAsFeedRefresher()
     if (m_installed)
         return;
     FeedRefresher *current = &FeedRefresher::shared();
-    m_previousRefresher = current == this ? nullptr : current;
+    if (current != this) {
+        m_previousFeed = dynamic_cast<HomeFeedViewModal *>(current);
+        m_previousRefresher = m_previousFeed ? nullptr : current;
+    }
     m_installed = true;
     FeedRefresher::setShared(this);
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -132,6 +133,9 @@ private:
     int m_state = 0;
     FeedViewState m_viewState;
     std::function<void()> m_onFetchComplete;
+    // What was installed before: another feed is followed (it may go first), anything else is kept
+    // as it is.
+    QPointer<HomeFeedViewModal> m_previousFeed;
     FeedRefresher *m_previousRefresher = nullptr;
     bool m_installed = false;
     bool m_showView = false;
