@@ -7,6 +7,7 @@
 #include "home/FeedTexts.h"
 #include "kit/Console.h"
 #include "todo/TodoDetailsViewModel.h"
+#include "ui/HTMLViewModel.h"
 
 namespace {
 
@@ -206,8 +207,11 @@ void FeedCourseCardModel::tap()
 // FeedJournalCardModel
 
 FeedJournalCardModel::FeedJournalCardModel(QObject *parent)
-    : QObject(parent), m_homeVm(new HomeFeedViewModal(this)), m_todoActivityDetailVm(new TodoDetailsViewModel(this))
+    : QObject(parent), m_htmlViewModel(new HTMLViewModel(this)), m_homeVm(new HomeFeedViewModal(this)),
+      m_todoActivityDetailVm(new TodoDetailsViewModel(this))
 {
+    connect(m_htmlViewModel, &HTMLViewModel::attributedStringChanged, this,
+            &FeedJournalCardModel::attributedStringChanged);
     connect(m_homeVm, &HomeFeedViewModal::expandedChanged, this, &FeedJournalCardModel::heightChanged);
     connect(m_homeVm, &HomeFeedViewModal::HideButtonChanged, this, &FeedJournalCardModel::heightChanged);
 }
@@ -217,7 +221,13 @@ FeedJournalCardModel::~FeedJournalCardModel() = default;
 void FeedJournalCardModel::setFeedJournal(const FeedData &item)
 {
     m_item = item;
+    m_htmlViewModel->parseHTML(entryHtml());
     emit cardChanged();
+}
+
+QString FeedJournalCardModel::attributedString() const
+{
+    return m_htmlViewModel->attributedStringHtml();
 }
 
 void FeedJournalCardModel::setFeedJournalValue(const QVariant &value)

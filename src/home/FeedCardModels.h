@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class HTMLViewModel;
 class TodoDetailsViewModel;
 
 // The rules of the feed's course card (FeedCourseView): why the course is in the feed, its date,
@@ -103,6 +104,8 @@ class FeedJournalCardModel : public QObject {
     Q_PROPERTY(QString authorName READ authorName NOTIFY cardChanged)
     Q_PROPERTY(QUrl authorImageUrl READ authorImageUrl NOTIFY cardChanged)
     Q_PROPERTY(QString entryHtml READ entryHtml NOTIFY cardChanged)
+    // The entry as the rich-text label takes it, once parsed (empty until then).
+    Q_PROPERTY(QString attributedString READ attributedString NOTIFY attributedStringChanged)
     Q_PROPERTY(QStringList tags READ tags NOTIFY cardChanged)
     // What the label measured; the cut and the button follow it.
     Q_PROPERTY(double journalHeight READ journalHeight WRITE setJournalHeight NOTIFY heightChanged)
@@ -140,6 +143,7 @@ public:
     QString expandButtonText() const;
     HomeFeedViewModal *homeVm() const { return m_homeVm; }
     TodoDetailsViewModel *todoActivityDetailVm() const { return m_todoActivityDetailVm; }
+    QString attributedString() const;
 
     // The read-more press: the journal tab is selected, then the three flags flip together.
     Q_INVOKABLE void toggleExpanded();
@@ -147,9 +151,11 @@ public:
 signals:
     void cardChanged();
     void heightChanged();
+    void attributedStringChanged();
 
 private:
     FeedData m_item;
+    HTMLViewModel *m_htmlViewModel = nullptr;
     HomeFeedViewModal *m_homeVm = nullptr;
     TodoDetailsViewModel *m_todoActivityDetailVm = nullptr;
     double m_journalHeight = 10;

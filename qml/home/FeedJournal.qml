@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The feed's card of a learning-journal entry: heading and date, the author, the entry's text (server
+// HTML shown without scripts or remote pictures, links opening outside only for web and mail) cut to
+// its first lines with a button that expands it, and the entry's tags. The cut and the button are
+// FeedJournalCardModel's rules over the height the label measured.
+FocusScope {
+    id: root
+    objectName: "feedJournal"
+
+    required property var feedJournal
+    // For the tour: the card shown expanded.
+    property bool startExpanded: false
+    readonly property FeedJournalCardModel card: card
+
+    implicitWidth: 390
+    implicitHeight: column.implicitHeight + 32
+
+    FeedJournalCardModel {
+        id: card
+        feedJournal: root.feedJournal
+    }
+    Component.onCompleted: {
+        if (startExpanded)
+            card.homeVm.expanded = true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.base0
+    }
+
+    ColumnLayout {
+        id: column
+        y: 16
+        width: root.width
+        spacing: 16
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 2
+            Text {
+                objectName: "journalHeading"
+                Layout.fillWidth: true
+                //% "New entry in a learning journal"
+                text: qsTrId("journalHeading")
+                font: TextStyle.captionRegular
+                color: Theme.neutrals700
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "feedDate"
+                text: card.dateText
+                font: TextStyle.captionRegular12
+                color: Theme.neutrals500
+            }
+        }
+        Line {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 10
+
+            RowLayout {
+                spacing: 10
+                WebPicture {
+                    objectName: "authorPicture"
+                    Layout.preferredWidth: 30
+                    Layout.preferredHeight: 30
+                    source: card.authorImageUrl
+                    cornerRadius: 5
+                    fillMode: PictureItem.PreserveAspectCrop
+                }
+                Text {
+                    objectName: "authorName"
+                    text: card.authorName
+                    font: TextStyle.captionRegular
+                    color: Theme.neutrals700
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Item {
+                    objectName: "entryFrame"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: card.visibleHeight
+                    clip: true
+                    AttributedLabel {
+                        id: label
+                        objectName: "entryText"
+                        width: parent.width
+                        attributedText: card.attributedString
+                        // Nothing in a learner's entry is highlighted.
+                        searchText: ""
+                        onDynamicHeightChanged: card.journalHeight = dynamicHeight
+                    }
+                }
+                Text {
+                    id: expand
+                    objectName: "expandButton"
+                    visible: card.showsExpandButton
+                    text: card.expandButtonText
+                    font: TextStyle.contentRegular16
+                    color: Theme.neutrals500
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Keys.onReturnPressed: card.toggleExpanded()
+                    Keys.onEnterPressed: card.toggleExpanded()
+                    Keys.onSpacePressed: card.toggleExpanded()
+                    FocusRing { shown: expand.activeFocus }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: card.toggleExpanded()
+                    }
+                }
+            }
+            CapsuleLayout {
+                objectName: "journalTags"
+                Layout.fillWidth: true
+                maxWidth: root.width - 20
+                items: card.tags
+                content: TagCapsule {
+                    required property var modelData
+                    tags: modelData
+                    fillColor: Theme.neutrals100
+                }
+            }
+        }
+    }
+}
