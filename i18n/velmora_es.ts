@@ -1763,9 +1763,5 @@
         <source> in </source>
         <translation> en </translation>
     </message>
-    <message id="feedCourseCardName">
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
 </context>
 </TS>

@@ -135,24 +135,19 @@ FocusScope {
 
             // A picture address that cannot be loaded shows the placeholder at once, never a shimmer
             // that does not end.
-            Loader {
+            WebPicture {
+                id: picture
+                objectName: "coursePicture"
                 anchors.fill: parent
-                active: card.hasImageUrl
-                sourceComponent: Item {
-                    WebPicture {
-                        id: picture
-                        objectName: "coursePicture"
-                        anchors.fill: parent
-                        source: card.imageUrl
-                        placeholderName: "coursePlaceHolder"
-                        fillMode: PictureItem.PreserveAspectCrop
-                    }
-                    ImageShimmer {
-                        objectName: "imageShimmer"
-                        anchors.fill: parent
-                        visible: !picture.picture.loaded && !picture.picture.failed
-                    }
-                }
+                visible: card.hasImageUrl
+                source: card.imageUrl
+                placeholderName: "coursePlaceHolder"
+                fillMode: PictureItem.PreserveAspectCrop
+            }
+            ImageShimmer {
+                objectName: "imageShimmer"
+                anchors.fill: parent
+                visible: card.hasImageUrl && !picture.picture.loaded && !picture.picture.failed
             }
             AssetImage {
                 objectName: "coursePlaceholder"

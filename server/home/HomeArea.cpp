@@ -48,19 +48,21 @@ bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
 
 void HomeArea::addRoutes(Router &router)
 {
-    router.add({QStringLiteral("getHomeFeed"), "GET", Router::mobile(QStringLiteral("/users/learning-home-feed")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return feed(request); }});
+    router.add({QStringLiteral("getHomeFeed"), "GET",
+                Router::mobile(QStringLiteral("/users/learning-home-feed")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return feed(request); }});
 }
 
 ServerReply HomeArea::feed(const ServerRequest &request) const
 {
     QString error;
-    const std::optional<ListRows::Paging> paging = ListRows::readPaging(request, defaultPageSize, maxPageSize, &error);
+    const std::optional<ListRows::Paging> paging =
+        ListRows::readPaging(request, defaultPageSize, maxPageSize, &error);
     if (!paging)
         return Envelope::validation(error);
     // Ordered by the time an item was made (the only order the feed asks for), then as seeded.
-    const QString order = request.query.queryItemValue(QStringLiteral("order")).compare(
-                              QLatin1String("desc"), Qt::CaseInsensitive) == 0
+    const QString order = request.query.queryItemValue(QStringLiteral("order"))
+                                      .compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0
                               ? text("DESC")
                               : text("ASC");
     const QVariantList values{*request.userId};
@@ -70,9 +72,8 @@ ServerReply HomeArea::feed(const ServerRequest &request) const
                            text(", id ") + order + text(" LIMIT ? OFFSET ?");
     QJsonArray data;
     for (const QJsonObject &item : ListRows::pageRows<QJsonObject>(
-             m_database, m_repeat, request.routeName, select, values, *paging, [](auto &row) {
-                 return QJsonDocument::fromJson(row.value(0).toByteArray()).object();
-             })) {
+             m_database, m_repeat, request.routeName, select, values, *paging,
+             [](auto &row) { return QJsonDocument::fromJson(row.value(0).toByteArray()).object(); })) {
         QJsonObject shown = item;
         shown.remove(QStringLiteral("user_id"));
         shown.insert(QStringLiteral("user_id"), *request.userId);

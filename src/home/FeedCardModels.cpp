@@ -130,7 +130,7 @@ ScreenOpen FeedCourseCardModel::openFor(const FeedData &item)
     course.name = textOf(data.courseName);
     course.category = textOf(data.courseCategory);
     course.type = data.courseType == QLatin1String("instructor_led") ? CourseType::instructorLed
-                                                                      : CourseType::selfPaced;
+                                                                     : CourseType::selfPaced;
     return CourseItemViewModel::openFor(course);
 }
 
@@ -178,9 +178,7 @@ bool FeedCourseCardModel::showsMandatoryTag() const
 QString FeedCourseCardModel::accessibleName() const
 {
     const QString heading = title();
-    //: The feed's course card as a screen reader names it: why it is shown, and the course.
-    //% "%1: %2"
-    return heading.isEmpty() ? courseName() : qtTrId("feedCourseCardName").arg(heading, courseName());
+    return heading.isEmpty() ? courseName() : heading + QStringLiteral(": ") + courseName();
 }
 
 QVariantMap FeedCourseCardModel::optionValues() const
@@ -282,7 +280,8 @@ void FeedJournalCardModel::setJournalHeight(double height)
 
 QString FeedJournalCardModel::expandButtonText() const
 {
-    return m_homeVm->HideButton() ? localized(QStringLiteral("showless")) : localized(QStringLiteral("readMore"));
+    return m_homeVm->HideButton() ? localized(QStringLiteral("showless"))
+                                  : localized(QStringLiteral("readMore"));
 }
 
 void FeedJournalCardModel::toggleExpanded()
@@ -329,7 +328,8 @@ std::optional<BadgeDetails> UserBadgeCardModel::details(const FeedData &item)
                                 localized(QStringLiteral("singnUpMsg2"))};
     case UserBadgeTypeFeed::four:
     case UserBadgeTypeFeed::five:
-        return BadgeDetails{QStringLiteral("congratulations1"), QString(), localized(QStringLiteral("streakMsg"))};
+        return BadgeDetails{QStringLiteral("congratulations1"), QString(),
+                            localized(QStringLiteral("streakMsg"))};
     case UserBadgeTypeFeed::two:
     case UserBadgeTypeFeed::three:
     case UserBadgeTypeFeed::six:
@@ -389,9 +389,10 @@ QString KnowledgeAreaBadgeModel::sentence(const FeedData &item)
     const auto bold = [](const std::optional<QString> &name) {
         return QStringLiteral("<b>") + textOf(name).toHtmlEscaped() + QStringLiteral("</b>");
     };
-    return localized(QStringLiteral("You’ve moved from ")).toHtmlEscaped() + bold(data.prevKnowledgeAreaLevelName) +
-           localized(QStringLiteral(" to ")).toHtmlEscaped() + bold(data.newKnowledgeAreaLevelName) +
-           localized(QStringLiteral(" in ")).toHtmlEscaped() + textOf(data.knowledgeAreaName).toHtmlEscaped();
+    return localized(QStringLiteral("You’ve moved from ")).toHtmlEscaped() +
+           bold(data.prevKnowledgeAreaLevelName) + localized(QStringLiteral(" to ")).toHtmlEscaped() +
+           bold(data.newKnowledgeAreaLevelName) + localized(QStringLiteral(" in ")).toHtmlEscaped() +
+           textOf(data.knowledgeAreaName).toHtmlEscaped();
 }
 
 QString KnowledgeAreaBadgeModel::plainSentence(const FeedData &item)

@@ -38,7 +38,8 @@ QString FeedTexts::eventDateUpdated(const DataClass &data, const QLocale &locale
     const QDate day = QDate::fromString(*data.date, Qt::ISODate);
     if (!day.isValid() || *data.date != day.toString(Qt::ISODate))
         return QString();
-    return Date::ordinalDay(day.day(), locale) + QLatin1Char(' ') + locale.toString(day, QStringLiteral("MMM yyyy"));
+    return Date::ordinalDay(day.day(), locale) + QLatin1Char(' ') +
+           locale.toString(day, QStringLiteral("MMM yyyy"));
 }
 
 QString FeedTexts::eventStartTimeUpdated(const DataClass &data)

@@ -35,27 +35,28 @@ enum class HomeFeedCatagory {
 constexpr auto jsonRawValues(HomeFeedCatagory)
 {
     using K = HomeFeedCatagory;
-    return std::array{JSONRawValue{K::new_learning_journal, "new_learning_journal"},
-                      JSONRawValue{K::update_event_publish, "update_event_publish"},
-                      JSONRawValue{K::new_event_publish, "new_event_publish"},
-                      JSONRawValue{K::new_course_publish, "new_course_publish"},
-                      JSONRawValue{K::new_course_publish_with_description, "new_course_publish_with_description"},
-                      JSONRawValue{K::course_deadline_reminder, "course_deadline_reminder"},
-                      JSONRawValue{K::course_deadline_reminder_with_description,
-                                   "course_deadline_reminder_with_description"},
-                      JSONRawValue{K::recommendation, "recommendation"},
-                      JSONRawValue{K::course_enrollment_with_description, "course_enrollment_with_description"},
-                      JSONRawValue{K::user_badge, "user_badge"},
-                      JSONRawValue{K::recommendation_with_description, "recommendation_with_description"},
-                      JSONRawValue{K::new_snippet_publish, "new_snippet_publish"},
-                      JSONRawValue{K::snippet_recommendation, "snippet_recommendation"},
-                      JSONRawValue{K::knowledge_area_level_update, "knowledge_area_level_update"},
-                      JSONRawValue{K::new_learning_path_publish, "new_learning_path_publish"},
-                      JSONRawValue{K::learning_path_enrollment, "learning_path_enrollment"},
-                      JSONRawValue{K::learning_path_due_date_reminder, "learning_path_due_date_reminder"},
-                      JSONRawValue{K::new_book_publish, "new_book_publish"},
-                      JSONRawValue{K::new_announcement_publish, "new_announcement_publish"},
-                      JSONRawValue{K::unknown, "unknown"}};
+    return std::array{
+        JSONRawValue{K::new_learning_journal, "new_learning_journal"},
+        JSONRawValue{K::update_event_publish, "update_event_publish"},
+        JSONRawValue{K::new_event_publish, "new_event_publish"},
+        JSONRawValue{K::new_course_publish, "new_course_publish"},
+        JSONRawValue{K::new_course_publish_with_description, "new_course_publish_with_description"},
+        JSONRawValue{K::course_deadline_reminder, "course_deadline_reminder"},
+        JSONRawValue{K::course_deadline_reminder_with_description,
+                     "course_deadline_reminder_with_description"},
+        JSONRawValue{K::recommendation, "recommendation"},
+        JSONRawValue{K::course_enrollment_with_description, "course_enrollment_with_description"},
+        JSONRawValue{K::user_badge, "user_badge"},
+        JSONRawValue{K::recommendation_with_description, "recommendation_with_description"},
+        JSONRawValue{K::new_snippet_publish, "new_snippet_publish"},
+        JSONRawValue{K::snippet_recommendation, "snippet_recommendation"},
+        JSONRawValue{K::knowledge_area_level_update, "knowledge_area_level_update"},
+        JSONRawValue{K::new_learning_path_publish, "new_learning_path_publish"},
+        JSONRawValue{K::learning_path_enrollment, "learning_path_enrollment"},
+        JSONRawValue{K::learning_path_due_date_reminder, "learning_path_due_date_reminder"},
+        JSONRawValue{K::new_book_publish, "new_book_publish"},
+        JSONRawValue{K::new_announcement_publish, "new_announcement_publish"},
+        JSONRawValue{K::unknown, "unknown"}};
 }
 constexpr HomeFeedCatagory jsonRawValuesUnknown(HomeFeedCatagory)
 {
@@ -79,16 +80,17 @@ enum class RecommandationSubTypes {
 constexpr auto jsonRawValues(RecommandationSubTypes)
 {
     using R = RecommandationSubTypes;
-    return std::array{JSONRawValue{R::course_wise, "course_wise"},
-                      JSONRawValue{R::personalized_recommendations, "personalized_recommendations"},
-                      JSONRawValue{R::tag_weightage_wise, "tag_weightage_wise"},
-                      JSONRawValue{R::jobdept_wise, "jobdept_wise"},
-                      JSONRawValue{R::knowledge_wise, "knowledge_wise"},
-                      JSONRawValue{R::journal_wise, "journal_wise"},
-                      JSONRawValue{R::unknown, "unknown"},
-                      JSONRawValue{R::snippet_personalized_recommendations, "snippet_personalized_recommendations"},
-                      JSONRawValue{R::snippet_knowledge_wise, "snippet_knowledge_wise"},
-                      JSONRawValue{R::snippet_journal_entry_wise, "snippet_journal_entry_wise"}};
+    return std::array{
+        JSONRawValue{R::course_wise, "course_wise"},
+        JSONRawValue{R::personalized_recommendations, "personalized_recommendations"},
+        JSONRawValue{R::tag_weightage_wise, "tag_weightage_wise"},
+        JSONRawValue{R::jobdept_wise, "jobdept_wise"},
+        JSONRawValue{R::knowledge_wise, "knowledge_wise"},
+        JSONRawValue{R::journal_wise, "journal_wise"},
+        JSONRawValue{R::unknown, "unknown"},
+        JSONRawValue{R::snippet_personalized_recommendations, "snippet_personalized_recommendations"},
+        JSONRawValue{R::snippet_knowledge_wise, "snippet_knowledge_wise"},
+        JSONRawValue{R::snippet_journal_entry_wise, "snippet_journal_entry_wise"}};
 }
 constexpr RecommandationSubTypes jsonRawValuesUnknown(RecommandationSubTypes)
 {

@@ -21,7 +21,8 @@ struct VideoDuration {
     bool operator==(const VideoDuration &) const = default;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("hours", &VideoDuration::hours), JSONField("minutes", &VideoDuration::minutes),
+        return std::tuple{JSONField("hours", &VideoDuration::hours),
+                          JSONField("minutes", &VideoDuration::minutes),
                           JSONField("seconds", &VideoDuration::seconds)};
     }
 };
@@ -44,17 +45,13 @@ struct HomeMaterial {
     static constexpr auto jsonFields()
     {
         using M = HomeMaterial;
-        return std::tuple{JSONField("fileName", &M::fileName),
-                          JSONField("source", &M::source),
-                          JSONField("thumbnail", &M::thumbnail),
-                          JSONField("thumbnailMedium", &M::thumbnailMedium),
-                          JSONField("embedUrl", &M::embedUrl),
-                          JSONField("thumbnailSmall", &M::thumbnailSmall),
-                          JSONField("duration", &M::duration),
-                          JSONField("thumbnailLarge", &M::thumbnailLarge),
-                          JSONField("isPrivate", &M::isPrivate),
-                          JSONField("isPublic", &M::isPublic),
-                          JSONField("vimeoFileLink", &M::vimeoFileLink)};
+        return std::tuple{
+            JSONField("fileName", &M::fileName),          JSONField("source", &M::source),
+            JSONField("thumbnail", &M::thumbnail),        JSONField("thumbnailMedium", &M::thumbnailMedium),
+            JSONField("embedUrl", &M::embedUrl),          JSONField("thumbnailSmall", &M::thumbnailSmall),
+            JSONField("duration", &M::duration),          JSONField("thumbnailLarge", &M::thumbnailLarge),
+            JSONField("isPrivate", &M::isPrivate),        JSONField("isPublic", &M::isPublic),
+            JSONField("vimeoFileLink", &M::vimeoFileLink)};
     }
 };
 
@@ -219,9 +216,10 @@ struct FeedData {
     FeedData() = default;
     // Every field, in order.
     FeedData(std::optional<QString> id_, std::optional<qint64> userId_, std::optional<HomeFeedCatagory> type_,
-             std::optional<qint64> typeId_, std::optional<QString> feedDate_, std::shared_ptr<DataClass> data_,
-             std::optional<QString> updatedAt_, std::optional<QString> createdAt_,
-             std::optional<QString> dueDate_, std::optional<bool> isSubscribed_)
+             std::optional<qint64> typeId_, std::optional<QString> feedDate_,
+             std::shared_ptr<DataClass> data_, std::optional<QString> updatedAt_,
+             std::optional<QString> createdAt_, std::optional<QString> dueDate_,
+             std::optional<bool> isSubscribed_)
         : _id(std::move(id_)), userId(userId_), type(type_), typeId(typeId_), feedDate(std::move(feedDate_)),
           data(std::move(data_)), updatedAt(std::move(updatedAt_)), createdAt(std::move(createdAt_)),
           dueDate(std::move(dueDate_)), isSubscribed(isSubscribed_)
@@ -232,9 +230,9 @@ struct FeedData {
     friend bool operator==(const FeedData &a, const FeedData &b)
     {
         const bool sameData = a.data == b.data || (a.data && b.data && *a.data == *b.data);
-        return sameData && a._id == b._id && a.userId == b.userId && a.type == b.type && a.typeId == b.typeId &&
-               a.feedDate == b.feedDate && a.updatedAt == b.updatedAt && a.createdAt == b.createdAt &&
-               a.dueDate == b.dueDate && a.isSubscribed == b.isSubscribed;
+        return sameData && a._id == b._id && a.userId == b.userId && a.type == b.type &&
+               a.typeId == b.typeId && a.feedDate == b.feedDate && a.updatedAt == b.updatedAt &&
+               a.createdAt == b.createdAt && a.dueDate == b.dueDate && a.isSubscribed == b.isSubscribed;
     }
 
     static constexpr auto jsonFields()

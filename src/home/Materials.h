@@ -40,8 +40,9 @@ struct Materials {
 
     friend bool operator==(const Materials &a, const Materials &b)
     {
-        return a.order == b.order && a.materialDetails == b.materialDetails && a.materialUrl == b.materialUrl &&
-               a.materialUrlThumb == b.materialUrlThumb && a.materialType == b.materialType;
+        return a.order == b.order && a.materialDetails == b.materialDetails &&
+               a.materialUrl == b.materialUrl && a.materialUrlThumb == b.materialUrlThumb &&
+               a.materialType == b.materialType;
     }
 
     static constexpr auto jsonFields()

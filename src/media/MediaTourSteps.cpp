@@ -68,15 +68,15 @@ Materials picture(const QString &url, std::optional<QString> type = std::nullopt
 // The picture viewer of a post, its indicators and the content toasts.
 void addMediaTourSteps(TourRegistry &registry)
 {
-    registry.add(
-        {QStringLiteral("snippet-image-viewer.png"), QStringLiteral("SnippetImageView"),
-         QStringLiteral("A post's pictures, on the second of three"), QStringLiteral("screens"),
-         [](TourScene &scene, std::function<void(const QString &)> ready) {
-             const QList<Materials> materials = {picture(demoPicture(1)), picture(demoPicture(2)), picture(demoPicture(3))};
-             scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
-             scene.properties.insert(QStringLiteral("currentPage"), 1);
-             ready(QString());
-         }});
+    registry.add({QStringLiteral("snippet-image-viewer.png"), QStringLiteral("SnippetImageView"),
+                  QStringLiteral("A post's pictures, on the second of three"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      const QList<Materials> materials = {picture(demoPicture(1)), picture(demoPicture(2)),
+                                                          picture(demoPicture(3))};
+                      scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
+                      scene.properties.insert(QStringLiteral("currentPage"), 1);
+                      ready(QString());
+                  }});
     registry.add({QStringLiteral("image-strip-one.png"), QStringLiteral("ImageStripPreview"),
                   QStringLiteral("A post's picture strip with one picture"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {

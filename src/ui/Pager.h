@@ -79,7 +79,8 @@ public:
             if (!seen || !m_deduplicate)
                 appended.append(row);
         }
-        const bool last = settleReply(request, std::max(page.size(), received.value_or(0)), total, newIds, advancePage);
+        const bool last =
+            settleReply(request, std::max(page.size(), received.value_or(0)), total, newIds, advancePage);
         const qsizetype added = appended.size();
         if (added > 0) {
             const int first = int(m_rows.size());

@@ -40,7 +40,8 @@ FeedData courseItem(const QString &kind, const QString &subtype = QString(), boo
         json += ", \"type\": \"" + kind.toUtf8() + "\"";
     if (subscribed)
         json += ", \"is_subscribed\": true";
-    json += ", \"data\": {\"course_id\": 101, \"course_name\": \"Forklift <safety>\", \"course_category\": \"Warehouse\"";
+    json += ", \"data\": {\"course_id\": 101, \"course_name\": \"Forklift <safety>\", \"course_category\": "
+            "\"Warehouse\"";
     if (!subtype.isEmpty())
         json += ", \"recommendation_subtype\": \"" + subtype.toUtf8() + "\"";
     if (!more.isEmpty())
@@ -66,7 +67,10 @@ class TestFeedCards : public QObject {
     std::unique_ptr<ShellScene> m_scene;
 
 private slots:
-    void initTestCase() { Console::setSink([](const QString &) {}); }
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+    }
     void init() { m_scene = std::make_unique<ShellScene>(); }
     void cleanup() { m_scene.reset(); }
 
@@ -76,25 +80,35 @@ private slots:
         QTest::addColumn<QString>("subtype");
         QTest::addColumn<bool>("subscribed");
         QTest::addColumn<QString>("titleKey");
-        QTest::newRow("subscribed wins over all") << "recommendation" << "personalized_recommendations" << true
-                                                  << "newCourseSubscription";
-        QTest::newRow("subtype wins over kind") << "new_course_publish" << "personalized_recommendations" << false
-                                                << "similarCourse";
-        QTest::newRow("course_wise is this card's interest") << "recommendation" << "course_wise" << false
-                                                             << "similarInterest";
-        QTest::newRow("tag") << "recommendation" << "tag_weightage_wise" << false << "similarInterest";
-        QTest::newRow("journal") << "recommendation_with_description" << "journal_wise" << false
-                                 << "similarInterest";
-        QTest::newRow("unknown reason, no title") << "recommendation" << "something_new" << false << "";
-        QTest::newRow("snippet reason, no title") << "recommendation" << "snippet_knowledge_wise" << false << "";
-        QTest::newRow("enrolled") << "course_enrollment_with_description" << "" << false << "newCourseEnrolled";
-        QTest::newRow("deadline") << "course_deadline_reminder" << "" << false << "courseToFinish";
-        QTest::newRow("deadline described") << "course_deadline_reminder_with_description" << "" << false
-                                            << "courseToFinish";
-        QTest::newRow("new") << "new_course_publish" << "" << false << "newCourse";
-        QTest::newRow("new described") << "new_course_publish_with_description" << "" << false << "newCourse";
-        QTest::newRow("recommendation without reason") << "recommendation" << "" << false << "";
-        QTest::newRow("no kind") << "" << "" << false << "";
+        QTest::newRow("subscribed wins over all")
+            << "recommendation"
+            << "personalized_recommendations" << true << "newCourseSubscription";
+        QTest::newRow("subtype wins over kind") << "new_course_publish"
+                                                << "personalized_recommendations" << false << "similarCourse";
+        QTest::newRow("course_wise is this card's interest") << "recommendation"
+                                                             << "course_wise" << false << "similarInterest";
+        QTest::newRow("tag") << "recommendation"
+                             << "tag_weightage_wise" << false << "similarInterest";
+        QTest::newRow("journal") << "recommendation_with_description"
+                                 << "journal_wise" << false << "similarInterest";
+        QTest::newRow("unknown reason, no title") << "recommendation"
+                                                  << "something_new" << false << "";
+        QTest::newRow("snippet reason, no title") << "recommendation"
+                                                  << "snippet_knowledge_wise" << false << "";
+        QTest::newRow("enrolled") << "course_enrollment_with_description"
+                                  << "" << false << "newCourseEnrolled";
+        QTest::newRow("deadline") << "course_deadline_reminder"
+                                  << "" << false << "courseToFinish";
+        QTest::newRow("deadline described") << "course_deadline_reminder_with_description"
+                                            << "" << false << "courseToFinish";
+        QTest::newRow("new") << "new_course_publish"
+                             << "" << false << "newCourse";
+        QTest::newRow("new described") << "new_course_publish_with_description"
+                                       << "" << false << "newCourse";
+        QTest::newRow("recommendation without reason") << "recommendation"
+                                                       << "" << false << "";
+        QTest::newRow("no kind") << ""
+                                 << "" << false << "";
     }
     void courseTitle()
     {
@@ -113,14 +127,15 @@ private slots:
         QTest::addColumn<bool>("newTag");
         QTest::addColumn<bool>("mandatoryTag");
         QTest::newRow("new") << "new_course_publish" << true << false << true << true;
-        QTest::newRow("new described") << "new_course_publish_with_description" << true << false << true << true;
+        QTest::newRow("new described")
+            << "new_course_publish_with_description" << true << false << true << true;
         QTest::newRow("recommendation") << "recommendation" << true << false << false << true;
-        QTest::newRow("recommendation described") << "recommendation_with_description" << true << false << false
-                                                  << true;
+        QTest::newRow("recommendation described")
+            << "recommendation_with_description" << true << false << false << true;
         QTest::newRow("enrolled") << "course_enrollment_with_description" << true << false << false << true;
         QTest::newRow("deadline") << "course_deadline_reminder" << false << true << false << false;
-        QTest::newRow("deadline described") << "course_deadline_reminder_with_description" << false << true << false
-                                            << false;
+        QTest::newRow("deadline described")
+            << "course_deadline_reminder_with_description" << false << true << false << false;
         QTest::newRow("no kind") << "" << false << false << false << true;
     }
     void courseRowsByKind()
@@ -131,7 +146,8 @@ private slots:
         QFETCH(bool, newTag);
         QFETCH(bool, mandatoryTag);
         FeedCourseCardModel card;
-        card.setFeedCourse(courseItem(kind, QString(), false, R"("is_mandatory": true, "due_date": "2024-03-31")"));
+        card.setFeedCourse(
+            courseItem(kind, QString(), false, R"("is_mandatory": true, "due_date": "2024-03-31")"));
         QCOMPARE(card.showsOptions(), options);
         QCOMPARE(card.showsDueDateRow(), dueRow);
         QCOMPARE(card.showsNewTag(), newTag);
@@ -144,14 +160,15 @@ private slots:
         QTest::addColumn<QByteArray>("more");
         QTest::addColumn<bool>("badge");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("credit and picture") << QByteArray(R"("credit_score": "2.5", "image_url": "https:\/\/cdn.example\/c.png")")
-                                            << true << true;
+        QTest::newRow("credit and picture")
+            << QByteArray(R"("credit_score": "2.5", "image_url": "https:\/\/cdn.example\/c.png")") << true
+            << true;
         QTest::newRow("credit 0") << QByteArray(R"("credit_score": "0")") << false << false;
         QTest::newRow("credit unreadable") << QByteArray(R"("credit_score": "2,5")") << false << false;
         QTest::newRow("empty address") << QByteArray(R"("image_url": "")") << false << false;
         QTest::newRow("malformed address") << QByteArray(R"("image_url": "not a picture")") << false << false;
-        QTest::newRow("no scheme for pictures") << QByteArray(R"("image_url": "file:\/\/\/etc\/passwd")") << false
-                                                << false;
+        QTest::newRow("no scheme for pictures")
+            << QByteArray(R"("image_url": "file:\/\/\/etc\/passwd")") << false << false;
     }
     void creditBadgeAndPicture()
     {
@@ -169,16 +186,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("more");
         QTest::addColumn<int>("kind");
-        QTest::newRow("self-paced") << QByteArray(R"("course_type": "self_paced")") << int(ScreenKind::selfPacedMain);
+        QTest::newRow("self-paced") << QByteArray(R"("course_type": "self_paced")")
+                                    << int(ScreenKind::selfPacedMain);
         QTest::newRow("no type") << QByteArray() << int(ScreenKind::selfPacedMain);
-        QTest::newRow("instructor-led") << QByteArray(R"("course_type": "instructor_led")") << int(ScreenKind::iltMain);
+        QTest::newRow("instructor-led")
+            << QByteArray(R"("course_type": "instructor_led")") << int(ScreenKind::iltMain);
     }
     void tapOpensTheCourseOfItsType()
     {
         QFETCH(QByteArray, more);
         QFETCH(int, kind);
-        const ScreenOpen open =
-            FeedCourseCardModel::openFor(courseItem(QStringLiteral("recommendation"), QString(), false, more));
+        const ScreenOpen open = FeedCourseCardModel::openFor(
+            courseItem(QStringLiteral("recommendation"), QString(), false, more));
         QCOMPARE(int(open.kind), kind);
         QVERIFY(!open.arguments.isEmpty());
     }
@@ -229,7 +248,8 @@ private slots:
         QCOMPARE(card.expandButtonText(), localized(QStringLiteral("showless")));
         card.toggleExpanded();
         QCOMPARE(card.visibleHeight(), 97.0);
-        QCOMPARE(tabs.selected, QList<MainTabBarItem>({MainTabBarItem::myJournal, MainTabBarItem::myJournal}));
+        QCOMPARE(tabs.selected,
+                 QList<MainTabBarItem>({MainTabBarItem::myJournal, MainTabBarItem::myJournal}));
     }
 
     void badgeTexts_data()
@@ -242,13 +262,18 @@ private slots:
                                localized(QStringLiteral("singnUpMsg2"));
         const QString streak = localized(QStringLiteral("streakMsg"));
         QTest::newRow("1") << 1 << true << "welcomeBadge" << signUp;
-        QTest::newRow("2 without label") << 2 << false << "congratulations1" << "Forklift";
-        QTest::newRow("2 with label") << 2 << true << "congratulations1" << "Course: Forklift";
-        QTest::newRow("3") << 3 << true << "congratulations1" << "Course: Forklift";
+        QTest::newRow("2 without label") << 2 << false << "congratulations1"
+                                         << "Forklift";
+        QTest::newRow("2 with label") << 2 << true << "congratulations1"
+                                      << "Course: Forklift";
+        QTest::newRow("3") << 3 << true << "congratulations1"
+                           << "Course: Forklift";
         QTest::newRow("4") << 4 << true << "congratulations1" << streak;
         QTest::newRow("5") << 5 << false << "congratulations1" << streak;
-        QTest::newRow("6") << 6 << true << "congratulations1" << "Course: Forklift";
-        QTest::newRow("8 without label") << 8 << false << "congratulations1" << "Forklift";
+        QTest::newRow("6") << 6 << true << "congratulations1"
+                           << "Course: Forklift";
+        QTest::newRow("8 without label") << 8 << false << "congratulations1"
+                                         << "Forklift";
     }
     void badgeTexts()
     {
@@ -256,10 +281,11 @@ private slots:
         QFETCH(bool, withLabel);
         QFETCH(QString, titleKey);
         QFETCH(QString, line);
-        const FeedData item = cardItem(QStringLiteral(R"({"type": "user_badge", "data": {"badge_id": %1, "type_name": "Forklift"%2}})")
-                                           .arg(id)
-                                           .arg(withLabel ? QStringLiteral(R"(, "type_label": "Course")") : QString())
-                                           .toUtf8());
+        const FeedData item = cardItem(
+            QStringLiteral(R"({"type": "user_badge", "data": {"badge_id": %1, "type_name": "Forklift"%2}})")
+                .arg(id)
+                .arg(withLabel ? QStringLiteral(R"(, "type_label": "Course")") : QString())
+                .toUtf8());
         const std::optional<BadgeDetails> details = UserBadgeCardModel::details(item);
         QVERIFY(details);
         QCOMPARE(details->badgeTitle, titleKey);
@@ -280,32 +306,36 @@ private slots:
         QVERIFY(sentence.endsWith(QStringLiteral("Warehouse &amp; &lt;safety&gt;")));
         QVERIFY(!sentence.contains(QStringLiteral("<safety>")));
         // Missing names leave the fixed runs.
-        QCOMPARE(KnowledgeAreaBadgeModel::plainSentence(cardItem(R"({"type": "knowledge_area_level_update"})")),
-                 localized(QStringLiteral("You’ve moved from ")) + localized(QStringLiteral(" to ")) +
-                     localized(QStringLiteral(" in ")));
+        QCOMPARE(
+            KnowledgeAreaBadgeModel::plainSentence(cardItem(R"({"type": "knowledge_area_level_update"})")),
+            localized(QStringLiteral("You’ve moved from ")) + localized(QStringLiteral(" to ")) +
+                localized(QStringLiteral(" in ")));
     }
 
     // ---- Screens ----
 
     void courseCardShowsItsRowsAndOpensOnEnter()
     {
-        QQuickItem *card = m_scene->show(
-            QStringLiteral("FeedCourseView"),
-            {{QStringLiteral("feedCourse"),
-              QVariant::fromValue(courseItem(QStringLiteral("course_deadline_reminder"), QString(), false,
-                                             R"("due_date": "2024-03-31", "is_mandatory": true, "credit_score": "1.5",
+        QQuickItem *card =
+            m_scene->show(QStringLiteral("FeedCourseView"),
+                          {{QStringLiteral("feedCourse"),
+                            QVariant::fromValue(courseItem(
+                                QStringLiteral("course_deadline_reminder"), QString(), false,
+                                R"("due_date": "2024-03-31", "is_mandatory": true, "credit_score": "1.5",
                                                 "image_url": "not a picture", "course_type": "instructor_led")"))}});
         QVERIFY(card);
         QCOMPARE(shownText(m_scene->find(QStringLiteral("courseName"))), QStringLiteral("Forklift <safety>"));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("feedTitle"))), localized(QStringLiteral("courseToFinish")));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("feedDate"))), FeedTexts::feedDateUpdated(courseItem(QStringLiteral("x"))));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("feedTitle"))),
+                 localized(QStringLiteral("courseToFinish")));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("feedDate"))),
+                 FeedTexts::feedDateUpdated(courseItem(QStringLiteral("x"))));
         QVERIFY(m_scene->find(QStringLiteral("dueDateRow"))->isVisible());
         QCOMPARE(shownText(m_scene->find(QStringLiteral("dueDate"))), QStringLiteral("31 Mar 2024"));
         QVERIFY(!m_scene->find(QStringLiteral("optionsButton"))->isVisible());
         QVERIFY(!m_scene->find(QStringLiteral("mandatoryTag"))->isVisible());
         // A malformed picture address shows the placeholder, never a shimmer.
         QVERIFY(m_scene->find(QStringLiteral("coursePlaceholder"))->isVisible());
-        QVERIFY(!m_scene->find(QStringLiteral("imageShimmer")));
+        QVERIFY(!m_scene->find(QStringLiteral("imageShimmer"))->isVisible());
         QVERIFY(ShellScene::pastTheEdge(card, 390).isEmpty());
 
         QSignalSpy opened(card, SIGNAL(openRequested(int, QVariant)));
@@ -320,8 +350,9 @@ private slots:
     {
         m_scene->show(QStringLiteral("FeedCourseView"),
                       {{QStringLiteral("feedCourse"),
-                        QVariant::fromValue(courseItem(QStringLiteral("new_course_publish"), QString(), true,
-                                                       R"("is_mandatory": true, "image_url": "https:\/\/127.0.0.1:1\/c.png")"))}});
+                        QVariant::fromValue(courseItem(
+                            QStringLiteral("new_course_publish"), QString(), true,
+                            R"("is_mandatory": true, "image_url": "https:\/\/127.0.0.1:1\/c.png")"))}});
         QVERIFY(m_scene->find(QStringLiteral("hashTagView"))->isVisible());
         QCOMPARE(shownText(m_scene->find(QStringLiteral("subscriptionText"))),
                  localized(QStringLiteral("newCourseSubscription")));
@@ -330,9 +361,7 @@ private slots:
         QVERIFY(m_scene->find(QStringLiteral("optionsButton"))->isVisible());
         QVERIFY(!m_scene->find(QStringLiteral("coursePlaceholder"))->isVisible());
         // The address cannot be reached: the shimmer gives way once the picture has failed.
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("imageShimmer")) &&
-                                     !m_scene->find(QStringLiteral("imageShimmer"))->isVisible(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->find(QStringLiteral("imageShimmer"))->isVisible(), 10000);
     }
 
     void journalCardShowsTheEntryWithoutScriptsAndExpands()
@@ -343,11 +372,13 @@ private slots:
         for (int i = 0; i < 12; ++i)
             entry += QStringLiteral("<p>I listened first and answered second, line %1.</p>").arg(i);
         entry += QStringLiteral("<script>document.title='ran'</script><p>is a programming language</p>");
-        const FeedData item = cardItem(QStringLiteral(R"({"type": "new_learning_journal", "updated_at": "2024-03-05T10:00:00.000Z",
+        const FeedData item = cardItem(
+            QStringLiteral(R"({"type": "new_learning_journal", "updated_at": "2024-03-05T10:00:00.000Z",
             "data": {"created_user_name": "Ana", "description": "%1", "knowledge_area_tags": ["Listening", "Care"]}})")
-                                           .arg(entry)
-                                           .toUtf8());
-        QQuickItem *card = m_scene->show(QStringLiteral("FeedJournal"), {{QStringLiteral("feedJournal"), QVariant::fromValue(item)}});
+                .arg(entry)
+                .toUtf8());
+        QQuickItem *card = m_scene->show(QStringLiteral("FeedJournal"),
+                                         {{QStringLiteral("feedJournal"), QVariant::fromValue(item)}});
         QVERIFY(card);
         QCOMPARE(shownText(m_scene->find(QStringLiteral("authorName"))), QStringLiteral("Ana"));
         QQuickItem *text = m_scene->find(QStringLiteral("entryText"));
@@ -368,26 +399,31 @@ private slots:
 
     void badgeCardShowsItsTexts()
     {
-        m_scene->show(QStringLiteral("UserBadgeView"),
-                      {{QStringLiteral("homefeedData"),
-                        QVariant::fromValue(cardItem(R"({"type": "user_badge", "updated_at": "2024-03-05T10:00:00.000Z",
+        m_scene->show(
+            QStringLiteral("UserBadgeView"),
+            {{QStringLiteral("homefeedData"),
+              QVariant::fromValue(cardItem(R"({"type": "user_badge", "updated_at": "2024-03-05T10:00:00.000Z",
                             "data": {"badge_id": 6, "name": "Bronze", "type_label": "Course", "type_name": "Forklift"}})"))}});
         QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeName"))), QStringLiteral("Bronze"));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeTitle"))), localized(QStringLiteral("congratulations1")));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeTitle"))),
+                 localized(QStringLiteral("congratulations1")));
         QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeLine"))), QStringLiteral("Course: Forklift"));
         QVERIFY(!shownText(m_scene->find(QStringLiteral("feedDate"))).isEmpty());
     }
 
     void knowledgeCardShowsOneSentence()
     {
-        m_scene->show(QStringLiteral("KnowledgeAreaBadge"),
-                      {{QStringLiteral("knowledgeData"),
-                        QVariant::fromValue(cardItem(R"({"type": "knowledge_area_level_update", "updated_at": "2024-03-05T10:00:00.000Z",
+        m_scene->show(
+            QStringLiteral("KnowledgeAreaBadge"),
+            {{QStringLiteral("knowledgeData"),
+              QVariant::fromValue(cardItem(
+                  R"({"type": "knowledge_area_level_update", "updated_at": "2024-03-05T10:00:00.000Z",
                             "data": {"prev_knowledge_area_level_name": "Beginner", "new_knowledge_area_level_name": "Expert",
                             "knowledge_area_name": "Care & <complaints>"}})"))}});
         QQuickItem *sentence = m_scene->find(QStringLiteral("knowledgeSentence"));
         QVERIFY(shownText(sentence).contains(QStringLiteral("<b>Expert</b>")));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("knowledgeTitle"))), localized(QStringLiteral("Congratulations!")));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("knowledgeTitle"))),
+                 localized(QStringLiteral("Congratulations!")));
         QVERIFY(ShellScene::pastTheEdge(m_scene->item(), 390).isEmpty());
     }
 };

@@ -50,10 +50,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kind");
         for (const auto &entry : jsonRawValues(HomeFeedCatagory{}))
-            QTest::newRow(entry.rawValue) << QString::fromLatin1(entry.rawValue) << QString::fromLatin1(entry.rawValue);
-        QTest::newRow("capitals") << "New_Course_Publish" << "unknown";
-        QTest::newRow("trailing blank") << "user_badge " << "unknown";
-        QTest::newRow("a kind from later") << "podcast_publish" << "unknown";
+            QTest::newRow(entry.rawValue)
+                << QString::fromLatin1(entry.rawValue) << QString::fromLatin1(entry.rawValue);
+        QTest::newRow("capitals") << "New_Course_Publish"
+                                  << "unknown";
+        QTest::newRow("trailing blank") << "user_badge "
+                                        << "unknown";
+        QTest::newRow("a kind from later") << "podcast_publish"
+                                           << "unknown";
     }
     void kindTexts()
     {
@@ -80,22 +84,42 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("titleKey");
-        QTest::newRow("course_wise") << "course_wise" << "course_wise" << "similarCourse";
-        QTest::newRow("personalized") << "personalized_recommendations" << "personalized_recommendations"
+        QTest::newRow("course_wise") << "course_wise"
+                                     << "course_wise"
+                                     << "similarCourse";
+        QTest::newRow("personalized") << "personalized_recommendations"
+                                      << "personalized_recommendations"
                                       << "similarCourse";
-        QTest::newRow("tag") << "tag_weightage_wise" << "tag_weightage_wise" << "similarInterest";
-        QTest::newRow("jobdept") << "jobdept_wise" << "jobdept_wise" << "similarInterest";
-        QTest::newRow("knowledge") << "knowledge_wise" << "knowledge_wise" << "similarInterest";
-        QTest::newRow("journal") << "journal_wise" << "journal_wise" << "similarInterest";
+        QTest::newRow("tag") << "tag_weightage_wise"
+                             << "tag_weightage_wise"
+                             << "similarInterest";
+        QTest::newRow("jobdept") << "jobdept_wise"
+                                 << "jobdept_wise"
+                                 << "similarInterest";
+        QTest::newRow("knowledge") << "knowledge_wise"
+                                   << "knowledge_wise"
+                                   << "similarInterest";
+        QTest::newRow("journal") << "journal_wise"
+                                 << "journal_wise"
+                                 << "similarInterest";
         QTest::newRow("snippet personalized") << "snippet_personalized_recommendations"
-                                              << "snippet_personalized_recommendations" << "smilarityType";
-        QTest::newRow("snippet knowledge") << "snippet_knowledge_wise" << "snippet_knowledge_wise"
+                                              << "snippet_personalized_recommendations"
+                                              << "smilarityType";
+        QTest::newRow("snippet knowledge") << "snippet_knowledge_wise"
+                                           << "snippet_knowledge_wise"
                                            << "smilarityType";
-        QTest::newRow("snippet journal") << "snippet_journal_entry_wise" << "snippet_journal_entry_wise"
+        QTest::newRow("snippet journal") << "snippet_journal_entry_wise"
+                                         << "snippet_journal_entry_wise"
                                          << "smilarityType";
-        QTest::newRow("unknown") << "unknown" << "unknown" << "";
-        QTest::newRow("trailing blank") << "course_wise " << "unknown" << "";
-        QTest::newRow("capitals") << "Course_Wise" << "unknown" << "";
+        QTest::newRow("unknown") << "unknown"
+                                 << "unknown"
+                                 << "";
+        QTest::newRow("trailing blank") << "course_wise "
+                                        << "unknown"
+                                        << "";
+        QTest::newRow("capitals") << "Course_Wise"
+                                  << "unknown"
+                                  << "";
     }
     void reasonTexts()
     {
@@ -116,9 +140,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<bool>("decodes");
-        QTest::newRow("source mediaserver") << QByteArray(R"({"material_details": {"source": "mediaserver"}})") << true;
-        QTest::newRow("source MediaServer") << QByteArray(R"({"material_details": {"source": "MediaServer"}})") << false;
-        QTest::newRow("source of wrong type") << QByteArray(R"({"material_details": {"source": 2}})") << false;
+        QTest::newRow("source mediaserver")
+            << QByteArray(R"({"material_details": {"source": "mediaserver"}})") << true;
+        QTest::newRow("source MediaServer")
+            << QByteArray(R"({"material_details": {"source": "MediaServer"}})") << false;
+        QTest::newRow("source of wrong type")
+            << QByteArray(R"({"material_details": {"source": 2}})") << false;
         QTest::newRow("method similarity") << QByteArray(R"({"recommendation_type": "similarity"})") << true;
         QTest::newRow("method clustering") << QByteArray(R"({"recommendation_type": "clustering"})") << true;
         QTest::newRow("method unknown") << QByteArray(R"({"recommendation_type": "random"})") << false;
@@ -128,7 +155,8 @@ private slots:
         QTest::newRow("badge 9") << QByteArray(R"({"badge_id": 9})") << false;
         QTest::newRow("badge as text") << QByteArray(R"({"badge_id": "3"})") << false;
         QTest::newRow("badge 2.5") << QByteArray(R"({"badge_id": 2.5})") << false;
-        QTest::newRow("media item of wrong type") << QByteArray(R"({"materials": [{"order": "first"}]})") << false;
+        QTest::newRow("media item of wrong type")
+            << QByteArray(R"({"materials": [{"order": "first"}]})") << false;
     }
     void strictValues()
     {
@@ -157,15 +185,18 @@ private slots:
         QCOMPARE(jsonEnumValueOf<UserBadgeTypeFeed>(8), std::optional(UserBadgeTypeFeed::eight));
         QVERIFY(!jsonEnumValueOf<UserBadgeTypeFeed>(9));
         QCOMPARE(jsonRawValue(HomeVideoSource::mediaServer), QStringLiteral("mediaserver"));
-        QCOMPARE(jsonEnumValue<courseNavigation>(u"browseCourse"), std::optional(courseNavigation::browseCourse));
+        QCOMPARE(jsonEnumValue<courseNavigation>(u"browseCourse"),
+                 std::optional(courseNavigation::browseCourse));
     }
 
     void camelAndSnakeKeysAlike()
     {
-        const auto snake = feedItem(R"({"_id": "x", "updated_at": "2024-03-05T23:30:00.000Z", "is_subscribed": true,
+        const auto snake =
+            feedItem(R"({"_id": "x", "updated_at": "2024-03-05T23:30:00.000Z", "is_subscribed": true,
             "data": {"course_name": "Forklift", "course_id": 7, "created_user_image_url": "https:\/\/a\/b.png",
             "is_current_user_liked_the_post": false, "knowledge_area_tags": ["a"]}})");
-        const auto camel = feedItem(R"({"_id": "x", "updatedAt": "2024-03-05T23:30:00.000Z", "isSubscribed": true,
+        const auto camel =
+            feedItem(R"({"_id": "x", "updatedAt": "2024-03-05T23:30:00.000Z", "isSubscribed": true,
             "data": {"courseName": "Forklift", "courseId": 7, "createdUserImageUrl": "https:\/\/a\/b.png",
             "isCurrentUserLikedThePost": false, "knowledgeAreaTags": ["a"]}})");
         QVERIFY(snake.isSuccess());
@@ -207,7 +238,8 @@ private slots:
 
     void mediaIdsAreFreshPerDecode()
     {
-        const QByteArray json = R"({"data": {"materials": [{"order": 1, "material_type": "image"}, {"order": 2}]}})";
+        const QByteArray json =
+            R"({"data": {"materials": [{"order": 1, "material_type": "image"}, {"order": 2}]}})";
         const auto first = feedItem(json);
         const auto second = feedItem(json);
         QVERIFY(first.isSuccess() && second.isSuccess());
@@ -219,8 +251,10 @@ private slots:
         QVERIFY(a.at(0).id != b.at(0).id);
         // The id stays out of equality.
         QCOMPARE(a, b);
-        const Materials built = Materials::make(1, std::nullopt, QStringLiteral("u"), std::nullopt, std::nullopt);
-        QVERIFY(built.id != Materials::make(1, std::nullopt, QStringLiteral("u"), std::nullopt, std::nullopt).id);
+        const Materials built =
+            Materials::make(1, std::nullopt, QStringLiteral("u"), std::nullopt, std::nullopt);
+        QVERIFY(built.id !=
+                Materials::make(1, std::nullopt, QStringLiteral("u"), std::nullopt, std::nullopt).id);
     }
 
     void prevPageIsNullOnly()
@@ -266,7 +300,8 @@ private slots:
 
     void unreadableDatesAreEmpty()
     {
-        const auto decoded = feedItem(R"({"updated_at": "yesterday", "data": {"date": "2024-13-05", "start_time": "15:07"}})");
+        const auto decoded =
+            feedItem(R"({"updated_at": "yesterday", "data": {"date": "2024-13-05", "start_time": "15:07"}})");
         QVERIFY(decoded.isSuccess());
         QCOMPARE(FeedTexts::feedDateUpdated(decoded.value()), QString());
         QCOMPARE(FeedTexts::courseDueDate(decoded.value()), QString());
@@ -284,7 +319,9 @@ private slots:
         QTest::newRow("22nd") << "2024-03-22" << english << "22nd Mar 2024";
         QTest::newRow("11th") << "2024-03-11" << english << "11th Mar 2024";
         QTest::newRow("Spanish") << "2024-03-22" << QLocale(QLocale::Spanish, QLocale::Spain)
-                                 << QStringLiteral("22 ") + QLocale(QLocale::Spanish, QLocale::Spain).toString(QDate(2024, 3, 22), QStringLiteral("MMM yyyy"));
+                                 << QStringLiteral("22 ") +
+                                        QLocale(QLocale::Spanish, QLocale::Spain)
+                                            .toString(QDate(2024, 3, 22), QStringLiteral("MMM yyyy"));
     }
     void eventDayOrdinal()
     {

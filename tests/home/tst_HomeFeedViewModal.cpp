@@ -165,25 +165,30 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<QStringList>("kept");
         QTest::addColumn<bool>("more");
-        const QByteArray known = R"({"_id": "a", "type": "new_course_publish"}, {"_id": "c", "type": "user_badge", "data": {"badge_id": 2}})";
+        const QByteArray known =
+            R"({"_id": "a", "type": "new_course_publish"}, {"_id": "c", "type": "user_badge", "data": {"badge_id": 2}})";
         QTest::newRow("unknown kind, more to come")
-            << QByteArray(R"({"_id": "a", "type": "new_course_publish"}, {"_id": "b", "type": "podcast_publish"},
+            << QByteArray(
+                   R"({"_id": "a", "type": "new_course_publish"}, {"_id": "b", "type": "podcast_publish"},
                  {"_id": "c", "type": "user_badge", "data": {"badge_id": 2}})")
             << 13 << QStringList({"a", "c"}) << true;
         QTest::newRow("unknown kind, all received")
             << QByteArray(R"({"_id": "a", "type": "new_course_publish"}, {"_id": "b", "type": "unknown"},
                  {"_id": "c", "type": "user_badge", "data": {"badge_id": 2}})")
             << 3 << QStringList({"a", "c"}) << false;
-        QTest::newRow("badge id 9") << known + R"(, {"_id": "b", "type": "user_badge", "data": {"badge_id": 9}})" << 13
-                                    << QStringList({"a", "c"}) << true;
+        QTest::newRow("badge id 9") << known +
+                                           R"(, {"_id": "b", "type": "user_badge", "data": {"badge_id": 9}})"
+                                    << 13 << QStringList({"a", "c"}) << true;
         QTest::newRow("unknown video source")
-            << known + R"(, {"_id": "b", "type": "new_snippet_publish", "data": {"material_details": {"source": "MediaServer"}}})"
+            << known +
+                   R"(, {"_id": "b", "type": "new_snippet_publish", "data": {"material_details": {"source": "MediaServer"}}})"
             << 13 << QStringList({"a", "c"}) << true;
         QTest::newRow("wrong type in its media")
-            << known + R"(, {"_id": "b", "type": "new_snippet_publish", "data": {"materials": [{"material_url": 7}]}})"
+            << known +
+                   R"(, {"_id": "b", "type": "new_snippet_publish", "data": {"materials": [{"material_url": 7}]}})"
             << 13 << QStringList({"a", "c"}) << true;
-        QTest::newRow("no kind is kept") << QByteArray(R"({"_id": "a"}, {"_id": "c"})") << 13 << QStringList({"a", "c"})
-                                         << true;
+        QTest::newRow("no kind is kept")
+            << QByteArray(R"({"_id": "a"}, {"_id": "c"})") << 13 << QStringList({"a", "c"}) << true;
     }
     void itemsLeftOut()
     {
@@ -208,7 +213,8 @@ private slots:
 
     void onlyUnknownItemsIsTheEmptyFeed()
     {
-        QVERIFY(m_server.addFault(feedBody(feedPage(R"({"_id": "x", "type": "podcast"}, {"_id": "y", "type": "unknown"})", 2))));
+        QVERIFY(m_server.addFault(
+            feedBody(feedPage(R"({"_id": "x", "type": "podcast"}, {"_id": "y", "type": "unknown"})", 2))));
         HomeFeedViewModal feed;
         firstPage(feed);
         QCOMPARE(feed.viewStateCase(), ViewStateCase::noData);
@@ -281,10 +287,12 @@ private slots:
         QTest::addColumn<DemoFault>("fault");
         QTest::addColumn<bool>("signsOut");
         QTest::addColumn<int>("state");
-        QTest::newRow("401") << DemoFault::forcedStatus(feedRoute, 401) << true << int(ViewStateCase::loading);
-        QTest::newRow("no-data envelope") << feedBody(R"({"success": true, "message": "nothing"})", -1) << false
-                                          << int(ViewStateCase::noData);
-        QTest::newRow("real 402") << DemoFault::forcedStatus(feedRoute, 402) << false << int(ViewStateCase::failure);
+        QTest::newRow("401") << DemoFault::forcedStatus(feedRoute, 401) << true
+                             << int(ViewStateCase::loading);
+        QTest::newRow("no-data envelope") << feedBody(R"({"success": true, "message": "nothing"})", -1)
+                                          << false << int(ViewStateCase::noData);
+        QTest::newRow("real 402") << DemoFault::forcedStatus(feedRoute, 402) << false
+                                  << int(ViewStateCase::failure);
     }
     void onlyARefused401SignsOut()
     {
@@ -304,7 +312,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("to null") << feedPage(R"({"_id": "a", "type": "new_course_publish"})", 1, "null");
         QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>");
-        QTest::newRow("data not a list") << QByteArray(R"({"success": true, "result": {"data": 3, "to": 1, "total": 1}})");
+        QTest::newRow("data not a list")
+            << QByteArray(R"({"success": true, "result": {"data": 3, "to": 1, "total": 1}})");
     }
     void anUndecodablePageEndsInOneFailure()
     {
@@ -327,7 +336,8 @@ private slots:
     {
         QVERIFY(m_server.addFault(feedBody(feedPage(
             R"({"_id": "s", "type": "new_snippet_publish", "data": {"is_current_user_liked_the_post": false, "likes_count": 4}},
-               {"_id": "t", "type": "new_snippet_publish", "data": {"likes_count": 1}})", 2))));
+               {"_id": "t", "type": "new_snippet_publish", "data": {"likes_count": 1}})",
+            2))));
         HomeFeedViewModal feed;
         firstPage(feed);
         QSignalSpy changed(feed.homeFeedModel(), &QAbstractItemModel::dataChanged);
