@@ -1751,17 +1751,9 @@
         <source>Congratulations!</source>
         <translation>Congratulations!</translation>
     </message>
-    <message id="You’ve moved from ">
-        <source>You’ve moved from </source>
-        <translation>You’ve moved from </translation>
-    </message>
-    <message id=" to ">
-        <source> to </source>
-        <translation> to </translation>
-    </message>
-    <message id=" in ">
-        <source> in </source>
-        <translation> in </translation>
+    <message id="knowledgeAreaLevelMoved">
+        <source>You’ve moved from %1 to %2 in %3</source>
+        <translation>You’ve moved from %1 to %2 in %3</translation>
     </message>
 </context>
 </TS>

@@ -1751,17 +1751,9 @@
         <source>Congratulations!</source>
         <translation>¡Enhorabuena!</translation>
     </message>
-    <message id="You’ve moved from ">
-        <source>You’ve moved from </source>
-        <translation>Has pasado de </translation>
-    </message>
-    <message id=" to ">
-        <source> to </source>
-        <translation> a </translation>
-    </message>
-    <message id=" in ">
-        <source> in </source>
-        <translation> en </translation>
+    <message id="knowledgeAreaLevelMoved">
+        <source>You’ve moved from %1 to %2 in %3</source>
+        <translation>Has pasado de %1 a %2 en %3</translation>
     </message>
 </context>
 </TS>

@@ -1751,17 +1751,9 @@
         <source>Congratulations!</source>
         <translation>बधाई हो!</translation>
     </message>
-    <message id="You’ve moved from ">
-        <source>You’ve moved from </source>
-        <translation>आप </translation>
-    </message>
-    <message id=" to ">
-        <source> to </source>
-        <translation> से </translation>
-    </message>
-    <message id=" in ">
-        <source> in </source>
-        <translation> तक पहुँचे, विषय: </translation>
+    <message id="knowledgeAreaLevelMoved">
+        <source>You’ve moved from %1 to %2 in %3</source>
+        <translation>आप %3 में %1 से %2 तक पहुँच गए हैं</translation>
     </message>
 </context>
 </TS>

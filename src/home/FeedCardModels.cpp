@@ -389,18 +389,21 @@ QString KnowledgeAreaBadgeModel::sentence(const FeedData &item)
     const auto bold = [](const std::optional<QString> &name) {
         return QStringLiteral("<b>") + textOf(name).toHtmlEscaped() + QStringLiteral("</b>");
     };
-    return localized(QStringLiteral("You’ve moved from ")).toHtmlEscaped() +
-           bold(data.prevKnowledgeAreaLevelName) + localized(QStringLiteral(" to ")).toHtmlEscaped() +
-           bold(data.newKnowledgeAreaLevelName) + localized(QStringLiteral(" in ")).toHtmlEscaped() +
-           textOf(data.knowledgeAreaName).toHtmlEscaped();
+    // One sentence with its three names, so that each language orders them as it must; the names are
+    // the learner's data and are escaped before they go into the rich text.
+    //: The knowledge-area card: %1 the previous level, %2 the new level, %3 the knowledge area.
+    //% "You’ve moved from %1 to %2 in %3"
+    const QString pattern = qtTrId("knowledgeAreaLevelMoved").toHtmlEscaped();
+    return pattern.arg(bold(data.prevKnowledgeAreaLevelName), bold(data.newKnowledgeAreaLevelName),
+                       textOf(data.knowledgeAreaName).toHtmlEscaped());
 }
 
 QString KnowledgeAreaBadgeModel::plainSentence(const FeedData &item)
 {
     const DataClass &data = payloadOf(item);
-    return localized(QStringLiteral("You’ve moved from ")) + textOf(data.prevKnowledgeAreaLevelName) +
-           localized(QStringLiteral(" to ")) + textOf(data.newKnowledgeAreaLevelName) +
-           localized(QStringLiteral(" in ")) + textOf(data.knowledgeAreaName);
+    return qtTrId("knowledgeAreaLevelMoved")
+        .arg(textOf(data.prevKnowledgeAreaLevelName), textOf(data.newKnowledgeAreaLevelName),
+             textOf(data.knowledgeAreaName));
 }
 
 QString KnowledgeAreaBadgeModel::dateText() const

@@ -1,34 +1,47 @@
 #include "home/FeedTexts.h"
 
+#include "base/LocalizationManager.h"
+#include "course/RecordTexts.h"
 #include "ui/DateHelpers.h"
 
+#include <QDateTime>
+
+// Written in the learner's language (LocalizationManager's locale), as the course records' texts are.
 namespace {
 
-const QString serverTime = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
-const QString serverDay = QStringLiteral("yyyy-MM-dd");
-const QString eventTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString shownDay = QStringLiteral("dd MMM yyyy");
 
 QString calendarDay(const std::optional<QString> &text)
 {
-    return text ? Date::convert(*text, serverDay, shownDay) : QString();
+    return text ? RecordTexts::calendarDay(*text, shownDay) : QString();
 }
 
+// An event's "yyyy-MM-dd HH:mm:ss" as the server wrote it: no zone, so nothing to shift.
 QString clockTime(const std::optional<QString> &text)
 {
-    return text ? Date::convert(*text, eventTime, QStringLiteral("h:mma")) : QString();
+    if (!text)
+        return QString();
+    const QDateTime read = QDateTime::fromString(*text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!read.isValid())
+        return QString();
+    return currentLocale().toString(read.time(), QStringLiteral("h:mmAP"));
 }
 
 } // namespace
 
 QString FeedTexts::feedDateUpdated(const FeedData &item)
 {
-    return item.updatedAt ? Date::toLocalTime(*item.updatedAt, serverTime, shownDay) : QString();
+    return RecordTexts::localTimestamp(item.updatedAt, shownDay);
 }
 
 QString FeedTexts::courseDueDate(const FeedData &item)
 {
     return calendarDay(item.dueDate);
+}
+
+QString FeedTexts::eventDateUpdated(const DataClass &data)
+{
+    return eventDateUpdated(data, currentLocale());
 }
 
 QString FeedTexts::eventDateUpdated(const DataClass &data, const QLocale &locale)
@@ -41,7 +54,6 @@ QString FeedTexts::eventDateUpdated(const DataClass &data, const QLocale &locale
     return Date::ordinalDay(day.day(), locale) + QLatin1Char(' ') +
            locale.toString(day, QStringLiteral("MMM yyyy"));
 }
-
 QString FeedTexts::eventStartTimeUpdated(const DataClass &data)
 {
     return clockTime(data.startTime);

@@ -5,11 +5,10 @@
 #include <QLocale>
 #include <QString>
 
-// The display texts the feed cards derive from an item, written with the UI kit's date helpers in the
-// device's locale. The item's time (`updatedAt`) is a UTC timestamp shown in local time; due, start
-// and end days are calendar days, the same day in every time zone; event times are shown as the
-// server wrote them, without a zone shift, as every event screen shows them. Absent or unreadable
-// input gives the empty text.
+// The display texts the feed cards derive from an item, written in the learner's language. The item's time
+// (`updatedAt`) is a UTC timestamp shown in local time; due, start and end days are calendar days, the same
+// day in every time zone; event times are shown as the server wrote them, without a zone shift, as every
+// event screen shows them. Absent or unreadable input gives the empty text.
 namespace FeedTexts {
 
 // updatedAt ("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'") as "dd MMM yyyy" in local time.
@@ -18,7 +17,8 @@ QString feedDateUpdated(const FeedData &item);
 QString courseDueDate(const FeedData &item);
 
 // The event day with its ordinal ("5th Mar 2024"; no suffix in Spanish and Hindi).
-QString eventDateUpdated(const DataClass &data, const QLocale &locale = QLocale());
+QString eventDateUpdated(const DataClass &data);
+QString eventDateUpdated(const DataClass &data, const QLocale &locale);
 // startTime and endTime ("yyyy-MM-dd HH:mm:ss") as "h:mma".
 QString eventStartTimeUpdated(const DataClass &data);
 QString eventEndTimeUpdated(const DataClass &data);

@@ -39,11 +39,11 @@ const char recommended[] =
   "recommendation_subtype": "course_wise", "credit_score": "1"}})";
 const char deadline[] =
     R"({"_id": "t4", "type": "course_deadline_reminder", "updated_at": "2026-03-08T09:30:00.000Z",
-  "data": {"course_id": 104, "course_name": "Data protection basics", "course_category": "Compliance",
+  "data": {"course_id": 104, "course_name": "Data protection basics", "course_category": "Data protection",
   "due_date": "2026-03-31", "is_mandatory": true}})";
 const char enrolled[] =
     R"({"_id": "t5", "type": "course_enrollment_with_description", "updated_at": "2026-03-09T09:30:00.000Z",
-  "data": {"course_id": 105, "course_name": "Leading a team meeting", "course_category": "Leadership",
+  "data": {"course_id": 105, "course_name": "Leading a team meeting", "course_category": "Team leads",
   "recommendation_subtype": "unknown"}})";
 const char journal[] =
     R"({"_id": "t6", "type": "new_learning_journal", "updated_at": "2026-03-10T09:30:00.000Z",
