@@ -94,6 +94,18 @@ FocusScope {
                     Layout.fillWidth: true
                     Layout.preferredHeight: card.visibleHeight
                     clip: true
+                    // Measures the whole entry, unseen: the cut and the button follow its height.
+                    AttributedLabel {
+                        id: measure
+                        objectName: "entryMeasure"
+                        visible: false
+                        width: parent.width
+                        attributedText: card.attributedString
+                        searchText: ""
+                        onDynamicHeightChanged: card.journalHeight = dynamicHeight
+                    }
+                    // What the learner reads: cut to the whole lines that fit the cut height, ending
+                    // with an ellipsis, until it is expanded.
                     AttributedLabel {
                         id: label
                         objectName: "entryText"
@@ -101,7 +113,9 @@ FocusScope {
                         attributedText: card.attributedString
                         // Nothing in a learner's entry is highlighted.
                         searchText: ""
-                        onDynamicHeightChanged: card.journalHeight = dynamicHeight
+                        reportsHeight: false
+                        maxLines: card.visibleHeight < card.journalHeight && measure.lineHeight > 0
+                                  ? Math.max(1, Math.floor(card.visibleHeight / measure.lineHeight)) : 0
                     }
                 }
                 Text {

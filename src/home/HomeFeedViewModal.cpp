@@ -32,10 +32,17 @@ homeFeedQuery HomeFeedViewModal::query(int page)
     return homeFeedQuery{page, QStringLiteral("created_at"), QStringLiteral("asc"), std::nullopt, pageSize};
 }
 
-HomeFeedViewModal::HomeFeedViewModal(QObject *parent)
-    : QObject(parent), m_pager(feedRoles(), false, nullptr, idOf)
+HomeFeedViewModal::HomeFeedViewModal(QObject *parent) : HomeFeedViewModal(PageSender(), parent) {}
+
+HomeFeedViewModal::HomeFeedViewModal(PageSender sender, QObject *parent)
+    : QObject(parent), m_pager(feedRoles(), false, nullptr, idOf), m_sender(std::move(sender))
 {
-    m_state = m_pager.addState([this](const PageRequest &request) { sendPage(request); });
+    m_state = m_pager.addState([this](const PageRequest &request) {
+        if (m_sender)
+            m_sender(request);
+        else
+            sendPage(request);
+    });
     connect(&m_pager, &PagedListModel::loadingChanged, this, &HomeFeedViewModal::isLoadingChanged);
 }
 
@@ -167,7 +174,7 @@ void HomeFeedViewModal::settleList()
     if (m_pager.rows().isEmpty())
         setViewState(FeedViewState::noData(noFeedData));
     else
-        setViewState(FeedViewState::success(m_pager.rows()));
+        setViewState(FeedViewState::success(std::cref(m_pager.rows())));
 }
 
 void HomeFeedViewModal::fail(const PageRequest &request, const ServiceError &error, std::optional<int> status)
@@ -237,7 +244,7 @@ void HomeFeedViewModal::fetchMoreFeed()
     switch (m_pager.loadMore(m_state)) {
     case PagedListModel::More::sent:
         Console::print(lcHome, QStringLiteral("moreeeeePage NUMBER %1").arg(m_pager.page(m_state)));
-        setViewState(FeedViewState::loadingMore(m_pager.rows()));
+        setViewState(FeedViewState::loadingMore(std::cref(m_pager.rows())));
         return;
     case PagedListModel::More::inFlight:
         return;

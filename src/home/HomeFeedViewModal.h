@@ -49,14 +49,21 @@ class HomeFeedViewModal : public QObject, public FeedRefresher {
     Q_PROPERTY(int total READ totalCount NOTIFY pagingChanged)
 
 public:
-    using FeedViewState = ViewState<QList<FeedData>>;
+    // The list a success or a page in flight shows is the feed's own list, referred to rather than
+    // copied: a copy held by the state would make every appended page copy the whole feed.
+    using FeedViewState = ViewState<std::reference_wrapper<const QList<FeedData>>>;
     using Rows = Pager<FeedData, QString>;
 
     // The ten a page, oldest first, that every feed request asks for.
     static constexpr qint64 pageSize = 10;
     static homeFeedQuery query(int page);
 
+    // How a page request goes out; by default GET users/learning-home-feed. A bench or a test that
+    // hands its own pages to handleResult() gives one that keeps the request.
+    using PageSender = std::function<void(const PageRequest &request)>;
+
     explicit HomeFeedViewModal(QObject *parent = nullptr);
+    explicit HomeFeedViewModal(PageSender sender, QObject *parent = nullptr);
     ~HomeFeedViewModal() override;
 
     const QList<FeedData> &homeFeedData() const { return m_pager.rows(); }
@@ -130,6 +137,7 @@ private:
     void setViewState(FeedViewState state);
 
     Rows m_pager;
+    PageSender m_sender;
     int m_state = 0;
     FeedViewState m_viewState;
     std::function<void()> m_onFetchComplete;
