@@ -98,7 +98,8 @@ FocusScope {
                     AttributedLabel {
                         id: measure
                         objectName: "entryMeasure"
-                        visible: false
+                        // Laid out like the text it measures, never seen (an unseen item is not laid out).
+                        opacity: 0
                         width: parent.width
                         attributedText: card.attributedString
                         searchText: ""
@@ -114,8 +115,8 @@ FocusScope {
                         // Nothing in a learner's entry is highlighted.
                         searchText: ""
                         reportsHeight: false
-                        maxLines: card.visibleHeight < card.journalHeight && measure.lineHeight > 0
-                                  ? Math.max(1, Math.floor(card.visibleHeight / measure.lineHeight)) : 0
+                        maxLines: card.visibleHeight < card.journalHeight && lineHeight > 0
+                                  ? Math.max(1, Math.floor(card.visibleHeight / lineHeight)) : 0
                     }
                 }
                 Text {

@@ -388,6 +388,9 @@ private slots:
         QQuickItem *button = m_scene->find(QStringLiteral("expandButton"));
         QTRY_VERIFY(button->isVisible());
         QCOMPARE(frame->height(), 97.0);
+        // Cut to whole lines that fit, never clipped mid-line.
+        QTRY_VERIFY(text->property("maxLines").toInt() > 0);
+        QVERIFY(text->height() <= frame->height());
         QCOMPARE(shownText(button), localized(QStringLiteral("readMore")));
         button->forceActiveFocus();
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
