@@ -92,21 +92,14 @@ FocusScope {
                 Item {
                     objectName: "entryFrame"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: card.visibleHeight
-                    clip: true
-                    // Measures the whole entry, unseen: the cut and the button follow its height.
-                    AttributedLabel {
-                        id: measure
-                        objectName: "entryMeasure"
-                        // Laid out like the text it measures, never seen (an unseen item is not laid out).
-                        opacity: 0
-                        width: parent.width
-                        attributedText: card.attributedString
-                        searchText: ""
-                        onDynamicHeightChanged: card.journalHeight = dynamicHeight
-                    }
+                    // Cut only once the measured entry is taller than the cut; until then it is as
+                    // tall as the label, so a text not yet measured is never clipped.
+                    readonly property bool cut: card.visibleHeight < card.journalHeight
+                    Layout.preferredHeight: cut ? card.visibleHeight : label.height
+                    clip: cut
                     // What the learner reads: cut to the whole lines that fit the cut height, ending
-                    // with an ellipsis, until it is expanded.
+                    // with an ellipsis, until it is expanded. Its height is the entry's own while it is
+                    // whole; that is the height the cut and the button follow.
                     AttributedLabel {
                         id: label
                         objectName: "entryText"
@@ -114,7 +107,8 @@ FocusScope {
                         attributedText: card.attributedString
                         // Nothing in a learner's entry is highlighted.
                         searchText: ""
-                        reportsHeight: false
+                        reportsHeight: maxLines === 0
+                        onDynamicHeightChanged: card.journalHeight = dynamicHeight
                         maxLines: card.visibleHeight < card.journalHeight && lineHeight > 0
                                   ? Math.max(1, Math.floor(card.visibleHeight / lineHeight)) : 0
                     }

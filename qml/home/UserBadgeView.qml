@@ -55,15 +55,19 @@ Item {
             color: Theme.neutralsBase1
             wrapMode: Text.Wrap
         }
-        Text {
-            objectName: "badgeLine"
-            visible: card.showsDetails
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: card.badgeLine
-            font: TextStyle.captionRegular
-            color: Theme.neutrals700
-            wrapMode: Text.Wrap
+        Repeater {
+            model: card.showsDetails ? card.badgeLines : []
+            Text {
+                required property string modelData
+                required property int index
+                objectName: "badgeLine" + index
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                font: TextStyle.captionRegular
+                color: Theme.neutrals700
+                wrapMode: Text.Wrap
+            }
         }
         Text {
             objectName: "feedDate"

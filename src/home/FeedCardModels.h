@@ -208,6 +208,8 @@ class UserBadgeCardModel : public QObject {
     Q_PROPERTY(bool showsDetails READ showsDetails NOTIFY cardChanged)
     Q_PROPERTY(QString badgeTitle READ badgeTitle NOTIFY cardChanged)
     Q_PROPERTY(QString badgeLine READ badgeLine NOTIFY cardChanged)
+    // The line's lines, each shown as a text of its own (the sign-up badge's two messages).
+    Q_PROPERTY(QStringList badgeLines READ badgeLines NOTIFY cardChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY cardChanged)
 
 public:
@@ -225,6 +227,7 @@ public:
     bool showsDetails() const { return details(m_item).has_value(); }
     QString badgeTitle() const;
     QString badgeLine() const;
+    QStringList badgeLines() const { return badgeLine().split(QLatin1Char('\n')); }
     QString dateText() const;
 
 signals:

@@ -387,7 +387,7 @@ private slots:
         QQuickItem *frame = m_scene->find(QStringLiteral("entryFrame"));
         QQuickItem *button = m_scene->find(QStringLiteral("expandButton"));
         QTRY_VERIFY(button->isVisible());
-        QCOMPARE(frame->height(), 97.0);
+        QTRY_COMPARE(frame->height(), 97.0);
         // Cut to whole lines that fit, never clipped mid-line.
         QTRY_VERIFY(text->property("maxLines").toInt() > 0);
         QVERIFY(text->height() <= frame->height());
@@ -410,7 +410,8 @@ private slots:
         QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeName"))), QStringLiteral("Bronze"));
         QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeTitle"))),
                  localized(QStringLiteral("congratulations1")));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeLine"))), QStringLiteral("Course: Forklift"));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("badgeLine0"))), QStringLiteral("Course: Forklift"));
+        QVERIFY(!m_scene->find(QStringLiteral("badgeLine1")));
         QVERIFY(!shownText(m_scene->find(QStringLiteral("feedDate"))).isEmpty());
     }
 
