@@ -384,6 +384,8 @@ private slots:
         QQuickItem *text = m_scene->find(QStringLiteral("entryText"));
         QTRY_VERIFY(text->property("attributedText").toString().contains(QStringLiteral("line 11")));
         QVERIFY(!text->property("attributedText").toString().contains(QStringLiteral("document.title")));
+        // Nothing of the learner's entry is highlighted (no search text reaches the label).
+        QCOMPARE(text->property("searchText").toString(), QString());
         QQuickItem *frame = m_scene->find(QStringLiteral("entryFrame"));
         QQuickItem *button = m_scene->find(QStringLiteral("expandButton"));
         QTRY_VERIFY(button->isVisible());

@@ -211,6 +211,21 @@ private slots:
             QCOMPARE(pageOf(feedRequests(m_server).constLast()), QStringLiteral("2"));
     }
 
+    // A page in both `result` and `data` is one answer: merged once, never again as the next page.
+    void aPageInResultAndDataIsOneAnswer()
+    {
+        const QByteArray page =
+            R"({"current_page": 1, "data": [{"_id": "a", "type": "new_course_publish"}], "to": 1, "total": 5})";
+        QVERIFY(m_server.addFault(
+            feedBody(R"({"success": true, "result": )" + page + R"(, "data": )" + page + "}")));
+        HomeFeedViewModal feed;
+        QSignalSpy completed(&feed, &HomeFeedViewModal::fetchCompleted);
+        firstPage(feed);
+        QCOMPARE(idsOf(feed), QStringList({"a"}));
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(feed.page(), 2);
+    }
+
     void onlyUnknownItemsIsTheEmptyFeed()
     {
         QVERIFY(m_server.addFault(
