@@ -4,7 +4,8 @@
 // connections. Both servers run as processes of their own on 127.0.0.1; the clients run here on a few
 // threads. The two are measured in alternating rounds of a fixed length; each round gives the demo
 // server's rate over the bare server's, and a row prints the minimum, median and maximum of those
-// ratios beside the median rates.
+// ratios beside the median rates. Each client repeats one request, so the course rows measure the
+// replies the course routes keep while the tables are unchanged.
 //
 // The same program is the bare server when started as: bench_demo_server_throughput --bare-server
 // DATA_FOLDER PATH BODY_FILE CONTENT_TYPE [PATH BODY_FILE CONTENT_TYPE …]

@@ -1687,6 +1687,82 @@
         <source>No books have been added yet</source>
         <translation>No books have been added yet</translation>
     </message>
+    <message id="No Events added yet!!">
+        <source>No events have been added yet</source>
+        <translation>No events have been added yet</translation>
+    </message>
+    <message id="progress">
+        <source>% progress</source>
+        <translation>% progress</translation>
+    </message>
+    <message id="upcoming">
+        <source>Upcoming</source>
+        <translation>Upcoming</translation>
+    </message>
+    <message id="viewAllOverdue">
+        <source>View all overdue</source>
+        <translation>View all overdue</translation>
+    </message>
+    <message id="lessOverDuew">
+        <source>Show less</source>
+        <translation>Show less</translation>
+    </message>
+    <message id="noTodoFound">
+        <source>No to-dos found</source>
+        <translation>No to-dos found</translation>
+    </message>
+    <message id="courseCompleted">
+        <source>You have already completed this course</source>
+        <translation>You have already completed this course</translation>
+    </message>
+    <message id="editTodoCourseToast">
+        <source>Course to-do updated</source>
+        <translation>Course to-do updated</translation>
+    </message>
+    <message id="addActivityToast">
+        <source>Activity to-do added</source>
+        <translation>Activity to-do added</translation>
+    </message>
+    <message id="editActivityToast">
+        <source>Activity to-do updated</source>
+        <translation>Activity to-do updated</translation>
+    </message>
+    <message id="deleteActivity">
+        <source>Activity to-do deleted</source>
+        <translation>Activity to-do deleted</translation>
+    </message>
+    <message id="deleteCourseToast">
+        <source>Course to-do deleted</source>
+        <translation>Course to-do deleted</translation>
+    </message>
+    <message id="addTodoCourseToast">
+        <source>Course to-do added</source>
+        <translation>Course to-do added</translation>
+    </message>
+    <message id="todoCourseUnavailable">
+        <source>This course can't be opened right now.</source>
+        <translation>This course can't be opened right now.</translation>
+    </message>
+    <message id="todoCardAccessibleName">
+        <source>%1, %2, due %3</source>
+        <translation>%1, %2, due %3</translation>
+    </message>
+    <message id="todoCardAccessibleNameNoDue">
+        <source>%1, %2, no due date</source>
+        <translation>%1, %2, no due date</translation>
+    </message>
+    <message id="todoMoreOptionsFor">
+        <source>More options for %1</source>
+        <translation>More options for %1</translation>
+    </message>
+    <message id="todoKinds">
+        <source>To-do kinds</source>
+        <translation>To-do kinds</translation>
+    </message>
+    <message id="addTodo">
+        <source>Add a to-do</source>
+        <translation>Add a to-do</translation>
+    </message>
     <message id="similarCourse">
         <source>Recommended: similar to a course you took</source>
         <translation>Recommended: similar to a course you took</translation>

@@ -1687,6 +1687,82 @@
         <source>No books have been added yet</source>
         <translation>Todavía no se ha añadido ningún libro</translation>
     </message>
+    <message id="No Events added yet!!">
+        <source>No events have been added yet</source>
+        <translation>Todavía no se han añadido eventos</translation>
+    </message>
+    <message id="progress">
+        <source>% progress</source>
+        <translation>% de progreso</translation>
+    </message>
+    <message id="upcoming">
+        <source>Upcoming</source>
+        <translation>Próximos</translation>
+    </message>
+    <message id="viewAllOverdue">
+        <source>View all overdue</source>
+        <translation>Ver todos los vencidos</translation>
+    </message>
+    <message id="lessOverDuew">
+        <source>Show less</source>
+        <translation>Ver menos</translation>
+    </message>
+    <message id="noTodoFound">
+        <source>No to-dos found</source>
+        <translation>No se encontraron tareas</translation>
+    </message>
+    <message id="courseCompleted">
+        <source>You have already completed this course</source>
+        <translation>Ya has completado este curso</translation>
+    </message>
+    <message id="editTodoCourseToast">
+        <source>Course to-do updated</source>
+        <translation>Tarea de curso actualizada</translation>
+    </message>
+    <message id="addActivityToast">
+        <source>Activity to-do added</source>
+        <translation>Tarea de actividad añadida</translation>
+    </message>
+    <message id="editActivityToast">
+        <source>Activity to-do updated</source>
+        <translation>Tarea de actividad actualizada</translation>
+    </message>
+    <message id="deleteActivity">
+        <source>Activity to-do deleted</source>
+        <translation>Tarea de actividad eliminada</translation>
+    </message>
+    <message id="deleteCourseToast">
+        <source>Course to-do deleted</source>
+        <translation>Tarea de curso eliminada</translation>
+    </message>
+    <message id="addTodoCourseToast">
+        <source>Course to-do added</source>
+        <translation>Tarea de curso añadida</translation>
+    </message>
+    <message id="todoCourseUnavailable">
+        <source>This course can't be opened right now.</source>
+        <translation>Este curso no se puede abrir ahora.</translation>
+    </message>
+    <message id="todoCardAccessibleName">
+        <source>%1, %2, due %3</source>
+        <translation>%1, %2, vence el %3</translation>
+    </message>
+    <message id="todoCardAccessibleNameNoDue">
+        <source>%1, %2, no due date</source>
+        <translation>%1, %2, sin fecha límite</translation>
+    </message>
+    <message id="todoMoreOptionsFor">
+        <source>More options for %1</source>
+        <translation>Más opciones para %1</translation>
+    </message>
+    <message id="todoKinds">
+        <source>To-do kinds</source>
+        <translation>Tipos de tareas</translation>
+    </message>
+    <message id="addTodo">
+        <source>Add a to-do</source>
+        <translation>Añadir una tarea</translation>
+    </message>
     <message id="similarCourse">
         <source>Recommended: similar to a course you took</source>
         <translation>Recomendado: parecido a un curso que hiciste</translation>

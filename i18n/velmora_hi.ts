@@ -1687,6 +1687,82 @@
         <source>No books have been added yet</source>
         <translation>अभी तक कोई पुस्तक नहीं जोड़ी गई है</translation>
     </message>
+    <message id="No Events added yet!!">
+        <source>No events have been added yet</source>
+        <translation>अभी तक कोई कार्यक्रम नहीं जोड़ा गया है</translation>
+    </message>
+    <message id="progress">
+        <source>% progress</source>
+        <translation>% प्रगति</translation>
+    </message>
+    <message id="upcoming">
+        <source>Upcoming</source>
+        <translation>आगामी</translation>
+    </message>
+    <message id="viewAllOverdue">
+        <source>View all overdue</source>
+        <translation>सभी बीते हुए देखें</translation>
+    </message>
+    <message id="lessOverDuew">
+        <source>Show less</source>
+        <translation>कम दिखाएँ</translation>
+    </message>
+    <message id="noTodoFound">
+        <source>No to-dos found</source>
+        <translation>कोई कार्य नहीं मिला</translation>
+    </message>
+    <message id="courseCompleted">
+        <source>You have already completed this course</source>
+        <translation>आप यह पाठ्यक्रम पहले ही पूरा कर चुके हैं</translation>
+    </message>
+    <message id="editTodoCourseToast">
+        <source>Course to-do updated</source>
+        <translation>पाठ्यक्रम कार्य अपडेट किया गया</translation>
+    </message>
+    <message id="addActivityToast">
+        <source>Activity to-do added</source>
+        <translation>गतिविधि कार्य जोड़ा गया</translation>
+    </message>
+    <message id="editActivityToast">
+        <source>Activity to-do updated</source>
+        <translation>गतिविधि कार्य अपडेट किया गया</translation>
+    </message>
+    <message id="deleteActivity">
+        <source>Activity to-do deleted</source>
+        <translation>गतिविधि कार्य हटाया गया</translation>
+    </message>
+    <message id="deleteCourseToast">
+        <source>Course to-do deleted</source>
+        <translation>पाठ्यक्रम कार्य हटाया गया</translation>
+    </message>
+    <message id="addTodoCourseToast">
+        <source>Course to-do added</source>
+        <translation>पाठ्यक्रम कार्य जोड़ा गया</translation>
+    </message>
+    <message id="todoCourseUnavailable">
+        <source>This course can't be opened right now.</source>
+        <translation>यह पाठ्यक्रम अभी नहीं खोला जा सकता।</translation>
+    </message>
+    <message id="todoCardAccessibleName">
+        <source>%1, %2, due %3</source>
+        <translation>%1, %2, नियत तिथि %3</translation>
+    </message>
+    <message id="todoCardAccessibleNameNoDue">
+        <source>%1, %2, no due date</source>
+        <translation>%1, %2, कोई नियत तिथि नहीं</translation>
+    </message>
+    <message id="todoMoreOptionsFor">
+        <source>More options for %1</source>
+        <translation>%1 के लिए और विकल्प</translation>
+    </message>
+    <message id="todoKinds">
+        <source>To-do kinds</source>
+        <translation>कार्य के प्रकार</translation>
+    </message>
+    <message id="addTodo">
+        <source>Add a to-do</source>
+        <translation>कार्य जोड़ें</translation>
+    </message>
     <message id="similarCourse">
         <source>Recommended: similar to a course you took</source>
         <translation>अनुशंसित: आपके किए गए कोर्स जैसा</translation>

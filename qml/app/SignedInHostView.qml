@@ -153,7 +153,8 @@ Rectangle {
                     width: parent.width
                     height: tabBarArea.y - y
                     kind: root.host ? root.host.tabScreenKind : ScreenKinds.ScreenKind.homeMain
-                    arguments: root.host ? root.host.environment : ({})
+                    // The host's environment is lent: each tab screen takes what its kind declares.
+                    lent: root.host ? root.host.environment : ({})
                     canGoBack: false
                 }
 

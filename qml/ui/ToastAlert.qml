@@ -44,6 +44,8 @@ Item {
     }
 
     function present() { timing.present() }
+    // Raised again while it shows: it stays, its time starting again.
+    function restart() { timing.restart() }
     function finish() { timing.finish() }
 
     onIsPresentedChanged: {

@@ -158,13 +158,18 @@ std::optional<Database::Rows> Database::run(const QString &sql, const QVariantLi
         if (ok && kept == statements.prepared.constEnd() && keepsPrepared(sql))
             statements.prepared.insert(sql, query);
     }
-    if (!onlyReads(sql))
+    const bool writes = !onlyReads(sql);
+    if (writes)
         ++m_version;
     if (ok) {
         for (qsizetype i = 0; i < values.size(); ++i)
             query->bindValue(int(i), values.at(i));
         ok = query->exec();
     }
+    // Again once the change is in: a worker that read the version while the statement ran read the
+    // rows from before it.
+    if (writes)
+        ++m_version;
     if (!ok) {
         const QString reason = query->lastError().text();
         std::fprintf(stderr, "velmora-demo-server: database: %s\n", qPrintable(reason));
@@ -205,7 +210,10 @@ void Database::finishIdleStatements()
 
 bool Database::commit()
 {
-    return m_handle.commit();
+    // Other connections (the workers') see the transaction's changes from here on.
+    const bool done = m_handle.commit();
+    ++m_version;
+    return done;
 }
 
 void Database::rollback()

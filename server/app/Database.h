@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -68,7 +69,7 @@ public:
     // Changes whenever what this connection reads may have changed: on every open, every statement
     // that is not a plain SELECT (whether or not it changed a row) and every rollback. A value worked
     // out from the rows holds while this is the same (see CachedFromRows).
-    quint64 version() const { return m_version; }
+    quint64 version() const { return m_version.load(std::memory_order_acquire); }
 
     // The executed statement, positioned before its first row; nothing when it failed (the reason is
     // printed and, when asked for, returned).
@@ -102,7 +103,8 @@ private:
     QString m_file;
     QSqlDatabase m_handle;
     std::atomic<quint64> m_generation = 0;
-    mutable quint64 m_version = 0;
+    // Written on the owning thread, read by the workers' routes too.
+    mutable std::atomic<quint64> m_version = 0;
     std::shared_ptr<Statements> m_statements;
     const QThread *m_owner = nullptr;
     std::function<void()> m_beforeClose;
@@ -136,5 +138,63 @@ public:
 private:
     const Database &m_database;
     mutable std::optional<T> m_value;
+    mutable quint64 m_version = 0;
+};
+
+// Replies worked out from the database's rows, one per request key (who asks and what they ask
+// for), kept until the database's version changes: a route that is asked the same thing again and
+// again (a list the app refreshes, a detail reopened) reads and encodes its rows once. Safe to use
+// from the worker threads. The key must name everything besides the tables that the reply depends
+// on; a handler that reads the clock or state outside the database cannot use it.
+template <typename T> class KeyedFromRows {
+public:
+    explicit KeyedFromRows(const Database &database, int capacity = 256)
+        : m_database(database), m_capacity(capacity)
+    {
+    }
+
+    // The kept value for `key` while the database holds what it was made from; otherwise what
+    // `make` gives now, kept when `keep` says so (a failure is not kept: the next call tries again).
+    // The kept value for `key`, if the database still holds what it was made from.
+    std::optional<T> find(const QByteArray &key) const
+    {
+        const QMutexLocker locker(&m_lock);
+        if (m_version != m_database.version())
+            return std::nullopt;
+        const auto kept = m_values.constFind(key);
+        return kept == m_values.cend() ? std::nullopt : std::optional<T>(kept.value());
+    }
+
+    template <typename Make, typename Keep> T get(const QByteArray &key, Make &&make, Keep &&keep) const
+    {
+        const quint64 version = m_database.version();
+        {
+            const QMutexLocker locker(&m_lock);
+            if (m_version != version) {
+                m_values.clear();
+                m_version = version;
+            }
+            const auto kept = m_values.constFind(key);
+            if (kept != m_values.cend())
+                return kept.value();
+        }
+        T made = make();
+        if (keep(made)) {
+            const QMutexLocker locker(&m_lock);
+            // Stamped with the version read before the rows were: a write in between leaves it out.
+            if (m_version == version && m_database.version() == version) {
+                if (m_values.size() >= m_capacity)
+                    m_values.clear();
+                m_values.insert(key, made);
+            }
+        }
+        return made;
+    }
+
+private:
+    const Database &m_database;
+    const int m_capacity;
+    mutable QMutex m_lock;
+    mutable QHash<QByteArray, T> m_values;
     mutable quint64 m_version = 0;
 };

@@ -8,6 +8,7 @@
 #include "server/auth/IdentityProviderArea.h"
 #include "server/book/BookArea.h"
 #include "server/course/CourseArea.h"
+#include "server/event/EventArea.h"
 #include "server/feedback/FeedbackArea.h"
 #include "server/filter/FilterArea.h"
 #include "server/home/HomeArea.h"
@@ -76,6 +77,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<BookArea>(m_database));
     // After the areas whose content its items point at.
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
+    m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/Database.h"
 #include "server/kit/Exchange.h"
+#include "server/kit/Router.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -11,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class Database;
 class PageRepeat;
 
 // The course catalogue: courses with their categories, levels, tags, instructors, prerequisites and
@@ -24,7 +25,10 @@ class PageRepeat;
 // CourseHandlers.cpp the routes; CourseRows.h what they share.
 class CourseArea : public Area {
 public:
-    CourseArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+    CourseArea(Database &database, const PageRepeat &repeat)
+        : m_database(database), m_repeat(repeat), m_replies(database)
+    {
+    }
 
     QString name() const override { return QStringLiteral("course"); }
     QStringList schema() const override;
@@ -82,6 +86,14 @@ private:
     QJsonObject fixedPayload(qint64 itemId, const QVariant &stored, const QString &origin) const;
     QJsonObject instructor(qint64 id, const QString &origin) const;
     QJsonObject location(qint64 id) const;
+    // The reply `make` gives for this request, or the same reply kept from an earlier request for the
+    // same thing by the same learner while the tables are unchanged: the reads the app repeats (a
+    // list refreshed, a detail reopened) cost one read of the rows.
+    template <typename Make> ServerReply keptReply(const ServerRequest &request, Make &&make) const;
+    QByteArray replyKey(const ServerRequest &request) const;
+    // A read route whose replies are kept by request.
+    Router::Route keptRoute(QString name, QString pattern,
+                            ServerReply (CourseArea::*read)(const ServerRequest &) const);
 
     Database &m_database;
     const PageRepeat &m_repeat;
@@ -90,4 +102,5 @@ private:
     mutable QHash<qint64, QJsonObject> m_payloads;
     mutable quint64 m_payloadGeneration = 0;
     mutable QString m_payloadOrigin;
+    KeyedFromRows<ServerReply> m_replies;
 };

@@ -21,20 +21,53 @@
 using namespace CourseRows;
 using namespace ListRows;
 
+QByteArray CourseArea::replyKey(const ServerRequest &request) const
+{
+    // Everything a reply depends on besides the tables: who asks, the address they asked at (the
+    // reply's links), the media host's port, the test switch for repeated rows, and the path and
+    // query as sent.
+    QByteArray key = request.routeName.toUtf8();
+    key += '\n' + QByteArray::number(request.userId.value_or(0));
+    key += '\n' + request.origin().toUtf8();
+    key += '\n' + QByteArray::number(m_mediaHostPort ? m_mediaHostPort() : 0);
+    key += '\n' + QByteArray::number(m_repeat.rowsFor(request.routeName));
+    key += '\n' + request.encodedPath.toUtf8() + '?' + request.rawQuery.toUtf8();
+    return key;
+}
+
+template <typename Make> ServerReply CourseArea::keptReply(const ServerRequest &request, Make &&make) const
+{
+    return m_replies.get(replyKey(request), std::forward<Make>(make),
+                         [](const ServerReply &reply) { return reply.status == 200 && !reply.bodySource; });
+}
+
+Router::Route CourseArea::keptRoute(QString name, QString pattern,
+                                    ServerReply (CourseArea::*read)(const ServerRequest &) const)
+{
+    Router::Route route{std::move(name),
+                        "GET",
+                        std::move(pattern),
+                        Router::Access::signedIn,
+                        [this, read](const ServerRequest &request) {
+                            return keptReply(request, [&] { return (this->*read)(request); });
+                        },
+                        true};
+    route.kept = [this](const ServerRequest &request) { return m_replies.find(replyKey(request)); };
+    return route;
+}
+
 void CourseArea::addRoutes(Router &router)
 {
     // The reads of courses run on the server's worker threads: they only read the tables, and lock
-    // the payloads and media they keep.
-    router.add({QStringLiteral("getCourses"), "GET", Router::mobile(QStringLiteral("/courses")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return courses(request); },
-                true});
-    router.add({QStringLiteral("getCourseDetail"), "GET", Router::mobile(QStringLiteral("/courses/{id}")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return courseDetail(request); }, true});
-    router.add({QStringLiteral("getCoursePrimary"), "GET",
-                Router::mobile(QStringLiteral("/courses/{courseId}/primaries/{primaryId}")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return coursePrimary(request); }, true});
+    // the payloads and media they keep. The lists, details and units keep their replies by request
+    // while the tables are unchanged.
+    router.add(keptRoute(QStringLiteral("getCourses"), Router::mobile(QStringLiteral("/courses")),
+                         &CourseArea::courses));
+    router.add(keptRoute(QStringLiteral("getCourseDetail"), Router::mobile(QStringLiteral("/courses/{id}")),
+                         &CourseArea::courseDetail));
+    router.add(keptRoute(QStringLiteral("getCoursePrimary"),
+                         Router::mobile(QStringLiteral("/courses/{courseId}/primaries/{primaryId}")),
+                         &CourseArea::coursePrimary));
     router.add({QStringLiteral("getILTCourses"), "GET", Router::mobile(QStringLiteral("/browse-training")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return trainings(request); },
                 true});

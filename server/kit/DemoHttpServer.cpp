@@ -99,6 +99,9 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
     } else if (m_workers && match.route && match.route->onWorkers && !m_workers->idleCaller()) {
         if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
             outgoing.reply = std::move(*refusal);
+        } else if (std::optional<ServerReply> kept =
+                       match.route->kept ? match.route->kept(request) : std::nullopt) {
+            outgoing.reply = fault ? applyBodyFault(*fault, std::move(*kept)) : std::move(*kept);
         } else {
             // The handler runs on a worker; the reply goes on from here, on this thread.
             auto pending = std::make_shared<Outgoing>(std::move(outgoing));

@@ -33,6 +33,10 @@ public:
         // The handler only reads the tables (through the shared Database, which gives each thread a
         // connection of its own) and locks whatever else it shares: it may run on a worker thread.
         bool onWorkers = false;
+        // The reply the route kept for this request, if it has one, found without reading the
+        // tables: it goes out from the calling thread instead of a worker. Asked once the request is
+        // admitted (it names its signed-in user).
+        std::function<std::optional<ServerReply>(const ServerRequest &request)> kept;
     };
 
     // Who a bearer token belongs to; nothing for an unknown, expired or ended token.

@@ -38,6 +38,8 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_homeViewModel->installAsFeedRefresher();
     m_coursesViewModel = new CoursesViewModel(CourseStatus::all, this);
     m_coursesViewModel->joinBrowseList();
+    m_eventViewmodel = new EventViewmodel(this);
+    m_eventViewmodel->joinBrowseList();
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);
     m_filterSearchViewModel = new FilterSearchViewModel(this);
     m_todoAddActivityVM = new TodoAddActivityViewmodel(this);
@@ -155,6 +157,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setShareExtension(m_shareResponse);
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
         m_signedInHost->setHostChecks(m_appUpdateViewModel, m_lastCourseViewModel);
+        m_signedInHost->setTodoForms(m_todoAddActivityVM, m_todoAddCourseVM, m_todoTagsVM);
     }
     emit contentChanged();
 }

@@ -17,6 +17,7 @@
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "home/HomeFeedViewModal.h"
+#include "event/EventViewmodel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
 #include "shell/LastCourseViewModel.h"
@@ -44,6 +45,8 @@ class ContentViewModel : public QObject {
     // The root's feed: the one the pages shown for deleted content refresh on their way home, while
     // the Home tab has no feed of its own.
     Q_PROPERTY(HomeFeedViewModal *homeViewModel READ homeViewModel CONSTANT)
+    // The events list of the Browse tab, one for the life of the root.
+    Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
     Q_PROPERTY(DeleteTodoViewModel *deleteTodoViewModel READ deleteTodoViewModel CONSTANT)
     // The root's to-do filter (screens outside the to-do screen read it) and the to-do forms' senders.
     Q_PROPERTY(FilterSearchViewModel *filterSearchViewModel READ filterSearchViewModel CONSTANT)
@@ -91,6 +94,7 @@ public:
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
     HomeFeedViewModal *homeViewModel() const { return m_homeViewModel; }
+    EventViewmodel *eventViewmodel() const { return m_eventViewmodel; }
     DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
     FilterSearchViewModel *filterSearchViewModel() const { return m_filterSearchViewModel; }
     TodoAddActivityViewmodel *todoAddActivityVM() const { return m_todoAddActivityVM; }
@@ -159,6 +163,7 @@ private:
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
     HomeFeedViewModal *m_homeViewModel = nullptr;
+    EventViewmodel *m_eventViewmodel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
     FilterSearchViewModel *m_filterSearchViewModel = nullptr;
     TodoAddActivityViewmodel *m_todoAddActivityVM = nullptr;

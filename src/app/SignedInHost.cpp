@@ -103,6 +103,15 @@ void SignedInHost::setHostChecks(AppUpdateViewModel *appUpdate, LastCourseViewMo
     emit environmentChanged();
 }
 
+void SignedInHost::setTodoForms(TodoAddActivityViewmodel *addActivity, TodoAddCourseViewModel *addCourse,
+                                TodoKnowledgeAreaTagViewModal *tags)
+{
+    m_todoAddActivityVM = addActivity;
+    m_todoAddCourseVM = addCourse;
+    m_todoTagsVM = tags;
+    emit environmentChanged();
+}
+
 QVariantMap SignedInHost::environment() const
 {
     // What the link landing takes, through its opener; the host lends it every screen with the rest.
@@ -123,6 +132,13 @@ QVariantMap SignedInHost::environment() const
                            QVariant::fromValue(m_appUpdateViewModel.data()));
     if (m_lastCourseVM)
         environment.insert(QStringLiteral("lastCourseVM"), QVariant::fromValue(m_lastCourseVM.data()));
+    if (m_todoAddActivityVM)
+        environment.insert(QStringLiteral("todoAddActivityVM"),
+                           QVariant::fromValue(m_todoAddActivityVM.data()));
+    if (m_todoAddCourseVM)
+        environment.insert(QStringLiteral("todoAddCourseVM"), QVariant::fromValue(m_todoAddCourseVM.data()));
+    if (m_todoTagsVM)
+        environment.insert(QStringLiteral("todoTagsVM"), QVariant::fromValue(m_todoTagsVM.data()));
     return environment;
 }
 

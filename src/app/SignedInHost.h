@@ -20,7 +20,10 @@
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
+#include "todo/TodoAddActivityViewmodel.h"
+#include "todo/TodoAddCourseViewModel.h"
 #include "todo/TodoDetailsViewModel.h"
+#include "todo/TodoKnowledgeAreaTagViewModal.h"
 
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
@@ -93,6 +96,10 @@ public:
     QVariantMap environment() const;
     // The root's update and resume checks, handed to the prompt, the page and the screens.
     void setHostChecks(AppUpdateViewModel *appUpdate, LastCourseViewModel *lastCourse);
+    // The root's to-do forms ("todoAddActivityVM", "todoAddCourseVM", "todoTagsVM"), whose successes
+    // the to-do screen toasts and reloads on.
+    void setTodoForms(TodoAddActivityViewmodel *addActivity, TodoAddCourseViewModel *addCourse,
+                      TodoKnowledgeAreaTagViewModal *tags);
     AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
     LastCourseViewModel *lastCourseVM() const { return m_lastCourseVM; }
 
@@ -151,6 +158,9 @@ private:
     QPointer<LocalizationViewModel> m_localizationViewModel;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
+    QPointer<TodoAddActivityViewmodel> m_todoAddActivityVM;
+    QPointer<TodoAddCourseViewModel> m_todoAddCourseVM;
+    QPointer<TodoKnowledgeAreaTagViewModal> m_todoTagsVM;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
     bool m_preventScreenshotScreenrecord = false;

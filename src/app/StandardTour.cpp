@@ -31,6 +31,7 @@ const TourRegistry &standardTour()
         addAssignmentTourSteps(built);
         addBookTourSteps(built);
         addHomeTourSteps(built);
+        addTodoTourSteps(built);
         return built;
     }();
     return registry;

@@ -20,6 +20,7 @@
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "todo/TodoPages.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
 
@@ -164,6 +165,7 @@ int main(int argc, char *argv[])
     TestPages::registerTestInterface(ScreenRegistry::shared());
     CoursePages::registerEntry(ScreenRegistry::shared());
     BrowsePages::registerSearchScreens(ScreenRegistry::shared());
+    TodoPages::registerMainScreen(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
     FeedbackPages::registerAttendance(ScreenRegistry::shared());

@@ -6,10 +6,10 @@
 
 #include <optional>
 
-// A page of the event browser.
+// A page of the event browser. `search` goes out whenever it is set, even as empty text.
 struct EventQuery {
     qint64 page = 0;
-    qint64 pageSize = 0;
+    qint64 pageSize = 16;
     std::optional<QString> search;
 
     static constexpr auto jsonFields()

@@ -35,6 +35,11 @@ enum class ScreenKind {
     // whose filterTapped() signal is its action.
     myTodoSearch,
     todoSearchViewWithFilter,
+    // The to-do tab's floating add button with its menu and forms, the completed to-dos of every kind
+    // (the All tab while the status filter is "completed"), and a snippet to-do's detail.
+    todoPopUpButton,
+    todoFilterAll,
+    todoSnippetDetailMain,
     // The course player's page of a session item (a scheduled class, online or in a venue).
     session,
     // The course player, opened on an item of a course (the resume page, the to-do screens).

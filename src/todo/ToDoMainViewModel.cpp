@@ -69,3 +69,12 @@ void ToDoMainViewModel::setSameMenuClickedFlag(bool flag)
     }
     emit refreshPageAsAgainClicked();
 }
+
+void ToDoMainViewModel::clearOtherSearchTexts(const QString &tabRaw)
+{
+    const std::optional<MyToDoTypeSelecter> shown = myToDoTypeFromRaw(tabRaw);
+    for (const MyToDoTypeSelecter tab : allCases(MyToDoTypeSelecter{})) {
+        if (tab != shown)
+            loaderFor(tab)->setSearchText(QString());
+    }
+}

@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE TodoListingViewModel *loaderFor(const QString &tabRaw);
     TodoListingViewModel *loaderFor(MyToDoTypeSelecter tab);
 
+    // The tab of this kind (or its search bar) came on screen: the six other kinds' loaders forget
+    // their search texts; nothing is sent.
+    Q_INVOKABLE void clearOtherSearchTexts(const QString &tabRaw);
+
     bool initialTodoLoadingCompleted() const { return m_initialTodoLoadingCompleted; }
     void setInitialTodoLoadingCompleted(bool completed);
     bool sameMenuClickedFlag() const { return m_sameMenuClickedFlag; }

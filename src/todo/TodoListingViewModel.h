@@ -125,6 +125,8 @@ public:
     Q_INVOKABLE void searchTodos();
     Q_INVOKABLE void cancelTodoSearch();
     Q_INVOKABLE void refreshStraight();
+    // Shows this state as if a reply had led to it (tours and screen tests); sends nothing.
+    void showForPreview(ListViewState state) { setViewState(std::move(state)); }
     // The next page of the paged list; nothing while a page is on its way or after the last one.
     Q_INVOKABLE void fetchMoreData();
 

@@ -15,6 +15,8 @@ const QList<TodoRole> &todoRoles()
 {
     static const QList<TodoRole> roles{
         {"todoId", [](const TodoData &todo) { return optionalValue(todo.id); }},
+        // The whole to-do, for a card's model and for the routing of a tap.
+        {"record", [](const TodoData &todo) { return QVariant::fromValue(todo); }},
         {"type", [](const TodoData &todo) { return QVariant(jsonRawValue(todo.type)); }},
         {"title", [](const TodoData &todo) { return optionalValue(todo.title); }},
         {"description", [](const TodoData &todo) { return optionalValue(todo.description); }},

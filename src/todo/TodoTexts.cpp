@@ -1,6 +1,9 @@
 #include "todo/TodoTexts.h"
 
-#include "ui/DateHelpers.h"
+#include "base/LocalizationManager.h"
+
+#include <QDate>
+#include <QTime>
 
 namespace TodoTexts {
 
@@ -9,14 +12,19 @@ namespace {
 const QString dayPattern = QStringLiteral("yyyy-MM-dd");
 const QString shownDayPattern = QStringLiteral("dd MMM yyyy");
 
+// In the app's language, as the learner reads the rest of the screen.
 QString shownDay(const std::optional<QString> &day)
 {
-    return Date::toLocalTime(day.value_or(QString()), dayPattern, shownDayPattern);
+    const QDate read = QDate::fromString(day.value_or(QString()), Qt::ISODate);
+    if (!read.isValid() || day->size() != dayPattern.size())
+        return QString();
+    return currentLocale().toString(read, shownDayPattern);
 }
 
 QString shownTime(const std::optional<QString> &time)
 {
-    return Date::convert(time.value_or(QString()), QStringLiteral("HH:mm:ss"), QStringLiteral("hh:mm a"));
+    const QTime read = QTime::fromString(time.value_or(QString()), QStringLiteral("HH:mm:ss"));
+    return read.isValid() ? currentLocale().toString(read, QStringLiteral("hh:mm AP")) : QString();
 }
 
 } // namespace

@@ -500,6 +500,39 @@ QHash<QString, Art> makeBook()
                  {fill("M 0 0 L 300 0 L 300 150 L 0 150 Z", "primary100"),
                   fill("M 120 40 L 180 40 L 180 110 L 120 110 Z", "primary300"),
                   fill("M 128 48 L 150 48 L 150 102 L 128 102 Z", "primary100")}});
+    // The to-do cards' kind icons, the overdue section's expand and collapse marks and the
+    // learning-path chip's mark.
+    book.insert(
+        QStringLiteral("todoActivity"),
+        {{20, 20},
+         {stroke("M 4 3 L 16 3 L 16 17 L 4 17 Z M 7 8 L 9 10 L 13 6 M 7 13 L 13 13", "neutrals700", 1.4)}});
+    book.insert(
+        QStringLiteral("todoCourse"),
+        {{20, 20},
+         {stroke("M 2 5 L 10 2 L 18 5 L 10 8 Z M 5 6.5 L 5 12 Q 10 15 15 12 L 15 6.5", "neutrals700", 1.4)}});
+    book.insert(
+        QStringLiteral("todoSnippet"),
+        {{20, 20}, {stroke("M 3 4 L 17 4 L 17 14 L 8 14 L 4 17 L 4 14 L 3 14 Z", "neutrals700", 1.4)}});
+    book.insert(QStringLiteral("todoEvent"),
+                {{20, 20},
+                 {stroke("M 3 5 L 17 5 L 17 17 L 3 17 Z M 3 9 L 17 9 M 7 3 L 7 7 M 13 3 L 13 7",
+                         "neutrals700", 1.4)}});
+    book.insert(QStringLiteral("todoSession"),
+                {{20, 20},
+                 {stroke("M 2 4 L 18 4 L 18 14 L 2 14 Z M 7 18 L 13 18 M 10 14 L 10 18", "neutrals700", 1.4),
+                  fill("M 8 7 L 13 9 L 8 11 Z", "neutrals700")}});
+    book.insert(QStringLiteral("todoAsssignment"),
+                {{20, 20},
+                 {stroke("M 5 2 L 13 2 L 16 5 L 16 18 L 5 18 Z M 8 8 L 13 8 M 8 11 L 13 11 M 8 14 L 11 14",
+                         "neutrals700", 1.4)}});
+    book.insert(QStringLiteral("expandButton"),
+                {{20, 20}, {stroke("M 5 8 L 10 13 L 15 8", "neutrals700", 1.6)}});
+    book.insert(QStringLiteral("hideActivity"),
+                {{20, 20}, {stroke("M 5 12 L 10 7 L 15 12", "neutrals700", 1.6)}});
+    book.insert(QStringLiteral("learningTodoIcon"),
+                {{16, 16},
+                 {stroke("M 2 13 L 6 9 L 9 11 L 14 4", "neutrals700", 1.4),
+                  fill("M 12 3 L 15 3 L 15 6 Z", "neutrals700")}});
     return book;
 }
 

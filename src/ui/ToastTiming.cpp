@@ -45,6 +45,15 @@ void ToastTiming::show(quint64 generation)
     });
 }
 
+void ToastTiming::restart()
+{
+    if (!m_shown) {
+        present();
+        return;
+    }
+    show(++m_generation);
+}
+
 void ToastTiming::finish()
 {
     if (!m_shown)

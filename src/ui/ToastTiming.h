@@ -29,6 +29,9 @@ public:
     // The owner raised the toast: it shows after the delay. Raising it again while it waits or shows
     // changes nothing.
     Q_INVOKABLE void present();
+    // Raised again while it shows: its time starts again from now (while it waits, or when it is not
+    // on screen, the same as present()).
+    Q_INVOKABLE void restart();
     // A tap: the toast ends now and reports it.
     Q_INVOKABLE void finish();
     // The owner lowered the flag itself: the toast goes without a report.

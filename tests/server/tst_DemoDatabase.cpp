@@ -191,6 +191,49 @@ private slots:
         QCOMPARE(count.get(make), 0);
         QCOMPARE(made, 3);
     }
+
+    // Replies kept by request: each key its own value, all of them made again once anything is
+    // written, and none kept that a write overtook while it was being made, or that `keep` refuses.
+    void keyedValuesFollowTheRows()
+    {
+        KeyedFromRows<QString> names(m_database);
+        int made = 0;
+        const auto nameOf = [this, &made](int id) {
+            return [this, &made, id] {
+                ++made;
+                return m_database.scalar(QStringLiteral("SELECT name FROM items WHERE id = ?"), {id})
+                    .toString();
+            };
+        };
+        const auto always = [](const QString &) { return true; };
+        QCOMPARE(names.get("1", nameOf(1), always), QStringLiteral("item 1"));
+        QCOMPARE(names.get("2", nameOf(2), always), QStringLiteral("item 2"));
+        QCOMPARE(names.get("1", nameOf(1), always), QStringLiteral("item 1"));
+        QCOMPARE(made, 2);
+
+        QVERIFY(m_database.run(QStringLiteral("UPDATE items SET name = 'renamed' WHERE id = 2")));
+        QCOMPARE(names.get("2", nameOf(2), always), QStringLiteral("renamed"));
+        QCOMPARE(names.get("1", nameOf(1), always), QStringLiteral("item 1"));
+        QCOMPARE(made, 4);
+
+        // A write while the value is made: what was read may be from before it.
+        const auto overtaken = [this, &made] {
+            ++made;
+            const QString name =
+                m_database.scalar(QStringLiteral("SELECT name FROM items WHERE id = 3")).toString();
+            m_database.run(QStringLiteral("UPDATE items SET name = 'later' WHERE id = 3"));
+            return name;
+        };
+        QCOMPARE(names.get("3", overtaken, always), QStringLiteral("item 3"));
+        QCOMPARE(names.get("3", nameOf(3), always), QStringLiteral("later"));
+        QCOMPARE(made, 6);
+
+        // A value `keep` refuses (a failed reply) is made again on the next call.
+        const auto never = [](const QString &) { return false; };
+        QCOMPARE(names.get("4", nameOf(1), never), QStringLiteral("item 1"));
+        QCOMPARE(names.get("4", nameOf(1), always), QStringLiteral("item 1"));
+        QCOMPARE(made, 8);
+    }
 };
 
 VELMORA_TEST_GUILESS_MAIN(TestDemoDatabase)

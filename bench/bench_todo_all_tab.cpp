@@ -1,0 +1,278 @@
+// The All tab's costs, offscreen through the real list: from a to-do list reply's bytes (decoded here,
+// as the reply step decodes them) to the first frame that shows its cards, for 20 and for 500 to-dos
+// (three overdue, the rest upcoming); and a scroll, a screen at a time with a frame at each step, to
+// the end of the 500. The list makes only the upcoming cards in view, so the 500-row reply must come
+// within 3 times the 20-row one (the rest is the decode, which grows with the rows). The rounds run
+// interleaved.
+//
+//   bench_todo_all_tab [--benchmark_repetitions=N]
+
+#include "BenchFigures.h"
+#include "api/ReplyEnvelopes.h"
+#include "base/SettingsStore.h"
+#include "kit/JSONCoding.h"
+#include "todo/TodoData.h"
+#include "todo/TodoListingViewModel.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+const char *const kinds[] = {"todo_learning_activity",
+                             "todo_course",
+                             "todo_snippet",
+                             "todo_event",
+                             "structure_secondary_session",
+                             "structure_secondary_assignment"};
+
+QJsonObject todoRecord(int i)
+{
+    QJsonObject todo{{"id", 5000 + i},
+                     {"type", kinds[i % 6]},
+                     {"title", QStringLiteral("<b>To-do %1</b>: shadow a senior on the phones").arg(i)},
+                     {"due_date", QStringLiteral("2026-12-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
+                     {"priority", i % 4 == 3 ? QJsonValue() : QJsonValue(i % 3)},
+                     {"is_mandatory", i % 2 == 0},
+                     {"is_assigned_by_logged_in_user", i % 5 == 0},
+                     {"course_progress", (i * 7) % 101},
+                     {"start_time", "09:30:00"},
+                     {"end_time", "11:00:00"}};
+    if (i % 9 == 0) {
+        todo.insert(QStringLiteral("learning_path_id"), 51);
+        todo.insert(QStringLiteral("learning_path_name"), QStringLiteral("New starter path"));
+    }
+    return todo;
+}
+
+QByteArray listReply(int rows)
+{
+    QJsonArray overdue;
+    QJsonArray upcoming;
+    for (int i = 0; i < rows; ++i)
+        (i < 3 ? overdue : upcoming).append(todoRecord(i));
+    const QJsonObject result{{"overdue", QJsonObject{{"count", overdue.size()}, {"data", overdue}}},
+                             {"upcoming", upcoming}};
+    return QJsonDocument(QJsonObject{{"success", true}, {"result", result}}).toJson(QJsonDocument::Compact);
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The named item under `under`, by the items' own tree (a view's rows are not its QObject children).
+QQuickItem *findItem(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return nullptr;
+    if (under->objectName() == name)
+        return under;
+    for (QQuickItem *child : under->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The All tab's list in a phone-sized offscreen window, over a loader the bench fills.
+struct Scene {
+    QQmlEngine engine;
+    QQuickWindow window;
+    TodoListingViewModel loader{ToDoTypes::all};
+    std::unique_ptr<QQuickItem> list;
+    int frames = 0;
+
+    bool make()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import Velmora\nTodoAllView {}\n", QUrl(QStringLiteral("qrc:/bench/TodoAll.qml")));
+        QObject *made = component.createWithInitialProperties(
+            {{QStringLiteral("allViewModel"), QVariant::fromValue(&loader)}});
+        list.reset(qobject_cast<QQuickItem *>(made));
+        if (!list) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return false;
+        }
+        window.resize(390, 844);
+        list->setParentItem(window.contentItem());
+        list->setSize(QSizeF(390, 844));
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; });
+        window.show();
+        return true;
+    }
+
+    bool nextFrame()
+    {
+        const int before = frames;
+        window.update();
+        return waitFor([&] { return frames > before; });
+    }
+
+    QQuickItem *flickable() const
+    {
+        return findItem(findItem(list.get(), QStringLiteral("todoScroll")), QStringLiteral("flickable"));
+    }
+};
+
+Scene *scene = nullptr;
+
+const JSONDecoder &decoder()
+{
+    static const JSONDecoder made = [] {
+        JSONDecoder d;
+        d.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+        return d;
+    }();
+    return made;
+}
+
+bool showReply(const QByteArray &reply, int rows)
+{
+    auto decoded = decoder().decode<SuccessResponse<TodoResult>>(reply);
+    if (decoded.isFailure() || !decoded.value().result || !decoded.value().result->upcoming ||
+        decoded.value().result->upcoming->size() + 3 != rows)
+        return false;
+    scene->loader.handleResult(*decoded.value().result);
+    return scene->nextFrame();
+}
+
+void clearList()
+{
+    TodoResult empty;
+    empty.overdue = Overdue{0, QList<TodoData>()};
+    empty.upcoming = QList<TodoData>();
+    scene->loader.handleResult(empty);
+    scene->nextFrame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void replyToFirstFrame(benchmark::State &state, int rows)
+{
+    const QByteArray reply = listReply(rows);
+    for (auto _ : state) {
+        clearList();
+        const auto start = std::chrono::steady_clock::now();
+        if (!showReply(reply, rows)) {
+            state.SkipWithError("the page was not shown");
+            break;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!findItem(scene->list.get(), QStringLiteral("upcomingCard0"))) {
+            state.SkipWithError("the first upcoming card was not made");
+            break;
+        }
+    }
+}
+
+void BM_ReplyToFirstFrame20(benchmark::State &state)
+{
+    replyToFirstFrame(state, 20);
+}
+
+void BM_ReplyToFirstFrame500(benchmark::State &state)
+{
+    replyToFirstFrame(state, 500);
+}
+
+void BM_Scroll500(benchmark::State &state)
+{
+    const QByteArray reply = listReply(500);
+    for (auto _ : state) {
+        clearList();
+        if (!showReply(reply, 500)) {
+            state.SkipWithError("the page was not shown");
+            break;
+        }
+        QQuickItem *flick = scene->flickable();
+        flick->setProperty("contentY", 0);
+        scene->nextFrame();
+        const auto start = std::chrono::steady_clock::now();
+        int steps = 0;
+        for (;;) {
+            if (flick->property("atYEnd").toBool())
+                break;
+            flick->setProperty("contentY", flick->property("contentY").toReal() + flick->height());
+            // The end is where the content ends: contentY stays within the content.
+            const qreal end = flick->property("contentHeight").toReal() - flick->height();
+            if (flick->property("contentY").toReal() > end)
+                flick->setProperty("contentY", end);
+            if (!scene->nextFrame() || ++steps > 5000) {
+                state.SkipWithError("the scroll did not reach the end");
+                return;
+            }
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!findItem(scene->list.get(), QStringLiteral("upcomingCard496"))) {
+            state.SkipWithError("the last card was not made");
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+BENCHMARK(BM_ReplyToFirstFrame20)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyToFirstFrame500)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scroll500)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir scratch;
+    qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("HOME", scratch.filePath(QStringLiteral("home")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    SettingsStore::standard().setFolder(scratch.filePath(QStringLiteral("settings")));
+    Scene shared;
+    scene = &shared;
+    if (!shared.make())
+        return 2;
+
+    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
+        return 1;
+    bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double small = reporter.median("BM_ReplyToFirstFrame20");
+    const double large = reporter.median("BM_ReplyToFirstFrame500");
+    const double scroll = reporter.median("BM_Scroll500");
+    if (small > 0)
+        std::printf(
+            "To-do list reply to the All tab's first frame, median: 20 to-dos %.2f ms, 500 to-dos %.2f ms; "
+            "ratio %.2f (bound 3.00)\n",
+            small, large, large / small);
+    std::printf("Scroll through 500 to-do cards a screen at a time, median: %.1f ms\n", scroll);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,103 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora
+
+// The All tab: the loading animation, the list, the completed to-dos (while the status filter is
+// "completed"), the empty screen or the error screen with a retry, by the loader's state; guarded
+// against captures when the server asks for it. It loads when it comes on screen (also back from a
+// screen it opened), when a filter or search is applied, and after a to-do was added, edited or
+// deleted (TodoAllTabRules).
+Rectangle {
+    id: root
+    objectName: "toDoAllMainView"
+
+    required property TodoListingViewModel allViewModel
+    required property FilterSearchViewModel filterSearchViewModel
+    property ToDoMainViewModel toDoMainViewModel: null
+    property TodoAddCourseViewModel addtoDoViewModel: null
+    property TodoAddActivityViewmodel todoAddActivityVM: null
+    property DeleteTodoViewModel deleteTodoVM: null
+    property HostState hostState: null
+    property LastCourseViewModel lastCourseVM: null
+    property var lent: ({})
+    // Whether coming on screen loads the list (a tour step shows a state it set up).
+    property bool loadsOnAppear: true
+    readonly property TodoAllTabRules rules: tabRules
+
+    color: Theme.base0
+
+    TodoAllTabRules {
+        id: tabRules
+        allViewModel: root.allViewModel
+        filterSearchViewModel: root.filterSearchViewModel
+        toDoMainViewModel: root.toDoMainViewModel
+        addtoDoViewModel: root.addtoDoViewModel
+        todoAddActivityVM: root.todoAddActivityVM
+        deleteTodoVM: root.deleteTodoVM
+    }
+
+    function appear() {
+        if (root.loadsOnAppear)
+            tabRules.appear()
+    }
+    Component.onCompleted: root.appear()
+
+    HideWithScreenshot {
+        objectName: "captureGuard"
+        anchors.fill: parent
+        protect: MediaRules.preventScreenshotScreenrecord()
+        isAlertNeeded: true
+
+        Item {
+            width: root.width
+            height: root.height
+
+            LoadingAnimationView {
+                objectName: "todoLoading"
+                anchors.fill: parent
+                loadingText: ""
+                visible: tabRules.content === "loading"
+            }
+            // The list is made afresh each time the tab shows it.
+            Repeater {
+                objectName: "todoListHolder"
+                model: tabRules.content === "list" ? 1 : 0
+                delegate: TodoAllView {
+                    width: root.width
+                    height: root.height
+                    allViewModel: root.allViewModel
+                    filterSearchViewModel: root.filterSearchViewModel
+                    hostState: root.hostState
+                    lastCourseVM: root.lastCourseVM
+                    lent: root.lent
+                    onReturned: root.appear()
+                }
+            }
+            ScreenLoader {
+                objectName: "todoFilterAll"
+                anchors.fill: parent
+                visible: tabRules.content === "completed"
+                kind: tabRules.content === "completed" ? ScreenKinds.ScreenKind.todoFilterAll : -1
+                canGoBack: false
+                lent: Object.assign({}, root.lent, {
+                    allViewModel: root.allViewModel,
+                    filterSearchViewModel: root.filterSearchViewModel
+                })
+            }
+            ErrorView {
+                objectName: "todoError"
+                anchors.fill: parent
+                anchors.bottomMargin: 26
+                visible: tabRules.content === "failure"
+                onAction: tabRules.retry()
+            }
+            EmptyDataErrorView {
+                objectName: "todoEmpty"
+                anchors.fill: parent
+                visible: tabRules.content === "noData"
+                //% "No to-dos found"
+                heading: qsTrId("noTodoFound")
+            }
+        }
+    }
+}

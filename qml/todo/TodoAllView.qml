@@ -1,0 +1,277 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The regular list of a to-do tab (the All tab; the Sessions and Assignments tabs with their own
+// loaders): pull to refresh, the overdue section (three cards, all while expanded) and the upcoming
+// section, read from the loader's one reply page. A tap keeps the tapped to-do and opens its screen
+// over the host (sessions and assignments: the course player once the course has loaded); the chip
+// opens the learning path. Only the upcoming cards in view are made, so a long list opens as fast as
+// a short one.
+Item {
+    id: root
+    objectName: "todoAllView"
+
+    required property TodoListingViewModel allViewModel
+    property FilterSearchViewModel filterSearchViewModel: null
+    property HostState hostState: null
+    property LastCourseViewModel lastCourseVM: null
+    // What the screens opened from here are lent (the host's environment).
+    property var lent: ({})
+    // The overdue section shows all its cards.
+    property bool showView: false
+    property bool learningPathNav: false
+    readonly property TodoAllViewModel toDoViewModel: TodoAllViewModel {}
+    readonly property TodoSectionsModel sections: sectionsModel
+    // The to-do whose screen is being opened or shown.
+    property var tappedTodo: null
+    // Why the last tap opened nothing, shown as a toast.
+    property string routeError: ""
+    // The player was asked for by a tap here (not by the resume page).
+    property bool awaitsPlayer: false
+    property Item openedScreen: null
+
+    // A screen opened from here was closed: the tab comes back on screen.
+    signal returned()
+    // A screen was asked for (kind, arguments), whether or not a stack took it.
+    signal screenRequested(int kind, var arguments)
+
+    TodoSectionsModel {
+        id: sectionsModel
+        loader: root.allViewModel
+    }
+
+    function enclosingStack(): StackView {
+        for (let item = root.parent; item; item = item.parent) {
+            if (item instanceof StackView)
+                return item as StackView
+        }
+        return null
+    }
+
+    function push(kind: int, args: var, origin: string) {
+        root.screenRequested(kind, args)
+        const stack = root.enclosingStack()
+        if (!stack)
+            return
+        const screen = stack.push(Qt.resolvedUrl("ScreenLoader.qml"), {
+            kind: kind, arguments: args, lent: root.lent, origin: origin
+        }) as ScreenLoader
+        root.openedScreen = screen
+        screen.dismissRequested.connect(function() { root.closeScreen(screen) })
+    }
+
+    function closeScreen(screen: Item) {
+        const stack = root.enclosingStack()
+        if (!stack || stack.currentItem !== screen)
+            return
+        stack.pop()
+        root.openedScreen = null
+        const origin = (screen as ScreenLoader).origin
+        if (origin === "todoPlayer" && root.lastCourseVM)
+            root.lastCourseVM.playerClosed()
+        if (origin === "todoLearningPath")
+            root.learningPathNav = false
+        root.returned()
+    }
+
+    // The tap rule: the card's section and position are kept, and the to-do itself routes.
+    function cardTapped(todo: var, position: int, section: int) {
+        root.toDoViewModel.tappedItemIndex = position
+        root.toDoViewModel.tappedItemIndexType = section
+        root.tappedTodo = todo
+        const route = TodoScreens.route(todo)
+        if (route.outcome === "error") {
+            root.routeError = route.error
+        } else if (route.outcome === "player") {
+            if (!root.lastCourseVM)
+                return
+            root.awaitsPlayer = true
+            root.lastCourseVM.openCourse(route.courseId, route.primaryId, route.secondaryId)
+        } else if (route.outcome === "screen") {
+            root.push(route.kind, route.arguments, "todoDetail")
+        }
+    }
+
+    onLearningPathNavChanged: {
+        if (learningPathNav && root.filterSearchViewModel) {
+            const path = TodoScreens.learningPath(root.filterSearchViewModel.learningPathId)
+            root.push(path.kind, path.arguments, "todoLearningPath")
+        }
+    }
+
+    Connections {
+        target: root.lastCourseVM
+        function onShowContainerViewChanged() {
+            const lastCourseVM = root.lastCourseVM
+            if (lastCourseVM.showContainerView && root.awaitsPlayer) {
+                root.awaitsPlayer = false
+                root.push(ScreenKinds.ScreenKind.container, PlayerScreens.container(lastCourseVM.playerStart()),
+                          "todoPlayer")
+            } else if (!lastCourseVM.showContainerView && root.openedScreen
+                       && (root.openedScreen as ScreenLoader).origin === "todoPlayer") {
+                root.closeScreen(root.openedScreen)
+            }
+        }
+        function onIsLoadingChanged() {
+            // A load that ended without the player (a failure) asks for nothing more. The player is
+            // asked for right after the load ends, so this looks once the reply has been handled.
+            if (!root.lastCourseVM.isLoading)
+                settle.restart()
+        }
+    }
+
+    Timer {
+        id: settle
+        interval: 0
+        onTriggered: root.settleCourseLoad()
+    }
+
+    function settleCourseLoad() {
+        if (root.lastCourseVM && !root.lastCourseVM.isLoading && !root.lastCourseVM.showContainerView)
+            root.awaitsPlayer = false
+    }
+
+    // The pull's callback, called when the refresh ends (a failed one included).
+    property var refreshDone: null
+    Connections {
+        target: sectionsModel
+        function onRefreshingChanged() {
+            if (!sectionsModel.refreshing && root.refreshDone) {
+                const done = root.refreshDone
+                root.refreshDone = null
+                done()
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.base0
+    }
+
+    ZvRefreshableScrollView {
+        id: scroll
+        objectName: "todoScroll"
+        anchors.fill: parent
+        offset: 50
+        onRefresh: function(done) {
+            root.refreshDone = done
+            sectionsModel.refresh()
+        }
+
+        Column {
+            id: body
+            objectName: "todoSections"
+            x: 16
+            width: scroll.width - 32
+            topPadding: 16
+            bottomPadding: 16
+            spacing: 8
+
+            OverDueTodoHeader {
+                objectName: "overDueTodoHeader"
+                width: body.width
+                visible: sectionsModel.showsOverdueHeader
+                headingText: "overdue"
+                countText: sectionsModel.overdueCount
+            }
+            Repeater {
+                objectName: "overdueCards"
+                model: root.allViewModel ? root.allViewModel.overdue : null
+                delegate: OverDueToDoView {
+                    required property int index
+                    required property var record
+                    objectName: "overdueCard" + index
+                    width: body.width
+                    visible: index < 3 || root.showView
+                    todoListData: record
+                    filterSearchViewModel: root.filterSearchViewModel
+                    hostState: root.hostState
+                    onTapped: root.cardTapped(record, index, 0)
+                    onLearningPathNavToggled: root.learningPathNav = !root.learningPathNav
+                }
+            }
+            TodoViewMoreButton {
+                objectName: "viewMoreButton"
+                visible: sectionsModel.showsViewMore
+                showView: root.showView
+                onShowViewChanged: root.showView = showView
+            }
+            UpComingTodoHeader {
+                objectName: "upComingTodoHeader"
+                width: body.width
+                visible: sectionsModel.showsUpcomingHeader
+                //% "Upcoming"
+                headingText: qsTrId("upcoming")
+                sortText: ""
+                onAction: if (root.hostState) root.hostState.showSortView = !root.hostState.showSortView
+            }
+            // The upcoming cards: a list the size of the view that moves with the scrolling, so that
+            // only the cards in view exist.
+            Item {
+                id: upcomingHolder
+                objectName: "upcomingHolder"
+                width: body.width
+                height: upcomingList.contentHeight
+                readonly property real scrolledInto: scroll.flickable.contentY - scroll.controller.contentOffset
+                                                     - body.y - y
+                ListView {
+                    id: upcomingList
+                    objectName: "upcomingCards"
+                    width: parent.width
+                    interactive: false
+                    height: Math.max(0, Math.min(scroll.height, upcomingHolder.height))
+                    y: Math.max(0, Math.min(upcomingHolder.scrolledInto, upcomingHolder.height - height))
+                    contentY: y
+                    cacheBuffer: 200
+                    model: root.allViewModel ? root.allViewModel.upcoming : null
+                    delegate: UpcomingTodoView {
+                        required property int index
+                        required property var record
+                        objectName: "upcomingCard" + index
+                        width: upcomingList.width
+                        isCompleted: false
+                        todoListData: record
+                        filterSearchViewModel: root.filterSearchViewModel
+                        hostState: root.hostState
+                        onTapped: root.cardTapped(record, index, 1)
+                        onLearningPathNavToggled: root.learningPathNav = !root.learningPathNav
+                    }
+                }
+            }
+        }
+    }
+
+    LoadingAnimationView {
+        objectName: "courseLoading"
+        anchors.centerIn: parent
+        width: 150
+        height: 150
+        loadingText: ""
+        visible: root.lastCourseVM !== null && root.lastCourseVM.isLoading
+    }
+
+    Column {
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+        ToastAlert {
+            objectName: "courseCompletedToast"
+            kind: "success"
+            //% "You have already completed this course"
+            text: qsTrId("courseCompleted")
+            isPresented: root.lastCourseVM !== null && root.lastCourseVM.isCourseCompleted
+            onDismissed: if (root.lastCourseVM) root.lastCourseVM.isCourseCompleted = false
+        }
+        ToastAlert {
+            objectName: "routeErrorToast"
+            kind: "failure"
+            text: root.routeError
+            isPresented: root.routeError !== ""
+            onDismissed: root.routeError = ""
+        }
+    }
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "todo/TodoData.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class HTMLViewModel;
+
+// What a to-do card shows of its item: the ring and icon, the texts of its info row, the course badge,
+// the mandatory pill, the options mark and the learning-path chip. The overdue card and the upcoming
+// card differ in a few rules; `isCompleted` is the card's own (a list of completed to-dos), while
+// `filterCompleted` is the applied status filter. Dates are calendar days, the same in every zone.
+struct TodoCard {
+    enum class Badge { none, status, progress };
+
+    QString ringColor;
+    QString icon;
+    QString dueText;
+    QString startText;
+    QString timeRange;
+    // Event and session cards add the time range after the due day.
+    bool showsTimes = false;
+    Badge badge = Badge::none;
+    QString statusKey;
+    QString statusColor;
+    qint64 progress = 0;
+    bool showsDivider = false;
+    bool showsDatePart = false;
+    bool showsMandatory = false;
+    bool showsOptions = false;
+    bool showsChip = false;
+    bool showsInfoRow = false;
+
+    static TodoCard of(const TodoData &todo, bool upcoming, bool isCompleted, bool filterCompleted);
+    static QString ringColorFor(const std::optional<qint64> &priority);
+    static QString iconFor(ToDoTypes type);
+};
+
+// Where a title's HTML is parsed: once per title text, through HTMLViewModel (SafeTextDocument: no
+// script, no picture, no resource loaded); the cards of every list share the result.
+namespace TodoTitleCache {
+HTMLViewModel *model(const QString &html);
+// The title as plain text (accessible names).
+QString plainText(const QString &html);
+} // namespace TodoTitleCache
+
+// One card's view of its item, for the card's QML.
+class TodoCardModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // A TodoData (a section row's "record").
+    Q_PROPERTY(QVariant todo READ todo WRITE setTodo NOTIFY todoChanged)
+    Q_PROPERTY(bool upcoming READ upcoming WRITE setUpcoming NOTIFY inputsChanged)
+    Q_PROPERTY(bool isCompleted READ isCompleted WRITE setIsCompleted NOTIFY inputsChanged)
+    Q_PROPERTY(bool filterCompleted READ filterCompleted WRITE setFilterCompleted NOTIFY inputsChanged)
+
+    Q_PROPERTY(int todoId READ todoIdInt NOTIFY todoChanged)
+    Q_PROPERTY(QString type READ typeRaw NOTIFY todoChanged)
+    Q_PROPERTY(bool isCourse READ isCourse NOTIFY todoChanged)
+    // The title's rich text (safe HTML), once it is parsed; empty until then.
+    Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY titleChanged)
+    Q_PROPERTY(QString ringColor READ ringColor NOTIFY shownChanged)
+    Q_PROPERTY(QString icon READ icon NOTIFY shownChanged)
+    Q_PROPERTY(QString dueText READ dueText NOTIFY shownChanged)
+    Q_PROPERTY(QString timeRange READ timeRange NOTIFY shownChanged)
+    Q_PROPERTY(bool showsTimes READ showsTimes NOTIFY shownChanged)
+    // "none", "status" or "progress".
+    Q_PROPERTY(QString badge READ badge NOTIFY shownChanged)
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY shownChanged)
+    Q_PROPERTY(QString statusColor READ statusColor NOTIFY shownChanged)
+    Q_PROPERTY(int progress READ progressInt NOTIFY shownChanged)
+    Q_PROPERTY(bool showsDivider READ showsDivider NOTIFY shownChanged)
+    Q_PROPERTY(bool showsDatePart READ showsDatePart NOTIFY shownChanged)
+    Q_PROPERTY(bool showsMandatory READ showsMandatory NOTIFY shownChanged)
+    Q_PROPERTY(bool showsOptions READ showsOptions NOTIFY shownChanged)
+    Q_PROPERTY(bool showsChip READ showsChip NOTIFY shownChanged)
+    Q_PROPERTY(bool showsInfoRow READ showsInfoRow NOTIFY shownChanged)
+    Q_PROPERTY(QString chipText READ chipText NOTIFY todoChanged)
+    Q_PROPERTY(int learningPathId READ learningPathIdInt NOTIFY todoChanged)
+    Q_PROPERTY(bool hasLearningPath READ hasLearningPath NOTIFY todoChanged)
+    // Title, kind and due day, translated.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY shownChanged)
+
+public:
+    explicit TodoCardModel(QObject *parent = nullptr);
+
+    QVariant todo() const { return QVariant::fromValue(m_todo); }
+    void setTodo(const QVariant &todo);
+    void setTodoData(const TodoData &todo);
+    const TodoData &todoData() const { return m_todo; }
+    bool upcoming() const { return m_upcoming; }
+    void setUpcoming(bool upcoming);
+    bool isCompleted() const { return m_isCompleted; }
+    void setIsCompleted(bool completed);
+    bool filterCompleted() const { return m_filterCompleted; }
+    void setFilterCompleted(bool completed);
+
+    qint64 todoId() const { return m_todo.id.value_or(0); }
+    int todoIdInt() const { return int(todoId()); }
+    QString typeRaw() const { return jsonRawValue(m_todo.type); }
+    bool isCourse() const { return m_todo.type == ToDoTypes::course; }
+    HTMLViewModel *titleModel() const;
+    QString titleHtml() const;
+    QString ringColor() const { return m_card.ringColor; }
+    QString icon() const { return m_card.icon; }
+    QString dueText() const { return m_card.dueText; }
+    QString timeRange() const { return m_card.timeRange; }
+    bool showsTimes() const { return m_card.showsTimes; }
+    QString badge() const;
+    QString statusKey() const { return m_card.statusKey; }
+    QString statusColor() const { return m_card.statusColor; }
+    qint64 progress() const { return m_card.progress; }
+    int progressInt() const { return int(m_card.progress); }
+    bool showsDivider() const { return m_card.showsDivider; }
+    bool showsDatePart() const { return m_card.showsDatePart; }
+    bool showsMandatory() const { return m_card.showsMandatory; }
+    bool showsOptions() const { return m_card.showsOptions; }
+    bool showsChip() const { return m_card.showsChip; }
+    bool showsInfoRow() const { return m_card.showsInfoRow; }
+    QString chipText() const { return m_todo.learningPathName.value_or(QString()); }
+    qint64 learningPathId() const { return m_todo.learningPathId.value_or(0); }
+    int learningPathIdInt() const { return int(learningPathId()); }
+    bool hasLearningPath() const { return m_todo.learningPathId.has_value(); }
+    QString accessibleName() const;
+
+signals:
+    void todoChanged();
+    void inputsChanged();
+    void shownChanged();
+    void titleChanged();
+
+private:
+    void update();
+
+    TodoData m_todo;
+    bool m_upcoming = false;
+    bool m_isCompleted = false;
+    bool m_filterCompleted = false;
+    TodoCard m_card;
+    QMetaObject::Connection m_titleConnection;
+};

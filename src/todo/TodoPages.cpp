@@ -1,0 +1,194 @@
+#include "todo/TodoPages.h"
+
+#include "app/MainViewModel.h"
+#include "browse/BrowseCourseCategory.h"
+#include "course/Course.h"
+#include "course/CoursePages.h"
+#include "ilt/ILTCourses.h"
+#include "shell/BrowseLists.h"
+#include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
+
+#include <QUrl>
+
+TodoRoute TodoRouting::routeFor(const TodoData &todo)
+{
+    TodoRoute route;
+    const auto screen = [&route](ScreenKind kind, QVariantMap arguments) {
+        route.outcome = TodoRoute::Outcome::screen;
+        route.open = {kind, std::move(arguments)};
+        return route;
+    };
+    const auto missingCourse = [&route] {
+        // No course to open: no screen is asked for a course that does not exist.
+        route.outcome = TodoRoute::Outcome::error;
+        route.errorKey = QStringLiteral("todoCourseUnavailable");
+        return route;
+    };
+    switch (todo.type) {
+    case ToDoTypes::all:
+        return route;
+    case ToDoTypes::activity:
+        return screen(ScreenKind::todoActivityDetailMain,
+                      {{QStringLiteral("todoActivityId"), todo.id.value_or(0)},
+                       {QStringLiteral("todoActivityData"), QVariant::fromValue(todo)},
+                       {QStringLiteral("showDetailView"), true},
+                       {QStringLiteral("showPopUp"), false},
+                       {QStringLiteral("fromLearningPath"), false}});
+    case ToDoTypes::event:
+        return screen(ScreenKind::todoEventDetailMain,
+                      {{QStringLiteral("todoData"), QVariant::fromValue(todo)},
+                       {QStringLiteral("showDetailView"), true}});
+    case ToDoTypes::snippet:
+        return screen(ScreenKind::todoSnippetDetailMain,
+                      {{QStringLiteral("todoSnippetDetail"), QVariant::fromValue(todo)},
+                       {QStringLiteral("showDetailView"), true}});
+    case ToDoTypes::course: {
+        if (!todo.courseId)
+            return missingCourse();
+        if (todo.courseType == QStringLiteral("self_paced")) {
+            Course course;
+            course.id = *todo.courseId;
+            course.name = todo.title.value_or(QString());
+            course.accessRight = AccessRight::open;
+            course.isArchived = false;
+            course.isCompleted = false;
+            course.status = 0;
+            course.order = 0;
+            course.progress = 0;
+            course.isLockedCourse = false;
+            course.isOverdueCourse = false;
+            const ScreenOpen open = CoursePages::openSelfPaced(course, false);
+            return screen(open.kind, open.arguments);
+        }
+        return screen(ScreenKind::iltMain, {{QStringLiteral("iltCourse"),
+                                             QVariant::fromValue(ILTCourses::placeholder(*todo.courseId))},
+                                            {QStringLiteral("isFromFeedBack"), false}});
+    }
+    case ToDoTypes::session:
+    case ToDoTypes::assignement:
+        if (!todo.courseId)
+            return missingCourse();
+        route.outcome = TodoRoute::Outcome::player;
+        route.open = {ScreenKind::container, {}};
+        route.courseId = *todo.courseId;
+        route.primaryId = todo.primaryId.value_or(0);
+        route.secondaryId = todo.secondaryId.value_or(0);
+        return route;
+    }
+    return route;
+}
+
+ScreenOpen TodoRouting::learningPath(qint64 learningPathId)
+{
+    return {ScreenKind::learningPathEnrolledMain,
+            {{QStringLiteral("learningPathId"), learningPathId},
+             {QStringLiteral("isEnrolled"), true},
+             {QStringLiteral("backBool"), false},
+             {QStringLiteral("copyLinkHost"), QString()}}};
+}
+
+ScreenArguments TodoPages::mainScreenArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<QObject *>(QStringLiteral("hostState")),
+            ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel")),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoFilterSearchVm")),
+            ScreenArgument::of<QObject *>(QStringLiteral("deleteTodoViewModel")),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("lastCourseVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddCourseVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoTagsVM"), Need::optional)};
+}
+
+void TodoPages::registerMainScreen(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::myTodoMain, QUrl(QStringLiteral("qrc:/Velmora/MyTodoMainView.qml")),
+                          mainScreenArguments());
+}
+
+QVariantMap TodoScreens::route(const QVariant &todo)
+{
+    if (!todo.canConvert<TodoData>())
+        return {{QStringLiteral("outcome"), QStringLiteral("nothing")}};
+    const TodoRoute route = TodoRouting::routeFor(todo.value<TodoData>());
+    QVariantMap answer{{QStringLiteral("kind"), int(route.open.kind)},
+                       {QStringLiteral("arguments"), route.open.arguments},
+                       {QStringLiteral("courseId"), route.courseId},
+                       {QStringLiteral("primaryId"), route.primaryId},
+                       {QStringLiteral("secondaryId"), route.secondaryId}};
+    switch (route.outcome) {
+    case TodoRoute::Outcome::screen:
+        answer.insert(QStringLiteral("outcome"), QStringLiteral("screen"));
+        break;
+    case TodoRoute::Outcome::player:
+        answer.insert(QStringLiteral("outcome"), QStringLiteral("player"));
+        break;
+    case TodoRoute::Outcome::nothing:
+        answer.insert(QStringLiteral("outcome"), QStringLiteral("nothing"));
+        break;
+    case TodoRoute::Outcome::error:
+        answer.insert(QStringLiteral("outcome"), QStringLiteral("error"));
+        //% "This course can't be opened right now."
+        answer.insert(QStringLiteral("error"), qtTrId("todoCourseUnavailable"));
+        break;
+    }
+    return answer;
+}
+
+QVariantMap TodoScreens::learningPath(qint64 learningPathId)
+{
+    const ScreenOpen open = TodoRouting::learningPath(learningPathId);
+    return {{QStringLiteral("kind"), int(open.kind)}, {QStringLiteral("arguments"), open.arguments}};
+}
+
+void MyTodoMainRules::setTodoMainViewModel(ToDoMainViewModel *model)
+{
+    if (m_todoMain == model)
+        return;
+    m_todoMain = model;
+    emit inputsChanged();
+}
+
+void MyTodoMainRules::setFilterSearchViewmodel(FilterSearchViewModel *filter)
+{
+    if (m_filter == filter)
+        return;
+    m_filter = filter;
+    emit inputsChanged();
+}
+
+void MyTodoMainRules::setMainViewModel(MainViewModel *main)
+{
+    if (m_main == main)
+        return;
+    m_main = main;
+    emit inputsChanged();
+}
+
+QStringList MyTodoMainRules::browseCounters()
+{
+    return {rawName(BrowseCourseCategory::courses), rawName(BrowseCourseCategory::snippets),
+            rawName(BrowseCourseCategory::events), rawName(BrowseCourseCategory::learningPath)};
+}
+
+void MyTodoMainRules::appear()
+{
+    BrowseLists::shared().resetFilterCounts(browseCounters());
+    if (m_main)
+        m_main->clearBrowseFilterData();
+    if (!m_todoMain || m_todoMain->initialTodoLoadingCompleted())
+        return;
+    if (m_main)
+        m_main->clearTodoFilter();
+    if (m_filter) {
+        m_filter->setTodoFilterPriority({});
+        m_filter->setTodoFilterAssigne({});
+        m_filter->setTodoFilterStatus(QStringLiteral("incomplete"));
+        m_filter->setIsFiltering(false);
+        m_filter->setIsCompleted(false);
+    }
+    m_todoMain->setInitialTodoLoadingCompleted(true);
+}

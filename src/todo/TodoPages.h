@@ -1,0 +1,96 @@
+#pragma once
+
+#include "shell/ScreenRegistry.h"
+#include "todo/TodoData.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+class FilterSearchViewModel;
+class MainViewModel;
+class ToDoMainViewModel;
+
+// Where a tap on a to-do card leads: a screen of the registry with its arguments, the course player
+// on the to-do's course, unit and item (sessions and assignments: the course detail is loaded first),
+// nothing (a to-do of no kind), or an error toast (a course to-do that names no course). The route is
+// made from the tapped to-do itself, never from a position in a list that may have changed since.
+struct TodoRoute {
+    enum class Outcome { screen, player, nothing, error };
+
+    Outcome outcome = Outcome::nothing;
+    ScreenOpen open{ScreenKind::myTodoMain, {}};
+    qint64 courseId = 0;
+    qint64 primaryId = 0;
+    qint64 secondaryId = 0;
+    // The catalogue key of the error toast.
+    QString errorKey;
+};
+
+namespace TodoRouting {
+
+TodoRoute routeFor(const TodoData &todo);
+// The learning path of a card's chip.
+ScreenOpen learningPath(qint64 learningPathId);
+
+} // namespace TodoRouting
+
+namespace TodoPages {
+
+// What the to-do screen takes from the host's environment.
+ScreenArguments mainScreenArguments();
+// Registers the to-do tab's screen (MyTodoMainView.qml) as `myTodoMain`.
+void registerMainScreen(ScreenRegistry &registry);
+
+} // namespace TodoPages
+
+// The routing for the cards' QML: `route(todo)` answers {outcome: "screen" | "player" | "nothing" |
+// "error", kind, arguments, courseId, primaryId, secondaryId, error (translated)}.
+class TodoScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit TodoScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE static QVariantMap route(const QVariant &todo);
+    Q_INVOKABLE static QVariantMap learningPath(qint64 learningPathId);
+};
+
+// The to-do screen's appearance: each time the browse lists' filter counts are zeroed and the browse
+// filters forgotten; the first time for this screen's to-do model, also the to-do filter is reset to
+// open to-dos of every priority and assigner (and its stored selections removed).
+class MyTodoMainRules : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(ToDoMainViewModel *todoMainViewModel READ todoMainViewModel WRITE setTodoMainViewModel NOTIFY
+                   inputsChanged)
+    Q_PROPERTY(FilterSearchViewModel *filterSearchViewmodel READ filterSearchViewmodel WRITE
+                   setFilterSearchViewmodel NOTIFY inputsChanged)
+    Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel WRITE setMainViewModel NOTIFY inputsChanged)
+
+public:
+    explicit MyTodoMainRules(QObject *parent = nullptr) : QObject(parent) {}
+
+    ToDoMainViewModel *todoMainViewModel() const { return m_todoMain; }
+    void setTodoMainViewModel(ToDoMainViewModel *model);
+    FilterSearchViewModel *filterSearchViewmodel() const { return m_filter; }
+    void setFilterSearchViewmodel(FilterSearchViewModel *filter);
+    MainViewModel *mainViewModel() const { return m_main; }
+    void setMainViewModel(MainViewModel *main);
+
+    // The browse lists whose filter counts the to-do screen zeroes.
+    static QStringList browseCounters();
+    Q_INVOKABLE void appear();
+
+signals:
+    void inputsChanged();
+
+private:
+    QPointer<ToDoMainViewModel> m_todoMain;
+    QPointer<FilterSearchViewModel> m_filter;
+    QPointer<MainViewModel> m_main;
+};

@@ -1,0 +1,428 @@
+#include "DemoAppFixture.h"
+#include "ImportVelmoraPlugin.h"
+#include "SharedOverride.h"
+#include "TestMain.h"
+
+#include "app/MainViewModel.h"
+#include "app/SignedInHost.h"
+#include "auth/AuthViewModel.h"
+#include "base/Clock.h"
+#include "base/LocalizationManager.h"
+#include "base/SettingsStore.h"
+#include "kit/Console.h"
+#include "shell/HostPanels.h"
+#include "shell/LastCourseViewModel.h"
+#include "shell/ScreenRegistry.h"
+#include "state/AppState.h"
+#include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
+#include "todo/TodoListingViewModel.h"
+#include "todo/TodoPages.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString listRoute = QStringLiteral("todoList");
+
+QUrl todoDouble()
+{
+    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/TodoScreenDouble.qml"));
+}
+
+// The decoded value of a query item of a logged request; null when it has none.
+QString queryValue(const LoggedRequest &request, const QString &name)
+{
+    for (const auto &[key, value] : QUrlQuery(request.query).queryItems(QUrl::FullyDecoded))
+        if (key == name)
+            return value;
+    return QString();
+}
+
+QQuickItem *findItem(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return nullptr;
+    if (under->objectName() == name)
+        return under;
+    for (QQuickItem *child : under->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+// The to-do tab end to end against the demo server, in the real host view: the tab opens on All with
+// the filter reset, view-more, a card of each kind opening its screen (the player once a session's
+// course has loaded, the course-completed notice when it answers 400), the learning-path chip,
+// deletion from the more-options panel, a search, a failed load with its retry, and the keyboard.
+class tst_TodoEndToEnd : public QObject {
+    Q_OBJECT
+
+    DemoAppFixture m_app;
+    ManualClock m_clock;
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
+
+    struct Shown {
+        std::unique_ptr<MainViewModel> main = std::make_unique<MainViewModel>();
+        std::unique_ptr<AuthViewModel> auth = std::make_unique<AuthViewModel>();
+        std::unique_ptr<LastCourseViewModel> lastCourse = std::make_unique<LastCourseViewModel>();
+        std::unique_ptr<SignedInHost> host;
+        std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+        std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+        std::unique_ptr<QObject> view;
+
+        QQuickItem *root() const { return qobject_cast<QQuickItem *>(view.get()); }
+        QQuickItem *find(const QString &name) const { return findItem(window->contentItem(), name); }
+        bool shown(const QString &name) const
+        {
+            QQuickItem *item = find(name);
+            return item && item->isVisible();
+        }
+        QQuickItem *screen() const { return find(QStringLiteral("myTodoMainView")); }
+        ToDoMainViewModel *todoMain() const
+        {
+            return screen() ? screen()->property("todoMainViewModel").value<ToDoMainViewModel *>() : nullptr;
+        }
+        QObject *stack() const { return view->findChild<QObject *>(QStringLiteral("hostStack")); }
+        int depth() const { return stack()->property("depth").toInt(); }
+        QQuickItem *top() const { return stack()->property("currentItem").value<QQuickItem *>(); }
+        // The card of this to-do, in either section.
+        QQuickItem *card(qint64 id) const
+        {
+            for (const char *prefix : {"overdueCard", "upcomingCard"}) {
+                for (int i = 0; i < 40; ++i) {
+                    QQuickItem *found = find(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
+                    if (!found)
+                        break;
+                    QObject *model = found->property("card").value<QObject *>();
+                    if (model && model->property("todoId").toLongLong() == id)
+                        return found;
+                }
+            }
+            return nullptr;
+        }
+        // Scrolls the list until the card of this to-do is well inside the window; null if it never is.
+        QQuickItem *reveal(qint64 id) const
+        {
+            QQuickItem *flick = findItem(find(QStringLiteral("todoScroll")), QStringLiteral("flickable"));
+            if (!flick)
+                return nullptr;
+            flick->setProperty("contentY", 0);
+            for (int step = 0; step < 40; ++step) {
+                QCoreApplication::processEvents();
+                QQuickItem *found = card(id);
+                if (found && found->isVisible()) {
+                    const qreal top = found->mapToScene(QPointF(0, 0)).y();
+                    if (top > 120 && top + found->height() < 700)
+                        return found;
+                }
+                flick->setProperty("contentY", flick->property("contentY").toReal() + 120);
+                QTest::qWait(20);
+            }
+            return nullptr;
+        }
+        // The host's stack has finished its push or pop.
+        bool settled() const { return !stack()->property("busy").toBool(); }
+        void click(QQuickItem *item) const
+        {
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+        }
+    };
+
+    // The host with the to-do tab selected; `before` runs on the host just before the tab is.
+    std::unique_ptr<Shown> showTodoTab(const std::function<void(SignedInHost &)> &before = {})
+    {
+        auto shown = std::make_unique<Shown>();
+        shown->host = std::make_unique<SignedInHost>(*shown->main, *shown->auth);
+        shown->host->setHostChecks(nullptr, shown->lastCourse.get());
+        shown->engine->addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(shown->engine.get(),
+                                QUrl(QStringLiteral("qrc:/Velmora/SignedInHostView.qml")));
+        shown->view.reset(component.createWithInitialProperties(
+            {{QStringLiteral("host"), QVariant::fromValue(shown->host.get())},
+             {QStringLiteral("runsStartUp"), false}}));
+        QQuickItem *item = shown->root();
+        if (!item) {
+            qWarning() << component.errorString();
+            return shown;
+        }
+        shown->window->resize(390, 844);
+        item->setParentItem(shown->window->contentItem());
+        item->setSize(QSizeF(390, 844));
+        shown->window->show();
+        if (before)
+            before(*shown->host);
+        shown->main->setSelectedMainTabBarItem(MainTabBarItem::mytodos);
+        return shown;
+    }
+
+    QList<LoggedRequest> requestsOf(const QString &route)
+    {
+        QList<LoggedRequest> found;
+        for (const LoggedRequest &request : m_app.server.requests())
+            if (request.route == route)
+                found.append(request);
+        return found;
+    }
+
+    // The tab is on screen with its list of the demo learner's to-dos.
+    static bool listShown(const Shown &shown)
+    {
+        return shown.shown(QStringLiteral("todoAllView")) && shown.card(1001);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+        QString error;
+        QVERIFY2(m_app.start(&error), qPrintable(error));
+        m_clock.setNow(QDateTime::currentDateTimeUtc());
+        Clock::setShared(&m_clock);
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+    void cleanupTestCase() { Clock::setShared(nullptr); }
+
+    void init()
+    {
+        QString error;
+        QVERIFY2(m_app.server.reset(&error), qPrintable(error));
+        QVERIFY2(m_app.beginTest(&error), qPrintable(error));
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(m_app.server.clearRequests());
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        TodoPages::registerMainScreen(*m_registry);
+        const QStringList taken{"todoActivityId", "todoActivityData", "todoData",          "showDetailView",
+                                "showPopUp",      "fromLearningPath", "learningPathId",    "isEnrolled",
+                                "backBool",       "copyLinkHost",     "primaryIndex",      "secondaryIndex",
+                                "primaryDetail",  "coursDetail",      "feedBackViewModel", "selfPacedCourse",
+                                "iltCourse",      "isFromFeedBack"};
+        for (ScreenKind kind : {ScreenKind::todoActivityDetailMain, ScreenKind::todoEventDetailMain,
+                                ScreenKind::learningPathEnrolledMain, ScreenKind::container,
+                                ScreenKind::selfPacedMain, ScreenKind::iltMain})
+            m_registry->registerKind(kind, todoDouble(), taken);
+    }
+    void cleanup()
+    {
+        m_sharedRegistry.reset();
+        m_registry.reset();
+        m_app.endTest();
+    }
+
+    void tabOpensOnAllWithTheFilterResetAndViewMoreShowsTheRest()
+    {
+        SettingsStore &store = SettingsStore::standard();
+        store.setValue(QStringLiteral("selectedAssigne"), QStringLiteral("[2]"));
+        store.setValue(QStringLiteral("selectedPriority"), QStringLiteral("[1]"));
+        const std::unique_ptr<Shown> shown = showTodoTab([](SignedInHost &host) {
+            FilterSearchViewModel &applied = *host.todoFilterSearchVm();
+            applied.setTodoFilterStatus(QStringLiteral("completed"));
+            applied.setIsCompleted(true);
+            applied.setTodoFilterPriority({1});
+        });
+        FilterSearchViewModel &filter = *shown->host->todoFilterSearchVm();
+        QTRY_VERIFY(shown->screen());
+        QCOMPARE(shown->screen()->property("selectedKind").toString(), QStringLiteral("all"));
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QVERIFY(!store.contains(QStringLiteral("selectedAssigne")));
+        QVERIFY(!store.contains(QStringLiteral("selectedPriority")));
+        QCOMPARE(filter.todoFilterStatus(), QStringLiteral("incomplete"));
+        const QList<LoggedRequest> sent = requestsOf(listRoute);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[status]")),
+                 QStringLiteral("incomplete"));
+        QVERIFY(queryValue(sent.constFirst(), QStringLiteral("filters[priority][0]")).isNull());
+
+        // Six overdue to-dos: three cards and the control, which shows the other three.
+        QCOMPARE(shown->find(QStringLiteral("count"))->property("text").toString(), QStringLiteral(" (6)"));
+        QVERIFY(shown->shown(QStringLiteral("overdueCard2")));
+        QVERIFY(!shown->shown(QStringLiteral("overdueCard3")));
+        shown->click(shown->find(QStringLiteral("viewMoreButton")));
+        QTRY_VERIFY(shown->shown(QStringLiteral("overdueCard5")));
+    }
+
+    void activityCardOpensItsDetail()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = shown->reveal(1002)) != nullptr);
+        shown->click(findItem(card, QStringLiteral("marker")));
+        QTRY_COMPARE(shown->depth(), 2);
+        QQuickItem *opened = shown->top();
+        QCOMPARE(opened->property("kind").toInt(), int(ScreenKind::todoActivityDetailMain));
+        QQuickItem *page = opened->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(page != nullptr);
+        QCOMPARE(page->property("todoActivityId").toLongLong(), 1002);
+        // Its way back pops it, and the tab loads again.
+        const int before = requestsOf(listRoute).size();
+        QVERIFY(QMetaObject::invokeMethod(page, "dismissRequested"));
+        QTRY_COMPARE(shown->depth(), 1);
+        QTRY_COMPARE(requestsOf(listRoute).size(), before + 1);
+    }
+
+    void sessionCardLoadsItsCourseThenOpensThePlayer()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = shown->reveal(1046)) != nullptr);
+        shown->click(findItem(card, QStringLiteral("marker")));
+        QTRY_COMPARE_WITH_TIMEOUT(shown->depth(), 2, 15000);
+        QCOMPARE(shown->top()->property("kind").toInt(), int(ScreenKind::container));
+        QQuickItem *player = shown->top()->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(player != nullptr);
+        // Unit 3012, its first item.
+        QCOMPARE(player->property("primaryIndex").toInt(), 0);
+        QCOMPARE(player->property("secondaryIndex").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(player, "dismissRequested"));
+        QTRY_COMPARE(shown->depth(), 1);
+        QVERIFY(!shown->lastCourse->showContainerView());
+    }
+
+    void sessionOfAnArchivedCourseShowsCourseCompletedOnce()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = shown->reveal(1048)) != nullptr);
+        shown->click(findItem(card, QStringLiteral("marker")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->lastCourse->isCourseCompleted(), 15000);
+        QTRY_VERIFY(shown->shown(QStringLiteral("courseCompletedToast")));
+        QCOMPARE(findItem(shown->find(QStringLiteral("courseCompletedToast")), QStringLiteral("toastText"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("You have already completed this course"));
+        QCOMPARE(shown->depth(), 1);
+        m_clock.advance(2000);
+        QTRY_VERIFY(!shown->shown(QStringLiteral("courseCompletedToast")));
+        QVERIFY(!shown->lastCourse->isCourseCompleted());
+        QCOMPARE(shown->depth(), 1);
+    }
+
+    void learningPathChipOpensThePath()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        // The path's to-do is the fifth overdue one: behind the view-more control.
+        shown->click(shown->find(QStringLiteral("viewMoreButton")));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = shown->reveal(1001)) != nullptr);
+        QQuickItem *chip = findItem(card, QStringLiteral("learningTodoButton"));
+        QVERIFY(chip && chip->isVisible());
+        shown->click(chip);
+        QTRY_COMPARE(shown->depth(), 2);
+        QCOMPARE(shown->top()->property("kind").toInt(), int(ScreenKind::learningPathEnrolledMain));
+        QQuickItem *page = shown->top()->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(page != nullptr);
+        QCOMPARE(page->property("learningPathId").toLongLong(), 51);
+        QCOMPARE(shown->host->todoFilterSearchVm()->learningPathId(), 51);
+    }
+
+    void deletingFromTheMorePanelReachesTheServerOnceAndReloads()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = shown->reveal(1051)) != nullptr);
+        QQuickItem *mark = findItem(card, QStringLiteral("optionsMark"));
+        QVERIFY(mark && mark->isVisible());
+        shown->click(mark);
+        HostState &state = *shown->host->state();
+        QVERIFY(state.showTodoMoreOpton() && state.fromHomeEditActivity());
+        QCOMPARE(state.idForTodoCourse(), 1051);
+        QObject *panel = nullptr;
+        QTRY_VERIFY((panel = shown->view->findChild<QObject *>(QStringLiteral("todoMorePanel"))) != nullptr);
+        QTRY_VERIFY(panel->property("item").value<QObject *>() != nullptr);
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(QMetaObject::invokeMethod(panel->property("item").value<QObject *>(), "deleteTapped"));
+        QObject *alert = shown->view->findChild<QObject *>(QStringLiteral("hostAlert"));
+        QTRY_VERIFY(alert->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(alert, "answer", Q_ARG(QVariant, true)) ||
+                QMetaObject::invokeMethod(alert, "answer", Q_ARG(bool, true)));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("showActivityDeleteToast")), 15000);
+        QCOMPARE(findItem(shown->find(QStringLiteral("showActivityDeleteToast")), QStringLiteral("toastText"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Activity to-do deleted"));
+        QCOMPARE(requestsOf(QStringLiteral("deleteTodo")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(listRoute).size(), 1, 15000);
+        QCOMPARE(queryValue(requestsOf(listRoute).constFirst(), QStringLiteral("page")), QStringLiteral("1"));
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QVERIFY(!shown->card(1051));
+    }
+
+    void searchThroughTheFilterShowsOnlyTheNewRows()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->todoMain()->allToDoViewModel()->setSearchText(QStringLiteral("Forklift"));
+        shown->host->todoFilterSearchVm()->sendSearchNowPass(true);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoAllView")) && shown->card(1046), 15000);
+        QVERIFY(!shown->card(1001));
+        QVERIFY(shown->card(1013));
+        QCOMPARE(queryValue(requestsOf(listRoute).constLast(), QStringLiteral("search")),
+                 QStringLiteral("Forklift"));
+        // The false told after it reloads nothing.
+        const int sent = requestsOf(listRoute).size();
+        QTest::qWait(50);
+        QCOMPARE(requestsOf(listRoute).size(), sent);
+    }
+
+    void failedLoadShowsTheErrorScreenAndRetryRecovers()
+    {
+        QString error;
+        QVERIFY2(m_app.server.addFault(DemoFault::forcedStatus(listRoute, 500), &error), qPrintable(error));
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoError")), 15000);
+        QVERIFY(!shown->shown(QStringLiteral("todoAllView")));
+        QVERIFY2(m_app.server.clearFaults(&error), qPrintable(error));
+        shown->click(findItem(shown->find(QStringLiteral("todoError")), QStringLiteral("retryButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+    }
+
+    void keyboardReachesACardAndEscapeClosesTheAddOverlay()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        QVERIFY(QTest::qWaitForWindowExposed(shown->window.get()));
+        shown->window->requestActivate();
+        shown->screen()->forceActiveFocus();
+        QQuickItem *focused = nullptr;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(shown->window.get(), Qt::Key_Tab);
+            focused = shown->window->activeFocusItem();
+            if (focused && focused->objectName().startsWith(QLatin1String("overdueCard")))
+                break;
+        }
+        QVERIFY(focused && focused->objectName().startsWith(QLatin1String("overdueCard")));
+        QTest::keyClick(shown->window.get(), Qt::Key_Return);
+        QTRY_COMPARE(shown->depth(), 2);
+        QQuickItem *page = shown->top()->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(page != nullptr);
+        QVERIFY(QMetaObject::invokeMethod(page, "dismissRequested"));
+        QTRY_COMPARE(shown->depth(), 1);
+        QTRY_VERIFY(shown->settled());
+
+        shown->click(shown->find(QStringLiteral("plainAddButton")));
+        QVERIFY(shown->screen()->property("showPopUp").toBool());
+        QTest::keyClick(shown->window.get(), Qt::Key_Escape);
+        QVERIFY(!shown->screen()->property("showPopUp").toBool());
+        QVERIFY(!shown->shown(QStringLiteral("addOverlay")));
+    }
+};
+
+VELMORA_TEST_MAIN(tst_TodoEndToEnd)
+#include "tst_TodoEndToEnd.moc"

@@ -1,0 +1,381 @@
+// The to-do screen, the All tab, its list, the cards and the badges, offscreen through the real QML:
+// what the learner reads in each state, and what a tap, Tab, Enter and Escape do.
+
+#include "../shell/ShellScene.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
+
+#include "app/MainViewModel.h"
+#include "base/LocalizationManager.h"
+#include "shell/HostState.h"
+#include "state/AppState.h"
+#include "todo/DeleteTodoViewModel.h"
+#include "todo/FilterSearchViewModel.h"
+#include "todo/TodoAllTabRules.h"
+#include "todo/TodoListingViewModel.h"
+#include "todo/TodoToasts.h"
+#include "ui/ViewState.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+QString shownText(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+TodoData screenTodo(qint64 id, ToDoTypes type, const QString &title)
+{
+    TodoData todo;
+    todo.id = id;
+    todo.type = type;
+    todo.title = title;
+    todo.dueDate = QStringLiteral("2024-05-01");
+    todo.priority = 2;
+    return todo;
+}
+
+TodoResult pageOf(int overdue, int upcoming)
+{
+    TodoResult page;
+    QList<TodoData> late;
+    for (int i = 0; i < overdue; ++i)
+        late.append(screenTodo(200 + i, ToDoTypes::activity, QStringLiteral("Overdue %1").arg(i)));
+    page.overdue = Overdue{overdue, late};
+    QList<TodoData> next;
+    for (int i = 0; i < upcoming; ++i)
+        next.append(screenTodo(300 + i, ToDoTypes::event, QStringLiteral("Upcoming %1").arg(i)));
+    page.upcoming = next;
+    return page;
+}
+
+void click(ShellScene &scene, QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
+
+class tst_TodoScreens : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShellScene> m_scene;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
+    }
+    void cleanup() { m_scene.reset(); }
+
+    void badges_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("progress 0") << "TodoProgressView" << QVariantMap{{"completed", 0}} << "0% progress";
+        QTest::newRow("progress 100")
+            << "TodoProgressView" << QVariantMap{{"completed", 100}} << "100% progress";
+        QTest::newRow("status") << "TodoStatusView" << QVariantMap{{"statusText", "yetToStart"}}
+                                << qtTrId("yetToStart");
+        QTest::newRow("key without text")
+            << "TodoStatusView" << QVariantMap{{"statusText", "noSuchKeyHere"}} << "noSuchKeyHere";
+        QTest::newRow("completed") << "TodoCompletedView" << QVariantMap{{"statusText", "completed"}}
+                                   << qtTrId("completed");
+        QTest::newRow("mandatory") << "TodoTypeView" << QVariantMap{{"typeText", "mandatory"}}
+                                   << qtTrId("mandatory");
+    }
+
+    void badges()
+    {
+        QFETCH(QString, component);
+        QFETCH(QVariantMap, properties);
+        QFETCH(QString, text);
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(component, properties));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("text"))), text);
+        if (component == QLatin1String("TodoTypeView")) {
+            QCOMPARE(m_scene->item()->implicitWidth(), 76.0);
+            QCOMPARE(m_scene->item()->height(), 20.0);
+        }
+    }
+
+    void headers()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("OverDueTodoHeader"), {{"countText", 0}}));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("heading"))), qtTrId("overdue"));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("count"))), QStringLiteral(" (0)"));
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("UpComingTodoHeader"), {{"headingText", qtTrId("upcoming")}}));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("heading"))), QStringLiteral("Upcoming"));
+        QVERIFY(!m_scene->shown(QStringLiteral("sortText")));
+    }
+
+    void viewMoreTogglesFromMouseAndKeys()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *button = m_scene->show(QStringLiteral("TodoViewMoreButton"), {});
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("text"))), QStringLiteral("View all overdue"));
+        QCOMPARE(m_scene->find(QStringLiteral("picture"))->property("name").toString(),
+                 QStringLiteral("expandButton"));
+        click(*m_scene, button);
+        QVERIFY(button->property("showView").toBool());
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("text"))), QStringLiteral("Show less"));
+        QCOMPARE(m_scene->find(QStringLiteral("picture"))->property("name").toString(),
+                 QStringLiteral("hideActivity"));
+        button->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QVERIFY(!button->property("showView").toBool());
+    }
+
+    // A card shows its title without script or picture, its badge, and takes its own marks' taps.
+    void courseCardAndItsMarks()
+    {
+        HostState host(844);
+        FilterSearchViewModel filter;
+        TodoData todo =
+            screenTodo(1049, ToDoTypes::course,
+                       QStringLiteral("<b>Fire</b> duties<img src=\"https://example.invalid/x.png\">"
+                                      "<script>alert(1)</script>"));
+        todo.courseProgress = 100;
+        todo.isAssignedByLoggedInUser = true;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *card = m_scene->show(QStringLiteral("OverDueToDoView"),
+                                         {{"todoListData", QVariant::fromValue(todo)},
+                                          {"hostState", QVariant::fromValue(&host)},
+                                          {"filterSearchViewModel", QVariant::fromValue(&filter)}});
+        QVERIFY(card);
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QQuickItem *title = m_scene->find(QStringLiteral("title"));
+        QTRY_VERIFY(!title->property("attributedText").toString().isEmpty());
+        const QString html = title->property("attributedText").toString();
+        QVERIFY(!html.contains(QStringLiteral("alert")) && !html.contains(QStringLiteral("<img")));
+        QQuickItem *status = m_scene->find(QStringLiteral("statusBadge"));
+        QVERIFY(status->isVisible());
+        QCOMPARE(shownText(ShellScene::find(status, QStringLiteral("text"))), qtTrId("completed"));
+        // A course shows its due day without times.
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("datePart"))), QStringLiteral("01 May 2024"));
+        QCOMPARE(card->property("Accessible.name"), QVariant());
+
+        QSignalSpy tapped(card, SIGNAL(tapped()));
+        host.setShowTodoActivityOptions(true);
+        host.setFromHomeEditActivity(true);
+        click(*m_scene, m_scene->find(QStringLiteral("optionsMark")));
+        QCOMPARE(tapped.size(), 0);
+        QVERIFY(host.showTodoMoreOpton() && host.showTodoCourseOption() && host.fromEditCourse());
+        QVERIFY(!host.showTodoActivityOptions() && !host.fromHomeEditActivity());
+        QCOMPARE(host.idForTodoCourse(), 1049);
+
+        // Anywhere else on the card, and Enter on it, open the to-do.
+        click(*m_scene, m_scene->find(QStringLiteral("marker")));
+        QCOMPARE(tapped.size(), 1);
+        card->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QCOMPARE(tapped.size(), 2);
+    }
+
+    void learningPathChipWritesThePathFirst()
+    {
+        FilterSearchViewModel filter;
+        TodoData todo = screenTodo(1001, ToDoTypes::activity, QStringLiteral("Shadow a senior"));
+        todo.learningPathId = 51;
+        todo.learningPathName = QStringLiteral("New starter path");
+        todo.isMandatory = true;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *card = m_scene->show(QStringLiteral("UpcomingTodoView"),
+                                         {{"todoListData", QVariant::fromValue(todo)},
+                                          {"filterSearchViewModel", QVariant::fromValue(&filter)}});
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QVERIFY(!m_scene->shown(QStringLiteral("optionsMark")));
+        QVERIFY(m_scene->shown(QStringLiteral("mandatoryPill")));
+        QQuickItem *chip = m_scene->find(QStringLiteral("learningTodoButton"));
+        QVERIFY(chip->isVisible());
+        qint64 pathWhenToggled = -1;
+        connect(card, SIGNAL(learningPathNavToggled()), this, SLOT(noteToggle()));
+        m_filter = &filter;
+        click(*m_scene, chip);
+        QCOMPARE(m_toggles, 1);
+        QCOMPARE(m_pathAtToggle, 51);
+        Q_UNUSED(pathWhenToggled)
+        m_filter = nullptr;
+    }
+
+    // Four overdue to-dos: three cards and the view-more control, which shows the fourth.
+    void listShowsThreeOverdueCardsThenAll()
+    {
+        TodoListingViewModel loader(ToDoTypes::all);
+        loader.handleResult(pageOf(4, 2));
+        FilterSearchViewModel filter;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *list = m_scene->show(QStringLiteral("TodoAllView"),
+                                         {{"allViewModel", QVariant::fromValue(&loader)},
+                                          {"filterSearchViewModel", QVariant::fromValue(&filter)}});
+        QVERIFY(list);
+        list->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QCOMPARE(shownText(ShellScene::find(m_scene->find(QStringLiteral("overDueTodoHeader")),
+                                            QStringLiteral("count"))),
+                 QStringLiteral(" (4)"));
+        QVERIFY(m_scene->shown(QStringLiteral("overdueCard2")));
+        QVERIFY(!m_scene->shown(QStringLiteral("overdueCard3")));
+        QQuickItem *more = m_scene->find(QStringLiteral("viewMoreButton"));
+        QVERIFY(more->isVisible());
+        click(*m_scene, more);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("overdueCard3")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard1")));
+        QCOMPARE(shownText(ShellScene::find(m_scene->find(QStringLiteral("upComingTodoHeader")),
+                                            QStringLiteral("heading"))),
+                 QStringLiteral("Upcoming"));
+
+        // Three overdue to-dos have no control; an empty upcoming list has no header.
+        TodoResult three = pageOf(3, 0);
+        loader.handleResult(three);
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("viewMoreButton")));
+        QVERIFY(!m_scene->shown(QStringLiteral("upComingTodoHeader")));
+        QVERIFY(m_scene->shown(QStringLiteral("overdueCard2")));
+    }
+
+    // A tap keeps the to-do it was made on and asks for its screen.
+    void tapOpensTheTappedTodo()
+    {
+        TodoListingViewModel loader(ToDoTypes::all);
+        loader.handleResult(pageOf(1, 1));
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *list =
+            m_scene->show(QStringLiteral("TodoAllView"), {{"allViewModel", QVariant::fromValue(&loader)}});
+        list->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QSignalSpy asked(list, SIGNAL(screenRequested(int, QVariant)));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
+        click(*m_scene,
+              ShellScene::find(m_scene->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).at(0).toInt(), int(ScreenKind::todoEventDetailMain));
+        const QVariantMap arguments = asked.at(0).at(1).toMap();
+        QCOMPARE(arguments.value("todoData").value<TodoData>().id, std::optional<qint64>(300));
+        QObject *memory = list->property("toDoViewModel").value<QObject *>();
+        QCOMPARE(memory->property("tappedItemIndexType").toLongLong(), 1);
+        QCOMPARE(memory->property("tappedItemIndex").toLongLong(), 0);
+
+        // A course to-do that names no course opens nothing and says so.
+        TodoResult page = pageOf(0, 0);
+        TodoData course = screenTodo(1049, ToDoTypes::course, QStringLiteral("Pick a course"));
+        page.upcoming = QList<TodoData>{course};
+        loader.handleResult(page);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
+        click(*m_scene,
+              ShellScene::find(m_scene->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
+        QCOMPARE(asked.size(), 1);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("routeErrorToast")));
+        QCOMPARE(shownText(ShellScene::find(m_scene->find(QStringLiteral("routeErrorToast")),
+                                            QStringLiteral("toastText"))),
+                 qtTrId("todoCourseUnavailable"));
+    }
+
+    void tabStates()
+    {
+        TodoListingViewModel loader(ToDoTypes::all);
+        FilterSearchViewModel filter;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *tab = m_scene->show(QStringLiteral("ToDoAllMainView"),
+                                        {{"allViewModel", QVariant::fromValue(&loader)},
+                                         {"filterSearchViewModel", QVariant::fromValue(&filter)},
+                                         {"loadsOnAppear", false}});
+        QVERIFY(tab);
+        tab->setHeight(m_scene->window().height());
+        QVERIFY(m_scene->shown(QStringLiteral("todoLoading")));
+        TodoResult empty = pageOf(0, 0);
+        loader.handleResult(empty);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("todoEmpty")));
+        QCOMPARE(shownText(
+                     ShellScene::find(m_scene->find(QStringLiteral("todoEmpty")), QStringLiteral("heading"))),
+                 QStringLiteral("No to-dos found"));
+        // A failed load: the error screen, whose retry asks again.
+        loader.retry();
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("todoError")), 10000);
+        QQuickItem *error = m_scene->find(QStringLiteral("todoError"));
+        QCOMPARE(shownText(ShellScene::find(error, QStringLiteral("message"))), qtTrId("retyLater"));
+        QVERIFY(ShellScene::find(error, QStringLiteral("retryButton"))->isVisible());
+        loader.handleResult(pageOf(1, 1));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("todoAllView")));
+        QVERIFY(!m_scene->shown(QStringLiteral("todoError")));
+    }
+
+    // The screen: seven kinds in the strip, the add overlay that a tap or Escape closes, and a toast
+    // per success.
+    void mainScreen()
+    {
+        HostState host(844);
+        MainViewModel main;
+        FilterSearchViewModel filter;
+        DeleteTodoViewModel deletion;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *screen = m_scene->show(QStringLiteral("MyTodoMainView"),
+                                           {{"hostState", QVariant::fromValue(&host)},
+                                            {"mainViewModel", QVariant::fromValue(&main)},
+                                            {"todoFilterSearchVm", QVariant::fromValue(&filter)},
+                                            {"deleteTodoViewModel", QVariant::fromValue(&deletion)},
+                                            {"loadsOnAppear", false}});
+        QVERIFY(screen);
+        screen->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QQuickItem *strip = m_scene->find(QStringLiteral("kindStrip"));
+        QVERIFY(ShellScene::find(strip, QStringLiteral("tab6")));
+        QVERIFY(m_scene->shown(QStringLiteral("toDoAllMainView")));
+        strip->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Right);
+        QCOMPARE(screen->property("selectedKind").toString(), QStringLiteral("activity"));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Left);
+        QCOMPARE(screen->property("selectedKind").toString(), QStringLiteral("all"));
+
+        click(*m_scene, m_scene->find(QStringLiteral("plainAddButton")));
+        QVERIFY(screen->property("showPopUp").toBool());
+        QVERIFY(m_scene->shown(QStringLiteral("addOverlay")));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QVERIFY(!screen->property("showPopUp").toBool());
+        click(*m_scene, m_scene->find(QStringLiteral("plainAddButton")));
+        click(*m_scene, m_scene->find(QStringLiteral("kindStrip")));
+        QVERIFY(!screen->property("showPopUp").toBool());
+
+        emit deletion.showActivityDeleteToast(true);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("showActivityDeleteToast")));
+        QCOMPARE(shownText(ShellScene::find(m_scene->find(QStringLiteral("showActivityDeleteToast")),
+                                            QStringLiteral("toastText"))),
+                 QStringLiteral("Activity to-do deleted"));
+        QVERIFY(!m_scene->shown(QStringLiteral("showDeleteToast")));
+        m_scene.reset();
+    }
+
+    void noteToggle()
+    {
+        ++m_toggles;
+        m_pathAtToggle = m_filter ? m_filter->learningPathId() : -1;
+    }
+
+private:
+    FilterSearchViewModel *m_filter = nullptr;
+    int m_toggles = 0;
+    qint64 m_pathAtToggle = -1;
+};
+
+VELMORA_TEST_MAIN(tst_TodoScreens)
+#include "tst_TodoScreens.moc"
