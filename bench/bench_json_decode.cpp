@@ -14,6 +14,7 @@
 #include "api/ServiceCalls.h"
 #include "course/Course.h"
 #include "course/CourseDetail.h"
+#include "home/HomeFeedRecords.h"
 #include "kit/JSONCoding.h"
 
 #include <QJsonDocument>
@@ -601,6 +602,126 @@ void printRatio(const char *what, const char *reply, const char *decodeName, con
                     what, reply, decode->second.size(), label, decodeTime, parseTime, decodeTime / parseTime);
 }
 
+// A home-feed page of `count` items, every kind in turn, each with the fields its card reads (courses
+// with reasons and credits, events, snippets with media, learning paths, books, journal HTML, badges,
+// level changes).
+QByteArray feedPageReply(int count)
+{
+    static const char *kinds[] = {"new_learning_journal",
+                                  "update_event_publish",
+                                  "new_event_publish",
+                                  "new_course_publish",
+                                  "new_course_publish_with_description",
+                                  "course_deadline_reminder",
+                                  "course_deadline_reminder_with_description",
+                                  "recommendation",
+                                  "course_enrollment_with_description",
+                                  "user_badge",
+                                  "recommendation_with_description",
+                                  "new_snippet_publish",
+                                  "snippet_recommendation",
+                                  "knowledge_area_level_update",
+                                  "new_learning_path_publish",
+                                  "learning_path_enrollment",
+                                  "learning_path_due_date_reminder",
+                                  "new_book_publish",
+                                  "new_announcement_publish"};
+    QJsonArray items;
+    for (int i = 0; i < count; ++i) {
+        const QString kind = QString::fromLatin1(kinds[i % 19]);
+        const QJsonObject data{
+            {"course_id", 100 + i},
+            {"course_name", QStringLiteral("Course %1 on handling calls").arg(i)},
+            {"course_category", "Customer Service"},
+            {"course_type", i % 7 == 0 ? "instructor_led" : "self_paced"},
+            {"image_url", QStringLiteral("https://cdn.example.net/c/%1.png").arg(i)},
+            {"credit_score", "2.5"},
+            {"recommendation_subtype", "course_wise"},
+            {"recommendation_type", "similarity"},
+            {"is_mandatory", i % 2 == 0},
+            {"due_date", "2026-03-31"},
+            {"event_id", i},
+            {"date", "2026-03-22"},
+            {"start_time", "2026-03-22 15:00:00"},
+            {"end_time", "2026-03-22 16:30:00"},
+            {"description", "<p>Today I learned to <b>listen first</b> and answer second.</p>"},
+            {"created_user_name", "Ana Lindqvist"},
+            {"knowledge_area_tags", QJsonArray{"Listening", "Care"}},
+            {"badge_id", 1 + i % 8},
+            {"type_label", "Course"},
+            {"type_name", "Welcome"},
+            {"is_current_user_liked_the_post", false},
+            {"likes_count", i},
+            {"prev_knowledge_area_level_name", "Beginner"},
+            {"new_knowledge_area_level_name", "Intermediate"},
+            {"knowledge_area_name", "Customer care"},
+            {"material_details",
+             QJsonObject{{"source", "vimeo"},
+                         {"duration", QJsonObject{{"hours", 0}, {"minutes", 3}, {"seconds", 5}}}}},
+            {"materials", QJsonArray{QJsonObject{{"order", 1},
+                                                 {"material_type", "image"},
+                                                 {"material_url", "https://cdn.example.net/m.png"}}}}};
+        items.append(QJsonObject{{"_id", QStringLiteral("feed-%1").arg(i)},
+                                 {"user_id", 1},
+                                 {"type", kind},
+                                 {"type_id", i},
+                                 {"feed_date", "2026-03-05"},
+                                 {"updated_at", "2026-03-05T23:30:00.000Z"},
+                                 {"created_at", "2026-03-05T23:30:00.000Z"},
+                                 {"data", data}});
+    }
+    const QJsonObject page{{"current_page", 1}, {"data", items},     {"from", 1},
+                           {"to", count},       {"per_page", count}, {"total", count}};
+    return QJsonDocument(QJsonObject{{"success", true}, {"result", page}}).toJson(QJsonDocument::Compact);
+}
+
+void decodeFeedPage(benchmark::State &state, int count)
+{
+    const QByteArray reply = feedPageReply(count);
+    const JSONDecoder decoder = replyDecoder();
+    for (auto _ : state) {
+        const auto result = decoder.decode<SuccessResponse<HomeData>>(reply);
+        if (result.isFailure() || !result.value().result || result.value().result->data.size() != count) {
+            state.SkipWithError("the feed page does not decode whole");
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
+void parseFeedPage(benchmark::State &state, int count)
+{
+    const QByteArray reply = feedPageReply(count);
+    for (auto _ : state) {
+        QJsonDocument document = QJsonDocument::fromJson(reply);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
+void BM_DecodeFeedPage10(benchmark::State &state)
+{
+    decodeFeedPage(state, 10);
+}
+void BM_ParseFeedPage10(benchmark::State &state)
+{
+    parseFeedPage(state, 10);
+}
+void BM_DecodeFeedPage1000(benchmark::State &state)
+{
+    decodeFeedPage(state, 1000);
+}
+void BM_ParseFeedPage1000(benchmark::State &state)
+{
+    parseFeedPage(state, 1000);
+}
+
+BENCHMARK(BM_DecodeFeedPage10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFeedPage10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFeedPage1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFeedPage1000)->Unit(benchmark::kMillisecond);
+
 // A bounded row: its minimum, median and maximum beside its floor's, and the ratio of the medians.
 void printBoundedRow(const char *label, const char *rowName, const char *floorName, double bound,
                      const std::map<std::string, std::vector<double>> &times)
@@ -626,6 +747,8 @@ void printRatios(const char *what, const std::map<std::string, std::vector<doubl
     printRatio(what, "stand-in page", "BM_DecodeThroughLayer", "BM_ParseWithQJsonDocument", times);
     printRatio(what, "course page", "BM_DecodeCourseRecordPage", "BM_ParseCourseRecordPage", times);
     printRatio(what, "50x20 course detail", "BM_DecodeCourseDetail", "BM_ParseCourseDetail", times);
+    printRatio(what, "home feed, 10 items of every kind", "BM_DecodeFeedPage10", "BM_ParseFeedPage10", times);
+    printRatio(what, "home feed, 1,000 items", "BM_DecodeFeedPage1000", "BM_ParseFeedPage1000", times);
 }
 
 } // namespace

@@ -1835,5 +1835,73 @@
         <source>Thank you! Your feedback has been shared.</source>
         <translation>Thank you! Your feedback has been shared.</translation>
     </message>
+    <message id="similarCourse">
+        <source>Recommended: similar to a course you took</source>
+        <translation>Recommended: similar to a course you took</translation>
+    </message>
+    <message id="similarInterest">
+        <source>Recommended for your interests</source>
+        <translation>Recommended for your interests</translation>
+    </message>
+    <message id="smilarityType">
+        <source>Recommended: similar to what you read</source>
+        <translation>Recommended: similar to what you read</translation>
+    </message>
+    <message id="newCourseSubscription">
+        <source>New course in a topic you follow</source>
+        <translation>New course in a topic you follow</translation>
+    </message>
+    <message id="newCourseEnrolled">
+        <source>You were enrolled in a new course</source>
+        <translation>You were enrolled in a new course</translation>
+    </message>
+    <message id="courseToFinish">
+        <source>A course to finish soon</source>
+        <translation>A course to finish soon</translation>
+    </message>
+    <message id="newCourse">
+        <source>A new course was published</source>
+        <translation>A new course was published</translation>
+    </message>
+    <message id="completeBefore">
+        <source>Complete before</source>
+        <translation>Complete before</translation>
+    </message>
+    <message id="journalHeading">
+        <source>New entry in a learning journal</source>
+        <translation>New entry in a learning journal</translation>
+    </message>
+    <message id="readMore">
+        <source>Read more</source>
+        <translation>Read more</translation>
+    </message>
+    <message id="showless">
+        <source>Show less</source>
+        <translation>Show less</translation>
+    </message>
+    <message id="congratulations1">
+        <source>Congratulations! You earned a badge</source>
+        <translation>Congratulations! You earned a badge</translation>
+    </message>
+    <message id="singnUpMsg1">
+        <source>Thank you for joining.</source>
+        <translation>Thank you for joining.</translation>
+    </message>
+    <message id="singnUpMsg2">
+        <source>Your learning starts here.</source>
+        <translation>Your learning starts here.</translation>
+    </message>
+    <message id="streakMsg">
+        <source>You kept learning day after day.</source>
+        <translation>You kept learning day after day.</translation>
+    </message>
+    <message id="Congratulations!">
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message id="knowledgeAreaLevelMoved">
+        <source>You’ve moved from %1 to %2 in %3</source>
+        <translation>You’ve moved from %1 to %2 in %3</translation>
+    </message>
 </context>
 </TS>

@@ -1835,5 +1835,73 @@
         <source>Thank you! Your feedback has been shared.</source>
         <translation>¡Gracias! Tu opinión se ha enviado.</translation>
     </message>
+    <message id="similarCourse">
+        <source>Recommended: similar to a course you took</source>
+        <translation>Recomendado: parecido a un curso que hiciste</translation>
+    </message>
+    <message id="similarInterest">
+        <source>Recommended for your interests</source>
+        <translation>Recomendado según tus intereses</translation>
+    </message>
+    <message id="smilarityType">
+        <source>Recommended: similar to what you read</source>
+        <translation>Recomendado: parecido a lo que leíste</translation>
+    </message>
+    <message id="newCourseSubscription">
+        <source>New course in a topic you follow</source>
+        <translation>Nuevo curso en un tema que sigues</translation>
+    </message>
+    <message id="newCourseEnrolled">
+        <source>You were enrolled in a new course</source>
+        <translation>Te inscribieron en un curso nuevo</translation>
+    </message>
+    <message id="courseToFinish">
+        <source>A course to finish soon</source>
+        <translation>Un curso que debes terminar pronto</translation>
+    </message>
+    <message id="newCourse">
+        <source>A new course was published</source>
+        <translation>Se publicó un curso nuevo</translation>
+    </message>
+    <message id="completeBefore">
+        <source>Complete before</source>
+        <translation>Termínalo antes del</translation>
+    </message>
+    <message id="journalHeading">
+        <source>New entry in a learning journal</source>
+        <translation>Nueva entrada en un diario de aprendizaje</translation>
+    </message>
+    <message id="readMore">
+        <source>Read more</source>
+        <translation>Leer más</translation>
+    </message>
+    <message id="showless">
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="congratulations1">
+        <source>Congratulations! You earned a badge</source>
+        <translation>¡Enhorabuena! Has ganado una insignia</translation>
+    </message>
+    <message id="singnUpMsg1">
+        <source>Thank you for joining.</source>
+        <translation>Gracias por unirte.</translation>
+    </message>
+    <message id="singnUpMsg2">
+        <source>Your learning starts here.</source>
+        <translation>Tu aprendizaje empieza aquí.</translation>
+    </message>
+    <message id="streakMsg">
+        <source>You kept learning day after day.</source>
+        <translation>Seguiste aprendiendo día tras día.</translation>
+    </message>
+    <message id="Congratulations!">
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message id="knowledgeAreaLevelMoved">
+        <source>You’ve moved from %1 to %2 in %3</source>
+        <translation>Has pasado de %1 a %2 en %3</translation>
+    </message>
 </context>
 </TS>

@@ -1835,5 +1835,73 @@
         <source>Thank you! Your feedback has been shared.</source>
         <translation>धन्यवाद! आपकी प्रतिक्रिया साझा कर दी गई है।</translation>
     </message>
+    <message id="similarCourse">
+        <source>Recommended: similar to a course you took</source>
+        <translation>अनुशंसित: आपके किए गए कोर्स जैसा</translation>
+    </message>
+    <message id="similarInterest">
+        <source>Recommended for your interests</source>
+        <translation>आपकी रुचियों के लिए अनुशंसित</translation>
+    </message>
+    <message id="smilarityType">
+        <source>Recommended: similar to what you read</source>
+        <translation>अनुशंसित: आपके पढ़े हुए जैसा</translation>
+    </message>
+    <message id="newCourseSubscription">
+        <source>New course in a topic you follow</source>
+        <translation>आपके फ़ॉलो किए गए विषय में नया कोर्स</translation>
+    </message>
+    <message id="newCourseEnrolled">
+        <source>You were enrolled in a new course</source>
+        <translation>आपको एक नए कोर्स में नामांकित किया गया</translation>
+    </message>
+    <message id="courseToFinish">
+        <source>A course to finish soon</source>
+        <translation>जल्द पूरा करने वाला कोर्स</translation>
+    </message>
+    <message id="newCourse">
+        <source>A new course was published</source>
+        <translation>एक नया कोर्स प्रकाशित हुआ</translation>
+    </message>
+    <message id="completeBefore">
+        <source>Complete before</source>
+        <translation>इससे पहले पूरा करें</translation>
+    </message>
+    <message id="journalHeading">
+        <source>New entry in a learning journal</source>
+        <translation>सीखने की डायरी में नई प्रविष्टि</translation>
+    </message>
+    <message id="readMore">
+        <source>Read more</source>
+        <translation>और पढ़ें</translation>
+    </message>
+    <message id="showless">
+        <source>Show less</source>
+        <translation>कम दिखाएँ</translation>
+    </message>
+    <message id="congratulations1">
+        <source>Congratulations! You earned a badge</source>
+        <translation>बधाई हो! आपने एक बैज अर्जित किया</translation>
+    </message>
+    <message id="singnUpMsg1">
+        <source>Thank you for joining.</source>
+        <translation>जुड़ने के लिए धन्यवाद।</translation>
+    </message>
+    <message id="singnUpMsg2">
+        <source>Your learning starts here.</source>
+        <translation>आपकी सीख यहीं से शुरू होती है।</translation>
+    </message>
+    <message id="streakMsg">
+        <source>You kept learning day after day.</source>
+        <translation>आप दिन-ब-दिन सीखते रहे।</translation>
+    </message>
+    <message id="Congratulations!">
+        <source>Congratulations!</source>
+        <translation>बधाई हो!</translation>
+    </message>
+    <message id="knowledgeAreaLevelMoved">
+        <source>You’ve moved from %1 to %2 in %3</source>
+        <translation>आप %3 में %1 से %2 तक पहुँच गए हैं</translation>
+    </message>
 </context>
 </TS>

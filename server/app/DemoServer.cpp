@@ -11,6 +11,7 @@
 #include "server/event/EventArea.h"
 #include "server/feedback/FeedbackArea.h"
 #include "server/filter/FilterArea.h"
+#include "server/home/HomeArea.h"
 #include "server/kit/HttpsServer.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/media/MediaArea.h"
@@ -74,6 +75,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<FilterArea>(m_database));
     m_areas.push_back(std::make_unique<FeedbackArea>(m_database));
     m_areas.push_back(std::make_unique<BookArea>(m_database));
+    // After the areas whose content its items point at.
+    m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();

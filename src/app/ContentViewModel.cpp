@@ -34,6 +34,8 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
         m_shareResponse = &intake->shareResponse();
     }
     m_mainViewModel = new MainViewModel(this);
+    m_homeViewModel = new HomeFeedViewModal(this);
+    m_homeViewModel->installAsFeedRefresher();
     m_coursesViewModel = new CoursesViewModel(CourseStatus::all, this);
     m_coursesViewModel->joinBrowseList();
     m_eventViewmodel = new EventViewmodel(this);

@@ -17,6 +17,7 @@
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "event/EventViewmodel.h"
+#include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
@@ -42,6 +43,9 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel CONSTANT)
     // The root's course list (status all), handed down to the screens that show it.
     Q_PROPERTY(CoursesViewModel *coursesViewModel READ coursesViewModel CONSTANT)
+    // The root's feed: the one the pages shown for deleted content refresh on their way home, while
+    // the Home tab has no feed of its own.
+    Q_PROPERTY(HomeFeedViewModal *homeViewModel READ homeViewModel CONSTANT)
     // The events list of the Browse tab, one for the life of the root.
     Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
     // The root's instructor-led course list, the Browse tab's instructor-led courses.
@@ -93,6 +97,7 @@ public:
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
+    HomeFeedViewModal *homeViewModel() const { return m_homeViewModel; }
     EventViewmodel *eventViewmodel() const { return m_eventViewmodel; }
     InstructorLedCourseViewModel *instructorLedCourseViewModel() const
     {
@@ -165,6 +170,7 @@ private:
     LocalizationViewModel *m_localizationViewModel = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
     CoursesViewModel *m_coursesViewModel = nullptr;
+    HomeFeedViewModal *m_homeViewModel = nullptr;
     EventViewmodel *m_eventViewmodel = nullptr;
     InstructorLedCourseViewModel *m_instructorLedCourseViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;

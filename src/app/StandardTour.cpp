@@ -30,6 +30,7 @@ const TourRegistry &standardTour()
         addFeedbackTourSteps(built);
         addAssignmentTourSteps(built);
         addBookTourSteps(built);
+        addHomeTourSteps(built);
         addTodoTourSteps(built);
         addIltTourSteps(built);
         return built;

@@ -65,6 +65,8 @@ void addAssignmentTourSteps(TourRegistry &registry);
 // The book screen: the about page, a unit cover, an item of every material kind, the units sheet,
 // the state pages and the video card.
 void addBookTourSteps(TourRegistry &registry);
+// The home feed's cards: course, journal, badge and knowledge area (src/home/).
+void addHomeTourSteps(TourRegistry &registry);
 // The to-do tab: the All tab in each state, the add overlay, the cards of each kind, the badges and
 // headers.
 void addTodoTourSteps(TourRegistry &registry);

@@ -58,35 +58,40 @@ TourStep::Prepare audioPage(bool withAddress)
         ready(QString());
     };
 }
+// A post's media item of that address (and kind).
+Materials picture(const QString &url, std::optional<QString> type = std::nullopt)
+{
+    return Materials::make(std::nullopt, std::nullopt, url, std::nullopt, std::move(type));
+}
 } // namespace
 
 // The picture viewer of a post, its indicators and the content toasts.
 void addMediaTourSteps(TourRegistry &registry)
 {
-    registry.add(
-        {QStringLiteral("snippet-image-viewer.png"), QStringLiteral("SnippetImageView"),
-         QStringLiteral("A post's pictures, on the second of three"), QStringLiteral("screens"),
-         [](TourScene &scene, std::function<void(const QString &)> ready) {
-             const QList<Materials> materials = {{demoPicture(1)}, {demoPicture(2)}, {demoPicture(3)}};
-             scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
-             scene.properties.insert(QStringLiteral("currentPage"), 1);
-             ready(QString());
-         }});
+    registry.add({QStringLiteral("snippet-image-viewer.png"), QStringLiteral("SnippetImageView"),
+                  QStringLiteral("A post's pictures, on the second of three"), QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      const QList<Materials> materials = {picture(demoPicture(1)), picture(demoPicture(2)),
+                                                          picture(demoPicture(3))};
+                      scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
+                      scene.properties.insert(QStringLiteral("currentPage"), 1);
+                      ready(QString());
+                  }});
     registry.add({QStringLiteral("image-strip-one.png"), QStringLiteral("ImageStripPreview"),
                   QStringLiteral("A post's picture strip with one picture"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {
                       scene.properties.insert(
                           QStringLiteral("materials"),
-                          MediaRules::pages({{stripPicture(1), QStringLiteral("image")}}));
+                          MediaRules::pages({picture(stripPicture(1), QStringLiteral("image"))}));
                       ready(QString());
                   }});
     registry.add({QStringLiteral("image-strip-three.png"), QStringLiteral("ImageStripPreview"),
                   QStringLiteral("A post's picture strip on the second of three pictures"),
                   QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      const QList<Materials> materials = {{stripPicture(1), QStringLiteral("image")},
-                                                          {stripPicture(2), QStringLiteral("image")},
-                                                          {stripPicture(3), QStringLiteral("image")}};
+                      const QList<Materials> materials = {picture(stripPicture(1), QStringLiteral("image")),
+                                                          picture(stripPicture(2), QStringLiteral("image")),
+                                                          picture(stripPicture(3), QStringLiteral("image"))};
                       scene.properties.insert(QStringLiteral("materials"), MediaRules::pages(materials));
                       scene.properties.insert(QStringLiteral("currentPage"), 1);
                       ready(QString());

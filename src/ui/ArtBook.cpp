@@ -293,6 +293,15 @@ QHash<QString, Art> makeBook()
         {{128, 72},
          {fill("M 0 0 L 128 0 L 128 72 L 0 72 Z", "neutrals100"),
           fill("M 44 52 L 58 34 L 68 46 L 74 40 L 86 52 Z M 76 24 A 5 5 0 1 1 75.99 24 Z", "neutrals300")}});
+    // The feed's marks and the knowledge-area card's emblem.
+    book.insert(
+        QStringLiteral("hashTag"),
+        {{20, 20},
+         {stroke("M 8 3 L 6 17 M 14 3 L 12 17 M 3 7.5 L 17 7.5 M 3 12.5 L 17 12.5", "neutrals700", 1.6)}});
+    book.insert(QStringLiteral("knowledgeLevel"),
+                {{80, 80}, {fill("M 40 2 L 73 21 L 73 59 L 40 78 L 7 59 L 7 21 Z", "neutrals500")}});
+    book.insert(QStringLiteral("knowledgeLevelUp"),
+                {{36, 36}, {stroke("M 18 30 L 18 7 M 8 17 L 18 7 L 28 17", "neutralsBase0", 4)}});
     book.insert(QStringLiteral("archive"),
                 {{55, 55}, {fill("M 0 0 L 30 0 L 0 30 Z M 40 0 L 55 0 L 0 55 L 0 40 Z", "neutrals300")}});
     book.insert(QStringLiteral("searchBack"),

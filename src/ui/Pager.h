@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QVariant>
 
+#include <algorithm>
+
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -54,8 +56,13 @@ public:
     // Applies one page of rows, unless the request is no longer current. A list whose rule moves its
     // page counter only on some replies passes `advancePage` false for the others: the next page asked
     // for is then this one again (the stop rule still ends a page that brings nothing new).
+    //
+    // `received` is how many rows the reply held, when the list left some out before handing the page
+    // over (rows that did not decode, kinds it does not show): the stop rule counts them as received,
+    // so a page of rows the list drops still moves paging towards the total. By default every row of
+    // `page` is all the reply held.
     PageAnswer accept(const PageRequest &request, const QList<Row> &page, std::optional<qint64> total,
-                      bool advancePage = true)
+                      bool advancePage = true, std::optional<qsizetype> received = std::nullopt)
     {
         if (!isCurrent(request))
             return PageAnswer{};
@@ -72,7 +79,8 @@ public:
             if (!seen || !m_deduplicate)
                 appended.append(row);
         }
-        const bool last = settleReply(request, page.size(), total, newIds, advancePage);
+        const bool last =
+            settleReply(request, std::max(page.size(), received.value_or(0)), total, newIds, advancePage);
         const qsizetype added = appended.size();
         if (added > 0) {
             const int first = int(m_rows.size());

@@ -69,10 +69,11 @@ private slots:
 
     void pagesKeepOrderAndMissingAddresses()
     {
-        const QVariantList pages =
-            MediaRules::pages({{QStringLiteral("https://a.example/1.png"), QStringLiteral("image")},
-                               {std::nullopt, QStringLiteral("video")},
-                               {QStringLiteral(""), std::nullopt}});
+        const QVariantList pages = MediaRules::pages(
+            {Materials::make(std::nullopt, std::nullopt, QStringLiteral("https://a.example/1.png"),
+                             std::nullopt, QStringLiteral("image")),
+             Materials::make(std::nullopt, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("video")),
+             Materials::make(std::nullopt, std::nullopt, QStringLiteral(""), std::nullopt, std::nullopt)});
         QCOMPARE(pages.size(), 3);
         QCOMPARE(pages.at(0).toMap().value(QStringLiteral("materialUrl")),
                  QVariant(QStringLiteral("https://a.example/1.png")));

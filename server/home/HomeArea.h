@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/app/Area.h"
+#include "server/app/PageRepeat.h"
+#include "server/kit/Exchange.h"
+
+class Database;
+
+// The learner's home feed: what happened on the platform for each learner, every kind of item the
+// feed has (courses new, enrolled, recommended for every reason and due, events, snippets, learning
+// paths, books, announcements, journal entries, every badge and knowledge-area level changes),
+// pointing at the seeded content, in the platform's paged form. Items the client must leave out
+// (a kind it does not know, a badge id it has no text for, a page without its `to`) are served through
+// the test control's faults, so the seeded feed stays what a learner normally sees.
+class HomeArea : public Area {
+public:
+    HomeArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+
+    QString name() const override { return QStringLiteral("home"); }
+    QStringList schema() const override;
+    bool seed(Database &database, const QJsonObject &seed, QString *error) override;
+    void addRoutes(Router &router) override;
+
+private:
+    ServerReply feed(const ServerRequest &request) const;
+
+    Database &m_database;
+    const PageRepeat &m_repeat;
+};
