@@ -220,8 +220,8 @@
         <translation>Login</translation>
     </message>
     <message id="welcomeBadge">
-        <source>Welcome back! Sign in to keep learning.</source>
-        <translation>Welcome back! Sign in to keep learning.</translation>
+        <source>Welcome!</source>
+        <translation>Welcome!</translation>
     </message>
     <message id="emailVerification">
         <source>Enter your email and we&apos;ll send you a sign-in code.</source>

@@ -220,8 +220,8 @@
         <translation>Iniciar sesión</translation>
     </message>
     <message id="welcomeBadge">
-        <source>Welcome back! Sign in to keep learning.</source>
-        <translation>¡Te damos la bienvenida de nuevo! Inicia sesión para seguir aprendiendo.</translation>
+        <source>Welcome!</source>
+        <translation>¡Te damos la bienvenida!</translation>
     </message>
     <message id="emailVerification">
         <source>Enter your email and we&apos;ll send you a sign-in code.</source>

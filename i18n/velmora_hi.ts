@@ -220,8 +220,8 @@
         <translation>लॉग इन</translation>
     </message>
     <message id="welcomeBadge">
-        <source>Welcome back! Sign in to keep learning.</source>
-        <translation>फिर से स्वागत है! सीखना जारी रखने के लिए साइन इन करें।</translation>
+        <source>Welcome!</source>
+        <translation>स्वागत है!</translation>
     </message>
     <message id="emailVerification">
         <source>Enter your email and we&apos;ll send you a sign-in code.</source>

@@ -133,7 +133,8 @@ HTMLViewModel *model(const QString &html)
         if (models().value(html) == made)
             models().remove(html);
     });
-    made->parseHTML(html);
+    // Published at once, so that a card's first frame already shows its title.
+    made->parseHTMLNow(html);
     cache.insert(html, made);
     return made;
 }

@@ -29,13 +29,23 @@ QString HTMLViewModel::plainText() const
     return m_attributedString ? m_attributedString->toPlainText() : QString();
 }
 
-void HTMLViewModel::parseHTML(const QString &html)
+QTextDocumentFragment HTMLViewModel::parsed(const QString &html) const
 {
     SafeTextDocument plain;
     plain.importHtml(html);
     const QTextDocumentFragment styled = applyHTMLStyles(html, QTextDocumentFragment(&plain));
-    const QTextDocumentFragment trimmed =
-        attributedStringByTrimmingCharacterSet(styled, whitespacesAndNewlines());
+    return attributedStringByTrimmingCharacterSet(styled, whitespacesAndNewlines());
+}
+
+void HTMLViewModel::parseHTMLNow(const QString &html)
+{
+    m_attributedString = parsed(html);
+    emit attributedStringChanged();
+}
+
+void HTMLViewModel::parseHTML(const QString &html)
+{
+    const QTextDocumentFragment trimmed = parsed(html);
     QMetaObject::invokeMethod(
         this,
         [this, trimmed] {

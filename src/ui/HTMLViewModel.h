@@ -28,6 +28,9 @@ public:
     // Parses on the calling (main) thread; the result is published after the current main-loop turn,
     // so reading right after the call still gives the previous value. Parses publish in call order.
     Q_INVOKABLE void parseHTML(const QString &html);
+    // Parses and publishes at once: for a model made to be read straight away (a shared title), with
+    // no earlier parse still to publish.
+    void parseHTMLNow(const QString &html);
 
     // The text put in front of every fragment (377 bytes).
     static QString baseStyleSheet();
@@ -36,6 +39,7 @@ signals:
     void attributedStringChanged();
 
 private:
+    QTextDocumentFragment parsed(const QString &html) const;
     QTextDocumentFragment applyHTMLStyles(const QString &html,
                                           const QTextDocumentFragment &plainImport) const;
 

@@ -101,7 +101,8 @@ const QList<const char *> &LocalizationKeys::all()
         // Sign-in
         //% "Login"
         QT_TRID_NOOP("Login"),
-        //% "Welcome back! Sign in to keep learning."
+        // The standalone edition's sign-in greeting and the feed's sign-up badge title alike.
+        //% "Welcome!"
         QT_TRID_NOOP("welcomeBadge"),
         //% "Enter your email and we'll send you a sign-in code."
         QT_TRID_NOOP("emailVerification"),

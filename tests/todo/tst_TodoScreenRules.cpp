@@ -423,6 +423,14 @@ private slots:
         model.setTodoData(todo);
         QCOMPARE(model.accessibleName(),
                  QStringLiteral("Plan week, %1, due 01 May 2024").arg(qtTrId("course")));
+
+        // A title no card has shown before is there for the card's first frame, not a turn later.
+        TodoData fresh = todoOf(ToDoTypes::activity);
+        fresh.title = QStringLiteral("<p>A title seen for the first time</p>");
+        TodoCardModel card;
+        card.setTodoData(fresh);
+        QVERIFY2(card.titleHtml().contains(QStringLiteral("A title seen for the first time")),
+                 qPrintable(card.titleHtml()));
     }
 
     // --- Sections of one reply page ---
