@@ -66,6 +66,13 @@ public:
     {
         if (!isCurrent(request))
             return PageAnswer{};
+        // A list that says how long it is gets room for all of it at once (up to a bound, whatever the
+        // server claims), so that a late page appends without moving the rows and ids already held.
+        if (total && *total > m_rows.capacity() && m_rows.capacity() < reservedRowsAtMost) {
+            const qsizetype room = qsizetype(std::min<qint64>(*total, reservedRowsAtMost));
+            m_rows.reserve(room);
+            m_seen.reserve(room);
+        }
         QList<Row> appended;
         appended.reserve(page.size());
         qsizetype newIds = 0;
@@ -126,6 +133,8 @@ protected:
     }
 
 private:
+    static constexpr qsizetype reservedRowsAtMost = 5000;
+
     QList<Role> m_roles;
     bool m_deduplicate = false;
     IdOf m_idOf;

@@ -194,6 +194,34 @@ private slots:
         QVERIFY(list.pager.hasMore(list.plain));
     }
 
+    // A list that says how long it is holds room for all of it from its first page, so that later
+    // pages append without moving what is held; a total past any real list gets a bounded room.
+    void roomForTheWholeList_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qsizetype>("roomAtLeast");
+        QTest::addColumn<qsizetype>("roomAtMost");
+        QTest::newRow("forty") << qint64(40) << qsizetype(40) << qsizetype(1000);
+        QTest::newRow("claimed a billion") << qint64(1000000000) << qsizetype(1000) << qsizetype(10000);
+    }
+
+    void roomForTheWholeList()
+    {
+        QFETCH(qint64, total);
+        QFETCH(qsizetype, roomAtLeast);
+        QFETCH(qsizetype, roomAtMost);
+        PagedList list(true);
+        list.pager.load(list.plain);
+        list.answer(list.sent.last(), {1, 2, 3}, total);
+        const qsizetype room = list.pager.rows().capacity();
+        QVERIFY2(room >= roomAtLeast && room <= roomAtMost, qPrintable(QString::number(room)));
+        const TestRow *held = list.pager.rows().constData();
+        list.pager.loadMore(list.plain);
+        list.answer(list.sent.last(), {4, 5, 6}, total);
+        QCOMPARE(list.pager.rows().constData(), held);
+        QCOMPARE(list.ids(), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+    }
+
     // A restart makes every request in flight stale: its reply and its failure change nothing, and the
     // request of the new generation is the one applied.
     void supersededRepliesAreDropped()
