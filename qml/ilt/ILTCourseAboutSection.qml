@@ -39,7 +39,7 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: root.author !== ""
             horizontalAlignment: Text.AlignHCenter
-            text: qsTrId("authors") + root.author
+            text: qsTrId("authors") + " " + root.author
             font: TextStyle.captionSemiBold
             color: Theme.named("neutrals700")
             wrapMode: Text.Wrap

@@ -217,6 +217,9 @@ private slots:
         QVERIFY(status && status->isVisible());
         QQuickItem *session = m_scene->find(QStringLiteral("sessionTime"));
         QVERIFY(textOf(ShellScene::find(session, QStringLiteral("text"))).contains(QStringLiteral(" -")));
+        // The authors' label and the names read as two words.
+        QCOMPARE(textOf(m_scene->find(QStringLiteral("authorLine"))),
+                 qtTrId("authors") + QStringLiteral(" Kwame Asante"));
     }
 
     // The stretching header: at rest 225, pulled down it grows by the pull.
