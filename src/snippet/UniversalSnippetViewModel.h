@@ -1,0 +1,62 @@
+#pragma once
+
+#include "api/ServiceError.h"
+#include "kit/Result.h"
+#include "snippet/SnippetRecords.h"
+#include "ui/ViewState.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+// Loads one snippet by id (GET learning-snippets/{id}/details). A 404 gives the deleted-snippet page
+// and a 400 the empty page (their status states); a 422 and every other failure, a reply that does not
+// decode included, give the failure state; only a 401 that survived the token refresh signs the
+// learner out. An id of 0 or below sends nothing and gives the 404 state. A second load keeps the
+// current state until its own answer replaces it.
+class UniversalSnippetViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
+    Q_PROPERTY(int statusCode READ statusCode NOTIFY viewStateChanged)
+    Q_PROPERTY(QString viewStateMessage READ viewStateMessage NOTIFY viewStateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
+
+public:
+    using SnippetViewState = ViewState<SharedUniversalSnippet>;
+
+    explicit UniversalSnippetViewModel(QObject *parent = nullptr);
+
+    const SnippetViewState &viewState() const { return m_viewState; }
+    ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
+    int statusCode() const;
+    QString viewStateMessage() const;
+    bool isLoading() const { return m_inFlight > 0; }
+    bool currentUserliked() const { return m_currentUserliked; }
+    void setCurrentUserliked(bool liked);
+    // The last record received; the card showing it holds the same one.
+    const SharedUniversalSnippet &universalSnippetData() const { return m_record; }
+
+    Q_INVOKABLE void getSnippetDetails(qint64 Id);
+    void handleResult(SharedUniversalSnippet record);
+
+signals:
+    void viewStateChanged();
+    void isLoadingChanged();
+    void currentUserlikedChanged();
+
+private:
+    void answer(qint64 id, const Result<UniversalSnippetData, ServiceError> &result, std::optional<int> status);
+    void setViewState(SnippetViewState state);
+    void setInFlight(int count);
+
+    SnippetViewState m_viewState;
+    SharedUniversalSnippet m_record;
+    // Loads on their way: loading while any is.
+    int m_inFlight = 0;
+    bool m_currentUserliked = false;
+};
