@@ -3,7 +3,9 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "auth/ForcedSignOut.h"
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "snippet/SnippetReviewVM.h"
 
 #include <QPointer>
 
@@ -97,5 +99,54 @@ void UniversalSnippetViewModel::answer(qint64 id, const Result<UniversalSnippetD
 void UniversalSnippetViewModel::handleResult(SharedUniversalSnippet record)
 {
     m_record = std::move(record);
+    m_pendingHelpful.reset();
     setViewState(SnippetViewState::success(m_record));
+    emit helpfulChanged();
+}
+
+HelpfulState UniversalSnippetViewModel::helpfulState() const
+{
+    if (m_pendingHelpful)
+        return *m_pendingHelpful;
+    if (!m_record)
+        return HelpfulState();
+    return HelpfulState(m_record->isCurrentUserLikedThePost, m_record->likesCount);
+}
+
+bool UniversalSnippetViewModel::toggleHelpful(SnippetReviewVM *review)
+{
+    if (!review || !m_record || !m_record->id || *m_record->id <= 0)
+        return false;
+    HelpfulState state = helpfulState();
+    const std::optional<bool> send = state.tap();
+    if (!send)
+        return false;
+    const SharedUniversalSnippet record = m_record;
+    const std::optional<bool> flagBefore = record->isCurrentUserLikedThePost;
+    const std::optional<qint64> countBefore = record->likesCount;
+    m_pendingHelpful = state;
+    record->isCurrentUserLikedThePost = state.liked();
+    record->likesCount = state.count();
+    emit helpfulChanged();
+    QPointer<UniversalSnippetViewModel> self(this);
+    const auto putBack = [record, flagBefore, countBefore] {
+        record->isCurrentUserLikedThePost = flagBefore;
+        record->likesCount = countBefore;
+    };
+    const bool sent = review->eventLike(*send, *record->id, [self, record, putBack](bool succeeded) {
+        if (!succeeded)
+            putBack();
+        if (!self || self->m_record != record)
+            return;
+        self->m_pendingHelpful.reset();
+        emit self->helpfulChanged();
+        if (!succeeded)
+            emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
+    });
+    if (!sent) {
+        putBack();
+        m_pendingHelpful.reset();
+        emit helpfulChanged();
+    }
+    return sent;
 }

@@ -2,6 +2,7 @@
 
 #include "api/ServiceError.h"
 #include "kit/Result.h"
+#include "snippet/HelpfulState.h"
 #include "snippet/SnippetRecords.h"
 #include "ui/ViewState.h"
 
@@ -10,6 +11,8 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
+
+class SnippetReviewVM;
 
 // Loads one snippet by id (GET learning-snippets/{id}/details). A 404 gives the deleted-snippet page
 // and a 400 the empty page (their status states); a 422 and every other failure, a reply that does not
@@ -25,6 +28,9 @@ class UniversalSnippetViewModel : public QObject {
     Q_PROPERTY(QString viewStateMessage READ viewStateMessage NOTIFY viewStateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
+    // The loaded snippet's helpful mark and the count text the card shows.
+    Q_PROPERTY(bool liked READ liked NOTIFY helpfulChanged)
+    Q_PROPERTY(QString helpfulText READ helpfulText NOTIFY helpfulChanged)
 
 public:
     using SnippetViewState = ViewState<SharedUniversalSnippet>;
@@ -44,10 +50,21 @@ public:
     Q_INVOKABLE void getSnippetDetails(qint64 Id);
     void handleResult(SharedUniversalSnippet record);
 
+    bool liked() const { return helpfulState().liked(); }
+    QString helpfulText() const { return helpfulState().countText(); }
+    HelpfulState helpfulState() const;
+    // The card's helpful button for the loaded snippet: mark and count change at once on the shared
+    // record, `review` sends it, and a failed call puts both back and says so. False when nothing was
+    // sent (no snippet, no id, or a tap still on its way).
+    Q_INVOKABLE bool toggleHelpful(SnippetReviewVM *review);
+
 signals:
     void viewStateChanged();
     void isLoadingChanged();
     void currentUserlikedChanged();
+    void helpfulChanged();
+    // A helpful mark that did not go through; the mark and count are back as they were.
+    void helpfulFailed(const QString &message);
 
 private:
     void answer(qint64 id, const Result<UniversalSnippetData, ServiceError> &result, std::optional<int> status);
@@ -59,4 +76,5 @@ private:
     // Loads on their way: loading while any is.
     int m_inFlight = 0;
     bool m_currentUserliked = false;
+    std::optional<HelpfulState> m_pendingHelpful;
 };

@@ -470,6 +470,42 @@ private slots:
         QCOMPARE(loader.viewStateCase(), ViewStateCase::success);
     }
 
+    // The detail card's helpful button, on the loader's shared record: kept on success, put back on a
+    // failure.
+    void theDetailsHelpfulMark_data()
+    {
+        QTest::addColumn<int>("forced");
+        QTest::newRow("accepted") << 0;
+        QTest::newRow("500") << 500;
+    }
+    void theDetailsHelpfulMark()
+    {
+        QFETCH(int, forced);
+        UniversalSnippetViewModel loader;
+        SnippetReviewVM review;
+        loader.getSnippetDetails(102);
+        QTRY_COMPARE_WITH_TIMEOUT(loader.viewStateCase(), ViewStateCase::success, timeoutMs);
+        const SharedUniversalSnippet shown = loader.universalSnippetData();
+        const std::optional<qint64> before = shown->likesCount;
+        QCOMPARE(shown->isCurrentUserLikedThePost, std::optional<bool>(false));
+        if (forced)
+            QVERIFY(m_server.addFault(DemoFault::forcedStatus(QStringLiteral("reviewSnippet"), forced)));
+        QSignalSpy failed(&loader, &UniversalSnippetViewModel::helpfulFailed);
+        QSignalSpy answered(&review, &SnippetReviewVM::helpfulAnswered);
+        QVERIFY(loader.toggleHelpful(&review));
+        QVERIFY(loader.liked());
+        QCOMPARE(shown->likesCount, std::optional<qint64>(before.value_or(0) + 1));
+        QVERIFY(!loader.toggleHelpful(&review));
+        QVERIFY(answered.wait(timeoutMs));
+        QCOMPARE(failed.size(), forced ? 1 : 0);
+        QCOMPARE(loader.liked(), !forced);
+        QCOMPARE(shown->likesCount, forced ? before : std::optional<qint64>(before.value_or(0) + 1));
+        UniversalSnippetViewModel again;
+        again.getSnippetDetails(102);
+        QTRY_COMPARE_WITH_TIMEOUT(again.viewStateCase(), ViewStateCase::success, timeoutMs);
+        QCOMPARE(again.universalSnippetData()->likesCount, shown->likesCount);
+    }
+
     void postingWithTwoPicturesArrivesAsMultipart()
     {
         QImage picture(8, 8, QImage::Format_RGB32);
