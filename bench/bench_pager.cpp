@@ -2,7 +2,8 @@
 // de-duplication on as the course list has it and a listener on rowsInserted as a view would be. The
 // time to append page 200 is compared with the time to append page 2 of the same list: a pager whose
 // append grew with the rows already held (a copy of the list, a scan of earlier ids) shows here as a
-// ratio far above 1.
+// ratio far above 1. The same with one row in ten repeating a row of the page before, as the snippet
+// list's server may send it: the repeat is dropped by id, and the late append stays as cheap.
 
 #include "BenchFigures.h"
 #include "ui/Pager.h"
@@ -95,6 +96,53 @@ void appendPage(benchmark::State &state, int target)
     benchmark::DoNotOptimize(insertedRows);
 }
 
+// Page `page` (from 1) with one row in ten replaced by a row of the page before.
+const std::vector<QList<BenchRow>> &pagesWithRepeats()
+{
+    static const std::vector<QList<BenchRow>> all = [] {
+        std::vector<QList<BenchRow>> made = pages();
+        for (int page = 1; page < pageCount; ++page)
+            for (int i = 0; i < pageSize; i += 10)
+                made[page][i] = pages()[page - 1][pageSize - 1 - i];
+        return made;
+    }();
+    return all;
+}
+
+void appendPageWithRepeats(benchmark::State &state, int target)
+{
+    const auto &all = pagesWithRepeats();
+    BenchPager pager(roles(), true);
+    PageRequest pending;
+    const int plain = pager.addState([&](const PageRequest &request) { pending = request; });
+    for (auto _ : state) {
+        pager.restart();
+        pager.load(plain);
+        for (int page = 1; page < target; ++page) {
+            pager.accept(pending, all[page - 1], qint64(pageCount) * pageSize);
+            pager.loadMore(plain);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const PageAnswer answer = pager.accept(pending, all[target - 1], qint64(pageCount) * pageSize);
+        const auto end = std::chrono::steady_clock::now();
+        if (!answer.applied || answer.added != pageSize - 2) {
+            state.SkipWithError("the page was not appended without its repeats");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+void BM_AppendRepeatingPage2(benchmark::State &state)
+{
+    appendPageWithRepeats(state, 2);
+}
+
+void BM_AppendRepeatingPage200(benchmark::State &state)
+{
+    appendPageWithRepeats(state, pageCount);
+}
+
 void BM_AppendPage2(benchmark::State &state)
 {
     appendPage(state, 2);
@@ -107,6 +155,8 @@ void BM_AppendPage200(benchmark::State &state)
 
 BENCHMARK(BM_AppendPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendPage200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendRepeatingPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendRepeatingPage200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -123,6 +173,13 @@ int main(int argc, char **argv)
                     "page %d %.3f us, ratio %.2f (bound 2.00)\n",
                     pageSize, reporter.repetitions("BM_AppendPage200"), earlyTime, pageCount, lateTime,
                     lateTime / earlyTime);
+    const double repeatingEarly = reporter.median("BM_AppendRepeatingPage2");
+    const double repeatingLate = reporter.median("BM_AppendRepeatingPage200");
+    if (repeatingEarly > 0 && repeatingLate > 0)
+        std::printf("Append with one row in ten repeated, median of %zu repetitions: page 2 %.3f us, "
+                    "page %d %.3f us, ratio %.2f (bound 2.00)\n",
+                    reporter.repetitions("BM_AppendRepeatingPage200"), repeatingEarly, pageCount, repeatingLate,
+                    repeatingLate / repeatingEarly);
     benchmark::Shutdown();
     return 0;
 }

@@ -1903,5 +1903,9 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>Has pasado de %1 a %2 en %3</translation>
     </message>
+    <message id="helpfull">
+        <source>helpful</source>
+        <translation>útil</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
+#include "server/kit/FormData.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 
@@ -36,6 +37,10 @@ QStringList EventArea::schema() const
         // A learner's own answer, over the seed's starting state.
         text("CREATE TABLE event_registrations (user_id INTEGER NOT NULL, event_id INTEGER NOT NULL,"
              " registered INTEGER NOT NULL, PRIMARY KEY (user_id, event_id))"),
+        // Events given to other learners as to-dos.
+        text("CREATE TABLE event_assignments (id INTEGER PRIMARY KEY AUTOINCREMENT, event_id INTEGER NOT NULL,"
+             " user_id INTEGER NOT NULL, description TEXT NOT NULL, users TEXT NOT NULL,"
+             " priority INTEGER NOT NULL)"),
     };
 }
 
@@ -81,6 +86,39 @@ void EventArea::addRoutes(Router &router)
     router.add({QStringLiteral("eventUnRegister"), "POST",
                 Router::mobile(QStringLiteral("/event/{id}/unregister")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return registration(request, false); }});
+    router.add({QStringLiteral("assigEvent"), "POST", Router::mobile(QStringLiteral("/event/{id}/assign")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return assign(request); }});
+}
+
+ServerReply EventArea::assign(const ServerRequest &request) const
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id || !event(*id))
+        return Envelope::failed(404, QStringLiteral("This event has been deleted."));
+    // The body decides; the client also repeats the fields as query items.
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    QStringList users;
+    for (const QString &user : fields.form.values(QStringLiteral("users[]"))) {
+        bool ok = false;
+        user.toLongLong(&ok);
+        if (!ok)
+            return Envelope::validation(QStringLiteral("The selected users are invalid."));
+        users.append(user);
+    }
+    if (users.isEmpty())
+        return Envelope::validation(QStringLiteral("The users field is required."));
+    bool priorityOk = false;
+    const int priority = fields.form.value(QStringLiteral("priority")).toInt(&priorityOk);
+    if (!priorityOk || priority < 0 || priority > 2)
+        return Envelope::validation(QStringLiteral("The selected priority is invalid."));
+    if (!m_database.run(text("INSERT INTO event_assignments (event_id, user_id, description, users, priority)"
+                             " VALUES (?, ?, ?, ?, ?)"),
+                        {*id, *request.userId, fields.form.value(QStringLiteral("description")),
+                         users.join(QLatin1Char(',')), priority}))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return Envelope::ok(true, QStringLiteral("Event assigned successfully"));
 }
 
 std::optional<QJsonObject> EventArea::event(qint64 id) const

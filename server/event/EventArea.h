@@ -28,6 +28,8 @@ private:
     ServerReply list(const ServerRequest &request) const;
     ServerReply preview(const ServerRequest &request) const;
     ServerReply registration(const ServerRequest &request, bool registering) const;
+    // An event given to other learners as a to-do: the form body's description, users[] and priority.
+    ServerReply assign(const ServerRequest &request) const;
     std::optional<QJsonObject> event(qint64 id) const;
     bool isRegistered(const QJsonObject &event, qint64 userId) const;
     QJsonObject can(const QJsonObject &event, bool registered) const;

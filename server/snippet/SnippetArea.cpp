@@ -2,11 +2,34 @@
 
 #include "common/TextCharacters.h"
 #include "server/app/Database.h"
+#include "server/app/ListRows.h"
 #include "server/kit/FormData.h"
+#include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace ListRows;
+
+namespace {
+
+QString absolute(const QString &origin, const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) ? origin + path : path;
+}
+
+// Media addresses on the API host are written whole, with the host and port the client used.
+QJsonObject withOrigin(QJsonObject material, const QString &origin)
+{
+    const QString url = material.value(QLatin1String("material_url")).toString();
+    if (!url.isEmpty())
+        material.insert(QStringLiteral("material_url"), absolute(origin, url));
+    return material;
+}
+
+} // namespace
 
 QStringList SnippetArea::schema() const
 {
@@ -15,7 +38,27 @@ QStringList SnippetArea::schema() const
                            " author_id INTEGER NOT NULL REFERENCES users(id),"
                            " title TEXT NOT NULL,"
                            " description TEXT NOT NULL DEFAULT '',"
-                           " status TEXT NOT NULL DEFAULT 'published')"),
+                           " status TEXT NOT NULL DEFAULT 'published',"
+                           " created_at TEXT NOT NULL DEFAULT '2024-01-01T00:00:00.000Z',"
+                           // Marks from learners outside the demo's accounts.
+                           " base_likes INTEGER NOT NULL DEFAULT 0,"
+                           // The media as JSON: "material_type", "material_url", "material_details",
+                           // "materials".
+                           " media TEXT NOT NULL DEFAULT '{}',"
+                           // Posts whose list entry leaves the learner's mark out.
+                           " liked_absent INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("CREATE TABLE snippet_likes ("
+                           " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
+                           " user_id INTEGER NOT NULL REFERENCES users(id),"
+                           " UNIQUE (snippet_id, user_id))"),
+            QStringLiteral("CREATE TABLE snippet_shares ("
+                           " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
+                           " user_id INTEGER NOT NULL REFERENCES users(id),"
+                           " description TEXT NOT NULL,"
+                           " users TEXT NOT NULL,"
+                           " priority INTEGER NOT NULL,"
+                           " due_date TEXT NOT NULL)"),
             // Snippets are tagged with topic names, as the learner typed them.
             QStringLiteral("CREATE TABLE snippet_tags ("
                            " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
@@ -36,12 +79,34 @@ bool SnippetArea::seed(Database &database, const QJsonObject &seed, QString *err
 {
     for (const QJsonValue &value : seed.value(QLatin1String("snippets")).toArray()) {
         const QJsonObject snippet = value.toObject();
-        if (!database.run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description) "
-                                         "VALUES (?, ?, ?, ?)"),
-                          {snippet.value(QLatin1String("id")).toInteger(),
-                           snippet.value(QLatin1String("author_id")).toInteger(),
+        QJsonObject media;
+        for (const char *key : {"material_type", "material_url", "material_details", "materials"})
+            if (snippet.contains(QLatin1String(key)))
+                media.insert(QLatin1String(key), snippet.value(QLatin1String(key)));
+        const qint64 id = snippet.value(QLatin1String("id")).toInteger();
+        if (!database.run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description, status, "
+                                         "created_at, base_likes, media, liked_absent) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {id, snippet.value(QLatin1String("author_id")).toInteger(),
                            snippet.value(QLatin1String("title")).toString(),
-                           snippet.value(QLatin1String("description")).toString()},
+                           snippet.value(QLatin1String("description")).toString(),
+                           snippet.value(QLatin1String("status")).toString(QStringLiteral("published")),
+                           snippet.value(QLatin1String("created_at")).toString(QStringLiteral("2024-01-01T00:00:00.000Z")),
+                           snippet.value(QLatin1String("likes")).toInteger(),
+                           QString::fromUtf8(QJsonDocument(media).toJson(QJsonDocument::Compact)),
+                           snippet.value(QLatin1String("liked_absent")).toBool() ? 1 : 0},
+                          error))
+            return false;
+        for (const QJsonValue &tag : snippet.value(QLatin1String("tags")).toArray())
+            if (!database.run(QStringLiteral("INSERT INTO snippet_tags (snippet_id, name) VALUES (?, ?)"),
+                              {id, tag.toString()}, error))
+                return false;
+    }
+    for (const QJsonValue &value : seed.value(QLatin1String("likes")).toArray()) {
+        const QJsonObject like = value.toObject();
+        if (!database.run(QStringLiteral("INSERT INTO snippet_likes (snippet_id, user_id) VALUES (?, ?)"),
+                          {like.value(QLatin1String("snippet_id")).toInteger(),
+                           like.value(QLatin1String("user_id")).toInteger()},
                           error))
             return false;
     }
@@ -61,6 +126,17 @@ bool SnippetArea::seed(Database &database, const QJsonObject &seed, QString *err
 
 void SnippetArea::addRoutes(Router &router)
 {
+    router.add({QStringLiteral("browseSnippet"), "GET", Router::mobile(QStringLiteral("/learning-snippets")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); }});
+    router.add({QStringLiteral("snippetDetail"), "GET",
+                Router::mobile(QStringLiteral("/learning-snippets/{id}/details")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return details(request); }});
+    router.add({QStringLiteral("reviewSnippet"), "POST",
+                Router::mobile(QStringLiteral("/learning-snippets/{id}/mark-as-helpful")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return markHelpful(request); }});
+    router.add({QStringLiteral("assignSnippet"), "POST",
+                Router::mobile(QStringLiteral("/learning-snippets/{id}/share")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return share(request); }});
     router.add({QStringLiteral("addSnippet"), "POST", Router::mobile(QStringLiteral("/learning-snippets")),
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return addSnippet(request); }});
@@ -107,8 +183,198 @@ ServerReply SnippetArea::postReport(const ServerRequest &request)
     return Envelope::ok(true, QStringLiteral("Reported successfully"));
 }
 
+bool SnippetArea::mayPost(qint64 userId) const
+{
+    const QVariant permissions = m_database.scalar(
+        QStringLiteral("SELECT roles.permissions FROM users JOIN roles ON roles.name = users.role WHERE users.id = ?"),
+        {userId});
+    return QJsonDocument::fromJson(permissions.toByteArray())
+        .array()
+        .contains(QJsonValue(QStringLiteral("create_snippets")));
+}
+
+QJsonObject SnippetArea::shown(qint64 id, qint64 userId, const QString &origin, bool detail) const
+{
+    std::optional<Database::Rows> row = m_database.run(
+        QStringLiteral("SELECT s.description, s.created_at, s.base_likes, s.media, s.liked_absent, s.author_id, "
+                       "u.first_name || ' ' || u.last_name, "
+                       "(SELECT COUNT(*) FROM snippet_likes l WHERE l.snippet_id = s.id), "
+                       "EXISTS (SELECT 1 FROM snippet_likes l WHERE l.snippet_id = s.id AND l.user_id = ?), "
+                       "EXISTS (SELECT 1 FROM snippet_reports r WHERE r.snippet_id = s.id AND r.user_id = ?) "
+                       "FROM snippets s JOIN users u ON u.id = s.author_id WHERE s.id = ?"),
+        {userId, userId, id});
+    if (!row || !row->next())
+        return QJsonObject();
+    QStringList tags;
+    std::optional<Database::Rows> tagRows = m_database.run(
+        QStringLiteral("SELECT name FROM snippet_tags WHERE snippet_id = ? ORDER BY rowid"), {id});
+    while (tagRows && tagRows->next())
+        tags.append(tagRows->value(0).toString());
+    const QJsonObject media = QJsonDocument::fromJson(row->value(3).toByteArray()).object();
+    const QString author = row->value(6).toString();
+    QJsonObject snippet{{QStringLiteral("id"), id},
+                        {QStringLiteral("description"), row->value(0).toString()},
+                        {QStringLiteral("created_at"), row->value(1).toString()},
+                        {QStringLiteral("likes_count"), row->value(2).toLongLong() + row->value(7).toLongLong()},
+                        {QStringLiteral("tags"), QJsonArray::fromStringList(tags)},
+                        {QStringLiteral("created_user_image_url"),
+                         origin + QStringLiteral("/media/users/%1.png").arg(row->value(5).toLongLong())}};
+    const bool liked = row->value(8).toBool();
+    if (detail) {
+        snippet.insert(QStringLiteral("created_by"), author);
+        snippet.insert(QStringLiteral("is_current_user_liked_the_post"), liked);
+        snippet.insert(QStringLiteral("is_current_user_reported_the_post"), row->value(9).toBool());
+    } else {
+        snippet.insert(QStringLiteral("created_user"), author);
+        // Older posts leave an unmarked learner's flag out; a mark is always sent.
+        if (liked || !row->value(4).toBool())
+            snippet.insert(QStringLiteral("is_current_user_liked_the_post"), liked);
+        snippet.insert(QStringLiteral("created_by_logged_in_user"), row->value(5).toLongLong() == userId);
+        snippet.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("assign_as_todo"), true},
+                                                          {QStringLiteral("view"), true}});
+    }
+    if (media.contains(QLatin1String("material_type")))
+        snippet.insert(QStringLiteral("material_type"), media.value(QLatin1String("material_type")));
+    if (media.contains(QLatin1String("material_url")))
+        snippet.insert(QStringLiteral("material_url"),
+                       absolute(origin, media.value(QLatin1String("material_url")).toString()));
+    if (media.contains(QLatin1String("material_details")))
+        snippet.insert(QStringLiteral("material_details"), media.value(QLatin1String("material_details")));
+    QJsonArray materials;
+    for (const QJsonValue &material : media.value(QLatin1String("materials")).toArray())
+        materials.append(withOrigin(material.toObject(), origin));
+    snippet.insert(QStringLiteral("materials"), materials);
+    return snippet;
+}
+
+ServerReply SnippetArea::list(const ServerRequest &request) const
+{
+    QString error;
+    const std::optional<Paging> paging = readPaging(request, 16, 100, &error);
+    if (!paging)
+        return Envelope::validation(error);
+    const std::optional<ListFilters> filters =
+        ListFilters::read(request, {}, {QStringLiteral("created_by"), QStringLiteral("tags")}, &error);
+    if (!filters)
+        return Envelope::validation(error);
+    QList<qint64> posters;
+    if (!filters->ids(QStringLiteral("created_by"), &posters, &error))
+        return Envelope::validation(error);
+    const QStringList tags = filters->values(QStringLiteral("tags"));
+    const QString search =
+        request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
+
+    QString where = QStringLiteral("s.status = 'published'");
+    QVariantList values;
+    if (!search.isEmpty()) {
+        where += QStringLiteral(" AND (s.description LIKE ? ESCAPE '\\' OR s.title LIKE ? ESCAPE '\\')");
+        values << likePattern(search) << likePattern(search);
+    }
+    if (!posters.isEmpty()) {
+        where += QStringLiteral(" AND s.author_id IN (%1)").arg(placeholders(posters.size()));
+        for (const qint64 poster : posters)
+            values.append(poster);
+    }
+    if (!tags.isEmpty()) {
+        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM snippet_tags t WHERE t.snippet_id = s.id AND "
+                                "t.name IN (%1))")
+                     .arg(placeholders(tags.size()));
+        for (const QString &tag : tags)
+            values.append(tag);
+    }
+    const QString from = QStringLiteral(" FROM snippets s WHERE ") + where;
+    const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
+    const QList<qint64> ids = pageRows<qint64>(
+        m_database, m_repeat, request.routeName,
+        QStringLiteral("SELECT s.id") + from + QStringLiteral(" ORDER BY s.id LIMIT ? OFFSET ?"), values, *paging,
+        [](Database::Rows &row) { return row.value(0).toLongLong(); });
+    const QString origin = request.origin();
+    QJsonArray data;
+    for (const qint64 id : ids)
+        data.append(shown(id, *request.userId, origin, false));
+    return Envelope::ok(pageObject(data, total, *paging, origin + request.path()));
+}
+
+ServerReply SnippetArea::details(const ServerRequest &request) const
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    const QVariant status =
+        id ? m_database.scalar(QStringLiteral("SELECT status FROM snippets WHERE id = ?"), {*id}) : QVariant();
+    if (!status.isValid() || status.toString() == QLatin1String("deleted"))
+        return Envelope::failed(404, QStringLiteral("This snippet has been deleted."));
+    if (status.toString() == QLatin1String("withdrawn"))
+        return Envelope::failed(400, QStringLiteral("This snippet is no longer available."));
+    return Envelope::ok(shown(*id, *request.userId, request.origin(), true));
+}
+
+ServerReply SnippetArea::markHelpful(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id || !m_database
+                    .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status = 'published'"), {*id})
+                    .isValid())
+        return Envelope::notFound();
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    const QString liked = fields.form.value(QStringLiteral("is_liked"));
+    if (liked != QLatin1String("1") && liked != QLatin1String("0"))
+        return Envelope::validation(QStringLiteral("The is liked field must be true or false."));
+    const bool marking = liked == QLatin1String("1");
+    const bool stored =
+        marking ? m_database
+                      .run(QStringLiteral("INSERT OR IGNORE INTO snippet_likes (snippet_id, user_id) VALUES (?, ?)"),
+                           {*id, *request.userId})
+                      .has_value()
+                : m_database
+                      .run(QStringLiteral("DELETE FROM snippet_likes WHERE snippet_id = ? AND user_id = ?"),
+                           {*id, *request.userId})
+                      .has_value();
+    if (!stored)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return Envelope::ok(marking, marking ? QStringLiteral("Marked as helpful") : QStringLiteral("Mark removed"));
+}
+
+ServerReply SnippetArea::share(const ServerRequest &request)
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
+    if (!id || !m_database
+                    .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status = 'published'"), {*id})
+                    .isValid())
+        return Envelope::notFound();
+    // The body decides; the client also repeats the fields as query items.
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return Envelope::failed(fields.status, fields.error);
+    QStringList users;
+    for (const QString &user : fields.form.values(QStringLiteral("users[]"))) {
+        bool ok = false;
+        user.toLongLong(&ok);
+        if (!ok)
+            return Envelope::validation(QStringLiteral("The selected users are invalid."));
+        users.append(user);
+    }
+    if (users.isEmpty())
+        return Envelope::validation(QStringLiteral("The users field is required."));
+    bool priorityOk = false;
+    const int priority = fields.form.value(QStringLiteral("priority")).toInt(&priorityOk);
+    if (!priorityOk || priority < 0 || priority > 2)
+        return Envelope::validation(QStringLiteral("The selected priority is invalid."));
+    const QString dueDate = fields.form.value(QStringLiteral("due_date"));
+    if (!QDate::fromString(dueDate, QStringLiteral("yyyy-MM-dd")).isValid())
+        return Envelope::validation(QStringLiteral("The due date is not a valid date."));
+    if (!m_database.run(QStringLiteral("INSERT INTO snippet_shares (snippet_id, user_id, description, users, "
+                                       "priority, due_date) VALUES (?, ?, ?, ?, ?, ?)"),
+                        {*id, *request.userId, fields.form.value(QStringLiteral("description")),
+                         users.join(QLatin1Char(',')), priority, dueDate}))
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return Envelope::ok(true, QStringLiteral("Snippet shared successfully"));
+}
+
 ServerReply SnippetArea::addSnippet(const ServerRequest &request)
 {
+    if (!mayPost(*request.userId))
+        return Envelope::failed(403, QStringLiteral("You are not allowed to post snippets."));
     const FormOutcome fields = FormData::parse(request);
     if (!fields.isValid())
         return Envelope::failed(fields.status, fields.error);
@@ -133,14 +399,26 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
         groups.append(group);
     }
 
+    QJsonArray materials;
+    for (const FormPart &part : fields.form.parts())
+        if (part.isFile() && part.name.startsWith(QLatin1String("content_image_file[")))
+            materials.append(QJsonObject{{QStringLiteral("order"), materials.size() + 1},
+                                         {QStringLiteral("material_type"), QStringLiteral("image")},
+                                         {QStringLiteral("material_url"),
+                                          QStringLiteral("/media/snippets/upload-%1.jpg").arg(part.data.size())}});
+    const QString video = fields.form.value(QStringLiteral("content_video_url"));
+
     if (!m_database.transaction())
         return Envelope::failed(500, QStringLiteral("Server error"));
     const qint64 id =
         m_database.scalar(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM snippets")).toLongLong();
     bool stored = m_database
-                      .run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description) "
-                                          "VALUES (?, ?, ?, ?)"),
-                           {id, *request.userId, description.left(80), description})
+                      .run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description, created_at, "
+                                          "media) VALUES (?, ?, ?, ?, ?, ?)"),
+                           {id, *request.userId, description.left(80), description,
+                            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")),
+                            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("materials"), materials}})
+                                                  .toJson(QJsonDocument::Compact))})
                       .has_value();
     for (const QString &name : tags)
         stored =
@@ -155,6 +433,8 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
     return Envelope::ok(QJsonObject{{QStringLiteral("id"), id},
                                     {QStringLiteral("description"), description},
                                     {QStringLiteral("tags"), QJsonArray::fromStringList(tags)},
-                                    {QStringLiteral("restricted_group"), groups}},
+                                    {QStringLiteral("restricted_group"), groups},
+                                    {QStringLiteral("images"), materials.size()},
+                                    {QStringLiteral("content_video_url"), video}},
                         QStringLiteral("Snippet added successfully"));
 }

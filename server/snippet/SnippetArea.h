@@ -1,14 +1,24 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/PageRepeat.h"
 #include "server/kit/Exchange.h"
+
+#include <QJsonObject>
 
 class Database;
 
-// Learning snippets: the posts learners share, and their reports to the platform.
+// Learning snippets: the posts learners share, and their reports to the platform. The Browse list
+// pages sixteen a page, searched in the text and filtered by poster ("filters[created_by][i]") and
+// topic name ("filters[tags][i]"); each snippet carries the learner's own helpful mark (true, false,
+// or, for some seeded posts, left out as older servers did), the count of marks and "can". The seed
+// has a video of every source, pictures, one post whose media source no client knows, one deleted
+// (404 on its details) and one withdrawn (400). Posting needs "create_snippets" (403 otherwise), as
+// a form or multipart with pictures; sharing a snippet as a to-do takes the form body and, as the
+// client sends it, the same fields as query items.
 class SnippetArea : public Area {
 public:
-    explicit SnippetArea(Database &database) : m_database(database) {}
+    SnippetArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
 
     QString name() const override { return QStringLiteral("snippet"); }
     QStringList schema() const override;
@@ -18,6 +28,14 @@ public:
 private:
     ServerReply addSnippet(const ServerRequest &request);
     ServerReply postReport(const ServerRequest &request);
+    ServerReply list(const ServerRequest &request) const;
+    ServerReply details(const ServerRequest &request) const;
+    ServerReply markHelpful(const ServerRequest &request);
+    ServerReply share(const ServerRequest &request);
+    // The snippet as the list and the details show it to `userId`; `detail` gives the details' keys.
+    QJsonObject shown(qint64 id, qint64 userId, const QString &origin, bool detail) const;
+    bool mayPost(qint64 userId) const;
 
     Database &m_database;
+    const PageRepeat &m_repeat;
 };

@@ -40,6 +40,8 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_coursesViewModel->joinBrowseList();
     m_eventViewmodel = new EventViewmodel(this);
     m_eventViewmodel->joinBrowseList();
+    m_snippetViewModel = new SnippetViewModel(this);
+    m_snippetViewModel->joinBrowseList();
     m_instructorLedCourseViewModel = new InstructorLedCourseViewModel(this);
     m_instructorLedCourseViewModel->joinBrowseList();
     m_deleteTodoViewModel = new DeleteTodoViewModel(this);

@@ -23,6 +23,7 @@
 #include "shell/AppUpdateViewModel.h"
 #include "shell/LastCourseViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
+#include "snippet/SnippetViewModel.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/TodoAddActivityViewmodel.h"
@@ -48,6 +49,8 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(HomeFeedViewModal *homeViewModel READ homeViewModel CONSTANT)
     // The events list of the Browse tab, one for the life of the root.
     Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
+    // The snippets list of the Browse tab, one for the life of the root.
+    Q_PROPERTY(SnippetViewModel *snippetViewModel READ snippetViewModel CONSTANT)
     // The root's instructor-led course list, the Browse tab's instructor-led courses.
     Q_PROPERTY(
         InstructorLedCourseViewModel *instructorLedCourseViewModel READ instructorLedCourseViewModel CONSTANT)
@@ -97,6 +100,7 @@ public:
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
     CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
+    SnippetViewModel *snippetViewModel() const { return m_snippetViewModel; }
     HomeFeedViewModal *homeViewModel() const { return m_homeViewModel; }
     EventViewmodel *eventViewmodel() const { return m_eventViewmodel; }
     InstructorLedCourseViewModel *instructorLedCourseViewModel() const
@@ -172,6 +176,7 @@ private:
     CoursesViewModel *m_coursesViewModel = nullptr;
     HomeFeedViewModal *m_homeViewModel = nullptr;
     EventViewmodel *m_eventViewmodel = nullptr;
+    SnippetViewModel *m_snippetViewModel = nullptr;
     InstructorLedCourseViewModel *m_instructorLedCourseViewModel = nullptr;
     DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
     FilterSearchViewModel *m_filterSearchViewModel = nullptr;

@@ -6,11 +6,17 @@
 
 #include <optional>
 
-// A page of the snippet browser.
+// A page of the snippet browser: `search` is left out only when it has no value; the list always sets
+// it, an empty text included.
 struct BrowseSnippetQuery {
-    qint64 page = 0;
-    qint64 pageSize = 0;
+    qint64 page = 1;
+    qint64 pageSize = 16;
     std::optional<QString> search;
+
+    static BrowseSnippetQuery make(std::optional<QString> search, qint64 page, qint64 pageSize = 16)
+    {
+        return BrowseSnippetQuery{page, pageSize, std::move(search)};
+    }
 
     static constexpr auto jsonFields()
     {

@@ -6,6 +6,7 @@
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "snippet/PostReportQuery.h"
+#include "snippet/ReviewSnippetQuery.h"
 #include "ui/ViewState.h"
 
 #include <QPointer>
@@ -49,4 +50,61 @@ void SnippetReviewVM::answerReport(const Result<std::optional<bool>, ServiceErro
         return;
     }
     emit reportFailed(result.error().localizedDescription());
+}
+
+bool SnippetReviewVM::eventLike(const QVariant &isLiked, qint64 snippetId)
+{
+    return eventLike(isLiked.isValid() && !isLiked.isNull() ? std::optional<bool>(isLiked.toBool())
+                                                            : std::nullopt,
+                     snippetId);
+}
+
+bool SnippetReviewVM::eventLike(std::optional<bool> isLiked, qint64 snippetId,
+                                std::function<void(bool succeeded)> answered)
+{
+    if (snippetId <= 0) {
+        Console::print(lcSnippet, QStringLiteral("Helpful mark not sent: the snippet has no id"));
+        return false;
+    }
+    // One mark per snippet at a time: a second tap while the first is on its way would count twice.
+    if (m_helpfulInFlight.contains(snippetId))
+        return false;
+    m_helpfulInFlight.insert(snippetId);
+    const bool sent = isLiked.value_or(false);
+    Service::urlResult<std::optional<bool>>(
+        API::reviewSnippet(snippetId, ReviewSnippetQuery{sent}), true,
+        // The view model is the reply's context: a reply after it went is dropped.
+        [self = QPointer<SnippetReviewVM>(this), snippetId, sent,
+         answered = std::move(answered)](Result<std::optional<bool>, ServiceError> result,
+                                         std::optional<int> status) {
+            if (self)
+                self->answerHelpful(snippetId, sent, result, status, answered);
+        },
+        ReplyKind::acknowledgement);
+    return true;
+}
+
+void SnippetReviewVM::answerHelpful(qint64 snippetId, bool sent,
+                                    const Result<std::optional<bool>, ServiceError> &result,
+                                    std::optional<int> status, const std::function<void(bool)> &answered)
+{
+    m_helpfulInFlight.remove(snippetId);
+    if (result.isSuccess()) {
+        // The mark now stands as sent (the server's own flag when it gives one).
+        const bool liked = result.value().value_or(sent);
+        if (m_likedORNot != liked) {
+            m_likedORNot = liked;
+            emit likedORNotChanged();
+        }
+        if (answered)
+            answered(true);
+        emit helpfulAnswered(snippetId, true);
+        return;
+    }
+    Console::print(lcSnippet, result.error().localizedDescription());
+    if (answered)
+        answered(false);
+    emit helpfulAnswered(snippetId, false);
+    if (failureOutcome(result.error(), status) == FailureOutcome::signOut)
+        forcedSignOut(status);
 }
