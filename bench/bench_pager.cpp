@@ -178,8 +178,8 @@ int main(int argc, char **argv)
     if (repeatingEarly > 0 && repeatingLate > 0)
         std::printf("Append with one row in ten repeated, median of %zu repetitions: page 2 %.3f us, "
                     "page %d %.3f us, ratio %.2f (bound 2.00)\n",
-                    reporter.repetitions("BM_AppendRepeatingPage200"), repeatingEarly, pageCount, repeatingLate,
-                    repeatingLate / repeatingEarly);
+                    reporter.repetitions("BM_AppendRepeatingPage200"), repeatingEarly, pageCount,
+                    repeatingLate, repeatingLate / repeatingEarly);
     benchmark::Shutdown();
     return 0;
 }

@@ -27,7 +27,8 @@ QJsonObject snippet(int i, int media)
             {"order", m + 1},
             {"material_type", m % 3 == 0 ? "video" : "image"},
             {"material_url", QStringLiteral("https://cdn.example.com/snippets/%1/%2.png").arg(i).arg(m)},
-            {"material_url_thumb", QStringLiteral("https://cdn.example.com/snippets/%1/%2-t.png").arg(i).arg(m)},
+            {"material_url_thumb",
+             QStringLiteral("https://cdn.example.com/snippets/%1/%2-t.png").arg(i).arg(m)},
             {"material_details",
              QJsonObject{{"source", "youtube"},
                          {"thumbnail", "https://i.ytimg.com/vi/dQw4w9WgXcQ/hq.jpg"},
@@ -97,10 +98,22 @@ void parse(benchmark::State &state, const QByteArray &bytes)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_DecodeSnippetPage16(benchmark::State &state) { decode(state, smallPage(), 16); }
-void BM_ParseSnippetPage16(benchmark::State &state) { parse(state, smallPage()); }
-void BM_DecodeSnippetPage1000(benchmark::State &state) { decode(state, largePage(), 1000); }
-void BM_ParseSnippetPage1000(benchmark::State &state) { parse(state, largePage()); }
+void BM_DecodeSnippetPage16(benchmark::State &state)
+{
+    decode(state, smallPage(), 16);
+}
+void BM_ParseSnippetPage16(benchmark::State &state)
+{
+    parse(state, smallPage());
+}
+void BM_DecodeSnippetPage1000(benchmark::State &state)
+{
+    decode(state, largePage(), 1000);
+}
+void BM_ParseSnippetPage1000(benchmark::State &state)
+{
+    parse(state, largePage());
+}
 
 QList<QString> addresses(int count)
 {
@@ -109,7 +122,8 @@ QList<QString> addresses(int count)
                                         "https://vimeo.com/%1"};
     QList<QString> made;
     for (int i = 0; i < count; ++i)
-        made.append(QString::fromLatin1(forms[i % 5]).arg(QStringLiteral("abc%1").arg(i, 8, 10, QLatin1Char('0'))));
+        made.append(
+            QString::fromLatin1(forms[i % 5]).arg(QStringLiteral("abc%1").arg(i, 8, 10, QLatin1Char('0'))));
     return made;
 }
 
@@ -124,8 +138,14 @@ void videoIds(benchmark::State &state, int count)
     }
 }
 
-void BM_VideoId100(benchmark::State &state) { videoIds(state, 100); }
-void BM_VideoId10000(benchmark::State &state) { videoIds(state, 10000); }
+void BM_VideoId100(benchmark::State &state)
+{
+    videoIds(state, 100);
+}
+void BM_VideoId10000(benchmark::State &state)
+{
+    videoIds(state, 10000);
+}
 
 BENCHMARK(BM_DecodeSnippetPage16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseSnippetPage16)->Unit(benchmark::kMicrosecond);

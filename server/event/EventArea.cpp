@@ -38,9 +38,10 @@ QStringList EventArea::schema() const
         text("CREATE TABLE event_registrations (user_id INTEGER NOT NULL, event_id INTEGER NOT NULL,"
              " registered INTEGER NOT NULL, PRIMARY KEY (user_id, event_id))"),
         // Events given to other learners as to-dos.
-        text("CREATE TABLE event_assignments (id INTEGER PRIMARY KEY AUTOINCREMENT, event_id INTEGER NOT NULL,"
-             " user_id INTEGER NOT NULL, description TEXT NOT NULL, users TEXT NOT NULL,"
-             " priority INTEGER NOT NULL)"),
+        text(
+            "CREATE TABLE event_assignments (id INTEGER PRIMARY KEY AUTOINCREMENT, event_id INTEGER NOT NULL,"
+            " user_id INTEGER NOT NULL, description TEXT NOT NULL, users TEXT NOT NULL,"
+            " priority INTEGER NOT NULL)"),
     };
 }
 

@@ -91,7 +91,8 @@ bool SnippetArea::seed(Database &database, const QJsonObject &seed, QString *err
                            snippet.value(QLatin1String("title")).toString(),
                            snippet.value(QLatin1String("description")).toString(),
                            snippet.value(QLatin1String("status")).toString(QStringLiteral("published")),
-                           snippet.value(QLatin1String("created_at")).toString(QStringLiteral("2024-01-01T00:00:00.000Z")),
+                           snippet.value(QLatin1String("created_at"))
+                               .toString(QStringLiteral("2024-01-01T00:00:00.000Z")),
                            snippet.value(QLatin1String("likes")).toInteger(),
                            QString::fromUtf8(QJsonDocument(media).toJson(QJsonDocument::Compact)),
                            snippet.value(QLatin1String("liked_absent")).toBool() ? 1 : 0},
@@ -133,7 +134,8 @@ void SnippetArea::addRoutes(Router &router)
                 [this](const ServerRequest &request) { return details(request); }});
     router.add({QStringLiteral("reviewSnippet"), "POST",
                 Router::mobile(QStringLiteral("/learning-snippets/{id}/mark-as-helpful")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return markHelpful(request); }});
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return markHelpful(request); }});
     router.add({QStringLiteral("assignSnippet"), "POST",
                 Router::mobile(QStringLiteral("/learning-snippets/{id}/share")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return share(request); }});
@@ -186,7 +188,8 @@ ServerReply SnippetArea::postReport(const ServerRequest &request)
 bool SnippetArea::mayPost(qint64 userId) const
 {
     const QVariant permissions = m_database.scalar(
-        QStringLiteral("SELECT roles.permissions FROM users JOIN roles ON roles.name = users.role WHERE users.id = ?"),
+        QStringLiteral(
+            "SELECT roles.permissions FROM users JOIN roles ON roles.name = users.role WHERE users.id = ?"),
         {userId});
     return QJsonDocument::fromJson(permissions.toByteArray())
         .array()
@@ -196,12 +199,13 @@ bool SnippetArea::mayPost(qint64 userId) const
 QJsonObject SnippetArea::shown(qint64 id, qint64 userId, const QString &origin, bool detail) const
 {
     std::optional<Database::Rows> row = m_database.run(
-        QStringLiteral("SELECT s.description, s.created_at, s.base_likes, s.media, s.liked_absent, s.author_id, "
-                       "u.first_name || ' ' || u.last_name, "
-                       "(SELECT COUNT(*) FROM snippet_likes l WHERE l.snippet_id = s.id), "
-                       "EXISTS (SELECT 1 FROM snippet_likes l WHERE l.snippet_id = s.id AND l.user_id = ?), "
-                       "EXISTS (SELECT 1 FROM snippet_reports r WHERE r.snippet_id = s.id AND r.user_id = ?) "
-                       "FROM snippets s JOIN users u ON u.id = s.author_id WHERE s.id = ?"),
+        QStringLiteral(
+            "SELECT s.description, s.created_at, s.base_likes, s.media, s.liked_absent, s.author_id, "
+            "u.first_name || ' ' || u.last_name, "
+            "(SELECT COUNT(*) FROM snippet_likes l WHERE l.snippet_id = s.id), "
+            "EXISTS (SELECT 1 FROM snippet_likes l WHERE l.snippet_id = s.id AND l.user_id = ?), "
+            "EXISTS (SELECT 1 FROM snippet_reports r WHERE r.snippet_id = s.id AND r.user_id = ?) "
+            "FROM snippets s JOIN users u ON u.id = s.author_id WHERE s.id = ?"),
         {userId, userId, id});
     if (!row || !row->next())
         return QJsonObject();
@@ -212,13 +216,14 @@ QJsonObject SnippetArea::shown(qint64 id, qint64 userId, const QString &origin, 
         tags.append(tagRows->value(0).toString());
     const QJsonObject media = QJsonDocument::fromJson(row->value(3).toByteArray()).object();
     const QString author = row->value(6).toString();
-    QJsonObject snippet{{QStringLiteral("id"), id},
-                        {QStringLiteral("description"), row->value(0).toString()},
-                        {QStringLiteral("created_at"), row->value(1).toString()},
-                        {QStringLiteral("likes_count"), row->value(2).toLongLong() + row->value(7).toLongLong()},
-                        {QStringLiteral("tags"), QJsonArray::fromStringList(tags)},
-                        {QStringLiteral("created_user_image_url"),
-                         origin + QStringLiteral("/media/users/%1.png").arg(row->value(5).toLongLong())}};
+    QJsonObject snippet{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("description"), row->value(0).toString()},
+        {QStringLiteral("created_at"), row->value(1).toString()},
+        {QStringLiteral("likes_count"), row->value(2).toLongLong() + row->value(7).toLongLong()},
+        {QStringLiteral("tags"), QJsonArray::fromStringList(tags)},
+        {QStringLiteral("created_user_image_url"),
+         origin + QStringLiteral("/media/users/%1.png").arg(row->value(5).toLongLong())}};
     const bool liked = row->value(8).toBool();
     if (detail) {
         snippet.insert(QStringLiteral("created_by"), author);
@@ -230,8 +235,8 @@ QJsonObject SnippetArea::shown(qint64 id, qint64 userId, const QString &origin, 
         if (liked || !row->value(4).toBool())
             snippet.insert(QStringLiteral("is_current_user_liked_the_post"), liked);
         snippet.insert(QStringLiteral("created_by_logged_in_user"), row->value(5).toLongLong() == userId);
-        snippet.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("assign_as_todo"), true},
-                                                          {QStringLiteral("view"), true}});
+        snippet.insert(QStringLiteral("can"),
+                       QJsonObject{{QStringLiteral("assign_as_todo"), true}, {QStringLiteral("view"), true}});
     }
     if (media.contains(QLatin1String("material_type")))
         snippet.insert(QStringLiteral("material_type"), media.value(QLatin1String("material_type")));
@@ -286,8 +291,8 @@ ServerReply SnippetArea::list(const ServerRequest &request) const
     const qint64 total = m_database.scalar(QStringLiteral("SELECT COUNT(*)") + from, values).toLongLong();
     const QList<qint64> ids = pageRows<qint64>(
         m_database, m_repeat, request.routeName,
-        QStringLiteral("SELECT s.id") + from + QStringLiteral(" ORDER BY s.id LIMIT ? OFFSET ?"), values, *paging,
-        [](Database::Rows &row) { return row.value(0).toLongLong(); });
+        QStringLiteral("SELECT s.id") + from + QStringLiteral(" ORDER BY s.id LIMIT ? OFFSET ?"), values,
+        *paging, [](Database::Rows &row) { return row.value(0).toLongLong(); });
     const QString origin = request.origin();
     QJsonArray data;
     for (const qint64 id : ids)
@@ -299,7 +304,8 @@ ServerReply SnippetArea::details(const ServerRequest &request) const
 {
     const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
     const QVariant status =
-        id ? m_database.scalar(QStringLiteral("SELECT status FROM snippets WHERE id = ?"), {*id}) : QVariant();
+        id ? m_database.scalar(QStringLiteral("SELECT status FROM snippets WHERE id = ?"), {*id})
+           : QVariant();
     if (!status.isValid() || status.toString() == QLatin1String("deleted"))
         return Envelope::failed(404, QStringLiteral("This snippet has been deleted."));
     if (status.toString() == QLatin1String("withdrawn"))
@@ -310,9 +316,10 @@ ServerReply SnippetArea::details(const ServerRequest &request) const
 ServerReply SnippetArea::markHelpful(const ServerRequest &request)
 {
     const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
-    if (!id || !m_database
-                    .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status = 'published'"), {*id})
-                    .isValid())
+    if (!id ||
+        !m_database
+             .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status = 'published'"), {*id})
+             .isValid())
         return Envelope::notFound();
     const FormOutcome fields = FormData::parse(request);
     if (!fields.isValid())
@@ -323,7 +330,8 @@ ServerReply SnippetArea::markHelpful(const ServerRequest &request)
     const bool marking = liked == QLatin1String("1");
     const bool stored =
         marking ? m_database
-                      .run(QStringLiteral("INSERT OR IGNORE INTO snippet_likes (snippet_id, user_id) VALUES (?, ?)"),
+                      .run(QStringLiteral(
+                               "INSERT OR IGNORE INTO snippet_likes (snippet_id, user_id) VALUES (?, ?)"),
                            {*id, *request.userId})
                       .has_value()
                 : m_database
@@ -332,15 +340,17 @@ ServerReply SnippetArea::markHelpful(const ServerRequest &request)
                       .has_value();
     if (!stored)
         return Envelope::failed(500, QStringLiteral("Server error"));
-    return Envelope::ok(marking, marking ? QStringLiteral("Marked as helpful") : QStringLiteral("Mark removed"));
+    return Envelope::ok(marking,
+                        marking ? QStringLiteral("Marked as helpful") : QStringLiteral("Mark removed"));
 }
 
 ServerReply SnippetArea::share(const ServerRequest &request)
 {
     const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
-    if (!id || !m_database
-                    .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status = 'published'"), {*id})
-                    .isValid())
+    if (!id ||
+        !m_database
+             .scalar(QStringLiteral("SELECT 1 FROM snippets WHERE id = ? AND status = 'published'"), {*id})
+             .isValid())
         return Envelope::notFound();
     // The body decides; the client also repeats the fields as query items.
     const FormOutcome fields = FormData::parse(request);
@@ -402,24 +412,26 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
     QJsonArray materials;
     for (const FormPart &part : fields.form.parts())
         if (part.isFile() && part.name.startsWith(QLatin1String("content_image_file[")))
-            materials.append(QJsonObject{{QStringLiteral("order"), materials.size() + 1},
-                                         {QStringLiteral("material_type"), QStringLiteral("image")},
-                                         {QStringLiteral("material_url"),
-                                          QStringLiteral("/media/snippets/upload-%1.jpg").arg(part.data.size())}});
+            materials.append(
+                QJsonObject{{QStringLiteral("order"), materials.size() + 1},
+                            {QStringLiteral("material_type"), QStringLiteral("image")},
+                            {QStringLiteral("material_url"),
+                             QStringLiteral("/media/snippets/upload-%1.jpg").arg(part.data.size())}});
     const QString video = fields.form.value(QStringLiteral("content_video_url"));
 
     if (!m_database.transaction())
         return Envelope::failed(500, QStringLiteral("Server error"));
     const qint64 id =
         m_database.scalar(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM snippets")).toLongLong();
-    bool stored = m_database
-                      .run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description, created_at, "
-                                          "media) VALUES (?, ?, ?, ?, ?, ?)"),
-                           {id, *request.userId, description.left(80), description,
-                            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")),
-                            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("materials"), materials}})
-                                                  .toJson(QJsonDocument::Compact))})
-                      .has_value();
+    bool stored =
+        m_database
+            .run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description, created_at, "
+                                "media) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {id, *request.userId, description.left(80), description,
+                  QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")),
+                  QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("materials"), materials}})
+                                        .toJson(QJsonDocument::Compact))})
+            .has_value();
     for (const QString &name : tags)
         stored =
             stored &&

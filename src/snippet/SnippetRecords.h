@@ -118,12 +118,18 @@ struct SnippetResult {
     static constexpr auto jsonFields()
     {
         using R = SnippetResult;
-        return std::tuple{JSONField("currentPage", &R::currentPage), JSONField("data", &R::data),
-                          JSONField("firstPageURL", &R::firstPageURL), JSONField("from", &R::from),
-                          JSONField("lastPage", &R::lastPage),         JSONField("lastPageURL", &R::lastPageURL),
-                          JSONField("nextPageURL", &R::nextPageURL),   JSONField("path", &R::path),
-                          JSONField("perPage", &R::perPage),           JSONField("prevPageUrl", &R::prevPageUrl),
-                          JSONField("to", &R::to),                     JSONField("total", &R::total)};
+        return std::tuple{JSONField("currentPage", &R::currentPage),
+                          JSONField("data", &R::data),
+                          JSONField("firstPageURL", &R::firstPageURL),
+                          JSONField("from", &R::from),
+                          JSONField("lastPage", &R::lastPage),
+                          JSONField("lastPageURL", &R::lastPageURL),
+                          JSONField("nextPageURL", &R::nextPageURL),
+                          JSONField("path", &R::path),
+                          JSONField("perPage", &R::perPage),
+                          JSONField("prevPageUrl", &R::prevPageUrl),
+                          JSONField("to", &R::to),
+                          JSONField("total", &R::total)};
     }
 };
 

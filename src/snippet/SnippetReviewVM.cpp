@@ -74,9 +74,8 @@ bool SnippetReviewVM::eventLike(std::optional<bool> isLiked, qint64 snippetId,
     Service::urlResult<std::optional<bool>>(
         API::reviewSnippet(snippetId, ReviewSnippetQuery{sent}), true,
         // The view model is the reply's context: a reply after it went is dropped.
-        [self = QPointer<SnippetReviewVM>(this), snippetId, sent,
-         answered = std::move(answered)](Result<std::optional<bool>, ServiceError> result,
-                                         std::optional<int> status) {
+        [self = QPointer<SnippetReviewVM>(this), snippetId, sent, answered = std::move(answered)](
+            Result<std::optional<bool>, ServiceError> result, std::optional<int> status) {
             if (self)
                 self->answerHelpful(snippetId, sent, result, status, answered);
         },

@@ -33,10 +33,14 @@ QList<SnippetViewModel::Rows::Role> snippetRoles()
             {"snippetId",
              [](const SharedSnippet &snippet) { return snippet->id ? QVariant(*snippet->id) : QVariant(); }},
             {"liked",
-             [](const SharedSnippet &snippet) { return QVariant(snippet->isCurrentUserLikedThePost.value_or(false)); }},
-            {"likesCount", [](const SharedSnippet &snippet) { return QVariant(snippet->likesCount.value_or(0)); }},
+             [](const SharedSnippet &snippet) {
+                 return QVariant(snippet->isCurrentUserLikedThePost.value_or(false));
+             }},
+            {"likesCount",
+             [](const SharedSnippet &snippet) { return QVariant(snippet->likesCount.value_or(0)); }},
             {"helpfulText", [](const SharedSnippet &snippet) {
-                 return QVariant(HelpfulState(snippet->isCurrentUserLikedThePost, snippet->likesCount).countText());
+                 return QVariant(
+                     HelpfulState(snippet->isCurrentUserLikedThePost, snippet->likesCount).countText());
              }}};
 }
 
@@ -48,7 +52,8 @@ SnippetViewModel::SnippetViewModel(QObject *parent, SettingsStore *store)
     m_plain = m_pager.addState([this](const PageRequest &request) { sendPlain(request); });
     m_filtered = m_pager.addState([this](const PageRequest &request) { sendFiltered(request); });
     connect(&m_pager, &PagedListModel::loadingChanged, this, &SnippetViewModel::isLoadingChanged);
-    connect(&m_shimmer, &ImageShimmerViewModel::showShimmerChanged, this, &SnippetViewModel::showShimmerChanged);
+    connect(&m_shimmer, &ImageShimmerViewModel::showShimmerChanged, this,
+            &SnippetViewModel::showShimmerChanged);
 }
 
 QString SnippetViewModel::viewStateMessage() const
@@ -180,7 +185,8 @@ void SnippetViewModel::sendFiltered(const PageRequest &request)
     }
     QPointer<SnippetViewModel> self(this);
     Service::urlResultWithQueriesAsArray<SnippetResult>(
-        *urlRequest, true, [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
+        *urlRequest, true,
+        [self, request](Result<SnippetResult, ServiceError> result, std::optional<int> status) {
             if (self)
                 self->answer(request, result, status);
         });
@@ -190,7 +196,8 @@ void SnippetViewModel::answer(const PageRequest &request, const Result<SnippetRe
                               std::optional<int> status)
 {
     if (!m_pager.isCurrent(request)) {
-        Console::print(lcSnippet, QStringLiteral("A snippet page that no longer answers the list is dropped"));
+        Console::print(lcSnippet,
+                       QStringLiteral("A snippet page that no longer answers the list is dropped"));
         return;
     }
     if (result.isSuccess()) {
@@ -359,17 +366,18 @@ bool SnippetViewModel::toggleHelpful(int row, SnippetReviewVM *review)
     apply(snippet, state);
     rowsChanged(snippet);
     QPointer<SnippetViewModel> self(this);
-    const bool sent = review->eventLike(*send, id, [self, snippet, id, flagBefore, countBefore](bool succeeded) {
-        if (!self)
-            return;
-        self->m_helpful.remove(id);
-        if (!succeeded) {
-            snippet->isCurrentUserLikedThePost = flagBefore;
-            snippet->likesCount = countBefore;
-            emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
-        }
-        self->rowsChanged(snippet);
-    });
+    const bool sent =
+        review->eventLike(*send, id, [self, snippet, id, flagBefore, countBefore](bool succeeded) {
+            if (!self)
+                return;
+            self->m_helpful.remove(id);
+            if (!succeeded) {
+                snippet->isCurrentUserLikedThePost = flagBefore;
+                snippet->likesCount = countBefore;
+                emit self->helpfulFailed(localized(QStringLiteral("somethingWentWrong")));
+            }
+            self->rowsChanged(snippet);
+        });
     if (!sent) {
         m_helpful.remove(id);
         snippet->isCurrentUserLikedThePost = flagBefore;

@@ -47,7 +47,8 @@ class SnippetViewModel : public QObject {
     Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
     Q_PROPERTY(QString viewStateMessage READ viewStateMessage NOTIFY viewStateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
+    Q_PROPERTY(
+        bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int noOfSnippetFilters READ noOfSnippetFilters WRITE setNoOfSnippetFilters NOTIFY
                    noOfSnippetFiltersChanged)

@@ -79,9 +79,9 @@ void UniversalSnippetViewModel::answer(qint64 id, const Result<UniversalSnippetD
         handleResult(std::make_shared<UniversalSnippetData>(result.value()));
         return;
     }
-    Console::print(lcSnippet, QStringLiteral("Snippet %1 not loaded: %2")
-                                  .arg(id)
-                                  .arg(result.error().localizedDescription()));
+    Console::print(
+        lcSnippet,
+        QStringLiteral("Snippet %1 not loaded: %2").arg(id).arg(result.error().localizedDescription()));
     const std::optional<SnippetViewState> state =
         stateForFailure<SharedUniversalSnippet>(result.error(), status, QString());
     if (!state) {

@@ -27,7 +27,8 @@ class UniversalSnippetViewModel : public QObject {
     Q_PROPERTY(int statusCode READ statusCode NOTIFY viewStateChanged)
     Q_PROPERTY(QString viewStateMessage READ viewStateMessage NOTIFY viewStateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
+    Q_PROPERTY(
+        bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
     // The loaded snippet's helpful mark and the count text the card shows.
     Q_PROPERTY(bool liked READ liked NOTIFY helpfulChanged)
     Q_PROPERTY(QString helpfulText READ helpfulText NOTIFY helpfulChanged)
@@ -67,7 +68,8 @@ signals:
     void helpfulFailed(const QString &message);
 
 private:
-    void answer(qint64 id, const Result<UniversalSnippetData, ServiceError> &result, std::optional<int> status);
+    void answer(qint64 id, const Result<UniversalSnippetData, ServiceError> &result,
+                std::optional<int> status);
     void setViewState(SnippetViewState state);
     void setInFlight(int count);
 

@@ -331,12 +331,12 @@ private slots:
         const DemoFault noData = customBody(listRoute, R"({"success": true, "message": "nothing"})");
         QTest::newRow("plain 401") << false << DemoFault::forcedStatus(listRoute, 401) << true
                                    << int(ViewStateCase::loading);
-        QTest::newRow("filtered 401") << true << DemoFault::forcedStatus(listRoute, 401) << true
-                                      << int(ViewStateCase::loading);
+        QTest::newRow("filtered 401")
+            << true << DemoFault::forcedStatus(listRoute, 401) << true << int(ViewStateCase::loading);
         QTest::newRow("plain, no data") << false << noData << false << int(ViewStateCase::noData);
         QTest::newRow("filtered, no data") << true << noData << false << int(ViewStateCase::noData);
-        QTest::newRow("filtered, real 402") << true << DemoFault::forcedStatus(listRoute, 402) << false
-                                            << int(ViewStateCase::failure);
+        QTest::newRow("filtered, real 402")
+            << true << DemoFault::forcedStatus(listRoute, 402) << false << int(ViewStateCase::failure);
         QTest::newRow("not JSON") << true << DemoFault::brokenBody(listRoute, QStringLiteral("html")) << false
                                   << int(ViewStateCase::failure);
     }
@@ -388,7 +388,8 @@ private slots:
         QVERIFY(answered.wait(timeoutMs));
         SnippetViewModel third;
         firstPage(third);
-        QCOMPARE(third.snippets().at(int(listedIds(third).indexOf(102)))->likesCount, std::optional<qint64>(before));
+        QCOMPARE(third.snippets().at(int(listedIds(third).indexOf(102)))->likesCount,
+                 std::optional<qint64>(before));
         const QList<LoggedRequest> marks = requestsOf(m_server, QStringLiteral("reviewSnippet"));
         QCOMPARE(marks.size(), 2);
         QVERIFY2(marks.at(0).body.contains(QStringLiteral("\"is_liked\":true")) ||
@@ -427,7 +428,8 @@ private slots:
         QTest::addColumn<int>("requests");
         QTest::newRow("found") << qint64(104) << 0 << int(ViewStateCase::success) << 0 << 1;
         QTest::newRow("deleted") << qint64(161) << 0 << int(ViewStateCase::failureWithStatusCode) << 404 << 1;
-        QTest::newRow("withdrawn") << qint64(162) << 0 << int(ViewStateCase::failureWithStatusCode) << 400 << 1;
+        QTest::newRow("withdrawn") << qint64(162) << 0 << int(ViewStateCase::failureWithStatusCode) << 400
+                                   << 1;
         QTest::newRow("422") << qint64(104) << 422 << int(ViewStateCase::failure) << 0 << 1;
         QTest::newRow("500") << qint64(104) << 500 << int(ViewStateCase::failure) << 0 << 1;
         QTest::newRow("unknown source") << qint64(160) << 0 << int(ViewStateCase::failure) << 0 << 1;
@@ -445,7 +447,8 @@ private slots:
         UniversalSnippetViewModel loader;
         QCOMPARE(loader.viewStateCase(), ViewStateCase::loading);
         loader.getSnippetDetails(id);
-        QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading() && loader.viewStateCase() != ViewStateCase::loading, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading() && loader.viewStateCase() != ViewStateCase::loading,
+                                 timeoutMs);
         QCOMPARE(int(loader.viewStateCase()), state);
         QCOMPARE(loader.statusCode(), statusCode);
         QVERIFY(!signedOut());
@@ -517,15 +520,19 @@ private slots:
         QVERIFY(request);
         std::optional<Result<QJsonObject, ServiceError>> answer;
         Service::urlResultWithQueriesAsArray<QJsonObject>(
-            *request, false, [&](Result<QJsonObject, ServiceError> result, std::optional<int>) { answer = result; });
+            *request, false,
+            [&](Result<QJsonObject, ServiceError> result, std::optional<int>) { answer = result; });
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), timeoutMs);
         QVERIFY(answer->isSuccess());
         QCOMPARE(answer->value().value(QStringLiteral("images")).toInt(), 2);
         const LoggedRequest sent = requestsOf(m_server, QStringLiteral("addSnippet")).constFirst();
-        QVERIFY(sent.header(QStringLiteral("Content-Type")).startsWith(QStringLiteral("multipart/form-data; boundary=")));
-        QVERIFY2(sent.body.startsWith(QStringLiteral("content_image_file[0][file]=<file")), qPrintable(sent.body));
+        QVERIFY(sent.header(QStringLiteral("Content-Type"))
+                    .startsWith(QStringLiteral("multipart/form-data; boundary=")));
+        QVERIFY2(sent.body.startsWith(QStringLiteral("content_image_file[0][file]=<file")),
+                 qPrintable(sent.body));
         QVERIFY(sent.body.contains(QStringLiteral("content_image_file[1][file]=<file")));
-        QVERIFY(sent.body.contains(QStringLiteral("description=Two pictures&tags[]=Safety&restricted_group[]=8")));
+        QVERIFY(sent.body.contains(
+            QStringLiteral("description=Two pictures&tags[]=Safety&restricted_group[]=8")));
         QVERIFY(!sent.body.contains(QStringLiteral("content_video_url")));
     }
 
@@ -533,9 +540,11 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("body");
-        QTest::newRow("snippet") << "assignSnippet"
-                                 << "description=Worth%20a%20read&due_date=2024-08-15&priority=2&users%5B%5D=3";
-        QTest::newRow("event") << "assigEvent" << "description=Join%20us&priority=1&users%5B%5D=3&users%5B%5D=6";
+        QTest::newRow("snippet")
+            << "assignSnippet"
+            << "description=Worth%20a%20read&due_date=2024-08-15&priority=2&users%5B%5D=3";
+        QTest::newRow("event") << "assigEvent"
+                               << "description=Join%20us&priority=1&users%5B%5D=3&users%5B%5D=6";
     }
     void assigningASnippetAndAnEventSendsBodyAndQueryItems()
     {
@@ -547,17 +556,20 @@ private slots:
         };
         if (route == QLatin1String("assignSnippet"))
             Service::urlResult<std::optional<bool>>(
-                API::assignSnippet(104, AssignSnippetQuery{QStringLiteral("Worth a read"), {3}, 2, QStringLiteral("2024-08-15")}),
+                API::assignSnippet(
+                    104,
+                    AssignSnippetQuery{QStringLiteral("Worth a read"), {3}, 2, QStringLiteral("2024-08-15")}),
                 false, done, ReplyKind::acknowledgement);
         else
             Service::urlResult<std::optional<bool>>(
-                API::assigEvent(eventId, AssignEventQuery{QStringLiteral("Join us"), {3, 6}, 1}),
-                false, done, ReplyKind::acknowledgement);
+                API::assigEvent(eventId, AssignEventQuery{QStringLiteral("Join us"), {3, 6}, 1}), false, done,
+                ReplyKind::acknowledgement);
         QTRY_VERIFY_WITH_TIMEOUT(succeeded.has_value(), timeoutMs);
         const QList<LoggedRequest> sent = requestsOf(m_server, route);
         QCOMPARE(sent.size(), 1);
         QVERIFY2(*succeeded, qPrintable(sent.constFirst().body));
-        QCOMPARE(QUrl::fromPercentEncoding(sent.constFirst().body.toUtf8()), QUrl::fromPercentEncoding(body.toUtf8()));
+        QCOMPARE(QUrl::fromPercentEncoding(sent.constFirst().body.toUtf8()),
+                 QUrl::fromPercentEncoding(body.toUtf8()));
         // The same fields also go as query items, as the route table has them.
         QVERIFY(QUrlQuery(sent.constFirst().query).hasQueryItem(QStringLiteral("description")));
         QVERIFY(QUrlQuery(sent.constFirst().query).hasQueryItem(QStringLiteral("priority")));

@@ -85,7 +85,8 @@ private slots:
 
     void aSnippetDecodesEveryField()
     {
-        const auto decoded = page(R"({"id": 7, "description": "<p>Hi</p>", "created_at": "2024-05-31T20:00:00.000Z",
+        const auto decoded =
+            page(R"({"id": 7, "description": "<p>Hi</p>", "created_at": "2024-05-31T20:00:00.000Z",
             "likes_count": 3, "tags": ["Safety"], "created_user": "Ana", "created_user_image_url": "x/a.png",
             "is_current_user_liked_the_post": true, "created_by_logged_in_user": false, "is_liked_test": true,
             "image_url": "x/i.png", "material_url": "youtu.be/abcdefghijk", "material_type": "video",
@@ -94,7 +95,8 @@ private slots:
             "materials": [{"order": 1, "material_type": "image", "material_url": "x/1.png"}],
             "can": {"assign_as_todo": true, "view": true}})");
         QVERIFY(page("").isSuccess());
-        QVERIFY2(decoded.isSuccess(), qPrintable(decoded.isFailure() ? decoded.error().localizedDescription() : ""));
+        QVERIFY2(decoded.isSuccess(),
+                 qPrintable(decoded.isFailure() ? decoded.error().localizedDescription() : ""));
         const SnippetData &snippet = *decoded.value().data->constFirst();
         QCOMPARE(snippet.id, std::optional<qint64>(7));
         QCOMPARE(snippet.likesCount, std::optional<qint64>(3));
@@ -112,8 +114,10 @@ private slots:
     void aBadSnippetIsLeftOutAlone_data()
     {
         QTest::addColumn<QByteArray>("bad");
-        QTest::newRow("liked flag as text") << QByteArray(R"({"id": 2, "is_current_user_liked_the_post": "yes"})");
-        QTest::newRow("unknown media source") << QByteArray(R"({"id": 2, "material_details": {"source": "dailymotion"}})");
+        QTest::newRow("liked flag as text")
+            << QByteArray(R"({"id": 2, "is_current_user_liked_the_post": "yes"})");
+        QTest::newRow("unknown media source")
+            << QByteArray(R"({"id": 2, "material_details": {"source": "dailymotion"}})");
         QTest::newRow("tags not a list") << QByteArray(R"({"id": 2, "tags": "Safety"})");
         QTest::newRow("can not an object") << QByteArray(R"({"id": 2, "can": [true]})");
         QTest::newRow("id as text") << QByteArray(R"({"id": "2"})");
@@ -177,7 +181,8 @@ private slots:
         QTest::newRow("author a number") << QByteArray(R"({"created_by": 12})") << false;
         QTest::newRow("count as text") << QByteArray(R"({"likes_count": "3"})") << false;
         QTest::newRow("tags a text") << QByteArray(R"({"tags": "Safety"})") << false;
-        QTest::newRow("source unknown") << QByteArray(R"({"material_details": {"source": "dailymotion"}})") << false;
+        QTest::newRow("source unknown")
+            << QByteArray(R"({"material_details": {"source": "dailymotion"}})") << false;
         QTest::newRow("no source") << QByteArray(R"({"material_details": {"file_name": "a.mp4"}})") << true;
         QTest::newRow("a bad media item") << QByteArray(R"({"materials": [{"order": "one"}]})") << false;
     }
@@ -199,8 +204,10 @@ private slots:
         QVERIFY(decoded.isSuccess());
         QCOMPARE(decoded.value().createdBy, std::optional<QString>(QStringLiteral("Ravi")));
         QCOMPARE(decoded.value().isCurrentUserReportedThePost, std::optional<bool>(true));
-        QCOMPARE(decoded.value().materialDetails->source, std::optional<HomeVideoSource>(HomeVideoSource::upload));
-        QCOMPARE(decoded.value().materialDetails->thumbnailLarge, std::optional<QString>(QStringLiteral("t")));
+        QCOMPARE(decoded.value().materialDetails->source,
+                 std::optional<HomeVideoSource>(HomeVideoSource::upload));
+        QCOMPARE(decoded.value().materialDetails->thumbnailLarge,
+                 std::optional<QString>(QStringLiteral("t")));
         QCOMPARE(decoded.value().updatedAtDate(), QString());
     }
 
@@ -210,11 +217,16 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("createdAt");
         QTest::addColumn<QString>("day");
-        QTest::newRow("UTC") << QByteArray("UTC") << "2024-05-31T20:00:00.000Z" << "31 May 2024";
-        QTest::newRow("UTC+5:30") << QByteArray("IST-5:30") << "2024-05-31T20:00:00.000Z" << "01 Jun 2024";
-        QTest::newRow("UTC-7") << QByteArray("PDT+7") << "2024-06-01T03:00:00.000Z" << "31 May 2024";
-        QTest::newRow("no milliseconds") << QByteArray("UTC") << "2024-05-31T20:00:00Z" << "";
-        QTest::newRow("not a time") << QByteArray("UTC") << "yesterday" << "";
+        QTest::newRow("UTC") << QByteArray("UTC") << "2024-05-31T20:00:00.000Z"
+                             << "31 May 2024";
+        QTest::newRow("UTC+5:30") << QByteArray("IST-5:30") << "2024-05-31T20:00:00.000Z"
+                                  << "01 Jun 2024";
+        QTest::newRow("UTC-7") << QByteArray("PDT+7") << "2024-06-01T03:00:00.000Z"
+                               << "31 May 2024";
+        QTest::newRow("no milliseconds") << QByteArray("UTC") << "2024-05-31T20:00:00Z"
+                                         << "";
+        QTest::newRow("not a time") << QByteArray("UTC") << "yesterday"
+                                    << "";
     }
     void thePostingDayIsLocal()
     {
@@ -269,11 +281,14 @@ private slots:
         const auto some = [](const char *text) { return std::optional<QString>(QString::fromLatin1(text)); };
         const std::optional<QString> none;
         QTest::newRow("watch") << some("https://www.youtube.com/watch?v=dQw4w9WgXcQ") << some("dQw4w9WgXcQ");
-        QTest::newRow("watch, more after") << some("https://youtube.com/watch?v=dQw4w9WgXcQ&t=42") << some("dQw4w9WgXcQ");
+        QTest::newRow("watch, more after")
+            << some("https://youtube.com/watch?v=dQw4w9WgXcQ&t=42") << some("dQw4w9WgXcQ");
         QTest::newRow("short link") << some("https://youtu.be/dQw4w9WgXcQ") << some("dQw4w9WgXcQ");
-        QTest::newRow("embed") << some("http://www.youtube.com/embed/dQw4w9WgXcQ?rel=0") << some("dQw4w9WgXcQ");
+        QTest::newRow("embed") << some("http://www.youtube.com/embed/dQw4w9WgXcQ?rel=0")
+                               << some("dQw4w9WgXcQ");
         QTest::newRow("shorts") << some("youtube.com/shorts/abcDEF12345") << some("abcDEF12345");
-        QTest::newRow("mobile site (unanchored)") << some("https://m.youtube.com/watch?v=dQw4w9WgXcQ") << some("dQw4w9WgXcQ");
+        QTest::newRow("mobile site (unanchored)")
+            << some("https://m.youtube.com/watch?v=dQw4w9WgXcQ") << some("dQw4w9WgXcQ");
         QTest::newRow("10 characters") << some("https://youtu.be/dQw4w9WgXc") << none;
         QTest::newRow("12 characters") << some("https://youtu.be/dQw4w9WgXcQZ") << some("dQw4w9WgXcQ");
         QTest::newRow("& inside") << some("https://www.youtube.com/watch?v=dQw4w&gXcQab") << none;
@@ -302,12 +317,16 @@ private slots:
         using B = std::optional<bool>;
         using C = std::optional<qint64>;
         QTest::newRow("absent, 0, ok") << B() << C(0) << true << true << true << qint64(1) << qint64(1);
-        QTest::newRow("absent, none, fails") << B() << C() << false << true << false << qint64(1) << qint64(0);
+        QTest::newRow("absent, none, fails")
+            << B() << C() << false << true << false << qint64(1) << qint64(0);
         QTest::newRow("false, 3, ok") << B(false) << C(3) << true << true << true << qint64(4) << qint64(4);
-        QTest::newRow("false, 3, fails") << B(false) << C(3) << false << true << false << qint64(4) << qint64(3);
+        QTest::newRow("false, 3, fails")
+            << B(false) << C(3) << false << true << false << qint64(4) << qint64(3);
         QTest::newRow("true, 3, ok") << B(true) << C(3) << true << false << false << qint64(2) << qint64(2);
-        QTest::newRow("true, 3, fails") << B(true) << C(3) << false << false << true << qint64(2) << qint64(3);
-        QTest::newRow("true, 0, ok (never below 0)") << B(true) << C(0) << true << false << false << qint64(0) << qint64(0);
+        QTest::newRow("true, 3, fails")
+            << B(true) << C(3) << false << false << true << qint64(2) << qint64(3);
+        QTest::newRow("true, 0, ok (never below 0)")
+            << B(true) << C(0) << true << false << false << qint64(0) << qint64(0);
     }
     void theHelpfulState()
     {
