@@ -1903,5 +1903,9 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>You’ve moved from %1 to %2 in %3</translation>
     </message>
+    <message id="enrolled">
+        <source> enrolled</source>
+        <translation> enrolled</translation>
+    </message>
 </context>
 </TS>

@@ -1903,5 +1903,9 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>Has pasado de %1 a %2 en %3</translation>
     </message>
+    <message id="enrolled">
+        <source> enrolled</source>
+        <translation> en el curso</translation>
+    </message>
 </context>
 </TS>

@@ -1903,5 +1903,9 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>आप %3 में %1 से %2 तक पहुँच गए हैं</translation>
     </message>
+    <message id="enrolled">
+        <source> enrolled</source>
+        <translation> नामांकित</translation>
+    </message>
 </context>
 </TS>

@@ -74,9 +74,26 @@ Rectangle {
                 learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
                 fromMyCourse: true
             }
-            MyCourseDetailAboutView {
-                objectName: "aboutPage"
-                viewModel: root.viewModel
+            // An instructor-led course opened here shows the instructor-led about tab.
+            Item {
+                InstructorLedAbout {
+                    id: courseKind
+                    viewModel: root.viewModel
+                }
+                MyCourseDetailAboutView {
+                    objectName: "aboutPage"
+                    anchors.fill: parent
+                    visible: !courseKind.isInstructorLed
+                    viewModel: root.viewModel
+                }
+                Loader {
+                    objectName: "iltAboutPage"
+                    anchors.fill: parent
+                    active: courseKind.isInstructorLed
+                    sourceComponent: InstructorLedAboutView {
+                        viewModel: root.viewModel
+                    }
+                }
             }
             ScreenLoader {
                 objectName: "achievementsPage"
