@@ -87,11 +87,18 @@ Rectangle {
                     viewModel: root.viewModel
                 }
                 Loader {
+                    id: iltAbout
                     objectName: "iltAboutPage"
                     anchors.fill: parent
-                    active: courseKind.isInstructorLed
-                    sourceComponent: InstructorLedAboutView {
-                        viewModel: root.viewModel
+                    readonly property bool wanted: courseKind.isInstructorLed
+                    onWantedChanged: choose()
+                    Component.onCompleted: choose()
+                    function choose() {
+                        if (iltAbout.wanted)
+                            iltAbout.setSource(Qt.resolvedUrl("InstructorLedAboutView.qml"),
+                                               { viewModel: root.viewModel })
+                        else
+                            iltAbout.source = ""
                     }
                 }
             }

@@ -101,7 +101,8 @@ QString InstructorLedAbout::datesText(const std::optional<QString> &startDate,
            RecordTexts::calendarDay(endDate.value_or(QString()));
 }
 
-QString InstructorLedAbout::categoryText(const QString &categoryName, const std::optional<QString> &subcategory)
+QString InstructorLedAbout::categoryText(const QString &categoryName,
+                                         const std::optional<QString> &subcategory)
 {
     return categoryName + QStringLiteral(" > ") + subcategory.value_or(QString());
 }

@@ -23,8 +23,8 @@ class InstructorLedAbout : public QObject {
 
     Q_PROPERTY(CourseDetailViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
     // The course shown, a CourseDetail; an empty value follows the view model's detail.
-    Q_PROPERTY(QVariant courseDetail READ courseDetailValue WRITE setCourseDetailValue NOTIFY
-                   courseDetailChanged)
+    Q_PROPERTY(
+        QVariant courseDetail READ courseDetailValue WRITE setCourseDetailValue NOTIFY courseDetailChanged)
     Q_PROPERTY(QString name READ name NOTIFY courseDetailChanged)
     Q_PROPERTY(bool showAuthors READ showAuthors NOTIFY courseDetailChanged)
     Q_PROPERTY(QString authorsText READ authorsText NOTIFY courseDetailChanged)

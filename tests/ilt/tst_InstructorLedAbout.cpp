@@ -61,7 +61,7 @@ CourseDetail course()
 }
 
 Prerequisite aboutPrerequisite(qint64 id, bool published, bool mandatory = false,
-                          std::optional<QString> status = std::nullopt)
+                               std::optional<QString> status = std::nullopt)
 {
     Prerequisite item;
     item.id = id;
@@ -127,8 +127,8 @@ private slots:
         QTest::addColumn<bool>("showsCredit");
         QTest::addColumn<float>("creditValue");
 
-        QTest::newRow("shortest") << false << false << -1 << -1 << "-" << false << false << false << QStringList()
-                                  << false << 0.0f;
+        QTest::newRow("shortest") << false << false << -1 << -1 << "-" << false << false << false
+                                  << QStringList() << false << 0.0f;
         QTest::newRow("credit zero") << false << false << 0 << 1 << "0" << false << false << false
                                      << QStringList() << false << 0.0f;
         QTest::newRow("credit 0.00") << true << false << -1 << -1 << "0.00" << true << false << false
@@ -137,10 +137,10 @@ private slots:
                                     << QStringList() << true << 2.5f;
         QTest::newRow("credit letters") << false << false << -1 << -1 << "two" << false << false << false
                                         << QStringList() << false << 0.0f;
-        QTest::newRow("prerequisites, no list") << false << false << 1 << -1 << "-" << false << false << true
-                                                << QStringList() << false << 0.0f;
-        QTest::newRow("prerequisites, empty list") << false << false << 1 << 0 << "-" << false << false << true
-                                                   << QStringList() << false << 0.0f;
+        QTest::newRow("prerequisites, no list")
+            << false << false << 1 << -1 << "-" << false << false << true << QStringList() << false << 0.0f;
+        QTest::newRow("prerequisites, empty list")
+            << false << false << 1 << 0 << "-" << false << false << true << QStringList() << false << 0.0f;
         QTest::newRow("prerequisites, half published")
             << true << true << 1 << 1 << "1" << true << true << true
             << QStringList{QStringLiteral("Course 1"), QStringLiteral("Course 3")} << true << 1.0f;
@@ -164,8 +164,9 @@ private slots:
         if (list == 0)
             detail.prerequisites = QList<Prerequisite>();
         if (list == 1)
-            detail.prerequisites = QList<Prerequisite>{aboutPrerequisite(1, true), aboutPrerequisite(2, false),
-                                                       aboutPrerequisite(3, true), aboutPrerequisite(4, false)};
+            detail.prerequisites =
+                QList<Prerequisite>{aboutPrerequisite(1, true), aboutPrerequisite(2, false),
+                                    aboutPrerequisite(3, true), aboutPrerequisite(4, false)};
         if (credit != QLatin1String("-"))
             detail.creditScore = credit;
 
@@ -192,16 +193,20 @@ private slots:
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("en 0") << SelectedLanguage::english << qint64(0) << QStringLiteral("0 learners enrolled");
-        QTest::newRow("en 1") << SelectedLanguage::english << qint64(1) << QStringLiteral("1 learner enrolled");
-        QTest::newRow("en 2") << SelectedLanguage::english << qint64(2) << QStringLiteral("2 learners enrolled");
-        QTest::newRow("es 0") << SelectedLanguage::spanish << qint64(0) << QStringLiteral("0 alumnos en el curso");
-        QTest::newRow("es 1") << SelectedLanguage::spanish << qint64(1) << QStringLiteral("1 alumno en el curso");
-        QTest::newRow("es 2") << SelectedLanguage::spanish << qint64(2) << QStringLiteral("2 alumnos en el curso");
-        QTest::newRow("hi 1") << SelectedLanguage::hindi << qint64(1)
-                              << QStringLiteral("1 शिक्षार्थी नामांकित");
-        QTest::newRow("hi 2") << SelectedLanguage::hindi << qint64(2)
-                              << QStringLiteral("2 शिक्षार्थी नामांकित");
+        QTest::newRow("en 0") << SelectedLanguage::english << qint64(0)
+                              << QStringLiteral("0 learners enrolled");
+        QTest::newRow("en 1") << SelectedLanguage::english << qint64(1)
+                              << QStringLiteral("1 learner enrolled");
+        QTest::newRow("en 2") << SelectedLanguage::english << qint64(2)
+                              << QStringLiteral("2 learners enrolled");
+        QTest::newRow("es 0") << SelectedLanguage::spanish << qint64(0)
+                              << QStringLiteral("0 alumnos en el curso");
+        QTest::newRow("es 1") << SelectedLanguage::spanish << qint64(1)
+                              << QStringLiteral("1 alumno en el curso");
+        QTest::newRow("es 2") << SelectedLanguage::spanish << qint64(2)
+                              << QStringLiteral("2 alumnos en el curso");
+        QTest::newRow("hi 1") << SelectedLanguage::hindi << qint64(1) << QStringLiteral("1 शिक्षार्थी नामांकित");
+        QTest::newRow("hi 2") << SelectedLanguage::hindi << qint64(2) << QStringLiteral("2 शिक्षार्थी नामांकित");
     }
 
     void learnersText()
@@ -223,14 +228,16 @@ private slots:
         const QList<QByteArray> zones{"UTC", "Etc/GMT+5", "Asia/Kolkata"};
         for (const QByteArray &zone : zones) {
             QTest::addRow("%s both", zone.constData())
-                << zone << "2027-03-01" << "2027-03-31" << QStringLiteral("01 Mar 2027 - 31 Mar 2027");
+                << zone << "2027-03-01"
+                << "2027-03-31" << QStringLiteral("01 Mar 2027 - 31 Mar 2027");
             QTest::addRow("%s start only", zone.constData())
                 << zone << "2027-03-01" << QString() << QStringLiteral("01 Mar 2027 - ");
             QTest::addRow("%s end only", zone.constData())
                 << zone << QString() << "2027-03-31" << QStringLiteral(" - 31 Mar 2027");
-            QTest::addRow("%s none", zone.constData()) << zone << QString() << QString() << QStringLiteral(" - ");
-            QTest::addRow("%s unreadable", zone.constData())
-                << zone << "01/03/2027" << "2027-13-01" << QStringLiteral(" - ");
+            QTest::addRow("%s none", zone.constData())
+                << zone << QString() << QString() << QStringLiteral(" - ");
+            QTest::addRow("%s unreadable", zone.constData()) << zone << "01/03/2027"
+                                                             << "2027-13-01" << QStringLiteral(" - ");
         }
     }
 
@@ -340,19 +347,34 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("time");
 
-        QTest::newRow("late, UTC") << QByteArray("UTC") << "22:00" << "23:30" << "10 Mar 2027"
+        QTest::newRow("late, UTC") << QByteArray("UTC") << "22:00"
+                                   << "23:30"
+                                   << "10 Mar 2027"
                                    << "10:00 PM -11:30 PM";
-        QTest::newRow("late, UTC-5") << QByteArray("Etc/GMT+5") << "22:00" << "23:30" << "10 Mar 2027"
+        QTest::newRow("late, UTC-5") << QByteArray("Etc/GMT+5") << "22:00"
+                                     << "23:30"
+                                     << "10 Mar 2027"
                                      << "05:00 PM -06:30 PM";
-        QTest::newRow("late, UTC+5:30") << QByteArray("Asia/Kolkata") << "22:00" << "23:30" << "11 Mar 2027"
+        QTest::newRow("late, UTC+5:30") << QByteArray("Asia/Kolkata") << "22:00"
+                                        << "23:30"
+                                        << "11 Mar 2027"
                                         << "03:30 AM -05:00 AM";
-        QTest::newRow("early, UTC") << QByteArray("UTC") << "02:00" << "03:00" << "10 Mar 2027"
+        QTest::newRow("early, UTC") << QByteArray("UTC") << "02:00"
+                                    << "03:00"
+                                    << "10 Mar 2027"
                                     << "02:00 AM -03:00 AM";
-        QTest::newRow("early, UTC-5") << QByteArray("Etc/GMT+5") << "02:00" << "03:00" << "09 Mar 2027"
+        QTest::newRow("early, UTC-5") << QByteArray("Etc/GMT+5") << "02:00"
+                                      << "03:00"
+                                      << "09 Mar 2027"
                                       << "09:00 PM -10:00 PM";
-        QTest::newRow("early, UTC+5:30") << QByteArray("Asia/Kolkata") << "02:00" << "03:00" << "10 Mar 2027"
+        QTest::newRow("early, UTC+5:30") << QByteArray("Asia/Kolkata") << "02:00"
+                                         << "03:00"
+                                         << "10 Mar 2027"
                                          << "07:30 AM -08:30 AM";
-        QTest::newRow("unreadable times") << QByteArray("UTC") << "9am" << "" << "10 Mar 2027" << " -";
+        QTest::newRow("unreadable times") << QByteArray("UTC") << "9am"
+                                          << ""
+                                          << "10 Mar 2027"
+                                          << " -";
     }
 
     void sessionCardTimes()
@@ -390,15 +412,20 @@ private slots:
         QTest::addColumn<QString>("venueName");
         QTest::addColumn<QString>("fragment");
 
-        QTest::newRow("online") << SelectedLanguage::english << "Online" << aboutText("<p>ignored</p>") << "Online"
+        QTest::newRow("online") << SelectedLanguage::english << "Online" << aboutText("<p>ignored</p>")
+                                << "Online"
                                 << "Online";
-        QTest::newRow("online, es") << SelectedLanguage::spanish << "Online" << aboutText(nullptr) << "En línea"
+        QTest::newRow("online, es") << SelectedLanguage::spanish << "Online" << aboutText(nullptr)
+                                    << "En línea"
                                     << "En línea";
-        QTest::newRow("online in other case") << SelectedLanguage::english << "online" << aboutText("<p>Pier 4</p>")
-                                              << "online" << "<p>Pier 4</p>";
-        QTest::newRow("address") << SelectedLanguage::english << "Quay hall" << aboutText("<p>Pier 4</p><p>Bergen</p>")
-                                 << "Quay hall" << "<p>Pier 4</p><p>Bergen</p>";
-        QTest::newRow("none") << SelectedLanguage::english << "Quay hall" << aboutText(nullptr) << "Quay hall" << "";
+        QTest::newRow("online in other case")
+            << SelectedLanguage::english << "online" << aboutText("<p>Pier 4</p>") << "online"
+            << "<p>Pier 4</p>";
+        QTest::newRow("address") << SelectedLanguage::english << "Quay hall"
+                                 << aboutText("<p>Pier 4</p><p>Bergen</p>") << "Quay hall"
+                                 << "<p>Pier 4</p><p>Bergen</p>";
+        QTest::newRow("none") << SelectedLanguage::english << "Quay hall" << aboutText(nullptr) << "Quay hall"
+                              << "";
     }
 
     void venueFragment()
@@ -407,8 +434,8 @@ private slots:
         QFETCH(QString, venue);
         QFETCH(std::optional<QString>, address);
         LocalizationManager::shared().setLanguage(language);
-        const QVariantMap fields = SessionCard::fields(
-            session(QStringLiteral("2027-03-10"), QStringLiteral("09:00"), QStringLiteral("10:00"), venue, address));
+        const QVariantMap fields = SessionCard::fields(session(
+            QStringLiteral("2027-03-10"), QStringLiteral("09:00"), QStringLiteral("10:00"), venue, address));
         QTEST(fields.value(QStringLiteral("venueName")).toString(), "venueName");
         QTEST(fields.value(QStringLiteral("venueFragment")).toString(), "fragment");
     }
@@ -419,8 +446,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("background");
-        QTest::newRow("mandatory") << true << "Mandatory" << "priorityHigh" << "priorityHigh100";
-        QTest::newRow("optional") << false << "Optional" << "optionalFontColor" << "optionalColor";
+        QTest::newRow("mandatory") << true << "Mandatory"
+                                   << "priorityHigh"
+                                   << "priorityHigh100";
+        QTest::newRow("optional") << false << "Optional"
+                                  << "optionalFontColor"
+                                  << "optionalColor";
     }
 
     void prerequisiteBadge()
@@ -440,16 +471,27 @@ private slots:
         QTest::addColumn<QString>("asset");
         QTest::addColumn<QString>("colour");
 
-        QTest::newRow("yet to start") << aboutText("Yet to start") << true << "Yet to start" << "yetToStartNew"
+        QTest::newRow("yet to start") << aboutText("Yet to start") << true << "Yet to start"
+                                      << "yetToStartNew"
                                       << "priorityHigh";
-        QTest::newRow("in progress") << aboutText("In Progress") << true << "Ongoing" << "inProgressNew"
+        QTest::newRow("in progress") << aboutText("In Progress") << true << "Ongoing"
+                                     << "inProgressNew"
                                      << "priorityMedium";
-        QTest::newRow("completed") << aboutText("Completed") << true << "Completed" << "completedNew"
+        QTest::newRow("completed") << aboutText("Completed") << true << "Completed"
+                                   << "completedNew"
                                    << "priorityLow";
-        QTest::newRow("lower case") << aboutText("in progress") << false << "" << "" << "";
-        QTest::newRow("other case") << aboutText("Yet To Start") << false << "" << "" << "";
-        QTest::newRow("other") << aboutText("Expired") << false << "" << "" << "";
-        QTest::newRow("absent") << aboutText(nullptr) << false << "" << "" << "";
+        QTest::newRow("lower case") << aboutText("in progress") << false << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("other case") << aboutText("Yet To Start") << false << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("other") << aboutText("Expired") << false << ""
+                               << ""
+                               << "";
+        QTest::newRow("absent") << aboutText(nullptr) << false << ""
+                                << ""
+                                << "";
     }
 
     void prerequisiteStatus()

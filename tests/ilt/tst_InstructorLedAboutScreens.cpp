@@ -7,10 +7,10 @@
 #include "course/CourseDetail.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/Session.h"
-#include "ui/ColorCatalogue.h"
-#include "ui/TextStyle.h"
 #include "ilt/PrerequisiteCard.h"
 #include "ilt/SessionCard.h"
+#include "ui/ColorCatalogue.h"
+#include "ui/TextStyle.h"
 
 #include "media/WebEngineStart.h"
 
@@ -83,9 +83,10 @@ CourseDetail fullCourse()
     detail.description = QStringLiteral("<p>About the course</p>");
     detail.hasPrerequisites = true;
     detail.prerequisiteDescription = QStringLiteral("<p>Take these first</p>");
-    detail.prerequisites = QList<Prerequisite>{screenPrerequisite(1, true, true, QStringLiteral("In Progress")),
-                                               screenPrerequisite(2, false, false, std::nullopt),
-                                               screenPrerequisite(3, true, false, QStringLiteral("Completed"))};
+    detail.prerequisites =
+        QList<Prerequisite>{screenPrerequisite(1, true, true, QStringLiteral("In Progress")),
+                            screenPrerequisite(2, false, false, std::nullopt),
+                            screenPrerequisite(3, true, false, QStringLiteral("Completed"))};
     detail.batchSessionSummary = {screenSession(QStringLiteral("Morning drill"), QStringLiteral("Quay hall")),
                                   screenSession(QStringLiteral("Evening drill"), QStringLiteral("Online"))};
     detail.enrollmentType = QStringLiteral("self");
@@ -125,10 +126,10 @@ class TestInstructorLedAboutScreens : public QObject {
     {
         m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *tab = m_scene->show(
-            QStringLiteral("InstructorLedAboutView"),
-            {{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
-             {QStringLiteral("courseDetail"), QVariant::fromValue(detail)}});
+        QQuickItem *tab =
+            m_scene->show(QStringLiteral("InstructorLedAboutView"),
+                          {{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
+                           {QStringLiteral("courseDetail"), QVariant::fromValue(detail)}});
         if (tab)
             tab->setHeight(844);
         return tab;
@@ -156,7 +157,8 @@ private slots:
         QCOMPARE(screenText(m_scene->find(QStringLiteral("name"))), QStringLiteral("Harbour safety"));
         QVERIFY(m_scene->shown(QStringLiteral("authors")));
         QCOMPARE(screenText(m_scene->find(QStringLiteral("authors"))), QStringLiteral("Authors: Ina Holm"));
-        QCOMPARE(rowText(m_scene->find(QStringLiteral("dates"))), QStringLiteral("01 Mar 2027 - 31 Mar 2027"));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("dates"))),
+                 QStringLiteral("01 Mar 2027 - 31 Mar 2027"));
         QCOMPARE(rowText(m_scene->find(QStringLiteral("category"))), QStringLiteral("Operations > Ports"));
         QCOMPARE(rowText(m_scene->find(QStringLiteral("learners"))), QStringLiteral("1 learner enrolled"));
         QVERIFY(m_scene->shown(QStringLiteral("credit")));
@@ -214,9 +216,11 @@ private slots:
         QTest::addColumn<std::optional<QString>>("address");
         QTest::addColumn<QString>("venueName");
         QTest::addColumn<QString>("fragment");
-        QTest::newRow("online") << "Online" << std::optional<QString>() << "Online" << "Online";
+        QTest::newRow("online") << "Online" << std::optional<QString>() << "Online"
+                                << "Online";
         QTest::newRow("classroom") << "Quay hall" << std::optional<QString>(QStringLiteral("<p>Pier 4</p>"))
-                                   << "Quay hall" << "<p>Pier 4</p>";
+                                   << "Quay hall"
+                                   << "<p>Pier 4</p>";
     }
 
     void sessionCard()
@@ -227,8 +231,8 @@ private slots:
         location.location = venue;
         location.address = address;
         const SecondarySession session =
-            SecondarySession::make(QStringLiteral("Drill"), QStringLiteral("2027-03-10"), QStringLiteral("14:30"),
-                                   QStringLiteral("15:00"), location, {});
+            SecondarySession::make(QStringLiteral("Drill"), QStringLiteral("2027-03-10"),
+                                   QStringLiteral("14:30"), QStringLiteral("15:00"), location, {});
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *card = m_scene->show(QStringLiteral("SessionCardView"),
                                          {{QStringLiteral("session"), SessionCard::fields(session)}});
@@ -251,16 +255,20 @@ private slots:
         QTest::addColumn<QString>("badgeColour");
         QTest::addColumn<bool>("statusShown");
         QTest::addColumn<QString>("statusTitle");
-        QTest::newRow("mandatory, in progress") << true << std::optional<QString>(QStringLiteral("In Progress"))
-                                                << "Mandatory" << "priorityHigh" << true << "Ongoing";
-        QTest::newRow("optional, yet to start") << false << std::optional<QString>(QStringLiteral("Yet to start"))
-                                                << "Optional" << "optionalFontColor" << true << "Yet to start";
-        QTest::newRow("optional, completed") << false << std::optional<QString>(QStringLiteral("Completed"))
-                                             << "Optional" << "optionalFontColor" << true << "Completed";
-        QTest::newRow("mandatory, lower case") << true << std::optional<QString>(QStringLiteral("completed"))
-                                               << "Mandatory" << "priorityHigh" << false << "";
-        QTest::newRow("optional, none") << false << std::optional<QString>() << "Optional" << "optionalFontColor"
-                                        << false << "";
+        QTest::newRow("mandatory, in progress")
+            << true << std::optional<QString>(QStringLiteral("In Progress")) << "Mandatory"
+            << "priorityHigh" << true << "Ongoing";
+        QTest::newRow("optional, yet to start")
+            << false << std::optional<QString>(QStringLiteral("Yet to start")) << "Optional"
+            << "optionalFontColor" << true << "Yet to start";
+        QTest::newRow("optional, completed")
+            << false << std::optional<QString>(QStringLiteral("Completed")) << "Optional"
+            << "optionalFontColor" << true << "Completed";
+        QTest::newRow("mandatory, lower case")
+            << true << std::optional<QString>(QStringLiteral("completed")) << "Mandatory"
+            << "priorityHigh" << false << "";
+        QTest::newRow("optional, none") << false << std::optional<QString>() << "Optional"
+                                        << "optionalFontColor" << false << "";
     }
 
     void prerequisiteCard()
@@ -292,11 +300,12 @@ private slots:
     void categoryChipIgnoresWeightAndRendering()
     {
         m_scene = std::make_unique<ShellScene>();
-        QVERIFY(m_scene->show(QStringLiteral("CourseCategoryView"),
-                              {{QStringLiteral("asset"), QStringLiteral("category")},
-                               {QStringLiteral("text"), QStringLiteral("Operations > Ports > Quays > Cranes")},
-                               {QStringLiteral("weight"), int(QFont::Black)},
-                               {QStringLiteral("renderingMode"), 1}}));
+        QVERIFY(
+            m_scene->show(QStringLiteral("CourseCategoryView"),
+                          {{QStringLiteral("asset"), QStringLiteral("category")},
+                           {QStringLiteral("text"), QStringLiteral("Operations > Ports > Quays > Cranes")},
+                           {QStringLiteral("weight"), int(QFont::Black)},
+                           {QStringLiteral("renderingMode"), 1}}));
         QCOMPARE(m_scene->item()->property("weight").toInt(), int(QFont::Black));
         QCOMPARE(m_scene->item()->property("renderingMode").toInt(), 1);
         QCOMPARE(m_scene->find(QStringLiteral("asset"))->property("template").toBool(), true);
@@ -315,7 +324,8 @@ private slots:
         QCOMPARE(m_scene->find(QStringLiteral("asset"))->width(), 16.0);
 
         m_scene = std::make_unique<ShellScene>();
-        QVERIFY(m_scene->show(QStringLiteral("TagView"), {{QStringLiteral("tagName"), QStringLiteral("safety")}}));
+        QVERIFY(m_scene->show(QStringLiteral("TagView"),
+                              {{QStringLiteral("tagName"), QStringLiteral("safety")}}));
         QCOMPARE(screenText(m_scene->find(QStringLiteral("label"))), QStringLiteral("safety"));
         QCOMPARE(m_scene->find(QStringLiteral("pill"))->property("radius").toReal(), 20.0);
         QVERIFY(m_scene->item()->height() >= 25);
