@@ -71,9 +71,12 @@ Item {
         }
     }
 
+    // Held at the top: a card given more height than it needs keeps its rows together.
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 16
 
         Line {
