@@ -91,6 +91,18 @@ private slots:
         QCOMPARE(topic->property("identifier").toString(), QStringLiteral("cold chain"));
     }
 
+    void tagChipFromTheKeyboard()
+    {
+        QVERIFY(show("InstructorLedAboutView"));
+        QQuickItem *chip = m_scene->find(QStringLiteral("tag0"));
+        QVERIFY(chip);
+        QVERIFY(chip->activeFocusOnTab());
+        chip->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(chip->hasActiveFocus());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("topicScreen")));
+    }
+
     // The host presents on the view model's alert; the tab sends nothing.
     void unenrollRaisesTheConfirmation()
     {
