@@ -1907,5 +1907,9 @@
         <source>helpful</source>
         <translation>helpful</translation>
     </message>
+    <message id="enrolled">
+        <source> enrolled</source>
+        <translation> enrolled</translation>
+    </message>
 </context>
 </TS>

@@ -1907,5 +1907,9 @@
         <source>helpful</source>
         <translation>útil</translation>
     </message>
+    <message id="enrolled">
+        <source> enrolled</source>
+        <translation> en el curso</translation>
+    </message>
 </context>
 </TS>

@@ -1907,5 +1907,9 @@
         <source>helpful</source>
         <translation>उपयोगी</translation>
     </message>
+    <message id="enrolled">
+        <source> enrolled</source>
+        <translation> नामांकित</translation>
+    </message>
 </context>
 </TS>

@@ -220,7 +220,7 @@ FocusScope {
                 text: card.statusText
                 txtForegroundColor: card.statusTextColor !== "" ? Theme.named(card.statusTextColor) : Theme.neutrals700
                 weight: Font.Normal
-                renderingModeTemplate: false
+                renderingMode: CourseCategoryView.Original
             }
             Item { Layout.fillWidth: true }
             Item {

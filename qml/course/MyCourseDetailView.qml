@@ -74,9 +74,33 @@ Rectangle {
                 learningPathPreviewDetailVm: root.learningPathPreviewDetailVm
                 fromMyCourse: true
             }
-            MyCourseDetailAboutView {
-                objectName: "aboutPage"
-                viewModel: root.viewModel
+            // An instructor-led course opened here shows the instructor-led about tab.
+            Item {
+                InstructorLedAbout {
+                    id: courseKind
+                    viewModel: root.viewModel
+                }
+                MyCourseDetailAboutView {
+                    objectName: "aboutPage"
+                    anchors.fill: parent
+                    visible: !courseKind.isInstructorLed
+                    viewModel: root.viewModel
+                }
+                Loader {
+                    id: iltAbout
+                    objectName: "iltAboutPage"
+                    anchors.fill: parent
+                    readonly property bool wanted: courseKind.isInstructorLed
+                    onWantedChanged: choose()
+                    Component.onCompleted: choose()
+                    function choose() {
+                        if (iltAbout.wanted)
+                            iltAbout.setSource(Qt.resolvedUrl("InstructorLedAboutView.qml"),
+                                               { viewModel: root.viewModel })
+                        else
+                            iltAbout.source = ""
+                    }
+                }
             }
             ScreenLoader {
                 objectName: "achievementsPage"

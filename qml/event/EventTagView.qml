@@ -52,10 +52,19 @@ Item {
                 fillColor: root.fillColor
                 maximumWidth: Math.min(root.maxWidth, root.width)
 
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: chip.modelData
+                Accessible.onPressAction: root.open(chip.modelData)
+                Keys.onReturnPressed: root.open(chip.modelData)
+                Keys.onEnterPressed: root.open(chip.modelData)
+                Keys.onSpacePressed: root.open(chip.modelData)
+
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.open(chip.modelData)
                 }
+                FocusRing { shown: chip.activeFocus; cornerRadius: chip.height / 2 }
             }
         }
     }

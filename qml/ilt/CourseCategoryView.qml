@@ -2,10 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// A row of a picture and a caption: the asset drawn as told (tinted when a colour is given), framed
-// txtWidth by txtHeight, then the text in the caption style with the given colour and weight.
+// The icon-and-text chip of course, learning-path and topic cards and of the course about tabs: the
+// asset as a template tinted with assetForegroundColor (or, without one, the text colour), stretched
+// into txtWidth by txtHeight, then the text in the caption style, wrapping onto as many lines as it
+// needs. `weight` and `renderingMode` are taken and kept for callers that pass them, but the chip
+// always draws caption-regular text and a template icon, so every chip of a screen reads alike.
 Item {
     id: root
+
+    enum RenderingMode { Template, Original }
 
     property string asset
     property string text
@@ -13,35 +18,37 @@ Item {
     property real txtWidth: 16
     property real txtHeight: 16
     property int weight: Font.Bold
-    // True draws the picture as a template in the tint (assetForegroundColor, or the text colour).
-    property bool renderingModeTemplate: true
+    property int renderingMode: CourseCategoryView.Template
+    // Transparent stands for no tint of its own.
     property color assetForegroundColor: "transparent"
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.text
+
     RowLayout {
         id: row
         anchors.fill: parent
-        spacing: 8
+        spacing: 5
 
         AssetImage {
             objectName: "asset"
             Layout.preferredWidth: root.txtWidth
             Layout.preferredHeight: root.txtHeight
             name: root.asset
-            template: root.renderingModeTemplate
+            template: true
             tint: root.assetForegroundColor.a > 0 ? root.assetForegroundColor : root.txtForegroundColor
         }
         Text {
             objectName: "text"
             Layout.fillWidth: true
             text: root.text
-            font.family: TextStyle.captionRegular.family
-            font.pixelSize: TextStyle.captionRegular.pixelSize
-            font.weight: root.weight
+            font: TextStyle.captionRegular
             color: root.txtForegroundColor
             wrapMode: Text.Wrap
+            maximumLineCount: 2147483647
         }
     }
 }

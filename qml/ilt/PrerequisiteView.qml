@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// A card of one prerequisite course on the given card colour: its picture, its name and whether it is
-// mandatory. The fields are PrerequisiteCard's.
+// A card of one prerequisite course on the given card colour: the fixed prerequisite illustration, the
+// name, the mandatory or optional badge and the learner's status in it. The fields are
+// PrerequisiteCard's.
 Rectangle {
     id: root
     objectName: "prerequisiteView"
@@ -12,53 +13,87 @@ Rectangle {
     property color cardColor: Theme.base0
 
     implicitWidth: 343
-    implicitHeight: row.implicitHeight + 20
+    implicitHeight: Math.max(84, column.implicitHeight + 20)
     color: cardColor
+    clip: radius > 0
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: [root.prerequisites.prerequisiteName ?? "", root.prerequisites.badgeText ?? "",
+                      root.prerequisites.statusTitle ?? ""].join(", ")
 
     RowLayout {
-        id: row
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 10
+        spacing: 8
 
-        // The prerequisite course's picture; the course-item picture when it names none.
+        // Rounded 10 on the left and 20 on the right.
         Item {
-            Layout.preferredWidth: 56
-            Layout.preferredHeight: 56
+            objectName: "illustration"
+            Layout.preferredWidth: 84
+            Layout.preferredHeight: 84
+            Layout.alignment: Qt.AlignVCenter
+            clip: true
 
-            ImageWithURL {
-                objectName: "picture"
+            Rectangle {
+                id: rightCorners
                 anchors.fill: parent
-                visible: address !== ""
-                address: root.prerequisites.prerequisiteImage ?? ""
-                fillMode: PictureItem.PreserveAspectCrop
+                anchors.leftMargin: 20
+                radius: 20
+                color: Theme.named("primary100")
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.rightMargin: 40
+                radius: 10
+                color: Theme.named("primary100")
             }
             AssetImage {
-                objectName: "picturePlaceholder"
-                anchors.fill: parent
-                visible: (root.prerequisites.prerequisiteImage ?? "") === ""
-                name: "courseItem"
-                fillMode: Image.PreserveAspectCrop
+                objectName: "picture"
+                anchors.centerIn: parent
+                width: 84
+                height: 84
+                name: "prerequisitepreview"
+                fillMode: Image.PreserveAspectFit
             }
         }
         ColumnLayout {
+            id: column
             Layout.fillWidth: true
-            spacing: 4
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            Layout.rightMargin: 10
+            spacing: 10
 
             Text {
                 objectName: "name"
                 Layout.fillWidth: true
                 text: root.prerequisites.prerequisiteName ?? ""
-                font: TextStyle.captionBold
+                font: TextStyle.heading5
                 color: Theme.neutralsBase1
                 wrapMode: Text.Wrap
             }
-            Text {
-                objectName: "mandatory"
-                visible: root.prerequisites.isMandatory ?? false
-                text: qsTrId("mandatory")
-                font: TextStyle.captionRegular12
-                color: Theme.named("priorityHigh")
+            RowLayout {
+                Rectangle {
+                    objectName: "badge"
+                    Layout.preferredWidth: Math.max(75, badgeText.implicitWidth + 12)
+                    Layout.preferredHeight: 17
+                    radius: 12
+                    color: Theme.named(root.prerequisites.badgeBackground ?? "optionalColor")
+                    Text {
+                        id: badgeText
+                        objectName: "badgeText"
+                        anchors.centerIn: parent
+                        text: root.prerequisites.badgeText ?? ""
+                        font: TextStyle.captionRegular
+                        color: Theme.named(root.prerequisites.badgeColour ?? "optionalFontColor")
+                    }
+                }
+                CourseStatusView {
+                    objectName: "status"
+                    visible: root.prerequisites.hasStatus ?? false
+                    title: root.prerequisites.statusTitle ?? ""
+                    asset: root.prerequisites.statusAsset ?? ""
+                    color: Theme.named(root.prerequisites.statusColour || "neutralsBase1")
+                }
             }
         }
     }

@@ -87,7 +87,7 @@ Rectangle {
                     txtForegroundColor: Theme.named(root.prerequisites.statusColour || "neutrals800")
                     txtWidth: 16
                     txtHeight: 16
-                    renderingModeTemplate: false
+                    renderingMode: CourseCategoryView.Original
                 }
             }
         }

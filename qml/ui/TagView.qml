@@ -1,29 +1,39 @@
 import QtQuick
 import Velmora
 
-// A tag chip of the instructor-led course screens: the tag in the caption style with 10 points of
-// padding.
+// A single tag pill: the tag in the caption style, wrapping onto as many lines as it needs, padded by
+// 10 on "neutrals100" in a capsule of corner radius 20. The pill grows with its text rather than
+// cutting it to a fixed height.
 Item {
     id: root
 
     property string tagName
+    // The widest the pill grows before its text wraps.
+    property real maximumWidth: Infinity
 
-    implicitWidth: label.implicitWidth + 20
-    implicitHeight: label.implicitHeight + 20
+    implicitWidth: Math.min(label.implicitWidth, root.maximumWidth - 20) + 20
+    implicitHeight: Math.max(5, label.implicitHeight) + 20
     baselineOffset: label.y + label.baselineOffset
 
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.tagName
+
     Rectangle {
+        objectName: "pill"
         anchors.fill: parent
-        radius: 10
-        color: Theme.tagbackground
+        radius: 20
+        color: Theme.named("neutrals100")
     }
     Text {
         id: label
         objectName: "label"
         x: 10
         y: 10
+        width: root.width - 20
         text: root.tagName
         font: TextStyle.captionRegular
         color: Theme.neutrals700
+        wrapMode: Text.Wrap
+        maximumLineCount: 2147483647
     }
 }

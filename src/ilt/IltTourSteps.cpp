@@ -3,6 +3,8 @@
 #include "course/CourseDetailViewModel.h"
 #include "ilt/ILTCardTexts.h"
 #include "ilt/ILTCourses.h"
+#include "ilt/PrerequisiteCard.h"
+#include "ilt/SessionCard.h"
 
 #include <QVariantList>
 
@@ -94,6 +96,51 @@ TourStep::Prepare with(QVariantMap properties)
         scene.properties = properties;
         ready(QString());
     };
+}
+
+// The about tab of an enrolled class, drawn from `detail` with a view model of its own.
+TourStep::Prepare aboutTab(CourseDetail detail)
+{
+    return [detail](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                            {QStringLiteral("courseDetail"), QVariant::fromValue(detail)}};
+        ready(QString());
+    };
+}
+
+// The class Jonas joined on his own, everything filled in.
+CourseDetail enrolledDetail()
+{
+    CourseDetail detail = sampleDetail(std::nullopt, true);
+    detail.type = CourseType::instructorLed;
+    detail.categoryName = QStringLiteral("Warehouse");
+    detail.subcategory = QStringLiteral("Safety");
+    detail.levelName = QStringLiteral("Intermediate");
+    detail.enrolledStudents = 1;
+    detail.creditScore = QStringLiteral("2.5");
+    detail.description =
+        QStringLiteral("<p>Lead a shift safely: <a href=\"https://example.org/guide\">the guide</a>.</p>");
+    detail.hasPrerequisites = true;
+    detail.prerequisiteDescription = QStringLiteral("<p>Finish these courses first.</p>");
+    QList<Prerequisite> prerequisites = *detail.prerequisites;
+    for (Prerequisite &each : prerequisites)
+        each.isPublished = true;
+    detail.prerequisites = prerequisites;
+    detail.enrollmentType = QStringLiteral("self");
+    detail.status = std::nullopt;
+    detail.hasManyTodos = false;
+    detail.isLearningPathCourse = std::nullopt;
+    return detail;
+}
+
+SecondarySession sampleSecondarySession(const char *venue, std::optional<QString> address)
+{
+    Location location;
+    location.location = QString::fromUtf8(venue);
+    location.address = std::move(address);
+    return SecondarySession::make(QStringLiteral("Forklift practice"), QStringLiteral("2027-08-10"),
+                                  QStringLiteral("08:00"), QStringLiteral("09:30"), location, {});
 }
 
 } // namespace
@@ -211,4 +258,84 @@ void addIltTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("ilt-banner-registration-closed.png"),
                   QStringLiteral("RegistrationClosedView"), QStringLiteral("The registration-closed banner"),
                   screens, with({})});
+    registry.add({QStringLiteral("ilt-about-full.png"), QStringLiteral("InstructorLedAboutView"),
+                  QStringLiteral("The about tab in full, with the un-enrol button"), screens,
+                  aboutTab(enrolledDetail())});
+    {
+        CourseDetail shortest = enrolledDetail();
+        shortest.contributors = std::nullopt;
+        shortest.startDate = std::nullopt;
+        shortest.endDate = std::nullopt;
+        shortest.subcategory = std::nullopt;
+        shortest.enrolledStudents = 0;
+        shortest.creditScore = QStringLiteral("0");
+        shortest.tags.clear();
+        shortest.hasPrerequisites = std::nullopt;
+        shortest.batchSessionSummary.clear();
+        shortest.enrollmentType = QStringLiteral("assigned");
+        registry.add(
+            {QStringLiteral("ilt-about-shortest.png"), QStringLiteral("InstructorLedAboutView"),
+             QStringLiteral("The about tab in its shortest form: title, classification, description"),
+             screens, aboutTab(shortest)});
+        CourseDetail unenrol = shortest;
+        unenrol.enrolledStudents = 2;
+        unenrol.enrollmentType = QStringLiteral("self");
+        registry.add({QStringLiteral("ilt-about-unenroll.png"), QStringLiteral("InstructorLedAboutView"),
+                      QStringLiteral("The short about tab with the un-enrol block"), screens,
+                      aboutTab(unenrol)});
+    }
+    registry.add({QStringLiteral("ilt-category-chip.png"), QStringLiteral("CourseCategoryView"),
+                  QStringLiteral("The category chip: primary, 16 by 16, a long path wrapping"), screens,
+                  with({{QStringLiteral("asset"), QStringLiteral("category")},
+                        {QStringLiteral("text"),
+                         QStringLiteral("Warehouse > Safety > Forklifts > Night shifts > Loading bays")}})});
+    registry.add({QStringLiteral("ilt-category-chip-tinted.png"), QStringLiteral("CourseCategoryView"),
+                  QStringLiteral("The date chip: grey text, 20 by 20, a tinted icon"), screens,
+                  with({{QStringLiteral("asset"), QStringLiteral("calendar_gray")},
+                        {QStringLiteral("text"), QStringLiteral("10 Aug 2027 - 17 Aug 2027")},
+                        {QStringLiteral("txtWidth"), 20},
+                        {QStringLiteral("txtHeight"), 20},
+                        {QStringLiteral("weight"), 400},
+                        {QStringLiteral("renderingMode"), 1},
+                        {QStringLiteral("assetForegroundColor"), QColor(0x0E886E)}})});
+    for (const char *status : {"Yet to start", "In Progress", "Completed"}) {
+        const std::optional<PrerequisiteCard::Status> shown =
+            PrerequisiteCard::status(QString::fromLatin1(status));
+        registry.add({QStringLiteral("ilt-status-%1.png").arg(shown->asset),
+                      QStringLiteral("CourseStatusView"),
+                      QStringLiteral("The status chip \"%1\"").arg(QString::fromLatin1(status)), screens,
+                      made([shown] {
+                          return QVariantMap{{QStringLiteral("title"), localized(shown->titleKey)},
+                                             {QStringLiteral("asset"), shown->asset}};
+                      })});
+    }
+    registry.add({QStringLiteral("ilt-tag-pill.png"), QStringLiteral("TagView"), QStringLiteral("A tag pill"),
+                  screens, with({{QStringLiteral("tagName"), QStringLiteral("warehouse")}})});
+    registry.add({QStringLiteral("ilt-self-paced-session-online.png"), QStringLiteral("SessionCardView"),
+                  QStringLiteral("A course's session card, online"), screens, made([] {
+                      return QVariantMap{
+                          {QStringLiteral("session"),
+                           SessionCard::fields(sampleSecondarySession("Online", std::nullopt))}};
+                  })});
+    registry.add(
+        {QStringLiteral("ilt-self-paced-session-classroom.png"), QStringLiteral("SessionCardView"),
+         QStringLiteral("A course's session card in a classroom, its address as HTML"), screens, made([] {
+             return QVariantMap{{QStringLiteral("session"),
+                                 SessionCard::fields(sampleSecondarySession(
+                                     "Oslo Training Centre", QStringLiteral("<p>Dock 4</p><p>Oslo</p>")))}};
+         })});
+    for (const auto &[file, status, mandatory] :
+         {std::tuple{"ilt-self-paced-prerequisite-mandatory-yet-to-start.png", "Yet to start", true},
+          std::tuple{"ilt-self-paced-prerequisite-mandatory-in-progress.png", "In Progress", true},
+          std::tuple{"ilt-self-paced-prerequisite-optional-completed.png", "Completed", false},
+          std::tuple{"ilt-self-paced-prerequisite-optional-no-status.png", "in progress", false}})
+        registry.add(
+            {QString::fromLatin1(file), QStringLiteral("PrerequisiteView"),
+             QStringLiteral("A course's prerequisite card, status \"%1\"").arg(QString::fromLatin1(status)),
+             screens, made([status = status, mandatory = mandatory] {
+                 return QVariantMap{{QStringLiteral("prerequisites"),
+                                     PrerequisiteCard::fields(
+                                         samplePrerequisite(125, "Safe lifting basics", mandatory, status))},
+                                    {QStringLiteral("cardColor"), QColor(0xF3F5F8)}};
+             })});
 }

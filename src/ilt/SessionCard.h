@@ -4,12 +4,15 @@
 
 #include <QVariantMap>
 
-// What a session card shows of one session: "name", "schedule" (the day and the start and end times,
-// converted together from UTC to local time) and "place" (the text of "online" for an online session,
-// or the venue's address, as HTML for a rich-text label).
+// What a session card shows of one session: "name"; "day" and "time" (the start and end joined by a
+// blank and a hyphen, "09:00 AM -10:30 AM"), the day and times converted together from UTC to local
+// time; "venueName"; and "venueFragment", the venue as HTML for a web view without scripts (the text
+// of "online" for an online session, else the address, else empty). "schedule" and "place" are the
+// one-line forms of the same.
 namespace SessionCard {
 
 QVariantMap fields(const SecondarySession &session);
 QString place(const SecondarySession &session);
+QString venueName(const SecondarySession &session);
 
 } // namespace SessionCard

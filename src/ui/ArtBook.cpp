@@ -279,6 +279,24 @@ QHash<QString, Art> makeBook()
                 {{16, 16},
                  {fill("M 8 1 A 7 7 0 1 1 7.99 1 Z", "priorityLow"),
                   stroke("M 4.8 8.2 L 7 10.4 L 11.2 5.8", "neutralsBase0", 1.6)}});
+    // The prerequisite card's status icons and its fixed illustration.
+    book.insert(
+        QStringLiteral("yetToStartNew"),
+        {{16, 16},
+         {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z M 8 4.5 L 8 8 L 10.5 9.5", "priorityHigh", 1.6)}});
+    book.insert(QStringLiteral("inProgressNew"),
+                {{16, 16},
+                 {stroke("M 8 1.5 A 6.5 6.5 0 1 1 7.99 1.5 Z", "priorityMedium", 1.6),
+                  fill("M 8 4 A 4 4 0 0 1 8 12 Z", "priorityMedium")}});
+    book.insert(QStringLiteral("completedNew"),
+                {{16, 16},
+                 {fill("M 8 1 A 7 7 0 1 1 7.99 1 Z", "priorityLow"),
+                  stroke("M 4.8 8.2 L 7 10.4 L 11.2 5.8", "neutralsBase0", 1.6)}});
+    book.insert(QStringLiteral("prerequisitepreview"),
+                {{84, 84},
+                 {fill("M 0 0 L 84 0 L 84 84 L 0 84 Z", "primary100"),
+                  fill("M 24 22 L 60 22 L 60 62 L 24 62 Z", "base0"),
+                  stroke("M 30 32 L 54 32 M 30 40 L 54 40 M 30 48 L 46 48", "primary", 2.4)}});
     book.insert(QStringLiteral("level"), {{16, 16},
                                           {fill("M 2 12 L 5 12 L 5 15 L 2 15 Z M 6.5 8 L 9.5 8 L 9.5 15 L "
                                                 "6.5 15 Z M 11 3 L 14 3 L 14 15 L 11 15 Z",

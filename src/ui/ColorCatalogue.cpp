@@ -114,6 +114,9 @@ QList<PaletteEntry> makeEntries()
         catalogue("priorityLow", 0x0E886E, 0x2BB193),
         catalogue("priorityLow100", 0xE3F4EF, 0x0D2B24),
         catalogue("priorityLow200", 0xA9DCCD, 0x17483C),
+        // the optional badge of a prerequisite
+        catalogue("optionalColor", 0xE8F0FE, 0x1A2A44),
+        catalogue("optionalFontColor", 0x3B6FD8, 0x8AB0F5),
         // surfaces and others
         catalogue("backgroundNew", 0xF3F5F8, 0x121212),
         catalogue("base0", 0xFFFFFF, 0x1E1F23),

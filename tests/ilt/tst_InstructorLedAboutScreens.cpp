@@ -1,0 +1,336 @@
+#include "../shell/ShellScene.h"
+#include "ImportVelmoraPlugin.h"
+#include "TestMain.h"
+#include "TestMetaTypes.h"
+
+#include "base/LocalizationManager.h"
+#include "course/CourseDetail.h"
+#include "course/CourseDetailViewModel.h"
+#include "course/Session.h"
+#include "ilt/PrerequisiteCard.h"
+#include "ilt/SessionCard.h"
+#include "ui/ColorCatalogue.h"
+#include "ui/TextStyle.h"
+
+#include "media/WebEngineStart.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <time.h>
+
+namespace {
+
+QString screenText(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+}
+
+// The text of a labelled row (an icon and a text named "text").
+QString rowText(QQuickItem *row)
+{
+    return screenText(ShellScene::find(row, QStringLiteral("text")));
+}
+
+int visibleChildrenNamed(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return 0;
+    int count = under->objectName() == name && under->isVisible() ? 1 : 0;
+    for (QQuickItem *child : under->childItems())
+        count += visibleChildrenNamed(child, name);
+    return count;
+}
+
+Prerequisite screenPrerequisite(qint64 id, bool published, bool mandatory, std::optional<QString> status)
+{
+    Prerequisite item;
+    item.id = id;
+    item.prerequisiteId = id;
+    item.prerequisiteName = QStringLiteral("Knots %1").arg(id);
+    item.isPublished = published;
+    item.isMandatory = mandatory;
+    item.status = std::move(status);
+    return item;
+}
+
+ILTSession screenSession(const QString &name, const QString &location)
+{
+    ILTSession session;
+    session.name = name;
+    session.date = QStringLiteral("2027-03-10");
+    session.startTime = QStringLiteral("09:00");
+    session.endTime = QStringLiteral("10:30");
+    session.location = location;
+    return session;
+}
+
+CourseDetail fullCourse()
+{
+    CourseDetail detail = CourseDetail::sample();
+    detail.type = CourseType::instructorLed;
+    detail.name = QStringLiteral("Harbour safety");
+    detail.contributors = QStringLiteral("Ina Holm");
+    detail.startDate = QStringLiteral("2027-03-01");
+    detail.endDate = QStringLiteral("2027-03-31");
+    detail.categoryName = QStringLiteral("Operations");
+    detail.subcategory = QStringLiteral("Ports");
+    detail.levelName = QStringLiteral("Beginner");
+    detail.enrolledStudents = 1;
+    detail.creditScore = QStringLiteral("2.5");
+    detail.tags = {QStringLiteral("safety"), QStringLiteral("harbour")};
+    detail.description = QStringLiteral("<p>About the course</p>");
+    detail.hasPrerequisites = true;
+    detail.prerequisiteDescription = QStringLiteral("<p>Take these first</p>");
+    detail.prerequisites =
+        QList<Prerequisite>{screenPrerequisite(1, true, true, QStringLiteral("In Progress")),
+                            screenPrerequisite(2, false, false, std::nullopt),
+                            screenPrerequisite(3, true, false, QStringLiteral("Completed"))};
+    detail.batchSessionSummary = {screenSession(QStringLiteral("Morning drill"), QStringLiteral("Quay hall")),
+                                  screenSession(QStringLiteral("Evening drill"), QStringLiteral("Online"))};
+    detail.enrollmentType = QStringLiteral("self");
+    detail.status = std::nullopt;
+    detail.hasManyTodos = false;
+    detail.isLearningPathCourse = std::nullopt;
+    return detail;
+}
+
+CourseDetail shortestCourse()
+{
+    CourseDetail detail = fullCourse();
+    detail.contributors = std::nullopt;
+    detail.startDate = std::nullopt;
+    detail.endDate = std::nullopt;
+    detail.subcategory = std::nullopt;
+    detail.enrolledStudents = 0;
+    detail.creditScore = QStringLiteral("0");
+    detail.tags.clear();
+    detail.hasPrerequisites = std::nullopt;
+    detail.batchSessionSummary.clear();
+    detail.enrollmentType = QStringLiteral("Self");
+    return detail;
+}
+
+} // namespace
+
+// The instructor-led about tab and the shared chips and cards, offscreen through the real QML: what the
+// learner reads in each variant, and the un-enrol button from the keyboard.
+class TestInstructorLedAboutScreens : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShellScene> m_scene;
+    std::unique_ptr<CourseDetailViewModel> m_viewModel;
+
+    QQuickItem *showTab(const CourseDetail &detail)
+    {
+        m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *tab =
+            m_scene->show(QStringLiteral("InstructorLedAboutView"),
+                          {{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
+                           {QStringLiteral("courseDetail"), QVariant::fromValue(detail)}});
+        if (tab)
+            tab->setHeight(844);
+        return tab;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+
+    void cleanup()
+    {
+        m_scene.reset();
+        m_viewModel.reset();
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+    }
+
+    void fullTab()
+    {
+        QVERIFY(showTab(fullCourse()));
+        QCOMPARE(screenText(m_scene->find(QStringLiteral("name"))), QStringLiteral("Harbour safety"));
+        QVERIFY(m_scene->shown(QStringLiteral("authors")));
+        QCOMPARE(screenText(m_scene->find(QStringLiteral("authors"))), QStringLiteral("Authors: Ina Holm"));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("dates"))),
+                 QStringLiteral("01 Mar 2027 - 31 Mar 2027"));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("category"))), QStringLiteral("Operations > Ports"));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("learners"))), QStringLiteral("1 learner enrolled"));
+        QVERIFY(m_scene->shown(QStringLiteral("credit")));
+        QVERIFY(m_scene->shown(QStringLiteral("tags")));
+        QVERIFY(m_scene->shown(QStringLiteral("tag1")));
+        QVERIFY(m_scene->shown(QStringLiteral("prerequisites")));
+        QVERIFY(m_scene->shown(QStringLiteral("prerequisiteDescription")));
+        QVERIFY(m_scene->shown(QStringLiteral("sessions")));
+        QTRY_COMPARE(visibleChildrenNamed(m_scene->item(), QStringLiteral("prerequisiteViewNew")), 2);
+        QTRY_COMPARE(visibleChildrenNamed(m_scene->item(), QStringLiteral("sessionCardViewNew")), 2);
+        QVERIFY(m_scene->shown(QStringLiteral("unenrollButton")));
+        QCOMPARE(ShellScene::pastTheEdge(m_scene->item(), 390), QStringList());
+    }
+
+    void shortestTab()
+    {
+        QVERIFY(showTab(shortestCourse()));
+        QVERIFY(!m_scene->shown(QStringLiteral("authors")));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("dates"))), QStringLiteral(" - "));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("category"))), QStringLiteral("Operations > "));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("learners"))), QStringLiteral("0 learners enrolled"));
+        QVERIFY(m_scene->shown(QStringLiteral("titleBlock")));
+        QVERIFY(m_scene->shown(QStringLiteral("classificationBlock")));
+        QVERIFY(m_scene->find(QStringLiteral("description")));
+        for (const char *hidden : {"credit", "tags", "prerequisites", "sessions", "unenrollButton"})
+            QVERIFY2(!m_scene->shown(QString::fromLatin1(hidden)), hidden);
+    }
+
+    void unenrollFromTheKeyboard()
+    {
+        QVERIFY(showTab(fullCourse()));
+        m_viewModel->setCurrentAlert(CurrentAlert::second);
+        QQuickItem *button = m_scene->find(QStringLiteral("unenrollButton"));
+        QVERIFY(button);
+        QCOMPARE(button->property("activeFocusOnTab").toBool(), true);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasActiveFocus());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QVERIFY(m_viewModel->isAlertPresented());
+        QCOMPARE(m_viewModel->currentAlert(), CurrentAlert::first);
+    }
+
+    void learnersInSpanish()
+    {
+        LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
+        CourseDetail detail = fullCourse();
+        detail.enrolledStudents = 2;
+        QVERIFY(showTab(detail));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("learners"))), QStringLiteral("2 alumnos en el curso"));
+    }
+
+    void sessionCard_data()
+    {
+        QTest::addColumn<QString>("venue");
+        QTest::addColumn<std::optional<QString>>("address");
+        QTest::addColumn<QString>("venueName");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("online") << "Online" << std::optional<QString>() << "Online"
+                                << "Online";
+        QTest::newRow("classroom") << "Quay hall" << std::optional<QString>(QStringLiteral("<p>Pier 4</p>"))
+                                   << "Quay hall"
+                                   << "<p>Pier 4</p>";
+    }
+
+    void sessionCard()
+    {
+        QFETCH(QString, venue);
+        QFETCH(std::optional<QString>, address);
+        Location location;
+        location.location = venue;
+        location.address = address;
+        const SecondarySession session =
+            SecondarySession::make(QStringLiteral("Drill"), QStringLiteral("2027-03-10"),
+                                   QStringLiteral("14:30"), QStringLiteral("15:00"), location, {});
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *card = m_scene->show(QStringLiteral("SessionCardView"),
+                                         {{QStringLiteral("session"), SessionCard::fields(session)}});
+        QVERIFY(card);
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("name"))), QStringLiteral("Drill"));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("day"))), QStringLiteral("10 Mar 2027"));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("time"))), QStringLiteral("02:30 PM -03:00 PM"));
+        QTEST(rowText(m_scene->find(QStringLiteral("venueName"))), "venueName");
+        QQuickItem *web = m_scene->find(QStringLiteral("venue"));
+        QVERIFY(web);
+        QCOMPARE(web->x(), 25.0);
+        QTEST(web->property("viewModel").value<QObject *>()->property("fragment").toString(), "fragment");
+    }
+
+    void prerequisiteCard_data()
+    {
+        QTest::addColumn<bool>("mandatory");
+        QTest::addColumn<std::optional<QString>>("status");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("badgeColour");
+        QTest::addColumn<bool>("statusShown");
+        QTest::addColumn<QString>("statusTitle");
+        QTest::newRow("mandatory, in progress")
+            << true << std::optional<QString>(QStringLiteral("In Progress")) << "Mandatory"
+            << "priorityHigh" << true << "Ongoing";
+        QTest::newRow("optional, yet to start")
+            << false << std::optional<QString>(QStringLiteral("Yet to start")) << "Optional"
+            << "optionalFontColor" << true << "Yet to start";
+        QTest::newRow("optional, completed")
+            << false << std::optional<QString>(QStringLiteral("Completed")) << "Optional"
+            << "optionalFontColor" << true << "Completed";
+        QTest::newRow("mandatory, lower case")
+            << true << std::optional<QString>(QStringLiteral("completed")) << "Mandatory"
+            << "priorityHigh" << false << "";
+        QTest::newRow("optional, none") << false << std::optional<QString>() << "Optional"
+                                        << "optionalFontColor" << false << "";
+    }
+
+    void prerequisiteCard()
+    {
+        QFETCH(bool, mandatory);
+        QFETCH(std::optional<QString>, status);
+        QFETCH(QString, badgeColour);
+        Prerequisite item = screenPrerequisite(7, true, mandatory, status);
+        item.prerequisiteImage = QStringLiteral("https://images.example/own.png");
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("PrerequisiteView"),
+                              {{QStringLiteral("prerequisites"), PrerequisiteCard::fields(item)},
+                               {QStringLiteral("cardColor"), QColor(Qt::yellow)}}));
+        QCOMPARE(m_scene->item()->property("color").value<QColor>(), QColor(Qt::yellow));
+        QCOMPARE(screenText(m_scene->find(QStringLiteral("name"))), QStringLiteral("Knots 7"));
+        QTEST(screenText(m_scene->find(QStringLiteral("badgeText"))), "badge");
+        QCOMPARE(m_scene->find(QStringLiteral("badgeText"))->property("color").value<QColor>(),
+                 ColorCatalogue::member(badgeColour, ColorScheme::light).value_or(QColor()));
+        QTEST(m_scene->shown(QStringLiteral("status")), "statusShown");
+        QTEST(screenText(m_scene->find(QStringLiteral("title"))), "statusTitle");
+        // The fixed illustration, whatever picture the prerequisite has.
+        QCOMPARE(m_scene->find(QStringLiteral("picture"))->property("name").toString(),
+                 QStringLiteral("prerequisitepreview"));
+        QCOMPARE(m_scene->find(QStringLiteral("illustration"))->width(), 84.0);
+    }
+
+    // The chip keeps what it is given for weight and rendering but draws caption-regular text and a
+    // template icon.
+    void categoryChipIgnoresWeightAndRendering()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(
+            m_scene->show(QStringLiteral("CourseCategoryView"),
+                          {{QStringLiteral("asset"), QStringLiteral("category")},
+                           {QStringLiteral("text"), QStringLiteral("Operations > Ports > Quays > Cranes")},
+                           {QStringLiteral("weight"), int(QFont::Black)},
+                           {QStringLiteral("renderingMode"), 1}}));
+        QCOMPARE(m_scene->item()->property("weight").toInt(), int(QFont::Black));
+        QCOMPARE(m_scene->item()->property("renderingMode").toInt(), 1);
+        QCOMPARE(m_scene->find(QStringLiteral("asset"))->property("template").toBool(), true);
+        QCOMPARE(m_scene->find(QStringLiteral("text"))->property("font").value<QFont>().weight(),
+                 TextStyle::captionRegular().weight());
+        QCOMPARE(m_scene->find(QStringLiteral("asset"))->width(), 16.0);
+    }
+
+    void statusAndTag()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("CourseStatusView"),
+                              {{QStringLiteral("title"), QStringLiteral("Ongoing")},
+                               {QStringLiteral("asset"), QStringLiteral("inProgressNew")}}));
+        QCOMPARE(screenText(m_scene->find(QStringLiteral("title"))), QStringLiteral("Ongoing"));
+        QCOMPARE(m_scene->find(QStringLiteral("asset"))->width(), 16.0);
+
+        m_scene = std::make_unique<ShellScene>();
+        QVERIFY(m_scene->show(QStringLiteral("TagView"),
+                              {{QStringLiteral("tagName"), QStringLiteral("safety")}}));
+        QCOMPARE(screenText(m_scene->find(QStringLiteral("label"))), QStringLiteral("safety"));
+        QCOMPARE(m_scene->find(QStringLiteral("pill"))->property("radius").toReal(), 20.0);
+        QVERIFY(m_scene->item()->height() >= 25);
+    }
+};
+
+VELMORA_TEST_WEB_MAIN(TestInstructorLedAboutScreens)
+#include "tst_InstructorLedAboutScreens.moc"
