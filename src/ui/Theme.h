@@ -72,6 +72,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor priorityLow READ priorityLow NOTIFY darkChanged)
     Q_PROPERTY(QColor priorityLow100 READ priorityLow100 NOTIFY darkChanged)
     Q_PROPERTY(QColor priorityLow200 READ priorityLow200 NOTIFY darkChanged)
+    Q_PROPERTY(QColor optionalColor READ optionalColor NOTIFY darkChanged)
+    Q_PROPERTY(QColor optionalFontColor READ optionalFontColor NOTIFY darkChanged)
     Q_PROPERTY(QColor backgroundNew READ backgroundNew NOTIFY darkChanged)
     Q_PROPERTY(QColor base0 READ base0 NOTIFY darkChanged)
     Q_PROPERTY(QColor base1 READ base1 NOTIFY darkChanged)
@@ -206,6 +208,8 @@ public:
     QColor priorityLow() const { return color(QStringLiteral("priorityLow")); }
     QColor priorityLow100() const { return color(QStringLiteral("priorityLow100")); }
     QColor priorityLow200() const { return color(QStringLiteral("priorityLow200")); }
+    QColor optionalColor() const { return color(QStringLiteral("optionalColor")); }
+    QColor optionalFontColor() const { return color(QStringLiteral("optionalFontColor")); }
     QColor backgroundNew() const { return color(QStringLiteral("backgroundNew")); }
     QColor base0() const { return color(QStringLiteral("base0")); }
     QColor base1() const { return color(QStringLiteral("base1")); }
