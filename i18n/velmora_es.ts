@@ -1903,5 +1903,25 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>Has pasado de %1 a %2 en %3</translation>
     </message>
+    <message id="noCourseDataFound">
+        <source>No course data found</source>
+        <translation>No se encontraron datos de cursos</translation>
+    </message>
+    <message id="noEventDataFound">
+        <source>No event data found</source>
+        <translation>No se encontraron datos de eventos</translation>
+    </message>
+    <message id="noSnippetDataFound">
+        <source>No snippet data found</source>
+        <translation>No se encontraron datos de publicaciones</translation>
+    </message>
+    <message id="noLearningPathDataFound">
+        <source>No learning path data found</source>
+        <translation>No se encontraron datos de rutas de aprendizaje</translation>
+    </message>
+    <message id="noBooksDataFound">
+        <source>No books data found</source>
+        <translation>No se encontraron datos de libros</translation>
+    </message>
 </context>
 </TS>

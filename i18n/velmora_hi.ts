@@ -1903,5 +1903,25 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>आप %3 में %1 से %2 तक पहुँच गए हैं</translation>
     </message>
+    <message id="noCourseDataFound">
+        <source>No course data found</source>
+        <translation>कोर्स का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noEventDataFound">
+        <source>No event data found</source>
+        <translation>इवेंट का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noSnippetDataFound">
+        <source>No snippet data found</source>
+        <translation>स्निपेट का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noLearningPathDataFound">
+        <source>No learning path data found</source>
+        <translation>लर्निंग पाथ का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noBooksDataFound">
+        <source>No books data found</source>
+        <translation>पुस्तकों का कोई डेटा नहीं मिला</translation>
+    </message>
 </context>
 </TS>
