@@ -437,6 +437,13 @@ private slots:
         QVERIFY(settled(*list));
         QCOMPARE(rowIds(*list), range(1, 16));
         QCOMPARE(list->page(), 2);
+
+        // The list moved under the learner: row 16 comes again first on page 2.
+        QVERIFY(QMetaObject::invokeMethod(list.get(), moreOf(member).constData()));
+        QVERIFY(waitForHeld(2));
+        m_held.at(1).respond(TestResponse::json(200, pageReply(16, 16, 40)));
+        QVERIFY(settled(*list));
+        QCOMPARE(rowIds(*list), range(1, 31));
     }
 
     // A reply without payload is no data: the rows held stay; with none the kind's own text shows. A
