@@ -6,6 +6,7 @@
 #include "EventWait.h"
 #include "TestHttpsServer.h"
 #include "TestMain.h"
+#include "TopicLists.h"
 
 #include "api/ApiEndpoint.h"
 #include "auth/KeychainViewModel.h"
@@ -116,16 +117,6 @@ QList<qint64> range(int first, int count)
     for (int id = first; id < first + count; ++id)
         ids.append(id);
     return ids;
-}
-
-// The member's load-more operation.
-QByteArray moreOf(const QString &member)
-{
-    if (member == QLatin1String("events"))
-        return "fetchMoreEvents";
-    if (member == QLatin1String("snippets"))
-        return "fetchMoreSnippets";
-    return "fetchMoreCourses";
 }
 
 void addMembers()
