@@ -7,6 +7,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 QVariant optionalValue(const auto &value)
@@ -221,6 +223,22 @@ void TopicLandingSnippetViewModel::setNoOfTopicSnippetFilters(int count)
 QList<qint64> TopicLandingSnippetViewModel::passSelectedUser() const
 {
     return FilterSelections::ids(FilterKeys::selectedTopicsLandingSnippetFilterUser(), m_store);
+}
+
+void TopicLandingSnippetViewModel::setLiked(int row, bool liked)
+{
+    const QList<std::shared_ptr<topic::Snippet>> &held = rows();
+    if (row < 0 || row >= held.size() || !held.at(row))
+        return;
+    const std::shared_ptr<topic::Snippet> post = held.at(row);
+    if (post->isCurrentUserLikedThePost.value_or(false) == liked)
+        return;
+    post->isCurrentUserLikedThePost = liked;
+    post->likesCount = std::max<qint64>(0, post->likesCount.value_or(0) + (liked ? 1 : -1));
+    PagedListModel *model = rowsModel();
+    for (int i = 0; i < held.size(); ++i)
+        if (held.at(i) == post)
+            emit model->dataChanged(model->index(i), model->index(i));
 }
 
 QList<URLQueryItem> TopicLandingSnippetViewModel::filterItems() const

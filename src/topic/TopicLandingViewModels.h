@@ -178,6 +178,9 @@ public:
 
     // The stored author ids; a value that is missing or not a list of integers is no selection.
     QList<qint64> passSelectedUser() const;
+    // Marks the post of the row liked or not and moves its like count; the post is shared, so every
+    // holder sees it, and every row of the list showing it is announced.
+    Q_INVOKABLE void setLiked(int row, bool liked);
     Q_INVOKABLE void getSnippetLanding() { getLanding(); }
     Q_INVOKABLE void fetchMoreSnippets() { fetchMore(); }
 

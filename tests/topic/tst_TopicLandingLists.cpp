@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -518,6 +519,25 @@ private slots:
         QVERIFY(settled(books));
         QCOMPARE(books.viewStateCase(), ViewStateCase::failure);
         QVERIFY(books.bookdata().isEmpty());
+    }
+
+    // A like changes the one shared post: a second holder sees it, and the list announces the row.
+    void likeIsSeenByEveryHolder()
+    {
+        TopicLandingSnippetViewModel snippets;
+        snippets.setTagName(QStringLiteral("design"));
+        snippets.refreshStraight();
+        QVERIFY(waitForHeld(1));
+        m_held.at(0).respond(TestResponse::json(
+            200, R"({"success": true, "data": {"total": 1, "data": [{"id": 9, "likes_count": 2}]}})"));
+        QVERIFY(settled(snippets));
+        const std::shared_ptr<topic::Snippet> card = snippets.snippetData().at(0);
+        QSignalSpy changed(snippets.rowsModel(), &QAbstractItemModel::dataChanged);
+        snippets.setLiked(0, true);
+        QCOMPARE(card->isCurrentUserLikedThePost, std::optional<bool>(true));
+        QCOMPARE(card->likesCount, std::optional<qint64>(3));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(snippets.rowsModel()->data(snippets.rowsModel()->index(0), Qt::UserRole + 5).toBool(), true);
     }
 
     // A failed page is asked for again by retry, and the counters stay.
