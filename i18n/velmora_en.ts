@@ -1911,5 +1911,25 @@
         <source> enrolled</source>
         <translation> enrolled</translation>
     </message>
+    <message id="noCourseDataFound">
+        <source>No course data found</source>
+        <translation>No course data found</translation>
+    </message>
+    <message id="noEventDataFound">
+        <source>No event data found</source>
+        <translation>No event data found</translation>
+    </message>
+    <message id="noSnippetDataFound">
+        <source>No snippet data found</source>
+        <translation>No snippet data found</translation>
+    </message>
+    <message id="noLearningPathDataFound">
+        <source>No learning path data found</source>
+        <translation>No learning path data found</translation>
+    </message>
+    <message id="noBooksDataFound">
+        <source>No books data found</source>
+        <translation>No books data found</translation>
+    </message>
 </context>
 </TS>

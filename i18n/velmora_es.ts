@@ -1911,5 +1911,25 @@
         <source> enrolled</source>
         <translation> en el curso</translation>
     </message>
+    <message id="noCourseDataFound">
+        <source>No course data found</source>
+        <translation>No se encontraron datos de cursos</translation>
+    </message>
+    <message id="noEventDataFound">
+        <source>No event data found</source>
+        <translation>No se encontraron datos de eventos</translation>
+    </message>
+    <message id="noSnippetDataFound">
+        <source>No snippet data found</source>
+        <translation>No se encontraron datos de publicaciones</translation>
+    </message>
+    <message id="noLearningPathDataFound">
+        <source>No learning path data found</source>
+        <translation>No se encontraron datos de rutas de aprendizaje</translation>
+    </message>
+    <message id="noBooksDataFound">
+        <source>No books data found</source>
+        <translation>No se encontraron datos de libros</translation>
+    </message>
 </context>
 </TS>

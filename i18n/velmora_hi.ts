@@ -1911,5 +1911,25 @@
         <source> enrolled</source>
         <translation> नामांकित</translation>
     </message>
+    <message id="noCourseDataFound">
+        <source>No course data found</source>
+        <translation>कोर्स का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noEventDataFound">
+        <source>No event data found</source>
+        <translation>इवेंट का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noSnippetDataFound">
+        <source>No snippet data found</source>
+        <translation>स्निपेट का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noLearningPathDataFound">
+        <source>No learning path data found</source>
+        <translation>लर्निंग पाथ का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message id="noBooksDataFound">
+        <source>No books data found</source>
+        <translation>पुस्तकों का कोई डेटा नहीं मिला</translation>
+    </message>
 </context>
 </TS>

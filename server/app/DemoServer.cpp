@@ -9,6 +9,7 @@
 #include "server/book/BookArea.h"
 #include "server/course/CourseArea.h"
 #include "server/event/EventArea.h"
+#include "server/topic/TopicArea.h"
 #include "server/feedback/FeedbackArea.h"
 #include "server/filter/FilterArea.h"
 #include "server/home/HomeArea.h"
@@ -78,6 +79,7 @@ DemoServer::DemoServer(ServerOptions options)
     // After the areas whose content its items point at.
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));
+    m_areas.push_back(std::make_unique<TopicArea>(m_database));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

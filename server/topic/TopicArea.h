@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/app/Area.h"
+#include "server/kit/Exchange.h"
+
+#include <QJsonObject>
+
+class Database;
+
+// A topic page's five lists: the courses, events, snippets, learning paths and books that carry a tag,
+// sixteen a page, filtered by category and level, by the mandatory switch and the online or offline
+// kind, or by who posted. The seed names tags with a blank, a "/", a "%", a plus sign and Hindi
+// letters, one tag with three pages of courses and of events, and one that carries nothing.
+class TopicArea : public Area {
+public:
+    explicit TopicArea(Database &database) : m_database(database) {}
+
+    QString name() const override { return QStringLiteral("topic"); }
+    QStringList schema() const override;
+    bool seed(Database &database, const QJsonObject &seed, QString *error) override;
+    void addRoutes(Router &router) override;
+
+private:
+    ServerReply list(const ServerRequest &request, const QString &kind) const;
+
+    Database &m_database;
+};

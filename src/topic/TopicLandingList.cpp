@@ -1,0 +1,53 @@
+#include "topic/TopicLandingList.h"
+
+#include "api/ApiEndpoint.h"
+
+#include <QUrl>
+
+std::optional<QString> topicTagSegment(const QString &tagName)
+{
+    if (tagName.isEmpty() || tagName == QLatin1String(".") || tagName == QLatin1String(".."))
+        return std::nullopt;
+    return QString::fromLatin1(QUrl::toPercentEncoding(tagName));
+}
+
+void TopicLandingListBase::setIsfilter(bool filter)
+{
+    if (m_isfilter == filter)
+        return;
+    m_isfilter = filter;
+    emit isfilterChanged();
+}
+
+void TopicLandingListBase::setFromMainView(bool fromMainView)
+{
+    if (m_fromMainView == fromMainView)
+        return;
+    m_fromMainView = fromMainView;
+    emit fromMainViewChanged();
+}
+
+void TopicLandingListBase::setTagName(const QString &tagName)
+{
+    if (m_tagName == tagName)
+        return;
+    m_tagName = tagName;
+    emit tagNameChanged();
+}
+
+QList<URLQueryItem> TopicLandingListBase::queryItems(int page) const
+{
+    QList<URLQueryItem> items{{QStringLiteral("page"), QString::number(page)},
+                              {QStringLiteral("pageSize"), QString::number(pageSize)}};
+    if (m_isfilter)
+        items.append(filterItems());
+    return items;
+}
+
+std::optional<URLRequest> TopicLandingListBase::requestFor(const QString &path, const QList<URLQueryItem> &items,
+                                                           bool outsidePrefixWhenStandalone)
+{
+    if (outsidePrefixWhenStandalone && ApiEndpoint::shared().isStandalone())
+        return Service::makeURLRequestFromServerRoot(QStringLiteral("/api") + path, items, HTTPMethod::get());
+    return Service::makeURLRequest(path, items, HTTPMethod::get());
+}

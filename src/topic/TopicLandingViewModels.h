@@ -1,0 +1,246 @@
+#pragma once
+
+#include "filter/Category.h"
+#include "filter/SnippetPostedUsersData.h"
+#include "topic/TopicLandingList.h"
+#include "topic/TopicRecords.h"
+
+#include <QList>
+#include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// The kind descriptors of the five topic lists: row and page types, path ending, empty text, roles.
+struct TopicCourseKind {
+    using Row = CourseLanding;
+    using Page = CourseLandingData;
+    static QString pathEnding() { return QStringLiteral("/landing-courses"); }
+    // The standalone edition serves these under "/api/tags/", without "mobile".
+    static constexpr bool outsidePrefixWhenStandalone = true;
+    static QString emptyText();
+    static QList<Pager<Row, qint64>::Role> roles();
+    static qint64 idOf(const Row &row) { return row.id.value_or(0); }
+};
+
+struct TopicEventKind {
+    using Row = topic::Event;
+    using Page = EventLandingData;
+    static QString pathEnding() { return QStringLiteral("/landing-events"); }
+    static constexpr bool outsidePrefixWhenStandalone = true;
+    static QString emptyText();
+    static QList<Pager<Row, qint64>::Role> roles();
+    static qint64 idOf(const Row &row) { return row.id.value_or(0); }
+};
+
+struct TopicSnippetKind {
+    using Row = std::shared_ptr<topic::Snippet>;
+    using Page = SnippetLandingData;
+    static QString pathEnding() { return QStringLiteral("/landing-snippets"); }
+    static constexpr bool outsidePrefixWhenStandalone = true;
+    static QString emptyText();
+    static QList<Pager<Row, qint64>::Role> roles();
+    static qint64 idOf(const Row &row) { return row ? row->id.value_or(0) : 0; }
+};
+
+struct TopicLearningPathKind {
+    using Row = topic::LearningPath;
+    using Page = LearningPathLandingData;
+    static QString pathEnding() { return QStringLiteral("/landing-learning-path"); }
+    static constexpr bool outsidePrefixWhenStandalone = false;
+    static QString emptyText();
+    static QList<Pager<Row, qint64>::Role> roles();
+    static qint64 idOf(const Row &row) { return row.id.value_or(0); }
+};
+
+struct TopicBookKind {
+    using Row = TopicBookData;
+    using Page = TopicLandingBook;
+    static QString pathEnding() { return QStringLiteral("/landing-books"); }
+    static constexpr bool outsidePrefixWhenStandalone = false;
+    static QString emptyText();
+    static QList<Pager<Row, qint64>::Role> roles();
+    static qint64 idOf(const Row &row) { return row.id.value_or(0); }
+};
+
+// The category and level filter of the course, learning-path and book lists: the sheet's choices, or
+// the ids stored under the kind's keys.
+template <class Kind> class TopicCategoryLevelList : public TopicLandingList<Kind> {
+public:
+    const QList<Category> &selectedCategory() const { return m_selectedCategory; }
+    void setSelectedCategory(const QList<Category> &categories) { m_selectedCategory = categories; }
+    const QList<Courselevel> &selectedLevel() const { return m_selectedLevel; }
+    void setSelectedLevel(const QList<Courselevel> &levels) { m_selectedLevel = levels; }
+    // The stored ids; a value that is missing or not a list of integers is no selection.
+    QList<qint64> passSelectedCategory() const;
+    QList<qint64> passSelectedLevel() const;
+
+protected:
+    TopicCategoryLevelList(QString categoryKey, QString levelKey, SettingsStore *store, QObject *parent)
+        : TopicLandingList<Kind>(store, parent), m_categoryKey(std::move(categoryKey)),
+          m_levelKey(std::move(levelKey))
+    {
+    }
+    QList<URLQueryItem> filterItems() const override;
+
+private:
+    QString m_categoryKey;
+    QString m_levelKey;
+    QList<Category> m_selectedCategory;
+    QList<Courselevel> m_selectedLevel;
+};
+
+// The topic page's courses.
+class TopicLandingCourseViewModel : public TopicCategoryLevelList<TopicCourseKind> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The topic page makes its lists")
+    Q_PROPERTY(PagedListModel *courseData READ rowsModel CONSTANT)
+    Q_PROPERTY(int noOfTopicCourseFilters READ noOfTopicCourseFilters WRITE setNoOfTopicCourseFilters NOTIFY
+                   noOfTopicCourseFiltersChanged)
+
+public:
+    explicit TopicLandingCourseViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
+    const QList<CourseLanding> &courseData() const { return rows(); }
+    int noOfTopicCourseFilters() const { return m_filters; }
+    void setNoOfTopicCourseFilters(int count);
+    Q_INVOKABLE void getCourseLanding() { getLanding(); }
+    Q_INVOKABLE void fetchMoreCourses() { fetchMore(); }
+
+signals:
+    void noOfTopicCourseFiltersChanged();
+
+private:
+    int m_filters = 0;
+};
+
+// The topic page's events, filtered by the mandatory switch and the kinds "online" and "offline".
+class TopicLandingEventViewModel : public TopicLandingList<TopicEventKind> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The topic page makes its lists")
+    Q_PROPERTY(PagedListModel *eventData READ rowsModel CONSTANT)
+    Q_PROPERTY(int noOfTopicEventFilters READ noOfTopicEventFilters WRITE setNoOfTopicEventFilters NOTIFY
+                   noOfTopicEventFiltersChanged)
+    Q_PROPERTY(QString selectedTag READ selectedTag WRITE setSelectedTag NOTIFY selectedTagChanged)
+
+public:
+    explicit TopicLandingEventViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
+    const QList<topic::Event> &eventData() const { return rows(); }
+    int noOfTopicEventFilters() const { return m_filters; }
+    void setNoOfTopicEventFilters(int count);
+    const QString &selectedTag() const { return m_selectedTag; }
+    void setSelectedTag(const QString &tag);
+    const QStringList &selectedEventType() const { return m_selectedEventType; }
+    void setSelectedEventType(const QStringList &types) { m_selectedEventType = types; }
+    bool isMandatory() const { return m_isMandatory; }
+    void setIsMandatory(bool mandatory) { m_isMandatory = mandatory; }
+    QString onlineOrOfffile;
+
+    // The stored kinds (empty when missing or not texts) and the stored mandatory switch.
+    QStringList passSelectedTypes() const;
+    bool passisMandatory() const;
+    Q_INVOKABLE void getEventLanding() { getLanding(); }
+    Q_INVOKABLE void fetchMoreEvents() { fetchMore(); }
+
+signals:
+    void noOfTopicEventFiltersChanged();
+    void selectedTagChanged();
+
+protected:
+    QList<URLQueryItem> filterItems() const override;
+
+private:
+    int m_filters = 0;
+    QString m_selectedTag;
+    QStringList m_selectedEventType{QString()};
+    bool m_isMandatory = false;
+};
+
+// The topic page's snippets, filtered by who posted them. Rows are shared: a change of a row's liked
+// flag is seen by every holder.
+class TopicLandingSnippetViewModel : public TopicLandingList<TopicSnippetKind> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The topic page makes its lists")
+    Q_PROPERTY(PagedListModel *snippetData READ rowsModel CONSTANT)
+    Q_PROPERTY(bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
+    Q_PROPERTY(int noOfTopicSnippetFilters READ noOfTopicSnippetFilters WRITE setNoOfTopicSnippetFilters NOTIFY
+                   noOfTopicSnippetFiltersChanged)
+
+public:
+    explicit TopicLandingSnippetViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
+    const QList<std::shared_ptr<topic::Snippet>> &snippetData() const { return rows(); }
+    bool currentUserliked() const { return m_currentUserliked; }
+    void setCurrentUserliked(bool liked);
+    int noOfTopicSnippetFilters() const { return m_filters; }
+    void setNoOfTopicSnippetFilters(int count);
+    const QList<SnippetPostedUsersData> &selectedUsers() const { return m_selectedUsers; }
+    void setSelectedUsers(const QList<SnippetPostedUsersData> &users) { m_selectedUsers = users; }
+
+    // The stored author ids; a value that is missing or not a list of integers is no selection.
+    QList<qint64> passSelectedUser() const;
+    // Marks the post of the row liked or not and moves its like count; the post is shared, so every
+    // holder sees it, and every row of the list showing it is announced.
+    Q_INVOKABLE void setLiked(int row, bool liked);
+    Q_INVOKABLE void getSnippetLanding() { getLanding(); }
+    Q_INVOKABLE void fetchMoreSnippets() { fetchMore(); }
+
+signals:
+    void currentUserlikedChanged();
+    void noOfTopicSnippetFiltersChanged();
+
+protected:
+    QList<URLQueryItem> filterItems() const override;
+
+private:
+    bool m_currentUserliked = false;
+    int m_filters = 0;
+    QList<SnippetPostedUsersData> m_selectedUsers;
+};
+
+// The topic page's learning paths.
+class TopicLandingLearningPathViewModel : public TopicCategoryLevelList<TopicLearningPathKind> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The topic page makes its lists")
+    Q_PROPERTY(PagedListModel *learningPathData READ rowsModel CONSTANT)
+    Q_PROPERTY(int noOfTopicLearningPathFilters READ noOfTopicLearningPathFilters WRITE
+                   setNoOfTopicLearningPathFilters NOTIFY noOfTopicLearningPathFiltersChanged)
+
+public:
+    explicit TopicLandingLearningPathViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
+    const QList<topic::LearningPath> &learningPathData() const { return rows(); }
+    int noOfTopicLearningPathFilters() const { return m_filters; }
+    void setNoOfTopicLearningPathFilters(int count);
+    Q_INVOKABLE void getLearningPathLanding() { getLanding(); }
+    Q_INVOKABLE void fetchMoreCourses() { fetchMore(); }
+
+signals:
+    void noOfTopicLearningPathFiltersChanged();
+
+private:
+    int m_filters = 0;
+};
+
+// The topic page's books.
+class TopicLandingBooksViewModel : public TopicCategoryLevelList<TopicBookKind> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The topic page makes its lists")
+    Q_PROPERTY(PagedListModel *bookdata READ rowsModel CONSTANT)
+    Q_PROPERTY(int noOfTopicBooksFilters READ noOfTopicBooksFilters WRITE setNoOfTopicBooksFilters NOTIFY
+                   noOfTopicBooksFiltersChanged)
+
+public:
+    explicit TopicLandingBooksViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
+    const QList<TopicBookData> &bookdata() const { return rows(); }
+    int noOfTopicBooksFilters() const { return m_filters; }
+    void setNoOfTopicBooksFilters(int count);
+    Q_INVOKABLE void getBooksLanding() { getLanding(); }
+    Q_INVOKABLE void fetchMoreCourses() { fetchMore(); }
+
+signals:
+    void noOfTopicBooksFiltersChanged();
+
+private:
+    int m_filters = 0;
+};
