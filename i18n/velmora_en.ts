@@ -1903,5 +1903,17 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>You’ve moved from %1 to %2 in %3</translation>
     </message>
+    <message id="seatsFilled">
+        <source>Seats filled</source>
+        <translation>Seats filled</translation>
+    </message>
+    <message id="iltCourseAssigned">
+        <source>An instructor-led course was assigned to you</source>
+        <translation>An instructor-led course was assigned to you</translation>
+    </message>
+    <message id="newIltCourse">
+        <source>New instructor-led course</source>
+        <translation>New instructor-led course</translation>
+    </message>
 </context>
 </TS>

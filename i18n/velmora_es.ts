@@ -1903,5 +1903,17 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>Has pasado de %1 a %2 en %3</translation>
     </message>
+    <message id="seatsFilled">
+        <source>Seats filled</source>
+        <translation>Plazas agotadas</translation>
+    </message>
+    <message id="iltCourseAssigned">
+        <source>An instructor-led course was assigned to you</source>
+        <translation>Se te ha asignado un curso con instructor</translation>
+    </message>
+    <message id="newIltCourse">
+        <source>New instructor-led course</source>
+        <translation>Nuevo curso con instructor</translation>
+    </message>
 </context>
 </TS>

@@ -1903,5 +1903,17 @@
         <source>You’ve moved from %1 to %2 in %3</source>
         <translation>आप %3 में %1 से %2 तक पहुँच गए हैं</translation>
     </message>
+    <message id="seatsFilled">
+        <source>Seats filled</source>
+        <translation>सीटें भर गईं</translation>
+    </message>
+    <message id="iltCourseAssigned">
+        <source>An instructor-led course was assigned to you</source>
+        <translation>आपको एक प्रशिक्षक-नेतृत्व वाला कोर्स सौंपा गया है</translation>
+    </message>
+    <message id="newIltCourse">
+        <source>New instructor-led course</source>
+        <translation>नया प्रशिक्षक-नेतृत्व वाला कोर्स</translation>
+    </message>
 </context>
 </TS>
