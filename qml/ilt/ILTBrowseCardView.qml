@@ -200,13 +200,17 @@ FocusScope {
                         color: Theme.neutrals700
                     }
                 }
-                EnrollementStatusView { visible: card.seatsFilled }
+                EnrollementStatusView {
+                    Layout.fillWidth: true
+                    visible: card.seatsFilled
+                }
                 VenueView {
                     Layout.fillWidth: true
                     visible: !card.seatsFilled
                     location: card.location
                 }
             }
+            Item { Layout.fillWidth: true }
             Item {
                 objectName: "arrowButton"
                 Layout.preferredWidth: 20

@@ -163,13 +163,12 @@ FocusScope {
                     function onImageChanged() { picture.report() }
                     function onFailedChanged() { picture.report() }
                 }
-                // The outcome reaches the card after the current update, as a picture from the cache
-                // may be there at once.
+                // A picture from the cache may be there at once, before any change is signalled.
                 function report() {
                     if (picture.picture.loaded)
-                        Qt.callLater(card.pictureLoaded)
+                        card.pictureLoaded()
                     else if (picture.picture.failed)
-                        Qt.callLater(card.pictureFailed)
+                        card.pictureFailed()
                 }
                 Component.onCompleted: picture.report()
             }

@@ -273,6 +273,9 @@ private slots:
         QCOMPARE(bsText(m_scene->find(QStringLiteral("seatsFilledText"))), qtTrId("seatsFilled"));
         QVERIFY(!m_scene->shown(QStringLiteral("venueView")));
         QVERIFY(!m_scene->shown(QStringLiteral("instructorLine")));
+        // The arrow keeps to the card's right edge without the venue row.
+        QQuickItem *arrow = m_scene->find(QStringLiteral("arrowButton"));
+        QCOMPARE(arrow->mapToScene(QPointF(arrow->width(), 0)).x(), 374.0);
         const QStringList past = ShellScene::pastTheEdge(m_scene->item(), 390);
         QVERIFY2(past.isEmpty(), qPrintable(past.join(u'\n')));
     }
