@@ -13,6 +13,7 @@
 #include "base/StoredKeys.h"
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
+#include "home/HomeFeedViewModal.h"
 #include "ilt/ILTBrowseRules.h"
 #include "ilt/IltPages.h"
 #include "shell/ScreenRegistry.h"
@@ -380,6 +381,48 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(m_app.server.requests().isEmpty());
         }
+    }
+    // The learner's own feed from the demo server: the instructor-led item of course 151 opens its
+    // entry; the one whose payload names no course opens the not-available page and sends nothing.
+    void seededFeedItemsOpenByCourseId()
+    {
+        HomeFeedViewModal feed;
+        feed.getHomeFeedDetails();
+        QTRY_VERIFY_WITH_TIMEOUT(!feed.isLoading() && feed.viewStateCase() == ViewStateCase::success,
+                                 replyTimeoutMs);
+        for (int round = 0; round < 4; ++round) {
+            feed.fetchMoreFeed();
+            QTRY_VERIFY_WITH_TIMEOUT(!feed.isLoading(), replyTimeoutMs);
+        }
+        std::optional<FeedData> named;
+        std::optional<FeedData> unnamed;
+        for (const FeedData &item : feed.homeFeedData()) {
+            if (!item.data || item.data->courseType != QLatin1String("instructor_led"))
+                continue;
+            if (item.data->courseId == 151)
+                named = item;
+            else if (!item.data->courseId)
+                unnamed = item;
+        }
+        QVERIFY(named);
+        QVERIFY(unnamed);
+
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(showItem(QStringLiteral("ILTFeedCardView"), {{"feedCourse", QVariant::fromValue(*named)}}));
+        QCOMPARE(bsText(m_scene->find(QStringLiteral("courseName"))),
+                 QStringLiteral("Prerequisite class: safety leadership"));
+        QVERIFY(m_scene->shown(QStringLiteral("subscriptionText")));
+        bsClick(m_scene->window(), m_scene->item());
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("iltEntryScreen")));
+        QTRY_VERIFY_WITH_TIMEOUT(!bsRoute(m_app.server.requests(), "getCourseDetail").isEmpty(), replyTimeoutMs);
+        QVERIFY(bsRoute(m_app.server.requests(), "getCourseDetail").first().path.endsWith(QStringLiteral("/151")));
+
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(showItem(QStringLiteral("ILTFeedCardView"), {{"feedCourse", QVariant::fromValue(*unnamed)}}));
+        bsClick(m_scene->window(), m_scene->item());
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("iltNotAvailable")));
+        QCoreApplication::processEvents();
+        QVERIFY(m_app.server.requests().isEmpty());
     }
 };
 
