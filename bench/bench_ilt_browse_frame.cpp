@@ -37,16 +37,17 @@ namespace {
 
 QJsonObject courseRecord(int i)
 {
-    QJsonObject course{{"id", 1000 + i},
-                       {"name", QStringLiteral("Field class %1: pallet handling on the warehouse floor").arg(i)},
-                       {"created_at", "2026-04-01T08:30:00.000000Z"},
-                       {"course_type", "instructor_led"},
-                       {"credit_score", i % 4 ? QStringLiteral("%1.5").arg(i % 3) : QStringLiteral("0")},
-                       {"course_start_date", "2027-09-02"},
-                       {"course_end_date", "2027-09-03"},
-                       {"is_attendee_limit_exceeded", i % 9 == 0},
-                       {"location", "Oslo Training Centre"},
-                       {"instructors", QJsonArray{"Kwame Asante", "Priya Raman"}}};
+    QJsonObject course{
+        {"id", 1000 + i},
+        {"name", QStringLiteral("Field class %1: pallet handling on the warehouse floor").arg(i)},
+        {"created_at", "2026-04-01T08:30:00.000000Z"},
+        {"course_type", "instructor_led"},
+        {"credit_score", i % 4 ? QStringLiteral("%1.5").arg(i % 3) : QStringLiteral("0")},
+        {"course_start_date", "2027-09-02"},
+        {"course_end_date", "2027-09-03"},
+        {"is_attendee_limit_exceeded", i % 9 == 0},
+        {"location", "Oslo Training Centre"},
+        {"instructors", QJsonArray{"Kwame Asante", "Priya Raman"}}};
     return course;
 }
 

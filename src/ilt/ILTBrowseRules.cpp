@@ -57,15 +57,21 @@ bool ILTCourseViewRules::pagesAt(int index, int count, ViewStateCase::Case state
 
 QStringList ILTCourseViewRules::otherBrowseFilterKeys()
 {
-    return {FilterKeys::selectedCourseCategory(),   FilterKeys::selectedCourseTags(),
-            FilterKeys::selectedCourselevel(),      FilterKeys::selectedLPlevel(),
-            FilterKeys::selectedLPTags(),           FilterKeys::selectedLPCategory(),
-            FilterKeys::selectedSnippetFilterUser(), FilterKeys::selectedSnippetTags(),
-            FilterKeys::selectedEventIsMadatory(),  FilterKeys::selectedEventType(),
+    return {FilterKeys::selectedCourseCategory(),
+            FilterKeys::selectedCourseTags(),
+            FilterKeys::selectedCourselevel(),
+            FilterKeys::selectedLPlevel(),
+            FilterKeys::selectedLPTags(),
+            FilterKeys::selectedLPCategory(),
+            FilterKeys::selectedSnippetFilterUser(),
+            FilterKeys::selectedSnippetTags(),
+            FilterKeys::selectedEventIsMadatory(),
+            FilterKeys::selectedEventType(),
             FilterKeys::selectedEventTags()};
 }
 
-ILTCourseViewRules::ILTCourseViewRules(QObject *parent, SettingsStore *store) : QObject(parent), m_store(store)
+ILTCourseViewRules::ILTCourseViewRules(QObject *parent, SettingsStore *store)
+    : QObject(parent), m_store(store)
 {
 }
 

@@ -26,7 +26,8 @@ class ILTCourseViewRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(InstructorLedCourseViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
+    Q_PROPERTY(
+        InstructorLedCourseViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
     // "loading", "list", "error", "empty" or "nothing".
     Q_PROPERTY(QString content READ content NOTIFY contentChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)

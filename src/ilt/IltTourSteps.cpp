@@ -1,10 +1,10 @@
 #include "app/StandardTour.h"
 #include "base/LocalizationManager.h"
 #include "course/CourseDetailViewModel.h"
+#include "home/HomeFeedRecords.h"
 #include "ilt/ILTCardTexts.h"
 #include "ilt/ILTCourses.h"
 #include "ilt/InstructorLedCourseViewModel.h"
-#include "home/HomeFeedRecords.h"
 
 #include <QVariantList>
 
@@ -271,7 +271,8 @@ void addIltTourSteps(TourRegistry &registry)
     // The Browse tab's instructor-led category in each state, and its card's variants.
     using ListState = InstructorLedCourseViewModel::ListViewState;
     registry.add({QStringLiteral("ilt-tab-loading.png"), QStringLiteral("ILTCourseView"),
-                  QStringLiteral("The instructor-led tab loading"), screens, browseTab(ListState::loading(), false)});
+                  QStringLiteral("The instructor-led tab loading"), screens,
+                  browseTab(ListState::loading(), false)});
     registry.add({QStringLiteral("ilt-tab-list.png"), QStringLiteral("ILTCourseView"),
                   QStringLiteral("The instructor-led tab's list"), screens,
                   browseTab(ListState::success({}), true)});
@@ -301,16 +302,19 @@ void addIltTourSteps(TourRegistry &registry)
     for (const auto &[file, item, what] :
          {std::tuple{"ilt-feed-subscribed.png", sampleFeed(K::new_course_publish, true, std::nullopt),
                      "The feed's instructor-led card of a subscription"},
-          std::tuple{"ilt-feed-similar-interest.png", sampleFeed(K::new_course_publish, false, S::course_wise),
+          std::tuple{"ilt-feed-similar-interest.png",
+                     sampleFeed(K::new_course_publish, false, S::course_wise),
                      "The feed's instructor-led card of a similar interest"},
           std::tuple{"ilt-feed-similar-course.png",
                      sampleFeed(K::new_course_publish, false, S::personalized_recommendations),
                      "The feed's instructor-led card of a similar course"},
-          std::tuple{"ilt-feed-assigned.png", sampleFeed(K::course_enrollment_with_description, false, std::nullopt),
+          std::tuple{"ilt-feed-assigned.png",
+                     sampleFeed(K::course_enrollment_with_description, false, std::nullopt),
                      "The feed's instructor-led card of an assigned course"},
           std::tuple{"ilt-feed-to-finish.png", sampleFeed(K::course_deadline_reminder, false, std::nullopt),
                      "The feed's instructor-led card of a course to finish"},
-          std::tuple{"ilt-feed-new.png", sampleFeed(K::new_course_publish_with_description, false, std::nullopt),
+          std::tuple{"ilt-feed-new.png",
+                     sampleFeed(K::new_course_publish_with_description, false, std::nullopt),
                      "The feed's instructor-led card of a new course, its picture still loading"},
           std::tuple{"ilt-feed-failed-picture.png",
                      sampleFeed(K::new_course_publish, false, std::nullopt, "http://127.0.0.1:9/missing.png"),

@@ -50,7 +50,7 @@ bool ibSettled(const InstructorLedCourseViewModel &model)
 }
 
 FeedData ibFeedItem(std::optional<HomeFeedCatagory> kind, std::optional<bool> subscribed,
-                  std::optional<RecommandationSubTypes> subtype, bool withData = true)
+                    std::optional<RecommandationSubTypes> subtype, bool withData = true)
 {
     FeedData item;
     item.type = kind;
@@ -134,9 +134,10 @@ private slots:
         if (stored >= 0)
             store.setValue(FilterKeys::isILTCourseFilterApplied(), stored == 1);
         const QStringList removed = ILTCourseViewRules::otherBrowseFilterKeys();
-        const QStringList kept{FilterKeys::selectedILTCourseCategory(), FilterKeys::selectedILTCourselevel(),
-                               FilterKeys::selectedILTCourseTags(), FilterKeys::isBrowseCourseFilterApplied(),
-                               FilterKeys::isBrowseEventFilterApplied(), FilterKeys::selectedBookTags()};
+        const QStringList kept{
+            FilterKeys::selectedILTCourseCategory(),  FilterKeys::selectedILTCourselevel(),
+            FilterKeys::selectedILTCourseTags(),      FilterKeys::isBrowseCourseFilterApplied(),
+            FilterKeys::isBrowseEventFilterApplied(), FilterKeys::selectedBookTags()};
         for (const QString &key : removed + kept)
             if (!store.contains(key))
                 store.setValue(key, QVariantList{QStringLiteral("x")});
@@ -389,8 +390,8 @@ private slots:
         QCOMPARE(ibValueOf(browse, "hideReport").toBool(), true);
         QCOMPARE(ibValueOf(browse, "hideAssignAsTodo").toBool(), true);
 
-        const QVariantList feed =
-            ILTFeedCardModel::optionWrites(ibFeedItem(HomeFeedCatagory::new_course_publish, false, std::nullopt));
+        const QVariantList feed = ILTFeedCardModel::optionWrites(
+            ibFeedItem(HomeFeedCatagory::new_course_publish, false, std::nullopt));
         QCOMPARE(ibPairNames(feed), (QStringList{"hideAssignAsTodo", "snipID", "type", "hideReport"}));
         QCOMPARE(ibValueOf(feed, "snipID").toLongLong(), 152);
         QCOMPARE(ibValueOf(feed, "type").toString(), QStringLiteral("iltCourse"));
@@ -402,29 +403,33 @@ private slots:
     {
         using K = HomeFeedCatagory;
         using S = RecommandationSubTypes;
-        QTest::addColumn<int>("kind"); // -1 absent
+        QTest::addColumn<int>("kind");       // -1 absent
         QTest::addColumn<int>("subscribed"); // -1 absent
-        QTest::addColumn<int>("subtype"); // -1 absent
+        QTest::addColumn<int>("subtype");    // -1 absent
         QTest::addColumn<QString>("key");
         QTest::newRow("subscribed beats subtype")
-            << int(K::new_course_publish) << 1 << int(S::personalized_recommendations) << "newCourseSubscription";
+            << int(K::new_course_publish) << 1 << int(S::personalized_recommendations)
+            << "newCourseSubscription";
         QTest::newRow("subscribed, no kind") << -1 << 1 << -1 << "newCourseSubscription";
-        for (S subtype : {S::course_wise, S::tag_weightage_wise, S::jobdept_wise, S::knowledge_wise, S::journal_wise})
+        for (S subtype :
+             {S::course_wise, S::tag_weightage_wise, S::jobdept_wise, S::knowledge_wise, S::journal_wise})
             QTest::addRow("similar interest %d", int(subtype))
                 << int(K::new_course_publish) << 0 << int(subtype) << "similarInterest";
         QTest::newRow("personalized beats kind")
             << int(K::new_course_publish) << 0 << int(S::personalized_recommendations) << "similarCourse";
         QTest::newRow("unknown subtype") << int(K::new_course_publish) << 0 << int(S::unknown) << QString();
-        for (S subtype :
-             {S::snippet_personalized_recommendations, S::snippet_knowledge_wise, S::snippet_journal_entry_wise})
+        for (S subtype : {S::snippet_personalized_recommendations, S::snippet_knowledge_wise,
+                          S::snippet_journal_entry_wise})
             QTest::addRow("snippet subtype %d", int(subtype))
                 << int(K::course_enrollment_with_description) << -1 << int(subtype) << QString();
-        QTest::newRow("enrolment") << int(K::course_enrollment_with_description) << 0 << -1 << "iltCourseAssigned";
+        QTest::newRow("enrolment") << int(K::course_enrollment_with_description) << 0 << -1
+                                   << "iltCourseAssigned";
         QTest::newRow("reminder") << int(K::course_deadline_reminder) << -1 << -1 << "courseToFinish";
         QTest::newRow("reminder with text")
             << int(K::course_deadline_reminder_with_description) << 0 << -1 << "courseToFinish";
         QTest::newRow("new") << int(K::new_course_publish) << -1 << -1 << "newIltCourse";
-        QTest::newRow("new with text") << int(K::new_course_publish_with_description) << 0 << -1 << "newIltCourse";
+        QTest::newRow("new with text")
+            << int(K::new_course_publish_with_description) << 0 << -1 << "newIltCourse";
         QTest::newRow("other kind") << int(K::user_badge) << 0 << -1 << QString();
         QTest::newRow("no kind") << -1 << 0 << -1 << QString();
     }
@@ -434,10 +439,11 @@ private slots:
         QFETCH(int, subscribed);
         QFETCH(int, subtype);
         QFETCH(QString, key);
-        const FeedData item = ibFeedItem(
-            kind < 0 ? std::nullopt : std::optional<HomeFeedCatagory>(HomeFeedCatagory(kind)),
-            subscribed < 0 ? std::nullopt : std::optional<bool>(subscribed == 1),
-            subtype < 0 ? std::nullopt : std::optional<RecommandationSubTypes>(RecommandationSubTypes(subtype)));
+        const FeedData item =
+            ibFeedItem(kind < 0 ? std::nullopt : std::optional<HomeFeedCatagory>(HomeFeedCatagory(kind)),
+                       subscribed < 0 ? std::nullopt : std::optional<bool>(subscribed == 1),
+                       subtype < 0 ? std::nullopt
+                                   : std::optional<RecommandationSubTypes>(RecommandationSubTypes(subtype)));
         QCOMPARE(ILTFeedCardModel::headingKey(item), key);
         // The kind rules also hold for an item without payload.
         if (subtype < 0) {

@@ -16,9 +16,9 @@
 #include "home/HomeFeedViewModal.h"
 #include "ilt/ILTBrowseRules.h"
 #include "ilt/IltPages.h"
-#include "shell/ScreenRegistry.h"
 #include "shell/HostPanels.h"
 #include "shell/HostState.h"
+#include "shell/ScreenRegistry.h"
 #include "todo/DeleteTodoViewModel.h"
 
 #include "media/WebEngineStart.h"
@@ -301,7 +301,8 @@ private slots:
         QCOMPARE(m_state->type(), QStringLiteral("iltCourse"));
         QVERIFY(m_state->hideReport());
         QVERIFY(m_state->hideAssignAsTodo());
-        SettingsStore::standard().setValue(StoredKeys::baseUrl(), QStringLiteral("https://learn.example.org"));
+        SettingsStore::standard().setValue(StoredKeys::baseUrl(),
+                                           QStringLiteral("https://learn.example.org"));
         RecordingPlatformShare share;
         SharedOverride<PlatformShare> sharedShare(share);
         MainViewModel main;
@@ -309,9 +310,11 @@ private slots:
         DeleteTodoViewModel deletes;
         HostPanels panels(*m_state, main, courseVm, deletes);
         QCOMPARE(panels.copyLinkTapped(), QString());
-        QCOMPARE(share.copied,
-                 QStringList{QStringLiteral("https://learn.example.org/home/courses/ilt-course-preview?preview=true&id=%1")
-                                 .arg(firstId)});
+        QCOMPARE(
+            share.copied,
+            QStringList{
+                QStringLiteral("https://learn.example.org/home/courses/ilt-course-preview?preview=true&id=%1")
+                    .arg(firstId)});
 
         QVERIFY(m_app.server.clearRequests());
         bsClick(m_scene->window(), card);
@@ -319,7 +322,8 @@ private slots:
         QQuickItem *entry = m_scene->find(QStringLiteral("iltEntryScreen"));
         QCOMPARE(entry->property("kind").toInt(), int(ScreenKind::iltMain));
         QCOMPARE(entry->property("arguments").toMap().value("iltCourse").value<ILTCourses>().id, firstId);
-        QTRY_VERIFY_WITH_TIMEOUT(!bsRoute(m_app.server.requests(), "getCourseDetail").isEmpty(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!bsRoute(m_app.server.requests(), "getCourseDetail").isEmpty(),
+                                 replyTimeoutMs);
         // A second tap while the entry is open neither pushes nor pops.
         QMetaObject::invokeMethod(card->property("card").value<QObject *>(), "tap");
         QCOMPARE(m_scene->find(QStringLiteral("iltEntryScreen")), entry);
@@ -332,9 +336,10 @@ private slots:
         QTest::addColumn<bool>("shimmer");
         QTest::addColumn<bool>("placeholder");
         QTest::newRow("no image: the shimmer stays") << QString() << true << false;
-        QTest::newRow("unreachable image: the placeholder") << QStringLiteral("http://127.0.0.1:9/missing.png")
-                                                            << false << true;
-        QTest::newRow("not a web address: not loaded") << QStringLiteral("file:///etc/hostname") << true << false;
+        QTest::newRow("unreachable image: the placeholder")
+            << QStringLiteral("http://127.0.0.1:9/missing.png") << false << true;
+        QTest::newRow("not a web address: not loaded")
+            << QStringLiteral("file:///etc/hostname") << true << false;
     }
     void feedCardVariants()
     {
@@ -343,7 +348,8 @@ private slots:
         QFETCH(bool, placeholder);
         const QByteArray address = imageUrl.toUtf8();
         QVERIFY(showItem(QStringLiteral("ILTFeedCardView"),
-                         {{"feedCourse", QVariant::fromValue(bsFeed(151, imageUrl.isEmpty() ? nullptr : address.constData()))}}));
+                         {{"feedCourse", QVariant::fromValue(bsFeed(
+                                             151, imageUrl.isEmpty() ? nullptr : address.constData()))}}));
         QCOMPARE(bsText(m_scene->find(QStringLiteral("feedHeading"))), qtTrId("newIltCourse"));
         QCOMPARE(bsText(m_scene->find(QStringLiteral("courseName"))),
                  QStringLiteral("Prerequisite class: safety leadership"));
@@ -358,7 +364,8 @@ private slots:
     // page and sends nothing.
     void feedCardTaps()
     {
-        QVERIFY(showItem(QStringLiteral("ILTFeedCardView"), {{"feedCourse", QVariant::fromValue(bsFeed(151))}}));
+        QVERIFY(
+            showItem(QStringLiteral("ILTFeedCardView"), {{"feedCourse", QVariant::fromValue(bsFeed(151))}}));
         bsClick(m_scene->window(), m_scene->item());
         QTRY_VERIFY(m_scene->shown(QStringLiteral("iltEntryScreen")));
         QCOMPARE(m_scene->find(QStringLiteral("iltEntryScreen"))
@@ -368,7 +375,8 @@ private slots:
                      .value<ILTCourses>()
                      .id,
                  151);
-        QTRY_VERIFY_WITH_TIMEOUT(!bsRoute(m_app.server.requests(), "getCourseDetail").isEmpty(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!bsRoute(m_app.server.requests(), "getCourseDetail").isEmpty(),
+                                 replyTimeoutMs);
 
         for (bool withData : {true, false}) {
             QVERIFY(m_app.server.clearRequests());
@@ -414,8 +422,11 @@ private slots:
         QVERIFY(m_scene->shown(QStringLiteral("subscriptionText")));
         bsClick(m_scene->window(), m_scene->item());
         QTRY_VERIFY(m_scene->shown(QStringLiteral("iltEntryScreen")));
-        QTRY_VERIFY_WITH_TIMEOUT(!bsRoute(m_app.server.requests(), "getCourseDetail").isEmpty(), replyTimeoutMs);
-        QVERIFY(bsRoute(m_app.server.requests(), "getCourseDetail").first().path.endsWith(QStringLiteral("/151")));
+        QTRY_VERIFY_WITH_TIMEOUT(!bsRoute(m_app.server.requests(), "getCourseDetail").isEmpty(),
+                                 replyTimeoutMs);
+        QVERIFY(bsRoute(m_app.server.requests(), "getCourseDetail")
+                    .first()
+                    .path.endsWith(QStringLiteral("/151")));
 
         QVERIFY(m_app.server.clearRequests());
         QVERIFY(showItem(QStringLiteral("ILTFeedCardView"), {{"feedCourse", QVariant::fromValue(*unnamed)}}));
