@@ -1931,5 +1931,17 @@
         <source>No books data found</source>
         <translation>No books data found</translation>
     </message>
+    <message id="seatsFilled">
+        <source>Seats filled</source>
+        <translation>Seats filled</translation>
+    </message>
+    <message id="iltCourseAssigned">
+        <source>An instructor-led course was assigned to you</source>
+        <translation>An instructor-led course was assigned to you</translation>
+    </message>
+    <message id="newIltCourse">
+        <source>New instructor-led course</source>
+        <translation>New instructor-led course</translation>
+    </message>
 </context>
 </TS>

@@ -1931,5 +1931,17 @@
         <source>No books data found</source>
         <translation>No se encontraron datos de libros</translation>
     </message>
+    <message id="seatsFilled">
+        <source>Seats filled</source>
+        <translation>Plazas agotadas</translation>
+    </message>
+    <message id="iltCourseAssigned">
+        <source>An instructor-led course was assigned to you</source>
+        <translation>Se te ha asignado un curso con instructor</translation>
+    </message>
+    <message id="newIltCourse">
+        <source>New instructor-led course</source>
+        <translation>Nuevo curso con instructor</translation>
+    </message>
 </context>
 </TS>

@@ -1931,5 +1931,17 @@
         <source>No books data found</source>
         <translation>पुस्तकों का कोई डेटा नहीं मिला</translation>
     </message>
+    <message id="seatsFilled">
+        <source>Seats filled</source>
+        <translation>सीटें भर गईं</translation>
+    </message>
+    <message id="iltCourseAssigned">
+        <source>An instructor-led course was assigned to you</source>
+        <translation>आपको एक प्रशिक्षक-नेतृत्व वाला कोर्स सौंपा गया है</translation>
+    </message>
+    <message id="newIltCourse">
+        <source>New instructor-led course</source>
+        <translation>नया प्रशिक्षक-नेतृत्व वाला कोर्स</translation>
+    </message>
 </context>
 </TS>

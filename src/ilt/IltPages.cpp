@@ -2,6 +2,8 @@
 
 #include "course/CourseDetailViewModel.h"
 
+#include "home/HomeFeedRecords.h"
+
 #include <QUrl>
 
 namespace {
@@ -12,6 +14,14 @@ constexpr QLatin1String viewModel("viewModel");
 constexpr QLatin1String fromFeedBack("isFromFeedBack");
 constexpr QLatin1String copyLinkHost("copyLinkHost");
 } // namespace EntryName
+
+namespace ListName {
+constexpr QLatin1String viewModel("viewModel");
+constexpr QLatin1String hostState("hostState");
+constexpr QLatin1String mainViewModel("mainViewModel");
+constexpr QLatin1String feedCourse("feedCourse");
+constexpr QLatin1String showShimmer("showShimmer");
+} // namespace ListName
 
 } // namespace
 
@@ -28,6 +38,27 @@ void IltPages::registerEntry(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::iltMain, QUrl(QStringLiteral("qrc:/Velmora/ILTMainView.qml")),
                           entryArguments(), QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedCourse.qml")));
+    registry.registerKind(ScreenKind::iltCourse, QUrl(QStringLiteral("qrc:/Velmora/ILTCourseView.qml")),
+                          browseArguments());
+    registry.registerKind(ScreenKind::iltFeedCard, QUrl(QStringLiteral("qrc:/Velmora/ILTFeedCardView.qml")),
+                          feedCardArguments());
+}
+
+ScreenArguments IltPages::browseArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<QObject *>(ListName::viewModel),
+            ScreenArgument::of<QObject *>(ListName::hostState, Need::optional),
+            ScreenArgument::of<QObject *>(ListName::mainViewModel, Need::optional)};
+}
+
+ScreenArguments IltPages::feedCardArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<FeedData>(ListName::feedCourse),
+            ScreenArgument::of<QObject *>(ListName::hostState, Need::optional),
+            ScreenArgument::of<QObject *>(ListName::mainViewModel, Need::optional),
+            ScreenArgument::of<bool>(ListName::showShimmer, Need::optional)};
 }
 
 ScreenOpen IltPages::openEntry(const ILTCourses &course, bool isFromFeedBack)

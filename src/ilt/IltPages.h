@@ -14,7 +14,16 @@ ScreenArguments entryArguments();
 // Registers the entry (ILTMainView.qml) as the `iltMain` kind, the destination of the browse list's
 // cards, the landing's "iltCourse" links, pushes, learning-path items and to-do entries. A refused
 // open shows the deleted-course page.
+// Also registers the Browse tab's instructor-led category (ILTCourseView.qml) as `iltCourse` and the
+// feed's instructor-led card (ILTFeedCardView.qml) as `iltFeedCard`.
 void registerEntry(ScreenRegistry &registry);
+
+// The `iltCourse` kind: the root's list view model ("viewModel"), and the host's option state
+// ("hostState") and main view model ("mainViewModel") the cards' "more" buttons write.
+ScreenArguments browseArguments();
+// The `iltFeedCard` kind: the feed item ("feedCourse"), the option state as above, and whether the
+// picture's shimmer starts shown ("showShimmer", true by default).
+ScreenArguments feedCardArguments();
 
 // Opens the entry on `course`.
 ScreenOpen openEntry(const ILTCourses &course, bool isFromFeedBack = false);

@@ -1,8 +1,10 @@
 #include "app/StandardTour.h"
 #include "base/LocalizationManager.h"
 #include "course/CourseDetailViewModel.h"
+#include "home/HomeFeedRecords.h"
 #include "ilt/ILTCardTexts.h"
 #include "ilt/ILTCourses.h"
+#include "ilt/InstructorLedCourseViewModel.h"
 #include "ilt/PrerequisiteCard.h"
 #include "ilt/SessionCard.h"
 
@@ -109,6 +111,36 @@ TourStep::Prepare aboutTab(CourseDetail detail)
     };
 }
 
+// A browse row as the demo server's seed has them.
+ILTCourses sampleRow(qint64 id, const char *name)
+{
+    ILTCourses course = ILTCourses::placeholder(id);
+    course.name = QString::fromUtf8(name);
+    course.creditScore = QStringLiteral("0.5");
+    course.courseStartDate = QStringLiteral("2027-08-10");
+    course.courseEndDate = QStringLiteral("2027-08-17");
+    course.location = QStringLiteral("Oslo Training Centre");
+    course.instructors = QStringList{QStringLiteral("Kwame Asante"), QStringLiteral("Priya Raman")};
+    return course;
+}
+
+// The tab over a list view model showing `state` without the server.
+TourStep::Prepare browseTab(InstructorLedCourseViewModel::ListViewState state, bool withRows)
+{
+    return [state, withRows](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *viewModel = new InstructorLedCourseViewModel(scene.owner());
+        QList<ILTCourses> rows;
+        if (withRows)
+            rows = {sampleRow(151, "Prerequisite class: safety leadership"),
+                    sampleRow(154, "Field class 1: pallet handling"),
+                    sampleRow(155, "Field class 2: pallet handling")};
+        viewModel->showForPreview(rows, state);
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                            {QStringLiteral("loadsOnAppear"), false}};
+        ready(QString());
+    };
+}
+
 // The class Jonas joined on his own, everything filled in.
 CourseDetail enrolledDetail()
 {
@@ -141,6 +173,30 @@ SecondarySession sampleSecondarySession(const char *venue, std::optional<QString
     location.address = std::move(address);
     return SecondarySession::make(QStringLiteral("Forklift practice"), QStringLiteral("2027-08-10"),
                                   QStringLiteral("08:00"), QStringLiteral("09:30"), location, {});
+}
+
+// A feed item of an instructor-led course.
+FeedData sampleFeed(std::optional<HomeFeedCatagory> kind, bool subscribed,
+                    std::optional<RecommandationSubTypes> subtype, const char *imageUrl = nullptr)
+{
+    FeedData item;
+    item.type = kind;
+    item.isSubscribed = subscribed;
+    item.updatedAt = QStringLiteral("2026-03-05T10:00:00.000Z");
+    auto data = std::make_shared<DataClass>();
+    data->courseId = 151;
+    data->courseName = QStringLiteral("Prerequisite class: safety leadership");
+    data->courseType = QStringLiteral("instructor_led");
+    data->creditScore = QStringLiteral("0.5");
+    data->location = QStringLiteral("Oslo Training Centre");
+    data->startDate = QStringLiteral("2027-08-10");
+    data->endDate = QStringLiteral("2027-08-17");
+    data->instructors = QStringList{QStringLiteral("Kwame Asante")};
+    data->recommendationSubtype = subtype;
+    if (imageUrl)
+        data->imageUrl = QString::fromUtf8(imageUrl);
+    item.data = data;
+    return item;
 }
 
 } // namespace
@@ -338,4 +394,58 @@ void addIltTourSteps(TourRegistry &registry)
                                          samplePrerequisite(125, "Safe lifting basics", mandatory, status))},
                                     {QStringLiteral("cardColor"), QColor(0xF3F5F8)}};
              })});
+
+    // The Browse tab's instructor-led category in each state, and its card's variants.
+    using ListState = InstructorLedCourseViewModel::ListViewState;
+    registry.add({QStringLiteral("ilt-tab-loading.png"), QStringLiteral("ILTCourseView"),
+                  QStringLiteral("The instructor-led tab loading"), screens,
+                  browseTab(ListState::loading(), false)});
+    registry.add({QStringLiteral("ilt-tab-list.png"), QStringLiteral("ILTCourseView"),
+                  QStringLiteral("The instructor-led tab's list"), screens,
+                  browseTab(ListState::success({}), true)});
+    registry.add({QStringLiteral("ilt-tab-empty.png"), QStringLiteral("ILTCourseView"),
+                  QStringLiteral("The instructor-led tab without courses"), screens,
+                  browseTab(ListState::noData(QStringLiteral("No Data Found")), false)});
+    registry.add({QStringLiteral("ilt-tab-error.png"), QStringLiteral("ILTCourseView"),
+                  QStringLiteral("The instructor-led tab after a failed load, with its retry"), screens,
+                  browseTab(ListState::failure(ServiceError::serverError({}, QString())), false)});
+    ILTCourses seatsFull = sampleRow(160, "Field class 7: pallet handling");
+    seatsFull.isAttendeeLimitExceeded = true;
+    ILTCourses noInstructors = sampleRow(157, "Field class 4: pallet handling");
+    noInstructors.instructors = std::nullopt;
+    noInstructors.creditScore = QStringLiteral("0");
+    for (const auto &[file, course, what] :
+         {std::tuple{"ilt-card-badge-venue.png", sampleRow(151, "Prerequisite class: safety leadership"),
+                     "An instructor-led card with the credit badge and the venue"},
+          std::tuple{"ilt-card-seats-filled.png", seatsFull, "An instructor-led card whose seats are filled"},
+          std::tuple{"ilt-card-no-instructors.png", noInstructors,
+                     "An instructor-led card without instructors or credit"}})
+        registry.add({QString::fromLatin1(file), QStringLiteral("ILTBrowseCardView"), QString::fromUtf8(what),
+                      screens, with({{QStringLiteral("iltCourse"), QVariant::fromValue(course)}})});
+
+    // The feed's instructor-led card under each heading, and its picture states.
+    using K = HomeFeedCatagory;
+    using S = RecommandationSubTypes;
+    for (const auto &[file, item, what] :
+         {std::tuple{"ilt-feed-subscribed.png", sampleFeed(K::new_course_publish, true, std::nullopt),
+                     "The feed's instructor-led card of a subscription"},
+          std::tuple{"ilt-feed-similar-interest.png",
+                     sampleFeed(K::new_course_publish, false, S::course_wise),
+                     "The feed's instructor-led card of a similar interest"},
+          std::tuple{"ilt-feed-similar-course.png",
+                     sampleFeed(K::new_course_publish, false, S::personalized_recommendations),
+                     "The feed's instructor-led card of a similar course"},
+          std::tuple{"ilt-feed-assigned.png",
+                     sampleFeed(K::course_enrollment_with_description, false, std::nullopt),
+                     "The feed's instructor-led card of an assigned course"},
+          std::tuple{"ilt-feed-to-finish.png", sampleFeed(K::course_deadline_reminder, false, std::nullopt),
+                     "The feed's instructor-led card of a course to finish"},
+          std::tuple{"ilt-feed-new.png",
+                     sampleFeed(K::new_course_publish_with_description, false, std::nullopt),
+                     "The feed's instructor-led card of a new course, its picture still loading"},
+          std::tuple{"ilt-feed-failed-picture.png",
+                     sampleFeed(K::new_course_publish, false, std::nullopt, "http://127.0.0.1:9/missing.png"),
+                     "The feed's instructor-led card whose picture failed: the placeholder"}})
+        registry.add({QString::fromLatin1(file), QStringLiteral("ILTFeedCardView"), QString::fromUtf8(what),
+                      screens, with({{QStringLiteral("feedCourse"), QVariant::fromValue(item)}})});
 }

@@ -86,6 +86,9 @@ enum class ScreenKind {
     // The detail of an instructor-led course the learner is enrolled in, which the course's entry
     // shows (`iltMain`).
     iltCourseDetailsEnrolled,
+    // The Browse tab's instructor-led category, and the home feed's card of an instructor-led course.
+    iltCourse,
+    iltFeedCard,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -1,0 +1,227 @@
+// The instructor-led tab's first frame after a page reply, offscreen through the real screen: from the
+// reply's bytes (decoded here, as the reply step decodes them) to the first frame that shows its cards,
+// for a page of 10 and one of 300 courses. The list makes only the cards on screen, so the 300-row
+// reply must come within 2 times the 10-row one. The rounds run interleaved.
+//
+//   bench_ilt_browse_frame [--benchmark_repetitions=N]
+
+#include "BenchFigures.h"
+#include "api/ReplyEnvelopes.h"
+#include "base/SettingsStore.h"
+#include "ilt/ILTCourses.h"
+#include "ilt/InstructorLedCourseViewModel.h"
+#include "kit/JSONCoding.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
+
+namespace {
+
+QJsonObject courseRecord(int i)
+{
+    QJsonObject course{
+        {"id", 1000 + i},
+        {"name", QStringLiteral("Field class %1: pallet handling on the warehouse floor").arg(i)},
+        {"created_at", "2026-04-01T08:30:00.000000Z"},
+        {"course_type", "instructor_led"},
+        {"credit_score", i % 4 ? QStringLiteral("%1.5").arg(i % 3) : QStringLiteral("0")},
+        {"course_start_date", "2027-09-02"},
+        {"course_end_date", "2027-09-03"},
+        {"is_attendee_limit_exceeded", i % 9 == 0},
+        {"location", "Oslo Training Centre"},
+        {"instructors", QJsonArray{"Kwame Asante", "Priya Raman"}}};
+    return course;
+}
+
+QByteArray pageReply(int rows)
+{
+    QJsonArray data;
+    for (int i = 0; i < rows; ++i)
+        data.append(courseRecord(i));
+    const QJsonObject page{{"data", data},
+                           {"current_page", 1},
+                           {"per_page", rows},
+                           {"from", 1},
+                           {"to", rows},
+                           {"total", rows},
+                           {"path", "https://mobile.example.com/api/mobile/browse-training"}};
+    return QJsonDocument(QJsonObject{{"success", true}, {"result", page}}).toJson(QJsonDocument::Compact);
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The named item under `under`, by the items' own tree (a view's rows are not its QObject children).
+QQuickItem *findItem(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return nullptr;
+    if (under->objectName() == name)
+        return under;
+    for (QQuickItem *child : under->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The course list in a phone-sized offscreen window, over a view model the bench fills.
+struct Scene {
+    QQmlEngine engine;
+    QQuickWindow window;
+    InstructorLedCourseViewModel courses;
+    std::unique_ptr<QQuickItem> list;
+    int frames = 0;
+
+    bool make()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import Velmora\nILTCourseView {}\n",
+                          QUrl(QStringLiteral("qrc:/bench/IltBrowse.qml")));
+        QObject *made = component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(&courses)},
+             {QStringLiteral("loadsOnAppear"), false}});
+        list.reset(qobject_cast<QQuickItem *>(made));
+        if (!list) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return false;
+        }
+        window.resize(390, 844);
+        list->setParentItem(window.contentItem());
+        list->setSize(QSizeF(390, 844));
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; });
+        window.show();
+        return true;
+    }
+
+    // Asks for a frame and waits until one is drawn.
+    bool nextFrame()
+    {
+        const int before = frames;
+        window.update();
+        return waitFor([&] { return frames > before; });
+    }
+
+    QQuickItem *rows() const { return findItem(list.get(), QStringLiteral("iltCourseRows")); }
+};
+
+Scene *scene = nullptr;
+
+const JSONDecoder &decoder()
+{
+    static const JSONDecoder made = [] {
+        JSONDecoder d;
+        d.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+        return d;
+    }();
+    return made;
+}
+
+// Shows the reply's rows: decoded, handed to the list, and drawn.
+bool showReply(const QByteArray &reply, int rows)
+{
+    auto decoded = decoder().decode<SuccessResponse<ILTCourseResult>>(reply);
+    if (decoded.isFailure() || !decoded.value().result || decoded.value().result->data.size() != rows)
+        return false;
+    const QList<ILTCourses> courses = decoded.value().result->data;
+    scene->courses.showForPreview(courses, InstructorLedCourseViewModel::ListViewState::success(courses));
+    return scene->nextFrame();
+}
+
+void clearList()
+{
+    scene->courses.showForPreview({}, InstructorLedCourseViewModel::ListViewState::noData(QString()));
+    scene->nextFrame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void replyToFirstFrame(benchmark::State &state, int rows)
+{
+    const QByteArray reply = pageReply(rows);
+    for (auto _ : state) {
+        clearList();
+        const auto start = std::chrono::steady_clock::now();
+        if (!showReply(reply, rows)) {
+            state.SkipWithError("the page was not shown");
+            break;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!findItem(scene->list.get(), QStringLiteral("iltBrowseCard0"))) {
+            state.SkipWithError("the first card was not made");
+            break;
+        }
+    }
+}
+
+void BM_ReplyToFirstFrame10(benchmark::State &state)
+{
+    replyToFirstFrame(state, 10);
+}
+
+void BM_ReplyToFirstFrame300(benchmark::State &state)
+{
+    replyToFirstFrame(state, 300);
+}
+
+BENCHMARK(BM_ReplyToFirstFrame10)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplyToFirstFrame300)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir scratch;
+    qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("HOME", scratch.filePath(QStringLiteral("home")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    SettingsStore::standard().setFolder(scratch.filePath(QStringLiteral("settings")));
+    Scene shared;
+    scene = &shared;
+    if (!shared.make())
+        return 2;
+
+    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
+        return 1;
+    bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double small = reporter.median("BM_ReplyToFirstFrame10");
+    const double large = reporter.median("BM_ReplyToFirstFrame300");
+    if (small > 0)
+        std::printf("Instructor-led page reply to first frame, median: 10 rows %.2f ms, 300 rows %.2f ms; "
+                    "ratio %.2f (bound 2.00)\n",
+                    small, large, large / small);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Velmora
+
+// The instructor names of an instructor-led card as one line, already joined by the card's rules.
+Text {
+    objectName: "browseListInstructorView"
+    property string instructors
+    text: instructors
+    font: TextStyle.captionRegular
+    color: Theme.neutrals500
+    maximumLineCount: 1
+    elide: Text.ElideRight
+}

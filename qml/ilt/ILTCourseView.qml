@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The Browse tab's instructor-led category over the root's InstructorLedCourseViewModel: the loading
+// animation, the cards, the error page with its retry, the empty text, or nothing, by the list's state.
+// Coming on screen loads it (ILTCourseViewRules says how). A card's entry opens over the list, once,
+// and its card may open it again once it is dismissed.
+Item {
+    id: root
+    objectName: "iltCourseView"
+
+    required property InstructorLedCourseViewModel viewModel
+    property HostState hostState: null
+    property MainViewModel mainViewModel: null
+    property ILTCourseViewRules rules: ILTCourseViewRules {}
+    // Whether coming on screen loads the list (a tour step shows a state it set up).
+    property bool loadsOnAppear: true
+    readonly property alias openedCourse: courseScreen.item
+
+    signal dismissRequested()
+
+    Binding { target: root.rules; property: "viewModel"; value: root.viewModel }
+
+    function appear() {
+        if (root.loadsOnAppear)
+            root.rules.appear()
+    }
+
+    function openCourse(kind, args, cardModel) {
+        courseScreen.cardModel = cardModel
+        courseScreen.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
+            objectName: "iltEntryScreen",
+            kind: kind,
+            arguments: args
+        })
+        coursePopup.open()
+    }
+
+    function closeCourse() {
+        coursePopup.close()
+        courseScreen.source = ""
+        if (courseScreen.cardModel)
+            courseScreen.cardModel.isDetailActive = false
+        courseScreen.cardModel = null
+    }
+
+    Component.onCompleted: root.appear()
+    onVisibleChanged: if (visible) root.appear()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.base0
+    }
+
+    LoadingAnimationView {
+        objectName: "iltLoading"
+        anchors.fill: parent
+        visible: root.rules.content === "loading"
+        loadingText: ""
+    }
+
+    ILTCourseScrollView {
+        anchors.fill: parent
+        visible: root.rules.content === "list"
+        viewModel: root.viewModel
+        rules: root.rules
+        hostState: root.hostState
+        mainViewModel: root.mainViewModel
+        onOpenRequested: (kind, args, cardModel) => root.openCourse(kind, args, cardModel)
+    }
+
+    ErrorView {
+        objectName: "iltError"
+        anchors.fill: parent
+        anchors.bottomMargin: 26
+        visible: root.rules.content === "error"
+        title: qsTrId("refresh")
+        heading: qsTrId("somethingWentWrong")
+        message: qsTrId("retyLater")
+        onAction: root.viewModel.retry()
+    }
+
+    EmptyDataErrorView {
+        objectName: "iltEmpty"
+        anchors.fill: parent
+        visible: root.rules.content === "empty"
+        heading: qsTrId("noCoursesFound")
+    }
+
+    Popup {
+        id: coursePopup
+        objectName: "iltCourseCover"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        Loader {
+            id: courseScreen
+            property ILTBrowseCardModel cardModel: null
+            anchors.fill: parent
+        }
+        Connections {
+            target: courseScreen.item
+            ignoreUnknownSignals: true
+            function onDismissRequested() { root.closeCourse() }
+        }
+    }
+}
