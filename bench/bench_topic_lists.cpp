@@ -25,41 +25,71 @@ namespace {
 
 QJsonObject courseRow(int id)
 {
-    return QJsonObject{{"id", id}, {"name", QStringLiteral("Design course %1").arg(id)}, {"course_type", "self_paced"},
-                       {"access_right", "open"}, {"is_published", true}, {"description", "A course on design."},
-                       {"image_url", "https://media.example/c.png"}, {"image_url_small", "https://media.example/c-s.png"},
-                       {"course_level", "Beginner"}, {"course_level_id", 1}, {"course_category", "Design"},
-                       {"course_category_id", 3}, {"is_enrolled", false}, {"progress", 0}, {"credit_score", "2.50"}};
+    return QJsonObject{{"id", id},
+                       {"name", QStringLiteral("Design course %1").arg(id)},
+                       {"course_type", "self_paced"},
+                       {"access_right", "open"},
+                       {"is_published", true},
+                       {"description", "A course on design."},
+                       {"image_url", "https://media.example/c.png"},
+                       {"image_url_small", "https://media.example/c-s.png"},
+                       {"course_level", "Beginner"},
+                       {"course_level_id", 1},
+                       {"course_category", "Design"},
+                       {"course_category_id", 3},
+                       {"is_enrolled", false},
+                       {"progress", 0},
+                       {"credit_score", "2.50"}};
 }
 
 QJsonObject eventRow(int id)
 {
-    return QJsonObject{{"id", id}, {"name", QStringLiteral("Design session %1").arg(id)}, {"type", "online"},
-                       {"is_mandatory", false}, {"date", "2026-04-02"}, {"start_time", "09:30"},
-                       {"end_time", "10:30"}, {"tags", QJsonArray{"design"}},
+    return QJsonObject{{"id", id},
+                       {"name", QStringLiteral("Design session %1").arg(id)},
+                       {"type", "online"},
+                       {"is_mandatory", false},
+                       {"date", "2026-04-02"},
+                       {"start_time", "09:30"},
+                       {"end_time", "10:30"},
+                       {"tags", QJsonArray{"design"}},
                        {"can", QJsonObject{{"assign_as_todo", true}, {"view", true}, {"register", true}}}};
 }
 
 QJsonObject snippetRow(int id)
 {
-    return QJsonObject{{"id", id}, {"description", "Sketch before you build"}, {"created_by", 12},
-                       {"created_at", "2026-03-01 23:30:00"}, {"likes_count", 2},
-                       {"material_details", QJsonObject{{"file_name", "v.mp4"}, {"source", "vimeo"},
-                                                        {"duration", QJsonObject{{"minutes", 2}, {"seconds", 5}}}}},
-                       {"materials", QJsonArray{QJsonObject{{"order", 1}, {"material_url", "https://media.example/p.png"}}}}};
+    return QJsonObject{
+        {"id", id},
+        {"description", "Sketch before you build"},
+        {"created_by", 12},
+        {"created_at", "2026-03-01 23:30:00"},
+        {"likes_count", 2},
+        {"material_details", QJsonObject{{"file_name", "v.mp4"},
+                                         {"source", "vimeo"},
+                                         {"duration", QJsonObject{{"minutes", 2}, {"seconds", 5}}}}},
+        {"materials",
+         QJsonArray{QJsonObject{{"order", 1}, {"material_url", "https://media.example/p.png"}}}}};
 }
 
 QJsonObject pathRow(int id)
 {
-    return QJsonObject{{"id", id}, {"name", "Designer's path"}, {"learning_path_level", QJsonObject{{"id", 1}, {"name", "Beginner"}}},
-                       {"category_id", 3}, {"items_count", QJsonObject{{"course", 3}, {"activity", 2}}}};
+    return QJsonObject{{"id", id},
+                       {"name", "Designer's path"},
+                       {"learning_path_level", QJsonObject{{"id", 1}, {"name", "Beginner"}}},
+                       {"category_id", 3},
+                       {"items_count", QJsonObject{{"course", 3}, {"activity", 2}}}};
 }
 
 QJsonObject bookRow(int id)
 {
-    return QJsonObject{{"id", id}, {"name", "Typography"}, {"description", "Type that reads."}, {"status", "published"},
-                       {"is_available", true}, {"image_url", "https://media.example/b.png"}, {"book_category_id", 3},
-                       {"book_level", QJsonObject{{"id", 1}, {"name", "Beginner"}}}, {"book_subcategory", "Print"}};
+    return QJsonObject{{"id", id},
+                       {"name", "Typography"},
+                       {"description", "Type that reads."},
+                       {"status", "published"},
+                       {"is_available", true},
+                       {"image_url", "https://media.example/b.png"},
+                       {"book_category_id", 3},
+                       {"book_level", QJsonObject{{"id", 1}, {"name", "Beginner"}}},
+                       {"book_subcategory", "Print"}};
 }
 
 QByteArray page(const std::function<QJsonObject(int)> &row, int rows)
@@ -67,7 +97,8 @@ QByteArray page(const std::function<QJsonObject(int)> &row, int rows)
     QJsonArray data;
     for (int i = 0; i < rows; ++i)
         data.append(row(i + 1));
-    return QJsonDocument(QJsonObject{{"current_page", 1}, {"per_page", rows}, {"total", rows}, {"data", data}})
+    return QJsonDocument(
+               QJsonObject{{"current_page", 1}, {"per_page", rows}, {"total", rows}, {"data", data}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -119,8 +150,9 @@ constexpr int appendPages = 200;
 
 std::vector<double> appendTimes(const std::vector<QList<topic::Event>> &replies)
 {
-    Pager<topic::Event, qint64> pager({{"rowId", [](const topic::Event &row) { return QVariant(row.id.value_or(0)); }}},
-                                      true, nullptr, [](const topic::Event &row) { return row.id.value_or(0); });
+    Pager<topic::Event, qint64> pager(
+        {{"rowId", [](const topic::Event &row) { return QVariant(row.id.value_or(0)); }}}, true, nullptr,
+        [](const topic::Event &row) { return row.id.value_or(0); });
     PageRequest sent;
     const int state = pager.addState([&sent](const PageRequest &request) { sent = request; });
     std::vector<double> times;
@@ -158,7 +190,9 @@ int main(int argc, char **argv)
     for (int n = 0; n < appendPages; ++n) {
         QList<topic::Event> rows;
         for (int i = 0; i < appendPageSize; ++i) {
-            topic::Event event = decoder.decode<topic::Event>(QJsonDocument(eventRow(n * appendPageSize + i)).toJson()).value();
+            topic::Event event =
+                decoder.decode<topic::Event>(QJsonDocument(eventRow(n * appendPageSize + i)).toJson())
+                    .value();
             rows.append(event);
         }
         replies.push_back(rows);

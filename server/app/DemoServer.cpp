@@ -9,7 +9,6 @@
 #include "server/book/BookArea.h"
 #include "server/course/CourseArea.h"
 #include "server/event/EventArea.h"
-#include "server/topic/TopicArea.h"
 #include "server/feedback/FeedbackArea.h"
 #include "server/filter/FilterArea.h"
 #include "server/home/HomeArea.h"
@@ -22,6 +21,7 @@
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
 #include "server/todo/TodoArea.h"
+#include "server/topic/TopicArea.h"
 #include "server/viewers/ContentViewersArea.h"
 #include "server/viewers/ViewerDocumentsArea.h"
 

@@ -65,7 +65,8 @@ QStringList TopicArea::schema() const
         // `body`: the row as the list sends it; `position` the list's order.
         text("CREATE TABLE topic_rows (kind TEXT NOT NULL, position INTEGER NOT NULL, body TEXT NOT NULL,"
              " PRIMARY KEY (kind, position))"),
-        text("CREATE TABLE topic_row_tags (kind TEXT NOT NULL, position INTEGER NOT NULL, tag TEXT NOT NULL)"),
+        text(
+            "CREATE TABLE topic_row_tags (kind TEXT NOT NULL, position INTEGER NOT NULL, tag TEXT NOT NULL)"),
     };
 }
 
@@ -132,17 +133,16 @@ ServerReply TopicArea::list(const ServerRequest &request, const QString &kind) c
     const std::optional<Paging> paging = readPaging(request, 16, 100, &error);
     if (!paging)
         return Envelope::validation(error);
-    const std::optional<ListFilters> filters =
-        ListFilters::read(request, {},
-                          {text("category"), text("level"), text("is_mandatory"), text("type"), text("created_by")},
-                          &error);
+    const std::optional<ListFilters> filters = ListFilters::read(
+        request, {},
+        {text("category"), text("level"), text("is_mandatory"), text("type"), text("created_by")}, &error);
     if (!filters)
         return Envelope::validation(error);
     QList<qint64> categories;
     QList<qint64> levels;
     QList<qint64> authors;
-    if (!filters->ids(text("category"), &categories, &error) || !filters->ids(text("level"), &levels, &error) ||
-        !filters->ids(text("created_by"), &authors, &error))
+    if (!filters->ids(text("category"), &categories, &error) ||
+        !filters->ids(text("level"), &levels, &error) || !filters->ids(text("created_by"), &authors, &error))
         return Envelope::validation(error);
     const QStringList types = filters->values(text("type"));
     for (const QString &type : types)

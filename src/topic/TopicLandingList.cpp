@@ -44,7 +44,8 @@ QList<URLQueryItem> TopicLandingListBase::queryItems(int page) const
     return items;
 }
 
-std::optional<URLRequest> TopicLandingListBase::requestFor(const QString &path, const QList<URLQueryItem> &items,
+std::optional<URLRequest> TopicLandingListBase::requestFor(const QString &path,
+                                                           const QList<URLQueryItem> &items,
                                                            bool outsidePrefixWhenStandalone)
 {
     if (outsidePrefixWhenStandalone && ApiEndpoint::shared().isStandalone())

@@ -214,7 +214,8 @@ private:
         }
         QPointer<TopicLandingList> self(this);
         Service::urlResultWithQueriesAsArray<Page>(
-            *urlRequest, false, [self, request](Result<Page, ServiceError> result, std::optional<int> status) {
+            *urlRequest, false,
+            [self, request](Result<Page, ServiceError> result, std::optional<int> status) {
                 // A refused session ends even when the list that asked is gone.
                 if (!result.isSuccess() && failureOutcome(result.error(), status) == FailureOutcome::signOut)
                     forcedSignOut(status);
@@ -223,7 +224,8 @@ private:
             });
     }
 
-    void answer(const PageRequest &request, const Result<Page, ServiceError> &result, std::optional<int> status)
+    void answer(const PageRequest &request, const Result<Page, ServiceError> &result,
+                std::optional<int> status)
     {
         if (!m_pager.isCurrent(request))
             return;

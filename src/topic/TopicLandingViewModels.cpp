@@ -74,12 +74,13 @@ QList<Pager<topic::Event, qint64>::Role> TopicEventKind::roles()
 QList<Pager<std::shared_ptr<topic::Snippet>, qint64>::Role> TopicSnippetKind::roles()
 {
     using S = std::shared_ptr<topic::Snippet>;
-    return {{"rowId", [](const S &row) { return optionalValue(row->id); }},
-            {"description", [](const S &row) { return optionalValue(row->description); }},
-            {"createdUserName", [](const S &row) { return optionalValue(row->createdUserName); }},
-            {"likesCount", [](const S &row) { return optionalValue(row->likesCount); }},
-            {"isLiked", [](const S &row) { return QVariant(row->isCurrentUserLikedThePost.value_or(false)); }},
-            {"postedOn", [](const S &row) { return QVariant(row->updatedAtDate()); }}};
+    return {
+        {"rowId", [](const S &row) { return optionalValue(row->id); }},
+        {"description", [](const S &row) { return optionalValue(row->description); }},
+        {"createdUserName", [](const S &row) { return optionalValue(row->createdUserName); }},
+        {"likesCount", [](const S &row) { return optionalValue(row->likesCount); }},
+        {"isLiked", [](const S &row) { return QVariant(row->isCurrentUserLikedThePost.value_or(false)); }},
+        {"postedOn", [](const S &row) { return QVariant(row->updatedAtDate()); }}};
 }
 
 QList<Pager<topic::LearningPath, qint64>::Role> TopicLearningPathKind::roles()
@@ -89,8 +90,9 @@ QList<Pager<topic::LearningPath, qint64>::Role> TopicLearningPathKind::roles()
             {"name", [](const L &row) { return optionalValue(row.name); }},
             {"imageUrl", [](const L &row) { return optionalValue(row.imageUrl); }},
             {"categoryName", [](const L &row) { return optionalValue(row.categoryName); }},
-            {"courseCount",
-             [](const L &row) { return row.itemsCount ? optionalValue(row.itemsCount->course) : QVariant(); }}};
+            {"courseCount", [](const L &row) {
+                 return row.itemsCount ? optionalValue(row.itemsCount->course) : QVariant();
+             }}};
 }
 
 QList<Pager<TopicBookData, qint64>::Role> TopicBookKind::roles()
@@ -180,7 +182,8 @@ QStringList TopicLandingEventViewModel::passSelectedTypes() const
 
 bool TopicLandingEventViewModel::passisMandatory() const
 {
-    return ZvUserDefault<bool>(false, FilterKeys::selectedTopicsLandingEventIsMadatory(), m_store).wrappedValue();
+    return ZvUserDefault<bool>(false, FilterKeys::selectedTopicsLandingEventIsMadatory(), m_store)
+        .wrappedValue();
 }
 
 QList<URLQueryItem> TopicLandingEventViewModel::filterItems() const

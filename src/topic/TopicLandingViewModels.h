@@ -162,9 +162,10 @@ class TopicLandingSnippetViewModel : public TopicLandingList<TopicSnippetKind> {
     QML_ELEMENT
     QML_UNCREATABLE("The topic page makes its lists")
     Q_PROPERTY(PagedListModel *snippetData READ rowsModel CONSTANT)
-    Q_PROPERTY(bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
-    Q_PROPERTY(int noOfTopicSnippetFilters READ noOfTopicSnippetFilters WRITE setNoOfTopicSnippetFilters NOTIFY
-                   noOfTopicSnippetFiltersChanged)
+    Q_PROPERTY(
+        bool currentUserliked READ currentUserliked WRITE setCurrentUserliked NOTIFY currentUserlikedChanged)
+    Q_PROPERTY(int noOfTopicSnippetFilters READ noOfTopicSnippetFilters WRITE setNoOfTopicSnippetFilters
+                   NOTIFY noOfTopicSnippetFiltersChanged)
 
 public:
     explicit TopicLandingSnippetViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);

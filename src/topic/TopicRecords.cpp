@@ -1,7 +1,7 @@
 #include "topic/TopicRecords.h"
 
-#include "course/RecordTexts.h"
 #include "base/LocalizationManager.h"
+#include "course/RecordTexts.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -14,7 +14,9 @@ QString clockTime(const std::optional<QString> &time)
     if (!time || time->size() != 5)
         return QString();
     const QTime clock = QTime::fromString(*time, QStringLiteral("HH:mm"));
-    return clock.isValid() ? LocalizationManager::shared().locale().toString(clock, QStringLiteral("hh:mm AP")) : QString();
+    return clock.isValid()
+               ? LocalizationManager::shared().locale().toString(clock, QStringLiteral("hh:mm AP"))
+               : QString();
 }
 
 } // namespace
@@ -51,7 +53,7 @@ QString Snippet::updatedAtDate() const
     if (!day.isValid() || !time.isValid() || createdAt->at(10) != u' ')
         return QString();
     return LocalizationManager::shared().locale().toString(QDateTime(day, time, Qt::UTC).toLocalTime(),
-                                                  QStringLiteral("dd MMM yyyy"));
+                                                           QStringLiteral("dd MMM yyyy"));
 }
 
 } // namespace topic

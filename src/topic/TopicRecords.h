@@ -35,12 +35,18 @@ template <class Row> struct TopicLandingPage {
     static constexpr auto jsonFields()
     {
         using P = TopicLandingPage;
-        return std::tuple{JSONField("currentPage", &P::currentPage), JSONField("data", &P::data),
-                          JSONField("firstPageUrl", &P::firstPageUrl), JSONField("from", &P::from),
-                          JSONField("lastPage", &P::lastPage), JSONField("lastPageUrl", &P::lastPageUrl),
-                          JSONField("nextPageUrl", &P::nextPageUrl), JSONField("path", &P::path),
-                          JSONField("perPage", &P::perPage), JSONField("prevPageUrl", &P::prevPageUrl),
-                          JSONField("to", &P::to), JSONField("total", &P::total)};
+        return std::tuple{JSONField("currentPage", &P::currentPage),
+                          JSONField("data", &P::data),
+                          JSONField("firstPageUrl", &P::firstPageUrl),
+                          JSONField("from", &P::from),
+                          JSONField("lastPage", &P::lastPage),
+                          JSONField("lastPageUrl", &P::lastPageUrl),
+                          JSONField("nextPageUrl", &P::nextPageUrl),
+                          JSONField("path", &P::path),
+                          JSONField("perPage", &P::perPage),
+                          JSONField("prevPageUrl", &P::prevPageUrl),
+                          JSONField("to", &P::to),
+                          JSONField("total", &P::total)};
     }
 };
 
@@ -171,17 +177,13 @@ struct TopicLandingSnippetMaterial {
     static constexpr auto jsonFields()
     {
         using M = TopicLandingSnippetMaterial;
-        return std::tuple{JSONField("fileName", &M::fileName),
-                          JSONField("source", &M::source),
-                          JSONField("thumbnail", &M::thumbnail),
-                          JSONField("thumbnailMedium", &M::thumbnailMedium),
-                          JSONField("embedUrl", &M::embedUrl),
-                          JSONField("thumbnailSmall", &M::thumbnailSmall),
-                          JSONField("duration", &M::duration),
-                          JSONField("thumbnailLarge", &M::thumbnailLarge),
-                          JSONField("isPrivate", &M::isPrivate),
-                          JSONField("isPublic", &M::isPublic),
-                          JSONField("vimeoFileLink", &M::vimeoFileLink)};
+        return std::tuple{
+            JSONField("fileName", &M::fileName),          JSONField("source", &M::source),
+            JSONField("thumbnail", &M::thumbnail),        JSONField("thumbnailMedium", &M::thumbnailMedium),
+            JSONField("embedUrl", &M::embedUrl),          JSONField("thumbnailSmall", &M::thumbnailSmall),
+            JSONField("duration", &M::duration),          JSONField("thumbnailLarge", &M::thumbnailLarge),
+            JSONField("isPrivate", &M::isPrivate),        JSONField("isPublic", &M::isPublic),
+            JSONField("vimeoFileLink", &M::vimeoFileLink)};
     }
 };
 
@@ -255,7 +257,8 @@ struct ItemCount {
 
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("course", &ItemCount::course), JSONField("activity", &ItemCount::activity)};
+        return std::tuple{JSONField("course", &ItemCount::course),
+                          JSONField("activity", &ItemCount::activity)};
     }
 };
 

@@ -58,8 +58,8 @@ std::unique_ptr<TopicLandingListBase> makeList(const QString &member)
     if (member == QLatin1String("events")) {
         auto list = std::make_unique<TopicLandingEventViewModel>();
         // The starting empty entry, a Hindi label, an unknown entry and a Spanish label.
-        list->setSelectedEventType({QString(), QStringLiteral("ऑनलाइन"), QStringLiteral("hybrid"),
-                                    QStringLiteral("Presencial")});
+        list->setSelectedEventType(
+            {QString(), QStringLiteral("ऑनलाइन"), QStringLiteral("hybrid"), QStringLiteral("Presencial")});
         list->setIsMandatory(false);
         return list;
     }
@@ -81,7 +81,8 @@ QByteArray rowsJson(int first, int count)
 {
     QJsonArray rows;
     for (int id = first; id < first + count; ++id)
-        rows.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("name"), QStringLiteral("Row %1").arg(id)}});
+        rows.append(QJsonObject{{QStringLiteral("id"), id},
+                                {QStringLiteral("name"), QStringLiteral("Row %1").arg(id)}});
     return QJsonDocument(rows).toJson(QJsonDocument::Compact);
 }
 
@@ -147,7 +148,10 @@ class tst_TopicLandingLists : public QObject {
         ApiEndpoint::shared().adoptAsSessionServer();
     }
 
-    bool waitForHeld(int count) { return waitUntil([&] { return m_held.size() >= count; }, 5000); }
+    bool waitForHeld(int count)
+    {
+        return waitUntil([&] { return m_held.size() >= count; }, 5000);
+    }
     static bool settled(const TopicLandingListBase &list)
     {
         return waitUntil([&] { return !list.isLoading(); }, 5000);
@@ -164,7 +168,8 @@ private slots:
         QVERIFY2(m_server.start(&error), qPrintable(error));
         AppState::shared().setBaseURL(m_server.host());
         AppState::shared().setApiPort(m_server.port());
-        m_server.setHandler([this](const RecordedRequest &, const Responder &responder) { m_held.append(responder); });
+        m_server.setHandler(
+            [this](const RecordedRequest &, const Responder &responder) { m_held.append(responder); });
         Console::setSink([](const QString &) {});
     }
 
@@ -176,11 +181,13 @@ private slots:
         m_held.clear();
         m_server.clearRequests();
         for (const QString &key :
-             {FilterKeys::selectedCourseCategoryForTopicsLanding(), FilterKeys::selectedCourselevelForTopicsLanding(),
+             {FilterKeys::selectedCourseCategoryForTopicsLanding(),
+              FilterKeys::selectedCourselevelForTopicsLanding(),
               FilterKeys::selectedLearningPathCategoryForTopicsLanding(),
               FilterKeys::selectedLearningPathlevelForTopicsLanding(),
-              FilterKeys::selectedBooksCategoryForTopicsLanding(), FilterKeys::selectedBookslevelForTopicsLanding(),
-              FilterKeys::selectedTopicsLandingEventType(), FilterKeys::selectedTopicsLandingEventIsMadatory(),
+              FilterKeys::selectedBooksCategoryForTopicsLanding(),
+              FilterKeys::selectedBookslevelForTopicsLanding(), FilterKeys::selectedTopicsLandingEventType(),
+              FilterKeys::selectedTopicsLandingEventIsMadatory(),
               FilterKeys::selectedTopicsLandingSnippetFilterUser()})
             SettingsStore::standard().remove(key);
     }
@@ -236,11 +243,15 @@ private slots:
         };
         const QList<Member> members{
             {"courses", "/landing-courses", "/api/tags/design", chosen, stored},
-            {"events", "/landing-events", "/api/tags/design",
+            {"events",
+             "/landing-events",
+             "/api/tags/design",
              {"page=2", "pageSize=16", "filters[type][0]=online", "filters[type][1]=offline"},
              {"page=2", "pageSize=16", "filters[is_mandatory][0]=true", "filters[type][0]=online",
               "filters[type][1]=offline", "filters[type][2]=online"}},
-            {"snippets", "/landing-snippets", "/api/tags/design",
+            {"snippets",
+             "/landing-snippets",
+             "/api/tags/design",
              {"page=2", "pageSize=16", "filters[created_by][0]=12", "filters[created_by][1]=0"},
              {"page=2", "pageSize=16", "filters[created_by][0]=40"}},
             {"paths", "/landing-learning-path", "/api/mobile/tags/design", chosen, stored},
@@ -250,9 +261,12 @@ private slots:
             for (const bool standalone : {true, false}) {
                 const QString path = (standalone ? m.standalonePrefix : edition) + m.ending;
                 const char *ed = standalone ? "standalone" : "partner";
-                QTest::addRow("%s %s plain", m.name, ed) << m.name << false << true << standalone << path << plain;
-                QTest::addRow("%s %s chosen", m.name, ed) << m.name << true << false << standalone << path << m.chosen;
-                QTest::addRow("%s %s stored", m.name, ed) << m.name << true << true << standalone << path << m.stored;
+                QTest::addRow("%s %s plain", m.name, ed)
+                    << m.name << false << true << standalone << path << plain;
+                QTest::addRow("%s %s chosen", m.name, ed)
+                    << m.name << true << false << standalone << path << m.chosen;
+                QTest::addRow("%s %s stored", m.name, ed)
+                    << m.name << true << true << standalone << path << m.stored;
             }
         }
     }
@@ -272,8 +286,9 @@ private slots:
         FilterSelections::storeIds(FilterKeys::selectedBooksCategoryForTopicsLanding(), {5});
         FilterSelections::storeIds(FilterKeys::selectedBookslevelForTopicsLanding(), {8, 9});
         // Labels the sheet stored in English, Spanish and Hindi.
-        FilterSelections::storeTexts(FilterKeys::selectedTopicsLandingEventType(),
-                                     {QStringLiteral("Online"), QStringLiteral("presencial"), QStringLiteral("ऑनलाइन")});
+        FilterSelections::storeTexts(
+            FilterKeys::selectedTopicsLandingEventType(),
+            {QStringLiteral("Online"), QStringLiteral("presencial"), QStringLiteral("ऑनलाइन")});
         ZvUserDefault<bool>(false, FilterKeys::selectedTopicsLandingEventIsMadatory()).setWrappedValue(true);
         FilterSelections::storeIds(FilterKeys::selectedTopicsLandingSnippetFilterUser(), {40});
 
@@ -285,12 +300,14 @@ private slots:
         QVERIFY(request);
         QCOMPARE(request->url->path(QUrl::FullyEncoded), path);
         QCOMPARE(itemTexts(*request->url), items);
-        QCOMPARE(request->headers.value(QStringLiteral("Authorization")), std::optional<QString>("Bearer tok-1"));
+        QCOMPARE(request->headers.value(QStringLiteral("Authorization")),
+                 std::optional<QString>("Bearer tok-1"));
     }
 
     void storedValuesOfAnotherTypeAreNoSelection()
     {
-        FilterSelections::storeTexts(FilterKeys::selectedCourseCategoryForTopicsLanding(), {QStringLiteral("3")});
+        FilterSelections::storeTexts(FilterKeys::selectedCourseCategoryForTopicsLanding(),
+                                     {QStringLiteral("3")});
         FilterSelections::storeIds(FilterKeys::selectedTopicsLandingEventType(), {1});
         TopicLandingCourseViewModel courses;
         QVERIFY(courses.passSelectedCategory().isEmpty());
@@ -323,7 +340,8 @@ private slots:
             list->setTagName(tag);
             const std::optional<URLRequest> request = list->pageRequest(1);
             QVERIFY(request);
-            const QByteArray path = request->url->toEncoded(QUrl::RemoveQuery | QUrl::RemoveScheme | QUrl::RemoveAuthority);
+            const QByteArray path =
+                request->url->toEncoded(QUrl::RemoveQuery | QUrl::RemoveScheme | QUrl::RemoveAuthority);
             QVERIFY2(path.contains("/tags/" + segment + "/landing-"), path.constData());
             // What the server reads back as the segment is the tag itself.
             const QList<QByteArray> parts = path.split('/');
@@ -337,7 +355,8 @@ private slots:
         QTest::addColumn<QString>("tag");
         for (const char *member : {"courses", "books"})
             for (const char *tag : {"", ".", ".."})
-                QTest::addRow("%s '%s'", member, tag) << QString::fromLatin1(member) << QString::fromLatin1(tag);
+                QTest::addRow("%s '%s'", member, tag)
+                    << QString::fromLatin1(member) << QString::fromLatin1(tag);
     }
     void nameThatIsNoSegmentSendsNothing()
     {
@@ -380,7 +399,8 @@ private slots:
         QCOMPARE(list->viewStateCase(), ViewStateCase::loadingMore);
         QVERIFY(QMetaObject::invokeMethod(list.get(), more.constData()));
         QVERIFY(waitForHeld(2));
-        QCOMPARE(QUrlQuery(QString::fromLatin1(m_server.requests().at(1).rawQuery())).queryItemValue("page"), QStringLiteral("2"));
+        QCOMPARE(QUrlQuery(QString::fromLatin1(m_server.requests().at(1).rawQuery())).queryItemValue("page"),
+                 QStringLiteral("2"));
         m_held.at(1).respond(TestResponse::json(200, pageReply(17, 4, 20)));
         QVERIFY(settled(*list));
         QCOMPARE(rowIds(*list), range(1, 20));
@@ -425,7 +445,8 @@ private slots:
         list->refreshStraight();
         QVERIFY(waitForHeld(1));
         const QByteArray page = R"({"total": 40, "data": )" + rowsJson(1, 16) + "}";
-        m_held.at(0).respond(TestResponse::json(200, R"({"success": true, "result": )" + page + R"(, "data": )" + page + "}"));
+        m_held.at(0).respond(
+            TestResponse::json(200, R"({"success": true, "result": )" + page + R"(, "data": )" + page + "}"));
         QVERIFY(settled(*list));
         QCOMPARE(rowIds(*list), range(1, 16));
         QCOMPARE(list->page(), 2);
@@ -444,11 +465,16 @@ private slots:
     {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("emptyText");
-        QTest::newRow("courses") << "courses" << "No course data found";
-        QTest::newRow("events") << "events" << "No event data found";
-        QTest::newRow("snippets") << "snippets" << "No snippet data found";
-        QTest::newRow("paths") << "paths" << "No learning path data found";
-        QTest::newRow("books") << "books" << "No books data found";
+        QTest::newRow("courses") << "courses"
+                                 << "No course data found";
+        QTest::newRow("events") << "events"
+                                << "No event data found";
+        QTest::newRow("snippets") << "snippets"
+                                  << "No snippet data found";
+        QTest::newRow("paths") << "paths"
+                               << "No learning path data found";
+        QTest::newRow("books") << "books"
+                               << "No books data found";
     }
     void replyWithoutPayload()
     {
@@ -557,7 +583,8 @@ private slots:
         events.retry();
         QCOMPARE(events.viewStateCase(), ViewStateCase::loading);
         QVERIFY(waitForHeld(3));
-        QCOMPARE(QUrlQuery(QString::fromLatin1(m_server.requests().at(2).rawQuery())).queryItemValue("page"), QStringLiteral("2"));
+        QCOMPARE(QUrlQuery(QString::fromLatin1(m_server.requests().at(2).rawQuery())).queryItemValue("page"),
+                 QStringLiteral("2"));
     }
 };
 

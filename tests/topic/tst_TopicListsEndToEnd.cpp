@@ -161,7 +161,8 @@ private slots:
     // Kinds stored by the filter sheet in Spanish filter the server's list by their codes.
     void storedSpanishKindsFilterTheEvents()
     {
-        FilterSelections::storeTexts(FilterKeys::selectedTopicsLandingEventType(), {QStringLiteral("Presencial")});
+        FilterSelections::storeTexts(FilterKeys::selectedTopicsLandingEventType(),
+                                     {QStringLiteral("Presencial")});
         TopicLandingEventViewModel events;
         events.setTagName(QStringLiteral("design"));
         events.setIsfilter(true);

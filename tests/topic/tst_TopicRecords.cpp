@@ -65,7 +65,8 @@ private slots:
         QCOMPARE(course.courseType, std::optional<CourseType>(CourseType::selfPaced));
         QCOMPARE(course.imageUrlSmall, std::optional<QString>(QStringLiteral("https://img/11-s.png")));
         QCOMPARE(course.courseLevelId, std::optional<qint64>(2));
-        QCOMPARE(courses.value().data->at(1).courseType, std::optional<CourseType>(CourseType::instructorLed));
+        QCOMPARE(courses.value().data->at(1).courseType,
+                 std::optional<CourseType>(CourseType::instructorLed));
 
         const auto events = decodeBothWays<EventLandingData>(fixture("events_page.json"));
         QVERIFY(events.isSuccess());
@@ -74,7 +75,8 @@ private slots:
         const auto snippets = decodeBothWays<SnippetLandingData>(fixture("snippets_page.json"));
         QVERIFY(snippets.isSuccess());
         const topic::Snippet &snippet = *snippets.value().data->at(0);
-        QCOMPARE(snippet.materialDetails->source, std::optional<HomeVideoSource>(HomeVideoSource::mediaServer));
+        QCOMPARE(snippet.materialDetails->source,
+                 std::optional<HomeVideoSource>(HomeVideoSource::mediaServer));
         QVERIFY(!snippet.materials->at(0).materialType);
 
         const auto paths = decodeBothWays<LearningPathLandingData>(fixture("paths_page.json"));
@@ -96,34 +98,52 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("decodes");
-        QTest::newRow("total as text") << "courses" << "total" << QByteArray(R"("16")") << false;
-        QTest::newRow("total as number") << "courses" << "total" << QByteArray("16") << true;
-        QTest::newRow("rows missing") << "courses" << "data" << absent << true;
-        QTest::newRow("rows null") << "courses" << "data" << QByteArray("null") << true;
-        QTest::newRow("course type unknown") << "courses" << "data/0/course_type" << QByteArray(R"("blended")")
-                                             << false;
-        QTest::newRow("course type null") << "courses" << "data/0/course_type" << QByteArray("null") << true;
-        QTest::newRow("course id as text") << "courses" << "data/1/id" << QByteArray(R"("12")") << false;
-        QTest::newRow("course flag as number") << "courses" << "data/0/is_published" << QByteArray("1") << false;
-        QTest::newRow("event tags as objects") << "events" << "data/0/tags" << QByteArray(R"([{"a": 1}])")
-                                               << false;
-        QTest::newRow("event can null") << "events" << "data/0/can" << QByteArray("null") << true;
-        QTest::newRow("event register any value") << "events" << "data/0/can/register" << QByteArray("[1]")
-                                                  << true;
-        QTest::newRow("source mediaServer") << "snippets" << "data/0/material_details/source"
-                                            << QByteArray(R"("mediaServer")") << false;
-        QTest::newRow("source vimeo") << "snippets" << "data/0/material_details/source"
-                                      << QByteArray(R"("vimeo")") << true;
-        QTest::newRow("likes as text") << "snippets" << "data/0/likes_count" << QByteArray(R"("3")") << false;
-        QTest::newRow("path row empty") << "paths" << "data/0" << QByteArray("{}") << true;
-        QTest::newRow("items count null") << "paths" << "data/0/items_count" << QByteArray("null") << true;
-        QTest::newRow("path level id as text") << "paths" << "data/0/learning_path_level/id"
-                                               << QByteArray(R"("1")") << false;
-        QTest::newRow("book without subcategory") << "books" << "data/0/book_subcategory" << absent << true;
-        QTest::newRow("book image null") << "books" << "data/0/image_url" << QByteArray("null") << true;
-        QTest::newRow("book row empty") << "books" << "data/0" << QByteArray("{}") << true;
-        QTest::newRow("book available as 1") << "books" << "data/0/is_available" << QByteArray("1") << false;
-        QTest::newRow("book level null") << "books" << "data/0/book_level" << QByteArray("null") << true;
+        QTest::newRow("total as text") << "courses"
+                                       << "total" << QByteArray(R"("16")") << false;
+        QTest::newRow("total as number") << "courses"
+                                         << "total" << QByteArray("16") << true;
+        QTest::newRow("rows missing") << "courses"
+                                      << "data" << absent << true;
+        QTest::newRow("rows null") << "courses"
+                                   << "data" << QByteArray("null") << true;
+        QTest::newRow("course type unknown") << "courses"
+                                             << "data/0/course_type" << QByteArray(R"("blended")") << false;
+        QTest::newRow("course type null") << "courses"
+                                          << "data/0/course_type" << QByteArray("null") << true;
+        QTest::newRow("course id as text") << "courses"
+                                           << "data/1/id" << QByteArray(R"("12")") << false;
+        QTest::newRow("course flag as number") << "courses"
+                                               << "data/0/is_published" << QByteArray("1") << false;
+        QTest::newRow("event tags as objects") << "events"
+                                               << "data/0/tags" << QByteArray(R"([{"a": 1}])") << false;
+        QTest::newRow("event can null") << "events"
+                                        << "data/0/can" << QByteArray("null") << true;
+        QTest::newRow("event register any value") << "events"
+                                                  << "data/0/can/register" << QByteArray("[1]") << true;
+        QTest::newRow("source mediaServer")
+            << "snippets"
+            << "data/0/material_details/source" << QByteArray(R"("mediaServer")") << false;
+        QTest::newRow("source vimeo") << "snippets"
+                                      << "data/0/material_details/source" << QByteArray(R"("vimeo")") << true;
+        QTest::newRow("likes as text") << "snippets"
+                                       << "data/0/likes_count" << QByteArray(R"("3")") << false;
+        QTest::newRow("path row empty") << "paths"
+                                        << "data/0" << QByteArray("{}") << true;
+        QTest::newRow("items count null") << "paths"
+                                          << "data/0/items_count" << QByteArray("null") << true;
+        QTest::newRow("path level id as text")
+            << "paths"
+            << "data/0/learning_path_level/id" << QByteArray(R"("1")") << false;
+        QTest::newRow("book without subcategory") << "books"
+                                                  << "data/0/book_subcategory" << absent << true;
+        QTest::newRow("book image null") << "books"
+                                         << "data/0/image_url" << QByteArray("null") << true;
+        QTest::newRow("book row empty") << "books"
+                                        << "data/0" << QByteArray("{}") << true;
+        QTest::newRow("book available as 1") << "books"
+                                             << "data/0/is_available" << QByteArray("1") << false;
+        QTest::newRow("book level null") << "books"
+                                         << "data/0/book_level" << QByteArray("null") << true;
     }
     void fieldValues()
     {
@@ -131,7 +151,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, value);
         QFETCH(bool, decodes);
-        QCOMPARE(decodesAs(kind, withChange(fixture(kind + QStringLiteral("_page.json")), path, value)), decodes);
+        QCOMPARE(decodesAs(kind, withChange(fixture(kind + QStringLiteral("_page.json")), path, value)),
+                 decodes);
     }
 
     void missingRowsDifferFromEmptyRows()
@@ -193,7 +214,8 @@ private slots:
         QTest::newRow("absent") << absent << qint64(0);
         QTest::newRow("minutes and seconds") << QByteArray(R"({"minutes": 2, "seconds": 5})") << qint64(125);
         QTest::newRow("hours only") << QByteArray(R"({"hours": 1})") << qint64(3600);
-        QTest::newRow("all three") << QByteArray(R"({"hours": 1, "minutes": 1, "seconds": 1})") << qint64(3661);
+        QTest::newRow("all three") << QByteArray(R"({"hours": 1, "minutes": 1, "seconds": 1})")
+                                   << qint64(3661);
     }
     void totalSeconds()
     {
@@ -211,9 +233,12 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("eventDay");
         QTest::addColumn<QString>("snippetDay");
-        QTest::newRow("UTC") << QByteArray("UTC") << "10 May 2024" << "10 May 2024";
-        QTest::newRow("UTC-5") << QByteArray("America/New_York") << "10 May 2024" << "10 May 2024";
-        QTest::newRow("UTC+5:30") << QByteArray("Asia/Kolkata") << "10 May 2024" << "11 May 2024";
+        QTest::newRow("UTC") << QByteArray("UTC") << "10 May 2024"
+                             << "10 May 2024";
+        QTest::newRow("UTC-5") << QByteArray("America/New_York") << "10 May 2024"
+                               << "10 May 2024";
+        QTest::newRow("UTC+5:30") << QByteArray("Asia/Kolkata") << "10 May 2024"
+                                  << "11 May 2024";
     }
     void dayAndTimeTexts()
     {
@@ -226,7 +251,8 @@ private slots:
         QCOMPARE(event.updatedAtDate(), eventDay);
         QCOMPARE(event.eventStartTimeUpdated(), QStringLiteral("02:30 PM"));
         QCOMPARE(event.eventEndTimeUpdated(), QStringLiteral("04:05 PM"));
-        const auto snippet = decodeBothWays<SnippetLandingData>(fixture("snippets_page.json")).value().data->at(0);
+        const auto snippet =
+            decodeBothWays<SnippetLandingData>(fixture("snippets_page.json")).value().data->at(0);
         QCOMPARE(snippet->updatedAtDate(), snippetDay);
     }
 
