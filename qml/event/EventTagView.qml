@@ -6,7 +6,8 @@ import Velmora
 
 // Chips of the given tag names on the fill colour. Tapping a chip makes it the selected tag and opens
 // that tag's topic page from the screen registry; the page covers the window until it asks to be
-// dismissed.
+// dismissed; the selection is cleared when it closes, so the same chip opens it again. Each chip takes
+// Tab and Enter.
 Item {
     id: root
     objectName: "eventTagView"
@@ -52,6 +53,14 @@ Item {
                 fillColor: root.fillColor
                 maximumWidth: Math.min(root.maxWidth, root.width)
 
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: chip.modelData
+                Keys.onReturnPressed: root.open(chip.modelData)
+                Keys.onEnterPressed: root.open(chip.modelData)
+                Keys.onSpacePressed: root.open(chip.modelData)
+
+                FocusRing { shown: chip.activeFocus }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.open(chip.modelData)
@@ -94,6 +103,9 @@ Item {
     Connections {
         target: topicLoader.item
         ignoreUnknownSignals: true
-        function onDismissRequested() { root.openTag = "" }
+        function onDismissRequested() {
+            root.openTag = ""
+            root.selectedTag = ""
+        }
     }
 }

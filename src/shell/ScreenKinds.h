@@ -86,6 +86,9 @@ enum class ScreenKind {
     // The detail of an instructor-led course the learner is enrolled in, which the course's entry
     // shows (`iltMain`).
     iltCourseDetailsEnrolled,
+    // The Browse tab's events category, and the home feed's event card (placed by the feed at run time).
+    eventMain,
+    event,
 };
 Q_ENUM_NS(ScreenKind)
 
