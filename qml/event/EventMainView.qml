@@ -15,7 +15,8 @@ Item {
     property HostState hostState: null
     readonly property alias scroll: scroll
     readonly property alias previewScreen: previewScreen
-    readonly property string page: EventScreens.mainPage(root.eventVM ? root.eventVM.viewState : 5)
+    // "loading", "list", "empty" or "error", as EventScreens says for the list's state.
+    property string page: "loading"
 
     function appear() { EventScreens.mainAppeared(root.eventVM) }
 
@@ -33,9 +34,19 @@ Item {
         root.appear()
     }
 
-    Component.onCompleted: if (visible) root.appear()
+    function showPage() { root.page = EventScreens.mainPageOf(root.eventVM) }
+
+    Component.onCompleted: {
+        root.showPage()
+        if (visible)
+            root.appear()
+    }
     onVisibleChanged: if (visible) root.appear()
 
+    Connections {
+        target: root.eventVM
+        function onViewStateChanged() { root.showPage() }
+    }
     Connections {
         target: root.mainViewModel
         function onRefreshPageAsAgainClicked() { if (root.visible) EventScreens.mainReTapped(root.eventVM) }

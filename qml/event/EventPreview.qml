@@ -13,7 +13,9 @@ FocusScope {
 
     property double eventId: 0
     property string copyLinkHost: ""
-    readonly property EventPreviewScreenModel screen: screen
+    // The screen's rules and view models; the tour hands in one it has filled, and then asks nothing.
+    property EventPreviewScreenModel screen: ownScreen
+    property bool loadsOnAppear: true
     readonly property alias content: content
 
     signal dismissRequested()
@@ -23,16 +25,29 @@ FocusScope {
     focus: true
 
     EventPreviewScreenModel {
-        id: screen
+        id: ownScreen
         eventId: root.eventId
-        onDismissRequested: root.dismissRequested()
+    }
+    Connections {
+        target: root.screen
+        function onDismissRequested() { root.dismissRequested() }
+        function onPageChanged() { root.showBody() }
+    }
+
+    function showBody() {
+        if (root.screen.page === EventPreviewScreenModel.Page.body && !body.item)
+            body.setSource("EventPreviewDetailView.qml", { screen: root.screen })
     }
 
     // The host's meaning of appearance: shown, and shown again when a screen on top closes.
-    onVisibleChanged: if (visible) screen.appear()
-    Component.onCompleted: if (visible) screen.appear()
+    onVisibleChanged: if (visible && root.loadsOnAppear) root.screen.appear()
+    Component.onCompleted: {
+        root.showBody()
+        if (visible && root.loadsOnAppear)
+            root.screen.appear()
+    }
 
-    Keys.onEscapePressed: screen.back()
+    Keys.onEscapePressed: root.screen.back()
 
     Rectangle {
         anchors.fill: parent
@@ -47,60 +62,50 @@ FocusScope {
             objectName: "eventTopBar"
             Layout.fillWidth: true
             title: qsTrId("back")
-            onLeftButton: screen.back()
+            onLeftButton: root.screen.back()
         }
 
-        Loader {
+        Item {
             id: content
             objectName: "eventContent"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: {
-                switch (screen.page) {
-                case EventPreviewScreenModel.Page.body: return body
-                case EventPreviewScreenModel.Page.failure: return failure
-                case EventPreviewScreenModel.Page.deleted: return deleted
-                case EventPreviewScreenModel.Page.empty: return empty
-                default: return loading
-                }
-            }
-        }
-    }
 
-    Component {
-        id: loading
-        LoadingAnimationView { objectName: "eventLoading" }
-    }
-    Component {
-        id: failure
-        ErrorView {
-            objectName: "eventFailure"
-            error: screen.preview.viewStateMessage
-            onAction: screen.retry()
-        }
-    }
-    Component {
-        id: deleted
-        ErrorDeletedEvent {
-            objectName: "eventDeleted"
-            onDismiss: screen.back()
-        }
-    }
-    Component {
-        id: empty
-        EmptyDataErrorView {
-            objectName: "eventEmpty"
-            heading: screen.preview.viewStateMessage
-        }
-    }
-    Component {
-        id: body
-        HideWithScreenshot {
-            protect: MediaRules.preventScreenshotScreenrecord()
-            isAlertNeeded: true
-            EventPreviewDetailView {
+            LoadingAnimationView {
+                objectName: "eventLoading"
                 anchors.fill: parent
-                screen: root.screen
+                visible: root.screen.page === EventPreviewScreenModel.Page.loading
+            }
+            ErrorView {
+                objectName: "eventFailure"
+                anchors.fill: parent
+                visible: root.screen.page === EventPreviewScreenModel.Page.failure
+                error: root.screen.preview.viewStateMessage
+                onAction: root.screen.retry()
+            }
+            ErrorDeletedEvent {
+                objectName: "eventDeleted"
+                anchors.fill: parent
+                visible: root.screen.page === EventPreviewScreenModel.Page.deleted
+                onDismiss: root.screen.back()
+            }
+            EmptyDataErrorView {
+                objectName: "eventEmpty"
+                anchors.fill: parent
+                visible: root.screen.page === EventPreviewScreenModel.Page.empty
+                heading: root.screen.preview.viewStateMessage
+            }
+            // The body is made once there is an event to show, under the capture guard.
+            HideWithScreenshot {
+                anchors.fill: parent
+                visible: root.screen.page === EventPreviewScreenModel.Page.body
+                protect: MediaRules.preventScreenshotScreenrecord()
+                isAlertNeeded: true
+                Loader {
+                    id: body
+                    objectName: "eventBody"
+                    anchors.fill: parent
+                }
             }
         }
     }

@@ -235,6 +235,11 @@ QString EventScreens::mainPage(int viewState)
     return QStringLiteral("error");
 }
 
+QString EventScreens::mainPageOf(EventViewmodel *events)
+{
+    return events ? mainPage(events->viewStateCase()) : mainPage(ViewStateCase::loading);
+}
+
 void EventScreens::mainAppeared(EventViewmodel *events)
 {
     if (events)

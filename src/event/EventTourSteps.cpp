@@ -1,4 +1,5 @@
 #include "app/StandardTour.h"
+#include "event/EventPreviewScreenModel.h"
 #include "event/EventRecords.h"
 #include "event/EventViewmodel.h"
 #include "home/HomeFeedRecords.h"
@@ -87,6 +88,43 @@ TourStep::Prepare preview(qint64 id)
     };
 }
 
+// The preview of a filled event, without asking the server: `register` is the "can.register" value,
+// `toast` the flag raised ("closed", "unavailable", "registered", "unregistered", "refusal").
+TourStep::Prepare filledPreview(const char *registerValue, bool registered, const char *toast = "",
+                                bool past = false)
+{
+    const QByteArray value(registerValue);
+    const QString raised = QString::fromLatin1(toast);
+    return [value, registered, raised, past](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *screen = new EventPreviewScreenModel(scene.owner());
+        JSONDecoder decoder;
+        const QByteArray json =
+            R"({"id": 501, "name": "Harbour safety walk", "type": "offline", "date": "2026-03-05",
+                "startTime": "14:30", "endTime": "16:00", "isMandatory": true, "tags": ["safety", "harbour",
+                "customer care"], "timeStatus": )" +
+            QByteArray(past ? "false" : "true") + R"(, "can": {"register": )" + value + "}}";
+        const Result<EventPreviewData, AnyError> event = decoder.decode<EventPreviewData>(json);
+        if (!event.isSuccess()) {
+            ready(QStringLiteral("the tour's event does not decode"));
+            return;
+        }
+        screen->setEventIdValue(501);
+        screen->preview()->handleResult(event.value());
+        screen->preview()->setIsRegisterd(registered);
+        if (raised == QLatin1String("closed"))
+            screen->preview()->setIsRegistrationClosed(true);
+        else if (raised == QLatin1String("unavailable"))
+            screen->preview()->setIsEventUnAvailableAlert(true);
+        else if (raised == QLatin1String("registered") || raised == QLatin1String("unregistered"))
+            screen->preview()->setShowAlert(true);
+        else if (raised == QLatin1String("refusal"))
+            screen->preview()->setActionFailureMessage(QStringLiteral("Registration for this event is closed."));
+        scene.properties = {{QStringLiteral("screen"), QVariant::fromValue(screen)},
+                            {QStringLiteral("loadsOnAppear"), false}};
+        ready(QString());
+    };
+}
+
 TourStep::Prepare feedCard(const char *json)
 {
     const QByteArray text(json);
@@ -119,13 +157,24 @@ void addEventTourSteps(TourRegistry &registry)
     add("event-card-open.png", "EventCardView", "An event card the learner is not registered for",
         card(row(602, "Customer care town hall", false)));
 
-    // The seeded events: open, closed, registered, deleted.
-    add("event-preview-open.png", "EventPreview", "An open event: register now", preview(501), true);
-    add("event-preview-closed.png", "EventPreview", "A closed event: the pale register button", preview(502),
-        true);
-    add("event-preview-registered.png", "EventPreview", "A registered learner: unregister", preview(504), true);
-    add("event-preview-deleted.png", "EventPreview", "A deleted event (404) under the top bar", preview(513),
-        true);
+    // Each row of the button table, and each toast.
+    add("event-preview-open.png", "EventPreview", "An open event: register now", filledPreview("true", false));
+    add("event-preview-closed.png", "EventPreview", "A closed event: the pale button and its notice",
+        filledPreview(R"("ERR_REGISTRATION_CLOSED")", false, "closed"));
+    add("event-preview-unavailable.png", "EventPreview", "An unavailable event and its notice",
+        filledPreview(R"("ERR_EVENT_UNAVAILABLE")", false, "unavailable"));
+    add("event-preview-no-status.png", "EventPreview", "An event without a registration state",
+        filledPreview("null", false));
+    add("event-preview-registered.png", "EventPreview", "Registered: unregister, and the confirmation",
+        filledPreview(R"("REGISTERED_USER")", true, "registered"));
+    add("event-preview-unregistered.png", "EventPreview", "Left the event: register now, and the confirmation",
+        filledPreview("true", false, "unregistered"));
+    add("event-preview-registered-closed.png", "EventPreview", "Registered on a closed event",
+        filledPreview(R"("ERR_REGISTRATION_CLOSED")", true));
+    add("event-preview-registered-past.png", "EventPreview", "Registered on a past event: the grey band",
+        filledPreview(R"("REGISTERED_USER")", true, "", true));
+    add("event-preview-refusal.png", "EventPreview", "A refused registration with the server's message",
+        filledPreview("true", false, "refusal"));
     add("event-preview-no-id.png", "EventPreview", "No event id: the deleted page, nothing sent", preview(0));
 
     add("feed-event-subscribed.png", "EventView", "A feed event from a followed topic",
