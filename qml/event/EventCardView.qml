@@ -181,7 +181,7 @@ FocusScope {
                 AssetImage {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
-                    name: "eventDate"
+                    name: "eventCalender"
                     template: true
                     tint: Theme.neutrals700
                 }
@@ -197,7 +197,7 @@ FocusScope {
                 AssetImage {
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
-                    name: "eventClock"
+                    name: "eventClockGray"
                     template: true
                     tint: Theme.neutrals700
                 }

@@ -76,7 +76,7 @@ Item {
                 ColumnLayout {
                     spacing: 5
                     Layout.fillWidth: true
-                    EventInfoRow { objectName: "dateRow"; icon: "EventCalender"; text: root.screen.dateText }
+                    EventInfoRow { objectName: "dateRow"; icon: "eventCalender"; text: root.screen.dateText }
                     EventInfoRow {
                         objectName: "timeRow"
                         icon: "eventClockGray"

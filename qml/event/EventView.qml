@@ -194,7 +194,7 @@ FocusScope {
             AssetImage {
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 30
-                name: "calender"
+                name: "eventCalender"
                 template: true
                 tint: Theme.neutrals700
             }
