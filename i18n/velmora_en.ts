@@ -1943,5 +1943,57 @@
         <source>New instructor-led course</source>
         <translation>New instructor-led course</translation>
     </message>
+    <message id="registerNow">
+        <source>Register now</source>
+        <translation>Register now</translation>
+    </message>
+    <message id="unregister">
+        <source>Unregister</source>
+        <translation>Unregister</translation>
+    </message>
+    <message id="eventRegisterd">
+        <source>You are registered for the event</source>
+        <translation>You are registered for the event</translation>
+    </message>
+    <message id="eventUnregisterd">
+        <source>You are no longer registered for the event</source>
+        <translation>You are no longer registered for the event</translation>
+    </message>
+    <message id="registrationDisableMessage">
+        <source>Registration is not available for this event</source>
+        <translation>Registration is not available for this event</translation>
+    </message>
+    <message id="registrationClosedMessage">
+        <source>Registration for this event is closed</source>
+        <translation>Registration for this event is closed</translation>
+    </message>
+    <message id="registered">
+        <source>Registered</source>
+        <translation>Registered</translation>
+    </message>
+    <message id="newEventSubscription">
+        <source>New event in a topic you follow</source>
+        <translation>New event in a topic you follow</translation>
+    </message>
+    <message id="modifiedEvent">
+        <source>Event updated</source>
+        <translation>Event updated</translation>
+    </message>
+    <message id="newEvent">
+        <source>New event</source>
+        <translation>New event</translation>
+    </message>
+    <message id="opensTheEvent">
+        <source>Opens the event</source>
+        <translation>Opens the event</translation>
+    </message>
+    <message id="eventOptions">
+        <source>Event options</source>
+        <translation>Event options</translation>
+    </message>
+    <message id="openTheEvent">
+        <source>Open the event</source>
+        <translation>Open the event</translation>
+    </message>
 </context>
 </TS>

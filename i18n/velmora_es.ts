@@ -1943,5 +1943,57 @@
         <source>New instructor-led course</source>
         <translation>Nuevo curso con instructor</translation>
     </message>
+    <message id="registerNow">
+        <source>Register now</source>
+        <translation>Inscribirse ahora</translation>
+    </message>
+    <message id="unregister">
+        <source>Unregister</source>
+        <translation>Cancelar inscripción</translation>
+    </message>
+    <message id="eventRegisterd">
+        <source>You are registered for the event</source>
+        <translation>Te has inscrito en el evento</translation>
+    </message>
+    <message id="eventUnregisterd">
+        <source>You are no longer registered for the event</source>
+        <translation>Ya no estás inscrito en el evento</translation>
+    </message>
+    <message id="registrationDisableMessage">
+        <source>Registration is not available for this event</source>
+        <translation>La inscripción no está disponible para este evento</translation>
+    </message>
+    <message id="registrationClosedMessage">
+        <source>Registration for this event is closed</source>
+        <translation>La inscripción a este evento está cerrada</translation>
+    </message>
+    <message id="registered">
+        <source>Registered</source>
+        <translation>Inscrito</translation>
+    </message>
+    <message id="newEventSubscription">
+        <source>New event in a topic you follow</source>
+        <translation>Nuevo evento en un tema que sigues</translation>
+    </message>
+    <message id="modifiedEvent">
+        <source>Event updated</source>
+        <translation>Evento actualizado</translation>
+    </message>
+    <message id="newEvent">
+        <source>New event</source>
+        <translation>Nuevo evento</translation>
+    </message>
+    <message id="opensTheEvent">
+        <source>Opens the event</source>
+        <translation>Abre el evento</translation>
+    </message>
+    <message id="eventOptions">
+        <source>Event options</source>
+        <translation>Opciones del evento</translation>
+    </message>
+    <message id="openTheEvent">
+        <source>Open the event</source>
+        <translation>Abrir el evento</translation>
+    </message>
 </context>
 </TS>

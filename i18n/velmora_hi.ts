@@ -1943,5 +1943,57 @@
         <source>New instructor-led course</source>
         <translation>नया प्रशिक्षक-नेतृत्व वाला कोर्स</translation>
     </message>
+    <message id="registerNow">
+        <source>Register now</source>
+        <translation>अभी पंजीकरण करें</translation>
+    </message>
+    <message id="unregister">
+        <source>Unregister</source>
+        <translation>पंजीकरण रद्द करें</translation>
+    </message>
+    <message id="eventRegisterd">
+        <source>You are registered for the event</source>
+        <translation>आपने इवेंट के लिए पंजीकरण कर लिया है</translation>
+    </message>
+    <message id="eventUnregisterd">
+        <source>You are no longer registered for the event</source>
+        <translation>इवेंट के लिए आपका पंजीकरण रद्द हो गया है</translation>
+    </message>
+    <message id="registrationDisableMessage">
+        <source>Registration is not available for this event</source>
+        <translation>इस इवेंट के लिए पंजीकरण उपलब्ध नहीं है</translation>
+    </message>
+    <message id="registrationClosedMessage">
+        <source>Registration for this event is closed</source>
+        <translation>इस इवेंट के लिए पंजीकरण बंद हो गया है</translation>
+    </message>
+    <message id="registered">
+        <source>Registered</source>
+        <translation>पंजीकृत</translation>
+    </message>
+    <message id="newEventSubscription">
+        <source>New event in a topic you follow</source>
+        <translation>आपके फ़ॉलो किए गए विषय में नया इवेंट</translation>
+    </message>
+    <message id="modifiedEvent">
+        <source>Event updated</source>
+        <translation>इवेंट अपडेट हुआ</translation>
+    </message>
+    <message id="newEvent">
+        <source>New event</source>
+        <translation>नया इवेंट</translation>
+    </message>
+    <message id="opensTheEvent">
+        <source>Opens the event</source>
+        <translation>इवेंट खोलता है</translation>
+    </message>
+    <message id="eventOptions">
+        <source>Event options</source>
+        <translation>इवेंट के विकल्प</translation>
+    </message>
+    <message id="openTheEvent">
+        <source>Open the event</source>
+        <translation>इवेंट खोलें</translation>
+    </message>
 </context>
 </TS>

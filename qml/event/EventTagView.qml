@@ -6,7 +6,8 @@ import Velmora
 
 // Chips of the given tag names on the fill colour. Tapping a chip makes it the selected tag and opens
 // that tag's topic page from the screen registry; the page covers the window until it asks to be
-// dismissed.
+// dismissed; the selection is cleared when it closes, so the same chip opens it again. Each chip takes
+// Tab and Enter.
 Item {
     id: root
     objectName: "eventTagView"
@@ -103,6 +104,9 @@ Item {
     Connections {
         target: topicLoader.item
         ignoreUnknownSignals: true
-        function onDismissRequested() { root.openTag = "" }
+        function onDismissRequested() {
+            root.openTag = ""
+            root.selectedTag = ""
+        }
     }
 }

@@ -14,7 +14,8 @@ Item {
     property string text
     property int duration: 2000
     property int delay: 0
-    // "neutral", "success", "failure", "warning" (priorityHigh) or "system" (the system grey).
+    // "neutral", "success", "failure", "warning" (priorityHigh), "system" (the system grey) or "notice"
+    // (base1 behind secondary100, the events' refusals).
     property string kind: "neutral"
     // An asset name; empty shows no picture.
     property string icon
@@ -76,7 +77,8 @@ Item {
         color: root.kind === "success" ? Theme.success
              : root.kind === "failure" ? Theme.error
              : root.kind === "warning" ? Theme.priorityHigh
-             : root.kind === "system" ? Theme.grayColor : Theme.neutralsBase1
+             : root.kind === "system" ? Theme.grayColor
+             : root.kind === "notice" ? Theme.base1 : Theme.neutralsBase1
 
         Item {
             id: content
@@ -104,7 +106,7 @@ Item {
                 width: content.width - x
                 height: content.height
                 text: root.text
-                color: Theme.neutralsBase0
+                color: root.kind === "notice" ? Theme.secondary100 : Theme.neutralsBase0
                 font: TextStyle.contentRegular16
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

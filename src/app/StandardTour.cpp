@@ -31,6 +31,7 @@ const TourRegistry &standardTour()
         addAssignmentTourSteps(built);
         addBookTourSteps(built);
         addHomeTourSteps(built);
+        addEventTourSteps(built);
         addTodoTourSteps(built);
         addIltTourSteps(built);
         return built;

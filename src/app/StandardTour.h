@@ -67,6 +67,7 @@ void addAssignmentTourSteps(TourRegistry &registry);
 void addBookTourSteps(TourRegistry &registry);
 // The home feed's cards: course, journal, badge and knowledge area (src/home/).
 void addHomeTourSteps(TourRegistry &registry);
+void addEventTourSteps(TourRegistry &registry);
 // The to-do tab: the All tab in each state, the add overlay, the cards of each kind, the badges and
 // headers.
 void addTodoTourSteps(TourRegistry &registry);

@@ -12,6 +12,7 @@
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
 #include "book/BookPages.h"
+#include "event/EventScreenRules.h"
 #include "browse/BrowsePages.h"
 #include "course/CoursePages.h"
 #include "feedback/FeedbackPages.h"
@@ -175,6 +176,7 @@ int main(int argc, char *argv[])
     FeedbackPages::registerFeedback(ScreenRegistry::shared());
     AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
     BookPages::registerBookScreen(ScreenRegistry::shared());
+    EventPages::registerEventScreens(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

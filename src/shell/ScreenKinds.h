@@ -89,6 +89,9 @@ enum class ScreenKind {
     // The Browse tab's instructor-led category, and the home feed's card of an instructor-led course.
     iltCourse,
     iltFeedCard,
+    // The Browse tab's events category, and the home feed's event card (placed by the feed at run time).
+    eventMain,
+    event,
 };
 Q_ENUM_NS(ScreenKind)
 

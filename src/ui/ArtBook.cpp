@@ -463,6 +463,24 @@ QHash<QString, Art> makeBook()
                 {{20, 20},
                  {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),
                   stroke("M 10 5.5 L 10 10 L 13.5 12", "neutrals700", 1.5)}});
+    // The event screens' marks and their picture placeholder.
+    book.insert(QStringLiteral("eventLocation"),
+                {{20, 20},
+                 {stroke("M 10 18 C 5 12 4 10 4 8 A 6 6 0 1 1 16 8 C 16 10 15 12 10 18 Z", "neutrals700", 1.5),
+                  stroke("M 10 5.5 A 2.5 2.5 0 1 1 9.99 5.5 Z", "neutrals700", 1.5)}});
+    book.insert(QStringLiteral("mandatory_icon"),
+                {{20, 20},
+                 {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),
+                  stroke("M 10 5.5 L 10 11", "neutrals700", 1.8), fill("M 10 13 A 1.2 1.2 0 1 1 9.99 13 Z", "neutrals700")}});
+    book.insert(QStringLiteral("calenderRegistered"),
+                {{14, 14},
+                 {stroke("M 1.5 3 L 12.5 3 L 12.5 12.5 L 1.5 12.5 Z", "base0", 1.2),
+                  stroke("M 4 7.8 L 6 9.8 L 10 5.8", "base0", 1.4)}});
+    book.insert(QStringLiteral("eventImage"),
+                {{250, 130},
+                 {fill("M 0 0 L 250 0 L 250 130 L 0 130 Z", "neutrals100"),
+                  stroke("M 95 40 L 155 40 L 155 95 L 95 95 Z", "neutrals300", 3),
+                  stroke("M 95 55 L 155 55 M 110 33 L 110 46 M 140 33 L 140 46", "neutrals300", 3)}});
     book.insert(QStringLiteral("user"),
                 {{40, 40},
                  {fill("M 20 0 A 20 20 0 1 1 19.99 0 Z", "neutrals100"),

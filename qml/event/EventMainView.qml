@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora
+
+// The Browse tab's events category (registry kind `eventMain`). Each time it comes into view it takes
+// the stored applied filter, loads, and removes the other lists' saved choices; tapping the Browse
+// entry again reloads the unfiltered list. Loading, the list, the empty page ("noEventFound") or the
+// failure page with retry; a card opens the event's preview over the window.
+Item {
+    id: root
+    objectName: "eventMain"
+
+    required property EventViewmodel eventVM
+    property MainViewModel mainViewModel: null
+    property HostState hostState: null
+    readonly property alias scroll: scroll
+    readonly property alias previewScreen: previewScreen
+    // "loading", "list", "empty" or "error", as EventScreens says for the list's state.
+    property string page: "loading"
+
+    function appear() { EventScreens.mainAppeared(root.eventVM) }
+
+    function openPreview(kind, args) {
+        previewScreen.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
+            objectName: "previewScreen",
+            kind: kind,
+            arguments: args
+        })
+        previewPopup.open()
+    }
+    function closePreview() {
+        previewPopup.close()
+        previewScreen.source = ""
+        root.appear()
+    }
+
+    function showPage() { root.page = EventScreens.mainPageOf(root.eventVM) }
+
+    Component.onCompleted: {
+        root.showPage()
+        if (visible)
+            root.appear()
+    }
+    onVisibleChanged: if (visible) root.appear()
+
+    Connections {
+        target: root.eventVM
+        function onViewStateChanged() { root.showPage() }
+    }
+    Connections {
+        target: root.mainViewModel
+        function onRefreshPageAsAgainClicked() { if (root.visible) EventScreens.mainReTapped(root.eventVM) }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.base0
+    }
+
+    LoadingAnimationView {
+        objectName: "eventsLoading"
+        anchors.fill: parent
+        visible: root.page === "loading"
+        loadingText: ""
+    }
+    EventScrollView {
+        id: scroll
+        anchors.fill: parent
+        visible: root.page === "list"
+        eventVM: root.eventVM
+        mainViewModel: root.mainViewModel
+        hostState: root.hostState
+        onOpenRequested: (kind, args) => root.openPreview(kind, args)
+    }
+    ErrorView {
+        objectName: "eventsError"
+        anchors.fill: parent
+        anchors.bottomMargin: 26
+        // A status code leaves no blank page either.
+        visible: root.page === "error"
+        error: root.eventVM ? root.eventVM.viewStateMessage : ""
+        onAction: root.eventVM.retry()
+    }
+    EmptyDataErrorView {
+        objectName: "eventsEmpty"
+        anchors.fill: parent
+        visible: root.page === "empty"
+        heading: qsTrId("noEventFound")
+    }
+
+    Popup {
+        id: previewPopup
+        objectName: "previewCover"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        Loader {
+            id: previewScreen
+            anchors.fill: parent
+        }
+        Connections {
+            target: previewScreen.item
+            ignoreUnknownSignals: true
+            function onDismissRequested() { root.closePreview() }
+        }
+    }
+}
