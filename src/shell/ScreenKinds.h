@@ -86,6 +86,14 @@ enum class ScreenKind {
     // The detail of an instructor-led course the learner is enrolled in, which the course's entry
     // shows (`iltMain`).
     iltCourseDetailsEnrolled,
+    // The completed to-dos of one kind, which a kind tab of the to-do screen shows while the status
+    // filter is "completed".
+    todoActivityFilter,
+    todoCoursesFilter,
+    todoEventsFilter,
+    todoSnippetsFilter,
+    todoSessionsFilter,
+    todoAssignmentsFilter,
 };
 Q_ENUM_NS(ScreenKind)
 
