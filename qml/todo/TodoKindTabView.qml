@@ -25,7 +25,7 @@ Rectangle {
     // Whether coming on screen loads the list (a tour step shows a state it set up).
     property bool loadsOnAppear: true
     readonly property TodoKindTabRules rules: tabRules
-    readonly property Item list: listLoader.item
+    readonly property Item list: listLoader.item as Item
 
     color: Theme.base0
 
