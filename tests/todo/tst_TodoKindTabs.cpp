@@ -19,6 +19,7 @@
 #include "todo/TodoPages.h"
 #include "ui/ViewState.h"
 
+#include <QJSEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -326,6 +327,24 @@ private slots:
             QVERIFY(!route.errorKey.isEmpty());
         if (route.outcome == TodoRoute::Outcome::player)
             QCOMPARE(route.primaryId, 3001);
+    }
+
+    // A loader a screen took through loaderFor() outlives the script's garbage collection (it was a
+    // member without a parent, which the collector deleted: the app crashed on the next kind tab).
+    void loadersOutliveTheScriptsThatAskedForThem()
+    {
+        ToDoMainViewModel main;
+        QJSEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("todoMain"), engine.newQObject(&main));
+        QJSEngine::setObjectOwnership(&main, QJSEngine::CppOwnership);
+        const QJSValue asked = engine.evaluate(QStringLiteral(
+            "(function() { for (const k of ['all', 'activity', 'course', 'snippet', 'event', 'session', "
+            "'assignement']) todoMain.loaderFor(k); return todoMain.loaderFor('event').type })()"));
+        QCOMPARE(asked.toString(), QStringLiteral("todo_event"));
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(main.eventToDoViewModel()->parent(), &main);
+        QCOMPARE(main.eventToDoViewModel()->typeName(), QStringLiteral("todo_event"));
     }
 
     // --- Each tab offscreen through the real QML ---
