@@ -1995,5 +1995,33 @@
         <source>Open the event</source>
         <translation>Open the event</translation>
     </message>
+    <message id="noActivitiesFount">
+        <source>No activity to-dos found</source>
+        <translation>No activity to-dos found</translation>
+    </message>
+    <message id="noCoursessFount">
+        <source>No course to-dos found</source>
+        <translation>No course to-dos found</translation>
+    </message>
+    <message id="noEventsFountt">
+        <source>No event to-dos found</source>
+        <translation>No event to-dos found</translation>
+    </message>
+    <message id="noSnippetssFount">
+        <source>No snippet to-dos found</source>
+        <translation>No snippet to-dos found</translation>
+    </message>
+    <message id="noSessionssFount">
+        <source>No session to-dos found</source>
+        <translation>No session to-dos found</translation>
+    </message>
+    <message id="noAssignmentssFount">
+        <source>No assignment to-dos found</source>
+        <translation>No assignment to-dos found</translation>
+    </message>
+    <message id="todoSnippetUnavailable">
+        <source>This snippet can't be opened right now.</source>
+        <translation>This snippet can't be opened right now.</translation>
+    </message>
 </context>
 </TS>

@@ -1995,5 +1995,33 @@
         <source>Open the event</source>
         <translation>Abrir el evento</translation>
     </message>
+    <message id="noActivitiesFount">
+        <source>No activity to-dos found</source>
+        <translation>No se encontraron tareas de actividad</translation>
+    </message>
+    <message id="noCoursessFount">
+        <source>No course to-dos found</source>
+        <translation>No se encontraron tareas de curso</translation>
+    </message>
+    <message id="noEventsFountt">
+        <source>No event to-dos found</source>
+        <translation>No se encontraron tareas de evento</translation>
+    </message>
+    <message id="noSnippetssFount">
+        <source>No snippet to-dos found</source>
+        <translation>No se encontraron tareas de fragmento</translation>
+    </message>
+    <message id="noSessionssFount">
+        <source>No session to-dos found</source>
+        <translation>No se encontraron tareas de sesión</translation>
+    </message>
+    <message id="noAssignmentssFount">
+        <source>No assignment to-dos found</source>
+        <translation>No se encontraron tareas de entrega</translation>
+    </message>
+    <message id="todoSnippetUnavailable">
+        <source>This snippet can't be opened right now.</source>
+        <translation>Este fragmento no se puede abrir ahora.</translation>
+    </message>
 </context>
 </TS>

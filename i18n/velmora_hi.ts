@@ -1995,5 +1995,33 @@
         <source>Open the event</source>
         <translation>इवेंट खोलें</translation>
     </message>
+    <message id="noActivitiesFount">
+        <source>No activity to-dos found</source>
+        <translation>कोई गतिविधि कार्य नहीं मिला</translation>
+    </message>
+    <message id="noCoursessFount">
+        <source>No course to-dos found</source>
+        <translation>कोई पाठ्यक्रम कार्य नहीं मिला</translation>
+    </message>
+    <message id="noEventsFountt">
+        <source>No event to-dos found</source>
+        <translation>कोई इवेंट कार्य नहीं मिला</translation>
+    </message>
+    <message id="noSnippetssFount">
+        <source>No snippet to-dos found</source>
+        <translation>कोई स्निपेट कार्य नहीं मिला</translation>
+    </message>
+    <message id="noSessionssFount">
+        <source>No session to-dos found</source>
+        <translation>कोई सत्र कार्य नहीं मिला</translation>
+    </message>
+    <message id="noAssignmentssFount">
+        <source>No assignment to-dos found</source>
+        <translation>कोई असाइनमेंट कार्य नहीं मिला</translation>
+    </message>
+    <message id="todoSnippetUnavailable">
+        <source>This snippet can't be opened right now.</source>
+        <translation>यह स्निपेट अभी नहीं खोला जा सकता।</translation>
+    </message>
 </context>
 </TS>

@@ -87,6 +87,8 @@ QJsonObject DemoFault::toJson() const
                        {QStringLiteral("times"), times}};
     if (status)
         object.insert(QStringLiteral("status"), *status);
+    if (!query.isEmpty())
+        object.insert(QStringLiteral("query"), query);
     if (body == QLatin1String("custom")) {
         object.insert(QStringLiteral("custom_body"), QString::fromUtf8(customBody));
         object.insert(QStringLiteral("content_type"), QString::fromUtf8(contentType));

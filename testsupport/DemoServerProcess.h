@@ -19,6 +19,8 @@
 // or for every route ("*"). Mirrors the server's fault record.
 struct DemoFault {
     QString route;
+    // Only requests with this query item ("type=todo_course" matches "filters[type][0]=todo_course").
+    QString query;
     int delayMs = 0;
     std::optional<int> status;
     // "normal", "empty", "malformed", "html" or "custom".

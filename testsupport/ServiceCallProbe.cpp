@@ -47,6 +47,8 @@ Result<URLRequest, AnyError> ProbeRoute::asURLRequest() const
     if (const auto port = AppState::shared().apiPort())
         url.setPort(*port);
     url.setPath(QStringLiteral("/api/mobile") + path);
+    if (!query.isEmpty())
+        url.setQuery(query, QUrl::StrictMode);
     URLRequest request(url);
     request.httpMethod = method;
     if (body) {

@@ -19,6 +19,8 @@
 struct ProbeRoute : URLRequestConvertible {
     QString method = QStringLiteral("GET");
     QString path;
+    // The query as sent (percent-encoded), if any.
+    QString query;
     std::optional<QByteArray> body;
     QByteArray contentType;
     QString bearerToken;

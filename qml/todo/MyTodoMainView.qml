@@ -164,20 +164,40 @@ FocusScope {
             }
         }
 
-        // The selected kind's tab, made afresh when the kind changes. Until the kind tabs have their
-        // own views, each kind shows its loader's list in the All tab's form.
+        // The selected kind's tab, made afresh when the kind changes: the All tab, or the kind tab
+        // frame over the kind's loader.
         Item {
             id: tabArea
             objectName: "kindTab"
             width: parent.width
             height: parent.height - header.height
             Repeater {
-                model: root.appeared ? [root.selectedKind] : []
+                model: root.appeared && root.selectedKind === "all" ? [root.selectedKind] : []
                 delegate: ToDoAllMainView {
                     required property string modelData
                     width: tabArea.width
                     height: tabArea.height
                     allViewModel: todoMain.loaderFor(modelData)
+                    filterSearchViewModel: root.todoFilterSearchVm
+                    toDoMainViewModel: todoMain
+                    addtoDoViewModel: root.todoAddCourseVM
+                    todoAddActivityVM: root.todoAddActivityVM
+                    deleteTodoVM: root.deleteTodoViewModel
+                    hostState: root.hostState
+                    lastCourseVM: root.lastCourseVM
+                    lent: root.lent
+                    loadsOnAppear: root.loadsOnAppear
+                    Component.onCompleted: todoMain.clearOtherSearchTexts(modelData)
+                }
+            }
+            Repeater {
+                model: root.appeared && root.selectedKind !== "all" ? [root.selectedKind] : []
+                delegate: TodoKindTabView {
+                    required property string modelData
+                    width: tabArea.width
+                    height: tabArea.height
+                    kind: modelData
+                    toDoViewModel: todoMain.loaderFor(modelData)
                     filterSearchViewModel: root.todoFilterSearchVm
                     toDoMainViewModel: todoMain
                     addtoDoViewModel: root.todoAddCourseVM

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Velmora
 
 // The regular list of a to-do tab (the All tab; the Sessions and Assignments tabs with their own
-// loaders): pull to refresh, the overdue section (three cards, all while expanded) and the upcoming
+// loaders; the Activities, Courses, Events and Snippets lists, which open every card as their kind):
+// pull to refresh, the overdue section (three cards, all while expanded) and the upcoming
 // section, read from the loader's one reply page. A tap keeps the tapped to-do and opens its screen
 // over the host (sessions and assignments: the course player once the course has loaded); the chip
 // opens the learning path. Only the upcoming cards in view are made, so a long list opens as fast as
@@ -17,6 +18,12 @@ Item {
     property FilterSearchViewModel filterSearchViewModel: null
     property HostState hostState: null
     property LastCourseViewModel lastCourseVM: null
+    // The flags the cards' options mark writes: the host's, or a tab's own (which open nothing).
+    property HostState cardFlags: hostState
+    // The wire kind every tap opens as (a kind tab's list); empty: each to-do as its own kind.
+    property string routeKind: ""
+    // A card's learning-path chip opens the learning path (the events and snippets lists: nothing).
+    property bool opensLearningPath: true
     // What the screens opened from here are lent (the host's environment).
     property var lent: ({})
     // The overdue section shows all its cards.
@@ -81,7 +88,7 @@ Item {
         root.toDoViewModel.tappedItemIndex = position
         root.toDoViewModel.tappedItemIndexType = section
         root.tappedTodo = todo
-        const route = TodoScreens.route(todo)
+        const route = TodoScreens.routeAs(root.routeKind, todo)
         if (route.outcome === "error") {
             root.routeError = route.error
         } else if (route.outcome === "player") {
@@ -95,7 +102,7 @@ Item {
     }
 
     onLearningPathNavChanged: {
-        if (learningPathNav && root.filterSearchViewModel) {
+        if (learningPathNav && root.opensLearningPath && root.filterSearchViewModel) {
             const path = TodoScreens.learningPath(root.filterSearchViewModel.learningPathId)
             root.push(path.kind, path.arguments, "todoLearningPath")
         }
@@ -188,7 +195,7 @@ Item {
                     visible: index < 3 || root.showView
                     todoListData: record
                     filterSearchViewModel: root.filterSearchViewModel
-                    hostState: root.hostState
+                    hostState: root.cardFlags
                     onTapped: root.cardTapped(record, index, 0)
                     onLearningPathNavToggled: root.learningPathNav = !root.learningPathNav
                 }
@@ -235,7 +242,7 @@ Item {
                         isCompleted: false
                         todoListData: record
                         filterSearchViewModel: root.filterSearchViewModel
-                        hostState: root.hostState
+                        hostState: root.cardFlags
                         onTapped: root.cardTapped(record, index, 1)
                         onLearningPathNavToggled: root.learningPathNav = !root.learningPathNav
                     }

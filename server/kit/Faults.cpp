@@ -60,7 +60,8 @@ std::optional<Fault> Fault::fromJson(const QJsonObject &object, QString *error)
         QStringLiteral("route"),      QStringLiteral("delay_ms"),      QStringLiteral("status"),
         QStringLiteral("body"),       QStringLiteral("custom_body"),   QStringLiteral("content_type"),
         QStringLiteral("message"),    QStringLiteral("drop"),          QStringLiteral("expire_token"),
-        QStringLiteral("hold_count"), QStringLiteral("hold_quiet_ms"), QStringLiteral("times")};
+        QStringLiteral("hold_count"), QStringLiteral("hold_quiet_ms"), QStringLiteral("times"),
+        QStringLiteral("query")};
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key())) {
             *error = QStringLiteral("unknown key \"%1\"").arg(it.key());
@@ -110,6 +111,11 @@ std::optional<Fault> Fault::fromJson(const QJsonObject &object, QString *error)
     fault.customBody = object.value(QLatin1String("custom_body")).toString().toUtf8();
     fault.contentType = object.value(QLatin1String("content_type")).toString().toUtf8();
     fault.message = object.value(QLatin1String("message")).toString();
+    fault.query = object.value(QLatin1String("query")).toString();
+    if (!fault.query.isEmpty() && !fault.query.contains(QLatin1Char('='))) {
+        *error = QStringLiteral("\"query\" is name=value");
+        return std::nullopt;
+    }
     return fault;
 }
 
@@ -128,6 +134,8 @@ QJsonObject Fault::toJson() const
         object.insert(QStringLiteral("status"), *status);
     if (!message.isEmpty())
         object.insert(QStringLiteral("message"), message);
+    if (!query.isEmpty())
+        object.insert(QStringLiteral("query"), query);
     if (body == Body::custom) {
         object.insert(QStringLiteral("custom_body"), QString::fromUtf8(customBody));
         object.insert(QStringLiteral("content_type"), QString::fromUtf8(contentType));
@@ -142,11 +150,28 @@ int FaultSet::add(Fault fault)
     return fault.id;
 }
 
-std::optional<Fault> FaultSet::take(const QString &routeName)
+bool Fault::matchesQuery(const QUrlQuery &requestQuery) const
+{
+    if (query.isEmpty())
+        return true;
+    const qsizetype split = query.indexOf(QLatin1Char('='));
+    const QString name = query.left(split);
+    const QString value = query.mid(split + 1);
+    const QString bracketed = QLatin1Char('[') + name + QLatin1Char(']');
+    for (const auto &[itemName, itemValue] : requestQuery.queryItems(QUrl::FullyDecoded)) {
+        if (itemValue == value && (itemName == name || itemName.contains(bracketed)))
+            return true;
+    }
+    return false;
+}
+
+std::optional<Fault> FaultSet::take(const QString &routeName, const QUrlQuery &query)
 {
     for (qsizetype i = 0; i < m_faults.size(); ++i) {
         Fault &fault = m_faults[i];
         if (fault.route != routeName && fault.route != QLatin1String("*"))
+            continue;
+        if (!fault.matchesQuery(query))
             continue;
         const Fault taken = fault;
         if (fault.times > 0 && --fault.times == 0)

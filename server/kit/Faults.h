@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QUrlQuery>
 
 #include <optional>
 
@@ -16,6 +17,9 @@ struct Fault {
     int id = 0;
     // A route name, or "*" for every route.
     QString route;
+    // Only requests with this query item ("name=value"; the name also matches a bracketed part of an
+    // item's name, so "type=todo_course" matches "filters[type][0]=todo_course"); empty: every one.
+    QString query;
     int delayMs = 0;
     // The handler does not run; the reply has this status and a failure envelope (or the body).
     std::optional<int> status;
@@ -35,6 +39,7 @@ struct Fault {
     int times = -1;
 
     bool holds() const { return holdCount > 0 || holdQuietMs > 0; }
+    bool matchesQuery(const QUrlQuery &requestQuery) const;
 
     // The control API's form: snake-case keys, unknown keys refused.
     static std::optional<Fault> fromJson(const QJsonObject &object, QString *error);
@@ -47,8 +52,9 @@ public:
     int add(Fault fault);
     void clear() { m_faults.clear(); }
     const QList<Fault> &faults() const { return m_faults; }
-    // The first fault for the route, with one of its uses taken; nothing when none applies.
-    std::optional<Fault> take(const QString &routeName);
+    // The first fault for the route (and the request's query), with one of its uses taken; nothing
+    // when none applies.
+    std::optional<Fault> take(const QString &routeName, const QUrlQuery &query = QUrlQuery());
 
 private:
     QList<Fault> m_faults;

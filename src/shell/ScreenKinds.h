@@ -92,6 +92,14 @@ enum class ScreenKind {
     // The Browse tab's events category, and the home feed's event card (placed by the feed at run time).
     eventMain,
     event,
+    // The completed to-dos of one kind, which a kind tab of the to-do screen shows while the status
+    // filter is "completed".
+    todoActivityFilter,
+    todoCoursesFilter,
+    todoEventsFilter,
+    todoSnippetsFilter,
+    todoSessionsFilter,
+    todoAssignmentsFilter,
 };
 Q_ENUM_NS(ScreenKind)
 

@@ -66,13 +66,15 @@ signals:
 
 private:
     MyToDoTypeSelecter m_selectedMyToDoType = MyToDoTypeSelecter::all;
-    TodoListingViewModel m_all{ToDoTypes::all};
-    TodoListingViewModel m_activity{ToDoTypes::activity};
-    TodoListingViewModel m_course{ToDoTypes::course};
-    TodoListingViewModel m_snippet{ToDoTypes::snippet};
-    TodoListingViewModel m_event{ToDoTypes::event};
-    TodoListingViewModel m_session{ToDoTypes::session};
-    TodoListingViewModel m_assignement{ToDoTypes::assignement};
+    // Parented to the model: a loader handed to QML through loaderFor() is owned by its caller's
+    // script, which deletes an object without a parent when it collects it.
+    TodoListingViewModel m_all{ToDoTypes::all, this};
+    TodoListingViewModel m_activity{ToDoTypes::activity, this};
+    TodoListingViewModel m_course{ToDoTypes::course, this};
+    TodoListingViewModel m_snippet{ToDoTypes::snippet, this};
+    TodoListingViewModel m_event{ToDoTypes::event, this};
+    TodoListingViewModel m_session{ToDoTypes::session, this};
+    TodoListingViewModel m_assignement{ToDoTypes::assignement, this};
     bool m_initialTodoLoadingCompleted = false;
     bool m_sameMenuClickedFlag = false;
 };

@@ -40,6 +40,12 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
                       {{QStringLiteral("todoData"), QVariant::fromValue(todo)},
                        {QStringLiteral("showDetailView"), true}});
     case ToDoTypes::snippet:
+        if (!todo.snippetId) {
+            // The snippet's screen loads the snippet by its id: without one there is nothing to show.
+            route.outcome = TodoRoute::Outcome::error;
+            route.errorKey = QStringLiteral("todoSnippetUnavailable");
+            return route;
+        }
         return screen(ScreenKind::todoSnippetDetailMain,
                       {{QStringLiteral("todoSnippetDetail"), QVariant::fromValue(todo)},
                        {QStringLiteral("showDetailView"), true}});
@@ -79,6 +85,16 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
     return route;
 }
 
+TodoRoute TodoRouting::routeForTab(ToDoTypes tabKind, const TodoData &todo)
+{
+    if (tabKind == ToDoTypes::all)
+        return routeFor(todo);
+    // A kind tab opens every card as its own kind, whatever kind the to-do names.
+    TodoData asTab = todo;
+    asTab.type = tabKind;
+    return routeFor(asTab);
+}
+
 ScreenOpen TodoRouting::learningPath(qint64 learningPathId)
 {
     return {ScreenKind::learningPathEnrolledMain,
@@ -111,9 +127,15 @@ void TodoPages::registerMainScreen(ScreenRegistry &registry)
 
 QVariantMap TodoScreens::route(const QVariant &todo)
 {
+    return routeAs(QString(), todo);
+}
+
+QVariantMap TodoScreens::routeAs(const QString &tabKind, const QVariant &todo)
+{
     if (!todo.canConvert<TodoData>())
         return {{QStringLiteral("outcome"), QStringLiteral("nothing")}};
-    const TodoRoute route = TodoRouting::routeFor(todo.value<TodoData>());
+    const ToDoTypes kind = toDoTypeFromWire(tabKind).value_or(ToDoTypes::all);
+    const TodoRoute route = TodoRouting::routeForTab(kind, todo.value<TodoData>());
     QVariantMap answer{{QStringLiteral("kind"), int(route.open.kind)},
                        {QStringLiteral("arguments"), route.open.arguments},
                        {QStringLiteral("courseId"), route.courseId},
@@ -131,8 +153,12 @@ QVariantMap TodoScreens::route(const QVariant &todo)
         break;
     case TodoRoute::Outcome::error:
         answer.insert(QStringLiteral("outcome"), QStringLiteral("error"));
-        //% "This course can't be opened right now."
-        answer.insert(QStringLiteral("error"), qtTrId("todoCourseUnavailable"));
+        if (route.errorKey == QStringLiteral("todoSnippetUnavailable"))
+            //% "This snippet can't be opened right now."
+            answer.insert(QStringLiteral("error"), qtTrId("todoSnippetUnavailable"));
+        else
+            //% "This course can't be opened right now."
+            answer.insert(QStringLiteral("error"), qtTrId("todoCourseUnavailable"));
         break;
     }
     return answer;

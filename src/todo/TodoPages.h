@@ -14,8 +14,9 @@ class ToDoMainViewModel;
 
 // Where a tap on a to-do card leads: a screen of the registry with its arguments, the course player
 // on the to-do's course, unit and item (sessions and assignments: the course detail is loaded first),
-// nothing (a to-do of no kind), or an error toast (a course to-do that names no course). The route is
-// made from the tapped to-do itself, never from a position in a list that may have changed since.
+// nothing (a to-do of no kind), or an error toast (a course or snippet to-do that names no course or
+// snippet). The route is made from the tapped to-do itself, never from a position in a list that may
+// have changed since.
 struct TodoRoute {
     enum class Outcome { screen, player, nothing, error };
 
@@ -31,6 +32,8 @@ struct TodoRoute {
 namespace TodoRouting {
 
 TodoRoute routeFor(const TodoData &todo);
+// A card of a kind tab: opened as the tab's kind (`all`: as the to-do's own kind).
+TodoRoute routeForTab(ToDoTypes tabKind, const TodoData &todo);
 // The learning path of a card's chip.
 ScreenOpen learningPath(qint64 learningPathId);
 
@@ -56,6 +59,8 @@ public:
     explicit TodoScreens(QObject *parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE static QVariantMap route(const QVariant &todo);
+    // As `route`, for a card of the kind tab whose wire kind is `tabKind` (empty: the to-do's own).
+    Q_INVOKABLE static QVariantMap routeAs(const QString &tabKind, const QVariant &todo);
     Q_INVOKABLE static QVariantMap learningPath(qint64 learningPathId);
 };
 

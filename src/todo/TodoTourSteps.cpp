@@ -4,6 +4,7 @@
 #include "shell/TourScreenDouble.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
 #include "todo/TodoListingViewModel.h"
 
 namespace {
@@ -106,10 +107,86 @@ TourStep::Prepare fixed(QVariantMap properties)
     };
 }
 
+// A kind tab over the screen's loader of that kind in a fixed state, without loading on appearance;
+// the tour's to-dos are all of the tab's kind.
+TourStep::Prepare kindTab(const QString &kind,
+                          std::function<void(TodoListingViewModel &, FilterSearchViewModel &)> state)
+{
+    return [kind, state](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *main = new ToDoMainViewModel(scene.owner());
+        auto *filter = new FilterSearchViewModel(scene.owner());
+        TodoListingViewModel *loader = main->loaderFor(kind);
+        state(*loader, *filter);
+        scene.properties = {{QStringLiteral("kind"), kind},
+                            {QStringLiteral("toDoViewModel"), QVariant::fromValue(loader)},
+                            {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
+                            {QStringLiteral("toDoMainViewModel"), QVariant::fromValue(main)},
+                            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
+                            {QStringLiteral("loadsOnAppear"), false}};
+        ready(QString());
+    };
+}
+
+TodoResult kindPage(ToDoTypes type)
+{
+    TodoResult page = tourPage(5);
+    for (TodoData &todo : page.overdue->data.value())
+        todo.type = type;
+    for (TodoData &todo : page.upcoming.value())
+        todo.type = type;
+    return page;
+}
+
+void addKindTabSteps(TourRegistry &registry)
+{
+    const QString frame = QStringLiteral("TodoKindTabView");
+    const QString screens = QStringLiteral("screens");
+    const QList<std::pair<QString, QString>> kinds{
+        {QStringLiteral("activity"), QStringLiteral("Activities")}, {QStringLiteral("course"), QStringLiteral("Courses")},
+        {QStringLiteral("event"), QStringLiteral("Events")},        {QStringLiteral("snippet"), QStringLiteral("Snippets")},
+        {QStringLiteral("session"), QStringLiteral("Sessions")},    {QStringLiteral("assignement"), QStringLiteral("Assignments")}};
+    for (const auto &[kind, title] : kinds) {
+        const QString stem = QStringLiteral("todo-tab-") + kind;
+        registry.add({stem + QStringLiteral("-loading.png"), frame,
+                      QStringLiteral("The %1 tab loading its list").arg(title), screens,
+                      kindTab(kind, [](TodoListingViewModel &, FilterSearchViewModel &) {})});
+        registry.add({stem + QStringLiteral("-filled.png"), frame,
+                      QStringLiteral("The %1 tab: three of five overdue to-dos with view-more, then upcoming").arg(title),
+                      screens, kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
+                          loader.handleResult(kindPage(loader.type()));
+                      })});
+        registry.add({stem + QStringLiteral("-empty.png"), frame,
+                      QStringLiteral("The %1 tab without to-dos: its own empty text").arg(title), screens,
+                      kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
+                          TodoResult empty;
+                          empty.overdue = Overdue{0, QList<TodoData>()};
+                          empty.upcoming = QList<TodoData>();
+                          loader.handleResult(empty);
+                      })});
+        registry.add({stem + QStringLiteral("-failed.png"), frame,
+                      QStringLiteral("The %1 tab whose load failed: the error screen with retry").arg(title),
+                      screens, kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
+                          loader.showForPreview(TodoListingViewModel::ListViewState::failure(
+                              ServiceError::knownRefusal(QString(), "somethingWentWrong")));
+                      })});
+    }
+    registry.add({QStringLiteral("todo-tab-course-completed.png"), frame,
+                  QStringLiteral("The Courses tab while the filter shows completed to-dos (a stand-in list)"),
+                  screens, [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      new TourScreenDouble(ScreenKind::todoCoursesFilter, scene.owner());
+                      kindTab(QStringLiteral("course"), [](TodoListingViewModel &loader, FilterSearchViewModel &filter) {
+                          filter.setIsCompleted(true);
+                          loader.setIsCompleted(true);
+                          loader.fetchMoreData();
+                      })(scene, std::move(ready));
+                  }});
+}
+
 } // namespace
 
 void addTodoTourSteps(TourRegistry &registry)
 {
+    addKindTabSteps(registry);
     const QString tab = QStringLiteral("ToDoAllMainView");
     const QString screens = QStringLiteral("screens");
     registry.add({QStringLiteral("todo-all-loading.png"), tab, QStringLiteral("The All tab loading its list"),

@@ -393,6 +393,93 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
     }
 
+    // Each kind tab asks for its own kind and shows the learner's overdue and upcoming to-dos of it.
+    void eachKindTabLoadsItsKindOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("wire");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("activities") << "activity" << "todo_learning_activity" << "todoActivityListingView";
+        QTest::newRow("courses") << "course" << "todo_course" << "toDoCourseListingView";
+        QTest::newRow("events") << "event" << "todo_event" << "toDoEventListingView";
+        QTest::newRow("snippets") << "snippet" << "todo_snippet" << "toDoSnippetListingView";
+        QTest::newRow("sessions") << "session" << "structure_secondary_session" << "todoAllView";
+        QTest::newRow("assignments") << "assignement" << "structure_secondary_assignment" << "todoAllView";
+    }
+
+    void eachKindTabLoadsItsKindOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, wire);
+        QFETCH(QString, list);
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        const int before = requestsOf(listRoute).size();
+        shown->todoMain()->setSelectedMyToDoTypeRaw(kind);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(list) && shown->shown(QStringLiteral("overdueCard0")) &&
+                                     shown->shown(QStringLiteral("upcomingCard0")),
+                                 15000);
+        const QList<LoggedRequest> sent = requestsOf(listRoute).mid(before);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[type][0]")), wire);
+        QCOMPARE(shown->todoMain()->loaderFor(kind)->overdueModel()->count() > 0, true);
+        for (const TodoData &todo : shown->todoMain()->loaderFor(kind)->todoData()->upcoming.value())
+            QCOMPARE(typeText(todo.type), wire);
+    }
+
+    // A failure of one kind's list shows that tab's error screen; its retry recovers.
+    void failingKindTabShowsItsErrorAndRetryRecovers()
+    {
+        QString error;
+        DemoFault fault = DemoFault::forcedStatus(listRoute, 500);
+        fault.query = QStringLiteral("type=todo_course");
+        fault.times = 1;
+        QVERIFY2(m_app.server.addFault(fault, &error), qPrintable(error));
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->todoMain()->setSelectedMyToDoTypeRaw(QStringLiteral("course"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoError")), 15000);
+        shown->click(findItem(shown->find(QStringLiteral("todoError")), QStringLiteral("retryButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoCourseListingView")), 15000);
+        QVERIFY(!shown->shown(QStringLiteral("todoError")));
+    }
+
+    // Leaving the Courses tab forgets its search; a filter applied on the Events tab reloads it once.
+    void switchingClearsTheSearchAndAFilterReloadsOnce()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        ToDoMainViewModel &todoMain = *shown->todoMain();
+        todoMain.setSelectedMyToDoTypeRaw(QStringLiteral("course"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoCourseListingView")), 15000);
+        todoMain.courseToDoViewModel()->setSearchText(QStringLiteral("Fire"));
+        todoMain.setSelectedMyToDoTypeRaw(QStringLiteral("event"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoEventListingView")), 15000);
+        QCOMPARE(todoMain.courseToDoViewModel()->searchText(), QString());
+        const int before = requestsOf(listRoute).size();
+        shown->host->todoFilterSearchVm()->setTodoFilterPriority({2});
+        shown->host->todoFilterSearchVm()->sendSearchNowPass(true);
+        QTRY_VERIFY_WITH_TIMEOUT(requestsOf(listRoute).size() > before, 15000);
+        // Never left on the loading animation (the echo of the filter sheet's true, if any, included).
+        QTRY_VERIFY_WITH_TIMEOUT(!shown->shown(QStringLiteral("todoLoading")), 15000);
+        QTest::qWait(50);
+        const QList<LoggedRequest> sent = requestsOf(listRoute).mid(before);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[priority][0]")), QStringLiteral("2"));
+    }
+
+    // A Courses card opens its course; a Snippets card asks for the snippet to-do's screen.
+    void courseCardOpensItsCourse()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->todoMain()->setSelectedMyToDoTypeRaw(QStringLiteral("course"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("upcomingCard0")), 15000);
+        const int depth = shown->depth();
+        shown->click(findItem(shown->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->depth() == depth + 1 && shown->settled(), 15000);
+    }
+
     void keyboardReachesACardAndEscapeClosesTheAddOverlay()
     {
         const std::unique_ptr<Shown> shown = showTodoTab();

@@ -21,6 +21,13 @@ class TestFaultInjection : public QObject {
 
     ProbeRoute languages() const { return ProbeRoute::get(QStringLiteral("/languages"), m_token); }
 
+    ProbeRoute languagesWith(const QString &query) const
+    {
+        ProbeRoute route = languages();
+        route.query = query;
+        return route;
+    }
+
     void addFault(const DemoFault &fault)
     {
         QString error;
@@ -103,6 +110,33 @@ private slots:
         QCOMPARE(first.first().status, std::optional<int>(503));
         QCOMPARE(second.size(), 1);
         QVERIFY(second.first().isSuccess());
+    }
+
+    // A fault with a query item fails only the requests that carry it (one kind of a list whose kinds
+    // share a route); the item's name may also be a bracketed part of a filter's name.
+    void faultKeepsToItsQuery()
+    {
+        DemoFault fault = DemoFault::forcedStatus(QStringLiteral("getLanguageList"), 503);
+        fault.query = QStringLiteral("type=todo_course");
+        fault.times = 2;
+        addFault(fault);
+        const auto other = ServiceCallProbe<Languages>::call(
+            languagesWith(QStringLiteral("filters%5Btype%5D%5B0%5D=todo_event")));
+        QCOMPARE(other.size(), 1);
+        QVERIFY(other.first().isSuccess());
+        const auto plain = ServiceCallProbe<Languages>::call(languages());
+        QVERIFY(plain.first().isSuccess());
+        const auto bracketed = ServiceCallProbe<Languages>::call(
+            languagesWith(QStringLiteral("filters%5Btype%5D%5B0%5D=todo_course")));
+        QCOMPARE(bracketed.size(), 1);
+        QCOMPARE(bracketed.first().status, std::optional<int>(503));
+        const auto named = ServiceCallProbe<Languages>::call(
+            languagesWith(QStringLiteral("type=todo_course")));
+        QCOMPARE(named.first().status, std::optional<int>(503));
+        // Its two uses are spent.
+        const auto after = ServiceCallProbe<Languages>::call(
+            languagesWith(QStringLiteral("type=todo_course")));
+        QVERIFY(after.first().isSuccess());
     }
 
     void brokenBodyEndsInOneFailure_data()

@@ -112,6 +112,8 @@ private slots:
                                << int(ScreenKind::todoEventDetailMain);
         QTest::newRow("snippet, not the link screen")
             << int(ToDoTypes::snippet) << none << true << screen << int(ScreenKind::todoSnippetDetailMain);
+        QTest::newRow("snippet without its snippet")
+            << int(ToDoTypes::snippet) << none << false << error << int(ScreenKind::myTodoMain);
         QTest::newRow("self-paced course")
             << int(ToDoTypes::course) << selfPaced << true << screen << int(ScreenKind::selfPacedMain);
         QTest::newRow("course of another case")
@@ -150,6 +152,7 @@ private slots:
         todo.courseType = courseType;
         if (withIds) {
             todo.courseId = 107;
+            todo.snippetId = 55;
             todo.primaryId = 3001;
             todo.secondaryId = 7004;
         }
@@ -159,7 +162,8 @@ private slots:
         const QVariantMap &arguments = route.open.arguments;
         switch (outcome) {
         case TodoRoute::Outcome::error:
-            QCOMPARE(route.errorKey, QStringLiteral("todoCourseUnavailable"));
+            QCOMPARE(route.errorKey, type == ToDoTypes::snippet ? QStringLiteral("todoSnippetUnavailable")
+                                                                : QStringLiteral("todoCourseUnavailable"));
             QVERIFY(arguments.isEmpty());
             break;
         case TodoRoute::Outcome::player:

@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmora
+
+// One kind tab of the to-do screen (activities, courses, events, snippets, sessions, assignments):
+// the loading animation, the kind's open list, its completed to-dos (while the status filter is
+// "completed"), the empty screen or the error screen with a retry, by the loader's state. Where a tab
+// differs from the others (its lists, its empty text, what reloads it, its own option flags, the
+// Activities tab's loading overlay), TodoKindTabRules says so from the tab's row.
+Rectangle {
+    id: root
+    objectName: "todoKindTab"
+
+    // The tab's raw value ("activity", "course", "event", "snippet", "session", "assignement").
+    required property string kind
+    required property TodoListingViewModel toDoViewModel
+    required property FilterSearchViewModel filterSearchViewModel
+    property ToDoMainViewModel toDoMainViewModel: null
+    property TodoAddCourseViewModel addtoDoViewModel: null
+    property TodoAddActivityViewmodel todoAddActivityVM: null
+    property DeleteTodoViewModel deleteTodoVM: null
+    property HostState hostState: null
+    property LastCourseViewModel lastCourseVM: null
+    property var lent: ({})
+    // Whether coming on screen loads the list (a tour step shows a state it set up).
+    property bool loadsOnAppear: true
+    readonly property TodoKindTabRules rules: tabRules
+    readonly property Item list: listLoader.item as Item
+
+    color: Theme.base0
+
+    TodoKindTabRules {
+        id: tabRules
+        kind: root.kind
+        toDoViewModel: root.toDoViewModel
+        filterSearchViewModel: root.filterSearchViewModel
+        toDoMainViewModel: root.toDoMainViewModel
+        addtoDoViewModel: root.addtoDoViewModel
+        todoAddActivityVM: root.todoAddActivityVM
+        deleteTodoVM: root.deleteTodoVM
+        hostState: root.hostState
+    }
+
+    function appear() {
+        if (root.loadsOnAppear)
+            tabRules.appear()
+    }
+    Component.onCompleted: root.appear()
+
+    LoadingAnimationView {
+        objectName: "todoLoading"
+        anchors.fill: parent
+        loadingText: ""
+        visible: tabRules.content === "loading"
+    }
+    // The open list, made afresh each time the tab shows it (so it comes back collapsed).
+    Loader {
+        id: listLoader
+        objectName: "todoListHolder"
+        anchors.fill: parent
+        active: tabRules.content === "list"
+        focus: active
+        onActiveChanged: root.loadList()
+        Component.onCompleted: root.loadList()
+    }
+    function loadList() {
+        if (!listLoader.active || tabRules.listingView === "")
+            return
+        listLoader.setSource(Qt.resolvedUrl(tabRules.listingView + ".qml"), {
+            allViewModel: root.toDoViewModel,
+            filterSearchViewModel: root.filterSearchViewModel,
+            hostState: root.hostState,
+            cardFlags: tabRules.cardFlags,
+            lastCourseVM: root.lastCourseVM,
+            lent: root.lent
+        })
+    }
+    Connections {
+        target: listLoader.item
+        ignoreUnknownSignals: true
+        // Back from a screen a card opened: the tab comes on screen again.
+        function onReturned() { root.appear() }
+    }
+    ScreenLoader {
+        objectName: "todoCompleted"
+        anchors.fill: parent
+        visible: tabRules.content === "completed"
+        kind: tabRules.content === "completed" ? tabRules.completedKind : -1
+        canGoBack: false
+        lent: Object.assign({}, root.lent, {
+            toDoViewModel: root.toDoViewModel,
+            todoFilterData: tabRules.completedRows,
+            filterSearchViewModel: root.filterSearchViewModel
+        })
+    }
+    ErrorView {
+        objectName: "todoError"
+        anchors.fill: parent
+        anchors.bottomMargin: 26
+        visible: tabRules.content === "failure"
+        onAction: tabRules.retry()
+    }
+    EmptyDataErrorView {
+        objectName: "todoEmpty"
+        anchors.fill: parent
+        visible: tabRules.content === "noData"
+        heading: tabRules.emptyText
+    }
+    // The Activities tab: a request of its loader is on its way.
+    LoadingAnimationView {
+        objectName: "todoLoadingOverlay"
+        anchors.fill: parent
+        loadingText: ""
+        visible: tabRules.showsLoadingOverlay
+    }
+}
