@@ -1925,7 +1925,7 @@
     </message>
     <message id="+%lld">
         <source>+%1</source>
-        <translation>+%1</translation>
+        <translation>+%1 और</translation>
     </message>
     <message id="markAsComplete">
         <source>Mark as complete</source>

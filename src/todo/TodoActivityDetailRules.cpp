@@ -314,8 +314,8 @@ int TodoActivityDetailRules::dateColumn() const
 
 QString TodoActivityDetailRules::dateText() const
 {
-    return ActivityDetail::summaryDate(
-               details(), m_addActivity ? m_addActivity->activityReopenedData() : ActivityReopenData::sample())
+    return ActivityDetail::summaryDate(details(), m_addActivity ? m_addActivity->activityReopenedData()
+                                                                : ActivityReopenData::sample())
         .text;
 }
 
@@ -342,8 +342,8 @@ int TodoActivityDetailRules::actionArea() const
 
 QString TodoActivityDetailRules::completedDay() const
 {
-    return ActivityDetail::completedButtonDay(details(),
-                                              m_vm ? m_vm->markAsDoneData() : std::optional<MarkAsDoneData>());
+    return ActivityDetail::completedButtonDay(details(), m_vm ? m_vm->markAsDoneData()
+                                                              : std::optional<MarkAsDoneData>());
 }
 
 void TodoActivityDetailRules::markAsComplete()

@@ -58,10 +58,12 @@ class TodoActivityDetailLoad : public QObject {
     QML_ELEMENT
 
     // The host's view model when it lends one; else the screen makes its own on first appearance.
-    Q_PROPERTY(TodoDetailsViewModel *hostDetailVm READ hostDetailVm WRITE setHostDetailVm NOTIFY inputsChanged)
+    Q_PROPERTY(
+        TodoDetailsViewModel *hostDetailVm READ hostDetailVm WRITE setHostDetailVm NOTIFY inputsChanged)
     Q_PROPERTY(TodoDetailsViewModel *todoDetailVm READ todoDetailVm NOTIFY inputsChanged)
     // A number as QML holds it; ids stay far below where a double loses whole numbers.
-    Q_PROPERTY(double todoActivityId READ todoActivityIdNumber WRITE setTodoActivityIdNumber NOTIFY inputsChanged)
+    Q_PROPERTY(
+        double todoActivityId READ todoActivityIdNumber WRITE setTodoActivityIdNumber NOTIFY inputsChanged)
     Q_PROPERTY(bool fromLearningPath READ fromLearningPath WRITE setFromLearningPath NOTIFY inputsChanged)
     Q_PROPERTY(bool hasAppeared READ hasAppeared NOTIFY hasAppearedChanged)
     Q_PROPERTY(Content content READ content NOTIFY contentChanged)
@@ -117,7 +119,8 @@ class TodoActivityDetailRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(TodoDetailsViewModel *todoDetailVm READ todoDetailVm WRITE setTodoDetailVm NOTIFY inputsChanged)
+    Q_PROPERTY(
+        TodoDetailsViewModel *todoDetailVm READ todoDetailVm WRITE setTodoDetailVm NOTIFY inputsChanged)
     Q_PROPERTY(TodoAddActivityViewmodel *todoAddActivityVM READ todoAddActivityVM WRITE setTodoAddActivityVM
                    NOTIFY inputsChanged)
     Q_PROPERTY(bool hasDetails READ hasDetails NOTIFY changed)

@@ -109,7 +109,8 @@ private slots:
 
         // Proof required: changeButton is never consulted.
         QTest::newRow("proof, open") << true << true << false << false << "true" << A::pendingUpload;
-        QTest::newRow("proof, open, changed") << true << true << false << true << "absent" << A::pendingUpload;
+        QTest::newRow("proof, open, changed")
+            << true << true << false << true << "absent" << A::pendingUpload;
         QTest::newRow("proof, done, allows") << true << true << true << false << "true" << A::reopen;
         QTest::newRow("proof, done, refuses")
             << true << true << true << false << "ERR_MANY_TODO" << A::reopenRefused;
@@ -118,10 +119,12 @@ private slots:
         QTest::newRow("proof, done, other text") << true << true << true << false << "ERR_X" << A::nothing;
         // No proof.
         QTest::newRow("open") << true << false << false << false << "true" << A::markAsComplete;
-        QTest::newRow("open, refuses") << true << false << false << false << "ERR_MANY_TODO" << A::markAsComplete;
+        QTest::newRow("open, refuses")
+            << true << false << false << false << "ERR_MANY_TODO" << A::markAsComplete;
         QTest::newRow("done, absent") << true << false << true << false << "absent" << A::completed;
         QTest::newRow("done, allows") << true << false << true << false << "true" << A::reopen;
-        QTest::newRow("done, refuses") << true << false << true << false << "ERR_MANY_TODO" << A::reopenRefused;
+        QTest::newRow("done, refuses")
+            << true << false << true << false << "ERR_MANY_TODO" << A::reopenRefused;
         QTest::newRow("done, false") << true << false << true << false << "false" << A::nothing;
         QTest::newRow("done, letter case differs")
             << true << false << true << false << "err_many_todo" << A::nothing;
@@ -170,22 +173,22 @@ private slots:
             << absent << empty << false << absent << C::due << QString();
         QTest::newRow("due empty, reopen absent")
             << empty << absent << false << absent << C::due << QString();
-        QTest::newRow("due day") << QVariant(QStringLiteral("2024-05-01")) << empty << false << absent << C::due
-                                 << "01 May 2024";
+        QTest::newRow("due day") << QVariant(QStringLiteral("2024-05-01")) << empty << false << absent
+                                 << C::due << "01 May 2024";
         QTest::newRow("the reopen's day first")
-            << QVariant(QStringLiteral("2024-05-01")) << QVariant(QStringLiteral("2024-06-02")) << false << absent
-            << C::due << "02 Jun 2024";
+            << QVariant(QStringLiteral("2024-05-01")) << QVariant(QStringLiteral("2024-06-02")) << false
+            << absent << C::due << "02 Jun 2024";
         QTest::newRow("done: the completion day")
-            << QVariant(QStringLiteral("2024-05-01")) << empty << true << QVariant(QStringLiteral("2024-04-30"))
-            << C::completed << "30 Apr 2024";
+            << QVariant(QStringLiteral("2024-05-01")) << empty << true
+            << QVariant(QStringLiteral("2024-04-30")) << C::completed << "30 Apr 2024";
         QTest::newRow("completed day but not done")
-            << QVariant(QStringLiteral("2024-05-01")) << empty << false << QVariant(QStringLiteral("2024-04-30"))
-            << C::due << "01 May 2024";
+            << QVariant(QStringLiteral("2024-05-01")) << empty << false
+            << QVariant(QStringLiteral("2024-04-30")) << C::due << "01 May 2024";
         QTest::newRow("done, unreadable completion day")
             << QVariant(QStringLiteral("2024-05-01")) << empty << true << QVariant(QStringLiteral("soon"))
             << C::due << "01 May 2024";
-        QTest::newRow("a timestamp is no calendar day")
-            << QVariant(QStringLiteral("2024-05-01T23:30:00Z")) << empty << false << absent << C::due << QString();
+        QTest::newRow("a timestamp is no calendar day") << QVariant(QStringLiteral("2024-05-01T23:30:00Z"))
+                                                        << empty << false << absent << C::due << QString();
     }
 
     void summaryDate()
@@ -285,9 +288,10 @@ private slots:
         QVERIFY(startServer());
         TodoAddActivityViewmodel addActivity;
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *screen = m_scene->show(QStringLiteral("TodoActivityDetailMainView"),
-                                           {{"todoActivityId", detailProofActivity},
-                                            {"todoAddActivityVM", QVariant::fromValue<QObject *>(&addActivity)}});
+        QQuickItem *screen =
+            m_scene->show(QStringLiteral("TodoActivityDetailMainView"),
+                          {{"todoActivityId", detailProofActivity},
+                           {"todoAddActivityVM", QVariant::fromValue<QObject *>(&addActivity)}});
         QVERIFY(screen);
         screen->setHeight(844);
         QVERIFY(m_scene->find(QStringLiteral("activityLoading")));
@@ -311,8 +315,8 @@ private slots:
         QVERIFY(startServer());
         QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("todoDetails"))));
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *screen =
-            m_scene->show(QStringLiteral("TodoActivityDetailMainView"), {{"todoActivityId", detailProofActivity}});
+        QQuickItem *screen = m_scene->show(QStringLiteral("TodoActivityDetailMainView"),
+                                           {{"todoActivityId", detailProofActivity}});
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("activityFailure")), replyTimeoutMs);
         QVERIFY(m_scene->find(QStringLiteral("activityBackButton"))->isVisible());
@@ -343,11 +347,11 @@ private slots:
         TodoAddActivityViewmodel addActivity;
         addActivity.setReOpendedActivityId(1003);
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *screen = m_scene->show(
-            QStringLiteral("TodoActivityDetailMainView"),
-            {{"todoActivityId", detailProofActivity},
-             {"todoActivityDetailVm", QVariant::fromValue<QObject *>(&hostVm)},
-             {"todoAddActivityVM", QVariant::fromValue<QObject *>(&addActivity)}});
+        QQuickItem *screen =
+            m_scene->show(QStringLiteral("TodoActivityDetailMainView"),
+                          {{"todoActivityId", detailProofActivity},
+                           {"todoActivityDetailVm", QVariant::fromValue<QObject *>(&hostVm)},
+                           {"todoAddActivityVM", QVariant::fromValue<QObject *>(&addActivity)}});
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("todoActivityDetail")), replyTimeoutMs);
         QCOMPARE(hostVm.viewStateCase(), ViewStateCase::success);
@@ -355,7 +359,8 @@ private slots:
         hostVm.setActivityRefresh(true);
         QVERIFY(!hostVm.activityRefresh());
         QTRY_VERIFY_WITH_TIMEOUT(!hostVm.isLoading(), replyTimeoutMs);
-        const QList<LoggedRequest> loads = detailRequests(m_app.server.requests(), QStringLiteral("todoDetails"));
+        const QList<LoggedRequest> loads =
+            detailRequests(m_app.server.requests(), QStringLiteral("todoDetails"));
         QCOMPARE(loads.size(), 1);
         QVERIFY2(loads.constFirst().path.endsWith(QStringLiteral("/%1").arg(detailProofActivity)),
                  qPrintable(loads.constFirst().path));
