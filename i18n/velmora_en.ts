@@ -2023,5 +2023,45 @@
         <source>This snippet can't be opened right now.</source>
         <translation>This snippet can't be opened right now.</translation>
     </message>
+    <message id="knowledgeArea">
+        <source>Knowledge areas</source>
+        <translation>Knowledge areas</translation>
+    </message>
+    <message id="priority">
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message id="completedOn">
+        <source>Completed on</source>
+        <translation>Completed on</translation>
+    </message>
+    <message id="dueDate">
+        <source>Due date</source>
+        <translation>Due date</translation>
+    </message>
+    <message id="assignedBy">
+        <source>Assigned by</source>
+        <translation>Assigned by</translation>
+    </message>
+    <message id="+%lld">
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message id="markAsComplete">
+        <source>Mark as complete</source>
+        <translation>Mark as complete</translation>
+    </message>
+    <message id="reopenBtn">
+        <source>Reopen</source>
+        <translation>Reopen</translation>
+    </message>
+    <message id="activitySubmitMessage">
+        <source>Submit your proof of completion to finish this activity.</source>
+        <translation>Submit your proof of completion to finish this activity.</translation>
+    </message>
+    <message id="noActivityMessage">
+        <source>This activity isn't available.</source>
+        <translation>This activity isn't available.</translation>
+    </message>
 </context>
 </TS>

@@ -2023,5 +2023,45 @@
         <source>This snippet can't be opened right now.</source>
         <translation>Este fragmento no se puede abrir ahora.</translation>
     </message>
+    <message id="knowledgeArea">
+        <source>Knowledge areas</source>
+        <translation>Áreas de conocimiento</translation>
+    </message>
+    <message id="priority">
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message id="completedOn">
+        <source>Completed on</source>
+        <translation>Completada el</translation>
+    </message>
+    <message id="dueDate">
+        <source>Due date</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message id="assignedBy">
+        <source>Assigned by</source>
+        <translation>Asignada por</translation>
+    </message>
+    <message id="+%lld">
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message id="markAsComplete">
+        <source>Mark as complete</source>
+        <translation>Marcar como completada</translation>
+    </message>
+    <message id="reopenBtn">
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message id="activitySubmitMessage">
+        <source>Submit your proof of completion to finish this activity.</source>
+        <translation>Envía tu prueba de finalización para terminar esta actividad.</translation>
+    </message>
+    <message id="noActivityMessage">
+        <source>This activity isn't available.</source>
+        <translation>Esta actividad no está disponible.</translation>
+    </message>
 </context>
 </TS>

@@ -2023,5 +2023,45 @@
         <source>This snippet can't be opened right now.</source>
         <translation>यह स्निपेट अभी नहीं खोला जा सकता।</translation>
     </message>
+    <message id="knowledgeArea">
+        <source>Knowledge areas</source>
+        <translation>ज्ञान क्षेत्र</translation>
+    </message>
+    <message id="priority">
+        <source>Priority</source>
+        <translation>प्राथमिकता</translation>
+    </message>
+    <message id="completedOn">
+        <source>Completed on</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message id="dueDate">
+        <source>Due date</source>
+        <translation>नियत तारीख</translation>
+    </message>
+    <message id="assignedBy">
+        <source>Assigned by</source>
+        <translation>सौंपने वाले</translation>
+    </message>
+    <message id="+%lld">
+        <source>+%1</source>
+        <translation>+%1 और</translation>
+    </message>
+    <message id="markAsComplete">
+        <source>Mark as complete</source>
+        <translation>पूरा हुआ चिह्नित करें</translation>
+    </message>
+    <message id="reopenBtn">
+        <source>Reopen</source>
+        <translation>फिर से खोलें</translation>
+    </message>
+    <message id="activitySubmitMessage">
+        <source>Submit your proof of completion to finish this activity.</source>
+        <translation>इस गतिविधि को पूरा करने के लिए पूरा करने का प्रमाण जमा करें।</translation>
+    </message>
+    <message id="noActivityMessage">
+        <source>This activity isn't available.</source>
+        <translation>यह गतिविधि उपलब्ध नहीं है।</translation>
+    </message>
 </context>
 </TS>

@@ -169,6 +169,7 @@ int main(int argc, char *argv[])
     IltPages::registerEntry(ScreenRegistry::shared());
     BrowsePages::registerSearchScreens(ScreenRegistry::shared());
     TodoPages::registerMainScreen(ScreenRegistry::shared());
+    TodoPages::registerActivityDetail(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());
     ViewerPages::registerVideoPage(ScreenRegistry::shared());
     FeedbackPages::registerAttendance(ScreenRegistry::shared());

@@ -61,6 +61,14 @@ void TodoAddActivityViewmodel::setActivityHasManyTodoErrorToast(bool value)
     emit activityHasManyTodoErrorToastChanged();
 }
 
+void TodoAddActivityViewmodel::setReOpendedActivityId(std::optional<qint64> id)
+{
+    if (m_reOpendedActivityId == id)
+        return;
+    m_reOpendedActivityId = id;
+    emit reOpendedActivityIdChanged();
+}
+
 bool TodoAddActivityViewmodel::failed(const ServiceError &error, std::optional<int> status)
 {
     Console::print(lcTodo, QStringLiteral("Activity to-do request failed: %1").arg(status.value_or(0)));

@@ -63,6 +63,8 @@ public:
     QString reopenedDueDate() const { return m_activityReopenedData.dueDate.value_or(QString()); }
     std::optional<qint64> reOpendedActivityId() const { return m_reOpendedActivityId; }
     qint64 reOpendedActivityIdValue() const { return m_reOpendedActivityId.value_or(0); }
+    // The activity a detail page just changed, written before it asks for its reload.
+    void setReOpendedActivityId(std::optional<qint64> id);
 
     // `date` is already "yyyy-MM-dd" (or empty without a day); `relatedKa` absent sends no
     // "related_ka". A new to-do never requires a proof of completion.

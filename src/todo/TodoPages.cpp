@@ -125,6 +125,27 @@ void TodoPages::registerMainScreen(ScreenRegistry &registry)
                           mainScreenArguments());
 }
 
+ScreenArguments TodoPages::activityDetailArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<qint64>(QStringLiteral("todoActivityId")),
+            ScreenArgument::of<TodoData>(QStringLiteral("todoActivityData"), Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("showDetailView"), Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("showPopUp"), Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("fromLearningPath"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("deleteTodoViewModel"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoFilterSearchVm"), Need::optional)};
+}
+
+void TodoPages::registerActivityDetail(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::todoActivityDetailMain,
+                          QUrl(QStringLiteral("qrc:/Velmora/TodoActivityDetailMainView.qml")),
+                          activityDetailArguments());
+}
+
 QVariantMap TodoScreens::route(const QVariant &todo)
 {
     return routeAs(QString(), todo);

@@ -45,6 +45,11 @@ namespace TodoPages {
 ScreenArguments mainScreenArguments();
 // Registers the to-do tab's screen (MyTodoMainView.qml) as `myTodoMain`.
 void registerMainScreen(ScreenRegistry &registry);
+// What an activity's detail screen takes: the id, the tapped row, the opener's flags and the host's
+// view models.
+ScreenArguments activityDetailArguments();
+// Registers an activity's detail screen (TodoActivityDetailMainView.qml) as `todoActivityDetailMain`.
+void registerActivityDetail(ScreenRegistry &registry);
 
 } // namespace TodoPages
 

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The completion block at the foot of an activity: a shadowed rule, the summary row (priority, due or
+// completion day, who assigned it) and the action area that the rules choose.
+ColumnLayout {
+    id: root
+
+    property TodoActivityDetailRules rules: null
+
+    readonly property int area: root.rules ? root.rules.actionArea : TodoActivityDetailRules.Nothing
+
+    signal reopenTapped()
+
+    spacing: 16
+
+    Rectangle {
+        objectName: "divider"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+        color: Theme.neutrals100
+    }
+
+    RowLayout {
+        objectName: "summaryRow"
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            objectName: "priorityColumn"
+            visible: root.rules && root.rules.priorityText !== ""
+            spacing: 4
+            Text {
+                text: qsTrId("priority")
+                font: TextStyle.captionRegular12
+                color: Theme.neutrals700
+            }
+            Text {
+                objectName: "priorityValue"
+                text: root.rules ? root.rules.priorityText : ""
+                font: TextStyle.captionRegular
+                color: root.rules ? Theme.named(root.rules.priorityColor) : Theme.neutralsBase1
+            }
+        }
+        Item { Layout.fillWidth: true }
+        ColumnLayout {
+            objectName: "dateColumn"
+            visible: root.rules && root.rules.dateColumn !== TodoActivityDetailRules.Hidden
+            spacing: 4
+            Text {
+                objectName: "dateLabel"
+                text: root.rules && root.rules.dateColumn === TodoActivityDetailRules.CompletedOn
+                      ? qsTrId("completedOn") : qsTrId("dueDate")
+                font: TextStyle.captionRegular12
+                color: Theme.neutrals700
+            }
+            Text {
+                objectName: "dateValue"
+                text: root.rules ? root.rules.dateText : ""
+                font: TextStyle.captionRegular
+                color: root.rules && root.rules.dateColumn === TodoActivityDetailRules.CompletedOn
+                       ? Theme.success : Theme.neutralsBase1
+            }
+        }
+        Item {
+            visible: root.rules && root.rules.dateColumn !== TodoActivityDetailRules.Hidden
+            Layout.fillWidth: true
+        }
+        ColumnLayout {
+            objectName: "assignedByColumn"
+            spacing: 4
+            Text {
+                text: qsTrId("assignedBy")
+                font: TextStyle.captionRegular12
+                color: Theme.neutrals700
+            }
+            RowLayout {
+                spacing: 2
+                Text {
+                    objectName: "assignedByName"
+                    visible: text !== ""
+                    text: root.rules ? root.rules.assignedByFirst : ""
+                    textFormat: Text.PlainText
+                    font: TextStyle.captionRegular
+                    color: Theme.neutralsBase1
+                }
+                Text {
+                    objectName: "assignedByMore"
+                    visible: root.rules && root.rules.assignedByMore > 0
+                    text: root.rules ? qsTrId("+%lld").arg(root.rules.assignedByMore) : ""
+                    font: TextStyle.captionRegular
+                    color: Theme.primary
+                }
+            }
+        }
+        Item {
+            visible: !root.rules || root.rules.priorityText === ""
+            Layout.fillWidth: true
+        }
+    }
+
+    // The action area: one of these, as the rules choose.
+    TodoActivityPendingUploadView {
+        objectName: "pendingUpload"
+        visible: root.area === TodoActivityDetailRules.PendingUpload
+        Layout.fillWidth: true
+    }
+    TodoActivityREopenButtonView {
+        objectName: "reopenButton"
+        visible: root.area === TodoActivityDetailRules.Reopen || root.area === TodoActivityDetailRules.ReopenRefused
+        Layout.fillWidth: true
+        isManyTodoError: root.area === TodoActivityDetailRules.ReopenRefused
+        onAction: {
+            if (root.rules.reopenTapped())
+                root.reopenTapped()
+        }
+    }
+    TodoCompleteButton {
+        objectName: "completedButton"
+        visible: root.area === TodoActivityDetailRules.Completed
+        Layout.fillWidth: true
+        title: qsTrId("completedOn")
+        color: Theme.primary
+        foregroundClr: Theme.neutralsBase0
+        completedOnDate: root.rules ? root.rules.completedDay : ""
+    }
+    AuthButton {
+        objectName: "markAsCompleteButton"
+        visible: root.area === TodoActivityDetailRules.MarkAsComplete
+        Layout.fillWidth: true
+        title: "markAsComplete"
+        forgoroundColor: Theme.neutralsBase0
+        color: Theme.priorityMedium
+        opacity: root.rules && root.rules.locked ? 0.5 : 1
+        onAction: root.rules.markAsComplete()
+    }
+}
