@@ -278,10 +278,19 @@ FocusScope {
             Keys.onReturnPressed: root.showPopUp = !root.showPopUp
             Keys.onEnterPressed: root.showPopUp = !root.showPopUp
             Keys.onSpacePressed: root.showPopUp = !root.showPopUp
-            Text {
+            // The plus drawn as two bars: a sign, not a text to translate.
+            Rectangle {
                 anchors.centerIn: parent
-                text: "+"
-                font.pixelSize: 28
+                width: 20
+                height: 2.5
+                radius: 1
+                color: Theme.neutralsBase0
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 2.5
+                height: 20
+                radius: 1
                 color: Theme.neutralsBase0
             }
             FocusRing { shown: parent.activeFocus; cornerRadius: parent.radius }

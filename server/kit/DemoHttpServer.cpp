@@ -84,7 +84,8 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
     const Router::Match match = m_router.resolve(request);
     m_requestLog.record(request);
 
-    const std::optional<Fault> fault = match.route ? m_faults.take(request.routeName, request.query) : std::nullopt;
+    const std::optional<Fault> fault =
+        match.route ? m_faults.take(request.routeName, request.query) : std::nullopt;
     if (fault && fault->expireToken && m_tokenExpirer && !request.bearerToken().isEmpty())
         m_tokenExpirer(request.bearerToken());
 

@@ -21,7 +21,8 @@ EventPreviewScreenModel::EventPreviewScreenModel(QObject *parent)
     : QObject(parent), m_preview(new EventPreviewViewmodel(this)), m_events(new EventViewmodel(this))
 {
     connect(m_preview, &EventPreviewViewmodel::viewStateChanged, this, &EventPreviewScreenModel::pageChanged);
-    connect(m_preview, &EventPreviewViewmodel::isRegisterdChanged, this, &EventPreviewScreenModel::buttonChanged);
+    connect(m_preview, &EventPreviewViewmodel::isRegisterdChanged, this,
+            &EventPreviewScreenModel::buttonChanged);
     connect(m_preview, &EventPreviewViewmodel::eventPreviewDataChanged, this, [this] {
         emit buttonChanged();
         emit eventChanged();
@@ -118,7 +119,8 @@ QUrl EventPreviewScreenModel::imageUrl() const
         return QUrl();
     const QUrl url(*event->imageUrl, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url : QUrl();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url
+                                                                                                  : QUrl();
 }
 
 void EventPreviewScreenModel::appear()

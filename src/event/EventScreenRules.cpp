@@ -1,11 +1,11 @@
 #include "event/EventScreenRules.h"
 
+#include "base/LocalizationManager.h"
 #include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
-#include "base/LocalizationManager.h"
 #include "filter/FilterKeys.h"
 #include "home/FeedTexts.h"
 #include "kit/Console.h"
@@ -35,18 +35,16 @@ void storeTrue(const QString &key, SettingsStore *store)
 
 QVariantMap optionValues(qint64 id, bool hideAssignAsTodo)
 {
-    return {{QStringLiteral("snipID"), id},
-            {QStringLiteral("type"), QStringLiteral("event")},
-            {QStringLiteral("hideReport"), true},
-            {QStringLiteral("hideAssignAsTodo"), hideAssignAsTodo},
-            {QStringLiteral("isEvent"), true},
-            {QStringLiteral("isCourse"), false},
+    return {{QStringLiteral("snipID"), id},       {QStringLiteral("type"), QStringLiteral("event")},
+            {QStringLiteral("hideReport"), true}, {QStringLiteral("hideAssignAsTodo"), hideAssignAsTodo},
+            {QStringLiteral("isEvent"), true},    {QStringLiteral("isCourse"), false},
             {QStringLiteral("isSnippet"), false}};
 }
 
 } // namespace
 
-EventPreviewButton EventPreviewRules::buttonFor(bool isRegisterd, const std::optional<EventPreviewData> &event)
+EventPreviewButton EventPreviewRules::buttonFor(bool isRegisterd,
+                                                const std::optional<EventPreviewData> &event)
 {
     using Action = EventPreviewButton::Action;
     using Case = RegistrationStatus::Case;
@@ -58,28 +56,45 @@ EventPreviewButton EventPreviewRules::buttonFor(bool isRegisterd, const std::opt
         const QString background =
             event && !event->timeStatus.value_or(true) ? QStringLiteral("neutrals200") : QString();
         if (closed)
-            return {true, QStringLiteral("unregister"), QStringLiteral("neutrals200"), QStringLiteral("neutrals500"),
-                    background, Action::showClosed};
-        return {true, QStringLiteral("unregister"), QStringLiteral("primary"), QStringLiteral("neutralsBase1"),
-                background, Action::unregistration};
+            return {true,
+                    QStringLiteral("unregister"),
+                    QStringLiteral("neutrals200"),
+                    QStringLiteral("neutrals500"),
+                    background,
+                    Action::showClosed};
+        return {true,
+                QStringLiteral("unregister"),
+                QStringLiteral("primary"),
+                QStringLiteral("neutralsBase1"),
+                background,
+                Action::unregistration};
     }
     if (!status)
-        return {false, QStringLiteral("registerNow"), QStringLiteral("primary"), QStringLiteral("neutralsBase0"),
-                QString(), Action::registration};
+        return {false,
+                QStringLiteral("registerNow"),
+                QStringLiteral("primary"),
+                QStringLiteral("neutralsBase0"),
+                QString(),
+                Action::registration};
     switch (status->kind()) {
     case Case::available:
-        return {false, QStringLiteral("registerNow"), QStringLiteral("primary"), QStringLiteral("base0"),
+        return {false,     QStringLiteral("registerNow"), QStringLiteral("primary"), QStringLiteral("base0"),
                 QString(), Action::registration};
     case Case::registrationClosed:
-        return {false, QStringLiteral("registerNow"), QStringLiteral("primary200"), QStringLiteral("neutralsBase0"),
-                QString(), Action::showClosed};
+        return {false,
+                QStringLiteral("registerNow"),
+                QStringLiteral("primary200"),
+                QStringLiteral("neutralsBase0"),
+                QString(),
+                Action::showClosed};
     case Case::eventUnavailable:
     case Case::registeredUser:
     case Case::unknown:
         break;
     }
-    return {false, QStringLiteral("registerNow"), QStringLiteral("primary"), QStringLiteral("neutralsBase0"),
-            QString(), Action::showUnavailable};
+    return {
+        false,     QStringLiteral("registerNow"), QStringLiteral("primary"), QStringLiteral("neutralsBase0"),
+        QString(), Action::showUnavailable};
 }
 
 QString EventPreviewRules::confirmationKey(bool isRegisterd)
@@ -120,7 +135,8 @@ QStringList EventMainRules::otherListKeys()
 
 void EventMainRules::appear(EventViewmodel &events, SettingsStore *store)
 {
-    const bool applied = ZvUserDefault<bool>(false, FilterKeys::isBrowseEventFilterApplied(), store).wrappedValue();
+    const bool applied =
+        ZvUserDefault<bool>(false, FilterKeys::isBrowseEventFilterApplied(), store).wrappedValue();
     events.setIsfilter(applied);
     events.setFromMainView(applied);
     events.fetchEvents();
@@ -287,8 +303,8 @@ void EventScreens::refresh(EventViewmodel *events)
 
 QVariantMap EventScreens::cardOptions(const QVariant &event)
 {
-    return EventPages::cardOptionValues(event.canConvert<EventData>() ? std::optional(event.value<EventData>())
-                                                                      : std::nullopt);
+    return EventPages::cardOptionValues(
+        event.canConvert<EventData>() ? std::optional(event.value<EventData>()) : std::nullopt);
 }
 
 QVariantMap EventScreens::previewArguments(double eventId)
@@ -333,7 +349,8 @@ QUrl EventScreens::feedImage(const QVariant &item)
         return QUrl();
     const QUrl url(*feed.data->imageUrl, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url : QUrl();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url
+                                                                                                  : QUrl();
 }
 
 bool EventScreens::feedImageEmpty(const QVariant &item)

@@ -5,9 +5,9 @@
 #include "shell/ScreenRegistry.h"
 #include "ui/ViewState.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QObject>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>

@@ -57,7 +57,9 @@ TourStep::Prepare eventsPage(ListState state)
                 reply(Result<EventResult, ServiceError>::success(listPage(0)), 200);
                 return;
             case ListState::error:
-                reply(Result<EventResult, ServiceError>::failure(ServiceError::noInternetConnection(AnyError(), QString())), std::nullopt);
+                reply(Result<EventResult, ServiceError>::failure(
+                          ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
                 return;
             }
         });
@@ -118,7 +120,8 @@ TourStep::Prepare filledPreview(const char *registerValue, bool registered, cons
         else if (raised == QLatin1String("registered") || raised == QLatin1String("unregistered"))
             screen->preview()->setShowAlert(true);
         else if (raised == QLatin1String("refusal"))
-            screen->preview()->setActionFailureMessage(QStringLiteral("Registration for this event is closed."));
+            screen->preview()->setActionFailureMessage(
+                QStringLiteral("Registration for this event is closed."));
         scene.properties = {{QStringLiteral("screen"), QVariant::fromValue(screen)},
                             {QStringLiteral("loadsOnAppear"), false}};
         ready(QString());
@@ -138,8 +141,8 @@ TourStep::Prepare feedCard(const char *json)
 
 void addEventTourSteps(TourRegistry &registry)
 {
-    const auto add = [&](const char *file, const char *component, const char *title, TourStep::Prepare prepare,
-                         bool needsServer = false) {
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare, bool needsServer = false) {
         TourStep step{QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
                       QStringLiteral("screens"), std::move(prepare)};
         step.needsServer = needsServer;
@@ -158,7 +161,8 @@ void addEventTourSteps(TourRegistry &registry)
         card(row(602, "Customer care town hall", false)));
 
     // Each row of the button table, and each toast.
-    add("event-preview-open.png", "EventPreview", "An open event: register now", filledPreview("true", false));
+    add("event-preview-open.png", "EventPreview", "An open event: register now",
+        filledPreview("true", false));
     add("event-preview-closed.png", "EventPreview", "A closed event: the pale button and its notice",
         filledPreview(R"("ERR_REGISTRATION_CLOSED")", false, "closed"));
     add("event-preview-unavailable.png", "EventPreview", "An unavailable event and its notice",
@@ -167,8 +171,8 @@ void addEventTourSteps(TourRegistry &registry)
         filledPreview("null", false));
     add("event-preview-registered.png", "EventPreview", "Registered: unregister, and the confirmation",
         filledPreview(R"("REGISTERED_USER")", true, "registered"));
-    add("event-preview-unregistered.png", "EventPreview", "Left the event: register now, and the confirmation",
-        filledPreview("true", false, "unregistered"));
+    add("event-preview-unregistered.png", "EventPreview",
+        "Left the event: register now, and the confirmation", filledPreview("true", false, "unregistered"));
     add("event-preview-registered-closed.png", "EventPreview", "Registered on a closed event",
         filledPreview(R"("ERR_REGISTRATION_CLOSED")", true));
     add("event-preview-registered-past.png", "EventPreview", "Registered on a past event: the grey band",

@@ -332,7 +332,8 @@ void TodoKindTabRules::load()
     TodoListingViewModel *own = m_main ? m_main->loaderFor(m_row->kind) : nullptr;
     const QString searchText = own ? own->searchText() : m_loader->searchText();
     m_loader->searchForFilter(searchText, m_filter->todoFilterStatus(), m_filter->todoFilterPriority(),
-                              m_filter->todoFilterAssigne(), m_filter->isFiltering(), m_filter->isCompleted());
+                              m_filter->todoFilterAssigne(), m_filter->isFiltering(),
+                              m_filter->isCompleted());
 }
 
 void TodoKindTabRules::appear()

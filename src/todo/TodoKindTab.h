@@ -24,12 +24,12 @@ class TodoListingViewModel;
 struct TodoKindTab {
     // The results of the add, edit and delete forms after which a tab loads again from page 1.
     enum Subject {
-        activityFormDismissed = 1 << 0,  // TodoAddActivityViewmodel::dismissTodoPage
-        activityAdded = 1 << 1,          // TodoAddActivityViewmodel::addActivityToast
-        activityDeleted = 1 << 2,        // DeleteTodoViewModel::showActivityDeleteToast
-        courseAdded = 1 << 3,            // TodoAddCourseViewModel::dismissPage
-        courseEdited = 1 << 4,           // TodoAddCourseViewModel::dismissEditPage
-        courseDeleted = 1 << 5,          // DeleteTodoViewModel::showDeleteToast
+        activityFormDismissed = 1 << 0, // TodoAddActivityViewmodel::dismissTodoPage
+        activityAdded = 1 << 1,         // TodoAddActivityViewmodel::addActivityToast
+        activityDeleted = 1 << 2,       // DeleteTodoViewModel::showActivityDeleteToast
+        courseAdded = 1 << 3,           // TodoAddCourseViewModel::dismissPage
+        courseEdited = 1 << 4,          // TodoAddCourseViewModel::dismissEditPage
+        courseDeleted = 1 << 5,         // DeleteTodoViewModel::showDeleteToast
     };
     // What a false on searchNowPass does: nothing, or reset and load again with the filter in force
     // (a reset alone would leave the tab on its loading animation with nothing on its way).
@@ -73,7 +73,8 @@ class TodoKindTabRules : public QObject {
 
     // The tab's raw value ("activity", "course", …).
     Q_PROPERTY(QString kind READ kindRaw WRITE setKindRaw NOTIFY inputsChanged)
-    Q_PROPERTY(TodoListingViewModel *toDoViewModel READ toDoViewModel WRITE setToDoViewModel NOTIFY inputsChanged)
+    Q_PROPERTY(
+        TodoListingViewModel *toDoViewModel READ toDoViewModel WRITE setToDoViewModel NOTIFY inputsChanged)
     Q_PROPERTY(FilterSearchViewModel *filterSearchViewModel READ filterSearchViewModel WRITE
                    setFilterSearchViewModel NOTIFY inputsChanged)
     Q_PROPERTY(ToDoMainViewModel *toDoMainViewModel READ toDoMainViewModel WRITE setToDoMainViewModel NOTIFY

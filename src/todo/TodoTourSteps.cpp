@@ -117,12 +117,13 @@ TourStep::Prepare kindTab(const QString &kind,
         auto *filter = new FilterSearchViewModel(scene.owner());
         TodoListingViewModel *loader = main->loaderFor(kind);
         state(*loader, *filter);
-        scene.properties = {{QStringLiteral("kind"), kind},
-                            {QStringLiteral("toDoViewModel"), QVariant::fromValue(loader)},
-                            {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
-                            {QStringLiteral("toDoMainViewModel"), QVariant::fromValue(main)},
-                            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
-                            {QStringLiteral("loadsOnAppear"), false}};
+        scene.properties = {
+            {QStringLiteral("kind"), kind},
+            {QStringLiteral("toDoViewModel"), QVariant::fromValue(loader)},
+            {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
+            {QStringLiteral("toDoMainViewModel"), QVariant::fromValue(main)},
+            {QStringLiteral("hostState"), QVariant::fromValue(new HostState(844, scene.owner()))},
+            {QStringLiteral("loadsOnAppear"), false}};
         ready(QString());
     };
 }
@@ -142,16 +143,20 @@ void addKindTabSteps(TourRegistry &registry)
     const QString frame = QStringLiteral("TodoKindTabView");
     const QString screens = QStringLiteral("screens");
     const QList<std::pair<QString, QString>> kinds{
-        {QStringLiteral("activity"), QStringLiteral("Activities")}, {QStringLiteral("course"), QStringLiteral("Courses")},
-        {QStringLiteral("event"), QStringLiteral("Events")},        {QStringLiteral("snippet"), QStringLiteral("Snippets")},
-        {QStringLiteral("session"), QStringLiteral("Sessions")},    {QStringLiteral("assignement"), QStringLiteral("Assignments")}};
+        {QStringLiteral("activity"), QStringLiteral("Activities")},
+        {QStringLiteral("course"), QStringLiteral("Courses")},
+        {QStringLiteral("event"), QStringLiteral("Events")},
+        {QStringLiteral("snippet"), QStringLiteral("Snippets")},
+        {QStringLiteral("session"), QStringLiteral("Sessions")},
+        {QStringLiteral("assignement"), QStringLiteral("Assignments")}};
     for (const auto &[kind, title] : kinds) {
         const QString stem = QStringLiteral("todo-tab-") + kind;
         registry.add({stem + QStringLiteral("-loading.png"), frame,
                       QStringLiteral("The %1 tab loading its list").arg(title), screens,
                       kindTab(kind, [](TodoListingViewModel &, FilterSearchViewModel &) {})});
         registry.add({stem + QStringLiteral("-filled.png"), frame,
-                      QStringLiteral("The %1 tab: three of five overdue to-dos with view-more, then upcoming").arg(title),
+                      QStringLiteral("The %1 tab: three of five overdue to-dos with view-more, then upcoming")
+                          .arg(title),
                       screens, kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
                           loader.handleResult(kindPage(loader.type()));
                       })});
@@ -174,11 +179,12 @@ void addKindTabSteps(TourRegistry &registry)
                   QStringLiteral("The Courses tab while the filter shows completed to-dos (a stand-in list)"),
                   screens, [](TourScene &scene, std::function<void(const QString &)> ready) {
                       new TourScreenDouble(ScreenKind::todoCoursesFilter, scene.owner());
-                      kindTab(QStringLiteral("course"), [](TodoListingViewModel &loader, FilterSearchViewModel &filter) {
-                          filter.setIsCompleted(true);
-                          loader.setIsCompleted(true);
-                          loader.fetchMoreData();
-                      })(scene, std::move(ready));
+                      kindTab(QStringLiteral("course"),
+                              [](TodoListingViewModel &loader, FilterSearchViewModel &filter) {
+                                  filter.setIsCompleted(true);
+                                  loader.setIsCompleted(true);
+                                  loader.fetchMoreData();
+                              })(scene, std::move(ready));
                   }});
 }
 

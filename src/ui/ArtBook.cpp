@@ -464,14 +464,16 @@ QHash<QString, Art> makeBook()
                  {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),
                   stroke("M 10 5.5 L 10 10 L 13.5 12", "neutrals700", 1.5)}});
     // The event screens' marks and their picture placeholder.
-    book.insert(QStringLiteral("eventLocation"),
-                {{20, 20},
-                 {stroke("M 10 18 C 5 12 4 10 4 8 A 6 6 0 1 1 16 8 C 16 10 15 12 10 18 Z", "neutrals700", 1.5),
-                  stroke("M 10 5.5 A 2.5 2.5 0 1 1 9.99 5.5 Z", "neutrals700", 1.5)}});
+    book.insert(
+        QStringLiteral("eventLocation"),
+        {{20, 20},
+         {stroke("M 10 18 C 5 12 4 10 4 8 A 6 6 0 1 1 16 8 C 16 10 15 12 10 18 Z", "neutrals700", 1.5),
+          stroke("M 10 5.5 A 2.5 2.5 0 1 1 9.99 5.5 Z", "neutrals700", 1.5)}});
     book.insert(QStringLiteral("mandatory_icon"),
                 {{20, 20},
                  {stroke("M 10 2 A 8 8 0 1 1 9.99 2 Z", "neutrals700", 1.5),
-                  stroke("M 10 5.5 L 10 11", "neutrals700", 1.8), fill("M 10 13 A 1.2 1.2 0 1 1 9.99 13 Z", "neutrals700")}});
+                  stroke("M 10 5.5 L 10 11", "neutrals700", 1.8),
+                  fill("M 10 13 A 1.2 1.2 0 1 1 9.99 13 Z", "neutrals700")}});
     book.insert(QStringLiteral("calenderRegistered"),
                 {{14, 14},
                  {stroke("M 1.5 3 L 12.5 3 L 12.5 12.5 L 1.5 12.5 Z", "base0", 1.2),

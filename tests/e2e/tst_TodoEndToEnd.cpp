@@ -399,12 +399,24 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("wire");
         QTest::addColumn<QString>("list");
-        QTest::newRow("activities") << "activity" << "todo_learning_activity" << "todoActivityListingView";
-        QTest::newRow("courses") << "course" << "todo_course" << "toDoCourseListingView";
-        QTest::newRow("events") << "event" << "todo_event" << "toDoEventListingView";
-        QTest::newRow("snippets") << "snippet" << "todo_snippet" << "toDoSnippetListingView";
-        QTest::newRow("sessions") << "session" << "structure_secondary_session" << "todoAllView";
-        QTest::newRow("assignments") << "assignement" << "structure_secondary_assignment" << "todoAllView";
+        QTest::newRow("activities") << "activity"
+                                    << "todo_learning_activity"
+                                    << "todoActivityListingView";
+        QTest::newRow("courses") << "course"
+                                 << "todo_course"
+                                 << "toDoCourseListingView";
+        QTest::newRow("events") << "event"
+                                << "todo_event"
+                                << "toDoEventListingView";
+        QTest::newRow("snippets") << "snippet"
+                                  << "todo_snippet"
+                                  << "toDoSnippetListingView";
+        QTest::newRow("sessions") << "session"
+                                  << "structure_secondary_session"
+                                  << "todoAllView";
+        QTest::newRow("assignments") << "assignement"
+                                     << "structure_secondary_assignment"
+                                     << "todoAllView";
     }
 
     void eachKindTabLoadsItsKindOnly()

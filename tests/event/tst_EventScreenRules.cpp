@@ -79,41 +79,43 @@ private slots:
         QTest::addColumn<EventPreviewButton>("expected");
         const QString reg = QStringLiteral("registerNow");
         const QString unreg = QStringLiteral("unregister");
-        QTest::newRow("registered, open") << true << previewWith(status(C::available))
-                                          << EventPreviewButton{true, unreg, "primary", "neutralsBase1", "",
-                                                                Action::unregistration};
+        QTest::newRow("registered, open")
+            << true << previewWith(status(C::available))
+            << EventPreviewButton{true, unreg, "primary", "neutralsBase1", "", Action::unregistration};
         QTest::newRow("registered, no record")
             << true << std::optional<EventPreviewData>()
             << EventPreviewButton{true, unreg, "primary", "neutralsBase1", "", Action::unregistration};
         QTest::newRow("registered, past event")
             << true << previewWith(status(C::available), true, false)
-            << EventPreviewButton{true, unreg, "primary", "neutralsBase1", "neutrals200", Action::unregistration};
+            << EventPreviewButton{
+                   true, unreg, "primary", "neutralsBase1", "neutrals200", Action::unregistration};
         QTest::newRow("registered, closed")
             << true << previewWith(status(C::registrationClosed), true, true)
             << EventPreviewButton{true, unreg, "neutrals200", "neutrals500", "", Action::showClosed};
         QTest::newRow("available") << false << previewWith(status(C::available))
-                                   << EventPreviewButton{false, reg, "primary", "base0", "", Action::registration};
+                                   << EventPreviewButton{false,   reg, "primary",
+                                                         "base0", "",  Action::registration};
         QTest::newRow("closed") << false << previewWith(status(C::registrationClosed))
-                                << EventPreviewButton{false, reg, "primary200", "neutralsBase0", "",
-                                                      Action::showClosed};
+                                << EventPreviewButton{false,           reg, "primary200",
+                                                      "neutralsBase0", "",  Action::showClosed};
         QTest::newRow("no record") << false << std::optional<EventPreviewData>()
-                                   << EventPreviewButton{false, reg, "primary", "neutralsBase0", "",
-                                                         Action::registration};
+                                   << EventPreviewButton{false,           reg, "primary",
+                                                         "neutralsBase0", "",  Action::registration};
         QTest::newRow("no can") << false << previewWith(std::nullopt, false)
-                                << EventPreviewButton{false, reg, "primary", "neutralsBase0", "",
-                                                      Action::registration};
+                                << EventPreviewButton{false,           reg, "primary",
+                                                      "neutralsBase0", "",  Action::registration};
         QTest::newRow("no status") << false << previewWith(std::nullopt, true)
-                                   << EventPreviewButton{false, reg, "primary", "neutralsBase0", "",
-                                                         Action::registration};
+                                   << EventPreviewButton{false,           reg, "primary",
+                                                         "neutralsBase0", "",  Action::registration};
         QTest::newRow("unavailable") << false << previewWith(status(C::eventUnavailable))
-                                     << EventPreviewButton{false, reg, "primary", "neutralsBase0", "",
-                                                           Action::showUnavailable};
+                                     << EventPreviewButton{false,           reg, "primary",
+                                                           "neutralsBase0", "",  Action::showUnavailable};
         QTest::newRow("registered user code")
             << false << previewWith(status(C::registeredUser))
             << EventPreviewButton{false, reg, "primary", "neutralsBase0", "", Action::showUnavailable};
         QTest::newRow("false") << false << previewWith(RegistrationStatus::unknown(QStringLiteral("false")))
-                               << EventPreviewButton{false, reg, "primary", "neutralsBase0", "",
-                                                     Action::showUnavailable};
+                               << EventPreviewButton{false,           reg, "primary",
+                                                     "neutralsBase0", "",  Action::showUnavailable};
     }
     void buttonTable()
     {
@@ -183,7 +185,8 @@ private slots:
 
         EventViewmodel events(nullptr, &store);
         QList<bool> asked;
-        events.setPageSource([&](bool isFiltered, int, EventViewmodel::PageReply) { asked.append(isFiltered); });
+        events.setPageSource(
+            [&](bool isFiltered, int, EventViewmodel::PageReply) { asked.append(isFiltered); });
         EventMainRules::appear(events, &store);
 
         QCOMPARE(events.isfilter(), filtered);
@@ -199,10 +202,10 @@ private slots:
     void fourteenKeysInOrder()
     {
         const QStringList expected{
-            "selectedLPlevel",           "selectedLPTags",         "selectedLPCategory",
-            "selectedBooklevel",         "selectedBookTags",       "selectedBookCategory",
-            "selectedCourselevel",       "selectedCourseTags",     "selectedCourseCategory",
-            "selectedILTCourseCategory", "selectedILTCourseTags",  "selectedILTCourselevel",
+            "selectedLPlevel",           "selectedLPTags",        "selectedLPCategory",
+            "selectedBooklevel",         "selectedBookTags",      "selectedBookCategory",
+            "selectedCourselevel",       "selectedCourseTags",    "selectedCourseCategory",
+            "selectedILTCourseCategory", "selectedILTCourseTags", "selectedILTCourselevel",
             "selectedSnippetFilterUser", "selectedSnippetTags"};
         QCOMPARE(EventMainRules::otherListKeys(), expected);
     }
@@ -213,7 +216,8 @@ private slots:
         store.setValue(FilterKeys::isBrowseEventFilterApplied(), true);
         EventViewmodel events(nullptr, &store);
         QList<bool> asked;
-        events.setPageSource([&](bool isFiltered, int, EventViewmodel::PageReply) { asked.append(isFiltered); });
+        events.setPageSource(
+            [&](bool isFiltered, int, EventViewmodel::PageReply) { asked.append(isFiltered); });
         EventMainRules::appear(events, &store);
         EventMainRules::reTapped(events);
         QCOMPARE(asked, (QList<bool>{true, false}));
@@ -231,7 +235,8 @@ private slots:
         QTest::newRow("not last") << 2 << int(ViewStateCase::success) << false << int(M::none);
         QTest::newRow("last, plain") << 4 << int(ViewStateCase::success) << false << int(M::plain);
         QTest::newRow("last, filtered") << 4 << int(ViewStateCase::success) << true << int(M::filtered);
-        QTest::newRow("last, loading more") << 4 << int(ViewStateCase::loadingMore) << true << int(M::filtered);
+        QTest::newRow("last, loading more")
+            << 4 << int(ViewStateCase::loadingMore) << true << int(M::filtered);
         QTest::newRow("last, loading") << 4 << int(ViewStateCase::loading) << false << int(M::none);
         QTest::newRow("last, loading, filtered") << 4 << int(ViewStateCase::loading) << true << int(M::none);
         QTest::newRow("last, failure") << 4 << int(ViewStateCase::failure) << false << int(M::plain);
@@ -328,9 +333,10 @@ private slots:
         QTest::addColumn<QVariant>("subscribed");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("key");
-        QTest::newRow("subscribed, modified") << QVariant(true) << int(K::update_event_publish)
-                                              << "newEventSubscription";
-        QTest::newRow("subscribed, new") << QVariant(true) << int(K::new_event_publish) << "newEventSubscription";
+        QTest::newRow("subscribed, modified")
+            << QVariant(true) << int(K::update_event_publish) << "newEventSubscription";
+        QTest::newRow("subscribed, new")
+            << QVariant(true) << int(K::new_event_publish) << "newEventSubscription";
         QTest::newRow("not, modified") << QVariant(false) << int(K::update_event_publish) << "modifiedEvent";
         QTest::newRow("not, new") << QVariant(false) << int(K::new_event_publish) << "newEvent";
         QTest::newRow("absent, modified") << QVariant() << int(K::update_event_publish) << "modifiedEvent";

@@ -86,7 +86,10 @@ class tst_EventScreens : public QObject {
     }
 
 private slots:
-    void initTestCase() { Console::setSink([](const QString &) {}); }
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+    }
     void init() { m_scene = std::make_unique<ShellScene>(); }
     void cleanup() { m_scene.reset(); }
 
@@ -110,15 +113,24 @@ private slots:
         QTest::addColumn<QString>("titleKey");
         QTest::addColumn<QString>("toast");
         QTest::newRow("open") << QByteArray(R"({"register": true})") << false << "registerButton"
-                              << "registerNow" << "";
+                              << "registerNow"
+                              << "";
         QTest::newRow("closed") << QByteArray(R"({"register": "ERR_REGISTRATION_CLOSED"})") << false
-                                << "registerButton" << "registerNow" << "closedToast";
+                                << "registerButton"
+                                << "registerNow"
+                                << "closedToast";
         QTest::newRow("unavailable") << QByteArray(R"({"register": "ERR_EVENT_UNAVAILABLE"})") << false
-                                     << "registerButton" << "registerNow" << "unavailableToast";
-        QTest::newRow("registered, closed") << QByteArray(R"({"register": "ERR_REGISTRATION_CLOSED"})") << true
-                                            << "unregisterButton" << "unregister" << "closedToast";
+                                     << "registerButton"
+                                     << "registerNow"
+                                     << "unavailableToast";
+        QTest::newRow("registered, closed")
+            << QByteArray(R"({"register": "ERR_REGISTRATION_CLOSED"})") << true << "unregisterButton"
+            << "unregister"
+            << "closedToast";
         QTest::newRow("registered") << QByteArray(R"({"register": "REGISTERED_USER"})") << true
-                                    << "unregisterButton" << "unregister" << "";
+                                    << "unregisterButton"
+                                    << "unregister"
+                                    << "";
     }
     void previewBodyAndButton()
     {
@@ -133,7 +145,8 @@ private slots:
         screen->preview()->handleResult(previewEvent(can, true));
         screen->preview()->setIsRegisterd(registered);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("eventPreviewDetailView")));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("eventName"))), QStringLiteral("Harbour safety walk"));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("eventName"))),
+                 QStringLiteral("Harbour safety walk"));
         QVERIFY(m_scene->shown(QStringLiteral("mandatoryRow")));
         QVERIFY(m_scene->shown(QStringLiteral("tag1")));
         QQuickItem *shownButton = m_scene->find(button);
@@ -202,20 +215,20 @@ private slots:
         can.assignAsTodo = true;
         event.can = can;
         HostState host(844);
-        QQuickItem *card = m_scene->show(
-            QStringLiteral("EventCardView"),
-            {{QStringLiteral("event"), QVariant::fromValue(event)},
-             {QStringLiteral("eventId"), 502},
-             {QStringLiteral("name"), QStringLiteral("Forklift briefing")},
-             {QStringLiteral("isRegistered"), true},
-             {QStringLiteral("eventDate"), QStringLiteral("05 Mar 2026")},
-             {QStringLiteral("eventStartTime"), QStringLiteral("02:30 PM")},
-             {QStringLiteral("eventEndTime"), QStringLiteral("04:00 PM")},
-             {QStringLiteral("hostState"), QVariant::fromValue(&host)}});
+        QQuickItem *card = m_scene->show(QStringLiteral("EventCardView"),
+                                         {{QStringLiteral("event"), QVariant::fromValue(event)},
+                                          {QStringLiteral("eventId"), 502},
+                                          {QStringLiteral("name"), QStringLiteral("Forklift briefing")},
+                                          {QStringLiteral("isRegistered"), true},
+                                          {QStringLiteral("eventDate"), QStringLiteral("05 Mar 2026")},
+                                          {QStringLiteral("eventStartTime"), QStringLiteral("02:30 PM")},
+                                          {QStringLiteral("eventEndTime"), QStringLiteral("04:00 PM")},
+                                          {QStringLiteral("hostState"), QVariant::fromValue(&host)}});
         QVERIFY(card);
         QCOMPARE(shownText(m_scene->find(QStringLiteral("eventName"))), QStringLiteral("Forklift briefing"));
         QVERIFY(m_scene->shown(QStringLiteral("registeredBadge")));
-        QCOMPARE(shownText(m_scene->find(QStringLiteral("eventTime"))), QStringLiteral("02:30 PM - 04:00 PM"));
+        QCOMPARE(shownText(m_scene->find(QStringLiteral("eventTime"))),
+                 QStringLiteral("02:30 PM - 04:00 PM"));
         QVERIFY(m_scene->shown(QStringLiteral("thumbPlaceholder")));
         QVERIFY(ShellScene::pastTheEdge(card, 390).isEmpty());
 
@@ -249,12 +262,14 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("subscribed");
-        QTest::newRow("modified") << QByteArray(R"({"type": "update_event_publish", "data": {"event_id": 504}})")
+        QTest::newRow("modified") << QByteArray(
+                                         R"({"type": "update_event_publish", "data": {"event_id": 504}})")
                                   << localized(QStringLiteral("modifiedEvent")) << false;
         QTest::newRow("new") << QByteArray(R"({"type": "new_event_publish", "data": {"event_id": 501}})")
                              << localized(QStringLiteral("newEvent")) << false;
         QTest::newRow("subscribed")
-            << QByteArray(R"({"type": "new_event_publish", "is_subscribed": true, "data": {"event_id": 501}})")
+            << QByteArray(
+                   R"({"type": "new_event_publish", "is_subscribed": true, "data": {"event_id": 501}})")
             << localized(QStringLiteral("newEventSubscription")) << true;
     }
     void feedCardHeading()
@@ -262,8 +277,9 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(QString, title);
         QFETCH(bool, subscribed);
-        QQuickItem *card = m_scene->show(QStringLiteral("EventView"),
-                                         {{QStringLiteral("feedEvent"), QVariant::fromValue(screenFeedItem(json))}});
+        QQuickItem *card =
+            m_scene->show(QStringLiteral("EventView"),
+                          {{QStringLiteral("feedEvent"), QVariant::fromValue(screenFeedItem(json))}});
         QVERIFY(card);
         if (subscribed) {
             QVERIFY(m_scene->shown(QStringLiteral("hashTagView")));
@@ -276,10 +292,11 @@ private slots:
 
     void feedCardPlaceholderAndNoEvent()
     {
-        QQuickItem *card = m_scene->show(
-            QStringLiteral("EventView"),
-            {{QStringLiteral("feedEvent"),
-              QVariant::fromValue(screenFeedItem(R"({"type": "update_event_publish", "data": {"image_url": ""}})"))}});
+        QQuickItem *card =
+            m_scene->show(QStringLiteral("EventView"),
+                          {{QStringLiteral("feedEvent"),
+                            QVariant::fromValue(screenFeedItem(
+                                R"({"type": "update_event_publish", "data": {"image_url": ""}})"))}});
         QVERIFY(card);
         QVERIFY(m_scene->shown(QStringLiteral("imagePlaceholder")));
         QCOMPARE(shownText(m_scene->find(QStringLiteral("eventWhen"))), QStringLiteral(",  - "));
@@ -292,7 +309,9 @@ private slots:
     void eventsPageShowsTheList()
     {
         EventViewmodel events;
-        events.setPageSource([](bool, int, EventViewmodel::PageReply reply) { reply(Result<EventResult, ServiceError>::success(screenPageOf(3)), 200); });
+        events.setPageSource([](bool, int, EventViewmodel::PageReply reply) {
+            reply(Result<EventResult, ServiceError>::success(screenPageOf(3)), 200);
+        });
         QQuickItem *page = m_scene->show(QStringLiteral("EventMainView"),
                                          {{QStringLiteral("eventVM"), QVariant::fromValue(&events)}});
         QVERIFY(page);
@@ -318,7 +337,9 @@ private slots:
             if (empty)
                 reply(Result<EventResult, ServiceError>::success(screenPageOf(0)), 200);
             else
-                reply(Result<EventResult, ServiceError>::failure(ServiceError::noInternetConnection(AnyError(), QString())), std::nullopt);
+                reply(Result<EventResult, ServiceError>::failure(
+                          ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
         });
         QQuickItem *page = m_scene->show(QStringLiteral("EventMainView"),
                                          {{QStringLiteral("eventVM"), QVariant::fromValue(&events)}});

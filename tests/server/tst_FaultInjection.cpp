@@ -130,12 +130,12 @@ private slots:
             languagesWith(QStringLiteral("filters%5Btype%5D%5B0%5D=todo_course")));
         QCOMPARE(bracketed.size(), 1);
         QCOMPARE(bracketed.first().status, std::optional<int>(503));
-        const auto named = ServiceCallProbe<Languages>::call(
-            languagesWith(QStringLiteral("type=todo_course")));
+        const auto named =
+            ServiceCallProbe<Languages>::call(languagesWith(QStringLiteral("type=todo_course")));
         QCOMPARE(named.first().status, std::optional<int>(503));
         // Its two uses are spent.
-        const auto after = ServiceCallProbe<Languages>::call(
-            languagesWith(QStringLiteral("type=todo_course")));
+        const auto after =
+            ServiceCallProbe<Languages>::call(languagesWith(QStringLiteral("type=todo_course")));
         QVERIFY(after.first().isSuccess());
     }
 

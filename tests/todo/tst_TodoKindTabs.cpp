@@ -140,19 +140,27 @@ private slots:
         QTest::addColumn<bool>("overlay");
         QTest::addColumn<bool>("ownsFlags");
         using T = TodoKindTab;
-        QTest::newRow("activity") << "activity" << "todo_learning_activity" << "noActivitiesFount"
+        QTest::newRow("activity") << "activity"
+                                  << "todo_learning_activity"
+                                  << "noActivitiesFount"
                                   << int(T::activityFormDismissed | T::activityAdded | T::activityDeleted)
                                   << true << true << true << false;
-        QTest::newRow("course") << "course" << "todo_course" << "noCoursessFount"
+        QTest::newRow("course") << "course"
+                                << "todo_course"
+                                << "noCoursessFount"
                                 << int(T::courseAdded | T::courseEdited | T::courseDeleted) << false << false
                                 << false << false;
-        QTest::newRow("event") << "event" << "todo_event" << "noEventsFountt" << 0 << true << false << false
-                               << true;
-        QTest::newRow("snippet") << "snippet" << "todo_snippet" << "noSnippetssFount" << 0 << false << false
-                                 << false << true;
-        QTest::newRow("session") << "session" << "structure_secondary_session" << "noSessionssFount" << 0
-                                 << true << false << false << true;
-        QTest::newRow("assignment") << "assignement" << "structure_secondary_assignment"
+        QTest::newRow("event") << "event"
+                               << "todo_event"
+                               << "noEventsFountt" << 0 << true << false << false << true;
+        QTest::newRow("snippet") << "snippet"
+                                 << "todo_snippet"
+                                 << "noSnippetssFount" << 0 << false << false << false << true;
+        QTest::newRow("session") << "session"
+                                 << "structure_secondary_session"
+                                 << "noSessionssFount" << 0 << true << false << false << true;
+        QTest::newRow("assignment") << "assignement"
+                                    << "structure_secondary_assignment"
                                     << "noAssignmentssFount" << 0 << true << false << false << true;
     }
 
@@ -291,18 +299,21 @@ private slots:
         const int screen = int(TodoRoute::Outcome::screen);
         const int error = int(TodoRoute::Outcome::error);
         const int player = int(TodoRoute::Outcome::player);
-        QTest::newRow("activity tab, an event item") << int(ToDoTypes::activity) << int(ToDoTypes::event) << true
-                                                     << screen << int(ScreenKind::todoActivityDetailMain);
-        QTest::newRow("event tab, an activity item") << int(ToDoTypes::event) << int(ToDoTypes::activity) << true
-                                                     << screen << int(ScreenKind::todoEventDetailMain);
+        QTest::newRow("activity tab, an event item")
+            << int(ToDoTypes::activity) << int(ToDoTypes::event) << true << screen
+            << int(ScreenKind::todoActivityDetailMain);
+        QTest::newRow("event tab, an activity item")
+            << int(ToDoTypes::event) << int(ToDoTypes::activity) << true << screen
+            << int(ScreenKind::todoEventDetailMain);
         QTest::newRow("snippet tab") << int(ToDoTypes::snippet) << int(ToDoTypes::snippet) << true << screen
                                      << int(ScreenKind::todoSnippetDetailMain);
         QTest::newRow("snippet without its snippet") << int(ToDoTypes::snippet) << int(ToDoTypes::snippet)
                                                      << false << error << int(ScreenKind::myTodoMain);
         QTest::newRow("course tab, an instructor-led course")
-            << int(ToDoTypes::course) << int(ToDoTypes::session) << true << screen << int(ScreenKind::iltMain);
-        QTest::newRow("course without its course")
-            << int(ToDoTypes::course) << int(ToDoTypes::course) << false << error << int(ScreenKind::myTodoMain);
+            << int(ToDoTypes::course) << int(ToDoTypes::session) << true << screen
+            << int(ScreenKind::iltMain);
+        QTest::newRow("course without its course") << int(ToDoTypes::course) << int(ToDoTypes::course)
+                                                   << false << error << int(ScreenKind::myTodoMain);
         QTest::newRow("sessions list: by the item's kind")
             << int(ToDoTypes::all) << int(ToDoTypes::session) << true << player << int(ScreenKind::container);
     }
@@ -355,16 +366,24 @@ private slots:
         QTest::addColumn<QString>("listName");
         QTest::addColumn<QString>("emptyText");
         QTest::addColumn<int>("opens");
-        QTest::newRow("activity") << "activity" << "todoActivityListingView" << "No activity to-dos found"
-                                  << int(ScreenKind::todoActivityDetailMain);
-        QTest::newRow("course") << "course" << "toDoCourseListingView" << "No course to-dos found"
-                                << int(ScreenKind::iltMain);
-        QTest::newRow("event") << "event" << "toDoEventListingView" << "No event to-dos found"
-                               << int(ScreenKind::todoEventDetailMain);
-        QTest::newRow("snippet") << "snippet" << "toDoSnippetListingView" << "No snippet to-dos found"
-                                 << int(ScreenKind::todoSnippetDetailMain);
-        QTest::newRow("session") << "session" << "todoAllView" << "No session to-dos found" << -1;
-        QTest::newRow("assignment") << "assignement" << "todoAllView" << "No assignment to-dos found" << -1;
+        QTest::newRow("activity") << "activity"
+                                  << "todoActivityListingView"
+                                  << "No activity to-dos found" << int(ScreenKind::todoActivityDetailMain);
+        QTest::newRow("course") << "course"
+                                << "toDoCourseListingView"
+                                << "No course to-dos found" << int(ScreenKind::iltMain);
+        QTest::newRow("event") << "event"
+                               << "toDoEventListingView"
+                               << "No event to-dos found" << int(ScreenKind::todoEventDetailMain);
+        QTest::newRow("snippet") << "snippet"
+                                 << "toDoSnippetListingView"
+                                 << "No snippet to-dos found" << int(ScreenKind::todoSnippetDetailMain);
+        QTest::newRow("session") << "session"
+                                 << "todoAllView"
+                                 << "No session to-dos found" << -1;
+        QTest::newRow("assignment") << "assignement"
+                                    << "todoAllView"
+                                    << "No assignment to-dos found" << -1;
     }
 
     void tabScreens()
@@ -405,7 +424,7 @@ private slots:
         QQuickItem *list = m_scene->find(listName);
         QSignalSpy asked(list, SIGNAL(screenRequested(int, QVariant)));
         clickOn(*m_scene,
-              ShellScene::find(m_scene->find(QStringLiteral("upcomingCard1")), QStringLiteral("marker")));
+                ShellScene::find(m_scene->find(QStringLiteral("upcomingCard1")), QStringLiteral("marker")));
         if (opens < 0) {
             QCOMPARE(asked.size(), 0);
         } else {
@@ -416,8 +435,9 @@ private slots:
         // Empty: the kind's own text.
         loader->handleResult(kindTabPage(loader->type(), 0, 0));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("todoEmpty")));
-        QCOMPARE(tabText(ShellScene::find(m_scene->find(QStringLiteral("todoEmpty")), QStringLiteral("heading"))),
-                 emptyText);
+        QCOMPARE(
+            tabText(ShellScene::find(m_scene->find(QStringLiteral("todoEmpty")), QStringLiteral("heading"))),
+            emptyText);
 
         // Failed: the error screen with its translated retry, which loads again.
         loader->retry();
@@ -458,7 +478,8 @@ private slots:
         tab->setHeight(m_scene->window().height());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
-        QSignalSpy asked(m_scene->find(QStringLiteral("toDoCourseListingView")), SIGNAL(screenRequested(int, QVariant)));
+        QSignalSpy asked(m_scene->find(QStringLiteral("toDoCourseListingView")),
+                         SIGNAL(screenRequested(int, QVariant)));
         QQuickItem *card = m_scene->find(QStringLiteral("upcomingCard0"));
         tab->forceActiveFocus();
         for (int i = 0; i < 20 && !card->hasActiveFocus(); ++i)
