@@ -277,14 +277,20 @@ private slots:
     {
         TabFixture tab(QStringLiteral("activity"));
         QVERIFY(tab.fill());
-        QSignalSpy loading(tab.loader, &TodoListingViewModel::isLoadingChanged);
+        // Loads started, counted as they start: the request itself goes nowhere here, and on a busy
+        // machine its failure may already have come back by the time the echo is handled.
+        int started = 0;
+        QObject::connect(tab.loader, &TodoListingViewModel::isLoadingChanged, tab.loader, [&] {
+            if (tab.loader->isLoading())
+                ++started;
+        });
         tab.filter.sendSearchNowPass(true);
         QTest::qWait(0);
-        QVERIFY(tab.loader->isLoading());
+        QCOMPARE(started, 1);
         tab.loader->handleResult(kindTabPage(ToDoTypes::activity, 0, 1));
         QCOMPARE(tab.rules->content(), QStringLiteral("list"));
         // Started once: the echoed false sent nothing more.
-        QCOMPARE(loading.size(), 1);
+        QCOMPARE(started, 1);
     }
 
     // --- A card of a kind tab opens its tab's kind ---
