@@ -19,6 +19,9 @@ Rectangle {
     property int maxLines: 0
     property bool reportsHeight: true
     property bool disableCopy: false
+    // False where the label lies on something the learner taps as a whole (a card): the text then takes
+    // no press, links included, and the tap reaches what lies beneath.
+    property bool takesTaps: true
     readonly property alias textItem: label
     readonly property real lineHeight: label.lineCount > 0 ? label.contentHeight / label.lineCount : 0
 
@@ -40,6 +43,7 @@ Rectangle {
         objectName: "label"
         width: root.width
         readOnly: true
+        enabled: root.takesTaps
         textFormat: TextEdit.RichText
         wrapMode: TextEdit.Wrap
         selectByMouse: !root.disableCopy

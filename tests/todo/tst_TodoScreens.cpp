@@ -271,6 +271,12 @@ private slots:
         QObject *memory = list->property("toDoViewModel").value<QObject *>();
         QCOMPARE(memory->property("tappedItemIndexType").toLongLong(), 1);
         QCOMPARE(memory->property("tappedItemIndex").toLongLong(), 0);
+        // A tap on the title opens it too: the title's text takes no press of its own.
+        click(*m_scene,
+              ShellScene::find(m_scene->find(QStringLiteral("upcomingCard0")), QStringLiteral("title")));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.at(1).at(0).toInt(), int(ScreenKind::todoEventDetailMain));
+        asked.removeLast();
 
         // A course to-do that names no course opens nothing and says so.
         TodoResult page = pageOf(0, 0);
