@@ -370,26 +370,11 @@ void CoursesViewModel::cancelAllCourseSearch()
 
 void CoursesViewModel::joinBrowseList()
 {
-    QPointer<CoursesViewModel> self(this);
-    BrowseLists::shared().join(rawName(BrowseCourseCategory::courses), this,
-                               BrowseListMember{[self] { return self ? self->noOfCourseFilter() : 0; },
-                                                [self](int count) {
-                                                    if (self)
-                                                        self->setNoOfCourseFilter(count);
-                                                },
-                                                [self] { return self ? self->searchText() : QString(); },
-                                                [self](const QString &text) {
-                                                    if (self)
-                                                        self->setSearchText(text);
-                                                },
-                                                [self] {
-                                                    if (self)
-                                                        self->searchAllCourses();
-                                                },
-                                                [self] {
-                                                    if (self)
-                                                        self->cancelAllCourseSearch();
-                                                }});
+    BrowseLists::shared().join(
+        rawName(BrowseCourseCategory::courses), this,
+        BrowseListMember::of<&CoursesViewModel::noOfCourseFilter, &CoursesViewModel::setNoOfCourseFilter,
+                             &CoursesViewModel::searchAllCourses, &CoursesViewModel::cancelAllCourseSearch>(
+            this));
 }
 
 void CoursesViewModel::fetchMore(int state, const QString &trace)

@@ -380,26 +380,10 @@ void EventViewmodel::refreshEvent(std::function<void()> completion)
 
 void EventViewmodel::joinBrowseList()
 {
-    QPointer<EventViewmodel> self(this);
-    BrowseLists::shared().join(rawName(BrowseCourseCategory::events), this,
-                               BrowseListMember{[self] { return self ? self->noOfEventFilters() : 0; },
-                                                [self](int count) {
-                                                    if (self)
-                                                        self->setNoOfEventFilters(count);
-                                                },
-                                                [self] { return self ? self->searchText() : QString(); },
-                                                [self](const QString &text) {
-                                                    if (self)
-                                                        self->setSearchText(text);
-                                                },
-                                                [self] {
-                                                    if (self)
-                                                        self->searchEvents();
-                                                },
-                                                [self] {
-                                                    if (self)
-                                                        self->cancelEventSearch();
-                                                }});
+    BrowseLists::shared().join(
+        rawName(BrowseCourseCategory::events), this,
+        BrowseListMember::of<&EventViewmodel::noOfEventFilters, &EventViewmodel::setNoOfEventFilters,
+                             &EventViewmodel::searchEvents, &EventViewmodel::cancelEventSearch>(this));
 }
 
 void EventViewmodel::setViewState(EventsViewState state)

@@ -308,28 +308,10 @@ void InstructorLedCourseViewModel::fetchMoreILTCourses()
 
 void InstructorLedCourseViewModel::joinBrowseList()
 {
-    QPointer<InstructorLedCourseViewModel> self(this);
     BrowseLists::shared().join(rawName(BrowseCourseCategory::instructorLedCourses), this,
-                               BrowseListMember{[self] { return self ? self->noOfCourseFilter() : 0; },
-                                                [self](int count) {
-                                                    if (self)
-                                                        self->setNoOfCourseFilter(count);
-                                                },
-                                                [self] { return self ? self->searchText() : QString(); },
-                                                [self](const QString &text) {
-                                                    if (self)
-                                                        self->setSearchText(text);
-                                                },
-                                                [self] {
-                                                    if (self)
-                                                        self->fetchILTCourse();
-                                                },
-                                                [self] {
-                                                    if (self) {
-                                                        self->setSearchText(QString());
-                                                        self->fetchILTCourse();
-                                                    }
-                                                }});
+                               BrowseListMember::of<&InstructorLedCourseViewModel::noOfCourseFilter,
+                                                    &InstructorLedCourseViewModel::setNoOfCourseFilter,
+                                                    &InstructorLedCourseViewModel::fetchILTCourse>(this));
 }
 
 void InstructorLedCourseViewModel::showForPreview(const QList<ILTCourses> &rows, ListViewState state)

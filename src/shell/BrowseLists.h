@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 // What one Browse list offers the screens around it (the to-do screen, Home, the Browse tab, the topic
 // page, the journal tab): its active filter count, its search text, and the search's submit and
@@ -19,6 +20,40 @@ struct BrowseListMember {
     std::function<void(const QString &)> setSearchText;
     std::function<void()> submit;
     std::function<void()> cancelSearch;
+
+    // The member a list's view model offers: its filter count's getter and setter, its search's
+    // submit and, where cancelling is more than clearing the text and submitting again, its cancel;
+    // the search text is the view model's searchText() and setSearchText(). Each part does nothing
+    // once the view model is gone.
+    template <auto count, auto setCount, auto submit, auto cancel = nullptr, class T>
+    static BrowseListMember of(T *owner)
+    {
+        QPointer<T> self(owner);
+        return {[self] { return self ? int((self.data()->*count)()) : 0; },
+                [self](int value) {
+                    if (self)
+                        (self.data()->*setCount)(value);
+                },
+                [self] { return self ? QString(self->searchText()) : QString(); },
+                [self](const QString &text) {
+                    if (self)
+                        self->setSearchText(text);
+                },
+                [self] {
+                    if (self)
+                        (self.data()->*submit)();
+                },
+                [self] {
+                    if (!self)
+                        return;
+                    if constexpr (std::is_same_v<decltype(cancel), std::nullptr_t>) {
+                        self->setSearchText(QString());
+                        (self.data()->*submit)();
+                    } else {
+                        (self.data()->*cancel)();
+                    }
+                }};
+    }
 };
 
 // The Browse lists, reached by category. This base does nothing and answers 0 and the empty text;

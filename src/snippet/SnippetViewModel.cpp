@@ -389,24 +389,9 @@ bool SnippetViewModel::toggleHelpful(int row, SnippetReviewVM *review)
 
 void SnippetViewModel::joinBrowseList()
 {
-    QPointer<SnippetViewModel> self(this);
-    BrowseLists::shared().join(rawName(BrowseCourseCategory::snippets), this,
-                               BrowseListMember{[self] { return self ? self->noOfSnippetFilters() : 0; },
-                                                [self](int count) {
-                                                    if (self)
-                                                        self->setNoOfSnippetFilters(count);
-                                                },
-                                                [self] { return self ? self->searchText() : QString(); },
-                                                [self](const QString &text) {
-                                                    if (self)
-                                                        self->setSearchText(text);
-                                                },
-                                                [self] {
-                                                    if (self)
-                                                        self->searchSnippets();
-                                                },
-                                                [self] {
-                                                    if (self)
-                                                        self->cancelSnippetSearch();
-                                                }});
+    BrowseLists::shared().join(
+        rawName(BrowseCourseCategory::snippets), this,
+        BrowseListMember::of<&SnippetViewModel::noOfSnippetFilters, &SnippetViewModel::setNoOfSnippetFilters,
+                             &SnippetViewModel::searchSnippets, &SnippetViewModel::cancelSnippetSearch>(
+            this));
 }
