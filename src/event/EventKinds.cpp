@@ -40,4 +40,12 @@ std::optional<QString> filterCode(const QString &entry)
     return std::nullopt;
 }
 
+QString displayText(const QString &code)
+{
+    for (const char *known : {"online", "offline"})
+        if (code == QLatin1String(known))
+            return qtTrId(known);
+    return code;
+}
+
 } // namespace EventKinds

@@ -13,4 +13,8 @@ namespace EventKinds {
 // sends nothing.
 std::optional<QString> filterCode(const QString &entry);
 
+// An event's kind as the learner reads it: the codes "online" and "offline" in the app's language,
+// anything else as the server sent it.
+QString displayText(const QString &code);
+
 } // namespace EventKinds

@@ -1,6 +1,7 @@
 #include "event/EventPreviewScreenModel.h"
 
 #include "base/LocalizationManager.h"
+#include "event/EventKinds.h"
 #include "event/EventTexts.h"
 #include "state/AppState.h"
 
@@ -91,7 +92,7 @@ QString EventPreviewScreenModel::endTimeText() const
 QString EventPreviewScreenModel::typeText() const
 {
     const auto &event = m_preview->eventPreviewData();
-    return event ? textOf(event->type) : QString();
+    return event ? EventKinds::displayText(textOf(event->type)) : QString();
 }
 
 bool EventPreviewScreenModel::isMandatory() const

@@ -460,6 +460,17 @@ private slots:
         QCOMPARE(sent.has_value(), !code.isEmpty());
     }
 
+    // A kind reads in the learner's language; a code the app does not know reads as sent.
+    void kindsReadInTheLearnersLanguage()
+    {
+        const auto restore =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
+        QCOMPARE(EventKinds::displayText(QStringLiteral("offline")), QStringLiteral("Presencial"));
+        QCOMPARE(EventKinds::displayText(QStringLiteral("online")), QStringLiteral("En línea"));
+        QCOMPARE(EventKinds::displayText(QStringLiteral("hybrid")), QStringLiteral("hybrid"));
+    }
+
     void theFilteredItems_data()
     {
         QTest::addColumn<bool>("fromMainView");
