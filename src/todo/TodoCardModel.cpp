@@ -16,7 +16,9 @@ TodoCard TodoCard::of(const TodoData &todo, bool upcoming, bool isCompleted, boo
     card.dueText = TodoTexts::formattedDate(todo);
     card.startText = TodoTexts::todoStartTimeUpdated(todo);
     card.timeRange = card.startText + QStringLiteral(" - ") + TodoTexts::todoEndTimeUpdated(todo);
-    card.showsTimes = todo.type == ToDoTypes::event || todo.type == ToDoTypes::session;
+    // A dated kind without a start time shows its day alone, not a lone " - ".
+    card.showsTimes =
+        (todo.type == ToDoTypes::event || todo.type == ToDoTypes::session) && !card.startText.isEmpty();
     const bool mandatory = todo.isMandatory.value_or(false);
     const bool hasDue = !card.dueText.isEmpty();
     const bool hasStart = !card.startText.isEmpty();

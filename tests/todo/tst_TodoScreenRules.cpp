@@ -294,6 +294,16 @@ private slots:
         QCOMPARE(card.showsTimes, times);
     }
 
+    // An event with no times on record shows its day alone.
+    void anEventWithoutTimesShowsNoRange()
+    {
+        TodoData todo = todoOf(ToDoTypes::event);
+        todo.dueDate = QStringLiteral("2024-05-01");
+        todo.startTime = std::nullopt;
+        todo.endTime = std::nullopt;
+        QVERIFY(!TodoCard::of(todo, true, false, false).showsTimes);
+    }
+
     void courseBadge_data()
     {
         QTest::addColumn<std::optional<qint64>>("progress");
