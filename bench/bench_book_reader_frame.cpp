@@ -7,28 +7,14 @@
 //
 //   bench_book_reader_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
-#include "BenchFigures.h"
+#include "ScreenBench.h"
 
-#include "base/SettingsStore.h"
 #include "book/BookPreviewViewModel.h"
-#include "kit/Console.h"
 #include "kit/JSONCoding.h"
-#include "media/WebEngineStart.h"
-#include "state/AppState.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -73,17 +59,6 @@ QByteArray bookReply(int units, int items)
     return QJsonDocument(book).toJson(QJsonDocument::Compact);
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 std::optional<BooksDetailsData> decoded(const QByteArray &reply)
 {
     JSONDecoder decoder;
@@ -95,7 +70,7 @@ std::optional<BooksDetailsData> decoded(const QByteArray &reply)
 }
 
 // Milliseconds from the reply's bytes to the first frame showing the about page; negative on failure.
-double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &reply)
+double replyToFrame(bench::PhoneWindow &phone, const QByteArray &reply)
 {
     QElapsedTimer clock;
     clock.start();
@@ -105,29 +80,14 @@ double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &
     BookPreviewViewModel viewModel;
     viewModel.formatData(*book);
     viewModel.handleResult(*book);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Velmora/BooksDetailsView.qml")));
-    std::unique_ptr<QObject> view(component.createWithInitialProperties(
-        {{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(&viewModel)}}));
-    auto *item = qobject_cast<QQuickItem *>(view.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QQuickItem> item =
+        phone.place(QStringLiteral("BooksDetailsView.qml"),
+                    {{QStringLiteral("bookPreviewViewModel"), QVariant::fromValue(&viewModel)}});
+    if (!item)
         return -1;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(390, 844));
-    double elapsed = -1;
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (findItem(item, QStringLiteral("bookAboutView"))) {
-            elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            loop.quit();
-        }
+    return bench::frameWhen(phone.window, clock, [&] {
+        return bench::findItem(item.get(), QStringLiteral("bookAboutView")) != nullptr;
     });
-    window.update();
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    item->setParentItem(nullptr);
-    return elapsed;
 }
 
 // Nanoseconds of one selection change, the median over every page of the book in a scattered order.
@@ -152,24 +112,10 @@ double selectionChange(const QByteArray &reply)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
     const int rounds = bench::roundsOption(argc, argv, 15);
     setvbuf(stdout, nullptr, _IONBF, 0);
-    QTemporaryDir folder;
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    Console::setSink([](const QString &) {});
-    QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false\nqt.qml.*=false"));
-    SettingsStore::standard().setFolder(folder.filePath(QStringLiteral("config")));
-    AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
-    AppState::shared().setApiPort(9);
-
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
+    const bench::OffscreenRun run(argc, argv, bench::OffscreenRun::Web::engine);
+    bench::PhoneWindow phone;
 
     const QByteArray large = bookReply(50, 40);
     const QByteArray small = bookReply(2, 3);
@@ -178,8 +124,8 @@ int main(int argc, char **argv)
     std::vector<double> largeSelections;
     std::vector<double> smallSelections;
     for (int round = 0; round <= rounds; ++round) {
-        const double smallMs = replyToFrame(engine, window, small);
-        const double largeMs = replyToFrame(engine, window, large);
+        const double smallMs = replyToFrame(phone, small);
+        const double largeMs = replyToFrame(phone, large);
         const double smallNs = selectionChange(small);
         const double largeNs = selectionChange(large);
         if (smallMs < 0 || largeMs < 0) {

@@ -6,23 +6,15 @@
 //
 //   bench_course_list [--benchmark_repetitions=N]
 
-#include "BenchFigures.h"
+#include "ScreenBench.h"
 #include "api/ReplyEnvelopes.h"
-#include "base/SettingsStore.h"
 #include "course/Course.h"
 #include "course/CoursesViewModel.h"
 #include "kit/JSONCoding.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -72,70 +64,23 @@ QByteArray pageReply(int rows)
     return QJsonDocument(QJsonObject{{"success", true}, {"result", page}}).toJson(QJsonDocument::Compact);
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// The named item under `under`, by the items' own tree (a view's rows are not its QObject children).
-QQuickItem *findItem(QQuickItem *under, const QString &name)
-{
-    if (!under)
-        return nullptr;
-    if (under->objectName() == name)
-        return under;
-    for (QQuickItem *child : under->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 // The course list in a phone-sized offscreen window, over a view model the bench fills.
 struct Scene {
-    QQmlEngine engine;
-    QQuickWindow window;
+    bench::PhoneWindow phone;
     CoursesViewModel courses{CourseStatus::all};
     std::unique_ptr<QQuickItem> list;
-    int frames = 0;
 
     bool make()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import Velmora\nCoursesView {}\n",
-                          QUrl(QStringLiteral("qrc:/bench/CourseList.qml")));
-        QObject *made = component.createWithInitialProperties(
-            {{QStringLiteral("viewModel"), QVariant::fromValue(&courses)},
-             {QStringLiteral("loadsOnAppear"), false}});
-        list.reset(qobject_cast<QQuickItem *>(made));
-        if (!list) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return false;
-        }
-        window.resize(390, 844);
-        list->setParentItem(window.contentItem());
-        list->setSize(QSizeF(390, 844));
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; });
-        window.show();
-        return true;
+        list = phone.placeType("CoursesView", QStringLiteral("qrc:/bench/CourseList.qml"),
+                               {{QStringLiteral("viewModel"), QVariant::fromValue(&courses)},
+                                {QStringLiteral("loadsOnAppear"), false}});
+        return list != nullptr;
     }
 
-    // Asks for a frame and waits until one is drawn.
-    bool nextFrame()
-    {
-        const int before = frames;
-        window.update();
-        return waitFor([&] { return frames > before; });
-    }
+    bool nextFrame() { return phone.nextFrame(); }
 
-    QQuickItem *rows() const { return findItem(list.get(), QStringLiteral("courseRows")); }
+    QQuickItem *rows() const { return bench::findItem(list.get(), QStringLiteral("courseRows")); }
 };
 
 Scene *scene = nullptr;
@@ -180,7 +125,7 @@ void replyToFirstFrame(benchmark::State &state, int rows)
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!findItem(scene->list.get(), QStringLiteral("courseItem0"))) {
+        if (!bench::findItem(scene->list.get(), QStringLiteral("courseItem0"))) {
             state.SkipWithError("the first card was not made");
             break;
         }
@@ -223,7 +168,7 @@ void BM_Scroll320(benchmark::State &state)
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!findItem(scene->list.get(), QStringLiteral("courseItem319"))) {
+        if (!bench::findItem(scene->list.get(), QStringLiteral("courseItem319"))) {
             state.SkipWithError("the last card was not made");
             break;
         }
@@ -239,15 +184,7 @@ BENCHMARK(BM_Scroll320)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir scratch;
-    qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toLocal8Bit());
-    qputenv("HOME", scratch.filePath(QStringLiteral("home")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    SettingsStore::standard().setFolder(scratch.filePath(QStringLiteral("settings")));
+    const bench::OffscreenRun run(argc, argv);
     Scene shared;
     scene = &shared;
     if (!shared.make())

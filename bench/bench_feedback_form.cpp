@@ -5,31 +5,17 @@
 //
 //   bench_feedback_form [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
-#include "BenchFigures.h"
+#include "ScreenBench.h"
 
-#include "base/SettingsStore.h"
 #include "course/CourseDetail.h"
 #include "feedback/FeedBackFormData.h"
 #include "feedback/FeedBackPageRules.h"
 #include "feedback/FeedBackViewModel.h"
-#include "kit/Console.h"
 #include "kit/JSONCoding.h"
-#include "media/WebEngineStart.h"
-#include "state/AppState.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -93,43 +79,13 @@ std::optional<FeedBackFormData> decoded(const QByteArray &bytes)
     return form.value();
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-// Waits for the next frame in which `done` holds; the milliseconds since `clock` started, or -1.
-double frameWhen(QQuickWindow &window, const QElapsedTimer &clock, const std::function<bool()> &done)
-{
-    double elapsed = -1;
-    QEventLoop loop;
-    const QMetaObject::Connection connection =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-            if (done()) {
-                elapsed = double(clock.nsecsElapsed()) / 1e6;
-                loop.quit();
-            }
-        });
-    window.update();
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(connection);
-    return elapsed;
-}
-
 struct PageTimes {
     double firstFrame = -1;
     double nextFrame = -1;
 };
 
 // The question page on the form: creation to the first question's frame, then "next" to the second's.
-PageTimes pageTimes(QQmlEngine &engine, QQuickWindow &window, const FeedBackFormData &form)
+PageTimes pageTimes(bench::PhoneWindow &phone, const FeedBackFormData &form)
 {
     PageTimes times;
     FeedBackViewModel viewModel;
@@ -143,28 +99,23 @@ PageTimes pageTimes(QQmlEngine &engine, QQuickWindow &window, const FeedBackForm
     rules.setCourseDetails(FeedBackPageRules::courseDetailsValue(course));
     QElapsedTimer clock;
     clock.start();
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Velmora/FeedBackQuestionOptionsView.qml")));
-    std::unique_ptr<QObject> view(component.createWithInitialProperties(
-        {{QStringLiteral("rules"), QVariant::fromValue(&rules)},
-         {QStringLiteral("feedBackViewModel"), QVariant::fromValue(&viewModel)}}));
-    auto *item = qobject_cast<QQuickItem *>(view.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QQuickItem> view =
+        phone.place(QStringLiteral("FeedBackQuestionOptionsView.qml"),
+                    {{QStringLiteral("rules"), QVariant::fromValue(&rules)},
+                     {QStringLiteral("feedBackViewModel"), QVariant::fromValue(&viewModel)}});
+    if (!view)
         return times;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(390, 844));
+    QQuickItem *item = view.get();
     const auto shows = [item](const char *position) {
-        QQuickItem *shown = findItem(item, QStringLiteral("questionPosition"));
+        QQuickItem *shown = bench::findItem(item, QStringLiteral("questionPosition"));
         return shown && shown->property("text").toString() == QLatin1String(position) &&
-               findItem(item, QStringLiteral("option0"));
+               bench::findItem(item, QStringLiteral("option0"));
     };
-    times.firstFrame = frameWhen(window, clock, [&] { return shows("1"); });
+    times.firstFrame = bench::frameWhen(phone.window, clock, [&] { return shows("1"); });
     rules.selectOption(1);
     clock.restart();
     rules.next();
-    times.nextFrame = frameWhen(window, clock, [&] { return shows("2"); });
-    item->setParentItem(nullptr);
+    times.nextFrame = bench::frameWhen(phone.window, clock, [&] { return shows("2"); });
     return times;
 }
 
@@ -172,24 +123,10 @@ PageTimes pageTimes(QQmlEngine &engine, QQuickWindow &window, const FeedBackForm
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
     const int rounds = bench::roundsOption(argc, argv, 15);
     setvbuf(stdout, nullptr, _IONBF, 0);
-    QTemporaryDir folder;
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    Console::setSink([](const QString &) {});
-    QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false\nqt.qml.*=false"));
-    SettingsStore::standard().setFolder(folder.filePath(QStringLiteral("config")));
-    AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
-    AppState::shared().setApiPort(9);
-
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
+    const bench::OffscreenRun run(argc, argv, bench::OffscreenRun::Web::engine);
+    bench::PhoneWindow phone;
 
     const QByteArray bytes = formBytes(100);
     const std::optional<FeedBackFormData> form = decoded(bytes);
@@ -209,7 +146,7 @@ int main(int argc, char **argv)
         clock.restart();
         const std::optional<FeedBackFormData> again = decoded(bytes);
         const double decodeUs = double(clock.nsecsElapsed()) / 1e3;
-        const PageTimes page = pageTimes(engine, window, *form);
+        const PageTimes page = pageTimes(phone, *form);
         if (parsed.isNull() || !again || page.firstFrame < 0 || page.nextFrame < 0) {
             std::fprintf(stderr, "round %d failed\n", round);
             return 2;

@@ -1,0 +1,195 @@
+#pragma once
+
+// What the benches that draw the app's own screens offscreen share: the run's set-up (settings and
+// caches in a scratch folder, software rendering, requests to a closed local port), a phone-sized
+// window over the app's QML module, finding an item by name, waiting for the frame that shows it, and
+// a small case run against a large one in interleaved rounds.
+
+#include "BenchFigures.h"
+#include "base/SettingsStore.h"
+#include "kit/Console.h"
+#include "media/WebEngineStart.h"
+#include "state/AppState.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace bench {
+
+// The named item under `under`, by the items' own tree (a view's rows are not its QObject children).
+inline QQuickItem *findItem(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return nullptr;
+    if (under->objectName() == name)
+        return under;
+    const QList<QQuickItem *> children = under->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// Runs the event loop until `condition` holds; false when it has not after `timeoutMs`.
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Waits for the first frame in which `shown` holds: the milliseconds since `clock` started, or -1 when
+// no such frame comes within 10 s.
+inline double frameWhen(QQuickWindow &window, const QElapsedTimer &clock, const std::function<bool()> &shown)
+{
+    double elapsed = -1;
+    QEventLoop loop;
+    const QMetaObject::Connection connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+            if (shown()) {
+                elapsed = double(clock.nsecsElapsed()) / 1e6;
+                loop.quit();
+            }
+        });
+    window.update();
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return elapsed;
+}
+
+// The process of a screen bench: its settings and caches in a scratch folder, rendering offscreen in
+// software unless the environment says otherwise, the app's logs silent, and every request sent to a
+// closed local port, so that nothing leaves the machine. A bench whose screens hold web views starts the
+// web engine, which must come before the application object.
+class OffscreenRun {
+public:
+    enum class Web { none, engine };
+
+    OffscreenRun(int &argc, char **argv, Web web = Web::none)
+    {
+        qputenv("XDG_CACHE_HOME", m_folder.filePath(QStringLiteral("cache")).toLocal8Bit());
+        qputenv("HOME", m_folder.filePath(QStringLiteral("home")).toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+        if (web == Web::engine)
+            WebEngineStart::beforeApplication();
+        m_app = std::make_unique<QGuiApplication>(argc, argv);
+        Console::setSink([](const QString &) {});
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false\nqt.qml.*=false"));
+        SettingsStore::standard().setFolder(m_folder.filePath(QStringLiteral("settings")));
+        AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
+        AppState::shared().setApiPort(9);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+// A phone-sized window, shown offscreen, with an engine that imports the app's QML module. It counts
+// the frames it draws.
+struct PhoneWindow {
+    QQmlEngine engine;
+    QQuickWindow window;
+    int frames = 0;
+
+    PhoneWindow()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(390, 844);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; });
+        window.show();
+    }
+
+    // Makes the component in the window, filling it; null, with QML's error printed, when it fails.
+    std::unique_ptr<QQuickItem> place(QQmlComponent &component, const QVariantMap &properties)
+    {
+        std::unique_ptr<QQuickItem> item(
+            qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+        if (!item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        item->setParentItem(window.contentItem());
+        item->setSize(QSizeF(window.width(), window.height()));
+        return item;
+    }
+
+    // The app's view of that file name (for instance "MyCourseDetailView.qml").
+    std::unique_ptr<QQuickItem> place(const QString &file, const QVariantMap &properties)
+    {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Velmora/") + file));
+        return place(component, properties);
+    }
+
+    // The app's type of that name, made from a one-line document named `url`.
+    std::unique_ptr<QQuickItem> placeType(const QByteArray &type, const QString &url,
+                                          const QVariantMap &properties)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import Velmora\n" + type + " {}\n", QUrl(url));
+        return place(component, properties);
+    }
+
+    // Asks for a frame and waits until one is drawn.
+    bool nextFrame()
+    {
+        const int before = frames;
+        window.update();
+        return waitFor([&] { return frames > before; });
+    }
+};
+
+// The medians of a small case and a large one, measured in turn in each round after a warm-up round.
+struct SmallAndLarge {
+    double small = 0;
+    double large = 0;
+    double ratio() const { return small > 0 ? large / small : 0.0; }
+};
+
+// Runs `small` and `large` (each returns its milliseconds, negative when it failed) in `rounds`
+// interleaved rounds after one warm-up; nothing when a run failed, which is printed.
+inline std::optional<SmallAndLarge> interleavedPair(int rounds, const std::function<double()> &small,
+                                                    const std::function<double()> &large)
+{
+    std::vector<double> smallTimes;
+    std::vector<double> largeTimes;
+    for (int round = 0; round <= rounds; ++round) {
+        const double smallMs = small();
+        const double largeMs = large();
+        if (smallMs < 0 || largeMs < 0) {
+            std::fprintf(stderr, "no frame in round %d\n", round);
+            return std::nullopt;
+        }
+        if (round == 0)
+            continue; // warm-up
+        smallTimes.push_back(smallMs);
+        largeTimes.push_back(largeMs);
+    }
+    return SmallAndLarge{median(smallTimes), median(largeTimes)};
+}
+
+} // namespace bench
