@@ -400,6 +400,15 @@ QList<LoggedRequest> DemoServerProcess::requests(QString *error)
     return list;
 }
 
+QList<LoggedRequest> DemoServerProcess::requestsTo(const QString &route)
+{
+    QList<LoggedRequest> found;
+    for (const LoggedRequest &request : requests())
+        if (request.route == route)
+            found.append(request);
+    return found;
+}
+
 bool DemoServerProcess::clearRequests(QString *error)
 {
     return succeeded(send("DELETE", QStringLiteral("/__test/requests")), error);

@@ -125,6 +125,8 @@ public:
     bool clearFaults(QString *error = nullptr);
     int heldReplies();
     QList<LoggedRequest> requests(QString *error = nullptr);
+    // The logged requests of one route (its client name, such as "getCourses"), oldest first.
+    QList<LoggedRequest> requestsTo(const QString &route);
     // The raw JSON text of the request log, to check that no secret is in it.
     QByteArray requestLogText();
     bool clearRequests(QString *error = nullptr);

@@ -72,16 +72,6 @@ class TestTestEngineEndToEnd : public QObject {
         return QTest::qWaitFor([this] { return !m_model->isLoading(); }, 20000);
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_app.server.requests()) {
-            if (request.route == route)
-                found.append(request);
-        }
-        return found;
-    }
-
     static QJsonObject bodyOf(const LoggedRequest &request)
     {
         return QJsonDocument::fromJson(request.body.toUtf8()).object();
@@ -144,8 +134,8 @@ private slots:
         QVERIFY(m_model->isLoading());
         QVERIFY(settle());
         QCOMPARE(storedWhenNavigating, QList<bool>{true});
-        QCOMPARE(requestsOf(QStringLiteral("newTest")).size(), 1);
-        QCOMPARE(requestsOf(QStringLiteral("continueTest")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("newTest")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("continueTest")).size(), 1);
         const qint64 attemptId = m_model->testInfo()->attemptId;
         QCOMPARE(m_model->testInfo()->testId, gradedTest);
         const DBQuestionSet set = *m_answers->firstQuestionSet();
@@ -244,7 +234,7 @@ private slots:
                             withAttemptId ? std::optional<qint64>(attemptId) : std::nullopt);
         QVERIFY(settle());
         QVERIFY(m_model->hasTestResult());
-        const QList<LoggedRequest> sent = requestsOf(QStringLiteral("submitTest"));
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(QStringLiteral("submitTest"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().path, QStringLiteral("/api/mobile/tests/%1/submit").arg(guidedTest));
         const QJsonObject body = bodyOf(sent.first());
@@ -337,7 +327,7 @@ private slots:
                  TestViewModel::SubmitStart::alreadyInFlight);
         QVERIFY(settle());
 
-        const QList<LoggedRequest> sent = requestsOf(QStringLiteral("submitTest"));
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(QStringLiteral("submitTest"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().path, QStringLiteral("/api/mobile/tests/%1/submit").arg(guidedTest));
         const QJsonObject body = bodyOf(sent.first());
@@ -375,8 +365,8 @@ private slots:
         QCOMPARE(resultPage.count(), 1);
         QCOMPARE(resultPage.first().first().toBool(), false);
         QVERIFY(m_answers->questionSets().isEmpty());
-        QVERIFY(
-            !bodyOf(requestsOf(QStringLiteral("submitTest")).first()).contains(QLatin1String("attempt_id")));
+        QVERIFY(!bodyOf(m_app.server.requestsTo(QStringLiteral("submitTest")).first())
+                     .contains(QLatin1String("attempt_id")));
 
         // Continued later (from the attempt list's id): the server's copy of the answers comes back.
         QSignalSpy navigate(m_model.get(), &TestViewModel::navigate);
@@ -480,7 +470,7 @@ private slots:
         m_model->startNewTest(guidedTest);
         QVERIFY(settle());
         QCOMPARE(m_app.server.requests().size(), 1);
-        QCOMPARE(requestsOf(QStringLiteral("submitTest")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("submitTest")).size(), 1);
         // One false as it went out, one true as it came back.
         QCOMPARE(resultPage.count(), 2);
     }
@@ -504,7 +494,7 @@ private slots:
         m_model->submitTest(guidedTest, true, false, std::nullopt);
         QVERIFY(settle());
         QCOMPARE(errors.count(), 1);
-        QVERIFY(requestsOf(QStringLiteral("submitTest")).isEmpty());
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("submitTest")).isEmpty());
 
         // Back as the learner: the attempt is still there.
         QVERIFY(m_app.signInLearner());

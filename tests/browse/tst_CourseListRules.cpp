@@ -53,14 +53,6 @@ Course course(qint64 id, bool archived = false, CourseType type = CourseType::se
     return made;
 }
 
-int requestsOf(DemoServerProcess &server, const QString &route)
-{
-    int count = 0;
-    for (const LoggedRequest &request : server.requests())
-        count += request.route == route ? 1 : 0;
-    return count;
-}
-
 QStringList queriesOf(DemoServerProcess &server, const QString &route)
 {
     QStringList queries;
@@ -412,14 +404,14 @@ private slots:
             QCOMPARE(list.viewStateCase(), ViewStateCase::success);
             clock.advance(1);
             QTRY_COMPARE_WITH_TIMEOUT(list.viewStateCase(), ViewStateCase::success, replyTimeoutMs);
-            QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_app.server, QStringLiteral("getCourses")), loads,
+            QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourses")).size(), loads,
                                       replyTimeoutMs);
 
             // A switch while the list is on screen reloads again a second later, in those editions.
             AppState::shared().toggleAccountSwitched();
             clock.advance(1000);
             QTRY_COMPARE_WITH_TIMEOUT(list.viewStateCase(), ViewStateCase::success, replyTimeoutMs);
-            QTRY_COMPARE_WITH_TIMEOUT(requestsOf(m_app.server, QStringLiteral("getCourses")),
+            QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourses")).size(),
                                       loads == 2 ? 3 : 1, replyTimeoutMs);
             // Gone from the screen: a switch reloads nothing.
             rules.disappear();
@@ -427,11 +419,11 @@ private slots:
             // The wait ends with the list: a wait planned now is dropped with the rules.
             rules.appear();
         }
-        const int before = requestsOf(m_app.server, QStringLiteral("getCourses"));
+        const int before = m_app.server.requestsTo(QStringLiteral("getCourses")).size();
         clock.advance(1000);
         QTest::qWait(0);
         QTRY_COMPARE_WITH_TIMEOUT(list.viewStateCase(), ViewStateCase::success, replyTimeoutMs);
-        QCOMPARE(requestsOf(m_app.server, QStringLiteral("getCourses")), before);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getCourses")).size(), before);
     }
 
     void reloadSignalReloadsUnfiltered()
@@ -472,7 +464,7 @@ private slots:
         // The last page came: no request follows.
         rules.rowShown(37);
         QCOMPARE(list.viewStateCase(), ViewStateCase::success);
-        QCOMPARE(requestsOf(m_app.server, QStringLiteral("getCourses")), 3);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getCourses")).size(), 3);
     }
 
     void searchBarSubmitClearAndBackByTab_data()

@@ -64,15 +64,6 @@ class TestCourseEntryRules : public QObject {
         return viewModel;
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_app.server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -206,9 +197,10 @@ private slots:
         entry.appeared();
         QTRY_COMPARE_WITH_TIMEOUT(entry.content(), Content::notEnrolled, 20000);
         entry.appeared();
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourseDetail")).size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size(), 2,
+                                  20000);
         QCOMPARE(entry.viewModel(), viewModel);
-        for (const LoggedRequest &request : requestsOf(QStringLiteral("getCourseDetail")))
+        for (const LoggedRequest &request : m_app.server.requestsTo(QStringLiteral("getCourseDetail")))
             QVERIFY2(request.path.endsWith(QStringLiteral("/courses/116")), qPrintable(request.path));
     }
 
@@ -306,11 +298,11 @@ private slots:
         rules.enrollTapped();
         QCOMPARE(viewModel->isDisabledEnrollToast(), !sends);
         if (sends) {
-            QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("selfEnroll")).size(), 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 1, 20000);
             QTRY_VERIFY_WITH_TIMEOUT(!viewModel->isLoading(), 20000);
         } else {
             QVERIFY(!viewModel->isLoading());
-            QVERIFY(requestsOf(QStringLiteral("selfEnroll")).isEmpty());
+            QVERIFY(m_app.server.requestsTo(QStringLiteral("selfEnroll")).isEmpty());
             // The toast went: the flag is lowered.
             rules.disabledEnrollToastDismissed();
             QVERIFY(!viewModel->isDisabledEnrollToast());
@@ -326,10 +318,13 @@ private slots:
         QVERIFY(m_app.signInLearner());
         emit viewModel->passSelfPacedEnrolled(false);
         QTest::qWait(0);
-        QVERIFY(requestsOf(QStringLiteral("getCourseDetail")).isEmpty());
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).isEmpty());
         emit viewModel->passSelfPacedEnrolled(true);
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourseDetail")).size(), 1, 20000);
-        QVERIFY(requestsOf(QStringLiteral("getCourseDetail")).first().path.endsWith(QStringLiteral("/4101")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size(), 1,
+                                  20000);
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("getCourseDetail"))
+                    .first()
+                    .path.endsWith(QStringLiteral("/4101")));
     }
 
     // Shown: `fromMyCourse` false. The alert's message follows `permissionBasedAlert`; its button closes it.
@@ -482,18 +477,21 @@ private slots:
         viewModel->setIsAlertPresented(true);
         rules.alertDismissed();
         QVERIFY(!viewModel->isAlertPresented());
-        QVERIFY(requestsOf(QStringLiteral("unEnroll")).isEmpty());
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("unEnroll")).isEmpty());
         viewModel->setIsAlertPresented(true);
         rules.alertConfirmed();
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("unEnroll")).size(), 1, 20000);
-        QVERIFY(requestsOf(QStringLiteral("unEnroll")).first().path.endsWith(QStringLiteral("/101")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("unEnroll")).size(), 1, 20000);
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("unEnroll"))
+                    .first()
+                    .path.endsWith(QStringLiteral("/101")));
         QTRY_VERIFY_WITH_TIMEOUT(viewModel->isAlertPresented(), 20000);
         QCOMPARE(rules.alert(), MyCourseDetailViewModel::unenrolled);
         // Closing the un-enrolled notice loads the detail again.
-        QVERIFY(requestsOf(QStringLiteral("getCourseDetail")).isEmpty());
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).isEmpty());
         rules.alertDismissed();
         QVERIFY(!viewModel->isAlertPresented());
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourseDetail")).size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size(), 1,
+                                  20000);
     }
 
     // The tabs of an enrolled self-paced course, in order; a tab choice is the view model's.

@@ -42,14 +42,6 @@ class tst_DocumentViewModel : public QObject {
         return m_server.baseUrl() + QStringLiteral("/storage/course-media/") + name;
     }
 
-    int requestsOf(const QString &route)
-    {
-        int count = 0;
-        for (const LoggedRequest &request : m_server.requests())
-            count += request.route == route;
-        return count;
-    }
-
     // Shares certificate 17 and waits for the reply.
     QList<bool> share(DocumentViewModel &model, const QString &token)
     {
@@ -100,7 +92,7 @@ private slots:
         model.displayFileFromUrl(media(QStringLiteral("picture-desk.png")),
                                  QStringLiteral("Course completion.png"));
         QVERIFY(documents.wait(20000));
-        QCOMPARE(requestsOf(QStringLiteral("courseMedia")), 1);
+        QCOMPARE(m_server.requestsTo(QStringLiteral("courseMedia")).size(), 1);
         const Document first = documents.at(0).first().value<Document>();
         const Document second = documents.at(1).first().value<Document>();
         QCOMPARE(first.url, second.url);

@@ -62,15 +62,6 @@ class tst_LearnDetailViewModel : public QObject {
         return material;
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
     // The video material of the demo unit, as the server now serves it.
     std::optional<Material> servedVideo()
     {
@@ -156,7 +147,7 @@ private slots:
         QVERIFY(changed.wait(20000));
         QCOMPARE(model.viewStateCase(), ViewStateCase::success);
 
-        const QList<LoggedRequest> sent = requestsOf(QStringLiteral("videoSeekTime"));
+        const QList<LoggedRequest> sent = m_server.requestsTo(QStringLiteral("videoSeekTime"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QStringLiteral("POST"));
         QCOMPARE(sent.first().path, QStringLiteral("/api/mobile/content-material/5004/visit"));
@@ -213,8 +204,9 @@ private slots:
         QCOMPARE(model.alertMessage(), localized(QStringLiteral("downloadSuccess")));
         const QString documents = DownloadService::folder(DownloadService::Target::documents);
         QVERIFY(QFile::exists(QDir(documents).filePath(QStringLiteral("service-handbook.pdf"))));
-        QVERIFY(
-            !requestsOf(QStringLiteral("courseMedia")).first().hasHeader(QStringLiteral("Authorization")));
+        QVERIFY(!m_server.requestsTo(QStringLiteral("courseMedia"))
+                     .first()
+                     .hasHeader(QStringLiteral("Authorization")));
     }
 
     // A 404 page is an error: no file and the error alert, never "downloadSuccess".
@@ -267,7 +259,7 @@ private slots:
         model.playOrPauseAudio(sound);
         QTRY_VERIFY_WITH_TIMEOUT(model.isAudioPlaying(), 20000);
         QVERIFY(!model.isLoading());
-        QCOMPARE(requestsOf(QStringLiteral("courseMedia")).size(), 1);
+        QCOMPARE(m_server.requestsTo(QStringLiteral("courseMedia")).size(), 1);
         QCOMPARE(m_players.size(), 1);
         FakeMediaPlayer *player = m_players.first();
         QVERIFY(player->file().startsWith(m_folders->filePath("cache")));
@@ -285,7 +277,7 @@ private slots:
         QVERIFY(model.isAudioPlaying());
         QCOMPARE(player->playCount(), 3);
         QCOMPARE(m_players.size(), 1);
-        QCOMPARE(requestsOf(QStringLiteral("courseMedia")).size(), 1);
+        QCOMPARE(m_server.requestsTo(QStringLiteral("courseMedia")).size(), 1);
     }
 
     void unplayableAudioAlertsAndDownloadsAgain()
@@ -310,7 +302,7 @@ private slots:
         QVERIFY(model.isAlertPresented());
         QCOMPARE(model.alertMessage(), localized(QStringLiteral("invalidUrl")));
         QVERIFY(!model.isLoading());
-        QCOMPARE(requestsOf(QStringLiteral("courseMedia")).size(), 0);
+        QCOMPARE(m_server.requestsTo(QStringLiteral("courseMedia")).size(), 0);
     }
 
     void audioFailingDownloadAlerts()

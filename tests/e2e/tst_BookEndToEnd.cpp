@@ -79,15 +79,6 @@ class TestBookEndToEnd : public QObject {
     QQuickItem *reader() const { return m_scene->find(QStringLiteral("booksDetailsView")); }
     double selectedTag() const { return reader() ? reader()->property("selectedTag").toDouble() : -99; }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_app.server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
     void click(const QString &name)
     {
         QQuickItem *item = m_scene->find(name);
@@ -148,7 +139,7 @@ private slots:
     void theReaderWalksEveryPage()
     {
         openHandbook();
-        QCOMPARE(requestsOf(previewRoute).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(previewRoute).size(), 1);
         QVERIFY(!m_scene->shown(QStringLiteral("previousButton")));
         // A swipe to the left.
         QQuickItem *pager = m_scene->find(QStringLiteral("bookPager"));
@@ -308,7 +299,7 @@ private slots:
         QVERIFY(own);
         QCOMPARE(own->unavailablePage, -1);
         QCOMPARE(own->kind, ScreenKind::booksDetailsMain);
-        QVERIFY(requestsOf(previewRoute).isEmpty());
+        QVERIFY(m_app.server.requestsTo(previewRoute).isEmpty());
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *loader = m_scene->show(QStringLiteral("ScreenLoader"),
                                            {{QStringLiteral("kind"), int(own->kind)},
@@ -318,7 +309,7 @@ private slots:
         loader->setHeight(844);
         QVERIFY(!loader->property("refused").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("bookAboutView")), replyTimeoutMs);
-        QCOMPARE(requestsOf(previewRoute).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(previewRoute).size(), 1);
     }
 
     void theStatusPages_data()
@@ -359,7 +350,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("bookAboutView")), replyTimeoutMs);
         QCOMPARE(book()->EditedBooksDate().size(), handbookRows);
         QCOMPARE(book()->rows()->count(), handbookRows);
-        QCOMPARE(requestsOf(previewRoute).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(previewRoute).size(), 1);
     }
 };
 

@@ -91,15 +91,6 @@ class TestCourseEntryEndToEnd : public QObject {
         return page ? page->findChild<PrimaryLearnList *>() : nullptr;
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_app.server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
     void click(const QString &name)
     {
         QQuickItem *item = m_scene->find(name);
@@ -156,7 +147,7 @@ private slots:
         click(QStringLiteral("enrollButton"));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
         QVERIFY(!m_scene->shown(QStringLiteral("allCoursesDetail")));
-        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 1);
         QCOMPARE(courseViewModel(), viewModel);
     }
 
@@ -189,7 +180,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
         CourseDetailViewModel *viewModel = courseViewModel();
         PrimaryLearnList *list = learnList();
-        const int detailRequests = requestsOf(QStringLiteral("getCourseDetail")).size();
+        const int detailRequests = m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size();
         QVERIFY(list->chooseItem(0));
         QVERIFY(list->navigate());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("coursePlayerDouble")), replyTimeoutMs);
@@ -206,8 +197,8 @@ private slots:
         // The player closes: the entry appears again and loads the detail.
         list->setNavigate(false);
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("coursePlayerDouble")));
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourseDetail")).size(), detailRequests + 1,
-                                  replyTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size(),
+                                  detailRequests + 1, replyTimeoutMs);
     }
 
     // A locked item of a dripping course shows the content-lock toast and opens nothing.
@@ -241,7 +232,8 @@ private slots:
             "unenrollTapped"));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
         click(QStringLiteral("courseAlertYes"));
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("unEnroll")).size(), 1, replyTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("unEnroll")).size(), 1,
+                                  replyTimeoutMs);
         // The un-enrolled notice; its button loads the course again.
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseAlertYes")) &&
                                      !m_scene->shown(QStringLiteral("courseAlertNo")),
@@ -274,7 +266,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("enrollButton")), replyTimeoutMs);
         click(QStringLiteral("enrollButton"));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("enrollDisabledToast")));
-        QVERIFY(requestsOf(QStringLiteral("selfEnroll")).isEmpty());
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("selfEnroll")).isEmpty());
         QVERIFY(m_scene->shown(QStringLiteral("allCoursesDetail")));
     }
 

@@ -107,14 +107,6 @@ class TestCourseListEndToEnd : public QObject {
     // Scrolls the list to its last card, as a learner's swipe would.
     void scrollToEnd() { QMetaObject::invokeMethod(rows(), "positionViewAtEnd"); }
 
-    int requestsOf(const QString &route)
-    {
-        int count = 0;
-        for (const LoggedRequest &request : m_app.server.requests())
-            count += request.route == route ? 1 : 0;
-        return count;
-    }
-
     QStringList queriesOf(const QString &route)
     {
         QStringList queries;
@@ -202,7 +194,7 @@ private slots:
         scrollToEnd();
         QTRY_VERIFY(m_scene->shown(QStringLiteral("courseItem37")));
         QVERIFY(waitUntilRequestsEnd());
-        QCOMPARE(requestsOf(QStringLiteral("getCourses")), 3);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getCourses")).size(), 3);
 
         // The search: typed into the field, sent with Enter.
         QQuickItem *field = m_scene->find(QStringLiteral("searchField"));
@@ -291,11 +283,11 @@ private slots:
         // The retry sits below the last card: the learner scrolls down to it.
         scrollToEnd();
         QTRY_VERIFY(retry->mapToScene(QPointF(0, retry->height())).y() <= m_scene->window().height());
-        const int before = requestsOf(QStringLiteral("getCourses"));
+        const int before = m_app.server.requestsTo(QStringLiteral("getCourses")).size();
         click(retry);
         QTRY_COMPARE_WITH_TIMEOUT(m_courses->courses().size(), 32, replyTimeoutMs);
         QVERIFY(queriesOf(QStringLiteral("getCourses")).constLast().contains(QStringLiteral("page=2")));
-        QCOMPARE(requestsOf(QStringLiteral("getCourses")), before + 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getCourses")).size(), before + 1);
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("pageRetry")));
     }
 
@@ -468,7 +460,7 @@ private slots:
         QVERIFY(store.value(CoursesViewModel::selectedCategoryKey()).isValid());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseItem0")), replyTimeoutMs);
         QVERIFY(waitUntilRequestsEnd());
-        QCOMPARE(requestsOf(QStringLiteral("getCourses")), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getCourses")).size(), 1);
         QVERIFY(queriesOf(QStringLiteral("getCourses")).constFirst().contains(QStringLiteral("filters")));
 
         // The learner drags the cards down well past the mark and lets go.
@@ -480,7 +472,8 @@ private slots:
             QTest::mouseMove(&m_scene->window(), at, 16);
         }
         QTest::mouseRelease(&m_scene->window(), Qt::LeftButton, {}, at, 16);
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(QStringLiteral("getCourses")), 2, replyTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourses")).size(), 2,
+                                  replyTimeoutMs);
         const QString refreshed = queriesOf(QStringLiteral("getCourses")).constLast();
         QVERIFY2(refreshed.contains(QStringLiteral("filters")), qPrintable(refreshed));
         QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("refreshSpinner")), replyTimeoutMs);

@@ -149,14 +149,6 @@ class TestFeedbackEndToEnd : public QObject {
             replyTimeoutMs);
     }
 
-    int requestsOf(const QString &route)
-    {
-        int count = 0;
-        for (const LoggedRequest &request : m_app.server.requests())
-            count += request.route == route;
-        return count;
-    }
-
     QJsonArray lastSubmittedAnswers()
     {
         QJsonArray answers;
@@ -232,7 +224,7 @@ private slots:
         QVERIFY(openPlayer(feedbackCourse));
         QVERIFY(finishCourse());
         QVERIFY(openForm());
-        QCOMPARE(requestsOf(QStringLiteral("getFeedBackForm")), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getFeedBackForm")).size(), 1);
         QCOMPARE(find(QStringLiteral("questionCount"))->property("text").toString(), QStringLiteral("/4"));
         // The first question is required: Next without an answer shows the banner and stays.
         tap(QStringLiteral("nextButton"));
@@ -243,7 +235,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!visible(QStringLiteral("feedBackShare")), replyTimeoutMs);
         QVERIFY(!find(QStringLiteral("feedBackShareMain")));
         QTRY_VERIFY(find(QStringLiteral("feedbackSuccessToast"))->isVisible());
-        QCOMPARE(requestsOf(QStringLiteral("submitFeedBack")), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("submitFeedBack")).size(), 1);
         // The server took the labels the learner saw: the scale's point, not the hidden option.
         const QJsonArray answers = lastSubmittedAnswers();
         QCOMPARE(answers.size(), 3);
@@ -283,7 +275,7 @@ private slots:
         QTRY_VERIFY(!visible(QStringLiteral("feedBackShare")));
         QCOMPARE(cancelled.size(), 1);
         QVERIFY(!m_vm->isFeedBackScreenShown());
-        QCOMPARE(requestsOf(QStringLiteral("submitFeedBack")), 0);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("submitFeedBack")).size(), 0);
         QVERIFY(visible(QStringLiteral("playerPages")));
     }
 
@@ -304,7 +296,7 @@ private slots:
         QVERIFY(!detailOf(feedbackCourse)->hasFeedbackBeenSubmitted);
         QVERIFY(confirmSubmit());
         QTRY_VERIFY_WITH_TIMEOUT(!visible(QStringLiteral("feedBackShare")), replyTimeoutMs);
-        QCOMPARE(requestsOf(QStringLiteral("submitFeedBack")), 2);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("submitFeedBack")).size(), 2);
         QVERIFY(detailOf(feedbackCourse)->hasFeedbackBeenSubmitted);
     }
 
@@ -324,7 +316,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("feedBackQuestionOptions")), replyTimeoutMs);
         QCOMPARE(m_feedback->questionCount(), 4);
         QCOMPARE(find(QStringLiteral("questionCount"))->property("text").toString(), QStringLiteral("/4"));
-        QCOMPARE(requestsOf(QStringLiteral("getFeedBackForm")), 2);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getFeedBackForm")).size(), 2);
     }
 
     void thePageAnswersFromTheKeyboard()

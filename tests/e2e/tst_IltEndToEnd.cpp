@@ -88,15 +88,6 @@ class TestIltEndToEnd : public QObject {
         return openKind(entry.kind, QString::number(courseId), entry.arguments);
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_app.server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
     void click(const QString &name)
     {
         QQuickItem *item = m_scene->find(name);
@@ -159,7 +150,7 @@ private slots:
         QVERIFY(openKind(target->kind, target->identifier, target->arguments));
         QVERIFY(detailShown());
         QVERIFY(m_scene->shown(QStringLiteral("iltCourseDetailsEnrollView")));
-        QCOMPARE(requestsOf(QStringLiteral("getCourseDetail")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size(), 1);
     }
 
     // Enrolling loads the detail again and switches to the enrolled detail exactly once, whichever of
@@ -177,7 +168,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_scene->find(QStringLiteral("iltEnrolledDouble")), enrolled.data());
         QVERIFY(!m_scene->shown(QStringLiteral("iltCourseDetailsEnrollView")));
-        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 1);
         QCOMPARE(iltEventCount(QStringLiteral("CENROLL")), 1);
         QVERIFY(enrolled->property("courseDetails").isValid());
     }
@@ -195,10 +186,10 @@ private slots:
         QQuickItem *page = m_scene->find(QStringLiteral("iltFailure"));
         QCOMPARE(ShellScene::find(page, QStringLiteral("message"))->property("text").toString(),
                  QStringLiteral("Registration for this course is closed."));
-        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 1);
         QVERIFY(QMetaObject::invokeMethod(page, "action"));
         QVERIFY(detailShown());
-        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 1);
     }
 
     // "PREREQUISITE" shows the notice and sends nothing; any tap closes it.
@@ -212,7 +203,7 @@ private slots:
                  qtTrId("iltprerequisitesToast"));
         click(QStringLiteral("prerequisitesNoticeClose"));
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("prerequisitesNotice")));
-        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 0);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 0);
     }
 
     // An unavailable course answers the press with the toast for 3.0 s, and sends nothing.
@@ -226,7 +217,7 @@ private slots:
         QTRY_VERIFY(m_scene->shown(QStringLiteral("enrollmentDisabledToast")));
         clock.advance(3100);
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("enrollmentDisabledToast")));
-        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 0);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 0);
     }
 
     // Back after a course-assignment push rebuilds the root; from anywhere else it only closes.
@@ -267,7 +258,8 @@ private slots:
         QFETCH(bool, signsOut);
         QVERIFY(m_app.server.addFault(fault));
         QVERIFY(open(154));
-        QTRY_VERIFY_WITH_TIMEOUT(!requestsOf(QStringLiteral("getCourseDetail")).isEmpty(), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.server.requestsTo(QStringLiteral("getCourseDetail")).isEmpty(),
+                                 replyTimeoutMs);
         if (signsOut) {
             QTRY_VERIFY_WITH_TIMEOUT(!Auth::user().has_value(), replyTimeoutMs);
             QVERIFY(KeychainViewModel::sharedInstance().showAlert());
@@ -301,7 +293,7 @@ private slots:
         QVERIFY(button->hasActiveFocus());
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltEnrolledDouble")), replyTimeoutMs);
-        QCOMPARE(requestsOf(QStringLiteral("selfEnroll")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 1);
     }
 };
 

@@ -167,15 +167,6 @@ class tst_TodoEndToEnd : public QObject {
         return shown;
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_app.server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
     // The tab is on screen with its list of the demo learner's to-dos.
     static bool listShown(const Shown &shown)
     {
@@ -239,7 +230,7 @@ private slots:
         QVERIFY(!store.contains(QStringLiteral("selectedAssigne")));
         QVERIFY(!store.contains(QStringLiteral("selectedPriority")));
         QCOMPARE(filter.todoFilterStatus(), QStringLiteral("incomplete"));
-        const QList<LoggedRequest> sent = requestsOf(listRoute);
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(listRoute);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[status]")),
                  QStringLiteral("incomplete"));
@@ -267,10 +258,10 @@ private slots:
         QTRY_VERIFY(page != nullptr);
         QCOMPARE(page->property("todoActivityId").toLongLong(), 1002);
         // Its way back pops it, and the tab loads again.
-        const int before = requestsOf(listRoute).size();
+        const int before = m_app.server.requestsTo(listRoute).size();
         QVERIFY(QMetaObject::invokeMethod(page, "dismissRequested"));
         QTRY_COMPARE(shown->depth(), 1);
-        QTRY_COMPARE(requestsOf(listRoute).size(), before + 1);
+        QTRY_COMPARE(m_app.server.requestsTo(listRoute).size(), before + 1);
     }
 
     void sessionCardLoadsItsCourseThenOpensThePlayer()
@@ -357,9 +348,10 @@ private slots:
                      ->property("text")
                      .toString(),
                  QStringLiteral("Activity to-do deleted"));
-        QCOMPARE(requestsOf(QStringLiteral("deleteTodo")).size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(requestsOf(listRoute).size(), 1, 15000);
-        QCOMPARE(queryValue(requestsOf(listRoute).constFirst(), QStringLiteral("page")), QStringLiteral("1"));
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(listRoute).size(), 1, 15000);
+        QCOMPARE(queryValue(m_app.server.requestsTo(listRoute).constFirst(), QStringLiteral("page")),
+                 QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
         QVERIFY(!shown->card(1051));
     }
@@ -373,12 +365,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("todoAllView")) && shown->card(1046), 15000);
         QVERIFY(!shown->card(1001));
         QVERIFY(shown->card(1013));
-        QCOMPARE(queryValue(requestsOf(listRoute).constLast(), QStringLiteral("search")),
+        QCOMPARE(queryValue(m_app.server.requestsTo(listRoute).constLast(), QStringLiteral("search")),
                  QStringLiteral("Forklift"));
         // The false told after it reloads nothing.
-        const int sent = requestsOf(listRoute).size();
+        const int sent = m_app.server.requestsTo(listRoute).size();
         QTest::qWait(50);
-        QCOMPARE(requestsOf(listRoute).size(), sent);
+        QCOMPARE(m_app.server.requestsTo(listRoute).size(), sent);
     }
 
     void failedLoadShowsTheErrorScreenAndRetryRecovers()
@@ -426,12 +418,12 @@ private slots:
         QFETCH(QString, list);
         const std::unique_ptr<Shown> shown = showTodoTab();
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
-        const int before = requestsOf(listRoute).size();
+        const int before = m_app.server.requestsTo(listRoute).size();
         shown->todoMain()->setSelectedMyToDoTypeRaw(kind);
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(list) && shown->shown(QStringLiteral("overdueCard0")) &&
                                      shown->shown(QStringLiteral("upcomingCard0")),
                                  15000);
-        const QList<LoggedRequest> sent = requestsOf(listRoute).mid(before);
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(listRoute).mid(before);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[type][0]")), wire);
         QCOMPARE(shown->todoMain()->loaderFor(kind)->overdueModel()->count() > 0, true);
@@ -468,14 +460,14 @@ private slots:
         todoMain.setSelectedMyToDoTypeRaw(QStringLiteral("event"));
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoEventListingView")), 15000);
         QCOMPARE(todoMain.courseToDoViewModel()->searchText(), QString());
-        const int before = requestsOf(listRoute).size();
+        const int before = m_app.server.requestsTo(listRoute).size();
         shown->host->todoFilterSearchVm()->setTodoFilterPriority({2});
         shown->host->todoFilterSearchVm()->sendSearchNowPass(true);
-        QTRY_VERIFY_WITH_TIMEOUT(requestsOf(listRoute).size() > before, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.server.requestsTo(listRoute).size() > before, 15000);
         // Never left on the loading animation (the echo of the filter sheet's true, if any, included).
         QTRY_VERIFY_WITH_TIMEOUT(!shown->shown(QStringLiteral("todoLoading")), 15000);
         QTest::qWait(50);
-        const QList<LoggedRequest> sent = requestsOf(listRoute).mid(before);
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(listRoute).mid(before);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(queryValue(sent.constFirst(), QStringLiteral("filters[priority][0]")), QStringLiteral("2"));
     }

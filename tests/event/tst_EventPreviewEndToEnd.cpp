@@ -47,14 +47,6 @@ class tst_EventPreviewEndToEnd : public QObject {
 
     bool signedOut() const { return !Auth::user() && KeychainViewModel::sharedInstance().showAlert(); }
 
-    int requestsOf(const QString &route)
-    {
-        int count = 0;
-        for (const LoggedRequest &request : m_server.requests())
-            count += request.route == route ? 1 : 0;
-        return count;
-    }
-
     static bool idle(const EventPreviewViewmodel &model)
     {
         return waitUntil([&] { return !model.isLoading(); }, replyTimeoutMs);
@@ -118,7 +110,7 @@ private slots:
         QCOMPARE(model.viewStateCase(), ViewStateCase::loadingMore);
         QCOMPARE(model.eventPreviewData()->id, registeredEvent);
         QVERIFY(!completed);
-        QCOMPARE(requestsOf(previewRoute), 1);
+        QCOMPARE(m_server.requestsTo(previewRoute).size(), 1);
     }
 
     // Before any load there is nothing to show as more: never a made-up event.
@@ -247,7 +239,7 @@ private slots:
         QVERIFY(idle(model));
         QVERIFY(model.isActionDone());
         QVERIFY(model.actionFailureMessage().isEmpty());
-        QCOMPARE(requestsOf(registering ? registerRoute : unregisterRoute), 1);
+        QCOMPARE(m_server.requestsTo(registering ? registerRoute : unregisterRoute).size(), 1);
         QVERIFY(!model.showAlert());
         // The preview body answers isActionDone with a reload.
         model.setIsActionDone(false);

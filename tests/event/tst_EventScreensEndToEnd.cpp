@@ -45,14 +45,6 @@ class tst_EventScreensEndToEnd : public QObject {
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<SharedOverride<Clock>> m_sharedClock;
 
-    int requestsOf(const QString &route)
-    {
-        int count = 0;
-        for (const LoggedRequest &request : m_server.requests())
-            count += request.route == route ? 1 : 0;
-        return count;
-    }
-
     static bool settled(const EventPreviewScreenModel &screen)
     {
         return waitUntil([&] { return !screen.preview()->isLoading(); }, replyTimeoutMs);
@@ -99,9 +91,9 @@ private slots:
         QVERIFY(settled(screen));
         QVERIFY(waitUntil([&] { return screen.preview()->isRegisterd(); }, replyTimeoutMs));
         QVERIFY(settled(screen));
-        QCOMPARE(requestsOf(screenRegisterRoute), 1);
+        QCOMPARE(m_server.requestsTo(screenRegisterRoute).size(), 1);
         // One reload for the one action.
-        QCOMPARE(requestsOf(screenPreviewRoute), 1);
+        QCOMPARE(m_server.requestsTo(screenPreviewRoute).size(), 1);
         m_clock->advance(EventPreviewViewmodel::outcomeDelayMs);
         QVERIFY(screen.preview()->showAlert());
         QCOMPARE(screen.confirmationText(), localized(QStringLiteral("eventRegisterd")));
@@ -112,8 +104,8 @@ private slots:
         screen.tapButton();
         QVERIFY(waitUntil([&] { return !screen.preview()->isRegisterd(); }, replyTimeoutMs));
         QVERIFY(settled(screen));
-        QCOMPARE(requestsOf(screenUnregisterRoute), 1);
-        QCOMPARE(requestsOf(screenPreviewRoute), 1);
+        QCOMPARE(m_server.requestsTo(screenUnregisterRoute).size(), 1);
+        QCOMPARE(m_server.requestsTo(screenPreviewRoute).size(), 1);
         m_clock->advance(EventPreviewViewmodel::outcomeDelayMs);
         QCOMPARE(screen.confirmationText(), localized(QStringLiteral("eventUnregisterd")));
         QCOMPARE(screen.buttonTitle(), localized(QStringLiteral("registerNow")));

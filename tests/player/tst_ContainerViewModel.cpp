@@ -34,15 +34,6 @@ int requestCount(DemoServerProcess &server, const QString &route)
     return count;
 }
 
-QList<LoggedRequest> requestsOf(DemoServerProcess &server, const QString &route)
-{
-    QList<LoggedRequest> found;
-    for (const LoggedRequest &request : server.requests())
-        if (request.route == route)
-            found.append(request);
-    return found;
-}
-
 DemoFault customBody(const QString &route, const QByteArray &body)
 {
     DemoFault fault = DemoFault::brokenBody(route, QStringLiteral("custom"));
@@ -335,7 +326,7 @@ private slots:
         QVERIFY(returned.wait(replyTimeoutMs));
         player->next();
         QVERIFY(returned.wait(replyTimeoutMs));
-        const QList<LoggedRequest> visits = requestsOf(m_server, QStringLiteral("markCourseVisit"));
+        const QList<LoggedRequest> visits = m_server.requestsTo(QStringLiteral("markCourseVisit"));
         QCOMPARE(visits.size(), 2);
         QCOMPARE(QJsonDocument::fromJson(visits.at(0).body.toUtf8()).object(),
                  QJsonObject({{QStringLiteral("structure_secondary_id"), 7001},
@@ -539,7 +530,7 @@ private slots:
 
         player->confirmCompletion(true);
         QTRY_COMPARE_WITH_TIMEOUT(player->secondaryId(), qint64(7013), replyTimeoutMs);
-        const QList<LoggedRequest> sent = requestsOf(m_server, QStringLiteral("markCourseCompletion"));
+        const QList<LoggedRequest> sent = m_server.requestsTo(QStringLiteral("markCourseCompletion"));
         QCOMPARE(sent.size(), 2);
         QVERIFY(sent.at(1).path.endsWith(QLatin1String("/progress/course-structure-secondary/7012")));
         QCOMPARE(QJsonDocument::fromJson(sent.at(1).body.toUtf8())

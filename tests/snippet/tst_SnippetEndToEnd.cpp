@@ -38,15 +38,6 @@ constexpr int shownSnippets = 52;
 // A seeded event.
 constexpr qint64 eventId = 501;
 
-QList<LoggedRequest> requestsOf(DemoServerProcess &server, const QString &route)
-{
-    QList<LoggedRequest> found;
-    for (const LoggedRequest &request : server.requests())
-        if (request.route == route)
-            found.append(request);
-    return found;
-}
-
 QString item(const LoggedRequest &request, const QString &name)
 {
     for (const auto &pair : QUrlQuery(request.query).queryItems(QUrl::FullyDecoded))
@@ -142,7 +133,7 @@ private slots:
         QVERIFY(!listedIds(list).contains(160));
         QVERIFY(listedIds(list).contains(101) && listedIds(list).contains(152));
         QCOMPARE(completions, 4);
-        const QList<LoggedRequest> sent = requestsOf(m_server, listRoute);
+        const QList<LoggedRequest> sent = m_server.requestsTo(listRoute);
         QCOMPARE(sent.size(), 4);
         for (int i = 0; i < sent.size(); ++i) {
             QCOMPARE(item(sent.at(i), QStringLiteral("page")), QString::number(i + 1));
@@ -153,7 +144,7 @@ private slots:
         // After the last page nothing more is asked for.
         list.fetchMoreSnippets();
         QCOMPARE(list.viewStateCase(), ViewStateCase::success);
-        QCOMPARE(requestsOf(m_server, listRoute).size(), 4);
+        QCOMPARE(m_server.requestsTo(listRoute).size(), 4);
         // Every seeded liked flag arrives: true, false and left out.
         QSet<int> flags;
         for (const SharedSnippet &snippet : list.snippets())
@@ -189,7 +180,7 @@ private slots:
         QCOMPARE(list.viewStateCase(), ViewStateCase::success);
         for (const SharedSnippet &snippet : list.snippets())
             QVERIFY(snippet->description->contains(QStringLiteral("Seal numbers")));
-        const LoggedRequest last = requestsOf(m_server, listRoute).constLast();
+        const LoggedRequest last = m_server.requestsTo(listRoute).constLast();
         QCOMPARE(item(last, QStringLiteral("search")), QStringLiteral("Seal numbers"));
         QCOMPARE(item(last, QStringLiteral("page")), QStringLiteral("1"));
         // A search that finds nothing is the empty state.
@@ -230,7 +221,7 @@ private slots:
                     snippet->createdUser == QStringLiteral("Jonas Berg"));
             QVERIFY(snippet->tags->contains(QStringLiteral("Safety")));
         }
-        const LoggedRequest first = requestsOf(m_server, listRoute).constFirst();
+        const LoggedRequest first = m_server.requestsTo(listRoute).constFirst();
         const QList<QPair<QString, QString>> items = QUrlQuery(first.query).queryItems(QUrl::FullyDecoded);
         QStringList names;
         for (const auto &pair : items)
@@ -249,7 +240,7 @@ private slots:
         QCOMPARE(list.viewStateCase(), ViewStateCase::success);
         for (const SharedSnippet &snippet : list.snippets())
             QVERIFY(snippet->tags->contains(QStringLiteral("C++ & R&D")));
-        const LoggedRequest sent = requestsOf(m_server, listRoute).constFirst();
+        const LoggedRequest sent = m_server.requestsTo(listRoute).constFirst();
         // "+" as %2B and "&" as %26: the server reads the whole tag back.
         QVERIFY2(sent.query.contains(QStringLiteral("=C%2B%2B%20%26%20R%26D")), qPrintable(sent.query));
     }
@@ -287,7 +278,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(settled(list), timeoutMs);
         for (const SharedSnippet &snippet : list.snippets())
             QCOMPARE(snippet->createdUser, std::optional<QString>(QStringLiteral("Lucía Ortega")));
-        for (const LoggedRequest &sent : requestsOf(m_server, listRoute))
+        for (const LoggedRequest &sent : m_server.requestsTo(listRoute))
             QCOMPARE(item(sent, QStringLiteral("filters[created_by][0]")), QStringLiteral("3"));
     }
 
@@ -319,7 +310,7 @@ private slots:
         QCOMPARE(list.filterPage(), 2);
         for (const SharedSnippet &snippet : list.snippets())
             QCOMPARE(snippet->createdUser, std::optional<QString>(QStringLiteral("Lucía Ortega")));
-        QCOMPARE(requestsOf(m_server, listRoute).size(), 2);
+        QCOMPARE(m_server.requestsTo(listRoute).size(), 2);
     }
 
     void onlyASurviving401SignsOut_data()
@@ -390,7 +381,7 @@ private slots:
         firstPage(third);
         QCOMPARE(third.snippets().at(int(listedIds(third).indexOf(102)))->likesCount,
                  std::optional<qint64>(before));
-        const QList<LoggedRequest> marks = requestsOf(m_server, QStringLiteral("reviewSnippet"));
+        const QList<LoggedRequest> marks = m_server.requestsTo(QStringLiteral("reviewSnippet"));
         QCOMPARE(marks.size(), 2);
         QVERIFY2(marks.at(0).body.contains(QStringLiteral("\"is_liked\":true")) ||
                      marks.at(0).body.contains(QStringLiteral("\"is_liked\": true")),
@@ -452,7 +443,7 @@ private slots:
         QCOMPARE(int(loader.viewStateCase()), state);
         QCOMPARE(loader.statusCode(), statusCode);
         QVERIFY(!signedOut());
-        QCOMPARE(requestsOf(m_server, QStringLiteral("snippetDetail")).size(), requests);
+        QCOMPARE(m_server.requestsTo(QStringLiteral("snippetDetail")).size(), requests);
         if (state == int(ViewStateCase::success)) {
             QCOMPARE(loader.universalSnippetData()->id, std::optional<qint64>(id));
             QVERIFY(loader.universalSnippetData()->createdBy.has_value());
@@ -525,7 +516,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), timeoutMs);
         QVERIFY(answer->isSuccess());
         QCOMPARE(answer->value().value(QStringLiteral("images")).toInt(), 2);
-        const LoggedRequest sent = requestsOf(m_server, QStringLiteral("addSnippet")).constFirst();
+        const LoggedRequest sent = m_server.requestsTo(QStringLiteral("addSnippet")).constFirst();
         QVERIFY(sent.header(QStringLiteral("Content-Type"))
                     .startsWith(QStringLiteral("multipart/form-data; boundary=")));
         QVERIFY2(sent.body.startsWith(QStringLiteral("content_image_file[0][file]=<file")),
@@ -565,7 +556,7 @@ private slots:
                 API::assigEvent(eventId, AssignEventQuery{QStringLiteral("Join us"), {3, 6}, 1}), false, done,
                 ReplyKind::acknowledgement);
         QTRY_VERIFY_WITH_TIMEOUT(succeeded.has_value(), timeoutMs);
-        const QList<LoggedRequest> sent = requestsOf(m_server, route);
+        const QList<LoggedRequest> sent = m_server.requestsTo(route);
         QCOMPARE(sent.size(), 1);
         QVERIFY2(*succeeded, qPrintable(sent.constFirst().body));
         QCOMPARE(QUrl::fromPercentEncoding(sent.constFirst().body.toUtf8()),

@@ -58,15 +58,6 @@ class VideoPageEndToEndTest : public QObject {
         return std::nullopt;
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_app.server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
     // The card in a stack, as the content page places it, with the item's view model.
     std::unique_ptr<QQuickWindow> showCard(const Material &material, LearnDetailViewModel *viewModel)
     {
@@ -187,7 +178,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, replyTimeoutMs);
         QCOMPARE(viewModel.viewStateCase(), ViewStateCase::success);
 
-        const QList<LoggedRequest> sent = requestsOf(QStringLiteral("videoSeekTime"));
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(QStringLiteral("videoSeekTime"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().path, QStringLiteral("/api/mobile/content-material/5201/visit"));
         const QUrlQuery query(sent.first().query);
@@ -237,7 +228,7 @@ private slots:
         QTRY_COMPARE(reported.count(), 1);
         QVERIFY(reported.first().at(2).toDouble() > 2.5);
         QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, replyTimeoutMs);
-        QCOMPARE(requestsOf(QStringLiteral("videoSeekTime")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("videoSeekTime")).size(), 1);
     }
 };
 
