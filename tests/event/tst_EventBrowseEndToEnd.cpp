@@ -13,6 +13,8 @@
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
+#include "app/SignedInHost.h"
+#include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
@@ -68,17 +70,19 @@ class tst_EventBrowseEndToEnd : public QObject {
     std::unique_ptr<EventViewmodel> m_events;
     std::unique_ptr<MainViewModel> m_main;
 
-    QQuickItem *openKind(ScreenKind kind, const QVariantMap &arguments, const QString &identifier = QString())
+    QQuickItem *openKind(ScreenKind kind, const QVariantMap &arguments, const QString &identifier = QString(),
+                         std::optional<QVariantMap> lent = std::nullopt)
     {
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *loader = m_scene->show(
-            QStringLiteral("ScreenLoader"),
-            {{QStringLiteral("kind"), int(kind)},
-             {QStringLiteral("identifier"), identifier},
-             {QStringLiteral("arguments"), arguments},
-             {QStringLiteral("lent"),
-              QVariantMap{{QStringLiteral("eventVM"), QVariant::fromValue(m_events.get())},
-                          {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())}}}});
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"),
+                          {{QStringLiteral("kind"), int(kind)},
+                           {QStringLiteral("identifier"), identifier},
+                           {QStringLiteral("arguments"), arguments},
+                           {QStringLiteral("lent"),
+                            lent.value_or(QVariantMap{
+                                {QStringLiteral("eventVM"), QVariant::fromValue(m_events.get())},
+                                {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())}})}});
         if (loader)
             loader->setHeight(844);
         return loader;
@@ -233,6 +237,21 @@ private slots:
         QVERIFY(listSettled());
         QCOMPARE(m_events->viewStateCase(), ViewStateCase::success);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("eventCard0")));
+    }
+
+    // The signed-in host lends its events list: the Browse tab's events page opens on it.
+    void theHostsEnvironmentOpensTheEventsPage()
+    {
+        AuthViewModel auth;
+        SignedInHost host(*m_main, auth);
+        host.setEventList(m_events.get());
+        QQuickItem *loader = openKind(ScreenKind::eventMain, {}, QString(), host.environment());
+        QVERIFY(loader);
+        QVERIFY(!loader->property("refused").toBool());
+        QVERIFY(listSettled());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("eventCard0")), replyTimeoutMs);
+        QCOMPARE(loader->property("screen").value<QQuickItem *>()->property("eventVM").value<QObject *>(),
+                 m_events.get());
     }
 
     void aStoredFilterLoadsFilteredAndTheReTapLoadsPlain()
