@@ -191,6 +191,50 @@ QList<QJsonObject> catalogueSnippets(Database &database)
     return found;
 }
 
+// The learning paths area's rows, when the server has one: the paths every learner may open (none the
+// platform refuses), counting their courses and activities.
+QList<QJsonObject> catalogueLearningPaths(Database &database)
+{
+    QList<QJsonObject> found;
+    const QVariant columns = database.scalar(
+        text("SELECT COUNT(*) FROM pragma_table_info('learning_paths') WHERE name IN ('id', 'refused_with',"
+             " 'body')"));
+    if (columns.toInt() != 3)
+        return found;
+    std::optional<Database::Rows> rows =
+        database.run(text("SELECT body FROM learning_paths WHERE refused_with = 0 ORDER BY id"));
+    while (rows && rows->next()) {
+        const QJsonObject stored = QJsonDocument::fromJson(rows->value(0).toByteArray()).object();
+        if (!stored.value(QLatin1String("published")).toBool(true))
+            continue;
+        qint64 courses = 0;
+        qint64 activities = 0;
+        for (const QJsonValue &item : stored.value(QLatin1String("items")).toArray()) {
+            const QString type = item.toObject().value(QLatin1String("type")).toString();
+            courses += type == QLatin1String("course") ? 1 : 0;
+            activities += type == QLatin1String("learning_activity") ? 1 : 0;
+        }
+        QJsonArray tags;
+        for (const QJsonValue &tag : stored.value(QLatin1String("tags")).toArray())
+            tags.append(tag.isObject() ? tag.toObject().value(QLatin1String("tag")) : tag);
+        const QString image = stored.value(QLatin1String("image")).toString();
+        found.append(QJsonObject{{"id", stored.value(QLatin1String("id"))},
+                                 {"name", stored.value(QLatin1String("name"))},
+                                 {"description", stored.value(QLatin1String("description"))},
+                                 {"image_url", image},
+                                 {"image_url_small", image},
+                                 {"access_right", "open"},
+                                 {"is_published", true},
+                                 {"is_available", stored.value(QLatin1String("is_available")).toBool(true)},
+                                 {"is_enrolled", false},
+                                 {"progress", 0},
+                                 {"new_status", false},
+                                 {"items_count", QJsonObject{{"course", courses}, {"activity", activities}}},
+                                 {"tags", tags}});
+    }
+    return found;
+}
+
 QList<QJsonObject> catalogueBooks(Database &database)
 {
     QList<QJsonObject> found;
@@ -253,10 +297,12 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
         return true;
     };
     // The topic's own rows come first, then those of the areas seeded before it.
-    const QHash<QString, QList<QJsonObject>> catalogue{{text("courses"), catalogueCourses(database)},
-                                                       {text("events"), catalogueEvents(database)},
-                                                       {text("snippets"), catalogueSnippets(database)},
-                                                       {text("books"), catalogueBooks(database)}};
+    const QHash<QString, QList<QJsonObject>> catalogue{
+        {text("courses"), catalogueCourses(database)},
+        {text("events"), catalogueEvents(database)},
+        {text("snippets"), catalogueSnippets(database)},
+        {text("learning_paths"), catalogueLearningPaths(database)},
+        {text("books"), catalogueBooks(database)}};
     for (const QString &kind : kinds()) {
         qint64 position = 0;
         for (const QJsonValue &row : seed.value(kind).toArray())

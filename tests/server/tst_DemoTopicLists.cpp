@@ -85,6 +85,11 @@ QList<qint64> expectedIds(const QString &kind, const QString &tag)
                        QLatin1String("published") &&
                    playable(row);
         });
+    else if (kind == QLatin1String("learning_paths"))
+        take(seedOf("learningpath").value(QLatin1String("paths")).toArray(), [](const QJsonObject &row) {
+            return !row.contains(QLatin1String("refused_with")) &&
+                   row.value(QLatin1String("published")).toBool(true);
+        });
     else if (kind == QLatin1String("books")) {
         const QJsonObject books = seedOf("book");
         QJsonArray all = books.value(QLatin1String("books")).toArray();
@@ -164,6 +169,11 @@ private slots:
             QTest::addRow("%s: Customer Care", kind.kind)
                 << kind.kind << kind.ending << "Customer Care" << true;
         }
+        // The learning paths, where the server has an area of them.
+        if (!seedOf("learningpath").isEmpty())
+            QTest::newRow("paths: customer care") << "learning_paths"
+                                                  << "landing-learning-path"
+                                                  << "customer care" << true;
         QTest::newRow("courses: safety") << "courses"
                                          << "landing-courses"
                                          << "safety" << true;

@@ -15,6 +15,7 @@
 #include "state/AppState.h"
 #include "topic/TopicLandingViewModels.h"
 
+#include <QFile>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -160,6 +161,9 @@ private slots:
         QTest::newRow("events") << "events" << 5;
         QTest::newRow("snippets") << "snippets" << -1;
         QTest::newRow("books") << "books" << 6;
+        // The learning paths, where the server has an area of them.
+        if (QFile::exists(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/seed/learningpath.json")))
+            QTest::newRow("paths") << "paths" << -1;
     }
     void aCatalogueTagListsEachAreasRows()
     {
