@@ -5,22 +5,15 @@
 //
 //   bench_event_list_frame [--benchmark_repetitions=N]
 
-#include "BenchFigures.h"
-#include "ShownView.h"
+#include "ScreenBench.h"
 #include "api/ReplyEnvelopes.h"
-#include "base/SettingsStore.h"
 #include "event/EventRecords.h"
 #include "event/EventViewmodel.h"
 #include "kit/JSONCoding.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -66,55 +59,29 @@ QByteArray pageReply(int rows)
     return QJsonDocument(QJsonObject{{"success", true}, {"result", page}}).toJson(QJsonDocument::Compact);
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // The events page in a phone-sized offscreen window, over a list whose pages the bench answers.
 struct Scene {
-    QQmlEngine engine;
+    bench::PhoneWindow phone;
     EventViewmodel events;
     EventViewmodel::PageReply pending;
-    std::unique_ptr<QQuickView> view;
-    int frames = 0;
+    std::unique_ptr<QQuickItem> page;
 
     bool make()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
         events.setPageSource(
             [this](bool, int, EventViewmodel::PageReply reply) { pending = std::move(reply); });
-        view = shownView(engine, QUrl(QStringLiteral("qrc:/Velmora/EventMainView.qml")),
-                         {{QStringLiteral("eventVM"), QVariant::fromValue(&events)}}, QSize(390, 844));
-        if (!view)
-            return false;
-        QObject::connect(view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { ++frames; });
-        return waitFor([&] { return bool(pending); });
+        page = phone.place(QStringLiteral("EventMainView.qml"),
+                           {{QStringLiteral("eventVM"), QVariant::fromValue(&events)}});
+        return page && bench::waitFor([&] { return bool(pending); });
     }
 
-    bool nextFrame()
-    {
-        const int before = frames;
-        view->update();
-        return waitFor([&] { return frames > before; });
-    }
+    bool nextFrame() { return phone.nextFrame(); }
 
     // The card of the first row, once the list has made it.
     bool firstCardMade() const
     {
-        QQuickItem *rows = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("eventRows"));
-        QQuickItem *card = nullptr;
-        return rows &&
-               QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card),
-                                         Q_ARG(int, 0)) &&
-               card && card->isVisible();
+        QQuickItem *card = bench::findItem(page.get(), QStringLiteral("eventCard0"));
+        return card && card->isVisible();
     }
 };
 
@@ -182,15 +149,7 @@ BENCHMARK(BM_EventReplyToFirstFrame320)->UseManualTime()->Iterations(10)->Unit(b
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir scratch;
-    qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toLocal8Bit());
-    qputenv("HOME", scratch.filePath(QStringLiteral("home")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    SettingsStore::standard().setFolder(scratch.filePath(QStringLiteral("settings")));
+    const bench::OffscreenRun run(argc, argv);
     Scene shared;
     scene = &shared;
     if (!shared.make())

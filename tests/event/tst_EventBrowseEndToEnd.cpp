@@ -88,15 +88,6 @@ class tst_EventBrowseEndToEnd : public QObject {
         return loader;
     }
 
-    QList<LoggedRequest> requestsOf(const QString &route)
-    {
-        QList<LoggedRequest> found;
-        for (const LoggedRequest &request : m_server.requests())
-            if (request.route == route)
-                found.append(request);
-        return found;
-    }
-
     bool listSettled()
     {
         return waitUntil(
@@ -206,7 +197,7 @@ private slots:
         QVERIFY(loader->property("registered").toBool());
         QVERIFY(listSettled());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("eventCard0")), replyTimeoutMs);
-        QCOMPARE(requestsOf(browseListRoute).size(), 1);
+        QCOMPARE(m_server.requestsTo(browseListRoute).size(), 1);
 
         // Scrolled down, the last card asks for the next page until the list ends.
         QQuickItem *list = m_scene->find(QStringLiteral("eventRows"));
@@ -220,7 +211,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
         QTest::qWait(0);
         QVERIFY(listSettled());
-        const QList<LoggedRequest> pages = requestsOf(browseListRoute);
+        const QList<LoggedRequest> pages = m_server.requestsTo(browseListRoute);
         QCOMPARE(pages.size(), 3);
         for (int page = 1; page <= 3; ++page)
             QCOMPARE(queryValue(pages.at(page - 1), QStringLiteral("page")), QString::number(page));
@@ -230,8 +221,9 @@ private slots:
         QTRY_VERIFY(!list->property("moving").toBool());
         QVERIFY(m_server.clearRequests());
         pullDown(list, 200);
-        QTRY_VERIFY_WITH_TIMEOUT(requestsOf(browseListRoute).size() == 1, replyTimeoutMs);
-        QCOMPARE(queryValue(requestsOf(browseListRoute).at(0), QStringLiteral("page")), QStringLiteral("1"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(browseListRoute).size() == 1, replyTimeoutMs);
+        QCOMPARE(queryValue(m_server.requestsTo(browseListRoute).at(0), QStringLiteral("page")),
+                 QStringLiteral("1"));
         QQuickItem *scroll = m_scene->find(QStringLiteral("eventScrollView"));
         QTRY_VERIFY_WITH_TIMEOUT(!scroll->property("refreshing").toBool(), replyTimeoutMs);
         QVERIFY(listSettled());
@@ -262,7 +254,7 @@ private slots:
         QVERIFY(listSettled());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("eventCard0")), replyTimeoutMs);
         QVERIFY(m_events->isfilter());
-        const QList<LoggedRequest> filtered = requestsOf(browseListRoute);
+        const QList<LoggedRequest> filtered = m_server.requestsTo(browseListRoute);
         QCOMPARE(filtered.size(), 1);
         const QUrlQuery sent(filtered.at(0).query);
         QCOMPARE(sent.queryItemValue(QStringLiteral("filters%5Btags%5D%5B0%5D"), QUrl::FullyDecoded),
@@ -273,10 +265,10 @@ private slots:
 
         QVERIFY(m_server.clearRequests());
         emit m_main->refreshPageAsAgainClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(requestsOf(browseListRoute).size() == 1, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requestsTo(browseListRoute).size() == 1, replyTimeoutMs);
         QVERIFY(listSettled());
         QVERIFY(!m_events->isfilter());
-        QVERIFY(!requestsOf(browseListRoute).at(0).query.contains(QLatin1String("filters")));
+        QVERIFY(!m_server.requestsTo(browseListRoute).at(0).query.contains(QLatin1String("filters")));
         QCOMPARE(m_events->eventDataModel()->rowCount(), 16);
         // The stored flag is the filter sheet's; the re-tap leaves it.
         QVERIFY(SettingsStore::standard().value(FilterKeys::isBrowseEventFilterApplied()).toBool());
@@ -293,8 +285,8 @@ private slots:
         QQuickItem *tag = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((tag = m_scene->find(QStringLiteral("tag0"))) && tag->isVisible(),
                                  replyTimeoutMs);
-        QTRY_COMPARE(requestsOf(browsePreviewRoute).size(), 1);
-        const QList<LoggedRequest> previews = requestsOf(browsePreviewRoute);
+        QTRY_COMPARE(m_server.requestsTo(browsePreviewRoute).size(), 1);
+        const QList<LoggedRequest> previews = m_server.requestsTo(browsePreviewRoute);
         QVERIFY(previews.at(0).path.endsWith(QStringLiteral("/%1").arg(firstId)));
         const QString tagName = tag->property("tags").toString();
         QVERIFY(!tagName.isEmpty());
@@ -338,13 +330,13 @@ private slots:
             if (!item.data) {
                 QTRY_VERIFY(m_scene->shown(QStringLiteral("eventDeleted")));
                 QTest::qWait(50);
-                QCOMPARE(requestsOf(browsePreviewRoute).size(), 0);
+                QCOMPARE(m_server.requestsTo(browsePreviewRoute).size(), 0);
                 continue;
             }
             QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("eventName")), replyTimeoutMs);
             // The server logs a request once it has answered it.
-            QTRY_COMPARE(requestsOf(browsePreviewRoute).size(), 1);
-            const QList<LoggedRequest> previews = requestsOf(browsePreviewRoute);
+            QTRY_COMPARE(m_server.requestsTo(browsePreviewRoute).size(), 1);
+            const QList<LoggedRequest> previews = m_server.requestsTo(browsePreviewRoute);
             QVERIFY(previews.at(0).path.endsWith(QStringLiteral("/%1").arg(*item.data->eventId)));
         }
     }
