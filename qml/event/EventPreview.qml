@@ -39,11 +39,22 @@ FocusScope {
             body.setSource("EventPreviewDetailView.qml", { screen: root.screen })
     }
 
-    // The host's meaning of appearance: shown, and shown again when a screen on top closes.
-    onVisibleChanged: if (visible && root.loadsOnAppear) root.screen.appear()
+    // The host's meaning of appearance: shown, and shown again when a screen on top closes. Shown, the
+    // screen takes the keys, so that Escape goes back however it was opened (a link's landing, a card's
+    // cover).
+    onVisibleChanged: {
+        if (!visible)
+            return
+        root.forceActiveFocus()
+        if (root.loadsOnAppear)
+            root.screen.appear()
+    }
     Component.onCompleted: {
         root.showBody()
-        if (visible && root.loadsOnAppear)
+        if (!visible)
+            return
+        root.forceActiveFocus()
+        if (root.loadsOnAppear)
             root.screen.appear()
     }
 

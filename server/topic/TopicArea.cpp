@@ -2,9 +2,11 @@
 
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
+#include "server/course/CourseRows.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -57,6 +59,218 @@ bool matchesAny(qint64 value, const QList<qint64> &ids)
     return ids.isEmpty() || ids.contains(value);
 }
 
+QStringList tagsOf(Database &database, const QString &sql, qint64 id)
+{
+    QStringList tags;
+    std::optional<Database::Rows> rows = database.run(sql, {id});
+    while (rows && rows->next())
+        tags.append(rows->value(0).toString());
+    return tags;
+}
+
+// The rows of the other areas, as a topic list sends them: a topic page lists whatever carries its
+// tag, so a course, event, snippet or book of the catalogue shows under each of its own tags, and a
+// tap on it opens the real item.
+QList<QJsonObject> catalogueCourses(Database &database)
+{
+    QList<QJsonObject> found;
+    // Only what every learner may see: a team's own courses and unpublished or archived ones stay out.
+    std::optional<Database::Rows> rows = database.run(
+        text("SELECT c.id, c.name, c.type, c.access_right, c.published_on, c.description, c.credit_score,"
+             " c.new_status, c.has_cover, c.category_id, k.name, c.level_id, l.name FROM courses c"
+             " JOIN course_categories k ON k.id = c.category_id JOIN course_levels l ON l.id = c.level_id"
+             " WHERE c.department_id IS NULL AND c.is_published = 1 AND c.is_archived = 0 ORDER BY c.id"));
+    while (rows && rows->next()) {
+        const qint64 id = rows->value(0).toLongLong();
+        const QString cover = rows->value(8).toBool()
+                                  ? QStringLiteral("/storage/course-media/cover-%1.png").arg(id)
+                                  : QString();
+        QJsonObject course{{"id", id},
+                           {"name", rows->value(1).toString()},
+                           {"course_type", rows->value(2).toString()},
+                           {"access_right", rows->value(3).toString()},
+                           {"is_published", true},
+                           {"description", rows->value(5).toString()},
+                           {"image_url", cover},
+                           {"image_url_small", cover},
+                           {"course_category_id", rows->value(9).toLongLong()},
+                           {"course_category", rows->value(10).toString()},
+                           {"course_level_id", rows->value(11).toLongLong()},
+                           {"course_level", rows->value(12).toString()},
+                           {"is_enrolled", false},
+                           {"progress", 0},
+                           {"new_status", rows->value(7).toBool()}};
+        CourseRows::insertIfSet(course, text("published_on"), rows->value(4));
+        CourseRows::insertIfSet(course, text("credit_score"), rows->value(6));
+        found.append(course);
+    }
+    for (QJsonObject &course : found)
+        course.insert(QStringLiteral("tags"),
+                      QJsonArray::fromStringList(tagsOf(
+                          database, text("SELECT name FROM course_tags WHERE course_id = ? ORDER BY rowid"),
+                          course.value(QLatin1String("id")).toInteger())));
+    return found;
+}
+
+QList<QJsonObject> catalogueEvents(Database &database)
+{
+    QList<QJsonObject> found;
+    std::optional<Database::Rows> rows = database.run(text("SELECT body FROM events ORDER BY id"));
+    while (rows && rows->next()) {
+        const QJsonObject stored = QJsonDocument::fromJson(rows->value(0).toByteArray()).object();
+        QJsonObject event;
+        for (const char *key : {"id", "name", "type", "description", "image_thumb_url", "is_mandatory",
+                                "date", "start_time", "end_time", "tags"})
+            if (stored.contains(QLatin1String(key)))
+                event.insert(QLatin1String(key), stored.value(QLatin1String(key)));
+        const QString state = stored.value(QLatin1String("registration")).toString();
+        const QJsonValue registerValue =
+            state == QLatin1String("closed")        ? QJsonValue("ERR_REGISTRATION_CLOSED")
+            : state == QLatin1String("unavailable") ? QJsonValue("ERR_EVENT_UNAVAILABLE")
+                                                    : QJsonValue(true);
+        event.insert(QStringLiteral("is_registered"), false);
+        event.insert(QStringLiteral("can"),
+                     QJsonObject{{"assign_as_todo", true}, {"view", true}, {"register", registerValue}});
+        found.append(event);
+    }
+    return found;
+}
+
+// Whether every video source a snippet names is one the topic list's rows know; a post with another
+// (a video service the app does not play) is left out of the topic lists rather than failing the page.
+bool knownSources(const QJsonValue &value)
+{
+    static const QStringList known{text("vimeo"), text("youtube"), text("mediaserver"), text("upload")};
+    if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray())
+            if (!knownSources(element))
+                return false;
+        return true;
+    }
+    if (!value.isObject())
+        return true;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == QLatin1String("source") && !known.contains(it.value().toString()))
+            return false;
+        if (!knownSources(it.value()))
+            return false;
+    }
+    return true;
+}
+
+QList<QJsonObject> catalogueSnippets(Database &database)
+{
+    QList<QJsonObject> found;
+    std::optional<Database::Rows> rows = database.run(
+        text("SELECT s.id, s.author_id, s.description, s.created_at, s.media,"
+             " s.base_likes + (SELECT COUNT(*) FROM snippet_likes k WHERE k.snippet_id = s.id),"
+             " u.first_name || ' ' || u.last_name FROM snippets s LEFT JOIN users u ON u.id = s.author_id"
+             " WHERE s.status = 'published' ORDER BY s.id"));
+    while (rows && rows->next()) {
+        const QJsonObject media = QJsonDocument::fromJson(rows->value(4).toByteArray()).object();
+        if (!knownSources(media))
+            continue;
+        QJsonObject snippet = media;
+        snippet.insert(QStringLiteral("id"), rows->value(0).toLongLong());
+        snippet.insert(QStringLiteral("created_by"), rows->value(1).toLongLong());
+        snippet.insert(QStringLiteral("description"), rows->value(2).toString());
+        snippet.insert(QStringLiteral("created_at"), rows->value(3).toString());
+        snippet.insert(QStringLiteral("likes_count"), rows->value(5).toLongLong());
+        CourseRows::insertIfSet(snippet, text("created_user_name"), rows->value(6));
+        snippet.insert(QStringLiteral("created_by_logged_in_user"), false);
+        snippet.insert(QStringLiteral("is_current_user_liked_the_post"), false);
+        found.append(snippet);
+    }
+    for (QJsonObject &snippet : found)
+        snippet.insert(
+            QStringLiteral("tags"),
+            QJsonArray::fromStringList(
+                tagsOf(database, text("SELECT name FROM snippet_tags WHERE snippet_id = ? ORDER BY rowid"),
+                       snippet.value(QLatin1String("id")).toInteger())));
+    return found;
+}
+
+// The learning paths area's rows, when the server has one: the paths every learner may open (none the
+// platform refuses), counting their courses and activities.
+QList<QJsonObject> catalogueLearningPaths(Database &database)
+{
+    QList<QJsonObject> found;
+    const QVariant columns = database.scalar(
+        text("SELECT COUNT(*) FROM pragma_table_info('learning_paths') WHERE name IN ('id', 'refused_with',"
+             " 'body')"));
+    if (columns.toInt() != 3)
+        return found;
+    std::optional<Database::Rows> rows =
+        database.run(text("SELECT body FROM learning_paths WHERE refused_with = 0 ORDER BY id"));
+    while (rows && rows->next()) {
+        const QJsonObject stored = QJsonDocument::fromJson(rows->value(0).toByteArray()).object();
+        if (!stored.value(QLatin1String("published")).toBool(true))
+            continue;
+        qint64 courses = 0;
+        qint64 activities = 0;
+        for (const QJsonValue &item : stored.value(QLatin1String("items")).toArray()) {
+            const QString type = item.toObject().value(QLatin1String("type")).toString();
+            courses += type == QLatin1String("course") ? 1 : 0;
+            activities += type == QLatin1String("learning_activity") ? 1 : 0;
+        }
+        QJsonArray tags;
+        for (const QJsonValue &tag : stored.value(QLatin1String("tags")).toArray())
+            tags.append(tag.isObject() ? tag.toObject().value(QLatin1String("tag")) : tag);
+        const QString image = stored.value(QLatin1String("image")).toString();
+        found.append(QJsonObject{{"id", stored.value(QLatin1String("id"))},
+                                 {"name", stored.value(QLatin1String("name"))},
+                                 {"description", stored.value(QLatin1String("description"))},
+                                 {"image_url", image},
+                                 {"image_url_small", image},
+                                 {"access_right", "open"},
+                                 {"is_published", true},
+                                 {"is_available", stored.value(QLatin1String("is_available")).toBool(true)},
+                                 {"is_enrolled", false},
+                                 {"progress", 0},
+                                 {"new_status", false},
+                                 {"items_count", QJsonObject{{"course", courses}, {"activity", activities}}},
+                                 {"tags", tags}});
+    }
+    return found;
+}
+
+QList<QJsonObject> catalogueBooks(Database &database)
+{
+    QList<QJsonObject> found;
+    // The readable books only: an archived or restricted one would open on its refusal.
+    std::optional<Database::Rows> rows =
+        database.run(text("SELECT body FROM books WHERE status = 0 ORDER BY id"));
+    while (rows && rows->next()) {
+        const QJsonObject stored = QJsonDocument::fromJson(rows->value(0).toByteArray()).object();
+        QJsonObject book;
+        for (const char *key : {"id", "name", "description", "access_right", "image_url", "is_published"})
+            if (stored.contains(QLatin1String(key)))
+                book.insert(QLatin1String(key), stored.value(QLatin1String(key)));
+        book.insert(QStringLiteral("image_url_small"), stored.value(QLatin1String("image_url")));
+        book.insert(QStringLiteral("status"), QStringLiteral("published"));
+        book.insert(QStringLiteral("is_available"), true);
+        book.insert(QStringLiteral("is_archived"), false);
+        const QJsonObject category = stored.value(QLatin1String("category")).toObject();
+        if (!category.isEmpty()) {
+            book.insert(QStringLiteral("book_category_id"), category.value(QLatin1String("id")));
+            book.insert(QStringLiteral("category_name"), category.value(QLatin1String("name")));
+        }
+        const QJsonObject subcategory = stored.value(QLatin1String("subcategory")).toObject();
+        if (!subcategory.isEmpty())
+            book.insert(QStringLiteral("book_subcategory"), subcategory.value(QLatin1String("name")));
+        if (stored.value(QLatin1String("book_level")).isObject())
+            book.insert(QStringLiteral("book_level"), stored.value(QLatin1String("book_level")));
+        // The book keeps its tags as {id, tag}; a topic row carries the names.
+        QJsonArray tags;
+        for (const QJsonValue &tag : stored.value(QLatin1String("tags")).toArray())
+            tags.append(tag.isObject() ? tag.toObject().value(QLatin1String("tag")) : tag);
+        book.insert(QStringLiteral("tags"), tags);
+        found.append(book);
+    }
+    return found;
+}
+
 } // namespace
 
 QStringList TopicArea::schema() const
@@ -65,8 +279,8 @@ QStringList TopicArea::schema() const
         // `body`: the row as the list sends it; `position` the list's order.
         text("CREATE TABLE topic_rows (kind TEXT NOT NULL, position INTEGER NOT NULL, body TEXT NOT NULL,"
              " PRIMARY KEY (kind, position))"),
-        text(
-            "CREATE TABLE topic_row_tags (kind TEXT NOT NULL, position INTEGER NOT NULL, tag TEXT NOT NULL)"),
+        text("CREATE TABLE topic_row_tags (kind TEXT NOT NULL, position INTEGER NOT NULL,"
+             " tag TEXT NOT NULL COLLATE NOCASE)"),
     };
 }
 
@@ -82,6 +296,13 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
                 return false;
         return true;
     };
+    // The topic's own rows come first, then those of the areas seeded before it.
+    const QHash<QString, QList<QJsonObject>> catalogue{
+        {text("courses"), catalogueCourses(database)},
+        {text("events"), catalogueEvents(database)},
+        {text("snippets"), catalogueSnippets(database)},
+        {text("learning_paths"), catalogueLearningPaths(database)},
+        {text("books"), catalogueBooks(database)}};
     for (const QString &kind : kinds()) {
         qint64 position = 0;
         for (const QJsonValue &row : seed.value(kind).toArray())
@@ -102,6 +323,9 @@ bool TopicArea::seed(Database &database, const QJsonObject &seed, QString *error
             if (!insert(kind, ++position, row))
                 return false;
         }
+        for (const QJsonObject &row : catalogue.value(kind))
+            if (!insert(kind, ++position, row))
+                return false;
     }
     return true;
 }
@@ -166,7 +390,7 @@ ServerReply TopicArea::list(const ServerRequest &request, const QString &kind) c
             continue;
         if (!types.isEmpty() && !types.contains(row.value(QLatin1String("type")).toString()))
             continue;
-        matching.append(row);
+        matching.append(CourseRows::withOrigin(row, request.origin()));
     }
     QJsonArray page;
     const qint64 first = (paging->page - 1) * paging->perPage;

@@ -10,7 +10,8 @@ class Database;
 // A topic page's five lists: the courses, events, snippets, learning paths and books that carry a tag,
 // sixteen a page, filtered by category and level, by the mandatory switch and the online or offline
 // kind, or by who posted. The seed names tags with a blank, a "/", a "%", a plus sign and Hindi
-// letters, one tag with three pages of courses and of events, and one that carries nothing.
+// letters, one tag with three pages of courses and of events, and one that carries nothing; the
+// courses, events, snippets and books of their own areas follow under each of their tags (in any case).
 class TopicArea : public Area {
 public:
     explicit TopicArea(Database &database) : m_database(database) {}

@@ -159,6 +159,7 @@ void ContentViewModel::updateContent()
         m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel, this, m_linkNavigation,
                                           screen ? screen->geometry().height() : 0);
         m_signedInHost->setShareExtension(m_shareResponse);
+        m_signedInHost->setEventList(m_eventViewmodel);
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
         m_signedInHost->setHostChecks(m_appUpdateViewModel, m_lastCourseViewModel);
         m_signedInHost->setTodoForms(m_todoAddActivityVM, m_todoAddCourseVM, m_todoTagsVM);

@@ -9,6 +9,7 @@
 #include "base/Auth.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "event/EventViewmodel.h"
 #include "feedback/FeedBackViewModel.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
@@ -91,6 +92,12 @@ void SignedInHost::setShareExtension(ShareExtensionResponse *shareExtension)
     emit environmentChanged();
 }
 
+void SignedInHost::setEventList(EventViewmodel *events)
+{
+    m_eventList = events;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
 {
     m_localizationViewModel = localizationViewModel;
@@ -125,6 +132,8 @@ QVariantMap SignedInHost::environment() const
                         {QStringLiteral("todoFilterSearchVm"), QVariant::fromValue(m_todoFilterSearchVm)}});
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
+    if (m_eventList)
+        environment.insert(QStringLiteral("eventVM"), QVariant::fromValue(m_eventList.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

@@ -25,6 +25,7 @@
 #include "todo/TodoDetailsViewModel.h"
 #include "todo/TodoKnowledgeAreaTagViewModal.h"
 
+class EventViewmodel;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
 class PushTargets;
@@ -91,6 +92,8 @@ public:
     PushTargets *pushTargets() const { return m_pushTargets; }
     // The root's share intake answer (the composer's sheet toggle), when there is one.
     void setShareExtension(ShareExtensionResponse *shareExtension);
+    // The root's events list, which the Browse tab's events page shows ("eventVM").
+    void setEventList(EventViewmodel *events);
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
@@ -156,6 +159,7 @@ private:
     ShellNavigation *m_navigation = nullptr;
     QPointer<ShareExtensionResponse> m_shareExtension;
     QPointer<LocalizationViewModel> m_localizationViewModel;
+    QPointer<EventViewmodel> m_eventList;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<TodoAddActivityViewmodel> m_todoAddActivityVM;

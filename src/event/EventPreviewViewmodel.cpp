@@ -223,7 +223,10 @@ void EventPreviewViewmodel::answerAction(const Result<RegisterResponse, ServiceE
         forcedSignOut(status);
         return;
     }
-    failAction(result.error().serverMessage());
+    // The server's own reason when it gave one; without any answer (no connection, a time-out) the
+    // learner is told so, and that the button tries again, rather than that something went wrong.
+    const QString reason = result.error().serverMessage();
+    failAction(reason.trimmed().isEmpty() ? failureHeading(result.error()) : reason);
 }
 
 void EventPreviewViewmodel::failAction(const QString &message)

@@ -24,7 +24,8 @@
 // counts as done only when the server says `success`: then `isActionDone` asks the preview to load
 // the event again, and 0.5 s later (on the shared clock) `showAlert` raises the confirmation. Whether
 // the learner takes part (`isRegisterd`) comes from the reloaded event alone. A refusal, a failed
-// request or an unreadable reply sets `actionFailureMessage` for the refusal toast.
+// request or an unreadable reply sets `actionFailureMessage` for the refusal toast: the server's reason,
+// the no-connection text when no answer came, or the general text.
 class EventPreviewViewmodel : public QObject {
     Q_OBJECT
     QML_ELEMENT

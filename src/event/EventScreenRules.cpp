@@ -21,6 +21,10 @@ namespace {
 namespace Name {
 constexpr QLatin1String eventId("eventId");
 constexpr QLatin1String copyLinkHost("copyLinkHost");
+constexpr QLatin1String eventVM("eventVM");
+constexpr QLatin1String feedEvent("feedEvent");
+constexpr QLatin1String mainViewModel("mainViewModel");
+constexpr QLatin1String hostState("hostState");
 } // namespace Name
 
 SettingsStore &storeOf(SettingsStore *store)
@@ -186,8 +190,17 @@ void EventPages::registerEventScreens(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::eventPreview, QUrl(QStringLiteral("qrc:/Velmora/EventPreview.qml")),
                           previewArguments(), QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedEvent.qml")));
-    registry.registerKind(ScreenKind::eventMain, QUrl(QStringLiteral("qrc:/Velmora/EventMainView.qml")));
-    registry.registerKind(ScreenKind::event, QUrl(QStringLiteral("qrc:/Velmora/EventView.qml")));
+    using Need = ScreenArgument::Need;
+    // The page and the card take the app-wide list, main view model and option state from the host's
+    // environment; the card its feed item from the feed.
+    registry.registerKind(ScreenKind::eventMain, QUrl(QStringLiteral("qrc:/Velmora/EventMainView.qml")),
+                          {ScreenArgument::of<EventViewmodel *>(Name::eventVM),
+                           ScreenArgument::of<QObject *>(Name::mainViewModel, Need::optional),
+                           ScreenArgument::of<QObject *>(Name::hostState, Need::optional)});
+    registry.registerKind(ScreenKind::event, QUrl(QStringLiteral("qrc:/Velmora/EventView.qml")),
+                          {ScreenArgument::of<FeedData>(Name::feedEvent),
+                           ScreenArgument::of<QObject *>(Name::mainViewModel, Need::optional),
+                           ScreenArgument::of<QObject *>(Name::hostState, Need::optional)});
 }
 
 ScreenOpen EventPages::openPreview(qint64 eventId)

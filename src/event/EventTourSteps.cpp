@@ -1,4 +1,9 @@
+#include "app/MainViewModel.h"
+#include "app/SignedInHost.h"
 #include "app/StandardTour.h"
+#include "auth/AuthViewModel.h"
+#include "base/SettingsStore.h"
+#include "base/StoredKeys.h"
 #include "event/EventPreviewScreenModel.h"
 #include "event/EventRecords.h"
 #include "event/EventViewmodel.h"
@@ -128,6 +133,33 @@ TourStep::Prepare filledPreview(const char *registerValue, bool registered, cons
     };
 }
 
+// The host landing on an event link of another platform: the learner's own web site is stored, the
+// link names another. The stored site comes back with the scene's end.
+TourStep::Prepare foreignLink()
+{
+    return [](TourScene &scene, std::function<void(const QString &)> ready) {
+        const QString key = StoredKeys::baseUrl();
+        const QVariant before = SettingsStore::standard().value(key);
+        SettingsStore::standard().setValue(key, QStringLiteral("https://learn.fjordline.example"));
+        QObject::connect(scene.owner(), &QObject::destroyed, [key, before] {
+            if (before.isValid())
+                SettingsStore::standard().setValue(key, before);
+            else
+                SettingsStore::standard().remove(key);
+        });
+        auto *main = new MainViewModel(scene.owner());
+        auto *auth = new AuthViewModel(scene.owner());
+        auto *host = new SignedInHost(*main, *auth, scene.owner());
+        host->linkNavigation()->setBase(
+            QStringLiteral("https://learn.othercompany.example/home/events/browse?event=504"));
+        host->linkNavigation()->setQuery(QStringLiteral("event=504"));
+        host->linkNavigation()->setPath(QStringLiteral("/home/events/browse"));
+        scene.properties = {{QStringLiteral("host"), QVariant::fromValue(host)},
+                            {QStringLiteral("runsStartUp"), false}};
+        ready(QString());
+    };
+}
+
 TourStep::Prepare feedCard(const char *json)
 {
     const QByteArray text(json);
@@ -180,6 +212,8 @@ void addEventTourSteps(TourRegistry &registry)
     add("event-preview-refusal.png", "EventPreview", "A refused registration with the server's message",
         filledPreview("true", false, "refusal"));
     add("event-preview-no-id.png", "EventPreview", "No event id: the deleted page, nothing sent", preview(0));
+    add("event-link-foreign.png", "SignedInHostView",
+        "Another platform's event link: the deleted page, nothing sent", foreignLink());
 
     add("feed-event-subscribed.png", "EventView", "A feed event from a followed topic",
         feedCard(R"j({"_id": "e1", "type": "new_event_publish", "is_subscribed": true,

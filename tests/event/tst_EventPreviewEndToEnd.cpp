@@ -296,8 +296,9 @@ private slots:
         noSuccess.contentType = "application/json";
         const QString general = QStringLiteral("<general>");
         QTest::newRow("a reply without success") << noSuccess << general << false;
+        // No answer at all: the no-connection text, not the general one.
         QTest::newRow("a dropped connection")
-            << DemoFault::droppedConnection(registerRoute) << general << false;
+            << DemoFault::droppedConnection(registerRoute) << localized(QStringLiteral("noNetwork")) << false;
         // A refusal with a failure body shows the server's own words.
         QTest::newRow("500") << DemoFault::forcedStatus(registerRoute, 500)
                              << QStringLiteral("Internal Server Error") << false;

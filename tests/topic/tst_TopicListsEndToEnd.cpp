@@ -1,6 +1,7 @@
 // The five topic lists against the demo server: paging to the last page and no further, tags whose
 // names hold a blank, "/", "%", "+" or Hindi letters reaching the server as the same tag, a tag that
-// carries nothing, the event kinds stored in Spanish, and a book sent without its subcategory.
+// carries nothing, a tag of the catalogue listing the areas' own rows, the event kinds stored in
+// Spanish, and a book sent without its subcategory.
 
 #include "DemoAppFixture.h"
 #include "EventWait.h"
@@ -14,6 +15,7 @@
 #include "state/AppState.h"
 #include "topic/TopicLandingViewModels.h"
 
+#include <QFile>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -133,7 +135,8 @@ private slots:
         QTest::newRow("blank") << "ux design" << 1;
         QTest::newRow("slash") << "a/b testing" << 1;
         QTest::newRow("percent") << "100% safety" << 1;
-        QTest::newRow("plus") << "c++" << 1;
+        // The topic seed's course and the catalogue's own course with that tag.
+        QTest::newRow("plus") << "c++" << 2;
         QTest::newRow("hindi") << "डिज़ाइन" << 1;
     }
     void tagNamesReachTheServer()
@@ -146,6 +149,35 @@ private slots:
         QVERIFY(settled(courses));
         QCOMPARE(courses.viewStateCase(), ViewStateCase::success);
         QCOMPARE(courses.courseData().size(), rows);
+    }
+
+    // The catalogue's own courses, events, snippets and books under one of their tags decode as topic
+    // rows: the whole page, never a failure.
+    void aCatalogueTagListsEachAreasRows_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("courses") << "courses" << 7;
+        QTest::newRow("events") << "events" << 5;
+        QTest::newRow("snippets") << "snippets" << -1;
+        QTest::newRow("books") << "books" << 6;
+        // The learning paths, where the server has an area of them.
+        if (QFile::exists(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/seed/learningpath.json")))
+            QTest::newRow("paths") << "paths" << -1;
+    }
+    void aCatalogueTagListsEachAreasRows()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, rows);
+        const std::unique_ptr<TopicLandingListBase> list = plainList(member);
+        list->setTagName(QStringLiteral("customer care"));
+        list->refreshStraight();
+        QVERIFY(settled(*list));
+        QCOMPARE(list->viewStateCase(), ViewStateCase::success);
+        if (rows < 0)
+            QVERIFY(rowCount(*list) > 0);
+        else
+            QCOMPARE(rowCount(*list), rows);
     }
 
     void tagWithNothingShowsTheKindsText()
