@@ -11,6 +11,7 @@
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
 #include "todo/TodoAllTabRules.h"
 #include "todo/TodoListingViewModel.h"
 #include "todo/TodoToasts.h"
@@ -280,7 +281,8 @@ private slots:
         list->setHeight(m_scene->window().height());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
-        QQuickItem *flick = ShellScene::find(m_scene->find(QStringLiteral("todoScroll")), QStringLiteral("flickable"));
+        QQuickItem *flick =
+            ShellScene::find(m_scene->find(QStringLiteral("todoScroll")), QStringLiteral("flickable"));
         QVERIFY(flick);
         // Down to the end a little at a time, then back up.
         for (int step = 0; step < 400 && !flick->property("atYEnd").toBool(); ++step) {
@@ -426,6 +428,70 @@ private slots:
                  QStringLiteral("Activity to-do deleted"));
         QVERIFY(!m_scene->shown(QStringLiteral("showDeleteToast")));
         m_scene.reset();
+    }
+
+    // The error page of a tab: the retry button is whole and clear of the round add button floating
+    // over the screen's corner, so both can be read and pressed.
+    void errorPageKeepsRetryClearOfTheAddButton_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("all") << "all";
+        QTest::newRow("a kind tab") << "course";
+    }
+
+    void errorPageKeepsRetryClearOfTheAddButton()
+    {
+        QFETCH(QString, kind);
+        HostState host(844);
+        MainViewModel main;
+        FilterSearchViewModel filter;
+        DeleteTodoViewModel deletion;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *screen = m_scene->show(QStringLiteral("MyTodoMainView"),
+                                           {{"hostState", QVariant::fromValue(&host)},
+                                            {"mainViewModel", QVariant::fromValue(&main)},
+                                            {"todoFilterSearchVm", QVariant::fromValue(&filter)},
+                                            {"deleteTodoViewModel", QVariant::fromValue(&deletion)},
+                                            {"loadsOnAppear", false}});
+        QVERIFY(screen);
+        screen->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        ToDoMainViewModel *todoMain = screen->property("todoMainViewModel").value<ToDoMainViewModel *>();
+        QVERIFY(todoMain);
+        todoMain->setSelectedMyToDoTypeRaw(kind);
+        todoMain->loaderFor(kind)->showForPreview(TodoListingViewModel::ListViewState::failure(
+            ServiceError::knownRefusal(QString(), "somethingWentWrong")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("todoError")));
+        QQuickItem *retry =
+            ShellScene::find(m_scene->find(QStringLiteral("todoError")), QStringLiteral("retryButton"));
+        QQuickItem *add = m_scene->find(QStringLiteral("plainAddButton"));
+        QVERIFY(retry && retry->isVisible() && add && add->isVisible());
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF retryRect = sceneRect(retry);
+        const QRectF addRect = sceneRect(add);
+        QVERIFY2(!retryRect.intersects(addRect),
+                 qPrintable(QStringLiteral("retry %1,%2 %3x%4 under the add button %5,%6 %7x%8")
+                                .arg(retryRect.x())
+                                .arg(retryRect.y())
+                                .arg(retryRect.width())
+                                .arg(retryRect.height())
+                                .arg(addRect.x())
+                                .arg(addRect.y())
+                                .arg(addRect.width())
+                                .arg(addRect.height())));
+        // Still a full-width button inside the window, its title read whole.
+        QVERIFY(QRectF(0, 0, 390, 844).contains(retryRect));
+        QVERIFY(retryRect.width() > 300);
+        // A press on the retry's right end reaches the retry, not the add button.
+        QSignalSpy retried(todoMain->loaderFor(kind), &TodoListingViewModel::isLoadingChanged);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          QPoint(int(retryRect.right() - 8), int(retryRect.center().y())));
+        QVERIFY(!screen->property("showPopUp").toBool());
+        QVERIFY(!retried.isEmpty());
     }
 
     void noteToggle()
