@@ -8,9 +8,8 @@
 //
 //   bench_todo_kind_tabs [--benchmark_repetitions=N]
 
-#include "BenchFigures.h"
+#include "ScreenBench.h"
 #include "app/MainViewModel.h"
-#include "base/SettingsStore.h"
 #include "shell/HostState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
@@ -18,13 +17,6 @@
 #include "todo/TodoData.h"
 #include "todo/TodoListingViewModel.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -41,11 +33,6 @@ namespace {
 const MyToDoTypeSelecter kindTabs[] = {MyToDoTypeSelecter::activity, MyToDoTypeSelecter::course,
                                        MyToDoTypeSelecter::snippet,  MyToDoTypeSelecter::event,
                                        MyToDoTypeSelecter::session,  MyToDoTypeSelecter::assignement};
-
-ToDoTypes typeOf(MyToDoTypeSelecter kind)
-{
-    return ToDoTypes(int(kind));
-}
 
 TodoData todoOf(ToDoTypes type, int i)
 {
@@ -83,31 +70,6 @@ TodoResult pageOf(ToDoTypes type, int rows)
     return page;
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// The named item under `under`, by the items' own tree (a view's rows are not its QObject children).
-QQuickItem *findItem(QQuickItem *under, const QString &name)
-{
-    if (!under)
-        return nullptr;
-    if (under->objectName() == name)
-        return under;
-    for (QQuickItem *child : under->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 bool shown(const QQuickItem *item)
 {
     for (const QQuickItem *up = item; up; up = up->parentItem())
@@ -118,41 +80,27 @@ bool shown(const QQuickItem *item)
 
 // The to-do screen in a phone-sized offscreen window over the host's objects.
 struct Scene {
-    QQmlEngine engine;
-    QQuickWindow window;
+    bench::PhoneWindow phone;
     HostState host{844};
     MainViewModel main;
     FilterSearchViewModel filter;
     DeleteTodoViewModel deletion;
     std::unique_ptr<QQuickItem> screen;
     ToDoMainViewModel *todoMain = nullptr;
-    int frames = 0;
     // The strip's places of the six kind tabs, in the strip's order (0 is All).
     QList<std::pair<int, MyToDoTypeSelecter>> places;
 
     bool make()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine);
-        component.setData("import Velmora\nMyTodoMainView {}\n",
-                          QUrl(QStringLiteral("qrc:/bench/TodoMain.qml")));
-        QObject *made = component.createWithInitialProperties(
-            {{QStringLiteral("hostState"), QVariant::fromValue(&host)},
-             {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)},
-             {QStringLiteral("todoFilterSearchVm"), QVariant::fromValue(&filter)},
-             {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(&deletion)},
-             {QStringLiteral("loadsOnAppear"), false}});
-        screen.reset(qobject_cast<QQuickItem *>(made));
-        if (!screen) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        screen = phone.placeType("MyTodoMainView", QStringLiteral("qrc:/bench/TodoMain.qml"),
+                                 {{QStringLiteral("hostState"), QVariant::fromValue(&host)},
+                                  {QStringLiteral("mainViewModel"), QVariant::fromValue(&main)},
+                                  {QStringLiteral("todoFilterSearchVm"), QVariant::fromValue(&filter)},
+                                  {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(&deletion)},
+                                  {QStringLiteral("loadsOnAppear"), false}});
+        if (!screen)
             return false;
-        }
         todoMain = screen->property("todoMainViewModel").value<ToDoMainViewModel *>();
-        window.resize(390, 844);
-        screen->setParentItem(window.contentItem());
-        screen->setSize(QSizeF(390, 844));
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { ++frames; });
-        window.show();
         if (!todoMain || !nextFrame())
             return false;
         // Which kind each place of the strip selects, as a tap there finds it.
@@ -162,12 +110,7 @@ struct Scene {
         return places.size() == int(std::size(kindTabs)) && nextFrame();
     }
 
-    bool nextFrame()
-    {
-        const int before = frames;
-        window.update();
-        return waitFor([&] { return frames > before; });
-    }
+    bool nextFrame() { return phone.nextFrame(); }
 
     // Frames until the condition holds once a frame is drawn; false when it never does.
     bool framesUntil(const std::function<bool()> &condition)
@@ -184,21 +127,22 @@ struct Scene {
     // Every loader of the screen holds a page of `rows` to-dos of its kind.
     void fill(int rows)
     {
-        todoMain->loaderFor(MyToDoTypeSelecter::all)->handleResult(pageOf(ToDoTypes::all, rows));
-        for (MyToDoTypeSelecter kind : kindTabs)
-            todoMain->loaderFor(kind)->handleResult(pageOf(typeOf(kind), rows));
+        for (MyToDoTypeSelecter kind : allCases(MyToDoTypeSelecter::all)) {
+            TodoListingViewModel *loader = todoMain->loaderFor(kind);
+            loader->handleResult(pageOf(loader->type(), rows));
+        }
     }
 
-    QQuickItem *tabArea() const { return findItem(screen.get(), QStringLiteral("kindTab")); }
+    QQuickItem *tabArea() const { return bench::findItem(screen.get(), QStringLiteral("kindTab")); }
 
     // The selected tab shows its list with a first upcoming card.
-    bool listShown() const { return shown(findItem(tabArea(), QStringLiteral("upcomingCard0"))); }
+    bool listShown() const { return shown(bench::findItem(tabArea(), QStringLiteral("upcomingCard0"))); }
 
     // A tap on the strip's tab at `index` (0 is All): what the tab's press hands the strip's model.
     bool tap(int index)
     {
-        QQuickItem *strip = findItem(screen.get(), QStringLiteral("kindStrip"));
-        if (!findItem(strip, QStringLiteral("tab%1").arg(index)))
+        QQuickItem *strip = bench::findItem(screen.get(), QStringLiteral("kindStrip"));
+        if (!bench::findItem(strip, QStringLiteral("tab%1").arg(index)))
             return false;
         QObject *selecter = strip->property("selecter").value<QObject *>();
         return selecter && QMetaObject::invokeMethod(selecter, "select", Q_ARG(int, index));
@@ -267,7 +211,7 @@ void coursesFirstFrame(benchmark::State &state, int rows)
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!findItem(scene->tabArea(), QStringLiteral("toDoCourseListingView"))) {
+        if (!bench::findItem(scene->tabArea(), QStringLiteral("toDoCourseListingView"))) {
             state.SkipWithError("the Courses tab's list was not the one shown");
             break;
         }
@@ -305,15 +249,7 @@ std::string spread(bench::MedianReporter &reporter, const char *function)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir scratch;
-    qputenv("XDG_CACHE_HOME", scratch.filePath(QStringLiteral("cache")).toLocal8Bit());
-    qputenv("HOME", scratch.filePath(QStringLiteral("home")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    SettingsStore::standard().setFolder(scratch.filePath(QStringLiteral("settings")));
+    const bench::OffscreenRun run(argc, argv);
     Scene shared;
     scene = &shared;
     if (!shared.make())
