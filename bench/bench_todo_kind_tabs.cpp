@@ -255,7 +255,7 @@ int main(int argc, char **argv)
     if (!shared.make())
         return 2;
 
-    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
+    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=15"}))
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
