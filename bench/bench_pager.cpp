@@ -166,20 +166,32 @@ int main(int argc, char **argv)
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Each figure with the spread of its repetitions, so that a ratio near its bound can be told from
+    // noise on a shared machine.
+    const auto spread = [&](const char *function) {
+        const std::vector<double> &times = reporter.realTimes[function];
+        if (times.empty())
+            return std::string();
+        const auto [least, most] = std::minmax_element(times.begin(), times.end());
+        char text[96];
+        std::snprintf(text, sizeof text, "%.3f/%.3f/%.3f us", *least, bench::median(times), *most);
+        return std::string(text);
+    };
     const double earlyTime = reporter.median("BM_AppendPage2");
     const double lateTime = reporter.median("BM_AppendPage200");
     if (earlyTime > 0 && lateTime > 0)
-        std::printf("Append of one page of %d rows, median of %zu repetitions: page 2 %.3f us, "
-                    "page %d %.3f us, ratio %.2f (bound 2.00)\n",
-                    pageSize, reporter.repetitions("BM_AppendPage200"), earlyTime, pageCount, lateTime,
-                    lateTime / earlyTime);
+        std::printf("Append of one page of %d rows, min/median/max of %zu repetitions: page 2 %s, "
+                    "page %d %s, ratio of medians %.2f (bound 2.00)\n",
+                    pageSize, reporter.repetitions("BM_AppendPage200"), spread("BM_AppendPage2").c_str(),
+                    pageCount, spread("BM_AppendPage200").c_str(), lateTime / earlyTime);
     const double repeatingEarly = reporter.median("BM_AppendRepeatingPage2");
     const double repeatingLate = reporter.median("BM_AppendRepeatingPage200");
     if (repeatingEarly > 0 && repeatingLate > 0)
-        std::printf("Append with one row in ten repeated, median of %zu repetitions: page 2 %.3f us, "
-                    "page %d %.3f us, ratio %.2f (bound 2.00)\n",
-                    reporter.repetitions("BM_AppendRepeatingPage200"), repeatingEarly, pageCount,
-                    repeatingLate, repeatingLate / repeatingEarly);
+        std::printf("Append with one row in ten repeated, min/median/max of %zu repetitions: page 2 %s, "
+                    "page %d %s, ratio of medians %.2f (bound 2.00)\n",
+                    reporter.repetitions("BM_AppendRepeatingPage200"),
+                    spread("BM_AppendRepeatingPage2").c_str(), pageCount,
+                    spread("BM_AppendRepeatingPage200").c_str(), repeatingLate / repeatingEarly);
     benchmark::Shutdown();
     return 0;
 }

@@ -187,6 +187,7 @@ FocusScope {
                     lastCourseVM: root.lastCourseVM
                     lent: root.lent
                     loadsOnAppear: root.loadsOnAppear
+                    floatingReach: addButton.anchors.bottomMargin + addButton.height
                     Component.onCompleted: todoMain.clearOtherSearchTexts(modelData)
                 }
             }
@@ -207,6 +208,7 @@ FocusScope {
                     lastCourseVM: root.lastCourseVM
                     lent: root.lent
                     loadsOnAppear: root.loadsOnAppear
+                    floatingReach: addButton.anchors.bottomMargin + addButton.height
                     Component.onCompleted: todoMain.clearOtherSearchTexts(modelData)
                 }
             }

@@ -22,6 +22,9 @@ Rectangle {
     property var lent: ({})
     // Whether coming on screen loads the list (a tour step shows a state it set up).
     property bool loadsOnAppear: true
+    // How far up from the tab's bottom the screen's floating add button reaches: the error page's
+    // retry stays above it.
+    property real floatingReach: 0
     readonly property TodoAllTabRules rules: tabRules
 
     color: Theme.base0
@@ -87,7 +90,7 @@ Rectangle {
             ErrorView {
                 objectName: "todoError"
                 anchors.fill: parent
-                anchors.bottomMargin: 26
+                anchors.bottomMargin: Math.max(26, root.floatingReach - 8)
                 visible: tabRules.content === "failure"
                 onAction: tabRules.retry()
             }

@@ -221,18 +221,29 @@ Item {
                 id: upcomingHolder
                 objectName: "upcomingHolder"
                 width: body.width
-                height: upcomingList.contentHeight
+                height: length
                 readonly property real scrolledInto: scroll.flickable.contentY - scroll.controller.contentOffset
                                                      - body.y - y
+                // The list's length, taken once a move of the list has been made: a move makes cards of
+                // other heights, which changes the length it was placed by, so a length taken at once
+                // would move the list again while it moves.
+                property real length: 0
+                Timer {
+                    id: lengthTaker
+                    interval: 0
+                    onTriggered: upcomingHolder.length = upcomingList.contentHeight
+                }
                 ListView {
                     id: upcomingList
                     objectName: "upcomingCards"
                     width: parent.width
                     interactive: false
-                    height: Math.max(0, Math.min(scroll.height, upcomingHolder.height))
+                    height: Math.max(0, scroll.height)
                     y: Math.max(0, Math.min(upcomingHolder.scrolledInto, upcomingHolder.height - height))
                     contentY: y
                     cacheBuffer: 200
+                    onContentHeightChanged: lengthTaker.restart()
+                    Component.onCompleted: upcomingHolder.length = contentHeight
                     model: root.allViewModel ? root.allViewModel.upcoming : null
                     delegate: UpcomingTodoView {
                         required property int index

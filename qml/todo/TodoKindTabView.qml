@@ -24,6 +24,9 @@ Rectangle {
     property var lent: ({})
     // Whether coming on screen loads the list (a tour step shows a state it set up).
     property bool loadsOnAppear: true
+    // How far up from the tab's bottom the screen's floating add button reaches: the error page's
+    // retry stays above it.
+    property real floatingReach: 0
     readonly property TodoKindTabRules rules: tabRules
     readonly property Item list: listLoader.item as Item
 
@@ -96,7 +99,7 @@ Rectangle {
     ErrorView {
         objectName: "todoError"
         anchors.fill: parent
-        anchors.bottomMargin: 26
+        anchors.bottomMargin: Math.max(26, root.floatingReach - 8)
         visible: tabRules.content === "failure"
         onAction: tabRules.retry()
     }

@@ -127,6 +127,8 @@ public:
     Q_INVOKABLE void refreshStraight();
     // Shows this state as if a reply had led to it (tours and screen tests); sends nothing.
     void showForPreview(ListViewState state) { setViewState(std::move(state)); }
+    // Shows a request as on its way (tours and screen tests); sends nothing, and nothing ends it.
+    void showRequestForPreview() { requestStarted(); }
     // The next page of the paged list; nothing while a page is on its way or after the last one.
     Q_INVOKABLE void fetchMoreData();
 

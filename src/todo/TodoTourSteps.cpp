@@ -175,6 +175,15 @@ void addKindTabSteps(TourRegistry &registry)
                               ServiceError::knownRefusal(QString(), "somethingWentWrong")));
                       })});
     }
+    registry.add(
+        {QStringLiteral("todo-tab-activity-refreshing.png"), frame,
+         QStringLiteral("The Activities tab over its list while a request of its loader is on its way: "
+                        "the loading overlay"),
+         screens,
+         kindTab(QStringLiteral("activity"), [](TodoListingViewModel &loader, FilterSearchViewModel &) {
+             loader.handleResult(kindPage(loader.type()));
+             loader.showRequestForPreview();
+         })});
     registry.add({QStringLiteral("todo-tab-course-completed.png"), frame,
                   QStringLiteral("The Courses tab while the filter shows completed to-dos (a stand-in list)"),
                   screens, [](TourScene &scene, std::function<void(const QString &)> ready) {

@@ -9,6 +9,7 @@
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
+#include "course/Course.h"
 #include "kit/Console.h"
 #include "shell/HostPanels.h"
 #include "shell/LastCourseViewModel.h"
@@ -199,10 +200,11 @@ private slots:
                                 "showPopUp",      "fromLearningPath", "learningPathId",    "isEnrolled",
                                 "backBool",       "copyLinkHost",     "primaryIndex",      "secondaryIndex",
                                 "primaryDetail",  "coursDetail",      "feedBackViewModel", "selfPacedCourse",
-                                "iltCourse",      "isFromFeedBack"};
-        for (ScreenKind kind : {ScreenKind::todoActivityDetailMain, ScreenKind::todoEventDetailMain,
-                                ScreenKind::learningPathEnrolledMain, ScreenKind::container,
-                                ScreenKind::selfPacedMain, ScreenKind::iltMain})
+                                "iltCourse",      "isFromFeedBack",   "todoSnippetDetail"};
+        for (ScreenKind kind :
+             {ScreenKind::todoActivityDetailMain, ScreenKind::todoEventDetailMain,
+              ScreenKind::learningPathEnrolledMain, ScreenKind::container, ScreenKind::selfPacedMain,
+              ScreenKind::iltMain, ScreenKind::todoSnippetDetailMain})
             m_registry->registerKind(kind, todoDouble(), taken);
     }
     void cleanup()
@@ -482,6 +484,155 @@ private slots:
         const int depth = shown->depth();
         shown->click(findItem(shown->find(QStringLiteral("upcomingCard0")), QStringLiteral("marker")));
         QTRY_VERIFY_WITH_TIMEOUT(shown->depth() == depth + 1 && shown->settled(), 15000);
+    }
+
+    // A card of the Activities, Events or Snippets tab asks the registry for its kind's detail screen,
+    // with the tapped to-do.
+    void kindTabCardOpensItsDetail_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("todoId");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("activities") << "activity" << qint64(1002) << int(ScreenKind::todoActivityDetailMain)
+                                    << "todoActivityData"
+                                    << "todo_learning_activity";
+        QTest::newRow("events") << "event" << qint64(1011) << int(ScreenKind::todoEventDetailMain)
+                                << "todoData"
+                                << "todo_event";
+        QTest::newRow("snippets") << "snippet" << qint64(1008) << int(ScreenKind::todoSnippetDetailMain)
+                                  << "todoSnippetDetail"
+                                  << "todo_snippet";
+    }
+
+    void kindTabCardOpensItsDetail()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, todoId);
+        QFETCH(int, opens);
+        QFETCH(QString, argument);
+        QFETCH(QString, wire);
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->todoMain()->setSelectedMyToDoTypeRaw(kind);
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !shown->shown(QStringLiteral("todoAllView")) && (card = shown->reveal(todoId)) != nullptr, 15000);
+        shown->click(findItem(card, QStringLiteral("marker")));
+        QTRY_COMPARE(shown->depth(), 2);
+        QCOMPARE(shown->top()->property("kind").toInt(), opens);
+        QQuickItem *page = shown->top()->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(page != nullptr);
+        QCOMPARE(page->property(qPrintable(argument)).value<TodoData>().id, std::optional<qint64>(todoId));
+        if (kind == QStringLiteral("activity"))
+            QCOMPARE(page->property("todoActivityId").toLongLong(), todoId);
+        // Back from it, the tab loads again.
+        const int before = m_app.server.requestsTo(listRoute).size();
+        QVERIFY(QMetaObject::invokeMethod(page, "dismissRequested"));
+        QTRY_COMPARE(shown->depth(), 1);
+        QTRY_COMPARE(m_app.server.requestsTo(listRoute).size(), before + 1);
+        QCOMPARE(
+            queryValue(m_app.server.requestsTo(listRoute).constLast(), QStringLiteral("filters[type][0]")),
+            wire);
+    }
+
+    // A Sessions card loads its course, then opens the player on the session's unit and item.
+    void sessionsCardOpensThePlayerOnItsUnitAndItem()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->todoMain()->setSelectedMyToDoTypeRaw(QStringLiteral("session"));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(!shown->shown(QStringLiteral("toDoAllMainView")) &&
+                                     (card = shown->reveal(1046)) != nullptr,
+                                 15000);
+        shown->click(findItem(card, QStringLiteral("marker")));
+        QTRY_COMPARE_WITH_TIMEOUT(shown->depth(), 2, 15000);
+        QCOMPARE(shown->top()->property("kind").toInt(), int(ScreenKind::container));
+        QQuickItem *player = shown->top()->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(player != nullptr);
+        // Unit 3012, its first item.
+        QCOMPARE(player->property("primaryIndex").toInt(), 0);
+        QCOMPARE(player->property("secondaryIndex").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(player, "dismissRequested"));
+        QTRY_COMPARE(shown->depth(), 1);
+        QVERIFY(!shown->lastCourse->showContainerView());
+    }
+
+    // Deleting one of the learner's own course to-dos from the Courses tab reaches the server once and
+    // loads the Courses tab again from page 1, without the deleted to-do.
+    void deletingACourseTodoReloadsTheCoursesTabFromPageOne()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->todoMain()->setSelectedMyToDoTypeRaw(QStringLiteral("course"));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoCourseListingView")) &&
+                                     (card = shown->reveal(1005)) != nullptr,
+                                 15000);
+        QQuickItem *mark = findItem(card, QStringLiteral("optionsMark"));
+        QVERIFY(mark && mark->isVisible());
+        shown->click(mark);
+        HostState &state = *shown->host->state();
+        QVERIFY(state.showTodoMoreOpton() && state.fromEditCourse());
+        QCOMPARE(state.idForTodoCourse(), 1005);
+        QObject *panel = nullptr;
+        QTRY_VERIFY((panel = shown->view->findChild<QObject *>(QStringLiteral("todoMorePanel"))) != nullptr);
+        QTRY_VERIFY(panel->property("item").value<QObject *>() != nullptr);
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(QMetaObject::invokeMethod(panel->property("item").value<QObject *>(), "deleteTapped"));
+        QObject *alert = shown->view->findChild<QObject *>(QStringLiteral("hostAlert"));
+        QTRY_VERIFY(alert->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(alert, "answer", Q_ARG(QVariant, true)) ||
+                QMetaObject::invokeMethod(alert, "answer", Q_ARG(bool, true)));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("showDeleteToast")), 15000);
+        QCOMPARE(findItem(shown->find(QStringLiteral("showDeleteToast")), QStringLiteral("toastText"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Course to-do deleted"));
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo"))
+                     .constFirst()
+                     .path.endsWith(QLatin1String("/1005")),
+                 true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(listRoute).size(), 1, 15000);
+        const LoggedRequest reload = m_app.server.requestsTo(listRoute).constFirst();
+        QCOMPARE(queryValue(reload, QStringLiteral("page")), QStringLiteral("1"));
+        QCOMPARE(queryValue(reload, QStringLiteral("filters[type][0]")), QStringLiteral("todo_course"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoCourseListingView")) && shown->card(1004),
+                                 15000);
+        QVERIFY(!shown->card(1005));
+        QTest::qWait(50);
+        QCOMPARE(m_app.server.requestsTo(listRoute).size(), 1);
+    }
+
+    // On the Courses tab, Tab reaches a course card and Enter opens its course.
+    void tabThenEnterOnACoursesCardOpensTheCourse()
+    {
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        shown->todoMain()->setSelectedMyToDoTypeRaw(QStringLiteral("course"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoCourseListingView")) && shown->card(1004),
+                                 15000);
+        QVERIFY(QTest::qWaitForWindowExposed(shown->window.get()));
+        shown->window->requestActivate();
+        shown->screen()->forceActiveFocus();
+        QQuickItem *focused = nullptr;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(shown->window.get(), Qt::Key_Tab);
+            focused = shown->window->activeFocusItem();
+            if (focused && focused->objectName().startsWith(QLatin1String("overdueCard")))
+                break;
+        }
+        QVERIFY(focused && focused == shown->card(1004));
+        QTest::keyClick(shown->window.get(), Qt::Key_Return);
+        QTRY_COMPARE(shown->depth(), 2);
+        QCOMPARE(shown->top()->property("kind").toInt(), int(ScreenKind::selfPacedMain));
+        QQuickItem *page = shown->top()->property("screen").value<QQuickItem *>();
+        QTRY_VERIFY(page != nullptr);
+        // To-do 1004 names course 102.
+        QCOMPARE(page->property("selfPacedCourse").value<Course>().id, 102);
     }
 
     void keyboardReachesACardAndEscapeClosesTheAddOverlay()

@@ -11,6 +11,7 @@
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
 #include "todo/TodoAllTabRules.h"
 #include "todo/TodoListingViewModel.h"
 #include "todo/TodoToasts.h"
@@ -248,6 +249,64 @@ private slots:
         QVERIFY(m_scene->shown(QStringLiteral("overdueCard2")));
     }
 
+    // Scrolled through, the upcoming list (only the cards in view are made) moves with the scrolling
+    // without a binding that feeds itself: cards of different heights change the list's estimated
+    // length while it moves.
+    void upcomingListScrollsWithoutABindingLoop()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Binding loop detected")));
+        TodoListingViewModel loader(ToDoTypes::all);
+        TodoResult page = pageOf(2, 0);
+        QList<TodoData> next;
+        for (int i = 0; i < 120; ++i) {
+            // A title of one, two or four lines; every third card with a learning-path chip.
+            TodoData todo = screenTodo(300 + i, i % 2 ? ToDoTypes::event : ToDoTypes::activity,
+                                       QStringLiteral("Upcoming %1 ").arg(i).repeated(1 + (i % 3) * 6));
+            if (i % 3 == 0) {
+                todo.learningPathId = 51;
+                todo.learningPathName = QStringLiteral("New starter path");
+            }
+            next.append(todo);
+        }
+        page.upcoming = next;
+        loader.handleResult(page);
+        FilterSearchViewModel filter;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *list = m_scene->show(QStringLiteral("TodoAllView"),
+                                         {{"allViewModel", QVariant::fromValue(&loader)},
+                                          {"filterSearchViewModel", QVariant::fromValue(&filter)}});
+        QVERIFY(list);
+        list->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
+        QQuickItem *flick =
+            ShellScene::find(m_scene->find(QStringLiteral("todoScroll")), QStringLiteral("flickable"));
+        QVERIFY(flick);
+        // Down to the end a little at a time, then back up.
+        for (int step = 0; step < 400 && !flick->property("atYEnd").toBool(); ++step) {
+            flick->setProperty("contentY", flick->property("contentY").toReal() + 97);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(flick->property("atYEnd").toBool());
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard119")));
+        // The last card is read whole at the end of the scroll.
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF view = sceneRect(flick);
+        QTRY_VERIFY(view.contains(sceneRect(m_scene->find(QStringLiteral("upcomingCard119")))));
+        for (int step = 0; step < 400 && flick->property("contentY").toReal() > 0; ++step) {
+            flick->setProperty("contentY", std::max<qreal>(0, flick->property("contentY").toReal() - 97));
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard0")));
+        // Back at the top, the first card sits under the section's header, not over it.
+        QTRY_VERIFY(sceneRect(m_scene->find(QStringLiteral("upcomingCard0"))).top() >=
+                    sceneRect(m_scene->find(QStringLiteral("upComingTodoHeader"))).bottom());
+    }
+
     // A tap keeps the to-do it was made on and asks for its screen.
     void tapOpensTheTappedTodo()
     {
@@ -369,6 +428,70 @@ private slots:
                  QStringLiteral("Activity to-do deleted"));
         QVERIFY(!m_scene->shown(QStringLiteral("showDeleteToast")));
         m_scene.reset();
+    }
+
+    // The error page of a tab: the retry button is whole and clear of the round add button floating
+    // over the screen's corner, so both can be read and pressed.
+    void errorPageKeepsRetryClearOfTheAddButton_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("all") << "all";
+        QTest::newRow("a kind tab") << "course";
+    }
+
+    void errorPageKeepsRetryClearOfTheAddButton()
+    {
+        QFETCH(QString, kind);
+        HostState host(844);
+        MainViewModel main;
+        FilterSearchViewModel filter;
+        DeleteTodoViewModel deletion;
+        m_scene = std::make_unique<ShellScene>();
+        // The screen goes before the objects it shows.
+        const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
+        QQuickItem *screen = m_scene->show(QStringLiteral("MyTodoMainView"),
+                                           {{"hostState", QVariant::fromValue(&host)},
+                                            {"mainViewModel", QVariant::fromValue(&main)},
+                                            {"todoFilterSearchVm", QVariant::fromValue(&filter)},
+                                            {"deleteTodoViewModel", QVariant::fromValue(&deletion)},
+                                            {"loadsOnAppear", false}});
+        QVERIFY(screen);
+        screen->setHeight(m_scene->window().height());
+        QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
+        ToDoMainViewModel *todoMain = screen->property("todoMainViewModel").value<ToDoMainViewModel *>();
+        QVERIFY(todoMain);
+        todoMain->setSelectedMyToDoTypeRaw(kind);
+        todoMain->loaderFor(kind)->showForPreview(TodoListingViewModel::ListViewState::failure(
+            ServiceError::knownRefusal(QString(), "somethingWentWrong")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("todoError")));
+        QQuickItem *retry =
+            ShellScene::find(m_scene->find(QStringLiteral("todoError")), QStringLiteral("retryButton"));
+        QQuickItem *add = m_scene->find(QStringLiteral("plainAddButton"));
+        QVERIFY(retry && retry->isVisible() && add && add->isVisible());
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF retryRect = sceneRect(retry);
+        const QRectF addRect = sceneRect(add);
+        QVERIFY2(!retryRect.intersects(addRect),
+                 qPrintable(QStringLiteral("retry %1,%2 %3x%4 under the add button %5,%6 %7x%8")
+                                .arg(retryRect.x())
+                                .arg(retryRect.y())
+                                .arg(retryRect.width())
+                                .arg(retryRect.height())
+                                .arg(addRect.x())
+                                .arg(addRect.y())
+                                .arg(addRect.width())
+                                .arg(addRect.height())));
+        // Still a full-width button inside the window, its title read whole.
+        QVERIFY(QRectF(0, 0, 390, 844).contains(retryRect));
+        QVERIFY(retryRect.width() > 300);
+        // A press on the retry's right end reaches the retry, not the add button.
+        QSignalSpy retried(todoMain->loaderFor(kind), &TodoListingViewModel::isLoadingChanged);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          QPoint(int(retryRect.right() - 8), int(retryRect.center().y())));
+        QVERIFY(!screen->property("showPopUp").toBool());
+        QVERIFY(!retried.isEmpty());
     }
 
     void noteToggle()

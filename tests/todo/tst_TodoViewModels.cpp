@@ -40,7 +40,9 @@ constexpr qint64 courseTodo = 1004;
 constexpr qint64 eventTodo = 1012;
 constexpr qint64 certificateItem = 802;
 constexpr qint64 plainItem = 801;
-constexpr int completedCount = 25;
+// Completed to-dos of the demo learner: twelve of each kind, so that each kind's list has a second page.
+constexpr int completedOfAKind = 12;
+constexpr int completedCount = 6 * completedOfAKind;
 constexpr int perPage = 10;
 
 QList<QPair<QString, QString>> itemsOf(const LoggedRequest &request)
@@ -248,9 +250,21 @@ private slots:
                 QCOMPARE(tab.loaderFor(other)->viewStateCase(), ViewStateCase::loading);
     }
 
+    void completedListPagesToTheEndThenAsksForNoMore_data()
+    {
+        QTest::addColumn<ToDoTypes>("kind");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all") << ToDoTypes::all << completedCount;
+        for (const ToDoTypes kind : {ToDoTypes::activity, ToDoTypes::course, ToDoTypes::snippet,
+                                     ToDoTypes::event, ToDoTypes::session, ToDoTypes::assignement})
+            QTest::addRow("%s", qPrintable(jsonRawValue(kind))) << kind << completedOfAKind;
+    }
+
     void completedListPagesToTheEndThenAsksForNoMore()
     {
-        TodoListingViewModel loader(ToDoTypes::all);
+        QFETCH(ToDoTypes, kind);
+        QFETCH(int, count);
+        TodoListingViewModel loader(kind);
         QSignalSpy loading(&loader, &TodoListingViewModel::isLoadingChanged);
         completedList(loader);
         QVERIFY(loader.isLoading());
@@ -268,11 +282,14 @@ private slots:
             QVERIFY(settled(loader));
             ++pages;
         }
-        QCOMPARE(pages, (completedCount + perPage - 1) / perPage);
-        QCOMPARE(loader.total(), completedCount);
+        QCOMPARE(pages, (count + perPage - 1) / perPage);
+        QCOMPARE(loader.total(), count);
         const QList<qint64> ids = idsOf(loader.todoFilterData());
-        QCOMPARE(QSet<qint64>(ids.cbegin(), ids.cend()).size(), completedCount);
-        QCOMPARE(loader.todoFilterModel()->rowCount(), completedCount);
+        QCOMPARE(QSet<qint64>(ids.cbegin(), ids.cend()).size(), count);
+        QCOMPARE(loader.todoFilterModel()->rowCount(), count);
+        if (kind != ToDoTypes::all)
+            for (const TodoData &todo : loader.todoFilterData())
+                QCOMPARE(todo.type, kind);
         // Set while each page was out, cleared after.
         QCOMPARE(loading.size(), 2 * pages);
         loader.fetchMoreData();
@@ -291,7 +308,8 @@ private slots:
         QTest::addColumn<int>("pages");
         // A page that only repeats the one before brings nothing new: paging ends there.
         QTest::newRow("a whole page repeated") << perPage << 2;
-        QTest::newRow("three rows repeated") << 3 << 3;
+        // Three rows repeated on each page: the pages still come to the total.
+        QTest::newRow("three rows repeated") << 3 << (completedCount + perPage - 1) / perPage;
     }
 
     void repeatedRowsAreDroppedAndPagingEnds()

@@ -8,6 +8,7 @@ Rectangle {
     property var todoActivityId
     property var todoActivityData
     property var todoData
+    property var todoSnippetDetail
     property var showDetailView
     property var showPopUp
     property var fromLearningPath
