@@ -8,6 +8,8 @@
 #include "todo/TodoAddCourseViewModel.h"
 #include "todo/TodoListingViewModel.h"
 
+#include <utility>
+
 const QList<TodoKindTab> &TodoKindTab::members()
 {
     using M = MyToDoTypeSelecter;
@@ -354,9 +356,14 @@ void TodoKindTabRules::searchNowPass(bool value)
     if (!m_loader || !m_filter || !m_row)
         return;
     if (!value) {
+        // The echo of the tab's own search sends nothing: that search's request, answered or not,
+        // shows the filter in force. Had its reply (a fast failure) come back before the echo, a load
+        // here would ask the server a second time.
+        if (std::exchange(m_echoOnItsWay, false))
+            return;
         // A reset alone would leave the tab on its loading animation with nothing on its way: a tab
-        // that resets on a false loads again, unless a request of its loader is already on its way
-        // (the echo of its own search), whose reply shows the filter in force.
+        // that resets on a false loads again, unless a request of its loader is already on its way,
+        // whose reply shows the filter in force.
         if (m_row->onFalse == TodoKindTab::OnFalse::ignore || m_loader->isLoading())
             return;
         m_loader->reset();
@@ -368,6 +375,7 @@ void TodoKindTabRules::searchNowPass(bool value)
     if (!m_row->echoesFalse)
         return;
     // Told after this turn, so that no listener hears the false inside its own handling of the true.
+    m_echoOnItsWay = true;
     QPointer<FilterSearchViewModel> filter(m_filter);
     QMetaObject::invokeMethod(
         this,

@@ -162,4 +162,6 @@ private:
     // The rows the completed list's last state carried.
     TodoRowsModel m_stateRows;
     QList<QMetaObject::Connection> m_connections;
+    // The false this tab sends after its own search is on its way back: it is the echo, not a reset.
+    bool m_echoOnItsWay = false;
 };

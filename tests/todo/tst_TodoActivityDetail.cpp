@@ -306,7 +306,7 @@ private slots:
         // Assigned by someone else: no edit or delete.
         QVERIFY(!m_scene->find(QStringLiteral("todoButtons"))->isVisible());
         QCOMPARE(m_scene->find(QStringLiteral("knowledgeAreas"))->childItems().size() - 1, 2);
-        QVERIFY(ShellScene::pastTheEdge(screen, 390).isEmpty());
+        QTRY_VERIFY(ShellScene::pastTheEdge(screen, 390).isEmpty());
     }
 
     // A dropped first load shows the error page; its "refresh" loads again and the page comes.

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include "base/LocalizationManager.h"
+#include "kit/Console.h"
 #include "shell/HostState.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
@@ -291,6 +292,28 @@ private slots:
         QCOMPARE(tab.rules->content(), QStringLiteral("list"));
         // Started once: the echoed false sent nothing more.
         QCOMPARE(started, 1);
+    }
+
+    // The echo of the tab's own search comes after that search's request has already failed (here at
+    // once, on an address that cannot be made): the tab shows the failure and asks nothing more.
+    void echoAfterAFastFailureSendsNothingMore()
+    {
+        TabFixture tab(QStringLiteral("activity"));
+        QVERIFY(tab.fill());
+        const QString host = AppState::shared().baseURL();
+        AppState::shared().setBaseURL(QStringLiteral("no host here"));
+        int sent = 0;
+        Console::setSink([&](const QString &line) {
+            if (line.contains(QLatin1String("Todo list of todo_learning_activity")))
+                ++sent;
+        });
+        tab.filter.sendSearchNowPass(true);
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents();
+        Console::setSink({});
+        AppState::shared().setBaseURL(host);
+        QCOMPARE(sent, 1);
+        QCOMPARE(tab.rules->content(), QStringLiteral("failure"));
     }
 
     // --- A card of a kind tab opens its tab's kind ---
