@@ -187,19 +187,25 @@ Rectangle {
                         viewModel: prerequisiteModel
                         onDynamicHeightChanged: root.prerequisiteHeight = prerequisiteView.dynamicHeight
                     }
-                    Repeater {
-                        objectName: "prerequisiteCards"
-                        model: aboutRows.prerequisites
+                    // A positioner, not a layout: the cards are stacked once, not measured again
+                    // each time one of them settles its height.
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 10
 
-                        PrerequisiteViewNew {
-                            id: card
-                            required property var modelData
-                            Layout.alignment: Qt.AlignHCenter
-                            Layout.fillWidth: true
-                            prerequisites: modelData
-                            radius: 10
-                            activeFocusOnTab: true
-                            FocusRing { shown: card.activeFocus; cornerRadius: 10 }
+                        Repeater {
+                            objectName: "prerequisiteCards"
+                            model: aboutRows.prerequisites
+
+                            PrerequisiteViewNew {
+                                id: card
+                                required property var modelData
+                                width: parent.width
+                                prerequisites: modelData
+                                radius: 10
+                                activeFocusOnTab: true
+                                FocusRing { shown: card.activeFocus; cornerRadius: 10 }
+                            }
                         }
                     }
                 }
@@ -211,15 +217,19 @@ Rectangle {
                     spacing: 10
 
                     Heading { text: qsTrId("sessionSchedule") }
-                    Repeater {
-                        objectName: "sessionCards"
-                        model: aboutRows.sessions
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 10
 
-                        SessionCardViewNew {
-                            required property var modelData
-                            Layout.alignment: Qt.AlignHCenter
-                            Layout.fillWidth: true
-                            session: modelData
+                        Repeater {
+                            objectName: "sessionCards"
+                            model: aboutRows.sessions
+
+                            SessionCardViewNew {
+                                required property var modelData
+                                width: parent.width
+                                session: modelData
+                            }
                         }
                     }
                 }

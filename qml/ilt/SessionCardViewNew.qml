@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Velmora
 
 // One session of the batch the learner would join: its name, its day, its start and end times and its
@@ -20,25 +19,28 @@ Rectangle {
     Accessible.name: [root.session.name ?? "", root.session.day ?? "", root.session.time ?? "",
                       root.session.location ?? ""].join(", ")
 
-    component Line: RowLayout {
+    // Positioned, not laid out: a long batch builds many of these cards at once.
+    component Line: Item {
         id: line
         property string icon
         property color tint
         property string text
         property color textColour
         property font textFont: TextStyle.captionRegular
-        Layout.fillWidth: true
-        spacing: 8
+        width: parent ? parent.width : 0
+        implicitHeight: Math.max(20, label.implicitHeight)
         AssetImage {
-            Layout.preferredWidth: 20
-            Layout.preferredHeight: 20
+            width: 20
+            height: 20
             name: line.icon
             template: true
             tint: line.tint
         }
         Text {
+            id: label
             objectName: "text"
-            Layout.fillWidth: true
+            x: 28
+            width: line.width - 28
             text: line.text
             font: line.textFont
             color: line.textColour
@@ -46,10 +48,11 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
+    Column {
         id: column
-        anchors.fill: parent
-        anchors.margins: 10
+        x: 10
+        y: 10
+        width: root.width - 20
         spacing: 6
 
         Line {
