@@ -6,6 +6,8 @@
 #include "TestMain.h"
 
 #include "course/CourseDetailViewModel.h"
+#include "ilt/IltPages.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/ScreenKinds.h"
 
 #include "media/WebEngineStart.h"
@@ -48,6 +50,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
+        IltPages::registerEntry(ScreenRegistry::shared());
     }
 
     void init()
@@ -115,6 +118,46 @@ private slots:
         QTRY_VERIFY(m_viewModel->isAlertPresented());
         QCOMPARE(m_viewModel->currentAlert(), CurrentAlert::first);
         QVERIFY(!m_viewModel->isLoadingEnroll());
+    }
+
+    // The entry of a course Jonas is enrolled in lands on the enrolled detail and its about tab; the
+    // un-enrol button there asks first, and "yes" leaves the course by the instructor-led request.
+    void enrolledEntryShowsTheAboutTabAndLeaves()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *entry = m_scene->show(QStringLiteral("ILTMainView"),
+                                          {{QStringLiteral("iltCourse"),
+                                            QVariant::fromValue(ILTCourses::placeholder(112))},
+                                           {QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())}});
+        QVERIFY(entry);
+        entry->setHeight(844);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("iltCourseDetailsEnrolled")), replyTimeoutMs);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("instructorLedAboutView")));
+        QQuickItem *detail = m_scene->find(QStringLiteral("iltCourseDetailsEnrolled"));
+        QObject *rules = detail->property("rules").value<QObject *>();
+        QCOMPARE(rules->property("title").toString(), QStringLiteral("Cold chain masterclass"));
+
+        QQuickItem *button = m_scene->find(QStringLiteral("unenrollButton"));
+        QTRY_VERIFY(button && button->isVisible() && button->width() > 0);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(m_viewModel->isAlertPresented());
+        QVERIFY(rules->property("alertAsks").toBool());
+        QCOMPARE(rules->property("alertMessageKey").toString(),
+                 QStringLiteral("areYouSureYouWantToUnenrollFromThisCourse"));
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(QMetaObject::invokeMethod(rules, "alertConfirmed"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->currentAlert() == CurrentAlert::second &&
+                                     m_viewModel->isAlertPresented(),
+                                 replyTimeoutMs);
+        bool left = false;
+        for (const LoggedRequest &request : m_app.server.requests())
+            left = left || (request.method == QLatin1String("PATCH") && request.path.contains(QLatin1String("112")));
+        QVERIFY(left);
+        QSignalSpy closed(entry, SIGNAL(dismissRequested()));
+        QVERIFY(QMetaObject::invokeMethod(rules, "alertDismissed"));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!m_viewModel->isAlertPresented());
     }
 
     void selfPacedDetailShowsTheInstructorLedTab()
