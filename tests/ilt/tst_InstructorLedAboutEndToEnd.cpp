@@ -10,7 +10,15 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ScreenKinds.h"
 
+#include "auth/BrowserOpener.h"
 #include "media/WebEngineStart.h"
+
+#include "RecordingBrowser.h"
+#include "SharedOverride.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJSValue>
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -31,6 +39,32 @@ class TestInstructorLedAboutEndToEnd : public QObject {
     {
         m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
         m_viewModel->fetchILTCourseDetail(112);
+        return QTest::qWaitFor([this] { return m_viewModel->hasCourseDetail(); }, replyTimeoutMs);
+    }
+
+    // Evaluates `expression` in the app's own world of a fragment view; its JSON comes back through
+    // the page's title, which the page itself cannot write (its scripts do not run).
+    static QJsonValue evaluate(QObject *webView, const QString &expression)
+    {
+        static int round = 0;
+        const QString marker = QStringLiteral("probe%1:").arg(++round);
+        const QString script =
+            QStringLiteral("document.title = '%1' + JSON.stringify({value: (%2)});").arg(marker, expression);
+        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script), Q_ARG(quint32, 1),
+                                  Q_ARG(QJSValue, QJSValue()));
+        if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); }, 10000))
+            return QJsonValue(QJsonValue::Undefined);
+        const QString json = webView->property("title").toString().mid(marker.size());
+        return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value"));
+    }
+
+    bool loadDetail(qint64 id, bool instructorLed)
+    {
+        m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
+        if (instructorLed)
+            m_viewModel->fetchILTCourseDetail(id);
+        else
+            m_viewModel->fetchCourseDetail(id);
         return QTest::qWaitFor([this] { return m_viewModel->hasCourseDetail(); }, replyTimeoutMs);
     }
 
@@ -158,6 +192,63 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(rules, "alertDismissed"));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!m_viewModel->isAlertPresented());
+    }
+
+    // Class 156's description carries a script and links of several schemes: the script does not
+    // run, and a tapped https link goes to the browser while the view stays on its page.
+    void descriptionRunsNoScriptAndOpensLinksOutside()
+    {
+        RecordingBrowser browser;
+        SharedOverride<BrowserOpener> opener(browser);
+        QVERIFY(loadDetail(156, true));
+        QVERIFY(show("InstructorLedAboutView"));
+        QQuickItem *description = m_scene->find(QStringLiteral("description"));
+        QVERIFY(description);
+        QTRY_VERIFY_WITH_TIMEOUT(description->height() > 20, 20000);
+        // Read before any probe writes the title: the page's script would have written "ran".
+        QCOMPARE(evaluate(description, QStringLiteral("document.title")).toString(), QString());
+        QCOMPARE(evaluate(description, QStringLiteral("document.querySelectorAll('a').length")).toInt(), 5);
+        const QJsonObject box =
+            evaluate(description, QStringLiteral("(() => { const r = document.querySelector('a[href^=\"https\"]')"
+                                                 ".getBoundingClientRect(); return {x: r.x + 4, y: r.y + r.height / 2}; })()"))
+                .toObject();
+        QVERIFY(!box.isEmpty());
+        const QString page = description->property("url").toString();
+        const QPointF at = description->mapToScene(QPointF(box.value(QLatin1String("x")).toDouble(),
+                                                           box.value(QLatin1String("y")).toDouble()));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, at.toPoint());
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, 10000);
+        QCOMPARE(browser.opened.first(), QUrl(QStringLiteral("https://learn.fjordline.example/handbook")));
+        QCOMPARE(description->property("url").toString(), page);
+    }
+
+    // The self-paced about tab places the session card (course 101's clinic in Bergen) and the
+    // prerequisite cards (course 103's three) from the server's detail.
+    void selfPacedAboutTabShowsTheCards()
+    {
+        QVERIFY(loadDetail(101, false));
+        QVERIFY(show("MyCourseDetailAboutView"));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("sessionCardView")));
+        QQuickItem *session = m_scene->find(QStringLiteral("sessionCardView"));
+        QCOMPARE(ShellScene::find(ShellScene::find(session, QStringLiteral("name")), QStringLiteral("text"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Role-play clinic"));
+        QCOMPARE(ShellScene::find(ShellScene::find(session, QStringLiteral("venueName")), QStringLiteral("text"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Bergen Harbour Office"));
+
+        m_scene.reset();
+        QVERIFY(loadDetail(103, false));
+        QVERIFY(show("MyCourseDetailAboutView"));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("prerequisiteView")));
+        QQuickItem *cards = m_scene->find(QStringLiteral("prerequisiteCards"));
+        QVERIFY(cards);
+        QCOMPARE(cards->property("count").toInt(), 3);
+        QQuickItem *first = m_scene->find(QStringLiteral("prerequisiteView"));
+        QVERIFY(!ShellScene::find(first, QStringLiteral("name"))->property("text").toString().isEmpty());
+        QVERIFY(ShellScene::find(first, QStringLiteral("badge")));
     }
 
     void selfPacedDetailShowsTheInstructorLedTab()
