@@ -16,16 +16,28 @@ Item {
     property BrowseCourseCategorySelecterModel selecter: BrowseCourseCategorySelecterModel {}
     readonly property int shownCategory: root.selecter.shownCategory
     readonly property alias strip: strip
-    readonly property Item list: root.shownCategory === root.selecter.courses ? courses.item
-                                 : root.shownCategory === root.selecter.instructorLedCourses ? iltList.screen
-                                 : null
 
     signal dismissRequested()
 
     implicitWidth: 390
     implicitHeight: 760
 
-    onShownCategoryChanged: if (root.shownCategory >= 0) root.selecter.listAppeared(root.shownCategory)
+    onShownCategoryChanged: root.showList()
+    Component.onCompleted: root.showList()
+
+    // The course list is made while its category is shown, and goes when another is.
+    function showList() {
+        if (root.shownCategory === root.selecter.courses)
+            courses.setSource("CoursesView.qml", {
+                viewModel: root.coursesViewModel,
+                mainViewModel: root.mainViewModel,
+                hostState: root.hostState
+            })
+        else
+            courses.source = ""
+        if (root.shownCategory >= 0)
+            root.selecter.listAppeared(root.shownCategory)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -41,13 +53,8 @@ Item {
 
         Loader {
             id: courses
+            objectName: "courseList"
             anchors.fill: parent
-            active: root.shownCategory === root.selecter.courses
-            sourceComponent: CoursesView {
-                viewModel: root.coursesViewModel
-                mainViewModel: root.mainViewModel
-                hostState: root.hostState
-            }
         }
 
         ScreenLoader {

@@ -53,59 +53,62 @@ Rectangle {
             objectName: "iltEnrolledContent"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: {
-                switch (rules.content) {
-                case ILTEnrolledDetailRules.Content.course: return about
-                case ILTEnrolledDetailRules.Content.loading: return loading
-                case ILTEnrolledDetailRules.Content.failure: return failure
-                case ILTEnrolledDetailRules.Content.noData: return noData
-                case ILTEnrolledDetailRules.Content.archived: return archived
-                case ILTEnrolledDetailRules.Content.deleted: return deleted
-                case ILTEnrolledDetailRules.Content.restricted: return restricted
-                default: return null
-                }
-            }
         }
     }
 
-    Component {
-        id: about
-        InstructorLedAboutView {
-            viewModel: root.viewModel
+    property int shownContent: -1
+
+    // The page under the bar, made again only when the detail's state asks for another one: the
+    // about tab follows a reloaded detail itself.
+    function showContent() {
+        if (rules.content === root.shownContent)
+            return
+        root.shownContent = rules.content
+        switch (rules.content) {
+        case ILTEnrolledDetailRules.Content.course:
+            content.setSource("InstructorLedAboutView.qml", { viewModel: root.viewModel })
+            break
+        case ILTEnrolledDetailRules.Content.loading:
+            content.setSource("LoadingAnimationView.qml", { objectName: "iltEnrolledLoading" })
+            break
+        case ILTEnrolledDetailRules.Content.failure:
+            content.setSource("ErrorView.qml", {
+                objectName: "iltEnrolledFailure",
+                title: qsTrId("refresh"),
+                heading: qsTrId("somethingWentWrong"),
+                message: qsTrId("retyLater")
+            })
+            break
+        case ILTEnrolledDetailRules.Content.noData:
+            content.setSource("ErrorMessageView.qml", {
+                objectName: "iltEnrolledNoData", message: root.viewModel.viewStateMessage
+            })
+            break
+        case ILTEnrolledDetailRules.Content.archived:
+            content.setSource("ErrorArchievedCourse.qml")
+            break
+        case ILTEnrolledDetailRules.Content.deleted:
+            content.setSource("ErrorDeletedCourse.qml")
+            break
+        case ILTEnrolledDetailRules.Content.restricted:
+            content.setSource("ErrorRestrictedCourse.qml")
+            break
+        default:
+            content.source = ""
+            break
         }
     }
-    Component {
-        id: loading
-        LoadingAnimationView { objectName: "iltEnrolledLoading" }
+
+    Component.onCompleted: root.showContent()
+    Connections {
+        target: rules
+        function onContentChanged() { root.showContent() }
     }
-    Component {
-        id: failure
-        ErrorView {
-            objectName: "iltEnrolledFailure"
-            title: qsTrId("refresh")
-            heading: qsTrId("somethingWentWrong")
-            message: qsTrId("retyLater")
-            onAction: rules.retry()
-        }
-    }
-    Component {
-        id: noData
-        ErrorMessageView {
-            objectName: "iltEnrolledNoData"
-            message: root.viewModel.viewStateMessage
-        }
-    }
-    Component {
-        id: archived
-        ErrorArchievedCourse {}
-    }
-    Component {
-        id: deleted
-        ErrorDeletedCourse {}
-    }
-    Component {
-        id: restricted
-        ErrorRestrictedCourse {}
+    // The error page's button loads the detail again.
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onAction() { rules.retry() }
     }
 
     // Covers the screen while the un-enrolment request runs.

@@ -148,7 +148,8 @@ QVariantMap SignedInHost::environment() const
     if (m_todoTagsVM)
         environment.insert(QStringLiteral("todoTagsVM"), QVariant::fromValue(m_todoTagsVM.data()));
     if (m_coursesViewModel)
-        environment.insert(QStringLiteral("coursesViewModel"), QVariant::fromValue(m_coursesViewModel.data()));
+        environment.insert(QStringLiteral("coursesViewModel"),
+                           QVariant::fromValue(m_coursesViewModel.data()));
     if (m_instructorLedCourseViewModel)
         environment.insert(QStringLiteral("instructorLedCourseViewModel"),
                            QVariant::fromValue(m_instructorLedCourseViewModel.data()));

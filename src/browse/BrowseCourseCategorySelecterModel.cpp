@@ -40,9 +40,8 @@ QString permissionOf(BrowseCourseCategory category)
 }
 
 constexpr BrowseCourseCategory everyCategory[] = {
-    BrowseCourseCategory::courses,      BrowseCourseCategory::instructorLedCourses,
-    BrowseCourseCategory::snippets,     BrowseCourseCategory::events,
-    BrowseCourseCategory::learningPath, BrowseCourseCategory::book};
+    BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses, BrowseCourseCategory::snippets,
+    BrowseCourseCategory::events,  BrowseCourseCategory::learningPath,         BrowseCourseCategory::book};
 
 } // namespace
 

@@ -21,8 +21,8 @@ class BrowseCourseCategorySelecterModel : public QObject {
 
     Q_PROPERTY(CategorySelectorModel *categories READ categories CONSTANT)
     // BrowseCourseCategory values as ints.
-    Q_PROPERTY(int selectedCategory READ selectedCategory WRITE setSelectedCategory NOTIFY
-                   selectedCategoryChanged)
+    Q_PROPERTY(
+        int selectedCategory READ selectedCategory WRITE setSelectedCategory NOTIFY selectedCategoryChanged)
     // -1 while nothing is offered.
     Q_PROPERTY(int shownCategory READ shownCategory NOTIFY shownCategoryChanged)
     Q_PROPERTY(int courses READ courses CONSTANT)

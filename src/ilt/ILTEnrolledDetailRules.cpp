@@ -64,7 +64,8 @@ void ILTEnrolledDetailRules::setCourseDetails(const QVariant &courseDetails)
 
 QString ILTEnrolledDetailRules::title() const
 {
-    return m_courseDetails.canConvert<CourseDetail>() ? m_courseDetails.value<CourseDetail>().name : QString();
+    return m_courseDetails.canConvert<CourseDetail>() ? m_courseDetails.value<CourseDetail>().name
+                                                      : QString();
 }
 
 qint64 ILTEnrolledDetailRules::courseId() const

@@ -355,7 +355,8 @@ void addIltTourSteps(TourRegistry &registry)
         registry.add({QStringLiteral("ilt-about-unenroll.png"), QStringLiteral("InstructorLedAboutView"),
                       QStringLiteral("The short about tab with the un-enrol block"), screens,
                       aboutTab(unenrol)});
-        registry.add({QStringLiteral("ilt-enrolled-detail.png"), QStringLiteral("ILTCourseDetailsEnrolledView"),
+        registry.add({QStringLiteral("ilt-enrolled-detail.png"),
+                      QStringLiteral("ILTCourseDetailsEnrolledView"),
                       QStringLiteral("An enrolled class: the bar with its name over the about tab"), screens,
                       enrolledScreen(unenrol)});
         registry.add({QStringLiteral("ilt-enrolled-unenroll-asks.png"),

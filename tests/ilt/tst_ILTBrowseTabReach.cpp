@@ -1,7 +1,7 @@
-#include "IltTeam.h"
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "IltTeam.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
@@ -93,24 +93,26 @@ private slots:
         QTest::addColumn<bool>("shown");
 
         const QStringList trainings{QStringLiteral("view_trainings")};
-        QTest::newRow("courses, no user list") << BtCategory::courses << BtPermissions() << BtPermissions() << true;
+        QTest::newRow("courses, no user list")
+            << BtCategory::courses << BtPermissions() << BtPermissions() << true;
         QTest::newRow("courses, empty user list")
             << BtCategory::courses << BtPermissions(QStringList()) << BtPermissions(trainings) << false;
         QTest::newRow("courses, user list names it")
             << BtCategory::courses << BtPermissions(QStringList{QStringLiteral("browse_courses_all")})
             << BtPermissions() << true;
-        QTest::newRow("instructor-led, no record") << BtCategory::instructorLedCourses << BtPermissions()
-                                                   << BtPermissions() << false;
+        QTest::newRow("instructor-led, no record")
+            << BtCategory::instructorLedCourses << BtPermissions() << BtPermissions() << false;
         QTest::newRow("instructor-led, only in the user's own list")
             << BtCategory::instructorLedCourses << BtPermissions(trainings) << BtPermissions(QStringList())
             << false;
-        QTest::newRow("instructor-led, granted") << BtCategory::instructorLedCourses << BtPermissions()
-                                                 << BtPermissions(trainings) << true;
+        QTest::newRow("instructor-led, granted")
+            << BtCategory::instructorLedCourses << BtPermissions() << BtPermissions(trainings) << true;
         QTest::newRow("instructor-led, a near name")
             << BtCategory::instructorLedCourses << BtPermissions()
             << BtPermissions(QStringList{QStringLiteral("view_training")}) << false;
-        QTest::newRow("events, granted") << BtCategory::events << BtPermissions()
-                                         << BtPermissions(QStringList{QStringLiteral("browse_events")}) << true;
+        QTest::newRow("events, granted")
+            << BtCategory::events << BtPermissions()
+            << BtPermissions(QStringList{QStringLiteral("browse_events")}) << true;
     }
     void categoryShownByPermission()
     {
@@ -130,8 +132,8 @@ private slots:
         QTest::addColumn<BtCategory>("shown");
 
         const QStringList trainings{QStringLiteral("view_trainings")};
-        QTest::newRow("nothing chosen") << std::optional<BtCategory>() << BtPermissions(trainings) << 2
-                                        << BtCategory::courses;
+        QTest::newRow("nothing chosen")
+            << std::optional<BtCategory>() << BtPermissions(trainings) << 2 << BtCategory::courses;
         QTest::newRow("instructor-led chosen, granted")
             << std::optional<BtCategory>(BtCategory::instructorLedCourses) << BtPermissions(trainings) << 2
             << BtCategory::instructorLedCourses;
@@ -179,8 +181,9 @@ private slots:
         SharedOverride<BrowseLists> installed(lists);
         BrowseCourseCategorySelecterModel selecter;
         selecter.listAppeared(int(BtCategory::instructorLedCourses));
-        const QStringList others{QStringLiteral("courses"), QStringLiteral("snippets"), QStringLiteral("events"),
-                                 QStringLiteral("learningPath"), QStringLiteral("book")};
+        const QStringList others{QStringLiteral("courses"), QStringLiteral("snippets"),
+                                 QStringLiteral("events"), QStringLiteral("learningPath"),
+                                 QStringLiteral("book")};
         QCOMPARE(lists.resetCounts, QList<QStringList>{others});
         QCOMPARE(lists.searchTexts.size(), others.size());
         for (const auto &[category, text] : std::as_const(lists.searchTexts)) {
@@ -198,18 +201,19 @@ private slots:
         InstructorLedCourseViewModel instructorLed;
         HostState state(844);
         ShellScene scene;
-        QQuickItem *tab = scene.show(
-            QStringLiteral("BrowseSearchView"),
-            {{QStringLiteral("coursesViewModel"), QVariant::fromValue(&courses)},
-             {QStringLiteral("instructorLedCourseViewModel"), QVariant::fromValue(&instructorLed)},
-             {QStringLiteral("hostState"), QVariant::fromValue(&state)}});
+        QQuickItem *tab =
+            scene.show(QStringLiteral("BrowseSearchView"),
+                       {{QStringLiteral("coursesViewModel"), QVariant::fromValue(&courses)},
+                        {QStringLiteral("instructorLedCourseViewModel"), QVariant::fromValue(&instructorLed)},
+                        {QStringLiteral("hostState"), QVariant::fromValue(&state)}});
         QVERIFY(tab);
         tab->setHeight(760);
         QTRY_VERIFY(scene.find(QStringLiteral("coursesView")));
         QQuickItem *category = scene.find(QStringLiteral("category1"));
         QVERIFY(category);
-        QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
-                          category->mapToScene(QPointF(category->width() / 2, category->height() / 2)).toPoint());
+        QTest::mouseClick(
+            &scene.window(), Qt::LeftButton, {},
+            category->mapToScene(QPointF(category->width() / 2, category->height() / 2)).toPoint());
         QTRY_VERIFY(scene.find(QStringLiteral("iltCourseView")));
         QVERIFY(!scene.find(QStringLiteral("coursesView")));
         QTRY_COMPARE_WITH_TIMEOUT(instructorLed.viewStateCase(), ViewStateCase::success, replyTimeoutMs);

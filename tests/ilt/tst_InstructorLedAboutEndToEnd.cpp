@@ -7,8 +7,8 @@
 
 #include "course/CourseDetailViewModel.h"
 #include "ilt/IltPages.h"
-#include "shell/ScreenRegistry.h"
 #include "shell/ScreenKinds.h"
+#include "shell/ScreenRegistry.h"
 
 #include "auth/BrowserOpener.h"
 #include "media/WebEngineStart.h"
@@ -16,9 +16,9 @@
 #include "RecordingBrowser.h"
 #include "SharedOverride.h"
 
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJSValue>
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -159,10 +159,10 @@ private slots:
     void enrolledEntryShowsTheAboutTabAndLeaves()
     {
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *entry = m_scene->show(QStringLiteral("ILTMainView"),
-                                          {{QStringLiteral("iltCourse"),
-                                            QVariant::fromValue(ILTCourses::placeholder(112))},
-                                           {QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())}});
+        QQuickItem *entry =
+            m_scene->show(QStringLiteral("ILTMainView"),
+                          {{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(112))},
+                           {QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())}});
         QVERIFY(entry);
         entry->setHeight(844);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("iltCourseDetailsEnrolled")), replyTimeoutMs);
@@ -186,7 +186,8 @@ private slots:
                                  replyTimeoutMs);
         bool left = false;
         for (const LoggedRequest &request : m_app.server.requests())
-            left = left || (request.method == QLatin1String("PATCH") && request.path.contains(QLatin1String("112")));
+            left = left ||
+                   (request.method == QLatin1String("PATCH") && request.path.contains(QLatin1String("112")));
         QVERIFY(left);
         QSignalSpy closed(entry, SIGNAL(dismissRequested()));
         QVERIFY(QMetaObject::invokeMethod(rules, "alertDismissed"));
@@ -209,13 +210,15 @@ private slots:
         QCOMPARE(evaluate(description, QStringLiteral("document.title")).toString(), QString());
         QCOMPARE(evaluate(description, QStringLiteral("document.querySelectorAll('a').length")).toInt(), 5);
         const QJsonObject box =
-            evaluate(description, QStringLiteral("(() => { const r = document.querySelector('a[href^=\"https\"]')"
-                                                 ".getBoundingClientRect(); return {x: r.x + 4, y: r.y + r.height / 2}; })()"))
+            evaluate(
+                description,
+                QStringLiteral("(() => { const r = document.querySelector('a[href^=\"https\"]')"
+                               ".getBoundingClientRect(); return {x: r.x + 4, y: r.y + r.height / 2}; })()"))
                 .toObject();
         QVERIFY(!box.isEmpty());
         const QString page = description->property("url").toString();
-        const QPointF at = description->mapToScene(QPointF(box.value(QLatin1String("x")).toDouble(),
-                                                           box.value(QLatin1String("y")).toDouble()));
+        const QPointF at = description->mapToScene(
+            QPointF(box.value(QLatin1String("x")).toDouble(), box.value(QLatin1String("y")).toDouble()));
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, at.toPoint());
         QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, 10000);
         QCOMPARE(browser.opened.first(), QUrl(QStringLiteral("https://learn.fjordline.example/handbook")));
@@ -234,10 +237,11 @@ private slots:
                      ->property("text")
                      .toString(),
                  QStringLiteral("Role-play clinic"));
-        QCOMPARE(ShellScene::find(ShellScene::find(session, QStringLiteral("venueName")), QStringLiteral("text"))
-                     ->property("text")
-                     .toString(),
-                 QStringLiteral("Bergen Harbour Office"));
+        QCOMPARE(
+            ShellScene::find(ShellScene::find(session, QStringLiteral("venueName")), QStringLiteral("text"))
+                ->property("text")
+                .toString(),
+            QStringLiteral("Bergen Harbour Office"));
 
         m_scene.reset();
         QVERIFY(loadDetail(103, false));
