@@ -187,25 +187,19 @@ Rectangle {
                         viewModel: prerequisiteModel
                         onDynamicHeightChanged: root.prerequisiteHeight = prerequisiteView.dynamicHeight
                     }
-                    // A positioner, not a layout: the cards are stacked once, not measured again
-                    // each time one of them settles its height.
-                    Column {
-                        Layout.fillWidth: true
-                        spacing: 10
+                    Repeater {
+                        objectName: "prerequisiteCards"
+                        model: aboutRows.prerequisites
 
-                        Repeater {
-                            objectName: "prerequisiteCards"
-                            model: aboutRows.prerequisites
-
-                            PrerequisiteViewNew {
-                                id: card
-                                required property var modelData
-                                width: parent.width
-                                prerequisites: modelData
-                                radius: 10
-                                activeFocusOnTab: true
-                                FocusRing { shown: card.activeFocus; cornerRadius: 10 }
-                            }
+                        PrerequisiteViewNew {
+                            id: card
+                            required property var modelData
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
+                            prerequisites: modelData
+                            radius: 10
+                            activeFocusOnTab: true
+                            FocusRing { shown: card.activeFocus; cornerRadius: 10 }
                         }
                     }
                 }
@@ -217,19 +211,15 @@ Rectangle {
                     spacing: 10
 
                     Heading { text: qsTrId("sessionSchedule") }
-                    Column {
-                        Layout.fillWidth: true
-                        spacing: 10
+                    Repeater {
+                        objectName: "sessionCards"
+                        model: aboutRows.sessions
 
-                        Repeater {
-                            objectName: "sessionCards"
-                            model: aboutRows.sessions
-
-                            SessionCardViewNew {
-                                required property var modelData
-                                width: parent.width
-                                session: modelData
-                            }
+                        SessionCardViewNew {
+                            required property var modelData
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
+                            session: modelData
                         }
                     }
                 }

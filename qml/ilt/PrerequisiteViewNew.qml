@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Velmora
 
 // One prerequisite course: its picture (the course placeholder until it shows, and for good when the
@@ -20,69 +21,74 @@ Rectangle {
     Accessible.name: [root.prerequisites.prerequisiteName ?? "", root.prerequisites.requirementText ?? "",
                       root.prerequisites.statusText ?? ""].join(", ")
 
-    // Positioned, not laid out: a long list of prerequisites builds many of these cards at once.
-    Item {
-        objectName: "thumbnail"
-        width: 84
-        height: 84
-        clip: true
-
-        AssetImage {
-            objectName: "thumbnailPlaceholder"
-            anchors.fill: parent
-            name: "coursePlaceHolder"
-        }
-        ImageWithURL {
-            objectName: "thumbnailPicture"
-            anchors.fill: parent
-            visible: address !== ""
-            address: root.prerequisites.prerequisiteImage ?? ""
-            fillMode: PictureItem.PreserveAspectCrop
-        }
-    }
-    Column {
-        id: column
-        x: 94
-        y: 10
-        width: root.width - 104
+    RowLayout {
+        anchors.fill: parent
         spacing: 10
 
-        Text {
-            objectName: "prerequisiteName"
-            width: parent.width
-            text: root.prerequisites.prerequisiteName ?? ""
-            font: TextStyle.heading5
-            color: Theme.neutralsBase1
-            wrapMode: Text.Wrap
-        }
-        Flow {
-            width: parent.width
-            spacing: 8
+        Item {
+            objectName: "thumbnail"
+            Layout.preferredWidth: 84
+            Layout.preferredHeight: 84
+            clip: true
 
-            Rectangle {
-                objectName: "requirementChip"
-                width: requirement.implicitWidth + 16
-                height: requirement.implicitHeight + 6
-                radius: 12
-                color: Theme.named(root.prerequisites.requirementBackground ?? "success100")
-                Text {
-                    id: requirement
-                    objectName: "requirementText"
-                    anchors.centerIn: parent
-                    text: root.prerequisites.requirementText ?? ""
-                    font: TextStyle.captionRegular12
-                    color: Theme.named(root.prerequisites.requirementColour ?? "success")
-                }
+            AssetImage {
+                objectName: "thumbnailPlaceholder"
+                anchors.fill: parent
+                name: "coursePlaceHolder"
             }
-            CourseCategoryView {
-                objectName: "statusChip"
-                visible: root.prerequisites.hasStatus ?? false
-                asset: root.prerequisites.statusAsset ?? ""
-                text: root.prerequisites.statusText ?? ""
-                txtForegroundColor: Theme.named(root.prerequisites.statusColour || "neutrals800")
-                txtWidth: 16
-                txtHeight: 16
-                renderingMode: CourseCategoryView.Original
+            ImageWithURL {
+                objectName: "thumbnailPicture"
+                anchors.fill: parent
+                visible: address !== ""
+                address: root.prerequisites.prerequisiteImage ?? ""
+                fillMode: PictureItem.PreserveAspectCrop
+            }
+        }
+        ColumnLayout {
+            id: column
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            Layout.rightMargin: 10
+            spacing: 10
+
+            Text {
+                objectName: "prerequisiteName"
+                Layout.fillWidth: true
+                text: root.prerequisites.prerequisiteName ?? ""
+                font: TextStyle.heading5
+                color: Theme.neutralsBase1
+                wrapMode: Text.Wrap
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Rectangle {
+                    objectName: "requirementChip"
+                    width: requirement.implicitWidth + 16
+                    height: requirement.implicitHeight + 6
+                    radius: 12
+                    color: Theme.named(root.prerequisites.requirementBackground ?? "success100")
+                    Text {
+                        id: requirement
+                        objectName: "requirementText"
+                        anchors.centerIn: parent
+                        text: root.prerequisites.requirementText ?? ""
+                        font: TextStyle.captionRegular12
+                        color: Theme.named(root.prerequisites.requirementColour ?? "success")
+                    }
+                }
+                CourseCategoryView {
+                    objectName: "statusChip"
+                    visible: root.prerequisites.hasStatus ?? false
+                    asset: root.prerequisites.statusAsset ?? ""
+                    text: root.prerequisites.statusText ?? ""
+                    txtForegroundColor: Theme.named(root.prerequisites.statusColour || "neutrals800")
+                    txtWidth: 16
+                    txtHeight: 16
+                    renderingMode: CourseCategoryView.Original
+                }
             }
         }
     }

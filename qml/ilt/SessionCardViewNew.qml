@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Velmora
 
 // One session of the batch the learner would join: its name, its day, its start and end times and its
@@ -19,28 +20,25 @@ Rectangle {
     Accessible.name: [root.session.name ?? "", root.session.day ?? "", root.session.time ?? "",
                       root.session.location ?? ""].join(", ")
 
-    // Positioned, not laid out: a long batch builds many of these cards at once.
-    component Line: Item {
+    component Line: RowLayout {
         id: line
         property string icon
         property color tint
         property string text
         property color textColour
         property font textFont: TextStyle.captionRegular
-        width: parent ? parent.width : 0
-        implicitHeight: Math.max(20, label.implicitHeight)
+        Layout.fillWidth: true
+        spacing: 8
         AssetImage {
-            width: 20
-            height: 20
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
             name: line.icon
             template: true
             tint: line.tint
         }
         Text {
-            id: label
             objectName: "text"
-            x: 28
-            width: line.width - 28
+            Layout.fillWidth: true
             text: line.text
             font: line.textFont
             color: line.textColour
@@ -48,11 +46,10 @@ Rectangle {
         }
     }
 
-    Column {
+    ColumnLayout {
         id: column
-        x: 10
-        y: 10
-        width: root.width - 20
+        anchors.fill: parent
+        anchors.margins: 10
         spacing: 6
 
         Line {
