@@ -115,7 +115,9 @@ Item {
                             Layout.leftMargin: 16
                             Layout.rightMargin: 16
                             Layout.preferredHeight: root.descHeight
-                            visible: root.descHeight > 0
+                            // Shown by its text, not by its measure: hidden, it was laid out and
+                            // measured at its own narrow width, and kept that tall page's height.
+                            visible: rules.description !== ""
                             viewModel: WebViewViewModel { fragment: rules.description }
                             onDynamicHeightChanged: root.descHeight = dynamicHeight
                         }
