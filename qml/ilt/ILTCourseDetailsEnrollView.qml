@@ -115,9 +115,11 @@ Item {
                             Layout.leftMargin: 16
                             Layout.rightMargin: 16
                             Layout.preferredHeight: root.descHeight
-                            // Shown by its text, not by its measure: hidden, it was laid out and
-                            // measured at its own narrow width, and kept that tall page's height.
-                            visible: rules.description !== ""
+                            visible: root.descHeight > 0
+                            // The layout leaves a hidden item alone: until it shows, the page is
+                            // laid out and measured at the width it will be shown at, not at the
+                            // view's own narrow one (which left a tall empty gap under the text).
+                            width: parent.width - 32
                             viewModel: WebViewViewModel { fragment: rules.description }
                             onDynamicHeightChanged: root.descHeight = dynamicHeight
                         }
