@@ -2063,5 +2063,17 @@
         <source>This activity isn't available.</source>
         <translation>This activity isn't available.</translation>
     </message>
+    <message id="courses">
+        <source>Courses</source>
+        <translation>Courses</translation>
+    </message>
+    <message id="instructorLedCourses">
+        <source>Instructor-led</source>
+        <translation>Instructor-led</translation>
+    </message>
+    <message id="browseCategories">
+        <source>Browse categories</source>
+        <translation>Browse categories</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,17 @@
         <source>This activity isn't available.</source>
         <translation>Esta actividad no está disponible.</translation>
     </message>
+    <message id="courses">
+        <source>Courses</source>
+        <translation>Cursos</translation>
+    </message>
+    <message id="instructorLedCourses">
+        <source>Instructor-led</source>
+        <translation>Con instructor</translation>
+    </message>
+    <message id="browseCategories">
+        <source>Browse categories</source>
+        <translation>Categorías del catálogo</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,17 @@
         <source>This activity isn't available.</source>
         <translation>यह गतिविधि उपलब्ध नहीं है।</translation>
     </message>
+    <message id="courses">
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message id="instructorLedCourses">
+        <source>Instructor-led</source>
+        <translation>प्रशिक्षक-नेतृत्व</translation>
+    </message>
+    <message id="browseCategories">
+        <source>Browse categories</source>
+        <translation>ब्राउज़ श्रेणियाँ</translation>
+    </message>
 </context>
 </TS>

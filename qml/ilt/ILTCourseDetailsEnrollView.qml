@@ -116,6 +116,10 @@ Item {
                             Layout.rightMargin: 16
                             Layout.preferredHeight: root.descHeight
                             visible: root.descHeight > 0
+                            // The layout leaves a hidden item alone: until it shows, the page is
+                            // laid out and measured at the width it will be shown at, not at the
+                            // view's own narrow one (which left a tall empty gap under the text).
+                            width: parent.width - 32
                             viewModel: WebViewViewModel { fragment: rules.description }
                             onDynamicHeightChanged: root.descHeight = dynamicHeight
                         }

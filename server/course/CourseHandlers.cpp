@@ -351,7 +351,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
     QJsonArray prerequisites;
     std::optional<Database::Rows> prerequisiteRows = m_database.run(
         text("SELECT r.id AS id, r.prerequisite_id AS prerequisite_id, r.is_mandatory AS is_mandatory,"
-             " pc.name AS name, pc.has_cover AS has_cover, pc.access_right AS access_right,"
+             " r.is_published AS is_published, r.status AS status, pc.name AS name, pc.has_cover AS "
+             "has_cover, pc.access_right AS access_right,"
              " pc.item_count AS item_count,"
              " (SELECT COUNT(*) FROM course_item_progress p WHERE p.user_id = ? AND p.course_id = pc.id)"
              " AS done,"
@@ -364,8 +365,10 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
         const qint64 prerequisiteId = prerequisiteRows->value(QStringLiteral("prerequisite_id")).toLongLong();
         const qint64 count = prerequisiteRows->value(QStringLiteral("item_count")).toLongLong();
         const qint64 done = prerequisiteRows->value(QStringLiteral("done")).toLongLong();
+        const QVariant spelt = prerequisiteRows->value(QStringLiteral("status"));
         const QString state =
-            count > 0 && done >= count ? QStringLiteral("Completed")
+            !spelt.isNull()              ? spelt.toString()
+            : count > 0 && done >= count ? QStringLiteral("Completed")
             : done > 0 || !prerequisiteRows->value(QStringLiteral("last_visited_at")).isNull()
                 ? QStringLiteral("In Progress")
                 : QStringLiteral("Yet to start");
@@ -381,7 +384,8 @@ ServerReply CourseArea::courseDetail(const ServerRequest &request) const
                        .arg(viewer.origin)
                        .arg(prerequisiteId)
                  : QString()},
-            {QStringLiteral("is_published"), true},
+            {QStringLiteral("is_published"),
+             prerequisiteRows->value(QStringLiteral("is_published")).toBool()},
             {QStringLiteral("status"), state},
             {QStringLiteral("access_right"),
              prerequisiteRows->value(QStringLiteral("access_right")).toString()}});

@@ -43,7 +43,8 @@ QStringList CourseArea::schema() const
              " instructor_id INTEGER NOT NULL REFERENCES course_instructors(id), position INTEGER NOT NULL)"),
         text("CREATE TABLE course_prerequisites (id INTEGER PRIMARY KEY AUTOINCREMENT,"
              " course_id INTEGER NOT NULL REFERENCES courses(id),"
-             " prerequisite_id INTEGER NOT NULL REFERENCES courses(id), is_mandatory INTEGER NOT NULL)"),
+             " prerequisite_id INTEGER NOT NULL REFERENCES courses(id), is_mandatory INTEGER NOT NULL,"
+             " is_published INTEGER NOT NULL DEFAULT 1, status TEXT)"),
         text("CREATE TABLE course_learning_paths (course_id INTEGER NOT NULL REFERENCES courses(id),"
              " learning_path_id INTEGER NOT NULL, name TEXT NOT NULL, is_prerequisite INTEGER NOT NULL)"),
         text("CREATE TABLE course_units (id INTEGER PRIMARY KEY, course_id INTEGER NOT NULL REFERENCES "
@@ -224,9 +225,11 @@ bool CourseArea::seed(Database &database, const QJsonObject &seed, QString *erro
         const QVariant id = field(course, "id");
         for (const QJsonValue &prerequisite : course.value(QLatin1String("prerequisites")).toArray()) {
             const QJsonObject row = prerequisite.toObject();
-            if (!insert(text("INSERT INTO course_prerequisites (course_id, prerequisite_id, is_mandatory) "
-                             "VALUES (?, ?, ?)"),
-                        {id, field(row, "course_id"), flag(row, "mandatory")}))
+            // A row may be unpublished, and may carry the status as the platform spelt it.
+            if (!insert(text("INSERT INTO course_prerequisites (course_id, prerequisite_id, is_mandatory,"
+                             " is_published, status) VALUES (?, ?, ?, ?, ?)"),
+                        {id, field(row, "course_id"), flag(row, "mandatory"), flag(row, "published", true),
+                         field(row, "status")}))
                 return false;
         }
     }

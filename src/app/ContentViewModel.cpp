@@ -163,6 +163,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
         m_signedInHost->setHostChecks(m_appUpdateViewModel, m_lastCourseViewModel);
         m_signedInHost->setTodoForms(m_todoAddActivityVM, m_todoAddCourseVM, m_todoTagsVM);
+        m_signedInHost->setBrowseLists(m_coursesViewModel, m_instructorLedCourseViewModel);
     }
     emit contentChanged();
 }

@@ -120,6 +120,13 @@ void SignedInHost::setTodoForms(TodoAddActivityViewmodel *addActivity, TodoAddCo
     emit environmentChanged();
 }
 
+void SignedInHost::setBrowseLists(CoursesViewModel *courses, InstructorLedCourseViewModel *instructorLed)
+{
+    m_coursesViewModel = courses;
+    m_instructorLedCourseViewModel = instructorLed;
+    emit environmentChanged();
+}
+
 QVariantMap SignedInHost::environment() const
 {
     // What the link landing takes, through its opener; the host lends it every screen with the rest.
@@ -149,6 +156,12 @@ QVariantMap SignedInHost::environment() const
         environment.insert(QStringLiteral("todoAddCourseVM"), QVariant::fromValue(m_todoAddCourseVM.data()));
     if (m_todoTagsVM)
         environment.insert(QStringLiteral("todoTagsVM"), QVariant::fromValue(m_todoTagsVM.data()));
+    if (m_coursesViewModel)
+        environment.insert(QStringLiteral("coursesViewModel"),
+                           QVariant::fromValue(m_coursesViewModel.data()));
+    if (m_instructorLedCourseViewModel)
+        environment.insert(QStringLiteral("instructorLedCourseViewModel"),
+                           QVariant::fromValue(m_instructorLedCourseViewModel.data()));
     return environment;
 }
 

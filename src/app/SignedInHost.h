@@ -9,7 +9,9 @@
 #include "app/UniversalLinkNavigation.h"
 #include "auth/AuthViewModel.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/CoursesViewModel.h"
 #include "feedback/FeedbackState.h"
+#include "ilt/InstructorLedCourseViewModel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
 #include "shell/HostPanels.h"
@@ -103,6 +105,9 @@ public:
     // the to-do screen toasts and reloads on.
     void setTodoForms(TodoAddActivityViewmodel *addActivity, TodoAddCourseViewModel *addCourse,
                       TodoKnowledgeAreaTagViewModal *tags);
+    // The root's Browse lists ("coursesViewModel", "instructorLedCourseViewModel"), which the Browse
+    // tab shows.
+    void setBrowseLists(CoursesViewModel *courses, InstructorLedCourseViewModel *instructorLed);
     AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
     LastCourseViewModel *lastCourseVM() const { return m_lastCourseVM; }
 
@@ -165,6 +170,8 @@ private:
     QPointer<TodoAddActivityViewmodel> m_todoAddActivityVM;
     QPointer<TodoAddCourseViewModel> m_todoAddCourseVM;
     QPointer<TodoKnowledgeAreaTagViewModal> m_todoTagsVM;
+    QPointer<CoursesViewModel> m_coursesViewModel;
+    QPointer<InstructorLedCourseViewModel> m_instructorLedCourseViewModel;
     PermissionsViewModel *m_permissionsViewModel = nullptr;
     LastActiveSessionViewModel *m_lastActiveSessionViewModel = nullptr;
     bool m_preventScreenshotScreenrecord = false;

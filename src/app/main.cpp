@@ -168,6 +168,7 @@ int main(int argc, char *argv[])
     CoursePages::registerEntry(ScreenRegistry::shared());
     IltPages::registerEntry(ScreenRegistry::shared());
     BrowsePages::registerSearchScreens(ScreenRegistry::shared());
+    BrowsePages::registerTab(ScreenRegistry::shared());
     TodoPages::registerMainScreen(ScreenRegistry::shared());
     TodoPages::registerActivityDetail(ScreenRegistry::shared());
     ContentPages::registerContentsPage(ScreenRegistry::shared());

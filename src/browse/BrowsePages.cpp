@@ -32,3 +32,18 @@ void BrowsePages::registerSearchScreens(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::myTodoSearch, QUrl(QStringLiteral("qrc:/Velmora/MyTodoSearchView.qml")),
                           todoSearch);
 }
+
+ScreenArguments BrowsePages::browseTabArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<QObject *>(QStringLiteral("coursesViewModel")),
+            ScreenArgument::of<QObject *>(QStringLiteral("instructorLedCourseViewModel")),
+            ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("hostState"), Need::optional)};
+}
+
+void BrowsePages::registerTab(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::allCourses, QUrl(QStringLiteral("qrc:/Velmora/BrowseSearchView.qml")),
+                          browseTabArguments());
+}

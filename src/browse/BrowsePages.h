@@ -14,4 +14,12 @@ ScreenArguments allCoursesSearchArguments();
 // tab's search header (MyTodoSearchView.qml) as `myTodoSearch`.
 void registerSearchScreens(ScreenRegistry &registry);
 
+// The arguments of the Browse tab (`allCourses`): the root's course list ("coursesViewModel") and
+// instructor-led list ("instructorLedCourseViewModel"), the main view model and the host's option
+// state, which the lists' cards fill.
+ScreenArguments browseTabArguments();
+
+// Registers the Browse tab (BrowseSearchView.qml) as `allCourses`.
+void registerTab(ScreenRegistry &registry);
+
 } // namespace BrowsePages

@@ -38,10 +38,24 @@ void IltPages::registerEntry(ScreenRegistry &registry)
 {
     registry.registerKind(ScreenKind::iltMain, QUrl(QStringLiteral("qrc:/Velmora/ILTMainView.qml")),
                           entryArguments(), QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedCourse.qml")));
+    registry.registerKind(ScreenKind::iltCourseDetailsEnrolled,
+                          QUrl(QStringLiteral("qrc:/Velmora/ILTCourseDetailsEnrolledView.qml")),
+                          enrolledArguments());
     registry.registerKind(ScreenKind::iltCourse, QUrl(QStringLiteral("qrc:/Velmora/ILTCourseView.qml")),
                           browseArguments());
     registry.registerKind(ScreenKind::iltFeedCard, QUrl(QStringLiteral("qrc:/Velmora/ILTFeedCardView.qml")),
                           feedCardArguments());
+}
+
+ScreenArguments IltPages::enrolledArguments()
+{
+    using Need = ScreenArgument::Need;
+    return {ScreenArgument::of<CourseDetailViewModel *>(EntryName::viewModel),
+            ScreenArgument::anyValue(QStringLiteral("courseDetails")),
+            ScreenArgument::of<bool>(EntryName::fromFeedBack, Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("backBool"), Need::optional),
+            ScreenArgument::of<bool>(QStringLiteral("isActiveFromFeed"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("localizationVm"), Need::optional)};
 }
 
 ScreenArguments IltPages::browseArguments()

@@ -111,6 +111,22 @@ TourStep::Prepare aboutTab(CourseDetail detail)
     };
 }
 
+// The enrolled detail of `detail` as the entry shows it, the view model's alert raised as asked.
+TourStep::Prepare enrolledScreen(CourseDetail detail, std::optional<CurrentAlert> alert = std::nullopt)
+{
+    return [detail, alert](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
+        viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
+        if (alert) {
+            viewModel->setCurrentAlert(*alert);
+            viewModel->setIsAlertPresented(true);
+        }
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                            {QStringLiteral("courseDetails"), QVariant::fromValue(detail)}};
+        ready(QString());
+    };
+}
+
 // A browse row as the demo server's seed has them.
 ILTCourses sampleRow(qint64 id, const char *name)
 {
@@ -339,6 +355,18 @@ void addIltTourSteps(TourRegistry &registry)
         registry.add({QStringLiteral("ilt-about-unenroll.png"), QStringLiteral("InstructorLedAboutView"),
                       QStringLiteral("The short about tab with the un-enrol block"), screens,
                       aboutTab(unenrol)});
+        registry.add({QStringLiteral("ilt-enrolled-detail.png"),
+                      QStringLiteral("ILTCourseDetailsEnrolledView"),
+                      QStringLiteral("An enrolled class: the bar with its name over the about tab"), screens,
+                      enrolledScreen(unenrol)});
+        registry.add({QStringLiteral("ilt-enrolled-unenroll-asks.png"),
+                      QStringLiteral("ILTCourseDetailsEnrolledView"),
+                      QStringLiteral("An enrolled class asking before the learner leaves it"), screens,
+                      enrolledScreen(unenrol, CurrentAlert::first)});
+        registry.add({QStringLiteral("ilt-enrolled-unenrolled.png"),
+                      QStringLiteral("ILTCourseDetailsEnrolledView"),
+                      QStringLiteral("An enrolled class after the learner left it"), screens,
+                      enrolledScreen(unenrol, CurrentAlert::second)});
     }
     registry.add({QStringLiteral("ilt-category-chip.png"), QStringLiteral("CourseCategoryView"),
                   QStringLiteral("The category chip: primary, 16 by 16, a long path wrapping"), screens,

@@ -6,13 +6,16 @@
 #include "SharedOverride.h"
 #include "TestMain.h"
 
+#include "base/Auth.h"
 #include "base/Clock.h"
 #include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
+#include "base/User.h"
 #include "course/CourseDetailViewModel.h"
 #include "ilt/ILTCardTexts.h"
 #include "ilt/ILTCourseDetailsEnrollController.h"
+#include "ilt/ILTEnrolledDetailRules.h"
 #include "ilt/ILTMainController.h"
 #include "state/AppState.h"
 
@@ -23,6 +26,8 @@
 
 Q_DECLARE_METATYPE(ILTMainController::Content)
 Q_DECLARE_METATYPE(ILTCourseDetailsEnrollController::EnrolAction)
+Q_DECLARE_METATYPE(ILTEnrolledDetailRules::Content)
+Q_DECLARE_METATYPE(CourseDetailViewModel::DetailState)
 
 namespace {
 
@@ -385,6 +390,68 @@ private slots:
         QFETCH(qreal, top);
         QTEST(ILTCardTexts::headerImageHeight(top), "height");
         QTEST(ILTCardTexts::headerImageOffset(top), "offset");
+    }
+
+    // What the enrolled class shows under its bar for the detail's state; a status the screen has
+    // no page for leaves the area empty under a bar that still goes back.
+    void enrolledContentByState_data()
+    {
+        using State = CourseDetailViewModel::DetailState;
+        using Content = ILTEnrolledDetailRules::Content;
+        QTest::addColumn<State>("state");
+        QTest::addColumn<Content>("content");
+        QTest::newRow("success") << State::success(CourseDetail::sample()) << Content::course;
+        QTest::newRow("loading more") << State::loadingMore(CourseDetail::sample()) << Content::course;
+        QTest::newRow("loading") << State::loading() << Content::loading;
+        QTest::newRow("failure") << State::failure(ServiceError::serverError({}, QString()))
+                                 << Content::failure;
+        QTest::newRow("no data") << State::noData(QStringLiteral("Nothing here")) << Content::noData;
+        QTest::newRow("400") << State::failureWithStatusCode(400) << Content::archived;
+        QTest::newRow("404") << State::failureWithStatusCode(404) << Content::deleted;
+        QTest::newRow("422") << State::failureWithStatusCode(422) << Content::restricted;
+        QTest::newRow("500") << State::failureWithStatusCode(500) << Content::none;
+    }
+    void enrolledContentByState()
+    {
+        QFETCH(CourseDetailViewModel::DetailState, state);
+        CourseDetailViewModel viewModel(Course::sample());
+        viewModel.showForPreview(state);
+        QTEST(ILTEnrolledDetailRules::contentFor(viewModel), "content");
+    }
+
+    // The un-enrol question is refused without "self_enroll_courses" in a stored list; "no" sends
+    // nothing, and closing a notice that is not the un-enrolled one keeps the screen.
+    void enrolledAlertAsksOrRefuses()
+    {
+        CourseDetailViewModel viewModel(Course::sample());
+        ILTEnrolledDetailRules rules;
+        rules.setViewModel(&viewModel);
+        CourseDetail detail = CourseDetail::sample();
+        detail.id = 156;
+        rules.setCourseDetails(QVariant::fromValue(detail));
+        QCOMPARE(rules.courseId(), 156);
+        QSignalSpy closed(&rules, &ILTEnrolledDetailRules::dismissRequested);
+
+        User learner;
+        learner.permissions = QStringList{QStringLiteral("view_trainings")};
+        Auth::setUser(learner);
+        viewModel.setCurrentAlert(CurrentAlert::first);
+        viewModel.setIsAlertPresented(true);
+        QVERIFY(!rules.alertAsks());
+        QCOMPARE(rules.alertMessageKey(), QStringLiteral("noPermissionMessage"));
+        rules.alertDismissed();
+        QVERIFY(!viewModel.isAlertPresented());
+        QCOMPARE(closed.count(), 0);
+
+        learner.permissions = std::nullopt;
+        Auth::setUser(learner);
+        viewModel.setIsAlertPresented(true);
+        QVERIFY(rules.alertAsks());
+        QCOMPARE(rules.alertTitleKey(), QStringLiteral("unenrollCourse"));
+        rules.alertDismissed();
+        QVERIFY(!viewModel.isLoadingEnroll());
+        QCOMPARE(closed.count(), 0);
+        Auth::setUser(std::nullopt);
     }
 };
 

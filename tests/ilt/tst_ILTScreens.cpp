@@ -205,6 +205,20 @@ private slots:
                                   QStringLiteral("Field class 1: pallet handling"), replyTimeoutMs);
     }
 
+    // The description before enrolment is as tall as its one line, with no gap under it: it is
+    // measured at the width it is shown at.
+    void descriptionIsAsTallAsItsText()
+    {
+        QVERIFY(showEntry(listItem(154)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("iltDescription")), replyTimeoutMs);
+        QQuickItem *description = m_scene->find(QStringLiteral("iltDescription"));
+        QTRY_VERIFY_WITH_TIMEOUT(description->height() > 0, 20000);
+        QVERIFY(description->isVisible());
+        QVERIFY2(description->height() < 60, qPrintable(QString::number(description->height())));
+        QCOMPARE(description->width(),
+                 m_scene->find(QStringLiteral("iltCourseDetailsEnrollView"))->width() - 32);
+    }
+
     // The cards of the prerequisite course: its name, the mandatory chip and the status chip.
     void prerequisiteCardReadsItsFields()
     {

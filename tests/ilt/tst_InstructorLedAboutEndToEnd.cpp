@@ -6,9 +6,19 @@
 #include "TestMain.h"
 
 #include "course/CourseDetailViewModel.h"
+#include "ilt/IltPages.h"
 #include "shell/ScreenKinds.h"
+#include "shell/ScreenRegistry.h"
 
+#include "auth/BrowserOpener.h"
 #include "media/WebEngineStart.h"
+
+#include "RecordingBrowser.h"
+#include "SharedOverride.h"
+
+#include <QJSValue>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -32,6 +42,32 @@ class TestInstructorLedAboutEndToEnd : public QObject {
         return QTest::qWaitFor([this] { return m_viewModel->hasCourseDetail(); }, replyTimeoutMs);
     }
 
+    // Evaluates `expression` in the app's own world of a fragment view; its JSON comes back through
+    // the page's title, which the page itself cannot write (its scripts do not run).
+    static QJsonValue evaluate(QObject *webView, const QString &expression)
+    {
+        static int round = 0;
+        const QString marker = QStringLiteral("probe%1:").arg(++round);
+        const QString script =
+            QStringLiteral("document.title = '%1' + JSON.stringify({value: (%2)});").arg(marker, expression);
+        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script), Q_ARG(quint32, 1),
+                                  Q_ARG(QJSValue, QJSValue()));
+        if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); }, 10000))
+            return QJsonValue(QJsonValue::Undefined);
+        const QString json = webView->property("title").toString().mid(marker.size());
+        return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value"));
+    }
+
+    bool loadDetail(qint64 id, bool instructorLed)
+    {
+        m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
+        if (instructorLed)
+            m_viewModel->fetchILTCourseDetail(id);
+        else
+            m_viewModel->fetchCourseDetail(id);
+        return QTest::qWaitFor([this] { return m_viewModel->hasCourseDetail(); }, replyTimeoutMs);
+    }
+
     QQuickItem *show(const char *screen)
     {
         m_scene = std::make_unique<ShellScene>();
@@ -48,6 +84,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
+        IltPages::registerEntry(ScreenRegistry::shared());
     }
 
     void init()
@@ -115,6 +152,107 @@ private slots:
         QTRY_VERIFY(m_viewModel->isAlertPresented());
         QCOMPARE(m_viewModel->currentAlert(), CurrentAlert::first);
         QVERIFY(!m_viewModel->isLoadingEnroll());
+    }
+
+    // The entry of a course Jonas is enrolled in lands on the enrolled detail and its about tab; the
+    // un-enrol button there asks first, and "yes" leaves the course by the instructor-led request.
+    void enrolledEntryShowsTheAboutTabAndLeaves()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *entry =
+            m_scene->show(QStringLiteral("ILTMainView"),
+                          {{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(112))},
+                           {QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())}});
+        QVERIFY(entry);
+        entry->setHeight(844);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("iltCourseDetailsEnrolled")), replyTimeoutMs);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("instructorLedAboutView")));
+        QQuickItem *detail = m_scene->find(QStringLiteral("iltCourseDetailsEnrolled"));
+        QObject *rules = detail->property("rules").value<QObject *>();
+        QCOMPARE(rules->property("title").toString(), QStringLiteral("Cold chain masterclass"));
+
+        QQuickItem *button = m_scene->find(QStringLiteral("unenrollButton"));
+        QTRY_VERIFY(button && button->isVisible() && button->width() > 0);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTRY_VERIFY(m_viewModel->isAlertPresented());
+        QVERIFY(rules->property("alertAsks").toBool());
+        QCOMPARE(rules->property("alertMessageKey").toString(),
+                 QStringLiteral("areYouSureYouWantToUnenrollFromThisCourse"));
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(QMetaObject::invokeMethod(rules, "alertConfirmed"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->currentAlert() == CurrentAlert::second &&
+                                     m_viewModel->isAlertPresented(),
+                                 replyTimeoutMs);
+        bool left = false;
+        for (const LoggedRequest &request : m_app.server.requests())
+            left = left ||
+                   (request.method == QLatin1String("PATCH") && request.path.contains(QLatin1String("112")));
+        QVERIFY(left);
+        QSignalSpy closed(entry, SIGNAL(dismissRequested()));
+        QVERIFY(QMetaObject::invokeMethod(rules, "alertDismissed"));
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!m_viewModel->isAlertPresented());
+    }
+
+    // Class 156's description carries a script and links of several schemes: the script does not
+    // run, and a tapped https link goes to the browser while the view stays on its page.
+    void descriptionRunsNoScriptAndOpensLinksOutside()
+    {
+        RecordingBrowser browser;
+        SharedOverride<BrowserOpener> opener(browser);
+        QVERIFY(loadDetail(156, true));
+        QVERIFY(show("InstructorLedAboutView"));
+        QQuickItem *description = m_scene->find(QStringLiteral("description"));
+        QVERIFY(description);
+        QTRY_VERIFY_WITH_TIMEOUT(description->height() > 20, 20000);
+        // Read before any probe writes the title: the page's script would have written "ran".
+        QCOMPARE(evaluate(description, QStringLiteral("document.title")).toString(), QString());
+        QCOMPARE(evaluate(description, QStringLiteral("document.querySelectorAll('a').length")).toInt(), 5);
+        const QJsonObject box =
+            evaluate(
+                description,
+                QStringLiteral("(() => { const r = document.querySelector('a[href^=\"https\"]')"
+                               ".getBoundingClientRect(); return {x: r.x + 4, y: r.y + r.height / 2}; })()"))
+                .toObject();
+        QVERIFY(!box.isEmpty());
+        const QString page = description->property("url").toString();
+        const QPointF at = description->mapToScene(
+            QPointF(box.value(QLatin1String("x")).toDouble(), box.value(QLatin1String("y")).toDouble()));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, at.toPoint());
+        QTRY_COMPARE_WITH_TIMEOUT(browser.opened.size(), 1, 10000);
+        QCOMPARE(browser.opened.first(), QUrl(QStringLiteral("https://learn.fjordline.example/handbook")));
+        QCOMPARE(description->property("url").toString(), page);
+    }
+
+    // The self-paced about tab places the session card (course 101's clinic in Bergen) and the
+    // prerequisite cards (course 103's three) from the server's detail.
+    void selfPacedAboutTabShowsTheCards()
+    {
+        QVERIFY(loadDetail(101, false));
+        QVERIFY(show("MyCourseDetailAboutView"));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("sessionCardView")));
+        QQuickItem *session = m_scene->find(QStringLiteral("sessionCardView"));
+        QCOMPARE(ShellScene::find(ShellScene::find(session, QStringLiteral("name")), QStringLiteral("text"))
+                     ->property("text")
+                     .toString(),
+                 QStringLiteral("Role-play clinic"));
+        QCOMPARE(
+            ShellScene::find(ShellScene::find(session, QStringLiteral("venueName")), QStringLiteral("text"))
+                ->property("text")
+                .toString(),
+            QStringLiteral("Bergen Harbour Office"));
+
+        m_scene.reset();
+        QVERIFY(loadDetail(103, false));
+        QVERIFY(show("MyCourseDetailAboutView"));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("prerequisiteView")));
+        QQuickItem *cards = m_scene->find(QStringLiteral("prerequisiteCards"));
+        QVERIFY(cards);
+        QCOMPARE(cards->property("count").toInt(), 3);
+        QQuickItem *first = m_scene->find(QStringLiteral("prerequisiteView"));
+        QVERIFY(!ShellScene::find(first, QStringLiteral("name"))->property("text").toString().isEmpty());
+        QVERIFY(ShellScene::find(first, QStringLiteral("badge")));
     }
 
     void selfPacedDetailShowsTheInstructorLedTab()

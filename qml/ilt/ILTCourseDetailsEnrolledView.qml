@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora
+
+// The detail of an instructor-led course the learner is enrolled in (registry kind
+// `iltCourseDetailsEnrolled`), as the course's entry shows it: the top bar with the course name and
+// its back control, and under it, by the detail view model's state, the about tab, the loading
+// animation, the error page with its retry, or the archived, deleted or restricted page. The about
+// tab's un-enrol button raises the confirmation here (ILTEnrolledDetailRules); the loading animation
+// covers the screen while the un-enrolment runs.
+Rectangle {
+    id: root
+    objectName: "iltCourseDetailsEnrolled"
+
+    required property CourseDetailViewModel viewModel
+    // The detail the entry loaded (a CourseDetail).
+    property var courseDetails
+    property bool isFromFeedBack: false
+    property bool backBool: false
+    property bool isActiveFromFeed: false
+    property LocalizationViewModel localizationVm: null
+    readonly property alias rules: rules
+    readonly property alias content: content
+
+    signal dismissRequested()
+
+    color: Theme.named("backgroundNew")
+
+    ILTEnrolledDetailRules {
+        id: rules
+        viewModel: root.viewModel
+        courseDetails: root.courseDetails
+        onDismissRequested: root.dismissRequested()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        NavigationBar {
+            objectName: "iltEnrolledNavigationBar"
+            Layout.fillWidth: true
+            localizationVm: root.localizationVm
+            title: rules.title
+            onLeftButton: {
+                root.backBool = true
+                rules.back()
+            }
+        }
+
+        Loader {
+            id: content
+            objectName: "iltEnrolledContent"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    property int shownContent: -1
+
+    // The page under the bar, made again only when the detail's state asks for another one: the
+    // about tab follows a reloaded detail itself.
+    function showContent() {
+        if (rules.content === root.shownContent)
+            return
+        root.shownContent = rules.content
+        switch (rules.content) {
+        case ILTEnrolledDetailRules.Content.course:
+            content.setSource("InstructorLedAboutView.qml", { viewModel: root.viewModel })
+            break
+        case ILTEnrolledDetailRules.Content.loading:
+            content.setSource("LoadingAnimationView.qml", { objectName: "iltEnrolledLoading" })
+            break
+        case ILTEnrolledDetailRules.Content.failure:
+            content.setSource("ErrorView.qml", {
+                objectName: "iltEnrolledFailure",
+                title: qsTrId("refresh"),
+                heading: qsTrId("somethingWentWrong"),
+                message: qsTrId("retyLater")
+            })
+            break
+        case ILTEnrolledDetailRules.Content.noData:
+            content.setSource("ErrorMessageView.qml", {
+                objectName: "iltEnrolledNoData", message: root.viewModel.viewStateMessage
+            })
+            break
+        case ILTEnrolledDetailRules.Content.archived:
+            content.setSource("ErrorArchievedCourse.qml")
+            break
+        case ILTEnrolledDetailRules.Content.deleted:
+            content.setSource("ErrorDeletedCourse.qml")
+            break
+        case ILTEnrolledDetailRules.Content.restricted:
+            content.setSource("ErrorRestrictedCourse.qml")
+            break
+        default:
+            content.source = ""
+            break
+        }
+    }
+
+    Component.onCompleted: root.showContent()
+    Connections {
+        target: rules
+        function onContentChanged() { root.showContent() }
+    }
+    // The error page's button loads the detail again.
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onAction() { rules.retry() }
+    }
+
+    // Covers the screen while the un-enrolment request runs.
+    LoadingAnimationView {
+        objectName: "iltUnenrolling"
+        anchors.fill: parent
+        visible: root.viewModel.isLoadingEnroll
+    }
+
+    CourseAlert {
+        objectName: "iltEnrolledAlert"
+        shown: root.viewModel.isAlertPresented
+        title: rules.alertTitleKey === "" ? "" : qsTrId(rules.alertTitleKey)
+        message: qsTrId(rules.alertMessageKey)
+        asks: rules.alertAsks
+        onConfirmed: rules.alertConfirmed()
+        onDismissed: rules.alertDismissed()
+    }
+}

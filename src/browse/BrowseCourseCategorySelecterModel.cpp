@@ -1,0 +1,159 @@
+#include "browse/BrowseCourseCategorySelecterModel.h"
+
+#include "auth/Perm.h"
+#include "base/Auth.h"
+#include "base/StoredKeys.h"
+#include "base/User.h"
+#include "base/ZvUserDefault.h"
+#include "shell/BrowseLists.h"
+#include "state/AppState.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The strip's titles, looked up by the category's name.
+[[maybe_unused]] const char *const categoryTitleKeys[] = {
+    //% "Courses"
+    QT_TRID_NOOP("courses"),
+    //% "Instructor-led"
+    QT_TRID_NOOP("instructorLedCourses"),
+};
+
+QString permissionOf(BrowseCourseCategory category)
+{
+    switch (category) {
+    case BrowseCourseCategory::courses:
+        return QStringLiteral("browse_courses_all");
+    case BrowseCourseCategory::instructorLedCourses:
+        return QStringLiteral("view_trainings");
+    case BrowseCourseCategory::snippets:
+        return QStringLiteral("view_snippets");
+    case BrowseCourseCategory::events:
+        return QStringLiteral("browse_events");
+    case BrowseCourseCategory::learningPath:
+        return QStringLiteral("browse_learning_paths");
+    case BrowseCourseCategory::book:
+        return QStringLiteral("browse_books");
+    }
+    return {};
+}
+
+constexpr BrowseCourseCategory everyCategory[] = {
+    BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses, BrowseCourseCategory::snippets,
+    BrowseCourseCategory::events,  BrowseCourseCategory::learningPath,         BrowseCourseCategory::book};
+
+} // namespace
+
+BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *parent) : QObject(parent)
+{
+    // Made as the tab comes on screen: a copied link's landing is over by then.
+    AppState::shared().setFromCopyLink(false);
+    const std::optional<BrowseCourseCategory> stored = AppState::shared().selectedBrowseTab();
+    if (stored && *stored != BrowseCourseCategory::book)
+        m_selected = *stored;
+    reload();
+}
+
+QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
+{
+    return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses};
+}
+
+bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,
+                                                   const std::optional<QStringList> &userPermissions,
+                                                   const std::optional<QStringList> &grantedPermissions)
+{
+    if (category == BrowseCourseCategory::courses)
+        return !userPermissions || userPermissions->contains(permissionOf(category));
+    return grantedPermissions && grantedPermissions->contains(permissionOf(category));
+}
+
+QString BrowseCourseCategorySelecterModel::title(BrowseCourseCategory category)
+{
+    return qtTrId(rawName(category).toUtf8().constData());
+}
+
+void BrowseCourseCategorySelecterModel::reload()
+{
+    const std::optional<User> user = Auth::user();
+    const std::optional<Permissions> granted = Perm::permission();
+    const std::optional<QStringList> userPermissions = user ? user->permissions : std::nullopt;
+    const std::optional<QStringList> grantedPermissions = granted ? granted->permissions : std::nullopt;
+    m_offered.clear();
+    QList<CategorySelectorModel::Entry> entries;
+    for (const BrowseCourseCategory category : listed()) {
+        if (!shouldShow(category, userPermissions, grantedPermissions))
+            continue;
+        m_offered.append(category);
+        entries.append({title(category), rawName(category), true});
+    }
+    m_categories.setEntries(entries);
+    syncIndex();
+}
+
+void BrowseCourseCategorySelecterModel::setSelectedCategory(int category)
+{
+    bool known = false;
+    for (const BrowseCourseCategory each : everyCategory)
+        known = known || int(each) == category;
+    if (!known || category == int(m_selected))
+        return;
+    m_selected = BrowseCourseCategory(category);
+    syncIndex();
+    emit selectedCategoryChanged();
+}
+
+int BrowseCourseCategorySelecterModel::shownCategory() const
+{
+    return m_shown;
+}
+
+void BrowseCourseCategorySelecterModel::syncIndex()
+{
+    int shown = -1;
+    int index = -1;
+    for (int i = 0; i < m_offered.size(); ++i) {
+        if (m_offered.at(i) == m_selected)
+            index = i;
+    }
+    if (index >= 0)
+        shown = int(m_selected);
+    else if (!m_offered.isEmpty())
+        shown = int(m_offered.first());
+    // The strip marks the list that is shown.
+    if (shown >= 0)
+        m_categories.setCurrentIndex(int(m_offered.indexOf(BrowseCourseCategory(shown))));
+    if (shown != m_shown) {
+        m_shown = shown;
+        emit shownCategoryChanged();
+    }
+}
+
+void BrowseCourseCategorySelecterModel::select(int index)
+{
+    if (index < 0 || index >= m_offered.size())
+        return;
+    ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).setWrappedValue(false);
+    setSelectedCategory(int(m_offered.at(index)));
+}
+
+void BrowseCourseCategorySelecterModel::move(int step)
+{
+    const int at = m_offered.indexOf(BrowseCourseCategory(m_shown));
+    if (at >= 0)
+        select(at + step);
+}
+
+void BrowseCourseCategorySelecterModel::listAppeared(int category) const
+{
+    QStringList others;
+    for (const BrowseCourseCategory each : everyCategory) {
+        if (int(each) != category)
+            others.append(rawName(each));
+    }
+    BrowseLists &lists = BrowseLists::shared();
+    for (const QString &other : std::as_const(others))
+        lists.setSearchText(other, QString());
+    lists.resetFilterCounts(others);
+}

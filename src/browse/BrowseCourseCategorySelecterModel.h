@@ -1,0 +1,70 @@
+#pragma once
+
+#include "browse/BrowseCourseCategory.h"
+#include "browse/CategorySelectorModel.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+// The Browse tab's category strip and selection. It offers the categories the learner may browse, of
+// those the tab has a list for: courses by the signed-in user's own permission list ("browse_courses_all";
+// without a stored user or list, shown), every other by the stored permissions record (without one,
+// hidden). The selection starts from the state's chosen Browse tab (books excepted), else courses; the
+// shown category is the selection while it is offered, else the first offered one, so a tab chosen
+// elsewhere never opens a list the learner may not browse.
+class BrowseCourseCategorySelecterModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(CategorySelectorModel *categories READ categories CONSTANT)
+    // BrowseCourseCategory values as ints.
+    Q_PROPERTY(
+        int selectedCategory READ selectedCategory WRITE setSelectedCategory NOTIFY selectedCategoryChanged)
+    // -1 while nothing is offered.
+    Q_PROPERTY(int shownCategory READ shownCategory NOTIFY shownCategoryChanged)
+    Q_PROPERTY(int courses READ courses CONSTANT)
+    Q_PROPERTY(int instructorLedCourses READ instructorLedCourses CONSTANT)
+
+public:
+    explicit BrowseCourseCategorySelecterModel(QObject *parent = nullptr);
+
+    // The categories the tab lists, in the strip's order.
+    static QList<BrowseCourseCategory> listed();
+    // Whether the learner may browse `category`: `userPermissions` the stored user's own list,
+    // `grantedPermissions` the stored permissions record's (absent: none stored).
+    static bool shouldShow(BrowseCourseCategory category, const std::optional<QStringList> &userPermissions,
+                           const std::optional<QStringList> &grantedPermissions);
+    static QString title(BrowseCourseCategory category);
+
+    CategorySelectorModel *categories() { return &m_categories; }
+    int selectedCategory() const { return int(m_selected); }
+    void setSelectedCategory(int category);
+    int shownCategory() const;
+    static int courses() { return int(BrowseCourseCategory::courses); }
+    static int instructorLedCourses() { return int(BrowseCourseCategory::instructorLedCourses); }
+
+    // Reads the stored permissions again.
+    Q_INVOKABLE void reload();
+    // A tap on the strip's tab: selects it and lets the main screen reload its lists again.
+    Q_INVOKABLE void select(int index);
+    // Left and Right: the previous or next offered category.
+    Q_INVOKABLE void move(int step);
+    // The list of `category` came on screen: the other Browse lists' search texts are cleared and
+    // their filter counts zeroed; its own are kept.
+    Q_INVOKABLE void listAppeared(int category) const;
+
+signals:
+    void selectedCategoryChanged();
+    void shownCategoryChanged();
+
+private:
+    void syncIndex();
+
+    CategorySelectorModel m_categories;
+    QList<BrowseCourseCategory> m_offered;
+    BrowseCourseCategory m_selected = BrowseCourseCategory::courses;
+    int m_shown = -1;
+};
