@@ -2071,6 +2071,10 @@
         <source>Instructor-led</source>
         <translation>Instructor-led</translation>
     </message>
+    <message id="events">
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
     <message id="browseCategories">
         <source>Browse categories</source>
         <translation>Browse categories</translation>

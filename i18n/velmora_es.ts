@@ -2071,6 +2071,10 @@
         <source>Instructor-led</source>
         <translation>Con instructor</translation>
     </message>
+    <message id="events">
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
     <message id="browseCategories">
         <source>Browse categories</source>
         <translation>Categorías del catálogo</translation>

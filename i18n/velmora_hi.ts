@@ -2071,6 +2071,10 @@
         <source>Instructor-led</source>
         <translation>प्रशिक्षक-नेतृत्व</translation>
     </message>
+    <message id="events">
+        <source>Events</source>
+        <translation>इवेंट</translation>
+    </message>
     <message id="browseCategories">
         <source>Browse categories</source>
         <translation>ब्राउज़ श्रेणियाँ</translation>

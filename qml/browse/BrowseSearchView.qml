@@ -1,15 +1,19 @@
 import QtQuick
 import Velmora
 
-// The Browse tab: the category strip over the list of the shown category (the course list, or the
-// instructor-led list of the registry's `iltCourse` kind). Each list loads its own data; when a list
-// comes on screen the other lists' searches and filter counts are cleared (the selecter says how).
+// The Browse tab: the category strip over the list of the shown category (the course list, the
+// instructor-led list of the registry's `iltCourse` kind, or the events page of its `eventMain` kind).
+// Each list loads its own data; when a list comes on screen the other lists' searches and filter
+// counts are cleared (the selecter says how).
 Item {
     id: root
     objectName: "browseSearchView"
 
     required property CoursesViewModel coursesViewModel
     required property InstructorLedCourseViewModel instructorLedCourseViewModel
+    // The events page's list (the registry's `eventMain` kind); without one the events category shows
+    // nothing.
+    property EventViewmodel eventVM: null
     property MainViewModel mainViewModel: null
     property HostState hostState: null
     // The strip's selection, the tab's own.
@@ -66,6 +70,20 @@ Item {
                   ? ScreenKinds.ScreenKind.iltCourse : -1
             arguments: ({
                 viewModel: root.instructorLedCourseViewModel,
+                hostState: root.hostState,
+                mainViewModel: root.mainViewModel
+            })
+        }
+
+        ScreenLoader {
+            id: eventList
+            objectName: "eventList"
+            anchors.fill: parent
+            canGoBack: false
+            kind: root.shownCategory === root.selecter.events && root.eventVM
+                  ? ScreenKinds.ScreenKind.eventMain : -1
+            arguments: ({
+                eventVM: root.eventVM,
                 hostState: root.hostState,
                 mainViewModel: root.mainViewModel
             })

@@ -18,6 +18,8 @@ namespace {
     QT_TRID_NOOP("courses"),
     //% "Instructor-led"
     QT_TRID_NOOP("instructorLedCourses"),
+    //% "Events"
+    QT_TRID_NOOP("events"),
 };
 
 QString permissionOf(BrowseCourseCategory category)
@@ -57,7 +59,8 @@ BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *pa
 
 QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 {
-    return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses};
+    return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses,
+            BrowseCourseCategory::events};
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,

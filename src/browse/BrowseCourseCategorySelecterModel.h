@@ -27,6 +27,7 @@ class BrowseCourseCategorySelecterModel : public QObject {
     Q_PROPERTY(int shownCategory READ shownCategory NOTIFY shownCategoryChanged)
     Q_PROPERTY(int courses READ courses CONSTANT)
     Q_PROPERTY(int instructorLedCourses READ instructorLedCourses CONSTANT)
+    Q_PROPERTY(int events READ events CONSTANT)
 
 public:
     explicit BrowseCourseCategorySelecterModel(QObject *parent = nullptr);
@@ -45,6 +46,7 @@ public:
     int shownCategory() const;
     static int courses() { return int(BrowseCourseCategory::courses); }
     static int instructorLedCourses() { return int(BrowseCourseCategory::instructorLedCourses); }
+    static int events() { return int(BrowseCourseCategory::events); }
 
     // Reads the stored permissions again.
     Q_INVOKABLE void reload();

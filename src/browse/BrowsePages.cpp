@@ -38,6 +38,7 @@ ScreenArguments BrowsePages::browseTabArguments()
     using Need = ScreenArgument::Need;
     return {ScreenArgument::of<QObject *>(QStringLiteral("coursesViewModel")),
             ScreenArgument::of<QObject *>(QStringLiteral("instructorLedCourseViewModel")),
+            ScreenArgument::of<QObject *>(QStringLiteral("eventVM"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("hostState"), Need::optional)};
 }
