@@ -264,6 +264,69 @@ private slots:
         QCOMPARE(m_server.requests().size(), 0);
     }
 
+    // The enrolled course's card: the invitation and its button for a completed course with a form
+    // to give; no room at all otherwise. The button is a Tab stop with its name and opens the form.
+    void theCourseCardInvitesOnlyWhenThereIsAFormToGive_data()
+    {
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("to give, en") << true << false << "en"
+                                     << "You have finished this course. Tell us how it went."
+                                     << "Share feedback";
+        QTest::newRow("to give, es") << true << false << "es"
+                                     << "Has terminado este curso. Cuéntanos qué tal te fue."
+                                     << "Compartir opinión";
+        QTest::newRow("to give, hi") << true << false << "hi"
+                                     << "आपने यह कोर्स पूरा कर लिया है। हमें बताइए कि यह कैसा रहा।"
+                                     << "प्रतिक्रिया साझा करें";
+        QTest::newRow("given") << true << true << "en" << QString() << QString();
+        QTest::newRow("not completed") << false << false << "en" << QString() << QString();
+    }
+    void theCourseCardInvitesOnlyWhenThereIsAFormToGive()
+    {
+        QFETCH(bool, completed);
+        QFETCH(bool, submitted);
+        QFETCH(QString, language);
+        QFETCH(QString, help);
+        QFETCH(QString, button);
+        LocalizationManager::shared().setLanguage(SelectedLanguageType::fromRawValue(language).value());
+        const auto english =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        CourseDetail detail = course();
+        detail.isCourseCompleted = completed;
+        detail.hasFeedbackBeenSubmitted = submitted;
+        FeedBackViewModel viewModel;
+        const std::unique_ptr<QQuickView> view =
+            show(QStringLiteral("CourseFeedBackView"),
+                 {{QStringLiteral("feedBackViewModel"), QVariant::fromValue(&viewModel)},
+                  {QStringLiteral("courseDetail"), FeedBackPageRules::courseDetailsValue(detail)}});
+        QVERIFY(view);
+        QQuickItem *root = view->rootObject();
+        if (help.isEmpty()) {
+            QVERIFY(!root->isVisible());
+            QCOMPARE(root->implicitHeight(), 0.0);
+            return;
+        }
+        QVERIFY(root->isVisible());
+        QVERIFY(root->implicitHeight() > 0);
+        QCOMPARE(textIn(root, "shareFeedbackHelp"), help);
+        QQuickItem *share = findItem(root, "shareFeedbackButton");
+        QCOMPARE(nameOf(share), button);
+        // The text wraps beside the button, which stays inside the card.
+        QTRY_VERIFY(findItem(root, "shareFeedbackHelp")->width() > 0);
+        QVERIFY(share->mapToScene(QPointF(share->width(), 0)).x() <= root->width());
+        QVERIFY(share->activeFocusOnTab());
+        share->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(isShown(findItem(share, "focusRing")));
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        QTRY_VERIFY(isShown(findItem(root->window()->contentItem(), "feedBackShareMain")));
+        QTRY_VERIFY(isShown(findItem(root->window()->contentItem(), "feedBackQuestionOptions")));
+        QCOMPARE(loads(), 1);
+    }
+
     void shareOpensTheFlowWhichLoadsTheForm()
     {
         FeedBackViewModel viewModel;
