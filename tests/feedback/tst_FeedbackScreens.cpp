@@ -66,6 +66,11 @@ QString nameOf(QQuickItem *item)
     return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
+QRectF sceneRect(QQuickItem *item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
 QString textIn(QQuickItem *under, const QString &name)
 {
     QQuickItem *item = findItem(under, name);
@@ -180,6 +185,18 @@ class tst_FeedbackScreens : public QObject {
         QVERIFY(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Two frames drawn since: the page just shown is laid out where a tap finds its controls.
+    static bool settled(QQuickView &view)
+    {
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+        return QTest::qWaitFor(
+            [&] {
+                view.update();
+                return frames.count() >= 2;
+            },
+            5000);
     }
 
     static FeedBackPageRules *rulesOf(QQuickView &view)
@@ -451,6 +468,7 @@ private slots:
         QVERIFY(!isShown(findItem(root, "nextButton")));
         QCOMPARE(findItem(root, "feedbackProgress")->property("value").toDouble(), 1.0);
         QVERIFY(!rules->feedbackAnswers().contains(2));
+        QVERIFY(settled(*view));
         tap(*view, findItem(root, "prevButton"));
         QTRY_COMPARE(textIn(root, "questionPosition"), QStringLiteral("2"));
         tap(*view, findItem(root, "prevButton"));
@@ -505,6 +523,22 @@ private slots:
         QTRY_VERIFY(isShown(findItem(overlay, "feedbackAlertMessage")));
         QCOMPARE(textIn(overlay, "feedbackAlertMessage"),
                  QStringLiteral("Do you want to submit your feedback?"));
+        // Both answers stand side by side, each half of the alert's width, inside it.
+        {
+            const QRectF message = sceneRect(findItem(overlay, "feedbackAlertMessage"));
+            const QRectF no = sceneRect(findItem(overlay, "feedbackAlertNo"));
+            const QRectF yes = sceneRect(findItem(overlay, "feedbackAlertYes"));
+            QVERIFY2(no.left() >= message.left() - 1 && yes.right() <= message.right() + 1,
+                     qPrintable(QStringLiteral("no %1..%2, yes %3..%4 in %5..%6")
+                                    .arg(no.left())
+                                    .arg(no.right())
+                                    .arg(yes.left())
+                                    .arg(yes.right())
+                                    .arg(message.left())
+                                    .arg(message.right())));
+            QVERIFY(no.right() <= yes.left());
+            QVERIFY(qAbs(no.width() - yes.width()) <= 1);
+        }
         m_submitReply = TestResponse::json(500, R"({"success":false,"message":"The server is resting"})");
         tap(*view, findItem(overlay, "feedbackAlertYes"));
         QTRY_VERIFY(findItem(root, "submitError")->isVisible());
