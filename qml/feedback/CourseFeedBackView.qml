@@ -41,6 +41,7 @@ Rectangle {
         }
         // A Tab stop that Space and Enter press, with its focus ring and accessible name.
         AuthButton {
+            id: shareButton
             objectName: "shareFeedbackButton"
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: false
@@ -61,6 +62,11 @@ Rectangle {
         shown: root.isNav
         courseDetails: root.courseDetail
         feedBackViewModel: root.feedBackViewModel
-        onCloseRequested: { root.isNav = false; root.formClosed() }
+        // Back from the form, the keyboard is where the learner left for it.
+        onCloseRequested: {
+            root.isNav = false
+            shareButton.forceActiveFocus()
+            root.formClosed()
+        }
     }
 }

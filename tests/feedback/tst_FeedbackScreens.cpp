@@ -342,6 +342,13 @@ private slots:
         QTRY_VERIFY(isShown(findItem(root->window()->contentItem(), "feedBackShareMain")));
         QTRY_VERIFY(isShown(findItem(root->window()->contentItem(), "feedBackQuestionOptions")));
         QCOMPARE(loads(), 1);
+        // Leaving the form gives the keyboard back to the button.
+        QQuickItem *flow = findItem(root->window()->contentItem(), "feedBackShareMain");
+        QSignalSpy closed(root, SIGNAL(formClosed()));
+        QMetaObject::invokeMethod(flow, "dismissRequested");
+        QTRY_COMPARE(closed.size(), 1);
+        QTRY_VERIFY(!findItem(root->window()->contentItem(), "feedBackShareMain"));
+        QVERIFY(share->hasActiveFocus());
     }
 
     void shareOpensTheFlowWhichLoadsTheForm()
