@@ -2079,5 +2079,17 @@
         <source>Browse categories</source>
         <translation>Browse categories</translation>
     </message>
+    <message id="shareFeedbackHelp">
+        <source>You have finished this course. Tell us how it went.</source>
+        <translation>You have finished this course. Tell us how it went.</translation>
+    </message>
+    <message id="feedbackAlreadySubmitted">
+        <source>You have already shared feedback on this course.</source>
+        <translation>You have already shared feedback on this course.</translation>
+    </message>
+    <message id="feedbackNotAvailable">
+        <source>This course has no feedback form.</source>
+        <translation>This course has no feedback form.</translation>
+    </message>
 </context>
 </TS>

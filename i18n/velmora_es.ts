@@ -2079,5 +2079,17 @@
         <source>Browse categories</source>
         <translation>Categorías del catálogo</translation>
     </message>
+    <message id="shareFeedbackHelp">
+        <source>You have finished this course. Tell us how it went.</source>
+        <translation>Has terminado este curso. Cuéntanos qué tal te fue.</translation>
+    </message>
+    <message id="feedbackAlreadySubmitted">
+        <source>You have already shared feedback on this course.</source>
+        <translation>Ya compartiste tu opinión sobre este curso.</translation>
+    </message>
+    <message id="feedbackNotAvailable">
+        <source>This course has no feedback form.</source>
+        <translation>Este curso no tiene formulario de opinión.</translation>
+    </message>
 </context>
 </TS>

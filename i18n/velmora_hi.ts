@@ -2079,5 +2079,17 @@
         <source>Browse categories</source>
         <translation>ब्राउज़ श्रेणियाँ</translation>
     </message>
+    <message id="shareFeedbackHelp">
+        <source>You have finished this course. Tell us how it went.</source>
+        <translation>आपने यह कोर्स पूरा कर लिया है। हमें बताइए कि यह कैसा रहा।</translation>
+    </message>
+    <message id="feedbackAlreadySubmitted">
+        <source>You have already shared feedback on this course.</source>
+        <translation>आप इस कोर्स पर अपनी प्रतिक्रिया पहले ही साझा कर चुके हैं।</translation>
+    </message>
+    <message id="feedbackNotAvailable">
+        <source>This course has no feedback form.</source>
+        <translation>इस कोर्स का कोई प्रतिक्रिया फ़ॉर्म नहीं है।</translation>
+    </message>
 </context>
 </TS>

@@ -6,17 +6,18 @@ import Velmora
 // the tabs of an enrolled self-paced course (learn, about, achievements) over their pages, and the
 // alert the detail view model asks for (the un-enrol confirmation or the no-permission notice, the
 // un-enrolled notice, the certificate share's result). The rules are MyCourseDetailViewModel's.
+// It owns the course's feedback view model, which the players it opens share: the feedback card
+// above the tabs opens the course's form, and so does a course opened from a feedback link.
 Rectangle {
     id: root
     objectName: "myCourseDetail"
 
     required property CourseDetailViewModel viewModel
-    property FeedbackState feedBackViewModel: null
+    // Its own unless the opener lends one.
+    property FeedbackState feedBackViewModel: ownFeedback
     property LocalizationViewModel localizationVm: null
     property bool isFromFeedBack: false
-    property bool feedbackAlredySubmittedToast: false
-    property bool noFeedBack: false
-    property bool showFeedBack: false
+    readonly property alias feedbackEntry: feedbackEntry
     property QtObject learningPathPreviewDetailVm: null
     readonly property alias rules: rules
     readonly property alias docVM: docVM
@@ -30,6 +31,18 @@ Rectangle {
     DocumentViewModel {
         id: docVM
     }
+    FeedBackViewModel {
+        id: ownFeedback
+    }
+    // The form takes a full feedback view model; an inert state lent instead leaves it the own one.
+    readonly property FeedBackViewModel flowViewModel: (feedBackViewModel as FeedBackViewModel) ?? ownFeedback
+    CourseFeedbackEntry {
+        id: feedbackEntry
+        viewModel: root.viewModel
+        isFromFeedBack: root.isFromFeedBack
+    }
+    Component.onCompleted: feedbackEntry.appeared()
+    onCoverClosed: feedbackEntry.appeared()
     MyCourseDetailViewModel {
         id: rules
         viewModel: root.viewModel
@@ -51,6 +64,15 @@ Rectangle {
             localizationVm: root.localizationVm
             title: summary.name
             onLeftButton: rules.backTapped()
+        }
+
+        CourseFeedBackView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            courseDetail: feedbackEntry.courseDetails
+            feedBackViewModel: root.flowViewModel
+            // Back from the form the course loads again: a given feedback takes the card away.
+            onFormClosed: root.coverClosed()
         }
 
         CommonCategorySelector {
@@ -116,6 +138,48 @@ Rectangle {
         target: learnList.list
         function onNavigateChanged() { if (!learnList.list.navigate) root.coverClosed() }
         function onIsNavigateChanged() { if (!learnList.list.isNavigate) root.coverClosed() }
+    }
+
+    // A course opened from a feedback link opens its form at once.
+    FeedbackFlowCover {
+        objectName: "linkFeedbackCover"
+        shown: feedbackEntry.showFeedBack
+        courseDetails: feedbackEntry.courseDetails
+        feedBackViewModel: root.flowViewModel
+        onCloseRequested: { feedbackEntry.formClosed(); root.coverClosed() }
+    }
+
+    ToastAlert {
+        objectName: "feedbackSuccessToast"
+        position: "top"
+        edgeMargin: 64
+        duration: 5000
+        kind: "success"
+        text: qsTrId("feedBackSuccess")
+        isPresented: root.flowViewModel.showSuccessToast
+        onDismissed: root.flowViewModel.showSuccessToast = false
+    }
+    ToastAlert {
+        objectName: "feedbackAlreadySubmittedToast"
+        position: "top"
+        edgeMargin: 64
+        duration: 5000
+        kind: "success"
+        //% "You have already shared feedback on this course."
+        text: qsTrId("feedbackAlreadySubmitted")
+        isPresented: feedbackEntry.feedbackAlredySubmittedToast
+        onDismissed: feedbackEntry.feedbackAlredySubmittedToast = false
+    }
+    ToastAlert {
+        objectName: "noFeedbackToast"
+        position: "top"
+        edgeMargin: 64
+        duration: 5000
+        kind: "success"
+        //% "This course has no feedback form."
+        text: qsTrId("feedbackNotAvailable")
+        isPresented: feedbackEntry.noFeedBack
+        onDismissed: feedbackEntry.noFeedBack = false
     }
 
     ToastAlert {

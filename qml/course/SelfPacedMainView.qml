@@ -17,8 +17,6 @@ Item {
     property var selfPacedCourse
     // Whether the course was reached from the feedback flow; handed to the enrolled view unchanged.
     property bool isFromFeedBack: false
-    // The host's feedback state, when the opener has one.
-    property FeedbackState feedBackViewModel: null
     property LocalizationViewModel localizationVm: null
     readonly property alias entry: entry
     readonly property alias content: content
@@ -48,7 +46,6 @@ Item {
         case SelfPacedMainViewModel.Content.enrolled:
             content.setSource("MyCourseDetailView.qml", {
                 viewModel: entry.viewModel,
-                feedBackViewModel: root.feedBackViewModel,
                 localizationVm: root.localizationVm,
                 isFromFeedBack: root.isFromFeedBack
             })

@@ -56,9 +56,11 @@ Popup {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 12
+                // The two answers share the row equally: each button asks for the row's whole width.
                 AuthButton {
                     id: noButton
                     objectName: "feedbackAlertNo"
+                    Layout.preferredWidth: 1
                     title: "no"
                     color: Theme.base0
                     forgoroundColor: Theme.primary
@@ -68,6 +70,7 @@ Popup {
                 AuthButton {
                     id: yesButton
                     objectName: "feedbackAlertYes"
+                    Layout.preferredWidth: 1
                     title: "yes"
                     KeyNavigation.tab: noButton
                     onAction: root.answeredYes()

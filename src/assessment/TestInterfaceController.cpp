@@ -341,6 +341,13 @@ void TestInterfaceController::completionPresentationEnded()
 {
     setShowCourseCompletion(false);
     dismiss();
+    // Leaving the completion of a course with a form invites the learner to share feedback, as the
+    // player does: the player's invitation, over the player this screen returns to. This screen is
+    // on its way out and shows none of its own (it would take the keyboard from the player's).
+    if (m_cvm && m_cvm->offersFeedback()) {
+        m_leaving = true;
+        m_cvm->requestFeedBackScreen(true);
+    }
 }
 
 // The outcomes.
@@ -419,7 +426,7 @@ void TestInterfaceController::onCourseVisitReturn(const CourseCompletion &comple
 
 void TestInterfaceController::onShowFeedBackScreen(bool value)
 {
-    if (m_feedback && m_feedback->showSuccessToast())
+    if (m_leaving || (m_feedback && m_feedback->showSuccessToast()))
         return;
     setShowFeedback(value);
 }

@@ -259,6 +259,8 @@ private:
     bool m_showQuestionsView = true;
     bool m_showCourseCompletion = false;
     bool m_showFeedback = false;
+    // Closing after the completion presentation: the player shows the feedback invitation.
+    bool m_leaving = false;
     bool m_showAssessmentSummaryView = true;
     bool m_showTestResultsView = false;
     bool m_unitResultsView = false;

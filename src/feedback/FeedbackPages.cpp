@@ -1,5 +1,6 @@
 #include "feedback/FeedbackPages.h"
 
+#include "feedback/CourseFeedbackEntry.h"
 #include "feedback/FeedBackPageRules.h"
 
 #include <QUrl>
@@ -53,6 +54,11 @@ void FeedbackPages::registerFeedback(ScreenRegistry &registry)
 QVariant FeedbackScreens::courseDetailsOf(QObject *source)
 {
     return FeedBackPageRules::courseDetailsOf(source);
+}
+
+bool FeedbackScreens::offersFeedbackCard(const QVariant &courseDetails)
+{
+    return CourseFeedbackEntry::offersCard(courseDetails);
 }
 
 QVariantMap FeedbackScreens::flow(const QVariant &courseDetails, QObject *feedBackViewModel, bool isActive,

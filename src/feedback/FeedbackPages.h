@@ -38,6 +38,8 @@ public:
     // The course a player's or a course screen's view model holds (a CourseDetail), for the flow's
     // "courseDetails"; an invalid value for anything else.
     Q_INVOKABLE static QVariant courseDetailsOf(QObject *source);
+    // Whether the feedback card offers the form for the course (a CourseDetail).
+    Q_INVOKABLE static bool offersFeedbackCard(const QVariant &courseDetails);
     // The flow's arguments.
     Q_INVOKABLE static QVariantMap flow(const QVariant &courseDetails, QObject *feedBackViewModel,
                                         bool isActive = false, bool isActiveFromFeed = false);

@@ -1,5 +1,7 @@
 #include "app/StandardTour.h"
 #include "course/CourseDetail.h"
+#include "course/CourseDetailViewModel.h"
+#include "course/CourseScreenSamples.h"
 #include "feedback/AttendanceViewModel.h"
 #include "feedback/FeedBackPageRules.h"
 #include "feedback/FeedBackViewModel.h"
@@ -127,8 +129,8 @@ void addQuestionPage(TourRegistry &registry, const QString &file, const QString 
 
 } // namespace
 
-// The course feedback intro, the flow in each state and the question page with each kind of question,
-// the required-question banner and both alerts.
+// The course feedback intro, the enrolled course's feedback card, the flow in each state and the question
+// page with each kind of question, the required-question banner and both alerts.
 static void addCourseFeedbackTourSteps(TourRegistry &registry)
 {
     registry.add({QStringLiteral("feedback-intro.png"), QStringLiteral("FeedBackShareView"),
@@ -140,6 +142,19 @@ static void addCourseFeedbackTourSteps(TourRegistry &registry)
                                               FeedBackPageRules::courseDetailsValue(feedbackCourse()));
                       ready(QString());
                   }});
+    registry.add(
+        {QStringLiteral("feedback-course-card.png"), QStringLiteral("MyCourseDetailView"),
+         QStringLiteral("A finished course with its feedback still to give: the card above the tabs"),
+         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+             CourseDetail detail = CourseScreenSamples::detail(true, true);
+             detail.isCourseCompleted = true;
+             detail.hasFeedback = true;
+             detail.feedbackId = 31;
+             auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
+             viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
+             scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}};
+             ready(QString());
+         }});
     addFlow(registry, QStringLiteral("feedback-loading.png"), QStringLiteral("The feedback form on its way"),
             FeedBackViewModel::QuestionsState::loading());
     addFlow(registry, QStringLiteral("feedback-failed.png"),

@@ -512,14 +512,35 @@ private slots:
         QCOMPARE(screen->navigate(), !clearsNavigate);
     }
 
+    // The end of the completion presentation closes the screen; for a course with a form still to
+    // give it first asks the player for the feedback invitation, which stays when the screen is gone.
+    void theEndOfTheCompletionPresentationClosesTheScreen_data()
+    {
+        QTest::addColumn<bool>("hasFeedback");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<bool>("invites");
+        QTest::newRow("no form") << false << false << false;
+        QTest::newRow("form to give") << true << false << true;
+        QTest::newRow("form given") << true << true << false;
+    }
     void theEndOfTheCompletionPresentationClosesTheScreen()
     {
+        QFETCH(bool, hasFeedback);
+        QFETCH(bool, submitted);
+        QFETCH(bool, invites);
         const auto screen = open(controllerItem(TestType::graded));
+        m_player->courseDetail.hasFeedback = hasFeedback;
+        m_player->courseDetail.feedbackId = hasFeedback ? std::optional<qint64>(31) : std::nullopt;
+        m_player->courseDetail.hasFeedbackBeenSubmitted = submitted;
         screen->setShowCourseCompletion(true);
         QSignalSpy dismissed(screen.get(), &TestInterfaceController::dismissRequested);
+        QSignalSpy asked(m_player.get(), &ContainerViewModel::showFeedBackScreen);
         screen->completionPresentationEnded();
         QCOMPARE(dismissed.count(), 1);
         QVERIFY(!screen->showCourseCompletion());
+        QCOMPARE(asked.count(), invites ? 1 : 0);
+        QCOMPARE(m_player->isFeedBackScreenShown(), invites);
+        QVERIFY(!screen->showFeedback());
     }
 
     // The timer.

@@ -5,7 +5,9 @@
 // dismisses the flow and the intro, shows the success toast, and the course no longer offers feedback.
 // Cancel and "no" keep the opener's state; a 500 on submit keeps the page and its answers, and a
 // second submit succeeds; a 500 on load, then retry, shows each question once; the page answers from
-// the keyboard.
+// the keyboard. The enrolled course screen opens the same form: its card for a completed course with
+// a form to give (gone once given), a feedback link at once; and a course finished in the player
+// opened from that screen invites feedback with the screen's own feedback view model.
 
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
@@ -20,12 +22,18 @@
 #include "base/Auth.h"
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
+#include "course/Course.h"
 #include "course/CourseDetailQuery.h"
+#include "course/CoursePages.h"
+#include "course/PrimaryLearnList.h"
 #include "feedback/FeedBackPageRules.h"
 #include "feedback/FeedBackViewModel.h"
 #include "feedback/FeedbackPages.h"
+#include "feedback/FeedbackPayload.h"
 #include "kit/Console.h"
+#include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
+#include "player/PlayerPages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,6 +48,10 @@ namespace {
 // The seeded course with form 31: a required choice, a required rating scale whose point ids overlap
 // its options' ids, an optional note and an optional choice.
 constexpr qint64 feedbackCourse = 101;
+// Lucía finished course 101 and has not given its feedback yet.
+const QString finishedLearner = QStringLiteral("lucia.ortega@fjordline.example");
+// Ana has one item left of course 121, whose form 34 has a required choice, a scale and a note.
+constexpr qint64 nearlyFinishedCourse = 121;
 
 } // namespace
 
@@ -84,9 +96,10 @@ class TestFeedbackEndToEnd : public QObject {
     // names), else of the whole scene.
     QQuickItem *find(const QString &name) const
     {
-        if (QQuickItem *intro = m_scene->find(QStringLiteral("feedBackShare")))
-            if (QQuickItem *found = ShellScene::find(intro, name))
-                return found;
+        for (const QString &scope : {QStringLiteral("feedBackShare"), QStringLiteral("feedbackFlow")})
+            if (QQuickItem *shown = m_scene->find(scope))
+                if (QQuickItem *found = ShellScene::find(shown, name))
+                    return found;
         return m_scene->find(name);
     }
     bool visible(const QString &name) const
@@ -149,6 +162,58 @@ class TestFeedbackEndToEnd : public QObject {
             replyTimeoutMs);
     }
 
+    bool signInAs(const QString &email)
+    {
+        const QString token = m_app.server.signIn(email);
+        if (token.isEmpty())
+            return false;
+        User user = DemoAppFixture::learner();
+        user.email = email;
+        user.token = token;
+        Auth::setUser(user);
+        return true;
+    }
+
+    // The self-paced course screen, as the host opens a course (from a card, or from a feedback link).
+    bool openCourse(qint64 courseId, bool isFromFeedBack = false)
+    {
+        Course course = Course::sample();
+        course.id = courseId;
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *loader =
+            m_scene->show(QStringLiteral("ScreenLoader"),
+                          {{QStringLiteral("kind"), int(ScreenKind::selfPacedMain)},
+                           {QStringLiteral("identifier"), QString::number(courseId)},
+                           {QStringLiteral("arguments"),
+                            QVariantMap{{QStringLiteral("selfPacedCourse"), QVariant::fromValue(course)},
+                                        {QStringLiteral("isFromFeedBack"), isFromFeedBack}}}});
+        if (!loader)
+            return false;
+        loader->setSize(QSizeF(390, 844));
+        return QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("myCourseDetail")); },
+                               replyTimeoutMs);
+    }
+    QQuickItem *courseScreen() const { return m_scene->find(QStringLiteral("myCourseDetail")); }
+    bool courseShows(const QString &name) const
+    {
+        QQuickItem *item = ShellScene::find(courseScreen(), name);
+        return item && item->isVisible();
+    }
+
+    // The form over the course screen, laid out where a tap finds it.
+    bool formShown()
+    {
+        return QTest::qWaitFor(
+                   [this] {
+                       return visible(QStringLiteral("feedBackQuestionOptions")) &&
+                              find(QStringLiteral("option1")) &&
+                              find(QStringLiteral("option1"))->mapToScene({0, 0}).y() >
+                                  find(QStringLiteral("option0"))->mapToScene({0, 0}).y();
+                   },
+                   replyTimeoutMs) &&
+               settled(&m_scene->window());
+    }
+
     QJsonArray lastSubmittedAnswers()
     {
         QJsonArray answers;
@@ -203,6 +268,8 @@ private slots:
         m_screens.registerItemPageDoubles();
         m_screens.registerCompletionDouble();
         FeedbackPages::registerFeedback(m_screens.registry());
+        CoursePages::registerEntry(m_screens.registry());
+        PlayerPages::registerPlayer(m_screens.registry());
     }
 
     void cleanup()
@@ -352,7 +419,160 @@ private slots:
         QVERIFY(openPlayer(102));
         QVERIFY(!m_vm->offersFeedback());
     }
+
+    // Lucía finished course 101: its screen offers the form above the tabs. The form is the same
+    // flow (banner for a skipped required question, labels the server checks); once given, the course
+    // loads again, the card is gone and the screen thanks her.
+    void theCardOfAFinishedCourseOpensTheForm()
+    {
+        QVERIFY(signInAs(finishedLearner));
+        QVERIFY(openCourse(feedbackCourse));
+        QTRY_VERIFY_WITH_TIMEOUT(courseShows(QStringLiteral("courseFeedBack")), replyTimeoutMs);
+        QVERIFY(courseShows(QStringLiteral("shareFeedbackButton")));
+        QVERIFY(!find(QStringLiteral("feedBackShareMain")));
+        const int detailLoads = m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size();
+        tap(QStringLiteral("shareFeedbackButton"));
+        QVERIFY(formShown());
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getFeedBackForm")).size(), 1);
+        QCOMPARE(find(QStringLiteral("questionCount"))->property("text").toString(), QStringLiteral("/4"));
+        tap(QStringLiteral("nextButton"));
+        QTRY_VERIFY(find(QStringLiteral("mandatoryBanner"))->isVisible());
+        answerEverything();
+        QVERIFY(confirmSubmit());
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("feedBackShareMain")), replyTimeoutMs);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("submitFeedBack")).size(), 1);
+        const QJsonArray answers = lastSubmittedAnswers();
+        QCOMPARE(answers.size(), 3);
+        QCOMPARE(answers.at(1).toObject().value("answer_text").toString(), QStringLiteral("Excellent"));
+        QTRY_VERIFY(courseShows(QStringLiteral("feedbackSuccessToast")));
+        // The course loaded again, and says the feedback was given: no card.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size() > detailLoads, replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!courseShows(QStringLiteral("courseFeedBack")), replyTimeoutMs);
+        QVERIFY(courseShows(QStringLiteral("myCourseTabs")));
+        QVERIFY(detailOf(feedbackCourse)->hasFeedbackBeenSubmitted);
+    }
+
+    // Leaving the card's form asks first: "no" keeps the page and its answer; "yes" closes the form,
+    // sends nothing and keeps the card, whose button opens a fresh form again.
+    void leavingTheCardsFormAsksFirst()
+    {
+        QVERIFY(signInAs(finishedLearner));
+        QVERIFY(openCourse(feedbackCourse));
+        QTRY_VERIFY_WITH_TIMEOUT(courseShows(QStringLiteral("shareFeedbackButton")), replyTimeoutMs);
+        tap(QStringLiteral("shareFeedbackButton"));
+        QVERIFY(formShown());
+        tap(QStringLiteral("option1"));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
+        QTRY_VERIFY(visible(QStringLiteral("feedbackAlertNo")));
+        tap(QStringLiteral("feedbackAlertNo"));
+        QTRY_VERIFY(!visible(QStringLiteral("feedbackAlertNo")));
+        QVERIFY(visible(QStringLiteral("feedBackQuestionOptions")));
+        QCOMPARE(rules()->feedbackAnswers().value(0).toLongLong(), 8);
+        rules()->backTapped();
+        QTRY_VERIFY(visible(QStringLiteral("feedbackAlertYes")));
+        tap(QStringLiteral("feedbackAlertYes"));
+        QTRY_VERIFY(!find(QStringLiteral("feedBackShareMain")));
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("submitFeedBack")).size(), 0);
+        QTRY_VERIFY(courseShows(QStringLiteral("shareFeedbackButton")));
+        tap(QStringLiteral("shareFeedbackButton"));
+        QVERIFY(formShown());
+        QVERIFY(rules()->feedbackAnswers().isEmpty());
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("getFeedBackForm")).size(), 2);
+    }
+
+    // A course opened from a feedback link opens its form at once when there is one to give, and
+    // otherwise says why.
+    void aFeedbackLinkOpensTheFormOrSaysWhy_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<qint64>("courseId");
+        QTest::addColumn<bool>("givenFirst");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("form to give")
+            << finishedLearner << feedbackCourse << false << "feedBackQuestionOptions";
+        // Lucía's course 4701 has form 32, a single note.
+        QTest::newRow("given already")
+            << finishedLearner << qint64(4701) << true << "feedbackAlreadySubmittedToast";
+        QTest::newRow("no form") << QString() << qint64(104) << false << "noFeedbackToast";
+    }
+    void aFeedbackLinkOpensTheFormOrSaysWhy()
+    {
+        QFETCH(QString, email);
+        QFETCH(qint64, courseId);
+        QFETCH(bool, givenFirst);
+        QFETCH(QString, shown);
+        if (!email.isEmpty())
+            QVERIFY(signInAs(email));
+        if (givenFirst) {
+            FeedBackAnswers note;
+            note.question_id = 321;
+            note.type = QStringLiteral("free_text");
+            note.answer_text = QStringLiteral("Clear examples");
+            QVERIFY(fetchRecord<qint64>(API::submitFeedBack(32, FeedbackPayload{{note}})));
+            QVERIFY(detailOf(courseId)->hasFeedbackBeenSubmitted);
+        }
+        const int loadsBefore = m_app.server.requestsTo(QStringLiteral("getFeedBackForm")).size();
+        QVERIFY(openCourse(courseId, true));
+        if (shown == QLatin1String("feedBackQuestionOptions")) {
+            QVERIFY(formShown());
+            QCOMPARE(m_app.server.requestsTo(QStringLiteral("getFeedBackForm")).size(), loadsBefore + 1);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(courseShows(shown), replyTimeoutMs);
+            QVERIFY(!find(QStringLiteral("feedBackShareMain")));
+            // One reason only: a given form is not also "no form".
+            QCOMPARE(courseShows(QStringLiteral("feedbackAlreadySubmittedToast")) +
+                         courseShows(QStringLiteral("noFeedbackToast")),
+                     1);
+            QCOMPARE(m_app.server.requestsTo(QStringLiteral("getFeedBackForm")).size(), loadsBefore);
+        }
+    }
+
+    // Ana finishes course 121 in the player opened from its screen: after the completion page the
+    // player invites her to share feedback, and the form she gives is stored. The player has the
+    // course screen's own feedback view model, so the invitation's form can load and send.
+    void finishingACourseInThePlayerInvitesFeedback()
+    {
+        QVERIFY(openCourse(nearlyFinishedCourse));
+        PrimaryLearnList *list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((list = ShellScene::find(courseScreen(), QStringLiteral("learnPage"))
+                                             ->findChild<PrimaryLearnList *>()) &&
+                                     list->hasPrimaryDetail(),
+                                 replyTimeoutMs);
+        QVERIFY(!courseShows(QStringLiteral("courseFeedBack")));
+        QVERIFY(list->chooseItem(1));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("containerView")), replyTimeoutMs);
+        QQuickItem *player = find(QStringLiteral("containerView"));
+        auto *vm = player->property("vm").value<ContainerViewModel *>();
+        QVERIFY(vm);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->isBusy() && !vm->isLoading(), replyTimeoutMs);
+        QCOMPARE(vm->secondaryId(), qint64(7046));
+        QVERIFY(vm->offersFeedback());
+        QVERIFY(qobject_cast<FeedBackViewModel *>(player->property("feedBackViewModel").value<QObject *>()));
+        // Next on the last item completes the course: the completion page, then the invitation.
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("nextButton")), "action"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("completionDouble")), replyTimeoutMs);
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("completionDouble")), "dismissRequested"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("feedBackShare")), replyTimeoutMs);
+        QVERIFY(openForm());
+        QCOMPARE(find(QStringLiteral("questionCount"))->property("text").toString(), QStringLiteral("/3"));
+        tap(QStringLiteral("option2"));
+        tap(QStringLiteral("nextButton"));
+        QTRY_COMPARE(rules()->currentQuestionIndex(), 1);
+        tap(QStringLiteral("option0"));
+        tap(QStringLiteral("nextButton"));
+        QTRY_COMPARE(rules()->currentQuestionIndex(), 2);
+        QVERIFY(confirmSubmit());
+        QTRY_VERIFY_WITH_TIMEOUT(!visible(QStringLiteral("feedBackShare")), replyTimeoutMs);
+        const QJsonArray answers = lastSubmittedAnswers();
+        QCOMPARE(answers.size(), 2);
+        QCOMPARE(answers.at(0).toObject().value("answer_text").toString(), QStringLiteral("Not yet"));
+        QCOMPARE(answers.at(1).toObject().value("answer_text").toString(), QStringLiteral("Excellent"));
+        QTRY_VERIFY(find(QStringLiteral("feedbackSuccessToast"))->isVisible());
+        QVERIFY(detailOf(nearlyFinishedCourse)->hasFeedbackBeenSubmitted);
+    }
 };
 
-VELMORA_TEST_MAIN(TestFeedbackEndToEnd)
+// The enrolled course screen's about tab shows a web view.
+VELMORA_TEST_WEB_MAIN(TestFeedbackEndToEnd)
 #include "tst_FeedbackEndToEnd.moc"

@@ -16,6 +16,8 @@
 #include "base/Auth.h"
 #include "base/Clock.h"
 #include "course/CourseDetailQuery.h"
+#include "feedback/FeedBackViewModel.h"
+#include "feedback/FeedbackPages.h"
 #include "kit/Console.h"
 #include "player/ContainerViewModel.h"
 
@@ -41,8 +43,9 @@ qint64 correct(qint64 questionId)
 
 // The test screens through the real player against the demo server: a graded test submitted and its
 // result, Retake and the refreshed attempts, a timed test run out on the clock, save for later and
-// continuing, a guided test ended by its visit report, a course-completing pass, and a failed
-// submission retried. The item pages and the completion page are doubles.
+// continuing, a guided test ended by its visit report, a course-completing pass (on a course with a
+// form: the player's feedback invitation after it), and a failed submission retried. The item pages and the
+// completion page are doubles.
 class TestTestScreensEndToEnd : public QObject {
     Q_OBJECT
 
@@ -51,9 +54,13 @@ class TestTestScreensEndToEnd : public QObject {
     PlayerScreensFixture m_screens;
     std::unique_ptr<ContainerViewModel> m_vm;
     std::unique_ptr<TestViewModel> m_testVM;
+    std::unique_ptr<FeedBackViewModel> m_feedback;
     std::unique_ptr<ShellScene> m_scene;
 
-    bool open(qint64 courseId, int primaryIndex, int secondaryIndex)
+    // The player on the item, lent m_feedback when there is one; `edit` changes the course detail the
+    // player is made with.
+    bool open(qint64 courseId, int primaryIndex, int secondaryIndex,
+              const std::function<void(CourseDetail &)> &edit = {})
     {
         const std::optional<CourseDetail> outline = fetchRecord<CourseDetail>(API::getCourseDetail(courseId));
         if (!outline)
@@ -61,10 +68,12 @@ class TestTestScreensEndToEnd : public QObject {
         const qint64 unitId = outline->structurePrimaryList.at(primaryIndex).id;
         // The detail with the unit's items: the test intro, and the player's control with it, read the
         // test's open flag from there.
-        const std::optional<CourseDetail> detail =
+        std::optional<CourseDetail> detail =
             fetchRecord<CourseDetail>(API::getCourseDetail(courseId, CourseDetailQuery{unitId}));
         if (!detail)
             return false;
+        if (edit)
+            edit(*detail);
         const std::optional<PrimaryDetail> unit =
             fetchRecord<PrimaryDetail>(API::getCoursePrimary(courseId, unitId));
         if (!unit)
@@ -75,9 +84,11 @@ class TestTestScreensEndToEnd : public QObject {
             return false;
         m_testVM = std::make_unique<TestViewModel>(m_screens.answers());
         m_scene = std::make_unique<ShellScene>();
-        return m_scene->show(QStringLiteral("ContainerView"),
-                             {{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())},
-                              {QStringLiteral("testVM"), QVariant::fromValue(m_testVM.get())}}) != nullptr &&
+        QVariantMap properties{{QStringLiteral("vm"), QVariant::fromValue(m_vm.get())},
+                               {QStringLiteral("testVM"), QVariant::fromValue(m_testVM.get())}};
+        if (m_feedback)
+            properties.insert(QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedback.get()));
+        return m_scene->show(QStringLiteral("ContainerView"), properties) != nullptr &&
                QTest::qWaitFor([this] { return !m_vm->isBusy() && !m_vm->isLoading(); }, replyTimeoutMs);
     }
 
@@ -125,6 +136,19 @@ class TestTestScreensEndToEnd : public QObject {
         return true;
     }
 
+    bool signInJonas()
+    {
+        const QString token = m_app.server.signIn(QStringLiteral("jonas.berg@fjordline.example"));
+        if (token.isEmpty())
+            return false;
+        User jonas;
+        jonas.firstName = QStringLiteral("Jonas");
+        jonas.email = QStringLiteral("jonas.berg@fjordline.example");
+        jonas.token = token;
+        Auth::setUser(jonas);
+        return true;
+    }
+
     QList<LoggedRequest> submissions()
     {
         QList<LoggedRequest> found;
@@ -162,6 +186,7 @@ private slots:
         m_scene.reset();
         m_vm.reset();
         m_testVM.reset();
+        m_feedback.reset();
         m_screens.tearDown();
         Clock::setShared(nullptr);
         m_clock.reset();
@@ -307,13 +332,7 @@ private slots:
     // The last item of a course, passed: the completion kind covers the window with the certificate.
     void aCourseCompletingPassPresentsTheCompletion()
     {
-        const QString token = m_app.server.signIn(QStringLiteral("jonas.berg@fjordline.example"));
-        QVERIFY(!token.isEmpty());
-        User jonas;
-        jonas.firstName = QStringLiteral("Jonas");
-        jonas.email = QStringLiteral("jonas.berg@fjordline.example");
-        jonas.token = token;
-        Auth::setUser(jonas);
+        QVERIFY(signInJonas());
         QVERIFY(open(115, 1, 2));
         TestInterfaceController *screen = takeTest();
         QVERIFY(screen);
@@ -329,6 +348,39 @@ private slots:
         // Closing the completion screen closes the question screen.
         QMetaObject::invokeMethod(m_scene->find(QStringLiteral("completionDouble")), "dismissRequested");
         QTRY_COMPARE(depth(), 1);
+    }
+
+    // The same pass on a course with a form still to give: once the completion closes, so does the
+    // question screen, and the player invites the learner to share feedback, the keyboard on Share
+    // (the closing screen shows no invitation of its own). Cancel leaves the player as it was.
+    void aCourseCompletingPassInvitesFeedback()
+    {
+        QVERIFY(signInJonas());
+        FeedbackPages::registerFeedback(m_screens.registry());
+        m_feedback = std::make_unique<FeedBackViewModel>();
+        QVERIFY(open(115, 1, 2, [](CourseDetail &detail) {
+            detail.hasFeedback = true;
+            detail.feedbackId = 32;
+        }));
+        TestInterfaceController *screen = takeTest();
+        QVERIFY(screen);
+        QVERIFY(answerAllCorrectly());
+        QVERIFY(screen->submitAttempt(true));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("completionDouble")) != nullptr,
+                                 replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("feedBackShare")));
+        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("completionDouble")), "dismissRequested");
+        QTRY_COMPARE(depth(), 1);
+        QTRY_VERIFY(!m_scene->find(QStringLiteral("testInterfaceView")));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("feedBackShare")));
+        QVERIFY(m_vm->isFeedBackScreenShown());
+        QTRY_VERIFY(m_scene->find(QStringLiteral("shareButton"))->hasActiveFocus());
+        QSignalSpy cancelled(m_feedback.get(), &FeedbackState::shareCancelled);
+        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("cancelButton")), "action");
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("feedBackShare")));
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(!m_vm->isFeedBackScreenShown());
+        QVERIFY(m_scene->shown(QStringLiteral("playerPages")));
     }
 
     // A submission answered 500 shows the toast and keeps the answers; the retry succeeds.

@@ -66,6 +66,11 @@ QString nameOf(QQuickItem *item)
     return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
+QRectF sceneRect(QQuickItem *item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
 QString textIn(QQuickItem *under, const QString &name)
 {
     QQuickItem *item = findItem(under, name);
@@ -182,6 +187,18 @@ class tst_FeedbackScreens : public QObject {
         QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // Two frames drawn since: the page just shown is laid out where a tap finds its controls.
+    static bool settled(QQuickView &view)
+    {
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+        return QTest::qWaitFor(
+            [&] {
+                view.update();
+                return frames.count() >= 2;
+            },
+            5000);
+    }
+
     static FeedBackPageRules *rulesOf(QQuickView &view)
     {
         return view.rootObject()->property("rules").value<FeedBackPageRules *>();
@@ -262,6 +279,76 @@ private slots:
         QCOMPARE(dismissed.size(), 1);
         QTest::qWait(50);
         QCOMPARE(m_server.requests().size(), 0);
+    }
+
+    // The enrolled course's card: the invitation and its button for a completed course with a form
+    // to give; no room at all otherwise. The button is a Tab stop with its name and opens the form.
+    void theCourseCardInvitesOnlyWhenThereIsAFormToGive_data()
+    {
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("to give, en") << true << false << "en"
+                                     << "You have finished this course. Tell us how it went."
+                                     << "Share feedback";
+        QTest::newRow("to give, es") << true << false << "es"
+                                     << "Has terminado este curso. Cuéntanos qué tal te fue."
+                                     << "Compartir opinión";
+        QTest::newRow("to give, hi") << true << false << "hi"
+                                     << "आपने यह कोर्स पूरा कर लिया है। हमें बताइए कि यह कैसा रहा।"
+                                     << "प्रतिक्रिया साझा करें";
+        QTest::newRow("given") << true << true << "en" << QString() << QString();
+        QTest::newRow("not completed") << false << false << "en" << QString() << QString();
+    }
+    void theCourseCardInvitesOnlyWhenThereIsAFormToGive()
+    {
+        QFETCH(bool, completed);
+        QFETCH(bool, submitted);
+        QFETCH(QString, language);
+        QFETCH(QString, help);
+        QFETCH(QString, button);
+        LocalizationManager::shared().setLanguage(SelectedLanguageType::fromRawValue(language).value());
+        const auto english =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
+        CourseDetail detail = course();
+        detail.isCourseCompleted = completed;
+        detail.hasFeedbackBeenSubmitted = submitted;
+        FeedBackViewModel viewModel;
+        const std::unique_ptr<QQuickView> view =
+            show(QStringLiteral("CourseFeedBackView"),
+                 {{QStringLiteral("feedBackViewModel"), QVariant::fromValue(&viewModel)},
+                  {QStringLiteral("courseDetail"), FeedBackPageRules::courseDetailsValue(detail)}});
+        QVERIFY(view);
+        QQuickItem *root = view->rootObject();
+        if (help.isEmpty()) {
+            QVERIFY(!root->isVisible());
+            QCOMPARE(root->implicitHeight(), 0.0);
+            return;
+        }
+        QVERIFY(root->isVisible());
+        QVERIFY(root->implicitHeight() > 0);
+        QCOMPARE(textIn(root, "shareFeedbackHelp"), help);
+        QQuickItem *share = findItem(root, "shareFeedbackButton");
+        QCOMPARE(nameOf(share), button);
+        // The text wraps beside the button, which stays inside the card.
+        QTRY_VERIFY(findItem(root, "shareFeedbackHelp")->width() > 0);
+        QVERIFY(share->mapToScene(QPointF(share->width(), 0)).x() <= root->width());
+        QVERIFY(share->activeFocusOnTab());
+        share->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(isShown(findItem(share, "focusRing")));
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        QTRY_VERIFY(isShown(findItem(root->window()->contentItem(), "feedBackShareMain")));
+        QTRY_VERIFY(isShown(findItem(root->window()->contentItem(), "feedBackQuestionOptions")));
+        QCOMPARE(loads(), 1);
+        // Leaving the form gives the keyboard back to the button.
+        QQuickItem *flow = findItem(root->window()->contentItem(), "feedBackShareMain");
+        QSignalSpy closed(root, SIGNAL(formClosed()));
+        QMetaObject::invokeMethod(flow, "dismissRequested");
+        QTRY_COMPARE(closed.size(), 1);
+        QTRY_VERIFY(!findItem(root->window()->contentItem(), "feedBackShareMain"));
+        QVERIFY(share->hasActiveFocus());
     }
 
     void shareOpensTheFlowWhichLoadsTheForm()
@@ -388,6 +475,7 @@ private slots:
         QVERIFY(!isShown(findItem(root, "nextButton")));
         QCOMPARE(findItem(root, "feedbackProgress")->property("value").toDouble(), 1.0);
         QVERIFY(!rules->feedbackAnswers().contains(2));
+        QVERIFY(settled(*view));
         tap(*view, findItem(root, "prevButton"));
         QTRY_COMPARE(textIn(root, "questionPosition"), QStringLiteral("2"));
         tap(*view, findItem(root, "prevButton"));
@@ -442,6 +530,22 @@ private slots:
         QTRY_VERIFY(isShown(findItem(overlay, "feedbackAlertMessage")));
         QCOMPARE(textIn(overlay, "feedbackAlertMessage"),
                  QStringLiteral("Do you want to submit your feedback?"));
+        // Both answers stand side by side, each half of the alert's width, inside it.
+        {
+            const QRectF message = sceneRect(findItem(overlay, "feedbackAlertMessage"));
+            const QRectF no = sceneRect(findItem(overlay, "feedbackAlertNo"));
+            const QRectF yes = sceneRect(findItem(overlay, "feedbackAlertYes"));
+            QVERIFY2(no.left() >= message.left() - 1 && yes.right() <= message.right() + 1,
+                     qPrintable(QStringLiteral("no %1..%2, yes %3..%4 in %5..%6")
+                                    .arg(no.left())
+                                    .arg(no.right())
+                                    .arg(yes.left())
+                                    .arg(yes.right())
+                                    .arg(message.left())
+                                    .arg(message.right())));
+            QVERIFY(no.right() <= yes.left());
+            QVERIFY(qAbs(no.width() - yes.width()) <= 1);
+        }
         m_submitReply = TestResponse::json(500, R"({"success":false,"message":"The server is resting"})");
         tap(*view, findItem(overlay, "feedbackAlertYes"));
         QTRY_VERIFY(findItem(root, "submitError")->isVisible());
