@@ -17,9 +17,12 @@
 //
 // The app runs in a throw-away profile with no session bus and no host of its own, so it talks to no
 // server (a run without a host names 127.0.0.1, and neither the splash nor the sign-in screen needs a
-// server to show).
+// server to show). Given --session-bus, the programs reach that bus instead, as on a desktop, where a
+// secret service answers on it.
 //
-//   bench_first_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
+//   bench_first_frame [--rounds N] [--session-bus ADDRESS]
+//       N rounds after one warm-up round (default 15, at most 200); ADDRESS in the form of
+//       DBUS_SESSION_BUS_ADDRESS (default: a socket that does not exist)
 
 #include "BenchFigures.h"
 
@@ -79,6 +82,9 @@ struct Program {
 // for this long (the clock ticks of /proc are 10 ms).
 constexpr long long settledNanoseconds = 400LL * 1000 * 1000;
 
+// The session bus the children reach; empty: none.
+std::string sessionBus;
+
 // The environment of every child: this one's, offscreen, without a host, in the throw-away profile.
 std::vector<std::string> childEnvironment(const QString &profile, const QString &record,
                                           const QString &screenRecord)
@@ -113,8 +119,9 @@ std::vector<std::string> childEnvironment(const QString &profile, const QString 
     environment.push_back("XDG_DATA_HOME=" + root + "/home/.local/share");
     environment.push_back("XDG_CACHE_HOME=" + root + "/cache");
     environment.push_back("XDG_RUNTIME_DIR=" + root + "/runtime");
-    // No keyring: the secure store turns memory-only, as in the tests.
-    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + root + "/no-session-bus");
+    // By default no keyring: the secure store turns memory-only, as in the tests.
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" +
+                          (sessionBus.empty() ? "unix:path=" + root + "/no-session-bus" : sessionBus));
     environment.push_back("VELMORA_FIRST_FRAME_RECORD=" + record.toStdString());
     environment.push_back("VELMORA_FIRST_SCREEN_RECORD=" + screenRecord.toStdString());
     return environment;
@@ -253,8 +260,10 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--session-bus") == 0 && i + 1 < argc) {
+            sessionBus = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--rounds N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--rounds N] [--session-bus ADDRESS]\n", argv[0]);
             return 2;
         }
     }

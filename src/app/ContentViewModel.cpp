@@ -34,27 +34,7 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
         m_shareResponse = &intake->shareResponse();
     }
     m_mainViewModel = new MainViewModel(this);
-    m_homeViewModel = new HomeFeedViewModal(this);
-    m_homeViewModel->installAsFeedRefresher();
-    m_coursesViewModel = new CoursesViewModel(CourseStatus::all, this);
-    m_coursesViewModel->joinBrowseList();
-    m_eventViewmodel = new EventViewmodel(this);
-    m_eventViewmodel->joinBrowseList();
-    m_snippetViewModel = new SnippetViewModel(this);
-    m_snippetViewModel->joinBrowseList();
-    m_instructorLedCourseViewModel = new InstructorLedCourseViewModel(this);
-    m_instructorLedCourseViewModel->joinBrowseList();
-    m_deleteTodoViewModel = new DeleteTodoViewModel(this);
-    m_filterSearchViewModel = new FilterSearchViewModel(this);
-    m_todoAddActivityVM = new TodoAddActivityViewmodel(this);
-    m_todoTagsVM = new TodoKnowledgeAreaTagViewModal(this);
-    m_todoAddCourseVM = new TodoAddCourseViewModel(this);
-    m_docVm = new DocumentViewModel(this);
     m_localizationViewModel = new LocalizationViewModel(this);
-    m_appUpdateViewModel = new AppUpdateViewModel(this);
-    UpdateCheck::setShared(m_appUpdateViewModel);
-    m_lastCourseViewModel = new LastCourseViewModel(this);
-    ResumeCheck::setShared(m_lastCourseViewModel);
     // A user record whose bearer token did not outlive the last run (no secret service kept it) is no
     // session: the learner signs in again instead of landing in a host whose every call is refused.
     if (const std::optional<User> stored = Auth::user(); stored && !Auth::token()) {
@@ -62,6 +42,8 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
         Auth::setUser(std::nullopt);
     }
     m_authViewModel = new AuthViewModel(this);
+    if (m_authViewModel->isUserLoggedIn())
+        signedInSide();
 
     connect(m_authViewModel, &AuthViewModel::isUserLoggedInChanged, this, &ContentViewModel::updateContent);
     connect(m_authViewModel, &AuthViewModel::changedLanguage, this, &ContentViewModel::restoreLanguage);
@@ -102,6 +84,36 @@ void ContentViewModel::takeStoreRecovery(AppDelegate &delegate)
 }
 
 ContentViewModel::~ContentViewModel() = default;
+
+const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
+{
+    if (hasSignedInSide())
+        return m_signedInSide;
+    // Made by a const read (a property of QML's), owned by the root all the same.
+    auto *self = const_cast<ContentViewModel *>(this);
+    SignedInSide &side = m_signedInSide;
+    side.home = new HomeFeedViewModal(self);
+    side.home->installAsFeedRefresher();
+    side.courses = new CoursesViewModel(CourseStatus::all, self);
+    side.courses->joinBrowseList();
+    side.events = new EventViewmodel(self);
+    side.events->joinBrowseList();
+    side.snippets = new SnippetViewModel(self);
+    side.snippets->joinBrowseList();
+    side.instructorLed = new InstructorLedCourseViewModel(self);
+    side.instructorLed->joinBrowseList();
+    side.deleteTodo = new DeleteTodoViewModel(self);
+    side.filterSearch = new FilterSearchViewModel(self);
+    side.todoAddActivity = new TodoAddActivityViewmodel(self);
+    side.todoTags = new TodoKnowledgeAreaTagViewModal(self);
+    side.todoAddCourse = new TodoAddCourseViewModel(self);
+    side.documents = new DocumentViewModel(self);
+    side.appUpdate = new AppUpdateViewModel(self);
+    UpdateCheck::setShared(side.appUpdate);
+    side.lastCourse = new LastCourseViewModel(self);
+    ResumeCheck::setShared(side.lastCourse);
+    return m_signedInSide;
+}
 
 KeychainViewModel *ContentViewModel::keychainViewModel() const
 {
@@ -159,11 +171,12 @@ void ContentViewModel::updateContent()
         m_signedInHost = new SignedInHost(*m_mainViewModel, *m_authViewModel, this, m_linkNavigation,
                                           screen ? screen->geometry().height() : 0);
         m_signedInHost->setShareExtension(m_shareResponse);
-        m_signedInHost->setEventList(m_eventViewmodel);
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
-        m_signedInHost->setHostChecks(m_appUpdateViewModel, m_lastCourseViewModel);
-        m_signedInHost->setTodoForms(m_todoAddActivityVM, m_todoAddCourseVM, m_todoTagsVM);
-        m_signedInHost->setBrowseLists(m_coursesViewModel, m_instructorLedCourseViewModel);
+        const SignedInSide &side = signedInSide();
+        m_signedInHost->setEventList(side.events);
+        m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
+        m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
+        m_signedInHost->setBrowseLists(side.courses, side.instructorLed);
     }
     emit contentChanged();
 }

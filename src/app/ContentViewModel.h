@@ -99,23 +99,28 @@ public:
 
     AuthViewModel *authViewModel() const { return m_authViewModel; }
     MainViewModel *mainViewModel() const { return m_mainViewModel; }
-    CoursesViewModel *coursesViewModel() const { return m_coursesViewModel; }
-    SnippetViewModel *snippetViewModel() const { return m_snippetViewModel; }
-    HomeFeedViewModal *homeViewModel() const { return m_homeViewModel; }
-    EventViewmodel *eventViewmodel() const { return m_eventViewmodel; }
+    // The signed-in side's view models, from the course list to the resume check: made together when
+    // one is first asked for or the root turns to the signed-in host, whichever comes first (a root that
+    // starts signed in makes them at once), so that the sign-in screens carry none of them.
+    CoursesViewModel *coursesViewModel() const { return signedInSide().courses; }
+    SnippetViewModel *snippetViewModel() const { return signedInSide().snippets; }
+    HomeFeedViewModal *homeViewModel() const { return signedInSide().home; }
+    EventViewmodel *eventViewmodel() const { return signedInSide().events; }
     InstructorLedCourseViewModel *instructorLedCourseViewModel() const
     {
-        return m_instructorLedCourseViewModel;
+        return signedInSide().instructorLed;
     }
-    DeleteTodoViewModel *deleteTodoViewModel() const { return m_deleteTodoViewModel; }
-    FilterSearchViewModel *filterSearchViewModel() const { return m_filterSearchViewModel; }
-    TodoAddActivityViewmodel *todoAddActivityVM() const { return m_todoAddActivityVM; }
-    TodoKnowledgeAreaTagViewModal *todoTagsVM() const { return m_todoTagsVM; }
-    TodoAddCourseViewModel *todoAddCourseVM() const { return m_todoAddCourseVM; }
-    DocumentViewModel *docVm() const { return m_docVm; }
+    DeleteTodoViewModel *deleteTodoViewModel() const { return signedInSide().deleteTodo; }
+    FilterSearchViewModel *filterSearchViewModel() const { return signedInSide().filterSearch; }
+    TodoAddActivityViewmodel *todoAddActivityVM() const { return signedInSide().todoAddActivity; }
+    TodoKnowledgeAreaTagViewModal *todoTagsVM() const { return signedInSide().todoTags; }
+    TodoAddCourseViewModel *todoAddCourseVM() const { return signedInSide().todoAddCourse; }
+    DocumentViewModel *docVm() const { return signedInSide().documents; }
     KeychainViewModel *keychainViewModel() const;
-    AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
-    LastCourseViewModel *lastCourseViewModel() const { return m_lastCourseViewModel; }
+    AppUpdateViewModel *appUpdateViewModel() const { return signedInSide().appUpdate; }
+    LastCourseViewModel *lastCourseViewModel() const { return signedInSide().lastCourse; }
+    // Whether the signed-in side's view models have been made.
+    bool hasSignedInSide() const { return m_signedInSide.courses != nullptr; }
     // The signed-in host while it is shown; null otherwise.
     SignedInHost *signedInHost() const { return m_signedInHost; }
     // The app intake's incoming-link holder and share response: they outlive the root, so a rebuilt
@@ -164,6 +169,24 @@ signals:
     void storeNoticeShownChanged();
 
 private:
+    struct SignedInSide {
+        CoursesViewModel *courses = nullptr;
+        HomeFeedViewModal *home = nullptr;
+        EventViewmodel *events = nullptr;
+        SnippetViewModel *snippets = nullptr;
+        InstructorLedCourseViewModel *instructorLed = nullptr;
+        DeleteTodoViewModel *deleteTodo = nullptr;
+        FilterSearchViewModel *filterSearch = nullptr;
+        TodoAddActivityViewmodel *todoAddActivity = nullptr;
+        TodoKnowledgeAreaTagViewModal *todoTags = nullptr;
+        TodoAddCourseViewModel *todoAddCourse = nullptr;
+        DocumentViewModel *documents = nullptr;
+        AppUpdateViewModel *appUpdate = nullptr;
+        LastCourseViewModel *lastCourse = nullptr;
+    };
+    // Makes the signed-in side's view models the first time; the root owns them.
+    const SignedInSide &signedInSide() const;
+
     void updateContent();
     void restoreLanguage(bool signedIn);
     void showSecretsNoticeOnce();
@@ -173,19 +196,7 @@ private:
     ShareExtensionResponse *m_shareResponse = nullptr;
     LocalizationViewModel *m_localizationViewModel = nullptr;
     MainViewModel *m_mainViewModel = nullptr;
-    CoursesViewModel *m_coursesViewModel = nullptr;
-    HomeFeedViewModal *m_homeViewModel = nullptr;
-    EventViewmodel *m_eventViewmodel = nullptr;
-    SnippetViewModel *m_snippetViewModel = nullptr;
-    InstructorLedCourseViewModel *m_instructorLedCourseViewModel = nullptr;
-    DeleteTodoViewModel *m_deleteTodoViewModel = nullptr;
-    FilterSearchViewModel *m_filterSearchViewModel = nullptr;
-    TodoAddActivityViewmodel *m_todoAddActivityVM = nullptr;
-    TodoKnowledgeAreaTagViewModal *m_todoTagsVM = nullptr;
-    TodoAddCourseViewModel *m_todoAddCourseVM = nullptr;
-    DocumentViewModel *m_docVm = nullptr;
-    AppUpdateViewModel *m_appUpdateViewModel = nullptr;
-    LastCourseViewModel *m_lastCourseViewModel = nullptr;
+    mutable SignedInSide m_signedInSide;
     AuthViewModel *m_authViewModel = nullptr;
     SignedInHost *m_signedInHost = nullptr;
     bool m_showMainContentView = false;

@@ -160,32 +160,34 @@ int main(int argc, char *argv[])
 
     // Every validated request carries the signed-in account's token and refreshes it once on a 401.
     RequestInterceptorService::install(Zv());
-    // The screens areas build for the registry's kinds.
-    PlayerPages::registerSessionPage(ScreenRegistry::shared());
-    PlayerPages::registerPlayer(ScreenRegistry::shared());
-    TestPages::registerTestIntro(ScreenRegistry::shared());
-    TestPages::registerTestInterface(ScreenRegistry::shared());
-    CoursePages::registerEntry(ScreenRegistry::shared());
-    IltPages::registerEntry(ScreenRegistry::shared());
-    BrowsePages::registerSearchScreens(ScreenRegistry::shared());
-    BrowsePages::registerTab(ScreenRegistry::shared());
-    TodoPages::registerMainScreen(ScreenRegistry::shared());
-    TodoPages::registerActivityDetail(ScreenRegistry::shared());
-    ContentPages::registerContentsPage(ScreenRegistry::shared());
-    ViewerPages::registerVideoPage(ScreenRegistry::shared());
-    FeedbackPages::registerAttendance(ScreenRegistry::shared());
-    FeedbackPages::registerDiscussions(ScreenRegistry::shared());
-    FeedbackPages::registerFeedback(ScreenRegistry::shared());
-    AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
-    BookPages::registerBookScreen(ScreenRegistry::shared());
-    EventPages::registerEventScreens(ScreenRegistry::shared());
+    // The screens areas build for the registry's kinds, and the landing through which the host shows
+    // a pending link. They register when the registry is first asked for a screen: the sign-in screens
+    // open none, so a start that stops there reads none of the areas' code for it.
+    ScreenRegistry::shared().registerLater([](ScreenRegistry &screens) {
+        PlayerPages::registerSessionPage(screens);
+        PlayerPages::registerPlayer(screens);
+        TestPages::registerTestIntro(screens);
+        TestPages::registerTestInterface(screens);
+        CoursePages::registerEntry(screens);
+        IltPages::registerEntry(screens);
+        BrowsePages::registerSearchScreens(screens);
+        BrowsePages::registerTab(screens);
+        TodoPages::registerMainScreen(screens);
+        TodoPages::registerActivityDetail(screens);
+        ContentPages::registerContentsPage(screens);
+        ViewerPages::registerVideoPage(screens);
+        FeedbackPages::registerAttendance(screens);
+        FeedbackPages::registerDiscussions(screens);
+        FeedbackPages::registerFeedback(screens);
+        AssignmentPages::registerAssignmentPage(screens);
+        BookPages::registerBookScreen(screens);
+        EventPages::registerEventScreens(screens);
+        LinkLanding::registerScreen(screens);
+    });
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.
     LocalizationManager &localization = LocalizationManager::shared();
-
-    // The host shows a pending link through its landing.
-    LinkLanding::registerScreen(ScreenRegistry::shared());
 
     if (options->tour) {
         // The tour takes every screen in each of its languages; the learner's own choice comes back after it.

@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 #include <QMetaEnum>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcScreens, "velmora.screens")
 // The refused opens: a warning here is a fault of the opener, and fails the test that makes it.
 Q_LOGGING_CATEGORY(lcScreenArguments, "velmora.screens.arguments")
@@ -57,6 +59,32 @@ void ScreenRegistry::setShared(ScreenRegistry *instance)
     installedRegistry = instance;
 }
 
+void ScreenRegistry::registerLater(std::function<void(ScreenRegistry &registry)> registrar)
+{
+    m_registrars.append(std::move(registrar));
+}
+
+const QHash<ScreenKind, ScreenRegistry::Registration> &ScreenRegistry::registrations() const
+{
+    // Each registrar runs once, in the order they were added (one a registrar adds runs after those
+    // waiting); what they register goes straight in, not behind the next registrar.
+    if (m_runningRegistrars)
+        return m_registrations;
+    m_runningRegistrars = true;
+    while (!m_registrars.isEmpty()) {
+        const std::function<void(ScreenRegistry &)> registrar = m_registrars.takeFirst();
+        registrar(const_cast<ScreenRegistry &>(*this));
+    }
+    m_runningRegistrars = false;
+    return m_registrations;
+}
+
+QHash<ScreenKind, ScreenRegistry::Registration> &ScreenRegistry::registrationsToChange()
+{
+    registrations();
+    return m_registrations;
+}
+
 void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component, const ScreenArguments &arguments,
                                   const QUrl &notFound)
 {
@@ -65,7 +93,7 @@ void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component, const 
 
 void ScreenRegistry::registerKind(ScreenKind kind, const Registration &registration)
 {
-    m_registrations.insert(kind, registration);
+    registrationsToChange().insert(kind, registration);
     emit registrationsChanged();
 }
 
@@ -84,39 +112,40 @@ void ScreenRegistry::registerKind(ScreenKind kind, const QUrl &component)
 
 void ScreenRegistry::unregisterKind(ScreenKind kind)
 {
-    if (m_registrations.remove(kind) > 0)
+    if (registrationsToChange().remove(kind) > 0)
         emit registrationsChanged();
 }
 
 bool ScreenRegistry::isRegistered(ScreenKind kind) const
 {
-    return m_registrations.contains(kind);
+    return registrations().contains(kind);
 }
 
 std::optional<ScreenRegistry::Registration> ScreenRegistry::registration(ScreenKind kind) const
 {
-    const auto found = m_registrations.constFind(kind);
-    if (found == m_registrations.constEnd())
+    const QHash<ScreenKind, Registration> &all = registrations();
+    const auto found = all.constFind(kind);
+    if (found == all.constEnd())
         return std::nullopt;
     return *found;
 }
 
 QUrl ScreenRegistry::component(ScreenKind kind) const
 {
-    return m_registrations.value(kind).component;
+    return registrations().value(kind).component;
 }
 
 QStringList ScreenRegistry::arguments(ScreenKind kind) const
 {
     QStringList names;
-    for (const ScreenArgument &argument : m_registrations.value(kind).arguments)
+    for (const ScreenArgument &argument : registrations().value(kind).arguments)
         names.append(argument.name);
     return names;
 }
 
 QUrl ScreenRegistry::notFound(ScreenKind kind) const
 {
-    return m_registrations.value(kind).notFound;
+    return registrations().value(kind).notFound;
 }
 
 bool ScreenRegistry::fits(const QMetaType &type, const QVariant &value)
@@ -187,7 +216,7 @@ QVariant ScreenRegistry::argumentsFor(ScreenKind kind, const QVariantMap &given,
                                       const QVariantMap &lent) const
 {
     QVariantMap taken;
-    const Registration registration = m_registrations.value(kind);
+    const Registration registration = registrations().value(kind);
     QVariantMap offered = lent;
     if (!registration.declared)
         offered.insert(given);

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // The refused opens of screens ("velmora.screens.arguments"); the test programs fail a test on its
@@ -74,6 +75,10 @@ public:
     // The caller keeps ownership; nullptr goes back to the program's own.
     static void setShared(ScreenRegistry *instance);
 
+    // Runs `registrar` (which registers kinds) just before the registry is next read or changed, after
+    // those added before it: the program's areas register their screens this way, so a start that opens
+    // no screen (the sign-in screens need none) reads none of their code.
+    void registerLater(std::function<void(ScreenRegistry &registry)> registrar);
     // Registers (or replaces) the component of a kind with its typed arguments.
     void registerKind(ScreenKind kind, const QUrl &component, const ScreenArguments &arguments,
                       const QUrl &notFound = QUrl());
@@ -119,5 +124,11 @@ signals:
     void registrationsChanged();
 
 private:
+    // The registrations, once the registrars waiting have run.
+    const QHash<ScreenKind, Registration> &registrations() const;
+    QHash<ScreenKind, Registration> &registrationsToChange();
+
     QHash<ScreenKind, Registration> m_registrations;
+    mutable QList<std::function<void(ScreenRegistry &)>> m_registrars;
+    mutable bool m_runningRegistrars = false;
 };

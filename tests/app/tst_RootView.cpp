@@ -18,6 +18,7 @@
 #include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
+#include "base/FeedRefresher.h"
 #include "base/LocalizationManager.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
@@ -25,6 +26,7 @@
 #include "base/TourRegistry.h"
 #include "kit/Console.h"
 #include "player/TimeTrackerManager.h"
+#include "shell/HostChecks.h"
 #include "state/AppState.h"
 
 #include <QQmlComponent>
@@ -250,6 +252,67 @@ private slots:
         auth.setIsLoadingAnimationPresented(!auth.isLoadingAnimationPresented());
         QCOMPARE(loading(), (QStringList{signIn, host}));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->preloadedScreens().constLast()->isReady(), 20000);
+    }
+
+    // The signed-in side's view models (the lists, the to-do forms, the host's checks) are made when
+    // the root turns to the signed-in host, or at once for a learner signed in at start: the sign-in
+    // screens carry none of them. Made, they are the ones the host is given and the ones installed.
+    void theSignedInSidesModelsFollowTheLearner_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("signed in at start") << true;
+        QTest::newRow("signing in") << false;
+    }
+    void theSignedInSidesModelsFollowTheLearner()
+    {
+        QFETCH(bool, signedIn);
+        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock->now());
+        if (signedIn)
+            Auth::setUser(storedUser());
+        QVERIFY(connectScene());
+        ContentViewModel &model = root();
+        const auto made = [&model] {
+            return model.findChildren<CoursesViewModel *>(Qt::FindDirectChildrenOnly).size();
+        };
+        m_clock->advance(ContentViewModel::splashMilliseconds);
+        if (!signedIn) {
+            QVERIFY(shown(QStringLiteral("loginView")));
+            QVERIFY(!model.hasSignedInSide());
+            QCOMPARE(made(), 0);
+            QVERIFY(!model.findChild<HomeFeedViewModal *>(QString(), Qt::FindDirectChildrenOnly));
+            QVERIFY(!model.findChild<AppUpdateViewModel *>(QString(), Qt::FindDirectChildrenOnly));
+            model.authViewModel()->setIsUserLoggedIn(true);
+        }
+        QCOMPARE(model.content(), ContentViewModel::Content::SignedIn);
+        QVERIFY(model.hasSignedInSide());
+        QCOMPARE(made(), 1);
+        SignedInHost *host = model.signedInHost();
+        QVERIFY(host);
+        QCOMPARE(host->appUpdateViewModel(), model.appUpdateViewModel());
+        QCOMPARE(host->lastCourseVM(), model.lastCourseViewModel());
+        QCOMPARE(&UpdateCheck::shared(), model.appUpdateViewModel());
+        QCOMPARE(&ResumeCheck::shared(), model.lastCourseViewModel());
+        QCOMPARE(&FeedRefresher::shared(), model.homeViewModel());
+        // Asked for again, they are the same ones.
+        QCOMPARE(model.coursesViewModel(),
+                 model.findChild<CoursesViewModel *>(QString(), Qt::FindDirectChildrenOnly));
+        QCOMPARE(made(), 1);
+    }
+
+    // Asked for before any sign-in (a screen that reads one), they are made then, all together, once.
+    void askingForOneMakesTheSignedInSideOnce()
+    {
+        QVERIFY(connectScene());
+        ContentViewModel &model = root();
+        QVERIFY(!model.hasSignedInSide());
+        DeleteTodoViewModel *deletion = model.deleteTodoViewModel();
+        QVERIFY(deletion);
+        QVERIFY(model.hasSignedInSide());
+        QVERIFY(model.coursesViewModel());
+        QCOMPARE(model.coursesViewModel()->status(), CourseStatus::all);
+        QCOMPARE(&UpdateCheck::shared(), model.appUpdateViewModel());
+        QCOMPARE(model.deleteTodoViewModel(), deletion);
+        QCOMPARE(model.findChildren<DeleteTodoViewModel *>(Qt::FindDirectChildrenOnly).size(), 1);
     }
 
     void sessionAlerts_data()

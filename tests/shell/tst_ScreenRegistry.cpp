@@ -17,11 +17,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(ScreenArgument)
 
 // How an area registers its kind, as the program does at its start.
 using RegisterKind = void (*)(ScreenRegistry &);
 Q_DECLARE_METATYPE(RegisterKind)
+// What a test does with a registry.
+using RegistryUse = std::function<void(ScreenRegistry &)>;
+Q_DECLARE_METATYPE(RegistryUse)
 
 // A record type of the checks' own.
 struct ScreenArgumentProbe {
@@ -88,6 +93,65 @@ private slots:
         // Removing what is not there changes nothing.
         registry.unregisterKind(ScreenKind::homeMain);
         QCOMPARE(changed.count(), 3);
+    }
+
+    // A registrar added for later runs once, in its turn, before the registry is first read or
+    // changed, so every read and change sees the registry as if it had run at once.
+    void laterRegistrarsRunOnceBeforeTheFirstReadOrChange_data()
+    {
+        using Use = RegistryUse;
+        QTest::addColumn<Use>("use");
+        QTest::addColumn<QUrl>("homeMain");
+        const QUrl first(QStringLiteral("qrc:/first.qml"));
+        const QUrl second(QStringLiteral("qrc:/second.qml"));
+        const QUrl own(QStringLiteral("qrc:/own.qml"));
+        QTest::newRow("isRegistered")
+            << Use([](ScreenRegistry &r) { QVERIFY(r.isRegistered(ScreenKind::allCourses)); }) << second;
+        QTest::newRow("registration")
+            << Use([](ScreenRegistry &r) { QVERIFY(r.registration(ScreenKind::allCourses)); }) << second;
+        QTest::newRow("component") << Use([](ScreenRegistry &r) { r.component(ScreenKind::allCourses); })
+                                   << second;
+        QTest::newRow("arguments") << Use([](ScreenRegistry &r) {
+            QCOMPARE(r.arguments(ScreenKind::homeMain), QStringList{QStringLiteral("b")});
+        }) << second;
+        QTest::newRow("notFound") << Use([](ScreenRegistry &r) { r.notFound(ScreenKind::allCourses); })
+                                  << second;
+        QTest::newRow("argumentsFor")
+            << Use([](ScreenRegistry &r) { QVERIFY(r.argumentsFor(ScreenKind::allCourses, {}).isValid()); })
+            << second;
+        // A kind registered or removed directly after the registrars were added replaces theirs.
+        QTest::newRow("registerKind")
+            << Use([own](ScreenRegistry &r) { r.registerKind(ScreenKind::homeMain, own); }) << own;
+        QTest::newRow("unregisterKind")
+            << Use([](ScreenRegistry &r) { r.unregisterKind(ScreenKind::homeMain); }) << QUrl();
+    }
+    void laterRegistrarsRunOnceBeforeTheFirstReadOrChange()
+    {
+        QFETCH(RegistryUse, use);
+        QFETCH(QUrl, homeMain);
+        ScreenRegistry registry;
+        QStringList ran;
+        registry.registerLater([&ran](ScreenRegistry &r) {
+            ran << QStringLiteral("first");
+            r.registerKind(ScreenKind::homeMain, QUrl(QStringLiteral("qrc:/first.qml")),
+                           {QStringLiteral("a")});
+            // One added while the registrars run runs after those already waiting.
+            r.registerLater([&ran](ScreenRegistry &) { ran << QStringLiteral("added"); });
+        });
+        registry.registerLater([&ran](ScreenRegistry &r) {
+            ran << QStringLiteral("second");
+            r.registerKind(ScreenKind::homeMain, QUrl(QStringLiteral("qrc:/second.qml")),
+                           {QStringLiteral("b")});
+            r.registerKind(ScreenKind::allCourses, QUrl(QStringLiteral("qrc:/courses.qml")));
+        });
+        QVERIFY(ran.isEmpty());
+
+        use(registry);
+        const QStringList order{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("added")};
+        QCOMPARE(ran, order);
+        QCOMPARE(registry.component(ScreenKind::homeMain), homeMain);
+        QVERIFY(registry.isRegistered(ScreenKind::allCourses));
+        QCOMPARE(ran, order);
     }
 
     // The check of an open against a kind's typed arguments: each fault is named, and a faulty open
