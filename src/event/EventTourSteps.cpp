@@ -6,6 +6,7 @@
 #include "base/StoredKeys.h"
 #include "event/EventPreviewScreenModel.h"
 #include "event/EventRecords.h"
+#include "event/EventTexts.h"
 #include "event/EventViewmodel.h"
 #include "home/HomeFeedRecords.h"
 #include "kit/JSONCoding.h"
@@ -80,9 +81,10 @@ TourStep::Prepare card(EventData event)
                             {QStringLiteral("eventId"), double(event.id)},
                             {QStringLiteral("name"), event.name.value_or(QString())},
                             {QStringLiteral("isRegistered"), event.isRegistered},
-                            {QStringLiteral("eventDate"), QStringLiteral("05 Mar 2026")},
-                            {QStringLiteral("eventStartTime"), QStringLiteral("02:30 PM")},
-                            {QStringLiteral("eventEndTime"), QStringLiteral("04:00 PM")}};
+                            // Written as the events list writes its rows, in the tour's language.
+                            {QStringLiteral("eventDate"), EventTexts::eventDate(event)},
+                            {QStringLiteral("eventStartTime"), EventTexts::eventStartTimeUpdated(event)},
+                            {QStringLiteral("eventEndTime"), EventTexts::eventEndTimeUpdated(event)}};
         ready(QString());
     };
 }
