@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <utility>
+
 namespace {
 
 ArtLayer fill(const char *path, const char *color)
@@ -579,6 +581,27 @@ QHash<QString, Art> makeBook()
                 {{16, 16},
                  {stroke("M 2 13 L 6 9 L 9 11 L 14 4", "neutrals700", 1.4),
                   fill("M 12 3 L 15 3 L 15 6 Z", "neutrals700")}});
+    // Names the screens give to pictures the book already draws: the instructor-led cards' author,
+    // day, time and venue rows, their seat and registration notices, and the to-do's reopen button.
+    static const std::pair<const char *, const char *> sameArt[] = {
+        {"author", "user"},
+        {"batchVenue", "eventLocation"},
+        {"pin", "eventLocation"},
+        {"calanderGray", "calendar_gray"},
+        {"courseDate", "eventCalender"},
+        {"sessionCalnder", "eventCalender"},
+        {"clock", "eventClockGray"},
+        {"book", "document"},
+        {"enrollementRestricted", "user"},
+        {"noSeates", "user"},
+        {"registrationClosed", "lock"},
+        {"reopen", "retry"},
+    };
+    for (const auto &[name, drawn] : sameArt) {
+        const QString key = QString::fromLatin1(name);
+        if (!book.contains(key))
+            book.insert(key, book.value(QString::fromLatin1(drawn)));
+    }
     return book;
 }
 

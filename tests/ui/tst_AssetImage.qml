@@ -46,6 +46,21 @@ TestCase {
         compare(host.image.implicitHeight, data.height)
     }
 
+    // The pictures the instructor-led cards and notices, and the to-do's reopen button, name: each one
+    // drawn, so that no row starts with an empty gap where its icon should be.
+    function test_theAreasCardPicturesExist_data() {
+        return ["author", "batchVenue", "pin", "calanderGray", "courseDate", "sessionCalnder", "clock",
+                "book", "enrollementRestricted", "noSeates", "registrationClosed", "reopen"]
+            .map(function (name) { return { tag: name } })
+    }
+
+    function test_theAreasCardPicturesExist(data) {
+        const host = createTemporaryObject(hostComponent, testCase)
+        host.image.name = data.tag
+        verify(host.image.known, data.tag)
+        verify(host.image.implicitWidth > 0 && host.image.implicitHeight > 0)
+    }
+
     function test_anUnknownNameDrawsNothing() {
         const host = createTemporaryObject(hostComponent, testCase)
         host.image.name = "noSuchPicture"
