@@ -16,9 +16,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 64
         Layout.preferredHeight: 64
-        name: "completedTick"
-        template: true
-        tint: Theme.success
+        name: "successTick"
     }
     Text {
         objectName: "message"

@@ -79,7 +79,7 @@ Rectangle {
             RowLayout {
                 spacing: 8
                 AssetImage {
-                    name: "activityCalender"
+                    name: "eventCalender"
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
                 }
@@ -114,6 +114,7 @@ Rectangle {
                 text: form.reopenReason
                 onTextChanged: form.reopenReason = text
                 wrapMode: TextEdit.Wrap
+                placeholderText: qsTrId("reopeningReason")
                 font: TextStyle.contentRegular16
                 color: Theme.neutralsBase1
                 background: null
@@ -150,6 +151,7 @@ Rectangle {
                 id: cancelButton
                 objectName: "reopenCancel"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 title: qsTrId("cancelBtn")
                 color: Theme.neutrals300
                 foregroundClr: Theme.neutrals700
@@ -162,6 +164,7 @@ Rectangle {
                 id: confirmButton
                 objectName: "reopenConfirm"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 title: "confirmBtn"
                 color: Theme.primary
                 forgoroundColor: Theme.neutralsBase0

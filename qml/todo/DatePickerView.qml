@@ -124,6 +124,7 @@ Rectangle {
                 DiscardButton {
                     objectName: "pickerCancel"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     title: qsTrId("cancelBtn")
                     color: Theme.neutrals300
                     foregroundClr: Theme.neutrals700
@@ -134,6 +135,7 @@ Rectangle {
                 AuthButton {
                     objectName: "pickerSave"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     title: "save"
                     Keys.onEscapePressed: root.form.cancelPicker()
                     onAction: root.form.savePicker()

@@ -238,7 +238,7 @@ Item {
         objectName: "completionOverlay"
         anchors.fill: parent
         visible: actions.showsCompletionOverlay
-        color: Theme.named("filterTextViewColor")
+        color: Theme.base0
         MouseArea { anchors.fill: parent }
         ColumnLayout {
             anchors.fill: parent

@@ -38,7 +38,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 6
             AssetImage {
-                name: "edit_Document"
+                name: "document"
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
             }
