@@ -35,70 +35,73 @@ ColumnLayout {
 
     Repeater {
         objectName: "attachmentRows"
-        model: attachments.rows
+        model: attachments
 
         Rectangle {
             id: row
             required property int index
-            required property var modelData
+            required property string fileName
+            required property string uploadedLine
+            required property string message
             objectName: "attachmentRow" + row.index
             Layout.fillWidth: true
-            implicitHeight: line.implicitHeight + 20
+            implicitHeight: Math.max(line.implicitHeight, 32) + 20
             radius: 6
             color: Theme.named("priorityLow100")
             border.color: Theme.named("priorityLow200")
             border.width: 1
 
-            RowLayout {
-                id: line
+            // Positioners rather than layouts: a list of many rows is built in one go.
+            Row {
                 x: 10
                 y: 10
-                width: row.width - 20
-                spacing: 8
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        objectName: "attachmentName"
-                        Layout.fillWidth: true
-                        text: row.modelData.fileName
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WrapAnywhere
-                        font: TextStyle.captionRegular
-                        color: Theme.named("base1")
-                    }
-                    Text {
-                        objectName: "attachmentUploaded"
-                        Layout.fillWidth: true
-                        text: row.modelData.uploadedLine
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        font: TextStyle.captionRegular
-                        color: Theme.success
-                    }
-                    Text {
-                        objectName: "attachmentMessage"
-                        visible: text !== ""
-                        Layout.fillWidth: true
-                        text: row.modelData.message
-                        wrapMode: Text.Wrap
-                        font: TextStyle.captionRegular
-                        color: Theme.priorityHigh
-                    }
+                spacing: 10
+            Column {
+                id: line
+                width: Math.max(0, row.width - 62)
+                spacing: 2
+                Text {
+                    objectName: "attachmentName"
+                    width: parent.width
+                    text: row.fileName
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                    font: TextStyle.captionRegular
+                    color: Theme.named("base1")
                 }
-                ActionButtonBase {
-                    objectName: "eyeButton"
-                    Layout.preferredWidth: 32
-                    Layout.preferredHeight: 32
-                    cornerRadius: 6
-                    Accessible.name: qsTrId("viewAttachment") + " " + row.modelData.fileName
-                    onAction: attachments.open(row.index)
-                    AssetImage {
-                        name: "eye_Black"
-                        width: 24
-                        height: 24
-                    }
+                Text {
+                    objectName: "attachmentUploaded"
+                    width: parent.width
+                    text: row.uploadedLine
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: TextStyle.captionRegular
+                    color: Theme.success
                 }
+                Text {
+                    objectName: "attachmentMessage"
+                    visible: text !== ""
+                    width: parent.width
+                    text: row.message
+                    wrapMode: Text.Wrap
+                    font: TextStyle.captionRegular
+                    color: Theme.priorityHigh
+                }
+            }
+            ActionButtonBase {
+                objectName: "eyeButton"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                cornerRadius: 6
+                Accessible.name: qsTrId("viewAttachment") + " " + row.fileName
+                onAction: attachments.open(row.index)
+                AssetImage {
+                    name: "eye_Black"
+                    width: 24
+                    height: 24
+                }
+            }
             }
         }
     }

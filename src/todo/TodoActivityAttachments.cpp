@@ -66,7 +66,7 @@ bool isPrefetched(const Material &material)
 
 } // namespace ActivityAttachment
 
-TodoActivityAttachments::TodoActivityAttachments(QObject *parent) : QObject(parent) {}
+TodoActivityAttachments::TodoActivityAttachments(QObject *parent) : QAbstractListModel(parent) {}
 
 void TodoActivityAttachments::setTodoDetailVm(TodoDetailsViewModel *vm)
 {
@@ -76,19 +76,27 @@ void TodoActivityAttachments::setTodoDetailVm(TodoDetailsViewModel *vm)
         disconnect(m_vm, nullptr, this, nullptr);
     m_vm = vm;
     if (m_vm)
-        connect(m_vm, &TodoDetailsViewModel::viewStateChanged, this, &TodoActivityAttachments::rowsChanged);
+        connect(m_vm, &TodoDetailsViewModel::viewStateChanged, this, &TodoActivityAttachments::reload);
+    reload();
     emit inputsChanged();
-    emit rowsChanged();
 }
 
-QList<Material> TodoActivityAttachments::materials() const
+void TodoActivityAttachments::reload()
 {
-    if (!m_vm)
-        return {};
-    const TodoDetailsData *shown = m_vm->viewState().model();
-    const std::optional<TodoDetailsData> &details =
-        shown ? std::optional<TodoDetailsData>(*shown) : m_vm->todoDetailsData();
-    return details && details->materials ? *details->materials : QList<Material>();
+    QList<Material> materials;
+    if (m_vm) {
+        const TodoDetailsData *shown = m_vm->viewState().model();
+        const std::optional<TodoDetailsData> details =
+            shown ? std::optional<TodoDetailsData>(*shown) : m_vm->todoDetailsData();
+        if (details && details->materials)
+            materials = *details->materials;
+    }
+    if (materials == m_materials)
+        return;
+    beginResetModel();
+    m_materials = materials;
+    endResetModel();
+    emit rowsChanged();
 }
 
 QString TodoActivityAttachments::key(int index, const Material &material) const
@@ -96,28 +104,66 @@ QString TodoActivityAttachments::key(int index, const Material &material) const
     return QStringLiteral("%1:%2").arg(index).arg(material.id.value_or(0));
 }
 
+int TodoActivityAttachments::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_materials.size());
+}
+
+QHash<int, QByteArray> TodoActivityAttachments::roleNames() const
+{
+    return {{FileNameRole, "fileName"},
+            {UploadedLineRole, "uploadedLine"},
+            {MessageRole, "message"},
+            {BusyRole, "busy"},
+            {ViewerRole, "viewer"}};
+}
+
+QVariant TodoActivityAttachments::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_materials.size())
+        return QVariant();
+    const Material &material = m_materials.at(index.row());
+    switch (role) {
+    case FileNameRole:
+        return material.details ? material.details->fileName.value_or(QString()) : QString();
+    case UploadedLineRole:
+        return localized(QStringLiteral("uploadedOn")) + QLatin1Char(' ') + material.formattedUploadedOn();
+    case MessageRole:
+        return m_files.value(key(index.row(), material)).message;
+    case BusyRole:
+        return m_files.value(key(index.row(), material)).busy;
+    case ViewerRole:
+        return int(ActivityAttachment::viewerFor(material));
+    }
+    return QVariant();
+}
+
 QVariantList TodoActivityAttachments::rows() const
 {
     QVariantList rows;
-    const QList<Material> list = materials();
-    for (int index = 0; index < list.size(); ++index) {
-        const Material &material = list.at(index);
-        const FileState state = m_files.value(key(index, material));
-        rows.append(QVariantMap{
-            {QStringLiteral("fileName"),
-             material.details ? material.details->fileName.value_or(QString()) : QString()},
-            {QStringLiteral("uploadedLine"),
-             localized(QStringLiteral("uploadedOn")) + QLatin1Char(' ') + material.formattedUploadedOn()},
-            {QStringLiteral("message"), state.message},
-            {QStringLiteral("busy"), state.busy},
-            {QStringLiteral("viewer"), int(ActivityAttachment::viewerFor(material))}});
+    const QHash<int, QByteArray> names = roleNames();
+    for (int row = 0; row < rowCount(); ++row) {
+        QVariantMap map;
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            map.insert(QString::fromLatin1(it.value()), data(index(row), it.key()));
+        rows.append(map);
     }
     return rows;
 }
 
+// One row changes, not the list: 60 downloads finishing redraw 60 rows, not 60 lists.
+void TodoActivityAttachments::rowChanged(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {MessageRole, BusyRole});
+    emit rowsChanged();
+}
+
 std::optional<Document> TodoActivityAttachments::documentOf(int index) const
 {
-    const QList<Material> list = materials();
+    const QList<Material> &list = m_materials;
     if (index < 0 || index >= list.size())
         return std::nullopt;
     return m_files.value(key(index, list.at(index))).document;
@@ -128,7 +174,7 @@ void TodoActivityAttachments::prefetch()
     if (m_prefetched || !m_vm || !m_vm->viewState().model())
         return;
     m_prefetched = true;
-    const QList<Material> list = materials();
+    const QList<Material> list = m_materials;
     for (int index = 0; index < list.size(); ++index) {
         const Material &material = list.at(index);
         if (material.type != MaterialType::document)
@@ -144,7 +190,6 @@ void TodoActivityAttachments::prefetch()
         if (ActivityAttachment::isPrefetched(material))
             fetch(index, material);
     }
-    emit rowsChanged();
 }
 
 void TodoActivityAttachments::fetch(int index, const Material &material)
@@ -154,13 +199,14 @@ void TodoActivityAttachments::fetch(int index, const Material &material)
         return;
     state.busy = true;
     state.message.clear();
+    rowChanged(index);
     const QString fileKey = key(index, material);
     const QString name = material.updatedFileName();
     QPointer<TodoActivityAttachments> self(this);
     DownloadService::shared().download(
         QUrl(material.url.value_or(QString())), DownloadService::Target::documents,
         ActivityAttachment::localFileName(material), this,
-        [self, fileKey, name](Result<DownloadedFile, AnyError> result) {
+        [self, fileKey, name, index](Result<DownloadedFile, AnyError> result) {
             if (!self)
                 return;
             FileState &done = self->m_files[fileKey];
@@ -174,23 +220,21 @@ void TodoActivityAttachments::fetch(int index, const Material &material)
             } else {
                 done.message = localized(QStringLiteral("attachmentNotDownloaded"));
             }
-            emit self->rowsChanged();
+            self->rowChanged(index);
         });
 }
 
 bool TodoActivityAttachments::open(int index)
 {
-    const QList<Material> list = materials();
+    const QList<Material> &list = m_materials;
     if (index < 0 || index >= list.size())
         return false;
     const Material &material = list.at(index);
     const FileState state = m_files.value(key(index, material));
     const ActivityAttachment::Viewer viewer = ActivityAttachment::viewerFor(material);
     if (viewer == ActivityAttachment::Viewer::document && !state.document) {
-        if (ActivityAttachment::isPrefetched(material)) {
+        if (ActivityAttachment::isPrefetched(material))
             fetch(index, material);
-            emit rowsChanged();
-        }
         return false;
     }
     const ActivityAttachment::VideoAddresses addresses = ActivityAttachment::videoAddresses(material);

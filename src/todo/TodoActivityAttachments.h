@@ -3,6 +3,7 @@
 #include "course/DocumentViewModel.h"
 #include "course/Material.h"
 
+#include <QAbstractListModel>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -46,25 +47,30 @@ bool isPrefetched(const Material &material);
 // fetched (at most once per screen; a file kept from an earlier download of the same address is
 // reused) and each material keeps its own document. A failed download shows a message on its row,
 // and its eye button fetches again; the eye button of a ready row asks for the preview.
-class TodoActivityAttachments : public QObject {
+class TodoActivityAttachments : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(
         TodoDetailsViewModel *todoDetailVm READ todoDetailVm WRITE setTodoDetailVm NOTIFY inputsChanged)
-    // Each row: fileName, uploadedLine, message (empty unless its download failed), busy, viewer.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 
 public:
     enum ViewerKind { None, DocumentKind, Image, Text, Video, AudioPlayer, AudioRow, Link, Scorm, Slides };
     Q_ENUM(ViewerKind)
+    // A row: the file name, the upload line, the message (empty unless its download failed), whether
+    // its file is on its way, and its viewer.
+    enum Role { FileNameRole = Qt::UserRole + 1, UploadedLineRole, MessageRole, BusyRole, ViewerRole };
 
     explicit TodoActivityAttachments(QObject *parent = nullptr);
 
     TodoDetailsViewModel *todoDetailVm() const { return m_vm; }
     void setTodoDetailVm(TodoDetailsViewModel *vm);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    // Every row as a map of its roles' names.
     QVariantList rows() const;
-    QList<Material> materials() const;
+    const QList<Material> &materials() const { return m_materials; }
     // The material's own prepared document, when it has one.
     std::optional<Document> documentOf(int index) const;
 
@@ -76,6 +82,7 @@ public:
 
 signals:
     void inputsChanged();
+    // A row's file state changed, or the rows did.
     void rowsChanged();
     // viewer (ViewerKind), material-derived texts and addresses, and the document for a document.
     void previewRequested(const QVariantMap &preview);
@@ -88,10 +95,13 @@ private:
     };
 
     void fetch(int index, const Material &material);
+    void rowChanged(int index);
+    void reload();
     QString key(int index, const Material &material) const;
 
     QPointer<TodoDetailsViewModel> m_vm;
     QPointer<LearnDetailViewModel> m_pageModel;
+    QList<Material> m_materials;
     QHash<QString, FileState> m_files;
     bool m_prefetched = false;
 };

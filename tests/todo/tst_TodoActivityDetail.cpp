@@ -333,7 +333,8 @@ private slots:
         QCOMPARE(
             m_scene->find(QStringLiteral("knowledgeAreas"))->property("knowledgeTags").toStringList().size(),
             2);
-        QVERIFY(ShellScene::pastTheEdge(screen, 390).isEmpty());
+        const QStringList past = ShellScene::pastTheEdge(screen, 390);
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral("; "))));
     }
 
     // A dropped first load shows the error page; its "refresh" loads again and the page comes.
