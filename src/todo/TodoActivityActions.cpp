@@ -65,14 +65,15 @@ QString certificateFileName(const MarkAsDoneData &reply)
     return reply.name.value_or(QString()) + QStringLiteral(".png");
 }
 
-bool showsCompletionOverlay(const std::optional<MarkAsDoneData> &reply)
+bool showsCompletionOverlay(const std::optional<MarkAsDoneData> &reply,
+                            const std::optional<TodoDetailsData> &details)
 {
-    return reply && reply->isCompleted.value_or(false);
+    return reply && reply->isCompleted.value_or(false) && details && details->itemId;
 }
 
-bool hasCertificate(const std::optional<MarkAsDoneData> &reply)
+bool hasCertificate(const std::optional<MarkAsDoneData> &reply, const std::optional<TodoDetailsData> &details)
 {
-    return showsCompletionOverlay(reply) && reply->certificate &&
+    return showsCompletionOverlay(reply, details) && reply->certificate &&
            !reply->certificate->certificateDownloadUrl.isEmpty();
 }
 
@@ -209,12 +210,12 @@ void TodoActivityDetailActions::setShowAlert(bool shown)
 
 bool TodoActivityDetailActions::showsCompletionOverlay() const
 {
-    return m_vm && ActivityDetail::showsCompletionOverlay(m_vm->markAsDoneData());
+    return m_vm && ActivityDetail::showsCompletionOverlay(m_vm->markAsDoneData(), details());
 }
 
 bool TodoActivityDetailActions::hasCertificate() const
 {
-    return m_vm && ActivityDetail::hasCertificate(m_vm->markAsDoneData());
+    return m_vm && ActivityDetail::hasCertificate(m_vm->markAsDoneData(), details());
 }
 
 QString TodoActivityDetailActions::certificateImageUrl() const

@@ -33,9 +33,12 @@ std::optional<QDate> firstReopenDay(const std::optional<TodoDetailsData> &detail
 QString assignersText(const std::optional<TodoDetailsData> &details);
 // The certificate file's name: the reply's name with ".png" (the download service makes it safe).
 QString certificateFileName(const MarkAsDoneData &reply);
-// Whether the reply earns the overlay, and whether it shows the certificate button.
-bool showsCompletionOverlay(const std::optional<MarkAsDoneData> &reply);
-bool hasCertificate(const std::optional<MarkAsDoneData> &reply);
+// Whether the reply earns the overlay (only a learning-path item's: the overlay says the path is
+// complete), and whether it shows the certificate button.
+bool showsCompletionOverlay(const std::optional<MarkAsDoneData> &reply,
+                            const std::optional<TodoDetailsData> &details);
+bool hasCertificate(const std::optional<MarkAsDoneData> &reply,
+                    const std::optional<TodoDetailsData> &details);
 
 // The back control: the course list is told not to reload; after an "activity_assigned" push the
 // host's targets are cleared and a fresh root is built. True when the root was rebuilt.

@@ -4,6 +4,7 @@
 #include "base/LocalizationManager.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/TodoAddActivityViewmodel.h"
+#include "todo/TodoCardModel.h"
 #include "todo/TodoDetailsViewModel.h"
 #include "todo/TodoTexts.h"
 
@@ -262,8 +263,9 @@ qint64 TodoActivityDetailRules::activityId() const
 
 QString TodoActivityDetailRules::title() const
 {
+    // A title may carry markup, as the cards show it: its text reads, never its tags.
     const auto shown = details();
-    return shown ? shown->title.value_or(QString()) : QString();
+    return shown ? TodoTitleCache::plainText(shown->title.value_or(QString())) : QString();
 }
 
 QString TodoActivityDetailRules::description() const

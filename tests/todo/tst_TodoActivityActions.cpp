@@ -533,24 +533,32 @@ private slots:
         QCOMPARE(state.activityId().has_value(), rebuilds == 0);
     }
 
-    // The certificate: the share targets first, then the picture under the reply's name with ".png",
-    // made safe; the overlay shows the button only for a certificate with a download address.
-    void certificateNamesItsFileFromTheReply()
+    // The overlay comes only for a learning-path item's completion (a plain activity completes no
+    // path); its certificate button only for a certificate with a download address. The picture is
+    // saved under the reply's name with ".png", made safe.
+    void completionOverlayIsForALearningPathItem()
     {
+        TodoDetailsData plain;
+        plain.id = 1051;
+        TodoDetailsData item;
+        item.id = 802;
+        item.itemId = 802;
         MarkAsDoneData reply;
         reply.isCompleted = true;
         reply.name = QStringLiteral("../New starter");
-        QVERIFY(ActivityDetail::showsCompletionOverlay(reply));
-        QVERIFY(!ActivityDetail::hasCertificate(reply));
+        QVERIFY(!ActivityDetail::showsCompletionOverlay(reply, plain));
+        QVERIFY(ActivityDetail::showsCompletionOverlay(reply, item));
+        QVERIFY(!ActivityDetail::hasCertificate(reply, item));
         reply.certificate = learningPathCertificate{};
-        QVERIFY(!ActivityDetail::hasCertificate(reply));
+        QVERIFY(!ActivityDetail::hasCertificate(reply, item));
         reply.certificate->certificateDownloadUrl = QStringLiteral("https://x.example/c.pdf");
-        QVERIFY(ActivityDetail::hasCertificate(reply));
+        QVERIFY(ActivityDetail::hasCertificate(reply, item));
+        QVERIFY(!ActivityDetail::hasCertificate(reply, plain));
         QCOMPARE(ActivityDetail::certificateFileName(reply), QStringLiteral("../New starter.png"));
         QCOMPARE(DownloadService::sanitizedFileName(ActivityDetail::certificateFileName(reply)),
                  QStringLiteral("New starter.png"));
         reply.isCompleted = false;
-        QVERIFY(!ActivityDetail::showsCompletionOverlay(reply));
+        QVERIFY(!ActivityDetail::showsCompletionOverlay(reply, item));
     }
 };
 

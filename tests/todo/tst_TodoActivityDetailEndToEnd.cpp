@@ -150,7 +150,8 @@ private slots:
         QVERIFY(startServer());
         QQuickItem *screen = open(endSelfMade);
         QVERIFY(screen);
-        QVERIFY(endText(find(QStringLiteral("activityTitle"))).contains(QStringLiteral("first")));
+        // The title's markup is read as the card reads it, never shown as tags.
+        QCOMPARE(endText(find(QStringLiteral("activityTitle"))), QStringLiteral("Plan your first week"));
         QTRY_VERIFY(endShown(find(QStringLiteral("activityDescription"))));
         QVERIFY(endShown(find(QStringLiteral("todoButtons"))));
         QCOMPARE(endCount(find(QStringLiteral("knowledgeAreas")), QStringLiteral("knowledgeAreaTag")), 1);
@@ -168,6 +169,8 @@ private slots:
         const QString today = QLocale().toString(QDate::currentDate(), QStringLiteral("dd MMM yyyy"));
         QTRY_COMPARE_WITH_TIMEOUT(endText(find(QStringLiteral("dateValue"))), today, replyTimeoutMs);
         QVERIFY(endShown(find(QStringLiteral("reopenButton"))));
+        // A plain activity completes no learning path: no completion overlay.
+        QVERIFY(!endShown(find(QStringLiteral("completionOverlay"))));
         // Done: no more edit or delete.
         QTRY_VERIFY(!endShown(find(QStringLiteral("todoButtons"))));
     }
