@@ -169,6 +169,11 @@ private slots:
         const QString today = QLocale().toString(QDate::currentDate(), QStringLiteral("dd MMM yyyy"));
         QTRY_COMPARE_WITH_TIMEOUT(endText(find(QStringLiteral("dateValue"))), today, replyTimeoutMs);
         QVERIFY(endShown(find(QStringLiteral("reopenButton"))));
+        // The action area changed in place: the button sits under the summary row, not over it.
+        QQuickItem *button = find(QStringLiteral("reopenButton"));
+        QQuickItem *summary = find(QStringLiteral("summaryRow"));
+        QTRY_VERIFY(button->mapToScene(QPointF()).y() >=
+                    summary->mapToScene(QPointF(0, summary->height())).y());
         // A plain activity completes no learning path: no completion overlay.
         QVERIFY(!endShown(find(QStringLiteral("completionOverlay"))));
         // Done: no more edit or delete.
