@@ -107,6 +107,11 @@ Rectangle {
                 color: Theme.neutralsBase0
                 border.color: Theme.neutrals200
                 border.width: 1
+                // Around the whole field, not only the text typed so far.
+                FocusRing {
+                    shown: reasonEditor.activeFocus
+                    cornerRadius: 6
+                }
             }
             TextArea {
                 id: reasonEditor
@@ -123,10 +128,6 @@ Rectangle {
                 Keys.onTabPressed: cancelButton.forceActiveFocus(Qt.TabFocusReason)
                 Keys.onBacktabPressed: dueField.forceActiveFocus(Qt.BacktabFocusReason)
                 Keys.onEscapePressed: form.cancel()
-            }
-            FocusRing {
-                shown: reasonEditor.activeFocus
-                cornerRadius: 6
             }
         }
 
