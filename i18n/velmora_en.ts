@@ -2091,5 +2091,69 @@
         <source>This course has no feedback form.</source>
         <translation>This course has no feedback form.</translation>
     </message>
+    <message id="activityOnly">
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="todoLpIndication">
+        <source>This activity is part of a learning path</source>
+        <translation>This activity is part of a learning path</translation>
+    </message>
+    <message id="thisActivityhasaprerequisiteaspartLp">
+        <source>This activity has a prerequisite as part of a learning path. Finish these learning paths first:</source>
+        <translation>This activity has a prerequisite as part of a learning path. Finish these learning paths first:</translation>
+    </message>
+    <message id="lpCompleteMessage">
+        <source>Well done! You have completed the learning path.</source>
+        <translation>Well done! You have completed the learning path.</translation>
+    </message>
+    <message id="viewMyCertificate">
+        <source>View my certificate</source>
+        <translation>View my certificate</translation>
+    </message>
+    <message id="uploadedAttachment">
+        <source>Attachments</source>
+        <translation>Attachments</translation>
+    </message>
+    <message id="uploadedOn">
+        <source>Uploaded on</source>
+        <translation>Uploaded on</translation>
+    </message>
+    <message id="viewAttachment">
+        <source>View attachment</source>
+        <translation>View attachment</translation>
+    </message>
+    <message id="attachmentNotDownloaded">
+        <source>This file could not be downloaded. Tap the eye to try again.</source>
+        <translation>This file could not be downloaded. Tap the eye to try again.</translation>
+    </message>
+    <message id="acrivityReopenedToast">
+        <source>Activity reopened</source>
+        <translation>Activity reopened</translation>
+    </message>
+    <message id="multipleAssignedLPToast">
+        <source>You have too many open to-dos to reopen this one. Finish some first.</source>
+        <translation>You have too many open to-dos to reopen this one. Finish some first.</translation>
+    </message>
+    <message id="reopenActivityTitle">
+        <source>Reopen activity</source>
+        <translation>Reopen activity</translation>
+    </message>
+    <message id="reopeningReason">
+        <source>Reason for reopening</source>
+        <translation>Reason for reopening</translation>
+    </message>
+    <message id="Reopenedby">
+        <source>Reopened by</source>
+        <translation>Reopened by</translation>
+    </message>
+    <message id="on">
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 </TS>

@@ -2091,5 +2091,69 @@
         <source>This course has no feedback form.</source>
         <translation>Este curso no tiene formulario de opinión.</translation>
     </message>
+    <message id="activityOnly">
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message id="todoLpIndication">
+        <source>This activity is part of a learning path</source>
+        <translation>Esta actividad forma parte de una ruta de aprendizaje</translation>
+    </message>
+    <message id="thisActivityhasaprerequisiteaspartLp">
+        <source>This activity has a prerequisite as part of a learning path. Finish these learning paths first:</source>
+        <translation>Esta actividad tiene un requisito previo dentro de una ruta de aprendizaje. Completa antes estas rutas:</translation>
+    </message>
+    <message id="lpCompleteMessage">
+        <source>Well done! You have completed the learning path.</source>
+        <translation>¡Bien hecho! Has completado la ruta de aprendizaje.</translation>
+    </message>
+    <message id="viewMyCertificate">
+        <source>View my certificate</source>
+        <translation>Ver mi certificado</translation>
+    </message>
+    <message id="uploadedAttachment">
+        <source>Attachments</source>
+        <translation>Archivos adjuntos</translation>
+    </message>
+    <message id="uploadedOn">
+        <source>Uploaded on</source>
+        <translation>Subido el</translation>
+    </message>
+    <message id="viewAttachment">
+        <source>View attachment</source>
+        <translation>Ver archivo adjunto</translation>
+    </message>
+    <message id="attachmentNotDownloaded">
+        <source>This file could not be downloaded. Tap the eye to try again.</source>
+        <translation>No se pudo descargar este archivo. Toca el ojo para intentarlo de nuevo.</translation>
+    </message>
+    <message id="acrivityReopenedToast">
+        <source>Activity reopened</source>
+        <translation>Actividad reabierta</translation>
+    </message>
+    <message id="multipleAssignedLPToast">
+        <source>You have too many open to-dos to reopen this one. Finish some first.</source>
+        <translation>Tienes demasiadas tareas abiertas para reabrir esta. Completa algunas primero.</translation>
+    </message>
+    <message id="reopenActivityTitle">
+        <source>Reopen activity</source>
+        <translation>Reabrir actividad</translation>
+    </message>
+    <message id="reopeningReason">
+        <source>Reason for reopening</source>
+        <translation>Motivo de la reapertura</translation>
+    </message>
+    <message id="Reopenedby">
+        <source>Reopened by</source>
+        <translation>Reabierta por</translation>
+    </message>
+    <message id="on">
+        <source>on</source>
+        <translation>el</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 </TS>

@@ -2091,5 +2091,69 @@
         <source>This course has no feedback form.</source>
         <translation>इस कोर्स का कोई प्रतिक्रिया फ़ॉर्म नहीं है।</translation>
     </message>
+    <message id="activityOnly">
+        <source>Activity</source>
+        <translation>गतिविधि</translation>
+    </message>
+    <message id="todoLpIndication">
+        <source>This activity is part of a learning path</source>
+        <translation>यह गतिविधि एक लर्निंग पाथ का हिस्सा है</translation>
+    </message>
+    <message id="thisActivityhasaprerequisiteaspartLp">
+        <source>This activity has a prerequisite as part of a learning path. Finish these learning paths first:</source>
+        <translation>इस गतिविधि की एक पूर्व-आवश्यकता लर्निंग पाथ का हिस्सा है। पहले ये लर्निंग पाथ पूरे करें:</translation>
+    </message>
+    <message id="lpCompleteMessage">
+        <source>Well done! You have completed the learning path.</source>
+        <translation>शाबाश! आपने लर्निंग पाथ पूरा कर लिया है।</translation>
+    </message>
+    <message id="viewMyCertificate">
+        <source>View my certificate</source>
+        <translation>मेरा प्रमाणपत्र देखें</translation>
+    </message>
+    <message id="uploadedAttachment">
+        <source>Attachments</source>
+        <translation>संलग्नक</translation>
+    </message>
+    <message id="uploadedOn">
+        <source>Uploaded on</source>
+        <translation>अपलोड किया गया</translation>
+    </message>
+    <message id="viewAttachment">
+        <source>View attachment</source>
+        <translation>संलग्नक देखें</translation>
+    </message>
+    <message id="attachmentNotDownloaded">
+        <source>This file could not be downloaded. Tap the eye to try again.</source>
+        <translation>यह फ़ाइल डाउनलोड नहीं हो सकी। फिर से कोशिश करने के लिए आँख पर टैप करें।</translation>
+    </message>
+    <message id="acrivityReopenedToast">
+        <source>Activity reopened</source>
+        <translation>गतिविधि फिर से खोली गई</translation>
+    </message>
+    <message id="multipleAssignedLPToast">
+        <source>You have too many open to-dos to reopen this one. Finish some first.</source>
+        <translation>आपके पास बहुत सारे खुले टू-डू हैं, इसलिए इसे फिर से नहीं खोला जा सकता। पहले कुछ पूरे करें।</translation>
+    </message>
+    <message id="reopenActivityTitle">
+        <source>Reopen activity</source>
+        <translation>गतिविधि फिर से खोलें</translation>
+    </message>
+    <message id="reopeningReason">
+        <source>Reason for reopening</source>
+        <translation>फिर से खोलने का कारण</translation>
+    </message>
+    <message id="Reopenedby">
+        <source>Reopened by</source>
+        <translation>फिर से खोलने वाले:</translation>
+    </message>
+    <message id="on">
+        <source>on</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
 </context>
 </TS>

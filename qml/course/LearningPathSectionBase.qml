@@ -13,6 +13,8 @@ Item {
     required property CourseDetailViewModel courseDetailVM
     // The learning paths that include the course; otherwise those it waits for.
     property bool includedIn: false
+    // A to-do's prerequisite learning paths, in place of the course's (courseDetailVM then null).
+    property var todoPrerequisites: undefined
     property string headingKey
     property bool headingWraps: true
     property color backgroundColor
@@ -32,6 +34,7 @@ Item {
         id: sectionModel
         courseDetailVM: root.courseDetailVM
         includedIn: root.includedIn
+        todoPrerequisites: root.todoPrerequisites
     }
 
     Rectangle {

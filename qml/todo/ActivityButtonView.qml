@@ -99,39 +99,55 @@ ColumnLayout {
         }
     }
 
-    // The action area: one of these, as the rules choose.
-    TodoActivityPendingUploadView {
-        objectName: "pendingUpload"
-        visible: root.area === TodoActivityDetailRules.PendingUpload
+    // The action area: one of these, as the rules choose. They share one slot of the column, so a
+    // change of area in place (after a mark or a reload) resizes the slot rather than asking the
+    // column to place a control that was hidden when it was laid out.
+    Item {
+        id: actionSlot
+        objectName: "actionArea"
         Layout.fillWidth: true
-    }
-    TodoActivityREopenButtonView {
-        objectName: "reopenButton"
-        visible: root.area === TodoActivityDetailRules.Reopen || root.area === TodoActivityDetailRules.ReopenRefused
-        Layout.fillWidth: true
-        isManyTodoError: root.area === TodoActivityDetailRules.ReopenRefused
-        onAction: {
-            if (root.rules.reopenTapped())
-                root.reopenTapped()
+        implicitHeight: pendingUpload.visible ? pendingUpload.implicitHeight
+                        : reopenButton.visible ? reopenButton.implicitHeight
+                        : completedButton.visible ? completedButton.implicitHeight
+                        : markAsComplete.visible ? markAsComplete.implicitHeight : 0
+
+        TodoActivityPendingUploadView {
+            id: pendingUpload
+            objectName: "pendingUpload"
+            width: actionSlot.width
+            visible: root.area === TodoActivityDetailRules.PendingUpload
         }
-    }
-    TodoCompleteButton {
-        objectName: "completedButton"
-        visible: root.area === TodoActivityDetailRules.Completed
-        Layout.fillWidth: true
-        title: qsTrId("completedOn")
-        color: Theme.primary
-        foregroundClr: Theme.neutralsBase0
-        completedOnDate: root.rules ? root.rules.completedDay : ""
-    }
-    AuthButton {
-        objectName: "markAsCompleteButton"
-        visible: root.area === TodoActivityDetailRules.MarkAsComplete
-        Layout.fillWidth: true
-        title: "markAsComplete"
-        forgoroundColor: Theme.neutralsBase0
-        color: Theme.priorityMedium
-        opacity: root.rules && root.rules.locked ? 0.5 : 1
-        onAction: root.rules.markAsComplete()
+        TodoActivityREopenButtonView {
+            id: reopenButton
+            objectName: "reopenButton"
+            width: actionSlot.width
+            visible: root.area === TodoActivityDetailRules.Reopen || root.area === TodoActivityDetailRules.ReopenRefused
+            isManyTodoError: root.area === TodoActivityDetailRules.ReopenRefused
+            onAction: {
+                if (root.rules.reopenTapped())
+                    root.reopenTapped()
+            }
+        }
+        TodoCompleteButton {
+            id: completedButton
+            objectName: "completedButton"
+            width: actionSlot.width
+            visible: root.area === TodoActivityDetailRules.Completed
+            title: qsTrId("completedOn")
+            color: Theme.primary
+            foregroundClr: Theme.neutralsBase0
+            completedOnDate: root.rules ? root.rules.completedDay : ""
+        }
+        AuthButton {
+            id: markAsComplete
+            objectName: "markAsCompleteButton"
+            width: actionSlot.width
+            visible: root.area === TodoActivityDetailRules.MarkAsComplete
+            title: "markAsComplete"
+            forgoroundColor: Theme.neutralsBase0
+            color: Theme.priorityMedium
+            opacity: root.rules && root.rules.locked ? 0.5 : 1
+            onAction: root.rules.markAsComplete()
+        }
     }
 }

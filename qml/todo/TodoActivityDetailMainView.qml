@@ -19,6 +19,8 @@ Item {
     property QtObject todoAddActivityVM: null
     property QtObject deleteTodoViewModel: null
     property QtObject todoFilterSearchVm: null
+    property QtObject todoTagsVM: null
+    property QtObject docVM: null
 
     readonly property TodoDetailsViewModel detailVm: loader.todoDetailVm
     readonly property alias content: content
@@ -50,6 +52,10 @@ Item {
                 todoDetailVm: root.detailVm,
                 todoAddActivityVM: root.todoAddActivityVM,
                 deleteTodoViewModel: root.deleteTodoViewModel,
+                todoFilterSearchVm: root.todoFilterSearchVm,
+                todoTagsVM: root.todoTagsVM,
+                docVM: root.docVM,
+                showPopUp: root.showPopUp,
                 fromLearningPath: root.fromLearningPath
             })
             break

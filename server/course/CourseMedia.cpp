@@ -296,6 +296,12 @@ std::optional<CourseMedia::File> make(const QString &name)
         return File{pdf({QStringLiteral("Escalation: when"), QStringLiteral("Escalation: who"),
                          QStringLiteral("Escalation: how")}),
                     "application/pdf"};
+    // A learning path's certificate, as a picture.
+    static const QRegularExpression certificate(QStringLiteral("^certificate-[0-9]{1,9}(-image)?\\.png$"));
+    if (certificate.match(name).hasMatch())
+        return File{picture(name, QSize(320, 226)), "image/png"};
+    if (name == QLatin1String("roster.csv"))
+        return File{QByteArrayLiteral("day,shift,name\nMonday,early,Ana\nMonday,late,Ravi\n"), "text/csv"};
     if (name == QLatin1String("tone.wav"))
         return File{wav(), "audio/wav"};
     if (name == QLatin1String("clip.mp4"))

@@ -457,14 +457,20 @@ ServerReply TodoArea::details(const ServerRequest &request) const
     QJsonObject todo = *found;
     const QJsonObject extra = todo.take(QLatin1String("details")).toObject();
     // One assigner is sent as a name, several as a list of names.
+    // The learner is named "Self", as the platform names a to-do's maker when it is the viewer.
     QJsonArray names;
     std::optional<Database::Rows> assigners = m_database.run(
-        text(
-            "SELECT u.first_name || ' ' || u.last_name FROM todo_assigners a JOIN users u ON u.id = a.user_id"
-            " WHERE a.todo_id = ? ORDER BY a.position"),
+        text("SELECT u.first_name || ' ' || u.last_name, u.id FROM todo_assigners a JOIN users u ON u.id ="
+             " a.user_id WHERE a.todo_id = ? ORDER BY a.position"),
         {*id});
     while (assigners && assigners->next())
-        names.append(assigners->value(0).toString());
+        names.append(assigners->value(1).toLongLong() == *request.userId ? QStringLiteral("Self")
+                                                                         : assigners->value(0).toString());
+    // A to-do of a learning path names its path.
+    if (todo.contains(QLatin1String("learning_path_id")))
+        todo.insert(QStringLiteral("learning_path"),
+                    QJsonObject{{QStringLiteral("id"), todo.value(QLatin1String("learning_path_id"))},
+                                {QStringLiteral("name"), todo.value(QLatin1String("learning_path_name"))}});
     todo.insert(QStringLiteral("assigned_by"), names.size() == 1 ? names.at(0) : QJsonValue(names));
     todo.insert(QStringLiteral("is_completed"), !todo.value(QLatin1String("completed_on")).isNull());
     todo.insert(QStringLiteral("user_id"), *request.userId);
@@ -577,11 +583,25 @@ ServerReply TodoArea::markItem(const ServerRequest &request)
     return Envelope::ok(reply, QStringLiteral("Item completed"));
 }
 
+bool TodoArea::madeBy(qint64 id, qint64 viewer) const
+{
+    // Course to-dos stay the learner's to reschedule and remove, whoever assigned them.
+    if (m_database.scalar(text("SELECT type FROM todos WHERE id = ?"), {id}).toString() != activityKind)
+        return true;
+    return m_database
+        .scalar(text("SELECT COUNT(*) = 1 AND MIN(user_id) = ? FROM todo_assigners WHERE todo_id = ?"),
+                {viewer, id})
+        .toBool();
+}
+
 ServerReply TodoArea::deleteTodo(const ServerRequest &request)
 {
     const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
     if (!id || !row(*id, *request.userId))
         return Envelope::notFound();
+    // Only the activities the learner made for themselves are theirs to delete.
+    if (!madeBy(*id, *request.userId))
+        return Envelope::failed(403, QStringLiteral("This to-do was assigned to you and cannot be deleted."));
     if (!m_database.run(text("DELETE FROM todo_assigners WHERE todo_id = ?"), {*id}) ||
         !m_database.run(text("DELETE FROM todos WHERE id = ?"), {*id}))
         return Envelope::failed(500, QStringLiteral("Server error"));
@@ -743,6 +763,8 @@ ServerReply TodoArea::editTodo(const ServerRequest &request)
         return Envelope::notFound();
     if (owner.toLongLong() != *request.userId)
         return Envelope::failed(403, QStringLiteral("This to-do belongs to another learner."));
+    if (!madeBy(*id, *request.userId))
+        return Envelope::failed(403, QStringLiteral("This to-do was assigned to you and cannot be edited."));
     const QString stored = m_database.scalar(text("SELECT type FROM todos WHERE id = ?"), {*id}).toString();
     QJsonObject fields = sentFields(request);
     const QString type = fields.value(QLatin1String("type")).toVariant().toString();

@@ -46,6 +46,9 @@ private:
     // The reason an activity or course to-do's fields are refused, or nothing when they are sound.
     std::optional<QString> refusal(const QJsonObject &fields, qint64 viewer) const;
     // Whether the learner already has as many open to-dos as the seed allows.
+    // Whether an activity's one assigner is the learner (they made it for themselves); any other kind
+    // of to-do counts as theirs.
+    bool madeBy(qint64 id, qint64 viewer) const;
     bool tooManyOpen(qint64 viewer) const;
     QString learnerName(qint64 viewer) const;
 

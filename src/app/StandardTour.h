@@ -71,5 +71,8 @@ void addEventTourSteps(TourRegistry &registry);
 // The to-do tab: the All tab in each state, the add overlay, the cards of each kind, the badges and
 // headers.
 void addTodoTourSteps(TourRegistry &registry);
+// The activity to-do's detail: the screen's states, each action area, the reopen sheet and calendar,
+// the completion overlay, the attachments and their previews (part of the to-do tab's steps).
+void addActivityDetailTourSteps(TourRegistry &registry);
 // The instructor-led course entry in each state, the detail before enrolment, its cards and banners.
 void addIltTourSteps(TourRegistry &registry);

@@ -61,6 +61,24 @@ void Material::setTimeInSeconds(qint64 seconds)
     time = RecordTexts::clockText(seconds);
 }
 
+void JSONCoding<std::optional<MaterialExtension>>::decode(const JSONValue &value,
+                                                          std::optional<MaterialExtension> &out,
+                                                          JSONDecodingContext &context)
+{
+    out.reset();
+    if (value.isNull() || value.isUndefined())
+        return;
+    if (!value.isString())
+        context.failExpected("String", value);
+    out = jsonEnumValue<MaterialExtension>(value.toString().toLower());
+}
+
+JSONValue JSONCoding<std::optional<MaterialExtension>>::encode(const std::optional<MaterialExtension> &value,
+                                                               JSONEncodingContext &context)
+{
+    return value ? JSONCoding<MaterialExtension>::encode(*value, context) : JSONValue(QJsonValue::Null);
+}
+
 QString Material::formattedUploadedOn() const
 {
     if (!uploadedOn)

@@ -64,8 +64,28 @@ void LearningPathSectionModel::setRows(QList<Row> rows)
     emit countChanged();
 }
 
+void LearningPathSectionModel::setTodoPrerequisites(const QVariant &prerequisites)
+{
+    m_todoPrerequisites = prerequisites;
+    emit todoPrerequisitesChanged();
+    reload();
+}
+
+QList<LearningPathSectionModel::Row>
+LearningPathSectionModel::rowsOf(const QList<learningPathTodoPrerequisite> &prerequisites)
+{
+    QList<Row> rows;
+    for (const learningPathTodoPrerequisite &path : prerequisites)
+        rows.append({path.learningPathId, path.learningPathName});
+    return rows;
+}
+
 void LearningPathSectionModel::reload()
 {
+    if (m_todoPrerequisites.canConvert<QList<learningPathTodoPrerequisite>>()) {
+        setRows(rowsOf(m_todoPrerequisites.value<QList<learningPathTodoPrerequisite>>()));
+        return;
+    }
     if (!m_courseDetailVM || !m_courseDetailVM->courseDetail()) {
         setRows({});
         return;

@@ -24,6 +24,10 @@ class LearningPathSectionModel : public QAbstractListModel {
     // True for the learning paths that include the course, false for those it waits for.
     Q_PROPERTY(bool includedIn READ includedIn WRITE setIncludedIn NOTIFY kindChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // A to-do's prerequisite learning paths (a list of learningPathTodoPrerequisite), shown in place
+    // of a course's when set.
+    Q_PROPERTY(QVariant todoPrerequisites READ todoPrerequisites WRITE setTodoPrerequisites NOTIFY
+                   todoPrerequisitesChanged)
 
 public:
     // prerequisite: the learning paths to complete first; includedIn: those the course belongs to.
@@ -57,6 +61,9 @@ public:
     void setRows(QList<Row> rows);
 
     static QList<Row> rowsOf(const CourseDetail &detail, Kind kind);
+    static QList<Row> rowsOf(const QList<learningPathTodoPrerequisite> &prerequisites);
+    QVariant todoPrerequisites() const { return m_todoPrerequisites; }
+    void setTodoPrerequisites(const QVariant &prerequisites);
     // Whether row `index` of `rows` carries a divider.
     static bool hasDivider(const QList<Row> &rows, int index);
 
@@ -64,6 +71,7 @@ signals:
     void courseDetailVMChanged();
     void kindChanged();
     void countChanged();
+    void todoPrerequisitesChanged();
 
 private:
     void reload();
@@ -71,4 +79,5 @@ private:
     QPointer<CourseDetailViewModel> m_courseDetailVM;
     Kind m_kind = Kind::prerequisite;
     QList<Row> m_rows;
+    QVariant m_todoPrerequisites;
 };

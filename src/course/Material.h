@@ -64,6 +64,15 @@ constexpr bool jsonRawValuesLowercased(MaterialExtension)
     return true;
 }
 
+// An extension field: a text naming no known kind reads as absent, so that one attachment of a kind
+// the app does not know ("csv", "mp3") leaves the rest of its record readable. A value that is no
+// text still fails.
+template <> struct JSONCoding<std::optional<MaterialExtension>> {
+    static void decode(const JSONValue &value, std::optional<MaterialExtension> &out,
+                       JSONDecodingContext &context);
+    static JSONValue encode(const std::optional<MaterialExtension> &value, JSONEncodingContext &context);
+};
+
 // A length split into hours, minutes and seconds.
 struct Duration {
     qint64 hours = 0;

@@ -60,6 +60,8 @@ enum class ScreenKind {
     journalTodoListingMain,
     todoEidtCourse,
     todoEidtActivity,
+    // The activity form in the activity detail's edit sheet (its area registers it).
+    addActivity,
     assignSnippetMain,
     assignEventMain,
     assignCourseMain,

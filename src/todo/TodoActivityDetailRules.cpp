@@ -1,7 +1,10 @@
 #include "todo/TodoActivityDetailRules.h"
 
 #include "base/Clock.h"
+#include "base/LocalizationManager.h"
+#include "todo/FilterSearchViewModel.h"
 #include "todo/TodoAddActivityViewmodel.h"
+#include "todo/TodoCardModel.h"
 #include "todo/TodoDetailsViewModel.h"
 #include "todo/TodoTexts.h"
 
@@ -77,9 +80,11 @@ QString completedButtonDay(const std::optional<TodoDetailsData> &details,
     return details ? TodoTexts::completedOnDate(*details) : QString();
 }
 
-bool canEdit(const TodoDetailsData &details)
+bool canEdit(const TodoDetailsData &details, bool filterCompleted)
 {
-    return details.assignedBy && details.assignedBy->values == QStringList{QStringLiteral("Self")};
+    const bool self = details.assignedBy && details.assignedBy->values == QStringList{QStringLiteral("Self")};
+    const bool inPath = details.learningPath && details.learningPath->id;
+    return self && !inPath && !filterCompleted && !details.isCompleted.value_or(false);
 }
 
 qint64 completionId(const std::optional<TodoDetailsData> &details)
@@ -210,6 +215,14 @@ void TodoActivityDetailRules::setTodoAddActivityVM(TodoAddActivityViewmodel *add
     rewire();
 }
 
+void TodoActivityDetailRules::setTodoFilterSearchVm(FilterSearchViewModel *filter)
+{
+    if (m_filter == filter)
+        return;
+    m_filter = filter;
+    rewire();
+}
+
 void TodoActivityDetailRules::rewire()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
@@ -225,6 +238,9 @@ void TodoActivityDetailRules::rewire()
     }
     if (m_addActivity)
         m_connections << connect(m_addActivity, &TodoAddActivityViewmodel::activityReopenedDataChanged, this,
+                                 &TodoActivityDetailRules::changed);
+    if (m_filter)
+        m_connections << connect(m_filter, &FilterSearchViewModel::filterChanged, this,
                                  &TodoActivityDetailRules::changed);
     emit inputsChanged();
     emit changed();
@@ -247,8 +263,9 @@ qint64 TodoActivityDetailRules::activityId() const
 
 QString TodoActivityDetailRules::title() const
 {
+    // A title may carry markup, as the cards show it: its text reads, never its tags.
     const auto shown = details();
-    return shown ? shown->title.value_or(QString()) : QString();
+    return shown ? TodoTitleCache::plainText(shown->title.value_or(QString())) : QString();
 }
 
 QString TodoActivityDetailRules::description() const
@@ -266,7 +283,74 @@ bool TodoActivityDetailRules::isMandatory() const
 bool TodoActivityDetailRules::canEdit() const
 {
     const auto shown = details();
-    return shown && ActivityDetail::canEdit(*shown);
+    return shown && ActivityDetail::canEdit(*shown, m_filter && m_filter->isCompleted());
+}
+
+QVariant TodoActivityDetailRules::detailsRecord() const
+{
+    const auto shown = details();
+    return shown ? QVariant::fromValue(*shown) : QVariant();
+}
+
+bool TodoActivityDetailRules::isReopened() const
+{
+    const auto shown = details();
+    return shown && shown->isReopened.value_or(false);
+}
+
+QString TodoActivityDetailRules::reopenedLine() const
+{
+    const auto shown = details();
+    const std::optional<ReopenInfo> info = shown ? shown->reopenInfo : std::nullopt;
+    return localized(QStringLiteral("Reopenedby")) + QLatin1Char(' ') +
+           (info ? info->reopenedBy.value_or(QString()) : QString()) + QLatin1Char(' ') +
+           localized(QStringLiteral("on")) + QLatin1Char(' ') +
+           (info ? TodoTexts::formattedReopenedOn(*info) : QString());
+}
+
+QString TodoActivityDetailRules::reopenReason() const
+{
+    const auto shown = details();
+    return shown && shown->reopenInfo ? shown->reopenInfo->reason.value_or(QString()) : QString();
+}
+
+bool TodoActivityDetailRules::hasPrerequisites() const
+{
+    const auto shown = details();
+    return shown && shown->hasLearningPathPrerequisite.value_or(false);
+}
+
+qint64 TodoActivityDetailRules::learningPathId() const
+{
+    const auto shown = details();
+    return shown && shown->learningPath ? shown->learningPath->id.value_or(0) : 0;
+}
+
+bool TodoActivityDetailRules::showsLearningPathCard() const
+{
+    const auto shown = details();
+    return !m_fromLearningPath && shown && shown->learningPath && !hasPrerequisites();
+}
+
+bool TodoActivityDetailRules::showsMaterials() const
+{
+    const auto shown = details();
+    return shown && shown->isProofOfCompletionRequired.value_or(false) &&
+           !(shown->materials && shown->materials->isEmpty());
+}
+
+QString TodoActivityDetailRules::name() const
+{
+    const auto shown = details();
+    return shown ? shown->name.value_or(QString()) : QString();
+}
+
+QVariant TodoActivityDetailRules::prerequisites() const
+{
+    const auto shown = details();
+    return QVariant::fromValue(
+        shown ? shown->learningPathPrerequisite.value_or(QList<learningPathTodoPrerequisite>())
+              : QList<learningPathTodoPrerequisite>());
 }
 
 bool TodoActivityDetailRules::locked() const

@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
 
 class Clock;
+class FilterSearchViewModel;
 class TodoAddActivityViewmodel;
 class TodoDetailsViewModel;
 
@@ -41,9 +43,10 @@ SummaryDate summaryDate(const std::optional<TodoDetailsData> &details, const Act
 QString completedButtonDay(const std::optional<TodoDetailsData> &details,
                            const std::optional<MarkAsDoneData> &markedDone);
 
-// Only an activity the learner made for themselves may be edited or deleted: the server refuses the
-// others anyway.
-bool canEdit(const TodoDetailsData &details);
+// Only an activity the learner made for themselves may be edited or deleted (the server refuses the
+// others anyway), and only while it is open, belongs to no learning path and the list is not filtered
+// to completed to-dos.
+bool canEdit(const TodoDetailsData &details, bool filterCompleted = false);
 
 // The id an activity is marked done and reloaded by: its learning-path item id when it has one.
 qint64 completionId(const std::optional<TodoDetailsData> &details);
@@ -123,7 +126,21 @@ class TodoActivityDetailRules : public QObject {
         TodoDetailsViewModel *todoDetailVm READ todoDetailVm WRITE setTodoDetailVm NOTIFY inputsChanged)
     Q_PROPERTY(TodoAddActivityViewmodel *todoAddActivityVM READ todoAddActivityVM WRITE setTodoAddActivityVM
                    NOTIFY inputsChanged)
+    Q_PROPERTY(FilterSearchViewModel *todoFilterSearchVm READ todoFilterSearchVm WRITE setTodoFilterSearchVm
+                   NOTIFY inputsChanged)
     Q_PROPERTY(bool hasDetails READ hasDetails NOTIFY changed)
+    Q_PROPERTY(bool isReopened READ isReopened NOTIFY changed)
+    // The shown details as a record (undefined without), for the edit form.
+    Q_PROPERTY(QVariant detailsRecord READ detailsRecord NOTIFY changed)
+    Q_PROPERTY(QString reopenedLine READ reopenedLine NOTIFY changed)
+    Q_PROPERTY(QString reopenReason READ reopenReason NOTIFY changed)
+    Q_PROPERTY(bool hasPrerequisites READ hasPrerequisites NOTIFY changed)
+    // A number as QML holds it.
+    Q_PROPERTY(double learningPathId READ learningPathIdNumber NOTIFY changed)
+    Q_PROPERTY(bool showsLearningPathCard READ showsLearningPathCard NOTIFY changed)
+    Q_PROPERTY(bool showsMaterials READ showsMaterials NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(bool fromLearningPath MEMBER m_fromLearningPath NOTIFY changed)
     Q_PROPERTY(qint64 activityId READ activityId NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
@@ -156,6 +173,23 @@ public:
     void setTodoDetailVm(TodoDetailsViewModel *vm);
     TodoAddActivityViewmodel *todoAddActivityVM() const { return m_addActivity; }
     void setTodoAddActivityVM(TodoAddActivityViewmodel *addActivity);
+    FilterSearchViewModel *todoFilterSearchVm() const { return m_filter; }
+    void setTodoFilterSearchVm(FilterSearchViewModel *filter);
+
+    bool isReopened() const;
+    QVariant detailsRecord() const;
+    // "Reopened by NAME on DAY".
+    QString reopenedLine() const;
+    QString reopenReason() const;
+    bool hasPrerequisites() const;
+    qint64 learningPathId() const;
+    double learningPathIdNumber() const { return double(learningPathId()); }
+    bool showsLearningPathCard() const;
+    // Materials show for a proof-requiring activity unless its list is present and empty.
+    bool showsMaterials() const;
+    QString name() const;
+    // The prerequisite learning paths, for the prerequisite section.
+    Q_INVOKABLE QVariant prerequisites() const;
 
     bool hasDetails() const { return details().has_value(); }
     // The to-do's own id, which deletion and editing name.
@@ -192,6 +226,8 @@ private:
 
     QPointer<TodoDetailsViewModel> m_vm;
     QPointer<TodoAddActivityViewmodel> m_addActivity;
+    QPointer<FilterSearchViewModel> m_filter;
     QPointer<Clock> m_clock;
+    bool m_fromLearningPath = false;
     QList<QMetaObject::Connection> m_connections;
 };

@@ -104,6 +104,12 @@ void TodoDetailsViewModel::handleResult(const TodoDetailsData &details)
     setViewState(DetailsViewState::success(details));
 }
 
+void TodoDetailsViewModel::showMarkAsDoneForPreview(const std::optional<MarkAsDoneData> &reply)
+{
+    m_markAsDoneData = reply;
+    emit markAsDoneDataChanged();
+}
+
 void TodoDetailsViewModel::retry(qint64 id)
 {
     setViewState(DetailsViewState::loading());

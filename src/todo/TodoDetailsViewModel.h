@@ -61,6 +61,8 @@ public:
     void setKnowledge(const std::optional<QList<TodoKnowledgeArea>> &knowledge) { m_knowledge = knowledge; }
     const std::optional<MarkAsDoneData> &markAsDoneData() const { return m_markAsDoneData; }
     bool hasMarkAsDoneData() const { return m_markAsDoneData.has_value(); }
+    // A reply as if a mark-as-done had answered it (the tour's screens).
+    void showMarkAsDoneForPreview(const std::optional<MarkAsDoneData> &reply);
     bool activityRefresh() const { return m_activityRefresh; }
     void setActivityRefresh(bool refresh);
     bool isAssignedByTapped() const { return m_isAssignedByTapped; }

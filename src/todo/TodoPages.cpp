@@ -136,7 +136,9 @@ ScreenArguments TodoPages::activityDetailArguments()
             ScreenArgument::of<QObject *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("deleteTodoViewModel"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoFilterSearchVm"), Need::optional)};
+            ScreenArgument::of<QObject *>(QStringLiteral("todoFilterSearchVm"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("todoTagsVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("docVM"), Need::optional)};
 }
 
 void TodoPages::registerActivityDetail(ScreenRegistry &registry)

@@ -202,6 +202,7 @@ void addKindTabSteps(TourRegistry &registry)
 void addTodoTourSteps(TourRegistry &registry)
 {
     addKindTabSteps(registry);
+    addActivityDetailTourSteps(registry);
     const QString tab = QStringLiteral("ToDoAllMainView");
     const QString screens = QStringLiteral("screens");
     registry.add({QStringLiteral("todo-all-loading.png"), tab, QStringLiteral("The All tab loading its list"),

@@ -69,6 +69,11 @@ QHash<QString, Art> makeBook()
                 {{20, 20},
                  {stroke("M 1.5 10 Q 10 1.5 18.5 10 Q 10 18.5 1.5 10 Z", "neutrals700", 1.5),
                   fill("M 10 7 A 3 3 0 1 1 9.99 7 Z", "neutrals700")}});
+    // The eye of an attachment's preview button.
+    book.insert(QStringLiteral("eye_Black"),
+                {{24, 24},
+                 {stroke("M 2 12 Q 12 2 22 12 Q 12 22 2 12 Z", "neutralsBase1", 1.5),
+                  fill("M 12 8.5 A 3.5 3.5 0 1 1 11.99 8.5 Z", "neutralsBase1")}});
     book.insert(
         QStringLiteral("passwordEyeCross"),
         {{20, 20},

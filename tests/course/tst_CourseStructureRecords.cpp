@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(std::optional<MaterialExtension>)
+
 using namespace RecordFixture;
 
 namespace {
@@ -94,7 +96,8 @@ private slots:
         // Material and its details.
         QTest::newRow("extension upper case") << materialPath + "extension" << QByteArray(R"("PDF")") << true;
         QTest::newRow("extension empty") << materialPath + "extension" << QByteArray(R"("")") << true;
-        QTest::newRow("extension unknown") << materialPath + "extension" << QByteArray(R"("tiff")") << false;
+        // An unknown extension reads as absent (see unknownExtensionReadsAsAbsent).
+        QTest::newRow("extension unknown") << materialPath + "extension" << QByteArray(R"("tiff")") << true;
         QTest::newRow("material type capitalised")
             << materialPath + "type" << QByteArray(R"("Video")") << false;
         QTest::newRow("video source camel case")
@@ -171,17 +174,33 @@ private slots:
                  std::optional<bool>(false));
     }
 
-    void unknownExtensionNamesTheTextAsReceived()
+    // An extension the app does not know reads as absent and the rest of the material stays; one
+    // in capitals still names its kind; a value that is no text still fails.
+    void unknownExtensionReadsAsAbsent_data()
     {
-        const auto failed = replyDecoder().decode<PrimaryDetail>(
-            withChange(unitJson(), materialPath + "extension", R"("TIFF")"));
-        QVERIFY(failed.isFailure());
-        const DecodingError *error = failed.error().as<DecodingError>();
-        QVERIFY(error);
-        QCOMPARE(error->kind(), DecodingError::Kind::dataCorrupted);
-        QCOMPARE(error->debugDescription(),
-                 QStringLiteral("Cannot initialize MaterialExtension from invalid String value TIFF"));
-        QVERIFY(error->codingPathDescription().endsWith(QStringLiteral("extension")));
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<std::optional<MaterialExtension>>("extension");
+        QTest::newRow("unknown") << QByteArray(R"("TIFF")") << true << std::optional<MaterialExtension>();
+        QTest::newRow("csv") << QByteArray(R"("csv")") << true << std::optional<MaterialExtension>();
+        QTest::newRow("capitals") << QByteArray(R"("PDF")") << true
+                                  << std::optional<MaterialExtension>(MaterialExtension::pdf);
+        QTest::newRow("number") << QByteArray("3") << false << std::optional<MaterialExtension>();
+    }
+    void unknownExtensionReadsAsAbsent()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, decodes);
+        QFETCH(std::optional<MaterialExtension>, extension);
+        const QByteArray json = withChange(unitJson(), materialPath + "extension", sent);
+        const auto decoded = replyDecoder().decode<PrimaryDetail>(json);
+        QCOMPARE(decoded.isSuccess(), decodes);
+        if (!decodes)
+            return;
+        const PrimaryDetail detail = decodeBothWays<PrimaryDetail>(json).value();
+        const Material &material = detail.secondaries.at(0).content->materials.at(0);
+        QCOMPARE(material.extension, extension);
+        QVERIFY(material.name.has_value());
     }
 
     void enumerationsEncodeTheirRawValues()

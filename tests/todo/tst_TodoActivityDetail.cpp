@@ -12,6 +12,7 @@
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
+#include "media/WebEngineStart.h"
 #include "todo/TodoActivityDetailRules.h"
 #include "todo/TodoAddActivityViewmodel.h"
 #include "todo/TodoDetailsViewModel.h"
@@ -213,26 +214,50 @@ private slots:
         QCOMPARE(shown.text, text);
     }
 
+    // The edit and delete rule: made by the learner alone ("Self"), in no learning path (a path
+    // without an id does not count), the list not filtered to completed to-dos, the activity open.
     void editRule_data()
     {
         QTest::addColumn<QVariant>("assignedBy");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("filterCompleted");
+        QTest::addColumn<QVariant>("completed");
         QTest::addColumn<bool>("editable");
-        QTest::newRow("self") << QVariant(QStringList{"Self"}) << true;
-        QTest::newRow("self and another") << QVariant(QStringList{"Self", "Ravi Menon"}) << false;
-        QTest::newRow("another") << QVariant(QStringList{"Ravi Menon"}) << false;
-        QTest::newRow("lower case") << QVariant(QStringList{"self"}) << false;
-        QTest::newRow("empty list") << QVariant(QStringList{}) << false;
-        QTest::newRow("absent") << QVariant() << false;
+        const QVariant self(QStringList{"Self"});
+        QTest::newRow("self") << self << "none" << false << QVariant() << true;
+        QTest::newRow("self and another")
+            << QVariant(QStringList{"Self", "Ravi Menon"}) << "none" << false << QVariant() << false;
+        QTest::newRow("another") << QVariant(QStringList{"Ravi Menon"}) << "none" << false << QVariant()
+                                 << false;
+        QTest::newRow("lower case") << QVariant(QStringList{"self"}) << "none" << false << QVariant()
+                                    << false;
+        QTest::newRow("empty list") << QVariant(QStringList{}) << "none" << false << QVariant() << false;
+        QTest::newRow("absent") << QVariant() << "none" << false << QVariant() << false;
+        QTest::newRow("self, in a path") << self << "with id" << false << QVariant() << false;
+        QTest::newRow("self, path without id") << self << "without id" << false << QVariant() << true;
+        QTest::newRow("self, list of completed") << self << "none" << true << QVariant() << false;
+        QTest::newRow("self, completed") << self << "none" << false << QVariant(true) << false;
+        QTest::newRow("self, not completed") << self << "none" << false << QVariant(false) << true;
     }
 
     void editRule()
     {
         QFETCH(QVariant, assignedBy);
+        QFETCH(QString, path);
+        QFETCH(bool, filterCompleted);
+        QFETCH(QVariant, completed);
         QFETCH(bool, editable);
         TodoDetailsData details;
         if (assignedBy.isValid())
             details.assignedBy = StringOrArray{assignedBy.toStringList()};
-        QCOMPARE(ActivityDetail::canEdit(details), editable);
+        if (path != QLatin1String("none")) {
+            details.learningPath = ActivityLearningPathData{};
+            if (path == QLatin1String("with id"))
+                details.learningPath->id = 51;
+        }
+        if (completed.isValid())
+            details.isCompleted = completed.toBool();
+        QCOMPARE(ActivityDetail::canEdit(details, filterCompleted), editable);
     }
 
     void completionIdPrefersTheLearningPathItem()
@@ -303,10 +328,14 @@ private slots:
         QCOMPARE(detailText(m_scene->find(QStringLiteral("pendingText"))), qtTrId("activitySubmitMessage"));
         QVERIFY(!m_scene->find(QStringLiteral("markAsCompleteButton"))->isVisible());
         QVERIFY(!m_scene->find(QStringLiteral("reopenButton"))->isVisible());
-        // Assigned by someone else: no edit or delete.
+        // Part of a learning path: no edit or delete.
         QVERIFY(!m_scene->find(QStringLiteral("todoButtons"))->isVisible());
-        QCOMPARE(m_scene->find(QStringLiteral("knowledgeAreas"))->childItems().size() - 1, 2);
-        QTRY_VERIFY(ShellScene::pastTheEdge(screen, 390).isEmpty());
+        QCOMPARE(
+            m_scene->find(QStringLiteral("knowledgeAreas"))->property("knowledgeTags").toStringList().size(),
+            2);
+        // Once the page is laid out, nothing is past the screen's edge.
+        QTRY_VERIFY2(ShellScene::pastTheEdge(screen, 390).isEmpty(),
+                     qPrintable(ShellScene::pastTheEdge(screen, 390).join(QStringLiteral("; "))));
     }
 
     // A dropped first load shows the error page; its "refresh" loads again and the page comes.
@@ -368,5 +397,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(tst_TodoActivityDetail)
+VELMORA_TEST_WEB_MAIN(tst_TodoActivityDetail)
 #include "tst_TodoActivityDetail.moc"
