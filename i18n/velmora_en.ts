@@ -2063,5 +2063,109 @@
         <source>This activity isn't available.</source>
         <translation>This activity isn't available.</translation>
     </message>
+    <message id="learingPathLockMessage">
+        <source>Complete the items before this one to unlock it.</source>
+        <translation>Complete the items before this one to unlock it.</translation>
+    </message>
+    <message id="learningpathsummary">
+        <source>Learning path summary</source>
+        <translation>Learning path summary</translation>
+    </message>
+    <message id="lpCourse">
+        <source>course</source>
+        <translation>course</translation>
+    </message>
+    <message id="lpCourseCounts">
+        <source>courses</source>
+        <translation>courses</translation>
+    </message>
+    <message id="learningActivity">
+        <source>learning activity</source>
+        <translation>learning activity</translation>
+    </message>
+    <message id="lpActivities">
+        <source>learning activities</source>
+        <translation>learning activities</translation>
+    </message>
+    <message id="approx">
+        <source>Approx.</source>
+        <translation>Approx.</translation>
+    </message>
+    <message id="daysToComplete">
+        <source>days to complete</source>
+        <translation>days to complete</translation>
+    </message>
+    <message id="selffPaced">
+        <source>Self-paced</source>
+        <translation>Self-paced</translation>
+    </message>
+    <message id="LearnOwnPace">
+        <source>Learn at your own pace</source>
+        <translation>Learn at your own pace</translation>
+    </message>
+    <message id="certificateOnCompletion">
+        <source>Certificate on completion</source>
+        <translation>Certificate on completion</translation>
+    </message>
+    <message id="sharableeOnLi">
+        <source>Shareable on LinkedIn</source>
+        <translation>Shareable on LinkedIn</translation>
+    </message>
+    <message id="selfEenroll">
+        <source>Enroll</source>
+        <translation>Enroll</translation>
+    </message>
+    <message id="learningPathUnEnrollMessage">
+        <source>You have left this learning path.</source>
+        <translation>You have left this learning path.</translation>
+    </message>
+    <message id="learningPathEnrollMessage">
+        <source>You are now enrolled in this learning path.</source>
+        <translation>You are now enrolled in this learning path.</translation>
+    </message>
+    <message id="yetToComplete">
+        <source>Yet to complete</source>
+        <translation>Yet to complete</translation>
+    </message>
+    <message id="lpCompleteMessage">
+        <source>You have completed every item of this learning path.</source>
+        <translation>You have completed every item of this learning path.</translation>
+    </message>
+    <message id="earnedOnLearningPath">
+        <source>Earned on</source>
+        <translation>Earned on</translation>
+    </message>
+    <message id="pngFormat">
+        <source>.png</source>
+        <translation>.png</translation>
+    </message>
+    <message id="noAchievementForLp">
+        <source>No achievements yet for this</source>
+        <translation>No achievements yet for this</translation>
+    </message>
+    <message id="learnningPath">
+        <source>learning path</source>
+        <translation>learning path</translation>
+    </message>
+    <message id="noLpAdded">
+        <source>No learning path found</source>
+        <translation>No learning path found</translation>
+    </message>
+    <message id="lpLocked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="lpItemUnavailable">
+        <source>This item can't be opened right now.</source>
+        <translation>This item can't be opened right now.</translation>
+    </message>
+    <message id="learningPathTabs">
+        <source>Learning path tabs</source>
+        <translation>Learning path tabs</translation>
+    </message>
+    <message id="lpShareCertificate">
+        <source>Share certificate</source>
+        <translation>Share certificate</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,109 @@
         <source>This activity isn't available.</source>
         <translation>Esta actividad no está disponible.</translation>
     </message>
+    <message id="learingPathLockMessage">
+        <source>Complete the items before this one to unlock it.</source>
+        <translation>Completa los elementos anteriores para desbloquear este.</translation>
+    </message>
+    <message id="learningpathsummary">
+        <source>Learning path summary</source>
+        <translation>Resumen de la ruta de aprendizaje</translation>
+    </message>
+    <message id="lpCourse">
+        <source>course</source>
+        <translation>curso</translation>
+    </message>
+    <message id="lpCourseCounts">
+        <source>courses</source>
+        <translation>cursos</translation>
+    </message>
+    <message id="learningActivity">
+        <source>learning activity</source>
+        <translation>actividad de aprendizaje</translation>
+    </message>
+    <message id="lpActivities">
+        <source>learning activities</source>
+        <translation>actividades de aprendizaje</translation>
+    </message>
+    <message id="approx">
+        <source>Approx.</source>
+        <translation>Aprox.</translation>
+    </message>
+    <message id="daysToComplete">
+        <source>days to complete</source>
+        <translation>días para completar</translation>
+    </message>
+    <message id="selffPaced">
+        <source>Self-paced</source>
+        <translation>A tu ritmo</translation>
+    </message>
+    <message id="LearnOwnPace">
+        <source>Learn at your own pace</source>
+        <translation>Aprende a tu propio ritmo</translation>
+    </message>
+    <message id="certificateOnCompletion">
+        <source>Certificate on completion</source>
+        <translation>Certificado al completar</translation>
+    </message>
+    <message id="sharableeOnLi">
+        <source>Shareable on LinkedIn</source>
+        <translation>Se puede compartir en LinkedIn</translation>
+    </message>
+    <message id="selfEenroll">
+        <source>Enroll</source>
+        <translation>Inscribirme</translation>
+    </message>
+    <message id="learningPathUnEnrollMessage">
+        <source>You have left this learning path.</source>
+        <translation>Has abandonado esta ruta de aprendizaje.</translation>
+    </message>
+    <message id="learningPathEnrollMessage">
+        <source>You are now enrolled in this learning path.</source>
+        <translation>Ya estás inscrito en esta ruta de aprendizaje.</translation>
+    </message>
+    <message id="yetToComplete">
+        <source>Yet to complete</source>
+        <translation>Por completar</translation>
+    </message>
+    <message id="lpCompleteMessage">
+        <source>You have completed every item of this learning path.</source>
+        <translation>Has completado todos los elementos de esta ruta de aprendizaje.</translation>
+    </message>
+    <message id="earnedOnLearningPath">
+        <source>Earned on</source>
+        <translation>Obtenido el</translation>
+    </message>
+    <message id="pngFormat">
+        <source>.png</source>
+        <translation>.png</translation>
+    </message>
+    <message id="noAchievementForLp">
+        <source>No achievements yet for this</source>
+        <translation>Aún no tienes logros en esta</translation>
+    </message>
+    <message id="learnningPath">
+        <source>learning path</source>
+        <translation>ruta de aprendizaje</translation>
+    </message>
+    <message id="noLpAdded">
+        <source>No learning path found</source>
+        <translation>No se encontró la ruta de aprendizaje</translation>
+    </message>
+    <message id="lpLocked">
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message id="lpItemUnavailable">
+        <source>This item can't be opened right now.</source>
+        <translation>Este elemento no se puede abrir ahora.</translation>
+    </message>
+    <message id="learningPathTabs">
+        <source>Learning path tabs</source>
+        <translation>Pestañas de la ruta de aprendizaje</translation>
+    </message>
+    <message id="lpShareCertificate">
+        <source>Share certificate</source>
+        <translation>Compartir certificado</translation>
+    </message>
 </context>
 </TS>
