@@ -2135,10 +2135,6 @@
         <source>Earned on</source>
         <translation>Earned on</translation>
     </message>
-    <message id="pngFormat">
-        <source>.png</source>
-        <translation>.png</translation>
-    </message>
     <message id="noAchievementForLp">
         <source>No achievements yet for this</source>
         <translation>No achievements yet for this</translation>

@@ -2135,10 +2135,6 @@
         <source>Earned on</source>
         <translation>Obtenido el</translation>
     </message>
-    <message id="pngFormat">
-        <source>.png</source>
-        <translation>.png</translation>
-    </message>
     <message id="noAchievementForLp">
         <source>No achievements yet for this</source>
         <translation>Aún no tienes logros en esta</translation>

@@ -2135,10 +2135,6 @@
         <source>Earned on</source>
         <translation>प्राप्त किया</translation>
     </message>
-    <message id="pngFormat">
-        <source>.png</source>
-        <translation>.png</translation>
-    </message>
     <message id="noAchievementForLp">
         <source>No achievements yet for this</source>
         <translation>अभी तक इसमें कोई उपलब्धि नहीं</translation>

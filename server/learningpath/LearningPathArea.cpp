@@ -21,11 +21,12 @@ QStringList LearningPathArea::schema() const
     // `refused_with`: 0 readable, else the status the preview answers with (400 archived, 422
     // restricted). `enrolled_as`: how every learner stands in the path unless their own row says else.
     // `refusal`: the reason a self-enrolment is refused, empty when it is accepted.
-    return {text("CREATE TABLE learning_paths (id INTEGER PRIMARY KEY, refused_with INTEGER NOT NULL DEFAULT 0,"
-                 " enrolled_as TEXT NOT NULL DEFAULT '', refusal TEXT NOT NULL DEFAULT '', body TEXT NOT NULL)"),
-            // A learner's own enrolment: "self", or empty once they left.
-            text("CREATE TABLE learning_path_enrolments (path_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
-                 " enrolled_as TEXT NOT NULL, PRIMARY KEY (path_id, user_id))")};
+    return {
+        text("CREATE TABLE learning_paths (id INTEGER PRIMARY KEY, refused_with INTEGER NOT NULL DEFAULT 0,"
+             " enrolled_as TEXT NOT NULL DEFAULT '', refusal TEXT NOT NULL DEFAULT '', body TEXT NOT NULL)"),
+        // A learner's own enrolment: "self", or empty once they left.
+        text("CREATE TABLE learning_path_enrolments (path_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
+             " enrolled_as TEXT NOT NULL, PRIMARY KEY (path_id, user_id))")};
 }
 
 bool LearningPathArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -36,12 +37,13 @@ bool LearningPathArea::seed(Database &database, const QJsonObject &seed, QString
         const int refusedWith = int(path.take(QStringLiteral("refused_with")).toInteger(0));
         // Empty, never null: the columns are NOT NULL.
         const QString enrolledAs = QStringLiteral("") + path.take(QStringLiteral("enrolled_as")).toString();
-        const QString refusal = QStringLiteral("") + path.take(QStringLiteral("self_enrollment_refusal")).toString();
-        if (!database.run(text("INSERT INTO learning_paths (id, refused_with, enrolled_as, refusal, body)"
-                               " VALUES (?, ?, ?, ?, ?)"),
-                          {id, refusedWith, enrolledAs, refusal,
-                           QJsonDocument(path).toJson(QJsonDocument::Compact)},
-                          error))
+        const QString refusal =
+            QStringLiteral("") + path.take(QStringLiteral("self_enrollment_refusal")).toString();
+        if (!database.run(
+                text("INSERT INTO learning_paths (id, refused_with, enrolled_as, refusal, body)"
+                     " VALUES (?, ?, ?, ?, ?)"),
+                {id, refusedWith, enrolledAs, refusal, QJsonDocument(path).toJson(QJsonDocument::Compact)},
+                error))
             return false;
     }
     return true;
@@ -54,10 +56,12 @@ void LearningPathArea::addRoutes(Router &router)
                 [this](const ServerRequest &request) { return preview(request); }});
     router.add({QStringLiteral("learningPathSelfEnroll"), "GET",
                 Router::mobile(QStringLiteral("/mentee-self-enrollment/learning-path/{id}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return selfEnroll(request); }});
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return selfEnroll(request); }});
     router.add({QStringLiteral("learningPathUnenroll"), "PATCH",
                 Router::mobile(QStringLiteral("/mentee-self-unenrollment/learning-path/{id}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return unEnroll(request); }});
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return unEnroll(request); }});
 }
 
 std::optional<LearningPathArea::Path> LearningPathArea::path(qint64 id) const
@@ -105,8 +109,9 @@ ServerReply LearningPathArea::preview(const ServerRequest &request) const
         can.insert(QStringLiteral("enroll"), QStringLiteral("ERR_ENROLLED"));
     else if (!can.contains(QLatin1String("enroll")))
         can.insert(QStringLiteral("enroll"), true);
-    can.insert(QStringLiteral("un_enroll"),
-               enrolledAs == QLatin1String("self") ? QJsonValue(true) : QJsonValue(QStringLiteral("ERR_NOT_AUTHORIZE")));
+    can.insert(QStringLiteral("un_enroll"), enrolledAs == QLatin1String("self")
+                                                ? QJsonValue(true)
+                                                : QJsonValue(QStringLiteral("ERR_NOT_AUTHORIZE")));
     body.insert(QStringLiteral("can"), can);
     return Envelope::ok(CourseRows::withOrigin(body, request.origin()));
 }
@@ -121,15 +126,15 @@ ServerReply LearningPathArea::selfEnroll(const ServerRequest &request)
     if (!found->refusal.isEmpty())
         return ServerReply::json(200, QJsonObject{{"success", false}, {"message", found->refusal}});
     if (!enrolment(*found, *id, *request.userId).isEmpty())
-        return ServerReply::json(200, QJsonObject{{"success", false},
-                                                  {"message", QStringLiteral("You are already enrolled.")}});
+        return ServerReply::json(
+            200, QJsonObject{{"success", false}, {"message", QStringLiteral("You are already enrolled.")}});
     if (!m_database.run(text("INSERT OR REPLACE INTO learning_path_enrolments (path_id, user_id, enrolled_as)"
                              " VALUES (?, ?, 'self')"),
                         {*id, *request.userId}))
         return Envelope::failed(500, QStringLiteral("The enrolment could not be saved."));
-    return ServerReply::json(200, QJsonObject{{"success", true},
-                                              {"message", QStringLiteral("You are enrolled.")},
-                                              {"result", *id}});
+    return ServerReply::json(
+        200,
+        QJsonObject{{"success", true}, {"message", QStringLiteral("You are enrolled.")}, {"result", *id}});
 }
 
 ServerReply LearningPathArea::unEnroll(const ServerRequest &request)
@@ -145,6 +150,6 @@ ServerReply LearningPathArea::unEnroll(const ServerRequest &request)
                         {*id, *request.userId}))
         return Envelope::failed(500, QStringLiteral("The change could not be saved."));
     // An acknowledgement: the envelope carries no payload.
-    return ServerReply::json(200, QJsonObject{{"success", true},
-                                              {"message", QStringLiteral("You have left the learning path.")}});
+    return ServerReply::json(
+        200, QJsonObject{{"success", true}, {"message", QStringLiteral("You have left the learning path.")}});
 }

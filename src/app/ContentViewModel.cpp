@@ -50,6 +50,7 @@ ContentViewModel::ContentViewModel(QObject *parent) : QObject(parent)
     m_todoTagsVM = new TodoKnowledgeAreaTagViewModal(this);
     m_todoAddCourseVM = new TodoAddCourseViewModel(this);
     m_docVm = new DocumentViewModel(this);
+    m_learningPathPreviewDetailVm = new LearningPathPreviewDetailViewModel(this);
     m_localizationViewModel = new LocalizationViewModel(this);
     m_appUpdateViewModel = new AppUpdateViewModel(this);
     UpdateCheck::setShared(m_appUpdateViewModel);
@@ -162,6 +163,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
         m_signedInHost->setHostChecks(m_appUpdateViewModel, m_lastCourseViewModel);
         m_signedInHost->setTodoForms(m_todoAddActivityVM, m_todoAddCourseVM, m_todoTagsVM);
+        m_signedInHost->setLearningPathViewModel(m_learningPathPreviewDetailVm);
     }
     emit contentChanged();
 }

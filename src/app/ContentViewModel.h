@@ -19,6 +19,7 @@
 #include "event/EventViewmodel.h"
 #include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
 #include "shell/LastCourseViewModel.h"
@@ -62,6 +63,9 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(TodoAddCourseViewModel *todoAddCourseVM READ todoAddCourseVM CONSTANT)
     // The root's document and certificate service, handed down to the screens that show files.
     Q_PROPERTY(DocumentViewModel *docVm READ docVm CONSTANT)
+    // The app-wide learning-path view model, lent to the path pages a push or a link opens.
+    Q_PROPERTY(LearningPathPreviewDetailViewModel *learningPathPreviewDetailVm READ
+                   learningPathPreviewDetailVm CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
     // The root's update check and resume check, installed as the host's while the root lives.
     Q_PROPERTY(AppUpdateViewModel *appUpdateViewModel READ appUpdateViewModel CONSTANT)
@@ -113,6 +117,10 @@ public:
     TodoKnowledgeAreaTagViewModal *todoTagsVM() const { return m_todoTagsVM; }
     TodoAddCourseViewModel *todoAddCourseVM() const { return m_todoAddCourseVM; }
     DocumentViewModel *docVm() const { return m_docVm; }
+    LearningPathPreviewDetailViewModel *learningPathPreviewDetailVm() const
+    {
+        return m_learningPathPreviewDetailVm;
+    }
     KeychainViewModel *keychainViewModel() const;
     AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
     LastCourseViewModel *lastCourseViewModel() const { return m_lastCourseViewModel; }
@@ -184,6 +192,7 @@ private:
     TodoKnowledgeAreaTagViewModal *m_todoTagsVM = nullptr;
     TodoAddCourseViewModel *m_todoAddCourseVM = nullptr;
     DocumentViewModel *m_docVm = nullptr;
+    LearningPathPreviewDetailViewModel *m_learningPathPreviewDetailVm = nullptr;
     AppUpdateViewModel *m_appUpdateViewModel = nullptr;
     LastCourseViewModel *m_lastCourseViewModel = nullptr;
     AuthViewModel *m_authViewModel = nullptr;

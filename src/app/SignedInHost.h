@@ -100,6 +100,9 @@ public:
     // the to-do screen toasts and reloads on.
     void setTodoForms(TodoAddActivityViewmodel *addActivity, TodoAddCourseViewModel *addCourse,
                       TodoKnowledgeAreaTagViewModal *tags);
+    // The root's learning-path view model ("learningPathPreviewDetailVm"), which the path pages a push
+    // opens share.
+    void setLearningPathViewModel(QObject *viewModel);
     AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
     LastCourseViewModel *lastCourseVM() const { return m_lastCourseVM; }
 
@@ -158,6 +161,7 @@ private:
     QPointer<LocalizationViewModel> m_localizationViewModel;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
+    QPointer<QObject> m_learningPathViewModel;
     QPointer<TodoAddActivityViewmodel> m_todoAddActivityVM;
     QPointer<TodoAddCourseViewModel> m_todoAddCourseVM;
     QPointer<TodoKnowledgeAreaTagViewModal> m_todoTagsVM;

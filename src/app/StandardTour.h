@@ -73,3 +73,6 @@ void addEventTourSteps(TourRegistry &registry);
 void addTodoTourSteps(TourRegistry &registry);
 // The instructor-led course entry in each state, the detail before enrolment, its cards and banners.
 void addIltTourSteps(TourRegistry &registry);
+// The learning path: the preview, the enrolled page tab by tab, the locks, the certificate, the
+// status pages and a failed load.
+void addLearningPathTourSteps(TourRegistry &registry);

@@ -18,6 +18,7 @@
 #include "feedback/FeedbackPages.h"
 #include "ilt/IltPages.h"
 #include "kit/RequestRunner.h"
+#include "learningpath/LearningPathPages.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
@@ -177,6 +178,7 @@ int main(int argc, char *argv[])
     FeedbackPages::registerFeedback(ScreenRegistry::shared());
     AssignmentPages::registerAssignmentPage(ScreenRegistry::shared());
     BookPages::registerBookScreen(ScreenRegistry::shared());
+    LearningPathPages::registerPathScreens(ScreenRegistry::shared());
     EventPages::registerEventScreens(ScreenRegistry::shared());
 
     // The stored language's catalogue is in place before the first screen is built; a later switch

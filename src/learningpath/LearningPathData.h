@@ -97,8 +97,8 @@ struct CanLPResponse {
     static constexpr auto jsonFields()
     {
         using C = CanLPResponse;
-        return std::tuple{JSONField("groupEnrollments", &C::groupEnrollments), JSONField("enroll", &C::enroll),
-                          JSONField("unEnroll", &C::unEnroll),
+        return std::tuple{JSONField("groupEnrollments", &C::groupEnrollments),
+                          JSONField("enroll", &C::enroll), JSONField("unEnroll", &C::unEnroll),
                           JSONField("manageLearners", &C::manageLearners)};
     }
 };

@@ -220,6 +220,8 @@ void LearningPathPreviewDetailViewModel::learningPathUnenroll(qint64 id)
                 self->actionFailed(result.error(), status);
                 return;
             }
+            // The course list does not reload for it, wherever the leave was started.
+            LearningPathRules::storeUnEnrolled();
             self->setUnEnrolled(true);
             emit self->passUnEnrolled(true);
         },
@@ -228,9 +230,9 @@ void LearningPathPreviewDetailViewModel::learningPathUnenroll(qint64 id)
 
 void LearningPathPreviewDetailViewModel::enrollTapped(const QVariant &shownRecord)
 {
-    const std::optional<LearningPathData> shown =
-        shownRecord.canConvert<LearningPathData>() ? std::optional(shownRecord.value<LearningPathData>())
-                                                   : std::nullopt;
+    const std::optional<LearningPathData> shown = shownRecord.canConvert<LearningPathData>()
+                                                      ? std::optional(shownRecord.value<LearningPathData>())
+                                                      : std::nullopt;
     switch (LearningPathRules::enrollDecision(shown)) {
     case LearningPathRules::EnrollDecision::enroll:
         learningPathSelfEnroll(shown->id.value_or(0));

@@ -50,8 +50,8 @@ class LearningPathPreviewDetailViewModel : public QObject {
     Q_PROPERTY(bool isDisabledEnrollToast READ isDisabledEnrollToast WRITE setIsDisabledEnrollToast NOTIFY
                    isDisabledEnrollToastChanged)
     // The failure toast of an enrolment, a leave or an item that cannot open: its text while shown.
-    Q_PROPERTY(bool showActionFailure READ showActionFailure WRITE setShowActionFailure NOTIFY
-                   actionFailureChanged)
+    Q_PROPERTY(
+        bool showActionFailure READ showActionFailure WRITE setShowActionFailure NOTIFY actionFailureChanged)
     Q_PROPERTY(QString actionFailureMessage READ actionFailureMessage NOTIFY actionFailureChanged)
 
 public:

@@ -111,8 +111,8 @@ const LearningPathData &LearningPathData::sample()
         data.certificateTemplate = CertificateTemplate{0, QString(), QString()};
         data.items = QList<LPItems>(5, LPItems::itemsSample());
         data.summary = Summary{QString(), QString(), 0, 0, 0, QString(), false, QString()};
-        data.certificate = LearningCertificate{0,         QString(), QString(), QString(),
-                                               QString(), QString(), QString()};
+        data.certificate =
+            LearningCertificate{0, QString(), QString(), QString(), QString(), QString(), QString()};
         data.enrollmentType = QString();
         data.isAvailable = false;
         data.can = CanLPResponse{false, EnrollmentStatus(EnrollmentStatus::Case::isAvailable),

@@ -32,7 +32,8 @@ LearningPathRules::StatusPage LearningPathRules::statusPage(int statusCode)
     return StatusPage::deleted;
 }
 
-LearningPathRules::EnrollDecision LearningPathRules::enrollDecision(const std::optional<LearningPathData> &shown)
+LearningPathRules::EnrollDecision
+LearningPathRules::enrollDecision(const std::optional<LearningPathData> &shown)
 {
     if (!shown || !shown->can || !shown->can->enroll ||
         *shown->can->enroll != EnrollmentStatus(EnrollmentStatus::Case::isAvailable))
@@ -181,11 +182,11 @@ bool LearningPathRules::showsCertificate(const std::optional<LearningPathData> &
 
 QString LearningPathRules::certificateFileName(const std::optional<LearningPathData> &path)
 {
-    const QString name = path && path->certificateTemplate
-                             ? path->certificateTemplate->name.value_or(QString())
-                             : QString();
-    // The download service reduces the name to one safe file name in the documents folder.
-    return name + qtTrId("pngFormat");
+    const QString name =
+        path && path->certificateTemplate ? path->certificateTemplate->name.value_or(QString()) : QString();
+    // The download service reduces the name to one safe file name in the documents folder. The
+    // extension is the file's kind, not a text of the learner's language.
+    return name + QStringLiteral(".png");
 }
 
 bool LearningPathRules::backRebuildsRoot(const std::optional<QString> &fromPush)
@@ -242,8 +243,10 @@ QVariantList LearningPathScreenRules::rows(const std::optional<LearningPathData>
         rows.append(QVariantMap{
             {QStringLiteral("index"), int(i)},
             {QStringLiteral("id"), item.id.value_or(0)},
-            {QStringLiteral("name"), item.typeDetails ? item.typeDetails->name.value_or(QString()) : QString()},
-            {QStringLiteral("icon"), activity ? QStringLiteral("todoActivity") : QStringLiteral("todoCourse")},
+            {QStringLiteral("name"),
+             item.typeDetails ? item.typeDetails->name.value_or(QString()) : QString()},
+            {QStringLiteral("icon"),
+             activity ? QStringLiteral("todoActivity") : QStringLiteral("todoCourse")},
             {QStringLiteral("previewShown"), activity || item.type == courseType},
             {QStringLiteral("locked"), LearningPathLock::isLocked(item, path->items)},
             {QStringLiteral("hasDuration"), item.daysToComplete.has_value()},
@@ -293,20 +296,20 @@ QVariantMap LearningPathScreenRules::page(const QVariant &record)
             {QStringLiteral("items"), rows(path)}};
 }
 
-QVariantMap LearningPathScreenRules::itemRoute(const QVariant &record, int index)
+QVariant LearningPathScreenRules::itemRoute(const QVariant &record, int index)
 {
     const std::optional<LearningPathData> path = recordOf(record);
     if (!path || !path->items || index < 0 || index >= path->items->size())
-        return {{QStringLiteral("action"), QStringLiteral("missingId")}};
+        return QVariantMap{{QStringLiteral("action"), QStringLiteral("missingId")}};
     const LearningPathRules::ItemRoute route = LearningPathRules::itemRoute(path->items->at(index), path);
     using A = LearningPathRules::ItemRoute::Action;
     const QString action = route.action == A::lock   ? QStringLiteral("lock")
                            : route.action == A::open ? QStringLiteral("open")
                                                      : QStringLiteral("missingId");
-    return {{QStringLiteral("action"), action},
-            {QStringLiteral("kind"), int(route.kind)},
-            {QStringLiteral("identifier"), QString::number(route.id)},
-            {QStringLiteral("arguments"), route.arguments}};
+    return QVariantMap{{QStringLiteral("action"), action},
+                       {QStringLiteral("kind"), int(route.kind)},
+                       {QStringLiteral("identifier"), QString::number(route.id)},
+                       {QStringLiteral("arguments"), route.arguments}};
 }
 
 bool LearningPathScreenRules::isLocked(const QVariant &record, int index)
@@ -322,8 +325,8 @@ QVariantMap LearningPathScreenRules::certificate(const QVariant &record)
     const std::optional<LearningPathData> path = recordOf(record);
     const std::optional<LearningCertificate> certificate = path ? path->certificate : std::nullopt;
     const QString earnedOn =
-        certificate ? Date::toLocalTime(certificate->earnedOn.value_or(QString()), QStringLiteral("yyyy-MM-dd"),
-                                        QStringLiteral("dd MMM yyyy"))
+        certificate ? Date::toLocalTime(certificate->earnedOn.value_or(QString()),
+                                        QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd MMM yyyy"))
                     : QString();
     return {{QStringLiteral("shown"), LearningPathRules::showsCertificate(path)},
             {QStringLiteral("earnedOn"), earnedOn},
@@ -344,11 +347,6 @@ void LearningPathScreenRules::goBack(LearningPathPreviewDetailViewModel *vm)
     LearningPathRules::goBack(AppState::shared());
     if (vm)
         vm->setUnEnrolled(false);
-}
-
-void LearningPathScreenRules::rememberUnEnrolled()
-{
-    LearningPathRules::storeUnEnrolled();
 }
 
 int LearningPathScreenRules::offsetMultiplier(int index, int selectedIndex)

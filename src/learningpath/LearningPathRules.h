@@ -79,14 +79,14 @@ bool offersUnEnroll(const std::optional<LearningPathData> &path);
 
 // The certificate card shows only for a completed path with a certificate.
 bool showsCertificate(const std::optional<LearningPathData> &path);
-// The certificate picture's file name: the template's name and the picture extension.
+// The certificate picture's file name: the template's name and ".png".
 QString certificateFileName(const std::optional<LearningPathData> &path);
 
 // The back of a path page: the course list is told not to reload; a page reached through a path push
 // also clears the pending push targets and rebuilds the root without its splash. The caller then
 // closes the page.
 bool backRebuildsRoot(const std::optional<QString> &fromPush);
-// What the about tab stores when the learner has left the path.
+// What a successful leave stores: the course list does not reload for it.
 void storeUnEnrolled(SettingsStore *store = nullptr);
 enum class BackOutcome { returned, rebuilt, noRoot };
 BackOutcome goBack(AppState &state, SettingsStore *store = nullptr);
@@ -115,7 +115,7 @@ public:
     static QVariantList rows(const std::optional<LearningPathData> &path);
     // The tap on the item at `index` of the learn list: {action: "lock", "open" or "missingId", kind,
     // identifier, arguments}.
-    Q_INVOKABLE static QVariantMap itemRoute(const QVariant &record, int index);
+    Q_INVOKABLE static QVariant itemRoute(const QVariant &record, int index);
     // Whether the preview row at `index` is locked (its tap toggles the lock message).
     Q_INVOKABLE static bool isLocked(const QVariant &record, int index);
     // The certificate tab: shown, earnedOn, certificateUrl, imageUrl, certificateId, certificateName,
@@ -125,11 +125,12 @@ public:
     {
         return LearningPathRules::descriptionHeight(descHeight, isExpanded);
     }
-    Q_INVOKABLE static bool showsReadMore(double descHeight) { return LearningPathRules::showsReadMore(descHeight); }
+    Q_INVOKABLE static bool showsReadMore(double descHeight)
+    {
+        return LearningPathRules::showsReadMore(descHeight);
+    }
     // The back control of both path pages, on the app's state; `vm` (may be null) forgets its leave.
     Q_INVOKABLE static void goBack(LearningPathPreviewDetailViewModel *vm);
-    // After a leave: stores "disableCourseListReload", as every way back from a path does.
-    Q_INVOKABLE static void rememberUnEnrolled();
     // -1, 0 or 1 for the tab at `index` against the selected one (LearningPathCatagories order).
     Q_INVOKABLE static int offsetMultiplier(int index, int selectedIndex);
 };

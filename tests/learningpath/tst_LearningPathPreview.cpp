@@ -9,6 +9,8 @@
 
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
+#include "base/StoredKeys.h"
+#include "base/ZvUserDefault.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 
@@ -124,11 +126,15 @@ private slots:
         QTest::newRow("no payload") << pathAssigned << noPayload << Content::deleted;
         QTest::newRow("one bad field") << pathAssigned << badField << Content::failure;
         QTest::newRow("a body that is no JSON")
-            << pathAssigned << DemoFault::brokenBody(lpPreviewRoute, QStringLiteral("malformed")) << Content::failure;
+            << pathAssigned << DemoFault::brokenBody(lpPreviewRoute, QStringLiteral("malformed"))
+            << Content::failure;
         QTest::newRow("an empty body")
-            << pathAssigned << DemoFault::brokenBody(lpPreviewRoute, QStringLiteral("empty")) << Content::failure;
-        QTest::newRow("500") << pathAssigned << DemoFault::forcedStatus(lpPreviewRoute, 500) << Content::failure;
-        QTest::newRow("a real 402") << pathAssigned << DemoFault::forcedStatus(lpPreviewRoute, 402) << Content::failure;
+            << pathAssigned << DemoFault::brokenBody(lpPreviewRoute, QStringLiteral("empty"))
+            << Content::failure;
+        QTest::newRow("500") << pathAssigned << DemoFault::forcedStatus(lpPreviewRoute, 500)
+                             << Content::failure;
+        QTest::newRow("a real 402") << pathAssigned << DemoFault::forcedStatus(lpPreviewRoute, 402)
+                                    << Content::failure;
         QTest::newRow("a dropped connection")
             << pathAssigned << DemoFault::droppedConnection(lpPreviewRoute) << Content::failure;
     }
@@ -210,7 +216,8 @@ private slots:
         // An enrollable record without an id: the button sends nothing either.
         LearningPathData noId;
         noId.isAvailable = true;
-        noId.can = CanLPResponse{false, EnrollmentStatus(EnrollmentStatus::Case::isAvailable), std::nullopt, false};
+        noId.can =
+            CanLPResponse{false, EnrollmentStatus(EnrollmentStatus::Case::isAvailable), std::nullopt, false};
         model.setShowActionFailure(false);
         model.enrollTapped(QVariant::fromValue(noId));
         QVERIFY(model.showActionFailure());
@@ -276,6 +283,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!model.isLoading(), replyTimeoutMs);
         QCOMPARE(left.size(), 1);
         QVERIFY(model.unEnrolled());
+        QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
         QVERIFY(!signedOut());
         QVERIFY(Auth::user());
         QCOMPARE(requestsTo(lpUnEnrollRoute), 1);
@@ -294,6 +302,7 @@ private slots:
         QCOMPARE(left.size(), 0);
         QVERIFY(!model.isLoading());
         QVERIFY(!signedOut());
+        QVERIFY(!ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
     }
 };
 

@@ -115,11 +115,14 @@ private slots:
         QTest::newRow("course_progress \"12\"") << "items/0/course_progress" << QByteArray("\"12\"") << false;
         QTest::newRow("an item of another type") << "items/0/type" << QByteArray("\"webinar\"") << true;
         QTest::newRow("summary count as text") << "summary/total_courses" << QByteArray("\"4\"") << false;
-        QTest::newRow("type_details name a number") << "items/0/type_details/name" << QByteArray("7") << false;
-        QTest::newRow("certificate id as text") << "certificate/certificate_id" << QByteArray("\"41\"") << false;
+        QTest::newRow("type_details name a number")
+            << "items/0/type_details/name" << QByteArray("7") << false;
+        QTest::newRow("certificate id as text")
+            << "certificate/certificate_id" << QByteArray("\"41\"") << false;
         QTest::newRow("certificate {}") << "certificate" << QByteArray("{}") << true;
         QTest::newRow("template name false") << "certificate_template/name" << QByteArray("false") << false;
-        QTest::newRow("group_enrollments as text") << "can/group_enrollments" << QByteArray("\"no\"") << false;
+        QTest::newRow("group_enrollments as text")
+            << "can/group_enrollments" << QByteArray("\"no\"") << false;
         QTest::newRow("manage_learners 0") << "can/manage_learners" << QByteArray("0") << false;
         QTest::newRow("enroll a number") << "can/enroll" << QByteArray("1") << true;
         QTest::newRow("enroll an object") << "can/enroll" << QByteArray("{}") << true;
@@ -153,8 +156,8 @@ private slots:
         const LearningPathData snake = path(fullPath);
         QCOMPARE(snake.imageURLSmall, std::nullopt);
         QCOMPARE(snake.items->at(0).typeID, std::nullopt);
-        const LearningPathData exact = path(
-            R"({"is_available": true, "imageURLSmall": "/s.png", "items": [{"typeID": 7}]})");
+        const LearningPathData exact =
+            path(R"({"is_available": true, "imageURLSmall": "/s.png", "items": [{"typeID": 7}]})");
         QCOMPARE(exact.imageURLSmall, QStringLiteral("/s.png"));
         QCOMPARE(exact.items->at(0).typeID, 7);
     }
@@ -175,9 +178,11 @@ private slots:
         QTest::newRow("true") << QByteArray("true") << EnrollmentStatus(E::isAvailable);
         QTest::newRow("false") << QByteArray("false") << EnrollmentStatus::unknown("false");
         QTest::newRow("\"true\"") << QByteArray("\"true\"") << EnrollmentStatus::unknown("true");
-        QTest::newRow("ERR_NOT_AVAILABLE") << QByteArray("\"ERR_NOT_AVAILABLE\"") << EnrollmentStatus(E::unavailable);
+        QTest::newRow("ERR_NOT_AVAILABLE")
+            << QByteArray("\"ERR_NOT_AVAILABLE\"") << EnrollmentStatus(E::unavailable);
         QTest::newRow("ERR_ENROLLED") << QByteArray("\"ERR_ENROLLED\"") << EnrollmentStatus(E::errEnrolled);
-        QTest::newRow("err_enrolled") << QByteArray("\"err_enrolled\"") << EnrollmentStatus::unknown("err_enrolled");
+        QTest::newRow("err_enrolled")
+            << QByteArray("\"err_enrolled\"") << EnrollmentStatus::unknown("err_enrolled");
         QTest::newRow("ERR_UNPUBLISH") << QByteArray("\"ERR_UNPUBLISH\"") << EnrollmentStatus(E::unPublished);
         QTest::newRow("ERR_ARCHIVE_LP") << QByteArray("\"ERR_ARCHIVE_LP\"") << EnrollmentStatus(E::archieved);
         QTest::newRow("ERR_EMPTY_ITEM") << QByteArray("\"ERR_EMPTY_ITEM\"") << EnrollmentStatus(E::emptyItem);
@@ -205,11 +210,12 @@ private slots:
 
         QTest::newRow("true") << QByteArray("true") << UnEnrollmentStatus(U::isAvailable);
         QTest::newRow("false") << QByteArray("false") << UnEnrollmentStatus::unknown("false");
-        QTest::newRow("ERR_NOT_AUTHORIZE") << QByteArray("\"ERR_NOT_AUTHORIZE\"") << UnEnrollmentStatus(U::notAuthorized);
-        QTest::newRow("ERR_NOT_AUTHORIZED") << QByteArray("\"ERR_NOT_AUTHORIZED\"")
-                                            << UnEnrollmentStatus::unknown("ERR_NOT_AUTHORIZED");
-        QTest::newRow("ERR_MORE_ENROLLMENT") << QByteArray("\"ERR_MORE_ENROLLMENT\"")
-                                             << UnEnrollmentStatus(U::moreEnrollment);
+        QTest::newRow("ERR_NOT_AUTHORIZE")
+            << QByteArray("\"ERR_NOT_AUTHORIZE\"") << UnEnrollmentStatus(U::notAuthorized);
+        QTest::newRow("ERR_NOT_AUTHORIZED")
+            << QByteArray("\"ERR_NOT_AUTHORIZED\"") << UnEnrollmentStatus::unknown("ERR_NOT_AUTHORIZED");
+        QTest::newRow("ERR_MORE_ENROLLMENT")
+            << QByteArray("\"ERR_MORE_ENROLLMENT\"") << UnEnrollmentStatus(U::moreEnrollment);
         QTest::newRow("a number") << QByteArray("0") << UnEnrollmentStatus::unknown("invalidType");
     }
 
@@ -249,11 +255,16 @@ private slots:
         QTest::addColumn<QString>("dueDate");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("UTC") << QByteArray("UTC") << "2024-03-05" << "05 Mar 2024";
-        QTest::newRow("behind UTC") << QByteArray("America/Los_Angeles") << "2024-03-05" << "05 Mar 2024";
-        QTest::newRow("ahead of UTC") << QByteArray("Asia/Kolkata") << "2024-03-05" << "05 Mar 2024";
-        QTest::newRow("unreadable") << QByteArray("UTC") << "05/03/2024" << "";
-        QTest::newRow("absent") << QByteArray("UTC") << "<absent>" << "";
+        QTest::newRow("UTC") << QByteArray("UTC") << "2024-03-05"
+                             << "05 Mar 2024";
+        QTest::newRow("behind UTC") << QByteArray("America/Los_Angeles") << "2024-03-05"
+                                    << "05 Mar 2024";
+        QTest::newRow("ahead of UTC") << QByteArray("Asia/Kolkata") << "2024-03-05"
+                                      << "05 Mar 2024";
+        QTest::newRow("unreadable") << QByteArray("UTC") << "05/03/2024"
+                                    << "";
+        QTest::newRow("absent") << QByteArray("UTC") << "<absent>"
+                                << "";
     }
 
     void anItemsDateIsItsCalendarDay()
@@ -286,21 +297,22 @@ private slots:
         QTest::addColumn<bool>("locked");
 
         const std::optional<qint64> none;
-        QTest::newRow("the first item, locked") << std::optional<qint64>(1) << true << std::optional<qint64>(1)
-                                                << std::optional<bool>(true) << false;
+        QTest::newRow("the first item, locked")
+            << std::optional<qint64>(1) << true << std::optional<qint64>(1) << std::optional<bool>(true)
+            << false;
         QTest::newRow("a later item, locked") << std::optional<qint64>(1) << true << std::optional<qint64>(2)
                                               << std::optional<bool>(true) << true;
         QTest::newRow("a later item, open") << std::optional<qint64>(1) << true << std::optional<qint64>(2)
                                             << std::optional<bool>(false) << false;
-        QTest::newRow("isLocked absent") << std::optional<qint64>(1) << true << std::optional<qint64>(2)
-                                         << std::optional<bool>() << false;
+        QTest::newRow("isLocked absent")
+            << std::optional<qint64>(1) << true << std::optional<qint64>(2) << std::optional<bool>() << false;
         QTest::newRow("two absent ids") << none << true << none << std::optional<bool>(true) << false;
-        QTest::newRow("absent id, first present") << std::optional<qint64>(1) << true << none
-                                                  << std::optional<bool>(true) << true;
-        QTest::newRow("present id, first absent") << none << true << std::optional<qint64>(2)
-                                                  << std::optional<bool>(true) << true;
-        QTest::newRow("no items, present id") << none << false << std::optional<qint64>(2)
-                                              << std::optional<bool>(true) << true;
+        QTest::newRow("absent id, first present")
+            << std::optional<qint64>(1) << true << none << std::optional<bool>(true) << true;
+        QTest::newRow("present id, first absent")
+            << none << true << std::optional<qint64>(2) << std::optional<bool>(true) << true;
+        QTest::newRow("no items, present id")
+            << none << false << std::optional<qint64>(2) << std::optional<bool>(true) << true;
         QTest::newRow("no items, absent id") << none << false << none << std::optional<bool>(true) << false;
     }
 

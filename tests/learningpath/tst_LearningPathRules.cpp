@@ -58,13 +58,16 @@ private slots:
         using D = LearningPathRules::EnrollDecision;
         for (const QByteArray &available : {QByteArray("true"), QByteArray("false")}) {
             const QByteArray look = available == "true" ? "available" : "greyed";
-            QTest::addRow("%s, verdict true", look.constData()) << available << QByteArray("true") << D::enroll;
-            QTest::addRow("%s, verdict false", look.constData()) << available << QByteArray("false") << D::unavailable;
+            QTest::addRow("%s, verdict true", look.constData())
+                << available << QByteArray("true") << D::enroll;
+            QTest::addRow("%s, verdict false", look.constData())
+                << available << QByteArray("false") << D::unavailable;
             QTest::addRow("%s, ERR_ENROLLED", look.constData())
                 << available << QByteArray("\"ERR_ENROLLED\"") << D::unavailable;
             QTest::addRow("%s, ERR_NOT_AVAILABLE", look.constData())
                 << available << QByteArray("\"ERR_NOT_AVAILABLE\"") << D::unavailable;
-            QTest::addRow("%s, verdict null", look.constData()) << available << QByteArray("null") << D::unavailable;
+            QTest::addRow("%s, verdict null", look.constData())
+                << available << QByteArray("null") << D::unavailable;
             QTest::addRow("%s, no can", look.constData()) << available << absent << D::unavailable;
         }
     }
@@ -80,14 +83,16 @@ private slots:
         QCOMPARE(LearningPathRules::enrollDecision(shown), decision);
         const LearningPathRules::EnrollLook look = LearningPathRules::enrollLook(shown.isAvailable);
         QCOMPARE(look.face, shown.isAvailable ? QStringLiteral("primary") : QStringLiteral("neutrals200"));
-        QCOMPARE(look.foreground, shown.isAvailable ? QStringLiteral("neutralsBase0") : QStringLiteral("neutrals500"));
+        QCOMPARE(look.foreground,
+                 shown.isAvailable ? QStringLiteral("neutralsBase0") : QStringLiteral("neutrals500"));
     }
 
     void anEnrollablePathWithoutIdSendsNothing()
     {
         using D = LearningPathRules::EnrollDecision;
-        QCOMPARE(LearningPathRules::enrollDecision(pathOf(R"({"is_available": true, "can": {"enroll": true}})")),
-                 D::missingId);
+        QCOMPARE(
+            LearningPathRules::enrollDecision(pathOf(R"({"is_available": true, "can": {"enroll": true}})")),
+            D::missingId);
         QCOMPARE(LearningPathRules::enrollDecision(std::nullopt), D::unavailable);
     }
 
@@ -104,9 +109,10 @@ private slots:
                                  << QStringLiteral("3 %1 & 1 %2").arg(courses, activity);
         QTest::newRow("1 and 0") << QByteArray(R"({"total_courses": 1, "total_activities": 0})")
                                  << QStringLiteral("1 %1").arg(course);
-        QTest::newRow("1 and absent") << QByteArray(R"({"total_courses": 1})") << QStringLiteral("1 %1").arg(course);
-        QTest::newRow("absent and 2") << QByteArray(R"({"total_activities": 2})")
-                                      << QStringLiteral("2 %1").arg(activities);
+        QTest::newRow("1 and absent")
+            << QByteArray(R"({"total_courses": 1})") << QStringLiteral("1 %1").arg(course);
+        QTest::newRow("absent and 2")
+            << QByteArray(R"({"total_activities": 2})") << QStringLiteral("2 %1").arg(activities);
         QTest::newRow("2 and 2") << QByteArray(R"({"total_courses": 2, "total_activities": 2})")
                                  << QStringLiteral("2 %1 & 2 %2").arg(courses, activities);
         QTest::newRow("both 0") << QByteArray(R"({"total_courses": 0, "total_activities": 0})") << QString();
@@ -172,21 +178,22 @@ private slots:
                                        << qint64(0) << qtTrId("completed");
         QTest::newRow("course at 0") << QByteArray(R"({"type": "course", "course_progress": 0})") << false
                                      << qint64(0) << qtTrId("yetToStart");
-        QTest::newRow("course without progress") << QByteArray(R"({"type": "course"})") << false << qint64(0)
-                                                 << qtTrId("yetToStart");
-        QTest::newRow("course at 45") << QByteArray(R"({"type": "course", "course_progress": 45})") << true
-                                      << qint64(45) << QString();
+        QTest::newRow("course without progress")
+            << QByteArray(R"({"type": "course"})") << false << qint64(0) << qtTrId("yetToStart");
+        QTest::newRow("course at 45")
+            << QByteArray(R"({"type": "course", "course_progress": 45})") << true << qint64(45) << QString();
         QTest::newRow("course at 150") << QByteArray(R"({"type": "course", "course_progress": 150})") << true
                                        << qint64(150) << QString();
-        QTest::newRow("no type at 100") << QByteArray(R"({"course_progress": 100})") << false << qint64(0)
-                                        << qtTrId("completed");
-        QTest::newRow("activity not done") << QByteArray(R"({"type": "learning_activity", "is_completed": false,
+        QTest::newRow("no type at 100")
+            << QByteArray(R"({"course_progress": 100})") << false << qint64(0) << qtTrId("completed");
+        QTest::newRow("activity not done")
+            << QByteArray(R"({"type": "learning_activity", "is_completed": false,
                                                              "course_progress": 45})")
-                                           << false << qint64(0) << qtTrId("yetToComplete");
+            << false << qint64(0) << qtTrId("yetToComplete");
         QTest::newRow("activity done") << QByteArray(R"({"type": "learning_activity", "is_completed": true})")
                                        << false << qint64(0) << qtTrId("completed");
-        QTest::newRow("activity, done absent") << QByteArray(R"({"type": "learning_activity"})") << false
-                                               << qint64(0) << qtTrId("completed");
+        QTest::newRow("activity, done absent")
+            << QByteArray(R"({"type": "learning_activity"})") << false << qint64(0) << qtTrId("completed");
     }
 
     void theLearnCardStatus()
@@ -223,19 +230,21 @@ private slots:
             << QByteArray(R"({"id": 9, "type": "course", "type_details": {"id": 101, "type": "Self_Paced"}})")
             << A::open << ScreenKind::iltMain << qint64(101);
         QTest::newRow("instructor-led course")
-            << QByteArray(R"({"id": 9, "type": "course", "type_details": {"id": 110, "type": "instructor_led"}})")
+            << QByteArray(
+                   R"({"id": 9, "type": "course", "type_details": {"id": 110, "type": "instructor_led"}})")
             << A::open << ScreenKind::iltMain << qint64(110);
         QTest::newRow("course without a type")
             << QByteArray(R"({"id": 9, "type": "course", "type_details": {"id": 110}})") << A::open
             << ScreenKind::iltMain << qint64(110);
         QTest::newRow("another kind is a course")
-            << QByteArray(R"({"id": 9, "type": "webinar", "type_details": {"id": 101, "type": "self_paced"}})")
+            << QByteArray(
+                   R"({"id": 9, "type": "webinar", "type_details": {"id": 101, "type": "self_paced"}})")
             << A::open << ScreenKind::selfPacedMain << qint64(101);
-        QTest::newRow("course without details") << QByteArray(R"({"id": 9, "type": "course"})") << A::missingId
-                                                << ScreenKind::iltMain << qint64(0);
+        QTest::newRow("course without details") << QByteArray(R"({"id": 9, "type": "course"})")
+                                                << A::missingId << ScreenKind::iltMain << qint64(0);
         QTest::newRow("course with details without id")
-            << QByteArray(R"({"id": 9, "type": "course", "type_details": {"type": "self_paced"}})") << A::missingId
-            << ScreenKind::selfPacedMain << qint64(0);
+            << QByteArray(R"({"id": 9, "type": "course", "type_details": {"type": "self_paced"}})")
+            << A::missingId << ScreenKind::selfPacedMain << qint64(0);
         QTest::newRow("locked") << QByteArray(R"({"id": 9, "type": "course", "is_locked": true,
                                                  "type_details": {"id": 101}})")
                                 << A::lock << ScreenKind::todoActivityDetailMain << qint64(0);
@@ -307,17 +316,21 @@ private slots:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<bool>("offered");
 
-        QTest::newRow("self") << QByteArray(R"({"is_available": true, "is_enrolled": true, "enrollment_type": "self"})")
-                              << true;
-        QTest::newRow("Self") << QByteArray(R"({"is_available": true, "is_enrolled": true, "enrollment_type": "Self"})")
-                              << false;
+        QTest::newRow("self")
+            << QByteArray(R"({"is_available": true, "is_enrolled": true, "enrollment_type": "self"})")
+            << true;
+        QTest::newRow("Self")
+            << QByteArray(R"({"is_available": true, "is_enrolled": true, "enrollment_type": "Self"})")
+            << false;
         QTest::newRow("assigned")
-            << QByteArray(R"({"is_available": true, "is_enrolled": true, "enrollment_type": "assigned"})") << false;
+            << QByteArray(R"({"is_available": true, "is_enrolled": true, "enrollment_type": "assigned"})")
+            << false;
         QTest::newRow("no type") << QByteArray(R"({"is_available": true, "is_enrolled": true})") << false;
         QTest::newRow("not enrolled")
-            << QByteArray(R"({"is_available": true, "is_enrolled": false, "enrollment_type": "self"})") << false;
-        QTest::newRow("enrolled absent") << QByteArray(R"({"is_available": true, "enrollment_type": "self"})")
-                                         << false;
+            << QByteArray(R"({"is_available": true, "is_enrolled": false, "enrollment_type": "self"})")
+            << false;
+        QTest::newRow("enrolled absent")
+            << QByteArray(R"({"is_available": true, "enrollment_type": "self"})") << false;
     }
 
     void onlyASelfEnrolledLearnerMayLeave()
@@ -336,8 +349,9 @@ private slots:
         QVERIFY(!LearningPathRules::showsCertificate(pathOf(withChange(base, "is_completed", absent))));
         QVERIFY(!LearningPathRules::showsCertificate(pathOf(withChange(base, "certificate", "null"))));
         QVERIFY(!LearningPathRules::showsCertificate(std::nullopt));
-        QCOMPARE(LearningPathRules::certificateFileName(pathOf(withChange(base, "certificate_template", "{}"))),
-                 qtTrId("pngFormat"));
+        QCOMPARE(
+            LearningPathRules::certificateFileName(pathOf(withChange(base, "certificate_template", "{}"))),
+            QStringLiteral(".png"));
     }
 
     // Back from a path page: the course list keeps its rows; a path push's page rebuilds the root.
@@ -366,8 +380,10 @@ private slots:
         CountingRebuilder rebuilder;
         SharedOverride<RootRebuilder> sharedRebuilder(rebuilder);
         const LearningPathRules::BackOutcome outcome = LearningPathRules::goBack(state, &store);
-        QCOMPARE(outcome, rebuilds ? LearningPathRules::BackOutcome::rebuilt : LearningPathRules::BackOutcome::returned);
-        QCOMPARE(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload(), &store).wrappedValue(), true);
+        QCOMPARE(outcome, rebuilds ? LearningPathRules::BackOutcome::rebuilt
+                                   : LearningPathRules::BackOutcome::returned);
+        QCOMPARE(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload(), &store).wrappedValue(),
+                 true);
         QCOMPARE(ZvUserDefault<bool>(false, StoredKeys::disableSplash(), &store).wrappedValue(), rebuilds);
         QCOMPARE(rebuilder.rebuilds, rebuilds ? 1 : 0);
         QCOMPARE(state.learningPathId().has_value(), !rebuilds);
