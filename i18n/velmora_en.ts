@@ -2071,30 +2071,6 @@
         <source>Learning path summary</source>
         <translation>Learning path summary</translation>
     </message>
-    <message id="lpCourse">
-        <source>course</source>
-        <translation>course</translation>
-    </message>
-    <message id="lpCourseCounts">
-        <source>courses</source>
-        <translation>courses</translation>
-    </message>
-    <message id="learningActivity">
-        <source>learning activity</source>
-        <translation>learning activity</translation>
-    </message>
-    <message id="lpActivities">
-        <source>learning activities</source>
-        <translation>learning activities</translation>
-    </message>
-    <message id="approx">
-        <source>Approx.</source>
-        <translation>Approx.</translation>
-    </message>
-    <message id="daysToComplete">
-        <source>days to complete</source>
-        <translation>days to complete</translation>
-    </message>
     <message id="selffPaced">
         <source>Self-paced</source>
         <translation>Self-paced</translation>
@@ -2162,6 +2138,30 @@
     <message id="lpShareCertificate">
         <source>Share certificate</source>
         <translation>Share certificate</translation>
+    </message>
+    <message id="lpApproxDays">
+        <source>Approx. %1 days to complete</source>
+        <translation>Approx. %1 days to complete</translation>
+    </message>
+    <message id="lpCourseCount">
+        <source>%1 course</source>
+        <translation>%1 course</translation>
+    </message>
+    <message id="lpCoursesCount">
+        <source>%1 courses</source>
+        <translation>%1 courses</translation>
+    </message>
+    <message id="lpActivityCount">
+        <source>%1 learning activity</source>
+        <translation>%1 learning activity</translation>
+    </message>
+    <message id="lpActivitiesCount">
+        <source>%1 learning activities</source>
+        <translation>%1 learning activities</translation>
+    </message>
+    <message id="lpCountsJoined">
+        <source>%1 &amp; %2</source>
+        <translation>%1 &amp; %2</translation>
     </message>
 </context>
 </TS>

@@ -2071,30 +2071,6 @@
         <source>Learning path summary</source>
         <translation>Resumen de la ruta de aprendizaje</translation>
     </message>
-    <message id="lpCourse">
-        <source>course</source>
-        <translation>curso</translation>
-    </message>
-    <message id="lpCourseCounts">
-        <source>courses</source>
-        <translation>cursos</translation>
-    </message>
-    <message id="learningActivity">
-        <source>learning activity</source>
-        <translation>actividad de aprendizaje</translation>
-    </message>
-    <message id="lpActivities">
-        <source>learning activities</source>
-        <translation>actividades de aprendizaje</translation>
-    </message>
-    <message id="approx">
-        <source>Approx.</source>
-        <translation>Aprox.</translation>
-    </message>
-    <message id="daysToComplete">
-        <source>days to complete</source>
-        <translation>días para completar</translation>
-    </message>
     <message id="selffPaced">
         <source>Self-paced</source>
         <translation>A tu ritmo</translation>
@@ -2162,6 +2138,30 @@
     <message id="lpShareCertificate">
         <source>Share certificate</source>
         <translation>Compartir certificado</translation>
+    </message>
+    <message id="lpApproxDays">
+        <source>Approx. %1 days to complete</source>
+        <translation>Aprox. %1 días para completar</translation>
+    </message>
+    <message id="lpCourseCount">
+        <source>%1 course</source>
+        <translation>%1 curso</translation>
+    </message>
+    <message id="lpCoursesCount">
+        <source>%1 courses</source>
+        <translation>%1 cursos</translation>
+    </message>
+    <message id="lpActivityCount">
+        <source>%1 learning activity</source>
+        <translation>%1 actividad de aprendizaje</translation>
+    </message>
+    <message id="lpActivitiesCount">
+        <source>%1 learning activities</source>
+        <translation>%1 actividades de aprendizaje</translation>
+    </message>
+    <message id="lpCountsJoined">
+        <source>%1 &amp; %2</source>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 </TS>

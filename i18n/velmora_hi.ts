@@ -2071,30 +2071,6 @@
         <source>Learning path summary</source>
         <translation>लर्निंग पाथ का सारांश</translation>
     </message>
-    <message id="lpCourse">
-        <source>course</source>
-        <translation>कोर्स</translation>
-    </message>
-    <message id="lpCourseCounts">
-        <source>courses</source>
-        <translation>कोर्स</translation>
-    </message>
-    <message id="learningActivity">
-        <source>learning activity</source>
-        <translation>लर्निंग गतिविधि</translation>
-    </message>
-    <message id="lpActivities">
-        <source>learning activities</source>
-        <translation>लर्निंग गतिविधियाँ</translation>
-    </message>
-    <message id="approx">
-        <source>Approx.</source>
-        <translation>लगभग</translation>
-    </message>
-    <message id="daysToComplete">
-        <source>days to complete</source>
-        <translation>दिन पूरा करने में</translation>
-    </message>
     <message id="selffPaced">
         <source>Self-paced</source>
         <translation>स्व-गति</translation>
@@ -2162,6 +2138,30 @@
     <message id="lpShareCertificate">
         <source>Share certificate</source>
         <translation>प्रमाणपत्र साझा करें</translation>
+    </message>
+    <message id="lpApproxDays">
+        <source>Approx. %1 days to complete</source>
+        <translation>लगभग %1 दिन पूरा करने में</translation>
+    </message>
+    <message id="lpCourseCount">
+        <source>%1 course</source>
+        <translation>%1 कोर्स</translation>
+    </message>
+    <message id="lpCoursesCount">
+        <source>%1 courses</source>
+        <translation>%1 कोर्स</translation>
+    </message>
+    <message id="lpActivityCount">
+        <source>%1 learning activity</source>
+        <translation>%1 लर्निंग गतिविधि</translation>
+    </message>
+    <message id="lpActivitiesCount">
+        <source>%1 learning activities</source>
+        <translation>%1 लर्निंग गतिविधियाँ</translation>
+    </message>
+    <message id="lpCountsJoined">
+        <source>%1 &amp; %2</source>
+        <translation>%1 और %2</translation>
     </message>
 </context>
 </TS>

@@ -56,19 +56,17 @@ QString LearningPathRules::countLine(const std::optional<Summary> &summary)
         return {};
     const qint64 courses = summary->totalCourses.value_or(0);
     const qint64 activities = summary->totalActivities.value_or(0);
-    QStringList parts;
-    if (courses != 0)
-        parts.append(QString::number(courses) + QLatin1Char(' ') +
-                     (courses < 2 ? qtTrId("lpCourse") : qtTrId("lpCourseCounts")));
-    if (courses != 0 && activities != 0)
-        parts.append(QStringLiteral("&"));
-    if (activities != 0)
-        parts.append(QString::number(activities) + QLatin1Char(' ') +
-                     (activities < 2 ? qtTrId("learningActivity") : qtTrId("lpActivities")));
-    // A count below 1 (a negative one) shows no row, as none of 1 or more is there.
+    // No count of 1 or more: the row is left out.
     if (courses < 1 && activities < 1)
         return {};
-    return parts.join(QLatin1Char(' '));
+    // Each count is one sentence with its number, singular for 1 and plural from 2.
+    const QString courseText =
+        courses < 2 ? qtTrId("lpCourseCount").arg(courses) : qtTrId("lpCoursesCount").arg(courses);
+    const QString activityText = activities < 2 ? qtTrId("lpActivityCount").arg(activities)
+                                                : qtTrId("lpActivitiesCount").arg(activities);
+    if (courses != 0 && activities != 0)
+        return qtTrId("lpCountsJoined").arg(courseText, activityText);
+    return courses != 0 ? courseText : activityText;
 }
 
 QString LearningPathRules::categoryLine(const std::optional<Summary> &summary)
@@ -79,8 +77,7 @@ QString LearningPathRules::categoryLine(const std::optional<Summary> &summary)
 
 QString LearningPathRules::durationLine(std::optional<qint64> daysToComplete)
 {
-    return qtTrId("approx") + QLatin1Char(' ') + QString::number(daysToComplete.value_or(0)) +
-           QLatin1Char(' ') + qtTrId("daysToComplete");
+    return qtTrId("lpApproxDays").arg(daysToComplete.value_or(0));
 }
 
 QString LearningPathRules::itemsHeading(const std::optional<QList<LPItems>> &items)

@@ -43,7 +43,7 @@ EnrollLook enrollLook(bool isAvailable);
 QString countLine(const std::optional<Summary> &summary);
 // "category > subcategory", each part empty when absent.
 QString categoryLine(const std::optional<Summary> &summary);
-// "Approx. N days", N 0 when absent.
+// "Approx. N days to complete", N 0 when absent.
 QString durationLine(std::optional<qint64> daysToComplete);
 // The word "item" for exactly one item, "items" otherwise, in the learner's language.
 QString itemsHeading(const std::optional<QList<LPItems>> &items);

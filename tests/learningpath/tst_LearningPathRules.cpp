@@ -8,6 +8,7 @@
 #include "SharedOverride.h"
 #include "TestMain.h"
 
+#include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
@@ -101,20 +102,20 @@ private slots:
         QTest::addColumn<QByteArray>("summary");
         QTest::addColumn<QString>("line");
 
-        const QString course = qtTrId("lpCourse");
-        const QString courses = qtTrId("lpCourseCounts");
-        const QString activity = qtTrId("learningActivity");
-        const QString activities = qtTrId("lpActivities");
+        const auto courses = [](int n) {
+            return n < 2 ? qtTrId("lpCourseCount").arg(n) : qtTrId("lpCoursesCount").arg(n);
+        };
+        const auto activities = [](int n) {
+            return n < 2 ? qtTrId("lpActivityCount").arg(n) : qtTrId("lpActivitiesCount").arg(n);
+        };
         QTest::newRow("3 and 1") << QByteArray(R"({"total_courses": 3, "total_activities": 1})")
-                                 << QStringLiteral("3 %1 & 1 %2").arg(courses, activity);
+                                 << qtTrId("lpCountsJoined").arg(courses(3), activities(1));
         QTest::newRow("1 and 0") << QByteArray(R"({"total_courses": 1, "total_activities": 0})")
-                                 << QStringLiteral("1 %1").arg(course);
-        QTest::newRow("1 and absent")
-            << QByteArray(R"({"total_courses": 1})") << QStringLiteral("1 %1").arg(course);
-        QTest::newRow("absent and 2")
-            << QByteArray(R"({"total_activities": 2})") << QStringLiteral("2 %1").arg(activities);
+                                 << courses(1);
+        QTest::newRow("1 and absent") << QByteArray(R"({"total_courses": 1})") << courses(1);
+        QTest::newRow("absent and 2") << QByteArray(R"({"total_activities": 2})") << activities(2);
         QTest::newRow("2 and 2") << QByteArray(R"({"total_courses": 2, "total_activities": 2})")
-                                 << QStringLiteral("2 %1 & 2 %2").arg(courses, activities);
+                                 << qtTrId("lpCountsJoined").arg(courses(2), activities(2));
         QTest::newRow("both 0") << QByteArray(R"({"total_courses": 0, "total_activities": 0})") << QString();
         QTest::newRow("both absent") << QByteArray("{}") << QString();
         QTest::newRow("no summary") << QByteArray("null") << QString();
@@ -128,14 +129,27 @@ private slots:
         QCOMPARE(LearningPathRules::countLine(data.summary), line);
     }
 
+    // The catalogue's singular serves 1, its plural every count from 2.
+    void theCountsReadInEnglish()
+    {
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        Summary summary;
+        summary.totalCourses = 1;
+        summary.totalActivities = 2;
+        QCOMPARE(LearningPathRules::countLine(summary), QStringLiteral("1 course & 2 learning activities"));
+        summary.totalCourses = 3;
+        summary.totalActivities = 1;
+        QCOMPARE(LearningPathRules::countLine(summary), QStringLiteral("3 courses & 1 learning activity"));
+        QCOMPARE(LearningPathRules::durationLine(14), QStringLiteral("Approx. 14 days to complete"));
+    }
+
     void theSummaryRowsWithoutASummary()
     {
         QCOMPARE(LearningPathRules::categoryLine(std::nullopt), QStringLiteral(" > "));
         Summary only;
         only.category = QStringLiteral("Care");
         QCOMPARE(LearningPathRules::categoryLine(only), QStringLiteral("Care > "));
-        QCOMPARE(LearningPathRules::durationLine(std::nullopt),
-                 qtTrId("approx") + QStringLiteral(" 0 ") + qtTrId("daysToComplete"));
+        QCOMPARE(LearningPathRules::durationLine(std::nullopt), qtTrId("lpApproxDays").arg(0));
         QCOMPARE(LearningPathRules::itemsHeading(QList<LPItems>(1)), qtTrId("item"));
         QCOMPARE(LearningPathRules::itemsHeading(QList<LPItems>(2)), qtTrId("items"));
         QCOMPARE(LearningPathRules::itemsHeading(QList<LPItems>()), qtTrId("items"));

@@ -153,7 +153,7 @@ private slots:
             ShellScene::find(m_scene->find(QStringLiteral("previewRow0")), QStringLiteral("itemDuration"))
                 ->property("text")
                 .toString(),
-            qtTrId("approx") + QStringLiteral(" 5 ") + qtTrId("daysToComplete"));
+            qtTrId("lpApproxDays").arg(5));
         QVERIFY(
             !ShellScene::find(m_scene->find(QStringLiteral("previewRow1")), QStringLiteral("itemDuration"))
                  ->isVisible());
