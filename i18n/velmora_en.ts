@@ -2111,14 +2111,6 @@
         <source>Earned on</source>
         <translation>Earned on</translation>
     </message>
-    <message id="noAchievementForLp">
-        <source>No achievements yet for this</source>
-        <translation>No achievements yet for this</translation>
-    </message>
-    <message id="learnningPath">
-        <source>learning path</source>
-        <translation>learning path</translation>
-    </message>
     <message id="noLpAdded">
         <source>No learning path found</source>
         <translation>No learning path found</translation>
@@ -2162,6 +2154,10 @@
     <message id="lpCountsJoined">
         <source>%1 &amp; %2</source>
         <translation>%1 &amp; %2</translation>
+    </message>
+    <message id="lpNoAchievements">
+        <source>No achievements yet for this learning path</source>
+        <translation>No achievements yet for this learning path</translation>
     </message>
 </context>
 </TS>

@@ -2111,14 +2111,6 @@
         <source>Earned on</source>
         <translation>Obtenido el</translation>
     </message>
-    <message id="noAchievementForLp">
-        <source>No achievements yet for this</source>
-        <translation>Aún no tienes logros en esta</translation>
-    </message>
-    <message id="learnningPath">
-        <source>learning path</source>
-        <translation>ruta de aprendizaje</translation>
-    </message>
     <message id="noLpAdded">
         <source>No learning path found</source>
         <translation>No se encontró la ruta de aprendizaje</translation>
@@ -2162,6 +2154,10 @@
     <message id="lpCountsJoined">
         <source>%1 &amp; %2</source>
         <translation>%1 y %2</translation>
+    </message>
+    <message id="lpNoAchievements">
+        <source>No achievements yet for this learning path</source>
+        <translation>Aún no tienes logros en esta ruta de aprendizaje</translation>
     </message>
 </context>
 </TS>

@@ -2111,14 +2111,6 @@
         <source>Earned on</source>
         <translation>प्राप्त किया</translation>
     </message>
-    <message id="noAchievementForLp">
-        <source>No achievements yet for this</source>
-        <translation>अभी तक इसमें कोई उपलब्धि नहीं</translation>
-    </message>
-    <message id="learnningPath">
-        <source>learning path</source>
-        <translation>लर्निंग पाथ</translation>
-    </message>
     <message id="noLpAdded">
         <source>No learning path found</source>
         <translation>कोई लर्निंग पाथ नहीं मिला</translation>
@@ -2162,6 +2154,10 @@
     <message id="lpCountsJoined">
         <source>%1 &amp; %2</source>
         <translation>%1 और %2</translation>
+    </message>
+    <message id="lpNoAchievements">
+        <source>No achievements yet for this learning path</source>
+        <translation>इस लर्निंग पाथ में अभी तक कोई उपलब्धि नहीं</translation>
     </message>
 </context>
 </TS>

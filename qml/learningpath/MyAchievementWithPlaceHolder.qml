@@ -20,8 +20,8 @@ ColumnLayout {
         objectName: "placeholderText"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        //% "No achievements yet for this"
-        text: qsTrId("noAchievementForLp") + " \n " + qsTrId("learnningPath")
+        // One sentence, so that every language words it in its own order.
+        text: qsTrId("lpNoAchievements")
         font: TextStyle.contentRegular16
         color: Theme.named("neutrals700")
         wrapMode: Text.Wrap

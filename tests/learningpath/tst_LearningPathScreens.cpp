@@ -347,8 +347,7 @@ private slots:
             QCOMPARE(documents.certificateName(), QStringLiteral("New starter"));
             QTRY_VERIFY(m_scene->shown(QStringLiteral("sharingOptions")));
         } else {
-            QCOMPARE(textOf(QStringLiteral("placeholderText")),
-                     qtTrId("noAchievementForLp") + QStringLiteral(" \n ") + qtTrId("learnningPath"));
+            QCOMPARE(textOf(QStringLiteral("placeholderText")), qtTrId("lpNoAchievements"));
         }
     }
 
