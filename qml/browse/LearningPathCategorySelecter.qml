@@ -9,7 +9,7 @@ FocusScope {
     objectName: "learningPathCategorySelecter"
 
     required property LearningPathCategorySelecterModel selecter
-    property color bgColor: Theme.named("viewBackground")
+    property color bgColor: Theme.viewBackground
     property bool isAnnouncementView: false
     property int unreadCount: 0
 

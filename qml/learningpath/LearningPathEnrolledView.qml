@@ -73,7 +73,7 @@ FocusScope {
                     objectName: "tabStrip"
                     Layout.fillWidth: true
                     selecter: tabModel
-                    bgColor: Theme.named("viewBackground")
+                    bgColor: Theme.viewBackground
                 }
             }
         }
