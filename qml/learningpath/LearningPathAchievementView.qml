@@ -218,6 +218,8 @@ FocusScope {
     // The certificate in the document viewer.
     Popup {
         id: viewerCover
+        // The covering screen takes the keys (Escape is its own), not the page beneath it.
+        focus: true
         objectName: "certificateViewer"
         parent: Overlay.overlay
         x: 0

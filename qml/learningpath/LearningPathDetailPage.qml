@@ -248,6 +248,8 @@ FocusScope {
     // The path page by id in the enrolled form, opened after enrolment where no host switches.
     Popup {
         id: enrolledCover
+        // The covering screen takes the keys (Escape is its own), not the page beneath it.
+        focus: true
         objectName: "enrolledCover"
         parent: Overlay.overlay
         x: 0

@@ -100,6 +100,8 @@ FocusScope {
 
     Popup {
         id: itemCover
+        // The covering screen takes the keys (Escape is its own), not the page beneath it.
+        focus: true
         objectName: "itemCover"
         parent: Overlay.overlay
         x: 0
