@@ -49,6 +49,9 @@ class tst_LearningPathRules : public QObject {
     Q_OBJECT
 
 private slots:
+    // The catalogue's texts, so that the sentences are read with their numbers in them.
+    void initTestCase() { LocalizationManager::shared().setLanguage(SelectedLanguage::english); }
+
     // The greyed look follows isAvailable; the tap follows the verdict alone.
     void theEnrolButton_data()
     {

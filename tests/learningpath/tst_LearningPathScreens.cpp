@@ -9,6 +9,7 @@
 #include "TestMain.h"
 
 #include "base/Analytics.h"
+#include "base/LocalizationManager.h"
 #include "course/Course.h"
 #include "course/DocumentViewModel.h"
 #include "learningpath/LearningPathData.h"
@@ -103,6 +104,7 @@ private slots:
     void initTestCase()
     {
         Analytics::shared();
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
         // The learn list loads its path when it appears: here that goes to a closed port on loopback,
         // never to the platform.
         AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
