@@ -7,7 +7,7 @@
 // gives up on in places, each against parsing its own bytes: the fallback road, a page whose last
 // record carries a surrogate-pair escape (the typed layer takes it), and a page where one record in a
 // hundred carries a rating as text (the reply fails, as the typed layer fails it). Both stay within
-// 1.2 times the parse.
+// 1.2 times the parse. A learning path of 500 items is measured against parsing its own bytes too.
 
 #include "BenchFigures.h"
 #include "api/ReplyEnvelopes.h"
@@ -16,6 +16,7 @@
 #include "course/CourseDetail.h"
 #include "home/HomeFeedRecords.h"
 #include "kit/JSONCoding.h"
+#include "learningpath/LearningPathData.h"
 
 #include <QJsonDocument>
 
@@ -563,6 +564,69 @@ void BM_ParseCourseRecordPage(benchmark::State &state)
 {
     parseReply(state, recordPageReply());
 }
+// A learning path of `count` items, every member the preview sends, courses and activities in turn.
+QByteArray learningPathReply(int count)
+{
+    QJsonArray items;
+    for (int i = 0; i < count; ++i) {
+        const bool activity = i % 3 == 2;
+        items.append(QJsonObject{
+            {"id", 5000 + i},
+            {"type_id", 100 + i},
+            {"type", activity ? "learning_activity" : "course"},
+            {"due_date", QStringLiteral("2027-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
+            {"has_prerequisite", i > 0},
+            {"is_locked", i > 3},
+            {"is_completed", i < 2},
+            {"days_to_complete", 1 + i % 9},
+            {"course_progress", (i * 7) % 101},
+            {"type_details", QJsonObject{{"id", 100 + i},
+                                         {"name", QStringLiteral("Item %1 of the starter path").arg(i)},
+                                         {"is_mandatory", i % 2 == 0},
+                                         {"due_date", "2027-03-05"},
+                                         {"type", i % 4 == 0 ? "instructor_led" : "self_paced"}}}});
+    }
+    const QJsonObject path{
+        {"id", 51},
+        {"name", "New starter path"},
+        {"description", "<p>Your first month: the courses, the people and the checklists.</p>"},
+        {"image", "https://cdn.example.net/lp/51.png"},
+        {"published", true},
+        {"is_enrolled", true},
+        {"is_completed", false},
+        {"tags", QJsonArray{QJsonObject{{"id", 1}, {"tag", "onboarding"}}}},
+        {"certificate_template", QJsonObject{{"id", 3}, {"name", "New starter"}, {"image_url", "/c.png"}}},
+        {"items", items},
+        {"summary", QJsonObject{{"category", "Customer care"},
+                                {"subcategory", "Onboarding"},
+                                {"total_courses", count - count / 3},
+                                {"total_activities", count / 3},
+                                {"days_to_complete", 14},
+                                {"level", "Beginner"},
+                                {"has_certificate", true},
+                                {"enrollment_type", "self"}}},
+        {"enrollment_type", "self"},
+        {"is_available", true},
+        {"can", QJsonObject{{"group_enrollments", false},
+                            {"enroll", "ERR_ENROLLED"},
+                            {"un_enroll", true},
+                            {"manage_learners", false}}}};
+    return QJsonDocument(QJsonObject{{"success", true}, {"data", path}}).toJson(QJsonDocument::Compact);
+}
+
+void BM_DecodeLearningPath500(benchmark::State &state)
+{
+    static const QByteArray reply = learningPathReply(500);
+    decodeReply<LearningPathData>(state, reply);
+}
+void BM_ParseLearningPath500(benchmark::State &state)
+{
+    static const QByteArray reply = learningPathReply(500);
+    parseReply(state, reply);
+}
+BENCHMARK(BM_DecodeLearningPath500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLearningPath500)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeCourseDetail(benchmark::State &state)
 {
     decodeReply<CourseDetail>(state, courseDetailReply());
@@ -749,6 +813,8 @@ void printRatios(const char *what, const std::map<std::string, std::vector<doubl
     printRatio(what, "50x20 course detail", "BM_DecodeCourseDetail", "BM_ParseCourseDetail", times);
     printRatio(what, "home feed, 10 items of every kind", "BM_DecodeFeedPage10", "BM_ParseFeedPage10", times);
     printRatio(what, "home feed, 1,000 items", "BM_DecodeFeedPage1000", "BM_ParseFeedPage1000", times);
+    printRatio(what, "learning path of 500 items", "BM_DecodeLearningPath500", "BM_ParseLearningPath500",
+               times);
 }
 
 } // namespace

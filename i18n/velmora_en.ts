@@ -2155,5 +2155,97 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message id="learingPathLockMessage">
+        <source>Complete the items before this one to unlock it.</source>
+        <translation>Complete the items before this one to unlock it.</translation>
+    </message>
+    <message id="learningpathsummary">
+        <source>Learning path summary</source>
+        <translation>Learning path summary</translation>
+    </message>
+    <message id="selffPaced">
+        <source>Self-paced</source>
+        <translation>Self-paced</translation>
+    </message>
+    <message id="LearnOwnPace">
+        <source>Learn at your own pace</source>
+        <translation>Learn at your own pace</translation>
+    </message>
+    <message id="certificateOnCompletion">
+        <source>Certificate on completion</source>
+        <translation>Certificate on completion</translation>
+    </message>
+    <message id="sharableeOnLi">
+        <source>Shareable on LinkedIn</source>
+        <translation>Shareable on LinkedIn</translation>
+    </message>
+    <message id="selfEenroll">
+        <source>Enroll</source>
+        <translation>Enroll</translation>
+    </message>
+    <message id="learningPathUnEnrollMessage">
+        <source>You have left this learning path.</source>
+        <translation>You have left this learning path.</translation>
+    </message>
+    <message id="learningPathEnrollMessage">
+        <source>You are now enrolled in this learning path.</source>
+        <translation>You are now enrolled in this learning path.</translation>
+    </message>
+    <message id="yetToComplete">
+        <source>Yet to complete</source>
+        <translation>Yet to complete</translation>
+    </message>
+    <message id="earnedOnLearningPath">
+        <source>Earned on</source>
+        <translation>Earned on</translation>
+    </message>
+    <message id="noLpAdded">
+        <source>No learning path found</source>
+        <translation>No learning path found</translation>
+    </message>
+    <message id="lpLocked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="lpItemUnavailable">
+        <source>This item can't be opened right now.</source>
+        <translation>This item can't be opened right now.</translation>
+    </message>
+    <message id="learningPathTabs">
+        <source>Learning path tabs</source>
+        <translation>Learning path tabs</translation>
+    </message>
+    <message id="lpShareCertificate">
+        <source>Share certificate</source>
+        <translation>Share certificate</translation>
+    </message>
+    <message id="lpApproxDays">
+        <source>Approx. %1 days to complete</source>
+        <translation>Approx. %1 days to complete</translation>
+    </message>
+    <message id="lpCourseCount">
+        <source>%1 course</source>
+        <translation>%1 course</translation>
+    </message>
+    <message id="lpCoursesCount">
+        <source>%1 courses</source>
+        <translation>%1 courses</translation>
+    </message>
+    <message id="lpActivityCount">
+        <source>%1 learning activity</source>
+        <translation>%1 learning activity</translation>
+    </message>
+    <message id="lpActivitiesCount">
+        <source>%1 learning activities</source>
+        <translation>%1 learning activities</translation>
+    </message>
+    <message id="lpCountsJoined">
+        <source>%1 &amp; %2</source>
+        <translation>%1 &amp; %2</translation>
+    </message>
+    <message id="lpNoAchievements">
+        <source>No achievements yet for this learning path</source>
+        <translation>No achievements yet for this learning path</translation>
+    </message>
 </context>
 </TS>

@@ -2155,5 +2155,97 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message id="learingPathLockMessage">
+        <source>Complete the items before this one to unlock it.</source>
+        <translation>Completa los elementos anteriores para desbloquear este.</translation>
+    </message>
+    <message id="learningpathsummary">
+        <source>Learning path summary</source>
+        <translation>Resumen de la ruta de aprendizaje</translation>
+    </message>
+    <message id="selffPaced">
+        <source>Self-paced</source>
+        <translation>A tu ritmo</translation>
+    </message>
+    <message id="LearnOwnPace">
+        <source>Learn at your own pace</source>
+        <translation>Aprende a tu propio ritmo</translation>
+    </message>
+    <message id="certificateOnCompletion">
+        <source>Certificate on completion</source>
+        <translation>Certificado al completar</translation>
+    </message>
+    <message id="sharableeOnLi">
+        <source>Shareable on LinkedIn</source>
+        <translation>Se puede compartir en LinkedIn</translation>
+    </message>
+    <message id="selfEenroll">
+        <source>Enroll</source>
+        <translation>Inscribirme</translation>
+    </message>
+    <message id="learningPathUnEnrollMessage">
+        <source>You have left this learning path.</source>
+        <translation>Has abandonado esta ruta de aprendizaje.</translation>
+    </message>
+    <message id="learningPathEnrollMessage">
+        <source>You are now enrolled in this learning path.</source>
+        <translation>Ya estás inscrito en esta ruta de aprendizaje.</translation>
+    </message>
+    <message id="yetToComplete">
+        <source>Yet to complete</source>
+        <translation>Por completar</translation>
+    </message>
+    <message id="earnedOnLearningPath">
+        <source>Earned on</source>
+        <translation>Obtenido el</translation>
+    </message>
+    <message id="noLpAdded">
+        <source>No learning path found</source>
+        <translation>No se encontró la ruta de aprendizaje</translation>
+    </message>
+    <message id="lpLocked">
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message id="lpItemUnavailable">
+        <source>This item can't be opened right now.</source>
+        <translation>Este elemento no se puede abrir ahora.</translation>
+    </message>
+    <message id="learningPathTabs">
+        <source>Learning path tabs</source>
+        <translation>Pestañas de la ruta de aprendizaje</translation>
+    </message>
+    <message id="lpShareCertificate">
+        <source>Share certificate</source>
+        <translation>Compartir certificado</translation>
+    </message>
+    <message id="lpApproxDays">
+        <source>Approx. %1 days to complete</source>
+        <translation>Aprox. %1 días para completar</translation>
+    </message>
+    <message id="lpCourseCount">
+        <source>%1 course</source>
+        <translation>%1 curso</translation>
+    </message>
+    <message id="lpCoursesCount">
+        <source>%1 courses</source>
+        <translation>%1 cursos</translation>
+    </message>
+    <message id="lpActivityCount">
+        <source>%1 learning activity</source>
+        <translation>%1 actividad de aprendizaje</translation>
+    </message>
+    <message id="lpActivitiesCount">
+        <source>%1 learning activities</source>
+        <translation>%1 actividades de aprendizaje</translation>
+    </message>
+    <message id="lpCountsJoined">
+        <source>%1 &amp; %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message id="lpNoAchievements">
+        <source>No achievements yet for this learning path</source>
+        <translation>Aún no tienes logros en esta ruta de aprendizaje</translation>
+    </message>
 </context>
 </TS>

@@ -2155,5 +2155,97 @@
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
+    <message id="learingPathLockMessage">
+        <source>Complete the items before this one to unlock it.</source>
+        <translation>इसे अनलॉक करने के लिए इससे पहले के आइटम पूरे करें।</translation>
+    </message>
+    <message id="learningpathsummary">
+        <source>Learning path summary</source>
+        <translation>लर्निंग पाथ का सारांश</translation>
+    </message>
+    <message id="selffPaced">
+        <source>Self-paced</source>
+        <translation>स्व-गति</translation>
+    </message>
+    <message id="LearnOwnPace">
+        <source>Learn at your own pace</source>
+        <translation>अपनी गति से सीखें</translation>
+    </message>
+    <message id="certificateOnCompletion">
+        <source>Certificate on completion</source>
+        <translation>पूरा करने पर प्रमाणपत्र</translation>
+    </message>
+    <message id="sharableeOnLi">
+        <source>Shareable on LinkedIn</source>
+        <translation>LinkedIn पर साझा करने योग्य</translation>
+    </message>
+    <message id="selfEenroll">
+        <source>Enroll</source>
+        <translation>नामांकन करें</translation>
+    </message>
+    <message id="learningPathUnEnrollMessage">
+        <source>You have left this learning path.</source>
+        <translation>आपने यह लर्निंग पाथ छोड़ दिया है।</translation>
+    </message>
+    <message id="learningPathEnrollMessage">
+        <source>You are now enrolled in this learning path.</source>
+        <translation>आप अब इस लर्निंग पाथ में नामांकित हैं।</translation>
+    </message>
+    <message id="yetToComplete">
+        <source>Yet to complete</source>
+        <translation>पूरा करना बाकी</translation>
+    </message>
+    <message id="earnedOnLearningPath">
+        <source>Earned on</source>
+        <translation>प्राप्त किया</translation>
+    </message>
+    <message id="noLpAdded">
+        <source>No learning path found</source>
+        <translation>कोई लर्निंग पाथ नहीं मिला</translation>
+    </message>
+    <message id="lpLocked">
+        <source>Locked</source>
+        <translation>लॉक है</translation>
+    </message>
+    <message id="lpItemUnavailable">
+        <source>This item can't be opened right now.</source>
+        <translation>यह आइटम अभी खोला नहीं जा सकता।</translation>
+    </message>
+    <message id="learningPathTabs">
+        <source>Learning path tabs</source>
+        <translation>लर्निंग पाथ टैब</translation>
+    </message>
+    <message id="lpShareCertificate">
+        <source>Share certificate</source>
+        <translation>प्रमाणपत्र साझा करें</translation>
+    </message>
+    <message id="lpApproxDays">
+        <source>Approx. %1 days to complete</source>
+        <translation>लगभग %1 दिन पूरा करने में</translation>
+    </message>
+    <message id="lpCourseCount">
+        <source>%1 course</source>
+        <translation>%1 कोर्स</translation>
+    </message>
+    <message id="lpCoursesCount">
+        <source>%1 courses</source>
+        <translation>%1 कोर्स</translation>
+    </message>
+    <message id="lpActivityCount">
+        <source>%1 learning activity</source>
+        <translation>%1 लर्निंग गतिविधि</translation>
+    </message>
+    <message id="lpActivitiesCount">
+        <source>%1 learning activities</source>
+        <translation>%1 लर्निंग गतिविधियाँ</translation>
+    </message>
+    <message id="lpCountsJoined">
+        <source>%1 &amp; %2</source>
+        <translation>%1 और %2</translation>
+    </message>
+    <message id="lpNoAchievements">
+        <source>No achievements yet for this learning path</source>
+        <translation>इस लर्निंग पाथ में अभी तक कोई उपलब्धि नहीं</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "server/filter/FilterArea.h"
 #include "server/home/HomeArea.h"
 #include "server/kit/HttpsServer.h"
+#include "server/learningpath/LearningPathArea.h"
 #include "server/localisation/LocalisationArea.h"
 #include "server/media/MediaArea.h"
 #include "server/player/LearningTimeArea.h"
@@ -76,6 +77,7 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<FilterArea>(m_database));
     m_areas.push_back(std::make_unique<FeedbackArea>(m_database));
     m_areas.push_back(std::make_unique<BookArea>(m_database));
+    m_areas.push_back(std::make_unique<LearningPathArea>(m_database));
     // After the areas whose content its items point at.
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));

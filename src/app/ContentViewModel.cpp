@@ -108,6 +108,7 @@ const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
     side.todoTags = new TodoKnowledgeAreaTagViewModal(self);
     side.todoAddCourse = new TodoAddCourseViewModel(self);
     side.documents = new DocumentViewModel(self);
+    side.learningPath = new LearningPathPreviewDetailViewModel(self);
     side.appUpdate = new AppUpdateViewModel(self);
     UpdateCheck::setShared(side.appUpdate);
     side.lastCourse = new LastCourseViewModel(self);
@@ -177,6 +178,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);
+        m_signedInHost->setLearningPathViewModel(side.learningPath);
     }
     emit contentChanged();
 }

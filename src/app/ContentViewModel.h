@@ -19,6 +19,7 @@
 #include "event/EventViewmodel.h"
 #include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
 #include "shell/LastCourseViewModel.h"
@@ -62,6 +63,9 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(TodoAddCourseViewModel *todoAddCourseVM READ todoAddCourseVM CONSTANT)
     // The root's document and certificate service, handed down to the screens that show files.
     Q_PROPERTY(DocumentViewModel *docVm READ docVm CONSTANT)
+    // The app-wide learning-path view model, lent to the path pages a push or a link opens.
+    Q_PROPERTY(LearningPathPreviewDetailViewModel *learningPathPreviewDetailVm READ
+                   learningPathPreviewDetailVm CONSTANT)
     Q_PROPERTY(KeychainViewModel *keychainViewModel READ keychainViewModel CONSTANT)
     // The root's update check and resume check, installed as the host's while the root lives.
     Q_PROPERTY(AppUpdateViewModel *appUpdateViewModel READ appUpdateViewModel CONSTANT)
@@ -116,6 +120,10 @@ public:
     TodoKnowledgeAreaTagViewModal *todoTagsVM() const { return signedInSide().todoTags; }
     TodoAddCourseViewModel *todoAddCourseVM() const { return signedInSide().todoAddCourse; }
     DocumentViewModel *docVm() const { return signedInSide().documents; }
+    LearningPathPreviewDetailViewModel *learningPathPreviewDetailVm() const
+    {
+        return signedInSide().learningPath;
+    }
     KeychainViewModel *keychainViewModel() const;
     AppUpdateViewModel *appUpdateViewModel() const { return signedInSide().appUpdate; }
     LastCourseViewModel *lastCourseViewModel() const { return signedInSide().lastCourse; }
@@ -181,6 +189,7 @@ private:
         TodoKnowledgeAreaTagViewModal *todoTags = nullptr;
         TodoAddCourseViewModel *todoAddCourse = nullptr;
         DocumentViewModel *documents = nullptr;
+        LearningPathPreviewDetailViewModel *learningPath = nullptr;
         AppUpdateViewModel *appUpdate = nullptr;
         LastCourseViewModel *lastCourse = nullptr;
     };

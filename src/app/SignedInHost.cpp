@@ -127,6 +127,12 @@ void SignedInHost::setBrowseLists(CoursesViewModel *courses, InstructorLedCourse
     emit environmentChanged();
 }
 
+void SignedInHost::setLearningPathViewModel(QObject *viewModel)
+{
+    m_learningPathViewModel = viewModel;
+    emit environmentChanged();
+}
+
 QVariantMap SignedInHost::environment() const
 {
     // What the link landing takes, through its opener; the host lends it every screen with the rest.
@@ -137,6 +143,9 @@ QVariantMap SignedInHost::environment() const
                         {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},
                         {QStringLiteral("feedBackViewModel"), QVariant::fromValue(m_feedBackViewModel)},
                         {QStringLiteral("todoFilterSearchVm"), QVariant::fromValue(m_todoFilterSearchVm)}});
+    if (m_learningPathViewModel)
+        environment.insert(QStringLiteral("learningPathPreviewDetailVm"),
+                           QVariant::fromValue(m_learningPathViewModel.data()));
     if (m_shareExtension)
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
     if (m_eventList)

@@ -108,6 +108,9 @@ public:
     // The root's Browse lists ("coursesViewModel", "instructorLedCourseViewModel"), which the Browse
     // tab shows.
     void setBrowseLists(CoursesViewModel *courses, InstructorLedCourseViewModel *instructorLed);
+    // The root's learning-path view model ("learningPathPreviewDetailVm"), which the path pages a push
+    // opens share.
+    void setLearningPathViewModel(QObject *viewModel);
     AppUpdateViewModel *appUpdateViewModel() const { return m_appUpdateViewModel; }
     LastCourseViewModel *lastCourseVM() const { return m_lastCourseVM; }
 
@@ -167,6 +170,7 @@ private:
     QPointer<EventViewmodel> m_eventList;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
+    QPointer<QObject> m_learningPathViewModel;
     QPointer<TodoAddActivityViewmodel> m_todoAddActivityVM;
     QPointer<TodoAddCourseViewModel> m_todoAddCourseVM;
     QPointer<TodoKnowledgeAreaTagViewModal> m_todoTagsVM;

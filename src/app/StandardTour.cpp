@@ -34,6 +34,7 @@ const TourRegistry &standardTour()
         addEventTourSteps(built);
         addTodoTourSteps(built);
         addIltTourSteps(built);
+        addLearningPathTourSteps(built);
         return built;
     }();
     return registry;

@@ -76,3 +76,6 @@ void addTodoTourSteps(TourRegistry &registry);
 void addActivityDetailTourSteps(TourRegistry &registry);
 // The instructor-led course entry in each state, the detail before enrolment, its cards and banners.
 void addIltTourSteps(TourRegistry &registry);
+// The learning path: the preview, the enrolled page tab by tab, the locks, the certificate, the
+// status pages and a failed load.
+void addLearningPathTourSteps(TourRegistry &registry);

@@ -18,6 +18,7 @@
 #include "feedback/FeedbackPages.h"
 #include "ilt/IltPages.h"
 #include "kit/RequestRunner.h"
+#include "learningpath/LearningPathPages.h"
 #include "media/WebEngineStart.h"
 #include "player/PlayerPages.h"
 #include "shell/LinkLanding.h"
@@ -181,6 +182,7 @@ int main(int argc, char *argv[])
         FeedbackPages::registerFeedback(screens);
         AssignmentPages::registerAssignmentPage(screens);
         BookPages::registerBookScreen(screens);
+        LearningPathPages::registerPathScreens(screens);
         EventPages::registerEventScreens(screens);
         LinkLanding::registerScreen(screens);
     });

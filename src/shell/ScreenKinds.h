@@ -50,6 +50,8 @@ enum class ScreenKind {
     universalSnippet,
     learningPathData,
     booksDetailsMain,
+    // A learning path shown only in its un-enrolled form; nothing opens it yet.
+    learningPathUnEnrolledMain,
     attendanceMain,
     // The topic page of one tag, opened from a tag chip.
     topicLandingMainContent,

@@ -247,6 +247,23 @@ QHash<QString, Art> makeBook()
     // The lock banner's close mark (on the dark banner) and the padlock of a locked course item.
     book.insert(QStringLiteral("learningPathLockClose"),
                 {{16, 16}, {stroke("M 4 4 L 12 12 M 12 4 L 4 12", "neutralsBase0", 1.8)}});
+    // The padlock of a locked learning-path item, on its badge's disc.
+    book.insert(QStringLiteral("learningPathLockIcon"),
+                {{14, 14},
+                 {stroke("M 4.5 6.5 L 4.5 4.5 A 2.5 2.5 0 0 1 9.5 4.5 L 9.5 6.5", "neutralsBase0", 1.4),
+                  fill("M 3 6.5 L 11 6.5 L 11 12.5 L 3 12.5 Z", "neutralsBase0")}});
+    // The certificate card of a learning path: its star badge and its share mark.
+    book.insert(QStringLiteral("achievementsStar"),
+                {{24, 24},
+                 {fill("M 12 1.5 L 14.9 8.2 L 22.2 8.8 L 16.7 13.6 L 18.3 20.7 L 12 17 L 5.7 20.7 L 7.3 13.6 "
+                       "L 1.8 8.8 L 9.1 8.2 Z",
+                       "primary")}});
+    book.insert(QStringLiteral("learningPathShare"),
+                {{24, 24},
+                 {stroke("M 8.5 10.5 L 15.5 6.5 M 8.5 13.5 L 15.5 17.5", "neutralsBase1", 1.8),
+                  fill("M 18 3 A 3 3 0 1 1 17.99 3 Z", "neutralsBase1"),
+                  fill("M 6 9 A 3 3 0 1 1 5.99 9 Z", "neutralsBase1"),
+                  fill("M 18 15 A 3 3 0 1 1 17.99 15 Z", "neutralsBase1")}});
     book.insert(QStringLiteral("lock"),
                 {{24, 24},
                  {stroke("M 8 10.5 L 8 7.5 A 4 4 0 0 1 16 7.5 L 16 10.5", "neutralsBase1", 2),
