@@ -2144,12 +2144,8 @@
         <translation>Reason for reopening</translation>
     </message>
     <message id="Reopenedby">
-        <source>Reopened by</source>
-        <translation>Reopened by</translation>
-    </message>
-    <message id="on">
-        <source>on</source>
-        <translation>on</translation>
+        <source>Reopened by %1 on %2</source>
+        <translation>Reopened by %1 on %2</translation>
     </message>
     <message id="save">
         <source>Save</source>

@@ -2144,12 +2144,8 @@
         <translation>Motivo de la reapertura</translation>
     </message>
     <message id="Reopenedby">
-        <source>Reopened by</source>
-        <translation>Reabierta por</translation>
-    </message>
-    <message id="on">
-        <source>on</source>
-        <translation>el</translation>
+        <source>Reopened by %1 on %2</source>
+        <translation>Reabierta por %1 el %2</translation>
     </message>
     <message id="save">
         <source>Save</source>

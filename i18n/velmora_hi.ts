@@ -2144,12 +2144,8 @@
         <translation>फिर से खोलने का कारण</translation>
     </message>
     <message id="Reopenedby">
-        <source>Reopened by</source>
-        <translation>फिर से खोलने वाले:</translation>
-    </message>
-    <message id="on">
-        <source>on</source>
-        <translation>दिनांक</translation>
+        <source>Reopened by %1 on %2</source>
+        <translation>%1 ने %2 को फिर से खोला</translation>
     </message>
     <message id="save">
         <source>Save</source>

@@ -302,10 +302,10 @@ QString TodoActivityDetailRules::reopenedLine() const
 {
     const auto shown = details();
     const std::optional<ReopenInfo> info = shown ? shown->reopenInfo : std::nullopt;
-    return localized(QStringLiteral("Reopenedby")) + QLatin1Char(' ') +
-           (info ? info->reopenedBy.value_or(QString()) : QString()) + QLatin1Char(' ') +
-           localized(QStringLiteral("on")) + QLatin1Char(' ') +
-           (info ? TodoTexts::formattedReopenedOn(*info) : QString());
+    // One sentence with its two places, so that each language orders them as it reads.
+    return localized(QStringLiteral("Reopenedby"))
+        .arg(info ? info->reopenedBy.value_or(QString()) : QString(),
+             info ? TodoTexts::formattedReopenedOn(*info) : QString());
 }
 
 QString TodoActivityDetailRules::reopenReason() const

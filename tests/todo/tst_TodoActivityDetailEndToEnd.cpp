@@ -357,8 +357,8 @@ private slots:
                  2);
         QVERIFY(!endShown(find(QStringLiteral("learningPathCard"))));
         QVERIFY(endShown(find(QStringLiteral("todoActivityReopenView"))));
-        QVERIFY(
-            endText(find(QStringLiteral("reopenedLine"))).startsWith(qtTrId("Reopenedby") + " Ravi Menon"));
+        QVERIFY(endText(find(QStringLiteral("reopenedLine")))
+                    .startsWith(qtTrId("Reopenedby").arg(QStringLiteral("Ravi Menon"), QString())));
         QCOMPARE(find(QStringLiteral("markAsCompleteButton"))->opacity(), 0.5);
     }
 
