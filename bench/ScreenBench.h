@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -190,6 +191,52 @@ inline std::optional<SmallAndLarge> interleavedPair(int rounds, const std::funct
         largeTimes.push_back(largeMs);
     }
     return SmallAndLarge{median(smallTimes), median(largeTimes)};
+}
+
+// Runs the registered benchmarks with their repetitions interleaved ("--benchmark_repetitions=N" unless
+// the command line sets it); false on an unknown argument.
+inline bool runInterleaved(int argc, char **argv, const char *repetitions, MedianReporter &reporter)
+{
+    if (!initialiseInterleaved(argc, argv, {repetitions}))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return true;
+}
+
+// Prints "<what>, median: <small> X ms, <large> Y ms; ratio R (bound B)" from two functions' medians;
+// nothing when the small one did not run.
+inline void printRatio(const MedianReporter &reporter, const char *what, const char *smallFunction,
+                       const char *smallLabel, const char *largeFunction, const char *largeLabel,
+                       double bound)
+{
+    const double small = reporter.median(smallFunction);
+    const double large = reporter.median(largeFunction);
+    if (small > 0)
+        std::printf("%s, median: %s %.2f ms, %s %.2f ms; ratio %.2f (bound %.2f)\n", what, smallLabel, small,
+                    largeLabel, large, large / small, bound);
+}
+
+// The iterations of a manual-time benchmark: each runs `prepare` untimed, then times `run`, then
+// checks what it left untimed. `run` and `check` return an error text, or null when all went well; an
+// error ends the benchmark with it.
+inline void timeIterations(benchmark::State &state, const std::function<void()> &prepare,
+                           const std::function<const char *()> &run,
+                           const std::function<const char *()> &check)
+{
+    for (auto _ : state) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        if (const char *error = run()) {
+            state.SkipWithError(error);
+            break;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (const char *error = check()) {
+            state.SkipWithError(error);
+            break;
+        }
+    }
 }
 
 } // namespace bench

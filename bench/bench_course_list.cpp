@@ -116,20 +116,14 @@ void clearList()
 void replyToFirstFrame(benchmark::State &state, int rows)
 {
     const QByteArray reply = pageReply(rows);
-    for (auto _ : state) {
-        clearList();
-        const auto start = std::chrono::steady_clock::now();
-        if (!showReply(reply, rows)) {
-            state.SkipWithError("the page was not shown");
-            break;
-        }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!bench::findItem(scene->list.get(), QStringLiteral("courseItem0"))) {
-            state.SkipWithError("the first card was not made");
-            break;
-        }
-    }
+    bench::timeIterations(
+        state, clearList,
+        [&]() -> const char * { return showReply(reply, rows) ? nullptr : "the page was not shown"; },
+        []() -> const char * {
+            return bench::findItem(scene->list.get(), QStringLiteral("courseItem0"))
+                       ? nullptr
+                       : "the first card was not made";
+        });
 }
 
 void BM_ReplyToFirstFrame16(benchmark::State &state)
@@ -190,18 +184,13 @@ int main(int argc, char **argv)
     if (!shared.make())
         return 2;
 
-    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
-        return 1;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double small = reporter.median("BM_ReplyToFirstFrame16");
-    const double large = reporter.median("BM_ReplyToFirstFrame320");
-    const double scroll = reporter.median("BM_Scroll320");
-    if (small > 0)
-        std::printf("Course page reply to first frame, median: 16 rows %.2f ms, 320 rows %.2f ms; ratio %.2f "
-                    "(bound 3.00)\n",
-                    small, large, large / small);
-    std::printf("Scroll through 320 course cards a screen at a time, median: %.1f ms\n", scroll);
+    if (!bench::runInterleaved(argc, argv, "--benchmark_repetitions=9", reporter))
+        return 1;
+    bench::printRatio(reporter, "Course page reply to first frame", "BM_ReplyToFirstFrame16", "16 rows",
+                      "BM_ReplyToFirstFrame320", "320 rows", 3.0);
+    std::printf("Scroll through 320 course cards a screen at a time, median: %.1f ms\n",
+                reporter.median("BM_Scroll320"));
     benchmark::Shutdown();
     return 0;
 }

@@ -100,36 +100,35 @@ const JSONDecoder &decoder()
 void replyToFirstFrame(benchmark::State &state, int rows)
 {
     const QByteArray reply = pageReply(rows);
-    for (auto _ : state) {
-        // The list starts again: its rows go and the loading page shows.
-        scene->pending = nullptr;
-        scene->events.fetchEvents();
-        if (!scene->pending || !scene->nextFrame()) {
-            state.SkipWithError("the list did not ask for its page");
-            break;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto start = std::chrono::steady_clock::now();
-        auto decoded = decoder().decode<SuccessResponse<EventResult>>(reply);
-        if (decoded.isFailure() || !decoded.value().result || decoded.value().result->data.size() != rows) {
-            if (decoded.isFailure())
-                std::fprintf(stderr, "%s\n", qPrintable(decoded.error().localizedDescription()));
-            state.SkipWithError("the page does not decode");
-            break;
-        }
-        const EventViewmodel::PageReply answer = std::move(scene->pending);
-        answer(Result<EventResult, ServiceError>::success(*decoded.value().result), 200);
-        if (!scene->nextFrame()) {
-            state.SkipWithError("no frame came");
-            break;
-        }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!scene->firstCardMade() || scene->events.eventDataModel()->rowCount() != rows) {
-            state.SkipWithError("the cards were not shown");
-            break;
-        }
-    }
+    bool asked = true;
+    bench::timeIterations(
+        state,
+        [&] {
+            // The list starts again: its rows go and the loading page shows.
+            scene->pending = nullptr;
+            scene->events.fetchEvents();
+            asked = scene->pending && scene->nextFrame();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+        [&]() -> const char * {
+            if (!asked)
+                return "the list did not ask for its page";
+            auto decoded = decoder().decode<SuccessResponse<EventResult>>(reply);
+            if (decoded.isFailure() || !decoded.value().result ||
+                decoded.value().result->data.size() != rows) {
+                if (decoded.isFailure())
+                    std::fprintf(stderr, "%s\n", qPrintable(decoded.error().localizedDescription()));
+                return "the page does not decode";
+            }
+            const EventViewmodel::PageReply answer = std::move(scene->pending);
+            answer(Result<EventResult, ServiceError>::success(*decoded.value().result), 200);
+            return scene->nextFrame() ? nullptr : "no frame came";
+        },
+        [&]() -> const char * {
+            return scene->firstCardMade() && scene->events.eventDataModel()->rowCount() == rows
+                       ? nullptr
+                       : "the cards were not shown";
+        });
 }
 
 void BM_EventReplyToFirstFrame16(benchmark::State &state)
@@ -155,16 +154,11 @@ int main(int argc, char **argv)
     if (!shared.make())
         return 2;
 
-    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
-        return 1;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double small = reporter.median("BM_EventReplyToFirstFrame16");
-    const double large = reporter.median("BM_EventReplyToFirstFrame320");
-    if (small > 0)
-        std::printf("Events page reply to first frame, median: 16 rows %.2f ms, 320 rows %.2f ms; "
-                    "ratio %.2f (bound 2.00)\n",
-                    small, large, large / small);
+    if (!bench::runInterleaved(argc, argv, "--benchmark_repetitions=9", reporter))
+        return 1;
+    bench::printRatio(reporter, "Events page reply to first frame", "BM_EventReplyToFirstFrame16", "16 rows",
+                      "BM_EventReplyToFirstFrame320", "320 rows", 2.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -110,20 +110,14 @@ void clearList()
 void replyToFirstFrame(benchmark::State &state, int rows)
 {
     const QByteArray reply = pageReply(rows);
-    for (auto _ : state) {
-        clearList();
-        const auto start = std::chrono::steady_clock::now();
-        if (!showReply(reply, rows)) {
-            state.SkipWithError("the page was not shown");
-            break;
-        }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!bench::findItem(scene->list.get(), QStringLiteral("iltBrowseCard0"))) {
-            state.SkipWithError("the first card was not made");
-            break;
-        }
-    }
+    bench::timeIterations(
+        state, clearList,
+        [&]() -> const char * { return showReply(reply, rows) ? nullptr : "the page was not shown"; },
+        []() -> const char * {
+            return bench::findItem(scene->list.get(), QStringLiteral("iltBrowseCard0"))
+                       ? nullptr
+                       : "the first card was not made";
+        });
 }
 
 void BM_ReplyToFirstFrame10(benchmark::State &state)
@@ -149,16 +143,11 @@ int main(int argc, char **argv)
     if (!shared.make())
         return 2;
 
-    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
-        return 1;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double small = reporter.median("BM_ReplyToFirstFrame10");
-    const double large = reporter.median("BM_ReplyToFirstFrame300");
-    if (small > 0)
-        std::printf("Instructor-led page reply to first frame, median: 10 rows %.2f ms, 300 rows %.2f ms; "
-                    "ratio %.2f (bound 2.00)\n",
-                    small, large, large / small);
+    if (!bench::runInterleaved(argc, argv, "--benchmark_repetitions=9", reporter))
+        return 1;
+    bench::printRatio(reporter, "Instructor-led page reply to first frame", "BM_ReplyToFirstFrame10",
+                      "10 rows", "BM_ReplyToFirstFrame300", "300 rows", 2.0);
     benchmark::Shutdown();
     return 0;
 }

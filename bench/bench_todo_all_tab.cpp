@@ -123,20 +123,14 @@ void clearList()
 void replyToFirstFrame(benchmark::State &state, int rows)
 {
     const QByteArray reply = listReply(rows);
-    for (auto _ : state) {
-        clearList();
-        const auto start = std::chrono::steady_clock::now();
-        if (!showReply(reply, rows)) {
-            state.SkipWithError("the page was not shown");
-            break;
-        }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!bench::findItem(scene->list.get(), QStringLiteral("upcomingCard0"))) {
-            state.SkipWithError("the first upcoming card was not made");
-            break;
-        }
-    }
+    bench::timeIterations(
+        state, clearList,
+        [&]() -> const char * { return showReply(reply, rows) ? nullptr : "the page was not shown"; },
+        []() -> const char * {
+            return bench::findItem(scene->list.get(), QStringLiteral("upcomingCard0"))
+                       ? nullptr
+                       : "the first card was not made";
+        });
 }
 
 void BM_ReplyToFirstFrame20(benchmark::State &state)
@@ -200,19 +194,13 @@ int main(int argc, char **argv)
     if (!shared.make())
         return 2;
 
-    if (!bench::initialiseInterleaved(argc, argv, {"--benchmark_repetitions=9"}))
-        return 1;
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double small = reporter.median("BM_ReplyToFirstFrame20");
-    const double large = reporter.median("BM_ReplyToFirstFrame500");
-    const double scroll = reporter.median("BM_Scroll500");
-    if (small > 0)
-        std::printf(
-            "To-do list reply to the All tab's first frame, median: 20 to-dos %.2f ms, 500 to-dos %.2f ms; "
-            "ratio %.2f (bound 3.00)\n",
-            small, large, large / small);
-    std::printf("Scroll through 500 to-do cards a screen at a time, median: %.1f ms\n", scroll);
+    if (!bench::runInterleaved(argc, argv, "--benchmark_repetitions=9", reporter))
+        return 1;
+    bench::printRatio(reporter, "To-do list reply to the All tab's first frame", "BM_ReplyToFirstFrame20",
+                      "20 to-dos", "BM_ReplyToFirstFrame500", "500 to-dos", 3.0);
+    std::printf("Scroll through 500 to-do cards a screen at a time, median: %.1f ms\n",
+                reporter.median("BM_Scroll500"));
     benchmark::Shutdown();
     return 0;
 }
