@@ -6,32 +6,15 @@
 //
 //   bench_learning_path_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
-#include "BenchFigures.h"
-#include "base/SettingsStore.h"
-#include "kit/Console.h"
+#include "ScreenBench.h"
 #include "kit/JSONCoding.h"
 #include "learningpath/LearningPathData.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
-#include "state/AppState.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <cstdio>
-#include <memory>
-#include <vector>
 
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
@@ -62,20 +45,9 @@ QByteArray pathReply(int count)
         .toJson(QJsonDocument::Compact);
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 // Milliseconds from the reply's bytes to the first frame that shows the first card; negative when it
 // takes more than 10 s or fails.
-double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &reply)
+double replyToFrame(bench::PhoneWindow &phone, const QByteArray &reply)
 {
     QElapsedTimer clock;
     clock.start();
@@ -86,78 +58,37 @@ double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &
         return -1;
     LearningPathPreviewDetailViewModel viewModel;
     viewModel.handleResult(path.value());
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Velmora/LearningPathLearnItemsView.qml")));
-    std::unique_ptr<QObject> view(component.createWithInitialProperties(
-        {{QStringLiteral("learningPathPreviewDetailVm"), QVariant::fromValue(&viewModel)},
-         {QStringLiteral("learningPathPreviewData"), QVariant::fromValue(path.value())}}));
-    auto *item = qobject_cast<QQuickItem *>(view.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QQuickItem> item =
+        phone.place(QStringLiteral("LearningPathLearnItemsView.qml"),
+                    {{QStringLiteral("learningPathPreviewDetailVm"), QVariant::fromValue(&viewModel)},
+                     {QStringLiteral("learningPathPreviewData"), QVariant::fromValue(path.value())}});
+    if (!item)
         return -1;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(390, 844));
-    double elapsed = -1;
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        QQuickItem *card = findItem(item, QStringLiteral("learnCard0"));
-        if (card && card->isVisible()) {
-            elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            loop.quit();
-        }
+    return bench::frameWhen(phone.window, clock, [&] {
+        QQuickItem *card = bench::findItem(item.get(), QStringLiteral("learnCard0"));
+        return card && card->isVisible();
     });
-    window.update();
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    item->setParentItem(nullptr);
-    return elapsed;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
     const int rounds = bench::roundsOption(argc, argv, 15);
-    QTemporaryDir folder;
-    QGuiApplication app(argc, argv);
-    Console::setSink([](const QString &) {});
-    QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false\nqt.qml.*=false"));
-    SettingsStore::standard().setFolder(folder.filePath(QStringLiteral("config")));
     // The learn tab loads its path when it appears: nothing leaves the machine.
-    AppState::shared().setBaseURL(QStringLiteral("127.0.0.1"));
-    AppState::shared().setApiPort(9);
-
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
+    const bench::OffscreenRun run(argc, argv);
+    bench::PhoneWindow phone;
 
     const QByteArray large = pathReply(500);
     const QByteArray small = pathReply(5);
-    std::vector<double> largeTimes;
-    std::vector<double> smallTimes;
-    for (int round = 0; round <= rounds; ++round) {
-        const double smallMs = replyToFrame(engine, window, small);
-        const double largeMs = replyToFrame(engine, window, large);
-        if (smallMs < 0 || largeMs < 0) {
-            std::fprintf(stderr, "no frame in round %d\n", round);
-            return 2;
-        }
-        if (round == 0)
-            continue; // warm-up
-        largeTimes.push_back(largeMs);
-        smallTimes.push_back(smallMs);
-    }
-    const double largeMedian = bench::median(largeTimes);
-    const double smallMedian = bench::median(smallTimes);
-    const double ratio = smallMedian > 0 ? largeMedian / smallMedian : 0.0;
-    std::printf("500 items, reply to the learn tab's first frame: %8.2f ms (median of %d)\n", largeMedian,
+    const std::optional<bench::SmallAndLarge> figures = bench::interleavedPair(
+        rounds, [&] { return replyToFrame(phone, small); }, [&] { return replyToFrame(phone, large); });
+    if (!figures)
+        return 2;
+    std::printf("500 items, reply to the learn tab's first frame: %8.2f ms (median of %d)\n", figures->large,
                 rounds);
-    std::printf("5 items, reply to the learn tab's first frame:   %8.2f ms (median of %d)\n", smallMedian,
+    std::printf("5 items, reply to the learn tab's first frame:   %8.2f ms (median of %d)\n", figures->small,
                 rounds);
-    std::printf("ratio %.2f (bound 3): %s\n", ratio, ratio <= 3.0 ? "within" : "above");
+    std::printf("ratio %.2f (bound 3): %s\n", figures->ratio(), figures->ratio() <= 3.0 ? "within" : "above");
     return 0;
 }
