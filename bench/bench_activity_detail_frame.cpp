@@ -7,26 +7,15 @@
 //
 //   bench_activity_detail_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
-#include "BenchFigures.h"
 #include "DemoServerProcess.h"
-#include "base/SettingsStore.h"
+#include "ScreenBench.h"
 #include "course/DownloadService.h"
-#include "kit/Console.h"
 #include "kit/JSONCoding.h"
-#include "media/WebEngineStart.h"
-#include "state/AppState.h"
 #include "todo/TodoActivityAttachments.h"
 #include "todo/TodoDetailsViewModel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -84,20 +73,9 @@ QByteArray reply(const TodoDetailsData &details)
     return bytes.isSuccess() ? bytes.value() : QByteArray();
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 // Milliseconds from the reply's bytes to the first frame that shows the last attachment row;
 // negative when it takes more than 10 s or fails.
-double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &bytes, int materials)
+double replyToFrame(bench::PhoneWindow &phone, const QByteArray &bytes, int materials)
 {
     QElapsedTimer clock;
     clock.start();
@@ -108,30 +86,14 @@ double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &
         return -1;
     TodoDetailsViewModel viewModel;
     viewModel.handleResult(*decoded.value().result);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Velmora/TodoActivityDetailView.qml")));
-    std::unique_ptr<QObject> view(component.createWithInitialProperties(
-        {{QStringLiteral("todoDetailVm"), QVariant::fromValue(&viewModel)}}));
-    auto *item = qobject_cast<QQuickItem *>(view.get());
-    if (!item) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const std::unique_ptr<QQuickItem> item =
+        phone.place(QStringLiteral("TodoActivityDetailView.qml"),
+                    {{QStringLiteral("todoDetailVm"), QVariant::fromValue(&viewModel)}});
+    if (!item)
         return -1;
-    }
-    item->setParentItem(window.contentItem());
-    item->setSize(QSizeF(390, 844));
     const QString last = QStringLiteral("attachmentRow%1").arg(materials - 1);
-    double elapsed = -1;
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (findItem(item, last)) {
-            elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            loop.quit();
-        }
-    });
-    window.update();
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    item->setParentItem(nullptr);
-    return elapsed;
+    return bench::frameWhen(phone.window, clock,
+                            [&] { return bench::findItem(item.get(), last) != nullptr; });
 }
 
 // Milliseconds for the prefetch of every document of `details` into a fresh documents folder;
@@ -169,17 +131,11 @@ double prefetch(const TodoDetailsData &details, const QString &dataFolder)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
     const int rounds = bench::roundsOption(argc, argv, 15);
     QTemporaryDir folder;
     qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toUtf8());
     // The description is a web view: the web engine starts before the application object.
-    WebEngineStart::beforeApplication();
-    QGuiApplication app(argc, argv);
-    Console::setSink([](const QString &) {});
-    QLoggingCategory::setFilterRules(QStringLiteral("velmora.*.debug=false\nqt.qml.*=false"));
-    SettingsStore::standard().setFolder(folder.filePath(QStringLiteral("config")));
+    const bench::OffscreenRun run(argc, argv, bench::OffscreenRun::Web::engine);
 
     DemoServerProcess server;
     QString error;
@@ -189,11 +145,7 @@ int main(int argc, char **argv)
     }
     const QString documents = DownloadService::folder(DownloadService::Target::documents);
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
+    bench::PhoneWindow phone;
 
     // The page's own prefetch goes to a port that refuses at once, so that it never meets the
     // prefetch measured below.
@@ -206,8 +158,8 @@ int main(int argc, char **argv)
         return 2;
     std::vector<double> largeFrames, smallFrames, largeFetches, smallFetches;
     for (int round = 0; round <= rounds; ++round) {
-        const double smallMs = replyToFrame(engine, window, small, 1);
-        const double largeMs = replyToFrame(engine, window, large, 60);
+        const double smallMs = replyToFrame(phone, small, 1);
+        const double largeMs = replyToFrame(phone, large, 60);
         const double smallFetch = prefetch(smallActivity, documents);
         const double largeFetch = prefetch(largeActivity, documents);
         if (smallMs < 0 || largeMs < 0 || smallFetch < 0 || largeFetch < 0) {
