@@ -173,6 +173,7 @@ FocusScope {
                 spacing: 6
                 RowLayout {
                     objectName: "datesRow"
+                    visible: card.showsDates
                     spacing: 5
                     AssetImage {
                         Layout.preferredWidth: 14
@@ -189,6 +190,8 @@ FocusScope {
                         color: Theme.neutrals700
                     }
                     Text {
+                        objectName: "datesDash"
+                        visible: card.showsDateDash
                         text: "-"
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700

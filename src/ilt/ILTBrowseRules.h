@@ -97,6 +97,10 @@ class ILTBrowseCardModel : public QObject {
     Q_PROPERTY(QString instructorLine READ instructorLine NOTIFY cardChanged)
     Q_PROPERTY(QString startDate READ startDate NOTIFY cardChanged)
     Q_PROPERTY(QString endDate READ endDate NOTIFY cardChanged)
+    // The dates row shows when the class has a known day, and the dash between only when it has both:
+    // a class without run days has no row, not a lone "-".
+    Q_PROPERTY(bool showsDates READ showsDates NOTIFY cardChanged)
+    Q_PROPERTY(bool showsDateDash READ showsDateDash NOTIFY cardChanged)
     Q_PROPERTY(bool seatsFilled READ seatsFilled NOTIFY cardChanged)
     Q_PROPERTY(QString location READ location NOTIFY cardChanged)
     Q_PROPERTY(bool isDetailActive READ isDetailActive WRITE setIsDetailActive NOTIFY isDetailActiveChanged)
@@ -117,6 +121,8 @@ public:
     QString instructorLine() const;
     QString startDate() const { return m_course.courseStart(); }
     QString endDate() const { return m_course.courseEnd(); }
+    bool showsDates() const { return !startDate().isEmpty() || !endDate().isEmpty(); }
+    bool showsDateDash() const { return !startDate().isEmpty() && !endDate().isEmpty(); }
     bool seatsFilled() const { return m_course.isAttendeeLimitExceeded.value_or(false); }
     QString location() const { return m_course.location.value_or(QString()); }
     bool isDetailActive() const { return m_isDetailActive; }

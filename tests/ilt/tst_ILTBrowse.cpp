@@ -354,6 +354,34 @@ private slots:
         QCOMPARE(end1, QStringLiteral("07 Mar 2024"));
     }
 
+    // A class without run days has no dates row; a lone day shows without the dash.
+    void datesRowShowsWhatIsKnown_data()
+    {
+        QTest::addColumn<std::optional<QString>>("start");
+        QTest::addColumn<std::optional<QString>>("end");
+        QTest::addColumn<bool>("row");
+        QTest::addColumn<bool>("dash");
+        QTest::newRow("both") << ibText("2024-03-05") << ibText("2024-03-07") << true << true;
+        QTest::newRow("neither") << ibText(nullptr) << ibText(nullptr) << false << false;
+        QTest::newRow("start only") << ibText("2024-03-05") << ibText(nullptr) << true << false;
+        QTest::newRow("end only") << ibText(nullptr) << ibText("2024-03-07") << true << false;
+        QTest::newRow("unreadable") << ibText("soon") << ibText("later") << false << false;
+    }
+    void datesRowShowsWhatIsKnown()
+    {
+        QFETCH(std::optional<QString>, start);
+        QFETCH(std::optional<QString>, end);
+        QFETCH(bool, row);
+        QFETCH(bool, dash);
+        ILTCourses course = ILTCourses::placeholder(150);
+        course.courseStartDate = start;
+        course.courseEndDate = end;
+        ILTBrowseCardModel card;
+        card.setIltCourse(course);
+        QCOMPARE(card.showsDates(), row);
+        QCOMPARE(card.showsDateDash(), dash);
+    }
+
     void seatsOrVenue_data()
     {
         QTest::addColumn<int>("exceeded"); // -1 absent
