@@ -241,6 +241,7 @@ FocusScope {
                 spacing: 10
                 RowLayout {
                     objectName: "datesRow"
+                    visible: card.showsDates
                     spacing: 5
                     AssetImage {
                         Layout.preferredWidth: 16
@@ -256,6 +257,8 @@ FocusScope {
                         color: Theme.neutrals700
                     }
                     Text {
+                        objectName: "datesDash"
+                        visible: card.showsDateDash
                         text: "-"
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700

@@ -78,6 +78,16 @@ std::optional<float> creditBadge(const std::optional<QString> &creditScore);
 QString instructorLine(const QStringList &instructors);
 // A picture address a card loads: an absolute http or https URL; anything else shows the placeholder.
 std::optional<QUrl> pictureUrl(const std::optional<QString> &text);
+// A card's dates row shows when the class has a known day, and the dash between only when it has both:
+// a class without run days has no row, not a lone "-".
+inline bool showsDates(const QString &start, const QString &end)
+{
+    return !start.isEmpty() || !end.isEmpty();
+}
+inline bool showsDateDash(const QString &start, const QString &end)
+{
+    return !start.isEmpty() && !end.isEmpty();
+}
 } // namespace ILTCardRules
 
 // The browse card of one instructor-led course (ILTBrowseCardView): its texts, the option sheet's
@@ -97,8 +107,6 @@ class ILTBrowseCardModel : public QObject {
     Q_PROPERTY(QString instructorLine READ instructorLine NOTIFY cardChanged)
     Q_PROPERTY(QString startDate READ startDate NOTIFY cardChanged)
     Q_PROPERTY(QString endDate READ endDate NOTIFY cardChanged)
-    // The dates row shows when the class has a known day, and the dash between only when it has both:
-    // a class without run days has no row, not a lone "-".
     Q_PROPERTY(bool showsDates READ showsDates NOTIFY cardChanged)
     Q_PROPERTY(bool showsDateDash READ showsDateDash NOTIFY cardChanged)
     Q_PROPERTY(bool seatsFilled READ seatsFilled NOTIFY cardChanged)
@@ -121,8 +129,8 @@ public:
     QString instructorLine() const;
     QString startDate() const { return m_course.courseStart(); }
     QString endDate() const { return m_course.courseEnd(); }
-    bool showsDates() const { return !startDate().isEmpty() || !endDate().isEmpty(); }
-    bool showsDateDash() const { return !startDate().isEmpty() && !endDate().isEmpty(); }
+    bool showsDates() const { return ILTCardRules::showsDates(startDate(), endDate()); }
+    bool showsDateDash() const { return ILTCardRules::showsDateDash(startDate(), endDate()); }
     bool seatsFilled() const { return m_course.isAttendeeLimitExceeded.value_or(false); }
     QString location() const { return m_course.location.value_or(QString()); }
     bool isDetailActive() const { return m_isDetailActive; }
@@ -166,6 +174,8 @@ class ILTFeedCardModel : public QObject {
     Q_PROPERTY(QString instructorLine READ instructorLine NOTIFY cardChanged)
     Q_PROPERTY(QString startDate READ startDate NOTIFY cardChanged)
     Q_PROPERTY(QString endDate READ endDate NOTIFY cardChanged)
+    Q_PROPERTY(bool showsDates READ showsDates NOTIFY cardChanged)
+    Q_PROPERTY(bool showsDateDash READ showsDateDash NOTIFY cardChanged)
     Q_PROPERTY(QString venueName READ venueName NOTIFY cardChanged)
     Q_PROPERTY(QString accessibleName READ courseName NOTIFY cardChanged)
     // The picture's states: the shimmer while it loads, the placeholder once it failed.
@@ -199,6 +209,8 @@ public:
     QString instructorLine() const;
     QString startDate() const;
     QString endDate() const;
+    bool showsDates() const { return ILTCardRules::showsDates(startDate(), endDate()); }
+    bool showsDateDash() const { return ILTCardRules::showsDateDash(startDate(), endDate()); }
     QString venueName() const;
     bool showShimmer() const { return m_showShimmer; }
     void setShowShimmer(bool shown);

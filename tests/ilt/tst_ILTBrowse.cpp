@@ -283,6 +283,7 @@ private slots:
         QVERIFY(!feed.showsCreditBadge());
         QCOMPARE(feed.courseName(), QString());
         QCOMPARE(feed.startDate(), QString());
+        QVERIFY(!feed.showsDates());
         QVERIFY(!feed.hasInstructors());
         QCOMPARE(feed.venueName(), QString());
     }
@@ -354,7 +355,8 @@ private slots:
         QCOMPARE(end1, QStringLiteral("07 Mar 2024"));
     }
 
-    // A class without run days has no dates row; a lone day shows without the dash.
+    // A class without run days has no dates row; a lone day shows without the dash. The browse card and
+    // the feed card read the same days the same way.
     void datesRowShowsWhatIsKnown_data()
     {
         QTest::addColumn<std::optional<QString>>("start");
