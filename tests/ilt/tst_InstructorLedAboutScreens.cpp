@@ -177,8 +177,10 @@ private slots:
     {
         QVERIFY(showTab(shortestCourse()));
         QVERIFY(!m_scene->shown(QStringLiteral("authors")));
-        QCOMPARE(rowText(m_scene->find(QStringLiteral("dates"))), QStringLiteral(" - "));
-        QCOMPARE(rowText(m_scene->find(QStringLiteral("category"))), QStringLiteral("Operations > "));
+        // Without run days no lone dash: the date row is left out; without a subcategory no dangling
+        // arrow: the category alone.
+        QVERIFY(!m_scene->shown(QStringLiteral("dates")));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("category"))), QStringLiteral("Operations"));
         QCOMPARE(rowText(m_scene->find(QStringLiteral("learners"))), QStringLiteral("0 learners enrolled"));
         QVERIFY(m_scene->shown(QStringLiteral("titleBlock")));
         QVERIFY(m_scene->shown(QStringLiteral("classificationBlock")));
