@@ -73,6 +73,12 @@ Rectangle {
         onHeaderItemChanged: if (list.headerItem) (list.headerItem as ListViewSlot).content = topBlock
         onFooterItemChanged: if (list.footerItem) (list.footerItem as ListViewSlot).content = unenrollBlock
 
+        // Tab follows the rows as they stand, whichever order the list made them in.
+        TabOrder {
+            id: tabOrder
+            container: list.contentItem
+        }
+
         delegate: Column {
             id: row
             required property var modelData
@@ -99,7 +105,15 @@ Rectangle {
                     prerequisites: row.modelData.fields
                     radius: 10
                     activeFocusOnTab: true
-                    onActiveFocusChanged: if (card.activeFocus) list.positionViewAtIndex(row.index, ListView.Contain)
+                    // In view with its neighbours where they fit, so that Tab and Backtab find them made.
+                    onActiveFocusChanged: {
+                        if (!card.activeFocus)
+                            return
+                        list.positionViewAtIndex(Math.max(row.index - 1, 0), ListView.Contain)
+                        list.positionViewAtIndex(Math.min(row.index + 1, list.count - 1), ListView.Contain)
+                        list.positionViewAtIndex(row.index, ListView.Contain)
+                        tabOrder.arrange()
+                    }
                     FocusRing { shown: card.activeFocus; cornerRadius: 10 }
                 }
             }
@@ -109,19 +123,6 @@ Rectangle {
                     width: row.width
                     session: row.modelData.fields
                 }
-            }
-
-            // Tab follows the list's order: a row made later (scrolling back up) is moved before the
-            // next made row, and every row stays before the footer's un-enrol button.
-            Component.onCompleted: {
-                for (let next = row.index + 1; next < list.count; ++next) {
-                    const made = list.itemAtIndex(next)
-                    if (made) {
-                        TabOrder.placeBefore(row, made)
-                        return
-                    }
-                }
-                TabOrder.placeBefore(row, list.footerItem)
             }
         }
     }
@@ -287,7 +288,26 @@ Rectangle {
                 Keys.onReturnPressed: aboutRows.unenrollTapped()
                 Keys.onEnterPressed: aboutRows.unenrollTapped()
                 Keys.onSpacePressed: aboutRows.unenrollTapped()
-                onActiveFocusChanged: if (unenroll.activeFocus) list.positionViewAtEnd()
+                onActiveFocusChanged: {
+                    if (!unenroll.activeFocus)
+                        return
+                    list.positionViewAtEnd()
+                    tabOrder.arrange()
+                }
+                // Back to the last prerequisite card, made first when a long batch lies between.
+                Keys.onBacktabPressed: event => {
+                    const last = aboutRows.prerequisites.length - 1
+                    if (last < 0) {
+                        event.accepted = false
+                        return
+                    }
+                    list.positionViewAtIndex(last, ListView.Contain)
+                    const made = list.itemAtIndex(last)
+                    if (made)
+                        made.nextItemInFocusChain(true).forceActiveFocus(Qt.BacktabFocusReason)
+                    else
+                        event.accepted = false
+                }
 
                 Text {
                     id: unenrollLabel

@@ -197,13 +197,13 @@ private slots:
 
         const QStringList sessions{QStringLiteral("sessionsHeading"), QStringLiteral("session Morning"),
                                    QStringLiteral("session Evening")};
-        QTest::newRow("both") << 1 << true
-                              << (QStringList{QStringLiteral("prerequisite Course 1"),
-                                              QStringLiteral("prerequisite Course 3")}
-                                  << sessions);
-        QTest::newRow("prerequisites only") << 1 << false
-                                            << QStringList{QStringLiteral("prerequisite Course 1"),
-                                                           QStringLiteral("prerequisite Course 3")};
+        QTest::newRow("both")
+            << 1 << true
+            << (QStringList{QStringLiteral("prerequisite Course 1"), QStringLiteral("prerequisite Course 3")}
+                << sessions);
+        QTest::newRow("prerequisites only")
+            << 1 << false
+            << QStringList{QStringLiteral("prerequisite Course 1"), QStringLiteral("prerequisite Course 3")};
         QTest::newRow("prerequisites hidden") << 0 << true << sessions;
         QTest::newRow("prerequisites absent") << -1 << false << QStringList();
     }
@@ -225,9 +225,9 @@ private slots:
         for (const QVariant &row : about.rows()) {
             const QVariantMap map = row.toMap();
             const QVariantMap fields = map.value(QStringLiteral("fields")).toMap();
-            const QString name = fields.value(QStringLiteral("prerequisiteName"),
-                                              fields.value(QStringLiteral("name")))
-                                     .toString();
+            const QString name =
+                fields.value(QStringLiteral("prerequisiteName"), fields.value(QStringLiteral("name")))
+                    .toString();
             rows << (map.value(QStringLiteral("kind")).toString() + QLatin1Char(' ') + name).trimmed();
         }
         QTEST(rows, "rows");

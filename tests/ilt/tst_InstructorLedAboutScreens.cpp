@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <algorithm>
 #include <time.h>
 
 namespace {
@@ -94,6 +95,47 @@ CourseDetail fullCourse()
     detail.hasManyTodos = false;
     detail.isLearningPathCourse = std::nullopt;
     return detail;
+}
+
+// A long batch: `prerequisites` published prerequisites ("Knots 1", …) and `sessions` sessions ("Drill 1",
+// …).
+CourseDetail longCourse(int prerequisites, int sessions)
+{
+    CourseDetail detail = fullCourse();
+    QList<Prerequisite> items;
+    for (int i = 1; i <= prerequisites; ++i)
+        items.append(screenPrerequisite(i, true, i % 2 == 0, QStringLiteral("Completed")));
+    detail.prerequisites = items;
+    detail.batchSessionSummary.clear();
+    for (int i = 1; i <= sessions; ++i)
+        detail.batchSessionSummary.append(
+            screenSession(QStringLiteral("Drill %1").arg(i), QStringLiteral("Online")));
+    return detail;
+}
+
+void collectNamed(QQuickItem *under, const QString &name, QList<QQuickItem *> &found)
+{
+    if (!under)
+        return;
+    if (under->objectName() == name)
+        found.append(under);
+    for (QQuickItem *child : under->childItems())
+        collectNamed(child, name, found);
+}
+
+// Shown and wholly inside the window.
+bool inWindow(QQuickItem *item, const QQuickWindow &window)
+{
+    if (!item || !item->isVisible() || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.top() >= -0.5 && box.bottom() <= window.height() + 0.5;
+}
+
+QString prerequisiteName(QQuickItem *card)
+{
+    return card ? card->property("prerequisites").toMap().value(QStringLiteral("prerequisiteName")).toString()
+                : QString();
 }
 
 CourseDetail shortestCourse()
@@ -187,6 +229,72 @@ private slots:
         QVERIFY(m_scene->find(QStringLiteral("description")));
         for (const char *hidden : {"credit", "tags", "prerequisites", "sessions", "unenrollButton"})
             QVERIFY2(!m_scene->shown(QString::fromLatin1(hidden)), hidden);
+    }
+
+    // The tab makes only the cards in view: a batch of 40 and 40 starts with a screenful, and the
+    // last session and the un-enrol button come when the list reaches its end.
+    void longBatchMakesOnlyTheCardsInView()
+    {
+        QVERIFY(showTab(longCourse(40, 40)));
+        QTRY_VERIFY(inWindow(m_scene->find(QStringLiteral("prerequisiteViewNew")), m_scene->window()));
+        QList<QQuickItem *> cards;
+        collectNamed(m_scene->item(), QStringLiteral("prerequisiteViewNew"), cards);
+        collectNamed(m_scene->item(), QStringLiteral("sessionCardViewNew"), cards);
+        QVERIFY2(cards.size() < 20, qPrintable(QString::number(cards.size())));
+
+        QQuickItem *list = m_scene->find(QStringLiteral("aboutList"));
+        QVERIFY(list);
+        // Scrolled to the end until it stays there: the descriptions' heights arrive meanwhile.
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd") &&
+                    inWindow(m_scene->find(QStringLiteral("unenrollButton")), m_scene->window()));
+        QList<QQuickItem *> sessions;
+        collectNamed(m_scene->item(), QStringLiteral("sessionCardViewNew"), sessions);
+        QStringList names;
+        for (QQuickItem *card : sessions)
+            names << card->property("session").toMap().value(QStringLiteral("name")).toString();
+        QVERIFY2(names.contains(QStringLiteral("Drill 40")), qPrintable(names.join(QLatin1Char(','))));
+    }
+
+    // Tab walks the prerequisite cards in the list's order, each brought into view, then the un-enrol
+    // button; Backtab from there goes back to the last card. The list first scrolls to its end and
+    // back, so its first rows are made again after the others.
+    void tabWalksTheCardsInOrder()
+    {
+        QVERIFY(showTab(longCourse(12, 3)));
+        QQuickItem *list = m_scene->find(QStringLiteral("aboutList"));
+        QVERIFY(list);
+        // Scrolled to the end until it stays there: the descriptions' heights arrive meanwhile.
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd") &&
+                    inWindow(m_scene->find(QStringLiteral("unenrollButton")), m_scene->window()));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+        QTRY_VERIFY(inWindow(m_scene->find(QStringLiteral("name")), m_scene->window()));
+
+        // The card the learner sees (a row the list let go of may linger unseen until it is deleted).
+        const auto firstCard = [this]() -> QQuickItem * {
+            QList<QQuickItem *> cards;
+            collectNamed(m_scene->item(), QStringLiteral("prerequisiteViewNew"), cards);
+            for (QQuickItem *card : cards)
+                if (prerequisiteName(card) == QLatin1String("Knots 1") && inWindow(card, m_scene->window()))
+                    return card;
+            return nullptr;
+        };
+        QTRY_VERIFY(firstCard());
+        QQuickItem *first = firstCard();
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasActiveFocus());
+        QQuickWindow &window = m_scene->window();
+        for (int i = 2; i <= 12; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTRY_COMPARE(prerequisiteName(window.activeFocusItem()), QStringLiteral("Knots %1").arg(i));
+            QTRY_VERIFY2(inWindow(window.activeFocusItem(), window), qPrintable(QString::number(i)));
+        }
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_COMPARE(window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(),
+                     QStringLiteral("unenrollButton"));
+        QTRY_VERIFY(inWindow(window.activeFocusItem(), window));
+        QTest::keyClick(&window, Qt::Key_Backtab);
+        QTRY_COMPARE(prerequisiteName(window.activeFocusItem()), QStringLiteral("Knots 12"));
+        QTRY_VERIFY(inWindow(window.activeFocusItem(), window));
     }
 
     void unenrollFromTheKeyboard()
