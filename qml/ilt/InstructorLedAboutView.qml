@@ -71,6 +71,18 @@ Rectangle {
         header: root.slot
         footer: root.slot
         onHeaderItemChanged: if (list.headerItem) (list.headerItem as ListViewSlot).content = topBlock
+        // The header grows when the descriptions report their heights; a list keeps its first row in
+        // place then, which would push the title above the top. Until the learner scrolls, the tab
+        // stays at its top.
+        property bool stayAtTop: true
+        onMovementStarted: list.stayAtTop = false
+        onMovementEnded: list.stayAtTop = list.atYBeginning
+        // Once the list has laid out the taller header.
+        Timer {
+            id: toTop
+            interval: 0
+            onTriggered: if (list.stayAtTop) list.positionViewAtBeginning()
+        }
         onFooterItemChanged: if (list.footerItem) (list.footerItem as ListViewSlot).content = unenrollBlock
 
         // Tab follows the rows as they stand, whichever order the list made them in.
@@ -109,6 +121,7 @@ Rectangle {
                     onActiveFocusChanged: {
                         if (!card.activeFocus)
                             return
+                        list.stayAtTop = false
                         list.positionViewAtIndex(Math.max(row.index - 1, 0), ListView.Contain)
                         list.positionViewAtIndex(Math.min(row.index + 1, list.count - 1), ListView.Contain)
                         list.positionViewAtIndex(row.index, ListView.Contain)
@@ -132,6 +145,7 @@ Rectangle {
 
         Item {
             implicitHeight: sections.implicitHeight + (root.hasRows ? 10 : 16)
+            onImplicitHeightChanged: if (list.stayAtTop) toTop.restart()
 
             ColumnLayout {
                 id: sections
@@ -291,6 +305,7 @@ Rectangle {
                 onActiveFocusChanged: {
                     if (!unenroll.activeFocus)
                         return
+                    list.stayAtTop = false
                     list.positionViewAtEnd()
                     tabOrder.arrange()
                 }

@@ -213,6 +213,9 @@ private slots:
         QTRY_COMPARE(visibleChildrenNamed(m_scene->item(), QStringLiteral("sessionCardViewNew")), 2);
         QVERIFY(m_scene->shown(QStringLiteral("unenrollButton")));
         QCOMPARE(ShellScene::pastTheEdge(m_scene->item(), 390), QStringList());
+        // The descriptions' heights arrive after the first frame: the tab still opens at its title.
+        QTRY_VERIFY(m_scene->find(QStringLiteral("description"))->height() > 0);
+        QTRY_VERIFY(inWindow(m_scene->find(QStringLiteral("name")), m_scene->window()));
     }
 
     void shortestTab()
