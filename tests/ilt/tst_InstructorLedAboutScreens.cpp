@@ -300,6 +300,59 @@ private slots:
         QTRY_VERIFY(inWindow(window.activeFocusItem(), window));
     }
 
+    // The enrolled detail offers the feedback card above its page for a completed course whose form
+    // is still to be given, and no card otherwise.
+    void enrolledDetailFeedbackCard_data()
+    {
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("completed, to give") << true << false << true;
+        QTest::newRow("completed, given") << true << true << false;
+        QTest::newRow("not completed") << false << false << false;
+    }
+
+    void enrolledDetailFeedbackCard()
+    {
+        QFETCH(bool, completed);
+        QFETCH(bool, submitted);
+        CourseDetail detail = fullCourse();
+        detail.id = 156;
+        detail.isCourseCompleted = completed;
+        detail.hasFeedback = true;
+        detail.feedbackId = 7;
+        detail.hasFeedbackBeenSubmitted = submitted;
+        m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
+        m_viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *screen =
+            m_scene->show(QStringLiteral("ILTCourseDetailsEnrolledView"),
+                          {{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
+                           {QStringLiteral("courseDetails"), QVariant::fromValue(detail)}});
+        QVERIFY(screen);
+        screen->setHeight(844);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("instructorLedAboutView")));
+        QFETCH(bool, offered);
+        QCOMPARE(m_scene->shown(QStringLiteral("courseFeedBack")), offered);
+        if (!offered)
+            return;
+        QQuickItem *card = m_scene->find(QStringLiteral("courseFeedBack"));
+        QQuickItem *about = m_scene->find(QStringLiteral("instructorLedAboutView"));
+        // Above the page, under the bar, and the page starts below it.
+        QVERIFY(card->mapToScene(QPointF(0, card->height())).y() <=
+                about->mapToScene(QPointF(0, 0)).y() + 0.5);
+        QVERIFY(card->mapToScene(QPointF(0, 0)).y() > 0);
+        QQuickItem *share = m_scene->find(QStringLiteral("shareFeedbackButton"));
+        QVERIFY(share && share->isVisible());
+        QCOMPARE(ShellScene::find(card, QStringLiteral("shareFeedbackHelp"))->property("text").toString(),
+                 QStringLiteral("You have finished this course. Tell us how it went."));
+        // The card's form gets the screen's own full feedback view model.
+        QVERIFY(qobject_cast<QObject *>(card->property("feedBackViewModel").value<QObject *>()));
+        QCOMPARE(QString::fromLatin1(
+                     card->property("feedBackViewModel").value<QObject *>()->metaObject()->className()),
+                 QStringLiteral("FeedBackViewModel"));
+    }
+
     void unenrollFromTheKeyboard()
     {
         QVERIFY(showTab(fullCourse()));
