@@ -1,8 +1,8 @@
 // From the arrival of an enrolled instructor-led course's detail reply to the first frame of its about
 // tab, in one process, offscreen: the reply's bytes are decoded into the detail and the tab is built and
-// drawn with its prerequisite and session cards. A course of 50 sessions and 50 published prerequisites
-// runs side by side with one of 1 session and 1 prerequisite (the floor). Prints the medians and their
-// ratio.
+// drawn with the prerequisite and session cards in view. A course of 50 sessions and 50 published
+// prerequisites runs side by side with one of 1 session and 1 prerequisite (the floor). Prints the
+// medians, the spread and the ratio of the medians.
 //
 //   bench_ilt_about_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -83,8 +84,18 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// Milliseconds from the reply's bytes to the first frame that shows the un-enrol button below the last
-// session card; negative when it takes more than 10 s or fails.
+// Whether the item is shown and at least partly inside the window.
+bool onScreen(QQuickItem *item, const QQuickWindow &window)
+{
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.intersects(QRectF(0, 0, window.width(), window.height()));
+}
+
+// Milliseconds from the reply's bytes to the first frame of the tab's content: the course name and the
+// first prerequisite card on screen, and the un-enrol button made (below the fold for a long batch, as
+// the tab builds only the cards in view); negative when it takes more than 10 s or fails.
 double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &reply)
 {
     QElapsedTimer clock;
@@ -110,7 +121,8 @@ double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &
     QEventLoop loop;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
         QQuickItem *button = findItem(item, QStringLiteral("unenrollButton"));
-        if (button && button->isVisible()) {
+        if (button && button->isVisible() && onScreen(findItem(item, QStringLiteral("name")), window) &&
+            onScreen(findItem(item, QStringLiteral("prerequisiteViewNew")), window)) {
             elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             loop.quit();
         }
@@ -164,6 +176,8 @@ int main(int argc, char **argv)
         largeTimes.push_back(largeMs);
         smallTimes.push_back(smallMs);
     }
+    const auto [largeMin, largeMax] = std::minmax_element(largeTimes.begin(), largeTimes.end());
+    const auto [smallMin, smallMax] = std::minmax_element(smallTimes.begin(), smallTimes.end());
     const double largeMedian = bench::median(largeTimes);
     const double smallMedian = bench::median(smallTimes);
     const double ratio = smallMedian > 0 ? largeMedian / smallMedian : 0.0;
@@ -171,6 +185,8 @@ int main(int argc, char **argv)
                 rounds);
     std::printf("1 session, 1 prerequisite, reply to first frame:     %8.2f ms (median of %d)\n", smallMedian,
                 rounds);
+    std::printf("  large min %.2f, max %.2f; small min %.2f, max %.2f ms\n", *largeMin, *largeMax, *smallMin,
+                *smallMax);
     std::printf("ratio %.2f\n", ratio);
     return 0;
 }

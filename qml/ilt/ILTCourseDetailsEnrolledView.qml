@@ -7,7 +7,8 @@ import Velmora
 // its back control, and under it, by the detail view model's state, the about tab, the loading
 // animation, the error page with its retry, or the archived, deleted or restricted page. The about
 // tab's un-enrol button raises the confirmation here (ILTEnrolledDetailRules); the loading animation
-// covers the screen while the un-enrolment runs.
+// covers the screen while the un-enrolment runs. Above the page, the feedback card of a completed
+// course opens its form with the screen's own feedback view model, as the self-paced screen does.
 Rectangle {
     id: root
     objectName: "iltCourseDetailsEnrolled"
@@ -19,6 +20,9 @@ Rectangle {
     property bool backBool: false
     property bool isActiveFromFeed: false
     property LocalizationViewModel localizationVm: null
+    // Its own unless the opener lends one.
+    property FeedbackState feedBackViewModel: ownFeedback
+    readonly property alias feedbackEntry: feedbackEntry
     readonly property alias rules: rules
     readonly property alias content: content
 
@@ -31,6 +35,17 @@ Rectangle {
         viewModel: root.viewModel
         courseDetails: root.courseDetails
         onDismissRequested: root.dismissRequested()
+    }
+
+    FeedBackViewModel {
+        id: ownFeedback
+    }
+    // The form takes a full feedback view model; an inert state lent instead leaves it the own one.
+    readonly property FeedBackViewModel flowViewModel: (feedBackViewModel as FeedBackViewModel) ?? ownFeedback
+    CourseFeedbackEntry {
+        id: feedbackEntry
+        viewModel: root.viewModel
+        isFromFeedBack: root.isFromFeedBack
     }
 
     ColumnLayout {
@@ -46,6 +61,13 @@ Rectangle {
                 root.backBool = true
                 rules.back()
             }
+        }
+
+        CourseFeedBackView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            courseDetail: feedbackEntry.courseDetails
+            feedBackViewModel: root.flowViewModel
         }
 
         Loader {
@@ -104,6 +126,11 @@ Rectangle {
         target: rules
         function onContentChanged() { root.showContent() }
     }
+    // A given feedback takes the card away: the course loads again, as the server now says so.
+    Connections {
+        target: root.flowViewModel
+        function onIsFeedBackSubmitted(value: bool) { if (value) rules.retry() }
+    }
     // The error page's button loads the detail again.
     Connections {
         target: content.item
@@ -116,6 +143,17 @@ Rectangle {
         objectName: "iltUnenrolling"
         anchors.fill: parent
         visible: root.viewModel.isLoadingEnroll
+    }
+
+    ToastAlert {
+        objectName: "feedbackSuccessToast"
+        position: "top"
+        edgeMargin: 64
+        duration: 5000
+        kind: "success"
+        text: qsTrId("feedBackSuccess")
+        isPresented: root.flowViewModel.showSuccessToast
+        onDismissed: root.flowViewModel.showSuccessToast = false
     }
 
     CourseAlert {

@@ -9,6 +9,10 @@ import Velmora
 // and learners; the learning credits; tags; the description; the prerequisites; the batch sessions;
 // and, for a learner who joined on their own, the un-enrol button. Which sections show and their texts
 // are InstructorLedAbout's; the two descriptions are server HTML in web views without page scripts.
+//
+// One list: its header is everything down to the prerequisites' description, its rows are the
+// prerequisite and session cards (InstructorLedAbout.rows), its footer the un-enrol block. Only the
+// cards in view are made, so a batch of many sessions costs its first frame no more than a short one.
 Rectangle {
     id: root
     objectName: "instructorLedAboutView"
@@ -26,6 +30,10 @@ Rectangle {
     property real prerequisiteHeight: 10
     // The widest a tag chip grows: the window less 20.
     readonly property real maxWidth: (Window.window ? Window.window.width : width) - 20
+
+    // Qt 6.4 cannot make this file's own components as a list's header and footer (see ListViewSlot).
+    readonly property Component slot: Qt.createComponent("ListViewSlot.qml")
+    readonly property bool hasRows: aboutRows.rows.length > 0
 
     implicitWidth: 375
     implicitHeight: 812
@@ -53,23 +61,97 @@ Rectangle {
         Layout.fillWidth: true
     }
 
-    ScrollView {
-        id: scroll
+    ListView {
+        id: list
+        objectName: "aboutList"
         anchors.fill: parent
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AlwaysOff
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        clip: true
+        spacing: 10
+        model: aboutRows.rows
+        header: root.slot
+        footer: root.slot
+        onHeaderItemChanged: if (list.headerItem) (list.headerItem as ListViewSlot).content = topBlock
+        // The header grows when the descriptions report their heights; a list keeps its first row in
+        // place then, which would push the title above the top. Until the learner scrolls, the tab
+        // stays at its top.
+        property bool stayAtTop: true
+        onMovementStarted: list.stayAtTop = false
+        onMovementEnded: list.stayAtTop = list.atYBeginning
+        // Once the list has laid out the taller header.
+        Timer {
+            id: toTop
+            interval: 0
+            onTriggered: if (list.stayAtTop) list.positionViewAtBeginning()
+        }
+        onFooterItemChanged: if (list.footerItem) (list.footerItem as ListViewSlot).content = unenrollBlock
 
-        ColumnLayout {
-            width: scroll.availableWidth
-            spacing: 0
+        // Tab follows the rows as they stand, whichever order the list made them in.
+        TabOrder {
+            id: tabOrder
+            container: list.contentItem
+        }
+
+        delegate: Column {
+            id: row
+            required property var modelData
+            required property int index
+            readonly property string kind: row.modelData.kind
+            x: 16
+            width: list.width - 32
+            // The sessions follow the prerequisites at the sections' spacing of 20.
+            topPadding: row.kind === "sessionsHeading" ? 10 : 0
+
+            Repeater {
+                model: row.kind === "sessionsHeading" ? 1 : 0
+                Heading {
+                    objectName: "sessions"
+                    width: row.width
+                    text: qsTrId("sessionSchedule")
+                }
+            }
+            Repeater {
+                model: row.kind === "prerequisite" ? 1 : 0
+                PrerequisiteViewNew {
+                    id: card
+                    width: row.width
+                    prerequisites: row.modelData.fields
+                    radius: 10
+                    activeFocusOnTab: true
+                    // In view with its neighbours where they fit, so that Tab and Backtab find them made.
+                    onActiveFocusChanged: {
+                        if (!card.activeFocus)
+                            return
+                        list.stayAtTop = false
+                        list.positionViewAtIndex(Math.max(row.index - 1, 0), ListView.Contain)
+                        list.positionViewAtIndex(Math.min(row.index + 1, list.count - 1), ListView.Contain)
+                        list.positionViewAtIndex(row.index, ListView.Contain)
+                        tabOrder.arrange()
+                    }
+                    FocusRing { shown: card.activeFocus; cornerRadius: 10 }
+                }
+            }
+            Repeater {
+                model: row.kind === "session" ? 1 : 0
+                SessionCardViewNew {
+                    width: row.width
+                    session: row.modelData.fields
+                }
+            }
+        }
+    }
+
+    Component {
+        id: topBlock
+
+        Item {
+            implicitHeight: sections.implicitHeight + (root.hasRows ? 10 : 16)
+            onImplicitHeightChanged: if (list.stayAtTop) toTop.restart()
 
             ColumnLayout {
+                id: sections
                 objectName: "sections"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.bottomMargin: 16
+                x: 16
+                width: parent.width - 32
                 spacing: 20
 
                 ColumnLayout {
@@ -92,6 +174,7 @@ Rectangle {
                     }
                     CourseCategoryView {
                         objectName: "dates"
+                        visible: aboutRows.showDates
                         Layout.fillWidth: true
                         asset: "calendar_gray"
                         text: aboutRows.datesText
@@ -171,6 +254,7 @@ Rectangle {
                     onDynamicHeightChanged: root.descriptionHeight = descriptionView.dynamicHeight
                 }
 
+                // The prerequisites' heading and description; their cards are the list's first rows.
                 ColumnLayout {
                     objectName: "prerequisites"
                     visible: aboutRows.showPrerequisites
@@ -187,57 +271,30 @@ Rectangle {
                         viewModel: prerequisiteModel
                         onDynamicHeightChanged: root.prerequisiteHeight = prerequisiteView.dynamicHeight
                     }
-                    Repeater {
-                        objectName: "prerequisiteCards"
-                        model: aboutRows.prerequisites
-
-                        PrerequisiteViewNew {
-                            id: card
-                            required property var modelData
-                            Layout.alignment: Qt.AlignHCenter
-                            Layout.fillWidth: true
-                            prerequisites: modelData
-                            radius: 10
-                            activeFocusOnTab: true
-                            FocusRing { shown: card.activeFocus; cornerRadius: 10 }
-                        }
-                    }
-                }
-
-                ColumnLayout {
-                    objectName: "sessions"
-                    visible: aboutRows.showSessions
-                    Layout.fillWidth: true
-                    spacing: 10
-
-                    Heading { text: qsTrId("sessionSchedule") }
-                    Repeater {
-                        objectName: "sessionCards"
-                        model: aboutRows.sessions
-
-                        SessionCardViewNew {
-                            required property var modelData
-                            Layout.alignment: Qt.AlignHCenter
-                            Layout.fillWidth: true
-                            session: modelData
-                        }
-                    }
                 }
             }
+        }
+    }
+
+    Component {
+        id: unenrollBlock
+
+        Column {
+            topPadding: root.hasRows ? 16 : 0
+            bottomPadding: aboutRows.showUnenroll ? 16 : 0
 
             Rectangle {
                 visible: aboutRows.showUnenroll
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
+                width: parent.width
+                height: 1
                 color: Theme.named("neutrals100")
             }
             Item {
                 id: unenroll
                 objectName: "unenrollButton"
                 visible: aboutRows.showUnenroll
-                Layout.fillWidth: true
-                Layout.preferredHeight: 54
-                Layout.bottomMargin: 16
+                width: parent.width
+                height: 54
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId("unenroll")
@@ -245,6 +302,27 @@ Rectangle {
                 Keys.onReturnPressed: aboutRows.unenrollTapped()
                 Keys.onEnterPressed: aboutRows.unenrollTapped()
                 Keys.onSpacePressed: aboutRows.unenrollTapped()
+                onActiveFocusChanged: {
+                    if (!unenroll.activeFocus)
+                        return
+                    list.stayAtTop = false
+                    list.positionViewAtEnd()
+                    tabOrder.arrange()
+                }
+                // Back to the last prerequisite card, made first when a long batch lies between.
+                Keys.onBacktabPressed: event => {
+                    const last = aboutRows.prerequisites.length - 1
+                    if (last < 0) {
+                        event.accepted = false
+                        return
+                    }
+                    list.positionViewAtIndex(last, ListView.Contain)
+                    const made = list.itemAtIndex(last)
+                    if (made)
+                        made.nextItemInFocusChain(true).forceActiveFocus(Qt.BacktabFocusReason)
+                    else
+                        event.accepted = false
+                }
 
                 Text {
                     id: unenrollLabel

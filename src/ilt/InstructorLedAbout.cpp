@@ -94,17 +94,39 @@ QVariantList InstructorLedAbout::sessions() const
     return cards;
 }
 
+QVariantList InstructorLedAbout::rows() const
+{
+    QVariantList rows;
+    for (const QVariant &fields : prerequisites())
+        rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("prerequisite")},
+                                {QStringLiteral("fields"), fields}});
+    const QVariantList cards = sessions();
+    if (!cards.isEmpty())
+        rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("sessionsHeading")}});
+    for (const QVariant &fields : cards)
+        rows.append(QVariantMap{{QStringLiteral("kind"), QStringLiteral("session")},
+                                {QStringLiteral("fields"), fields}});
+    return rows;
+}
+
 QString InstructorLedAbout::datesText(const std::optional<QString> &startDate,
                                       const std::optional<QString> &endDate)
 {
-    return RecordTexts::calendarDay(startDate.value_or(QString())) + QStringLiteral(" - ") +
-           RecordTexts::calendarDay(endDate.value_or(QString()));
+    const QString start = RecordTexts::calendarDay(startDate.value_or(QString()));
+    const QString end = RecordTexts::calendarDay(endDate.value_or(QString()));
+    // A lone dash says nothing: a course without run days shows no date row.
+    if (start.isEmpty() && end.isEmpty())
+        return QString();
+    return start + QStringLiteral(" - ") + end;
 }
 
 QString InstructorLedAbout::categoryText(const QString &categoryName,
                                          const std::optional<QString> &subcategory)
 {
-    return categoryName + QStringLiteral(" > ") + subcategory.value_or(QString());
+    // An arrow pointing at nothing reads as a cut text: without a subcategory, the category alone.
+    if (subcategory.value_or(QString()).isEmpty())
+        return categoryName;
+    return categoryName + QStringLiteral(" > ") + *subcategory;
 }
 
 QString InstructorLedAbout::learnersText(qint64 enrolledStudents)

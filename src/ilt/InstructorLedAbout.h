@@ -28,6 +28,7 @@ class InstructorLedAbout : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY courseDetailChanged)
     Q_PROPERTY(bool showAuthors READ showAuthors NOTIFY courseDetailChanged)
     Q_PROPERTY(QString authorsText READ authorsText NOTIFY courseDetailChanged)
+    Q_PROPERTY(bool showDates READ showDates NOTIFY courseDetailChanged)
     Q_PROPERTY(QString datesText READ datesText NOTIFY courseDetailChanged)
     Q_PROPERTY(QString categoryText READ categoryText NOTIFY courseDetailChanged)
     Q_PROPERTY(QString levelName READ levelName NOTIFY courseDetailChanged)
@@ -46,6 +47,10 @@ class InstructorLedAbout : public QObject {
     Q_PROPERTY(bool showSessions READ showSessions NOTIFY courseDetailChanged)
     // The batch sessions in list order, each as SessionCardViewNew reads it.
     Q_PROPERTY(QVariantList sessions READ sessions NOTIFY courseDetailChanged)
+    // The rows of the card list below the description, in order: each published prerequisite, then,
+    // when there are sessions, the sessions heading and each session. Each row is a map with "kind"
+    // ("prerequisite", "sessionsHeading" or "session") and, for a card, its "fields".
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY courseDetailChanged)
     Q_PROPERTY(bool showUnenroll READ showUnenroll NOTIFY courseDetailChanged)
     // A loaded instructor-led course: the self-paced detail shows this tab as its about tab for one.
     Q_PROPERTY(bool isInstructorLed READ isInstructorLed NOTIFY courseDetailChanged)
@@ -63,6 +68,7 @@ public:
     QString name() const { return m_detail.name; }
     bool showAuthors() const { return m_detail.contributors.has_value(); }
     QString authorsText() const;
+    bool showDates() const { return !datesText().isEmpty(); }
     QString datesText() const { return datesText(m_detail.startDate, m_detail.endDate); }
     QString categoryText() const { return categoryText(m_detail.categoryName, m_detail.subcategory); }
     QString levelName() const { return m_detail.levelName; }
@@ -78,12 +84,14 @@ public:
     QVariantList prerequisites() const;
     bool showSessions() const { return !m_detail.batchSessionSummary.isEmpty(); }
     QVariantList sessions() const;
+    QVariantList rows() const;
     bool showUnenroll() const { return showUnenroll(m_detail); }
     bool isInstructorLed() const;
 
-    // The run-date chip: start day, " - ", end day; an absent or unreadable day is an empty text.
+    // The run-date chip: start day, " - ", end day; an absent or unreadable day is an empty text, and
+    // with neither day the chip has no text at all (the row is then left out).
     static QString datesText(const std::optional<QString> &startDate, const std::optional<QString> &endDate);
-    // "category > subcategory"; without a subcategory the text ends with " > ".
+    // "category > subcategory"; without a subcategory (absent or empty) the category alone.
     static QString categoryText(const QString &categoryName, const std::optional<QString> &subcategory);
     // The count, a blank, "learner" for exactly one and "learners" otherwise, then "enrolled" as it
     // stands (the catalogue carries its own leading blank).

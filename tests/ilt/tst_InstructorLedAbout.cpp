@@ -187,6 +187,52 @@ private slots:
                      QStringLiteral("Evening"));
     }
 
+    // The card list below the description: the published prerequisites, then the sessions under
+    // their heading; a hidden section gives no rows.
+    void cardRows_data()
+    {
+        QTest::addColumn<int>("hasPrerequisites"); // -1 absent
+        QTest::addColumn<bool>("withSessions");
+        QTest::addColumn<QStringList>("rows");
+
+        const QStringList sessions{QStringLiteral("sessionsHeading"), QStringLiteral("session Morning"),
+                                   QStringLiteral("session Evening")};
+        QTest::newRow("both")
+            << 1 << true
+            << (QStringList{QStringLiteral("prerequisite Course 1"), QStringLiteral("prerequisite Course 3")}
+                << sessions);
+        QTest::newRow("prerequisites only")
+            << 1 << false
+            << QStringList{QStringLiteral("prerequisite Course 1"), QStringLiteral("prerequisite Course 3")};
+        QTest::newRow("prerequisites hidden") << 0 << true << sessions;
+        QTest::newRow("prerequisites absent") << -1 << false << QStringList();
+    }
+
+    void cardRows()
+    {
+        QFETCH(int, hasPrerequisites);
+        QFETCH(bool, withSessions);
+        CourseDetail detail = course();
+        detail.hasPrerequisites = aboutFlag(hasPrerequisites);
+        detail.prerequisites = QList<Prerequisite>{aboutPrerequisite(1, true), aboutPrerequisite(2, false),
+                                                   aboutPrerequisite(3, true)};
+        if (withSessions)
+            detail.batchSessionSummary = {aboutSession(QStringLiteral("Morning")),
+                                          aboutSession(QStringLiteral("Evening"))};
+        InstructorLedAbout about;
+        about.setCourseDetail(detail);
+        QStringList rows;
+        for (const QVariant &row : about.rows()) {
+            const QVariantMap map = row.toMap();
+            const QVariantMap fields = map.value(QStringLiteral("fields")).toMap();
+            const QString name =
+                fields.value(QStringLiteral("prerequisiteName"), fields.value(QStringLiteral("name")))
+                    .toString();
+            rows << (map.value(QStringLiteral("kind")).toString() + QLatin1Char(' ') + name).trimmed();
+        }
+        QTEST(rows, "rows");
+    }
+
     void learnersText_data()
     {
         QTest::addColumn<SelectedLanguage>("language");
@@ -234,10 +280,10 @@ private slots:
                 << zone << "2027-03-01" << QString() << QStringLiteral("01 Mar 2027 - ");
             QTest::addRow("%s end only", zone.constData())
                 << zone << QString() << "2027-03-31" << QStringLiteral(" - 31 Mar 2027");
-            QTest::addRow("%s none", zone.constData())
-                << zone << QString() << QString() << QStringLiteral(" - ");
+            // No day to show: no text rather than a lone dash, and the tab leaves the row out.
+            QTest::addRow("%s none", zone.constData()) << zone << QString() << QString() << QString();
             QTest::addRow("%s unreadable", zone.constData()) << zone << "01/03/2027"
-                                                             << "2027-13-01" << QStringLiteral(" - ");
+                                                             << "2027-13-01" << QString();
         }
     }
 
@@ -258,7 +304,9 @@ private slots:
         QTest::addColumn<std::optional<QString>>("subcategory");
         QTest::addColumn<QString>("expected");
         QTest::newRow("with") << aboutText("Ports") << QStringLiteral("Operations > Ports");
-        QTest::newRow("without") << aboutText(nullptr) << QStringLiteral("Operations > ");
+        // No arrow pointing at nothing.
+        QTest::newRow("without") << aboutText(nullptr) << QStringLiteral("Operations");
+        QTest::newRow("empty") << aboutText("") << QStringLiteral("Operations");
     }
 
     void categoryText()

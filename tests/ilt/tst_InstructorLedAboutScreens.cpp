@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <algorithm>
 #include <time.h>
 
 namespace {
@@ -96,6 +97,47 @@ CourseDetail fullCourse()
     return detail;
 }
 
+// A long batch: `prerequisites` published prerequisites ("Knots 1", …) and `sessions` sessions ("Drill 1",
+// …).
+CourseDetail longCourse(int prerequisites, int sessions)
+{
+    CourseDetail detail = fullCourse();
+    QList<Prerequisite> items;
+    for (int i = 1; i <= prerequisites; ++i)
+        items.append(screenPrerequisite(i, true, i % 2 == 0, QStringLiteral("Completed")));
+    detail.prerequisites = items;
+    detail.batchSessionSummary.clear();
+    for (int i = 1; i <= sessions; ++i)
+        detail.batchSessionSummary.append(
+            screenSession(QStringLiteral("Drill %1").arg(i), QStringLiteral("Online")));
+    return detail;
+}
+
+void collectNamed(QQuickItem *under, const QString &name, QList<QQuickItem *> &found)
+{
+    if (!under)
+        return;
+    if (under->objectName() == name)
+        found.append(under);
+    for (QQuickItem *child : under->childItems())
+        collectNamed(child, name, found);
+}
+
+// Shown and wholly inside the window.
+bool inWindow(QQuickItem *item, const QQuickWindow &window)
+{
+    if (!item || !item->isVisible() || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.top() >= -0.5 && box.bottom() <= window.height() + 0.5;
+}
+
+QString prerequisiteName(QQuickItem *card)
+{
+    return card ? card->property("prerequisites").toMap().value(QStringLiteral("prerequisiteName")).toString()
+                : QString();
+}
+
 CourseDetail shortestCourse()
 {
     CourseDetail detail = fullCourse();
@@ -171,20 +213,144 @@ private slots:
         QTRY_COMPARE(visibleChildrenNamed(m_scene->item(), QStringLiteral("sessionCardViewNew")), 2);
         QVERIFY(m_scene->shown(QStringLiteral("unenrollButton")));
         QCOMPARE(ShellScene::pastTheEdge(m_scene->item(), 390), QStringList());
+        // The descriptions' heights arrive after the first frame: the tab still opens at its title.
+        QTRY_VERIFY(m_scene->find(QStringLiteral("description"))->height() > 0);
+        QTRY_VERIFY(inWindow(m_scene->find(QStringLiteral("name")), m_scene->window()));
     }
 
     void shortestTab()
     {
         QVERIFY(showTab(shortestCourse()));
         QVERIFY(!m_scene->shown(QStringLiteral("authors")));
-        QCOMPARE(rowText(m_scene->find(QStringLiteral("dates"))), QStringLiteral(" - "));
-        QCOMPARE(rowText(m_scene->find(QStringLiteral("category"))), QStringLiteral("Operations > "));
+        // Without run days no lone dash: the date row is left out; without a subcategory no dangling
+        // arrow: the category alone.
+        QVERIFY(!m_scene->shown(QStringLiteral("dates")));
+        QCOMPARE(rowText(m_scene->find(QStringLiteral("category"))), QStringLiteral("Operations"));
         QCOMPARE(rowText(m_scene->find(QStringLiteral("learners"))), QStringLiteral("0 learners enrolled"));
         QVERIFY(m_scene->shown(QStringLiteral("titleBlock")));
         QVERIFY(m_scene->shown(QStringLiteral("classificationBlock")));
         QVERIFY(m_scene->find(QStringLiteral("description")));
         for (const char *hidden : {"credit", "tags", "prerequisites", "sessions", "unenrollButton"})
             QVERIFY2(!m_scene->shown(QString::fromLatin1(hidden)), hidden);
+    }
+
+    // The tab makes only the cards in view: a batch of 40 and 40 starts with a screenful, and the
+    // last session and the un-enrol button come when the list reaches its end.
+    void longBatchMakesOnlyTheCardsInView()
+    {
+        QVERIFY(showTab(longCourse(40, 40)));
+        QTRY_VERIFY(inWindow(m_scene->find(QStringLiteral("prerequisiteViewNew")), m_scene->window()));
+        QList<QQuickItem *> cards;
+        collectNamed(m_scene->item(), QStringLiteral("prerequisiteViewNew"), cards);
+        collectNamed(m_scene->item(), QStringLiteral("sessionCardViewNew"), cards);
+        QVERIFY2(cards.size() < 20, qPrintable(QString::number(cards.size())));
+
+        QQuickItem *list = m_scene->find(QStringLiteral("aboutList"));
+        QVERIFY(list);
+        // Scrolled to the end until it stays there: the descriptions' heights arrive meanwhile.
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd") &&
+                    inWindow(m_scene->find(QStringLiteral("unenrollButton")), m_scene->window()));
+        QList<QQuickItem *> sessions;
+        collectNamed(m_scene->item(), QStringLiteral("sessionCardViewNew"), sessions);
+        QStringList names;
+        for (QQuickItem *card : sessions)
+            names << card->property("session").toMap().value(QStringLiteral("name")).toString();
+        QVERIFY2(names.contains(QStringLiteral("Drill 40")), qPrintable(names.join(QLatin1Char(','))));
+    }
+
+    // Tab walks the prerequisite cards in the list's order, each brought into view, then the un-enrol
+    // button; Backtab from there goes back to the last card. The list first scrolls to its end and
+    // back, so its first rows are made again after the others.
+    void tabWalksTheCardsInOrder()
+    {
+        QVERIFY(showTab(longCourse(12, 3)));
+        QQuickItem *list = m_scene->find(QStringLiteral("aboutList"));
+        QVERIFY(list);
+        // Scrolled to the end until it stays there: the descriptions' heights arrive meanwhile.
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd") &&
+                    inWindow(m_scene->find(QStringLiteral("unenrollButton")), m_scene->window()));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+        QTRY_VERIFY(inWindow(m_scene->find(QStringLiteral("name")), m_scene->window()));
+
+        // The card the learner sees (a row the list let go of may linger unseen until it is deleted).
+        const auto firstCard = [this]() -> QQuickItem * {
+            QList<QQuickItem *> cards;
+            collectNamed(m_scene->item(), QStringLiteral("prerequisiteViewNew"), cards);
+            for (QQuickItem *card : cards)
+                if (prerequisiteName(card) == QLatin1String("Knots 1") && inWindow(card, m_scene->window()))
+                    return card;
+            return nullptr;
+        };
+        QTRY_VERIFY(firstCard());
+        QQuickItem *first = firstCard();
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasActiveFocus());
+        QQuickWindow &window = m_scene->window();
+        for (int i = 2; i <= 12; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTRY_COMPARE(prerequisiteName(window.activeFocusItem()), QStringLiteral("Knots %1").arg(i));
+            QTRY_VERIFY2(inWindow(window.activeFocusItem(), window), qPrintable(QString::number(i)));
+        }
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_COMPARE(window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(),
+                     QStringLiteral("unenrollButton"));
+        QTRY_VERIFY(inWindow(window.activeFocusItem(), window));
+        QTest::keyClick(&window, Qt::Key_Backtab);
+        QTRY_COMPARE(prerequisiteName(window.activeFocusItem()), QStringLiteral("Knots 12"));
+        QTRY_VERIFY(inWindow(window.activeFocusItem(), window));
+    }
+
+    // The enrolled detail offers the feedback card above its page for a completed course whose form
+    // is still to be given, and no card otherwise.
+    void enrolledDetailFeedbackCard_data()
+    {
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("completed, to give") << true << false << true;
+        QTest::newRow("completed, given") << true << true << false;
+        QTest::newRow("not completed") << false << false << false;
+    }
+
+    void enrolledDetailFeedbackCard()
+    {
+        QFETCH(bool, completed);
+        QFETCH(bool, submitted);
+        CourseDetail detail = fullCourse();
+        detail.id = 156;
+        detail.isCourseCompleted = completed;
+        detail.hasFeedback = true;
+        detail.feedbackId = 7;
+        detail.hasFeedbackBeenSubmitted = submitted;
+        m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
+        m_viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *screen =
+            m_scene->show(QStringLiteral("ILTCourseDetailsEnrolledView"),
+                          {{QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())},
+                           {QStringLiteral("courseDetails"), QVariant::fromValue(detail)}});
+        QVERIFY(screen);
+        screen->setHeight(844);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("instructorLedAboutView")));
+        QFETCH(bool, offered);
+        QCOMPARE(m_scene->shown(QStringLiteral("courseFeedBack")), offered);
+        if (!offered)
+            return;
+        QQuickItem *card = m_scene->find(QStringLiteral("courseFeedBack"));
+        QQuickItem *about = m_scene->find(QStringLiteral("instructorLedAboutView"));
+        // Above the page, under the bar, and the page starts below it.
+        QVERIFY(card->mapToScene(QPointF(0, card->height())).y() <=
+                about->mapToScene(QPointF(0, 0)).y() + 0.5);
+        QVERIFY(card->mapToScene(QPointF(0, 0)).y() > 0);
+        QQuickItem *share = m_scene->find(QStringLiteral("shareFeedbackButton"));
+        QVERIFY(share && share->isVisible());
+        QCOMPARE(ShellScene::find(card, QStringLiteral("shareFeedbackHelp"))->property("text").toString(),
+                 QStringLiteral("You have finished this course. Tell us how it went."));
+        // The card's form gets the screen's own full feedback view model.
+        QVERIFY(qobject_cast<QObject *>(card->property("feedBackViewModel").value<QObject *>()));
+        QCOMPARE(QString::fromLatin1(
+                     card->property("feedBackViewModel").value<QObject *>()->metaObject()->className()),
+                 QStringLiteral("FeedBackViewModel"));
     }
 
     void unenrollFromTheKeyboard()
