@@ -146,6 +146,17 @@ Rectangle {
     }
 
     ToastAlert {
+        objectName: "unenrolFailedToast"
+        position: "top"
+        edgeMargin: 64
+        duration: 5000
+        kind: "failure"
+        text: root.viewModel.unenrolmentFailure
+        isPresented: root.viewModel.unenrolmentFailure !== ""
+        onDismissed: root.viewModel.unenrolmentFailure = ""
+    }
+
+    ToastAlert {
         objectName: "feedbackSuccessToast"
         position: "top"
         edgeMargin: 64

@@ -503,6 +503,11 @@ void CourseDetailViewModel::refuseEnrolment(const ServiceError &error)
     setIsAlertPresented(true);
 }
 
+void CourseDetailViewModel::setUnenrolmentFailure(const QString &text)
+{
+    assignAndNotify(this, m_unenrolmentFailure, text, &CourseDetailViewModel::unenrolmentFailureChanged);
+}
+
 void CourseDetailViewModel::unenrollFromCourse(qint64 id)
 {
     unenrol(id, CourseKind::selfPaced);
@@ -542,6 +547,9 @@ void CourseDetailViewModel::answerUnenrolment(CourseKind kind,
     setIsLoadingEnroll(false);
     if (!result.isSuccess()) {
         Console::print(lcCourse, QStringLiteral("Un-enrolment failed (%1)").arg(statusText(status)));
+        // Told, not only logged: the learner is still enrolled and can try again.
+        const QString said = result.error().serverMessage();
+        setUnenrolmentFailure(said.isEmpty() ? result.error().localizedDescription() : said);
         return;
     }
     AppState &appState = AppState::shared();

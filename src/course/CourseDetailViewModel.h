@@ -55,6 +55,10 @@ class CourseDetailViewModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // Why the server refused the last enrolment, for the page's alert; empty when it did not.
     Q_PROPERTY(QString enrolmentRefusal READ enrolmentRefusal NOTIFY enrolmentRefusalChanged)
+    // What a failed un-enrolment tells the learner (the server's words, or why no answer came); empty
+    // while there is nothing to tell. The learner stays enrolled and may try again.
+    Q_PROPERTY(QString unenrolmentFailure READ unenrolmentFailure WRITE setUnenrolmentFailure NOTIFY
+                   unenrolmentFailureChanged)
     Q_PROPERTY(bool isLoadingEnroll READ isLoadingEnroll NOTIFY isLoadingEnrollChanged)
     Q_PROPERTY(
         bool isAlertPresented READ isAlertPresented WRITE setIsAlertPresented NOTIFY isAlertPresentedChanged)
@@ -122,6 +126,8 @@ public:
     void setPermissionBasedAlert(PermissionBasedAlert alert);
     bool isLoading() const { return m_isLoading; }
     const QString &enrolmentRefusal() const { return m_enrolmentRefusal; }
+    const QString &unenrolmentFailure() const { return m_unenrolmentFailure; }
+    void setUnenrolmentFailure(const QString &text);
     // The page's alert that showed the refusal was answered.
     Q_INVOKABLE void clearEnrolmentRefusal();
     bool isLoadingEnroll() const { return m_isLoadingEnroll; }
@@ -209,6 +215,7 @@ signals:
     void passSelfPacedEnrolled(bool enrolled);
     void isLoadingChanged();
     void enrolmentRefusalChanged();
+    void unenrolmentFailureChanged();
     void isLoadingEnrollChanged();
     void isAlertPresentedChanged();
     void showEnrollChanged();
@@ -270,6 +277,7 @@ private:
     PermissionBasedAlert m_permissionBasedAlert = PermissionBasedAlert::allowSelfEnroll;
     bool m_isLoading = false;
     QString m_enrolmentRefusal;
+    QString m_unenrolmentFailure;
     bool m_isLoadingEnroll = false;
     bool m_isAlertPresented = false;
     bool m_showEnroll = true;

@@ -79,6 +79,15 @@ class TestInstructorLedAboutEndToEnd : public QObject {
         return item;
     }
 
+    // Taps the un-enrol button where the learner sees it.
+    void tapUnenrol()
+    {
+        QQuickItem *button = m_scene->find(QStringLiteral("unenrollButton"));
+        QTRY_VERIFY(button && button->isVisible() && button->width() > 0);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -193,6 +202,42 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(rules, "alertDismissed"));
         QCOMPARE(closed.count(), 1);
         QVERIFY(!m_viewModel->isAlertPresented());
+    }
+
+    // An un-enrolment that gets no answer says so on the screen; the learner stays enrolled, and the
+    // same button tries again once the connection is back.
+    void aLostUnenrolmentIsToldAndTriesAgain()
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *entry =
+            m_scene->show(QStringLiteral("ILTMainView"),
+                          {{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(112))},
+                           {QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get())}});
+        QVERIFY(entry);
+        entry->setHeight(844);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("instructorLedAboutView")), replyTimeoutMs);
+        QObject *rules =
+            m_scene->find(QStringLiteral("iltCourseDetailsEnrolled"))->property("rules").value<QObject *>();
+        DemoFault dropped;
+        dropped.route = QStringLiteral("unEnroll");
+        dropped.drop = true;
+        QVERIFY(m_app.server.addFault(dropped));
+        tapUnenrol();
+        QTRY_VERIFY(m_viewModel->isAlertPresented());
+        QVERIFY(QMetaObject::invokeMethod(rules, "alertConfirmed"));
+        QQuickItem *toast = m_scene->find(QStringLiteral("unenrolFailedToast"));
+        QVERIFY(toast);
+        QTRY_VERIFY_WITH_TIMEOUT(toast->property("isPresented").toBool(), replyTimeoutMs);
+        QVERIFY(!toast->property("text").toString().isEmpty());
+        QVERIFY(m_viewModel->currentAlert() != CurrentAlert::second);
+        QVERIFY(m_scene->find(QStringLiteral("instructorLedAboutView")));
+
+        // Again, with the connection back: the course is left.
+        QVERIFY(m_app.server.clearFaults());
+        tapUnenrol();
+        QTRY_VERIFY(m_viewModel->isAlertPresented());
+        QVERIFY(QMetaObject::invokeMethod(rules, "alertConfirmed"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_viewModel->currentAlert() == CurrentAlert::second, replyTimeoutMs);
     }
 
     // Class 156's description carries a script and links of several schemes: the script does not
