@@ -4,6 +4,8 @@
 // interleaved repetitions whose times are kept per benchmark, so that a ratio against a floor is taken
 // from medians on which the noise of a shared machine fell alike.
 
+#include "kit/JSONCoding.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,17 @@
 #include <vector>
 
 namespace bench {
+
+// The decoder the reply step reads the server's snake-case replies with.
+inline const JSONDecoder &serverDecoder()
+{
+    static const JSONDecoder made = [] {
+        JSONDecoder decoder;
+        decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+        return decoder;
+    }();
+    return made;
+}
 
 // The median of the values; 0 for none.
 template <typename Value> double median(std::vector<Value> values)

@@ -85,20 +85,10 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-const JSONDecoder &decoder()
-{
-    static const JSONDecoder made = [] {
-        JSONDecoder d;
-        d.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-        return d;
-    }();
-    return made;
-}
-
 // Shows the reply's rows: decoded, handed to the list, and drawn.
 bool showReply(const QByteArray &reply, int rows)
 {
-    auto decoded = decoder().decode<SuccessResponse<CourseResult>>(reply);
+    auto decoded = bench::serverDecoder().decode<SuccessResponse<CourseResult>>(reply);
     if (decoded.isFailure() || !decoded.value().result || decoded.value().result->data.size() != rows)
         return false;
     const QList<Course> courses = decoded.value().result->data;

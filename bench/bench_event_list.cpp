@@ -87,21 +87,11 @@ const QByteArray &largeReply()
     return bytes;
 }
 
-const JSONDecoder &decoder()
-{
-    static const JSONDecoder made = [] {
-        JSONDecoder d;
-        d.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-        return d;
-    }();
-    return made;
-}
-
 void decode(benchmark::State &state, const QByteArray &bytes)
 {
     for (auto _ : state) {
         Result<SuccessResponse<EventResult>, AnyError> page =
-            decoder().decode<SuccessResponse<EventResult>>(bytes);
+            bench::serverDecoder().decode<SuccessResponse<EventResult>>(bytes);
         if (!page.isSuccess() || !page.value().result) {
             state.SkipWithError("the page did not decode");
             break;
@@ -145,7 +135,7 @@ const std::vector<EventResult> &filteredPages()
             const QByteArray bytes = QJsonDocument(pageObject(qint64(900000) + page * pageSize, pageSize,
                                                               qint64(pageCount) * pageSize))
                                          .toJson(QJsonDocument::Compact);
-            made.push_back(decoder().decode<EventResult>(bytes).value());
+            made.push_back(bench::serverDecoder().decode<EventResult>(bytes).value());
         }
         return made;
     }();

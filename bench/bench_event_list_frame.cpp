@@ -87,16 +87,6 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-const JSONDecoder &decoder()
-{
-    static const JSONDecoder made = [] {
-        JSONDecoder d;
-        d.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-        return d;
-    }();
-    return made;
-}
-
 void replyToFirstFrame(benchmark::State &state, int rows)
 {
     const QByteArray reply = pageReply(rows);
@@ -113,7 +103,7 @@ void replyToFirstFrame(benchmark::State &state, int rows)
         [&]() -> const char * {
             if (!asked)
                 return "the list did not ask for its page";
-            auto decoded = decoder().decode<SuccessResponse<EventResult>>(reply);
+            auto decoded = bench::serverDecoder().decode<SuccessResponse<EventResult>>(reply);
             if (decoded.isFailure() || !decoded.value().result ||
                 decoded.value().result->data.size() != rows) {
                 if (decoded.isFailure())

@@ -90,19 +90,9 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-const JSONDecoder &decoder()
-{
-    static const JSONDecoder made = [] {
-        JSONDecoder d;
-        d.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-        return d;
-    }();
-    return made;
-}
-
 bool showReply(const QByteArray &reply, int rows)
 {
-    auto decoded = decoder().decode<SuccessResponse<TodoResult>>(reply);
+    auto decoded = bench::serverDecoder().decode<SuccessResponse<TodoResult>>(reply);
     if (decoded.isFailure() || !decoded.value().result || !decoded.value().result->upcoming ||
         decoded.value().result->upcoming->size() + 3 != rows)
         return false;
