@@ -46,6 +46,15 @@ inline QQuickItem *findItem(QQuickItem *under, const QString &name)
     return nullptr;
 }
 
+// Whether the item is shown and at least partly inside the window.
+inline bool onScreen(QQuickItem *item, const QQuickWindow &window)
+{
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.intersects(QRectF(0, 0, window.width(), window.height()));
+}
+
 // Runs the event loop until `condition` holds; false when it has not after `timeoutMs`.
 inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 30000)
 {

@@ -1,6 +1,7 @@
 // An activity to-do's detail, offscreen, in one process. First, from the arrival of the details reply
 // to the first frame of the detail page: the reply's bytes are decoded into the details, the detail
-// view model takes them, and the page is built and drawn with its knowledge areas and attachment rows;
+// view model takes them, and the page is built and drawn with its knowledge areas and the attachment
+// rows in view;
 // an activity of 60 attachments and 40 knowledge areas runs side by side with one of 1 and 1 (the
 // floor). Then the attachments' prefetch against the demo server: 60 documents beside 1, each round
 // into a fresh documents folder. Prints the medians and their ratios.
@@ -73,9 +74,10 @@ QByteArray reply(const TodoDetailsData &details)
     return bytes.isSuccess() ? bytes.value() : QByteArray();
 }
 
-// Milliseconds from the reply's bytes to the first frame that shows the last attachment row;
-// negative when it takes more than 10 s or fails.
-double replyToFrame(bench::PhoneWindow &phone, const QByteArray &bytes, int materials)
+// Milliseconds from the reply's bytes to the first frame of the page: its title on screen and its
+// attachment rows made (those in view; the page makes no others); negative when it takes more than
+// 10 s or fails.
+double replyToFrame(bench::PhoneWindow &phone, const QByteArray &bytes)
 {
     QElapsedTimer clock;
     clock.start();
@@ -91,9 +93,10 @@ double replyToFrame(bench::PhoneWindow &phone, const QByteArray &bytes, int mate
                     {{QStringLiteral("todoDetailVm"), QVariant::fromValue(&viewModel)}});
     if (!item)
         return -1;
-    const QString last = QStringLiteral("attachmentRow%1").arg(materials - 1);
-    return bench::frameWhen(phone.window, clock,
-                            [&] { return bench::findItem(item.get(), last) != nullptr; });
+    return bench::frameWhen(phone.window, clock, [&] {
+        return bench::onScreen(bench::findItem(item.get(), QStringLiteral("activityTitle")), phone.window) &&
+               bench::findItem(item.get(), QStringLiteral("attachmentRow0")) != nullptr;
+    });
 }
 
 // Milliseconds for the prefetch of every document of `details` into a fresh documents folder;
@@ -158,8 +161,8 @@ int main(int argc, char **argv)
         return 2;
     std::vector<double> largeFrames, smallFrames, largeFetches, smallFetches;
     for (int round = 0; round <= rounds; ++round) {
-        const double smallMs = replyToFrame(phone, small, 1);
-        const double largeMs = replyToFrame(phone, large, 60);
+        const double smallMs = replyToFrame(phone, small);
+        const double largeMs = replyToFrame(phone, large);
         const double smallFetch = prefetch(smallActivity, documents);
         const double largeFetch = prefetch(largeActivity, documents);
         if (smallMs < 0 || largeMs < 0 || smallFetch < 0 || largeFetch < 0) {

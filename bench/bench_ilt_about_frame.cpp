@@ -7,6 +7,7 @@
 //   bench_ilt_about_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
 #include "BenchFigures.h"
+#include "ScreenBench.h"
 #include "base/SettingsStore.h"
 #include "course/CourseDetailViewModel.h"
 #include "kit/Console.h"
@@ -73,26 +74,6 @@ QByteArray detailReply(int sessions, int prerequisites)
     return bytes.isSuccess() ? bytes.value() : QByteArray();
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-// Whether the item is shown and at least partly inside the window.
-bool onScreen(QQuickItem *item, const QQuickWindow &window)
-{
-    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
-        return false;
-    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return box.intersects(QRectF(0, 0, window.width(), window.height()));
-}
-
 // Milliseconds from the reply's bytes to the first frame of the tab's content: the course name and the
 // first prerequisite card on screen, and the un-enrol button made (below the fold for a long batch, as
 // the tab builds only the cards in view); negative when it takes more than 10 s or fails.
@@ -120,9 +101,10 @@ double replyToFrame(QQmlEngine &engine, QQuickWindow &window, const QByteArray &
     double elapsed = -1;
     QEventLoop loop;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        QQuickItem *button = findItem(item, QStringLiteral("unenrollButton"));
-        if (button && button->isVisible() && onScreen(findItem(item, QStringLiteral("name")), window) &&
-            onScreen(findItem(item, QStringLiteral("prerequisiteViewNew")), window)) {
+        QQuickItem *button = bench::findItem(item, QStringLiteral("unenrollButton"));
+        if (button && button->isVisible() &&
+            bench::onScreen(bench::findItem(item, QStringLiteral("name")), window) &&
+            bench::onScreen(bench::findItem(item, QStringLiteral("prerequisiteViewNew")), window)) {
             elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             loop.quit();
         }

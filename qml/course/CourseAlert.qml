@@ -29,6 +29,9 @@ Popup {
     width: parent ? Math.min(parent.width - 64, 300) : 300
     modal: true
     closePolicy: Popup.CloseOnEscape
+    // The keys go to the alert while it is open, so that Escape closes it; a question starts on "No".
+    focus: true
+    onOpened: (root.asks ? noButton : yesButton).forceActiveFocus(Qt.PopupFocusReason)
     // Opens once the alert has a window to open in, even when it was asked for before.
     visible: root.shown && root.parent !== null
     onClosed: if (root.shown) root.dismissed()
@@ -39,7 +42,10 @@ Popup {
         color: Theme.base0
     }
 
-    contentItem: Column {
+    // Placed in the popup's own content item rather than set as it, so that the answers may carry the
+    // ids the focus on opening names.
+    Column {
+        width: root.availableWidth
         spacing: 12
 
         Accessible.role: Accessible.AlertMessage
@@ -68,33 +74,21 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 32
 
-            Text {
+            AlertButton {
+                id: noButton
                 objectName: "courseAlertNo"
                 visible: root.asks
                 //% "No"
                 text: qsTrId("no")
-                font: TextStyle.contentSemiBold16
-                color: Theme.primary
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: root.answer(false)
-                TapHandler {
-                    onTapped: root.answer(false)
-                }
+                onAction: root.answer(false)
             }
-            Text {
+            AlertButton {
+                id: yesButton
                 objectName: "courseAlertYes"
                 text: root.asks
                       //% "Yes"
                       ? qsTrId("yes") : root.buttonTitle
-                font: TextStyle.contentSemiBold16
-                color: Theme.primary
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: root.answer(root.asks)
-                TapHandler {
-                    onTapped: root.answer(root.asks)
-                }
+                onAction: root.answer(root.asks)
             }
         }
     }

@@ -49,6 +49,9 @@ Popup {
     width: parent ? Math.min(parent.width - 64, 300) : 300
     modal: true
     closePolicy: Popup.CloseOnEscape
+    // The keys go to the alert while it is open, so that Escape closes it; a question starts on "No".
+    focus: true
+    onOpened: (root.twoButtons ? noButton : yesButton).forceActiveFocus(Qt.PopupFocusReason)
     visible: root.shown
     onClosed: if (root.shown) root.dismissed()
     padding: 16
@@ -58,7 +61,10 @@ Popup {
         color: Theme.base0
     }
 
-    contentItem: Column {
+    // Placed in the popup's own content item rather than set as it, so that the answers may carry the
+    // ids the focus on opening names.
+    Column {
+        width: root.availableWidth
         spacing: 12
 
         Accessible.role: Accessible.AlertMessage
@@ -87,37 +93,21 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 32
 
-            Text {
+            AlertButton {
+                id: noButton
                 objectName: "alertNo"
                 visible: root.twoButtons
                 //% "No"
                 text: qsTrId("no")
-                font: TextStyle.contentSemiBold16
-                color: Theme.primary
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: root.answer(false)
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -8
-                    onClicked: root.answer(false)
-                }
+                onAction: root.answer(false)
             }
-            Text {
+            AlertButton {
+                id: yesButton
                 objectName: "alertYes"
                 text: root.twoButtons
                       //% "Yes"
                       ? qsTrId("yes") : qsTrId("okayy")
-                font: TextStyle.contentSemiBold16
-                color: Theme.primary
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: root.answer(root.content !== HostPanels.NoPermissionNotice)
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -8
-                    onClicked: root.answer(root.content !== HostPanels.NoPermissionNotice)
-                }
+                onAction: root.answer(root.content !== HostPanels.NoPermissionNotice)
             }
         }
     }

@@ -79,6 +79,7 @@ Item {
         }
 
         Flickable {
+            id: scroll
             objectName: "activityScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -211,7 +212,11 @@ Item {
                     visible: active
                     Layout.fillWidth: true
                     sourceComponent: TodoActivitySubmittedItemView {}
-                    onLoaded: (item as TodoActivitySubmittedItemView).todoDetailVm = root.todoDetailVm
+                    onLoaded: {
+                        const block = item as TodoActivitySubmittedItemView
+                        block.viewport = scroll
+                        block.todoDetailVm = root.todoDetailVm
+                    }
                 }
                 Connections {
                     target: attachmentsBlock.item as TodoActivitySubmittedItemView

@@ -13,6 +13,7 @@
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "media/WebEngineStart.h"
+#include "todo/DeleteTodoViewModel.h"
 #include "todo/TodoActivityDetailRules.h"
 #include "todo/TodoAddActivityViewmodel.h"
 #include "todo/TodoDetailsViewModel.h"
@@ -336,6 +337,131 @@ private slots:
         // Once the page is laid out, nothing is past the screen's edge.
         QTRY_VERIFY2(ShellScene::pastTheEdge(screen, 390).isEmpty(),
                      qPrintable(ShellScene::pastTheEdge(screen, 390).join(QStringLiteral("; "))));
+    }
+
+    // A long list of attachments: only the rows in view are made, Tab walks every eye button in order
+    // with each one scrolled into view, and the page scrolls to the last row.
+    void manyAttachmentsAreMadeAsTheyComeIntoView()
+    {
+        constexpr int count = 40;
+        TodoDetailsData details;
+        details.id = 1037;
+        details.title = QStringLiteral("Log your first ten calls");
+        details.isProofOfCompletionRequired = true;
+        QList<Material> materials;
+        for (int i = 0; i < count; ++i) {
+            Material material;
+            material.id = 9000 + i;
+            material.name = QStringLiteral("notes-%1.pdf").arg(i);
+            material.type = MaterialType::document;
+            material.extension = MaterialExtension::pdf;
+            // A closed port: the fetch fails at once, which the row says.
+            material.url = QStringLiteral("https://127.0.0.1:9/notes-%1.pdf").arg(i);
+            materials.append(material);
+        }
+        details.materials = materials;
+        TodoDetailsViewModel viewModel;
+        viewModel.handleResult(details);
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *page = m_scene->show(QStringLiteral("TodoActivityDetailView"),
+                                         {{"todoDetailVm", QVariant::fromValue(&viewModel)}});
+        QVERIFY(page);
+        page->setHeight(844);
+        QQuickWindow &window = m_scene->window();
+        const auto inView = [&](QQuickItem *item) {
+            if (!item || !item->isVisible())
+                return false;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return box.top() >= -0.5 && box.bottom() <= window.height() + 0.5;
+        };
+        const auto made = [&] {
+            int rows = 0;
+            for (int i = 0; i < count; ++i)
+                rows += m_scene->find(QStringLiteral("attachmentRow%1").arg(i)) ? 1 : 0;
+            return rows;
+        };
+        // The rows that fill the window, and no more.
+        QTRY_VERIFY(m_scene->find(QStringLiteral("attachmentRow1")));
+        QVERIFY2(made() < count / 2, qPrintable(QString::number(made())));
+        QVERIFY(!m_scene->find(QStringLiteral("attachmentRow%1").arg(count - 1)));
+
+        QQuickItem *first =
+            ShellScene::find(m_scene->find(QStringLiteral("attachmentRow0")), QStringLiteral("eyeButton"));
+        QVERIFY(first);
+        window.requestActivate();
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasActiveFocus());
+        for (int i = 1; i < count; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *row = m_scene->find(QStringLiteral("attachmentRow%1").arg(i));
+            QVERIFY2(row, qPrintable(QString::number(i)));
+            QQuickItem *eye = ShellScene::find(row, QStringLiteral("eyeButton"));
+            QTRY_VERIFY2(eye->hasActiveFocus(), qPrintable(QString::number(i)));
+            QTRY_VERIFY2(inView(eye), qPrintable(QString::number(i)));
+        }
+        // Back up again, row by row.
+        for (int i = count - 2; i >= 0; --i) {
+            QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+            QQuickItem *row = m_scene->find(QStringLiteral("attachmentRow%1").arg(i));
+            QVERIFY2(row, qPrintable(QString::number(i)));
+            QTRY_VERIFY2(ShellScene::find(row, QStringLiteral("eyeButton"))->hasActiveFocus(),
+                         qPrintable(QString::number(i)));
+        }
+
+        // Scrolled to its end, the page shows the last row whole.
+        QQuickItem *scroll = m_scene->find(QStringLiteral("activityScroll"));
+        QVERIFY(scroll);
+        // The height settles as rows are made: keep going to the end until the last row stands there.
+        const auto toTheEnd = [&] {
+            const qreal most = scroll->property("contentHeight").toReal() - scroll->height();
+            scroll->setProperty("contentY", std::max<qreal>(0, most));
+            return inView(m_scene->find(QStringLiteral("attachmentRow%1").arg(count - 1)));
+        };
+        QTRY_VERIFY(toTheEnd());
+        QVERIFY2(made() < count, qPrintable(QString::number(made())));
+    }
+
+    // The delete question from the keyboard: it opens on "No", Tab reaches "Yes", and Escape closes it
+    // with nothing deleted.
+    void deleteQuestionWorksFromTheKeyboard()
+    {
+        TodoDetailsData details;
+        details.id = 1051;
+        details.title = QStringLiteral("Read the returns policy");
+        details.assignedBy = StringOrArray{{QStringLiteral("Self")}};
+        details.isCompleted = false;
+        TodoDetailsViewModel viewModel;
+        viewModel.handleResult(details);
+        DeleteTodoViewModel deleting;
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *page =
+            m_scene->show(QStringLiteral("TodoActivityDetailView"),
+                          {{"todoDetailVm", QVariant::fromValue(&viewModel)},
+                           {"deleteTodoViewModel", QVariant::fromValue<QObject *>(&deleting)}});
+        QVERIFY(page);
+        page->setHeight(844);
+        QQuickWindow &window = m_scene->window();
+        window.requestActivate();
+        auto *actions = page->property("actions").value<QObject *>();
+        QVERIFY(actions);
+        QVERIFY(QMetaObject::invokeMethod(actions, "askToDelete"));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("courseAlertNo"))->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("courseAlertYes"))->hasActiveFocus());
+        QVERIFY(ShellScene::find(m_scene->find(QStringLiteral("courseAlertYes")), QStringLiteral("focusRing"))
+                    ->isVisible());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("courseAlertYes")));
+        QVERIFY(!actions->property("showAlert").toBool());
+        QVERIFY(!deleting.isLoading());
+        // Asked again, Enter on "No" keeps the activity too.
+        QVERIFY(QMetaObject::invokeMethod(actions, "askToDelete"));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("courseAlertNo"))->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("courseAlertNo")));
+        QVERIFY(!actions->property("showAlert").toBool());
+        QVERIFY(!deleting.isLoading());
     }
 
     // A dropped first load shows the error page; its "refresh" loads again and the page comes.
