@@ -31,7 +31,12 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     // The keys go to the alert while it is open, so that Escape closes it; a question starts on "No".
     focus: true
-    onOpened: (root.asks ? noButton : yesButton).forceActiveFocus(Qt.PopupFocusReason)
+    onOpened: root.focusFirstAnswer()
+    // The owner may choose the alert's content once it is open.
+    onAsksChanged: if (root.opened) root.focusFirstAnswer()
+    function focusFirstAnswer() {
+        (root.asks ? noButton : yesButton).forceActiveFocus(Qt.PopupFocusReason)
+    }
     // Opens once the alert has a window to open in, even when it was asked for before.
     visible: root.shown && root.parent !== null
     onClosed: if (root.shown) root.dismissed()

@@ -51,7 +51,12 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     // The keys go to the alert while it is open, so that Escape closes it; a question starts on "No".
     focus: true
-    onOpened: (root.twoButtons ? noButton : yesButton).forceActiveFocus(Qt.PopupFocusReason)
+    onOpened: root.focusFirstAnswer()
+    // The owner may choose the alert's content once it is open.
+    onTwoButtonsChanged: if (root.opened) root.focusFirstAnswer()
+    function focusFirstAnswer() {
+        (root.twoButtons ? noButton : yesButton).forceActiveFocus(Qt.PopupFocusReason)
+    }
     visible: root.shown
     onClosed: if (root.shown) root.dismissed()
     padding: 16

@@ -9,6 +9,7 @@
 #include "assessment/TestPages.h"
 #include "assignment/AssignmentPages.h"
 #include "auth/KeychainViewModel.h"
+#include "base/Auth.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
 #include "book/BookPages.h"
@@ -39,6 +40,12 @@
 
 #include <cstdio>
 #include <ctime>
+#if defined(__linux__)
+#include <elf.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 #include <functional>
 #include <memory>
 #include <thread>
@@ -47,6 +54,53 @@
 Q_IMPORT_QML_PLUGIN(VelmoraPlugin)
 
 namespace {
+
+#if defined(__linux__)
+// The program's relocation table (about 1 MiB: every pointer of its read-only data, vtables and meta
+// objects) is read once, by the loader, before main() runs; its pages would stay resident for the life
+// of the process. They are clean pages of the program file, so they are handed back: should anything
+// read them again, they come back from the file.
+int releaseRelocationPages(dl_phdr_info *info, size_t, void *)
+{
+    // The program itself comes first, under an empty name; libraries keep their own tables.
+    if (info->dlpi_name && info->dlpi_name[0])
+        return 1;
+    ElfW(Addr) table = 0;
+    size_t size = 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
+            continue;
+        for (auto *entry = reinterpret_cast<const ElfW(Dyn) *>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+             entry->d_tag != DT_NULL; ++entry) {
+            if (entry->d_tag == DT_RELA)
+                table = entry->d_un.d_ptr;
+            else if (entry->d_tag == DT_RELASZ)
+                size = entry->d_un.d_val;
+        }
+    }
+    if (!table || !size)
+        return 1;
+    // The loader may have made the entry an address already.
+    if (table < info->dlpi_addr)
+        table += info->dlpi_addr;
+    // Only whole pages inside a read-only segment of the program.
+    const ElfW(Addr) page = ElfW(Addr)(sysconf(_SC_PAGESIZE));
+    const ElfW(Addr) from = (table + page - 1) & ~(page - 1);
+    const ElfW(Addr) to = (table + size) & ~(page - 1);
+    if (to <= from)
+        return 1;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr) &segment = info->dlpi_phdr[i];
+        const ElfW(Addr) start = info->dlpi_addr + segment.p_vaddr;
+        if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W) && start <= from &&
+            to <= start + segment.p_memsz) {
+            madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+            break;
+        }
+    }
+    return 1;
+}
+#endif
 
 // As long as the start-up waits for a secret service to answer.
 constexpr int secretsLoadLimitMs = 30000;
@@ -126,7 +180,12 @@ void afterSecretsLoaded(std::function<void()> work)
     };
     QObject::connect(&secrets, &SecureStore::loaded, qApp, runOnce, Qt::QueuedConnection);
     QTimer::singleShot(secretsLoadLimitMs, qApp, runOnce);
-    secrets.load();
+    // Signed out, none of the secrets is anyone's: the store need not read the keyring, only know
+    // whether one is there.
+    if (Auth::hasStoredSession())
+        secrets.load();
+    else
+        secrets.loadForNoSession();
     if (secrets.isLoaded())
         QTimer::singleShot(0, qApp, runOnce);
 }
@@ -135,6 +194,9 @@ void afterSecretsLoaded(std::function<void()> work)
 
 int main(int argc, char *argv[])
 {
+#if defined(__linux__)
+    dl_iterate_phdr(releaseRelocationPages, nullptr);
+#endif
     if (ProcessOptions::asksForTour(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))

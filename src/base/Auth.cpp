@@ -134,6 +134,11 @@ void Auth::modifyUser(const std::function<void(User &user)> &change)
     setUser(user);
 }
 
+bool Auth::hasStoredSession()
+{
+    return decodedUser().decodes();
+}
+
 std::optional<QString> Auth::token()
 {
     // The token alone: the same answer as user()->token, without copying the record.

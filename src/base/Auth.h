@@ -25,6 +25,8 @@ public:
     static std::optional<User> user();
     // The stored user's bearer token; absent without a user or with an empty token.
     static std::optional<QString> token();
+    // Whether a signed-in user's record is stored (its secrets aside), without reading the keyring.
+    static bool hasStoredSession();
     // Stores the user and its token; absent removes "user", the bearer token and the session's server.
     static void setUser(const std::optional<User> &user);
     // Absent for a user stored before servers were kept with the session, and without a user.

@@ -1,9 +1,16 @@
 #include "base/KeychainSecureStore.h"
 
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QThread>
+
+#include <memory>
 
 #include <qt6keychain/keychain.h>
 
@@ -14,31 +21,42 @@ KeychainSecureStore::KeychainSecureStore(QString service, QObject *parent)
 {
 }
 
+bool KeychainSecureStore::beginLoading()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_loading || m_loaded)
+        return false;
+    m_loading = true;
+    m_changedWhileLoading.clear();
+    return true;
+}
+
+bool KeychainSecureStore::memoryOnlyWithoutABus()
+{
+    // Without a session bus no secret service can answer: the store turns memory-only at once rather
+    // than load the secret service's client (libsecret with GIO, their worker threads, about 3 MiB
+    // before the first screen) only to hear that it cannot connect.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!namesNoReachableBus(bus))
+        return false;
+    becomeMemoryOnly(QStringLiteral("no session bus at %1").arg(QString::fromLocal8Bit(bus)));
+    return true;
+}
+
 void KeychainSecureStore::load()
 {
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(this, &KeychainSecureStore::load, Qt::QueuedConnection);
         return;
     }
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_loading || m_loaded)
-            return;
-        m_loading = true;
-        m_changedWhileLoading.clear();
-    }
+    if (!beginLoading())
+        return;
     if (m_memoryOnly) {
         finishLoading();
         return;
     }
-    // Without a session bus no secret service can answer: the store turns memory-only at once rather
-    // than load the secret service's client (libsecret with GIO, their worker threads, about 3 MiB
-    // before the first screen) only to hear that it cannot connect.
-    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (namesNoReachableBus(bus)) {
-        becomeMemoryOnly(QStringLiteral("no session bus at %1").arg(QString::fromLocal8Bit(bus)));
+    if (memoryOnlyWithoutABus())
         return;
-    }
     for (const QString &account : ownAccounts()) {
         ++m_pendingLoadReads;
         Operation read;
@@ -48,6 +66,59 @@ void KeychainSecureStore::load()
         read.own = true;
         read.loading = true;
         enqueue(std::move(read));
+    }
+}
+
+void KeychainSecureStore::loadForNoSession()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &KeychainSecureStore::loadForNoSession, Qt::QueuedConnection);
+        return;
+    }
+    if (!beginLoading())
+        return;
+    if (m_memoryOnly) {
+        finishLoading();
+        return;
+    }
+    if (memoryOnlyWithoutABus())
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        becomeMemoryOnly(QStringLiteral("no session bus: %1").arg(bus.lastError().message()));
+        return;
+    }
+    // The names the keyring backends answer under: the freedesktop secret service, else KDE's wallet.
+    // Each is there when it runs now or when the bus can start it on the first call.
+    static const QStringList services{QStringLiteral("org.freedesktop.secrets"),
+                                      QStringLiteral("org.kde.kwalletd6"),
+                                      QStringLiteral("org.kde.kwalletd5")};
+    auto answers = std::make_shared<int>(0);
+    auto found = std::make_shared<bool>(false);
+    auto failure = std::make_shared<QString>();
+    for (const char *method : {"ListNames", "ListActivatableNames"}) {
+        const QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QLatin1String(method));
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, answers, found, failure](QDBusPendingCallWatcher *call) {
+                    call->deleteLater();
+                    const QDBusPendingReply<QStringList> reply = *call;
+                    if (reply.isError())
+                        *failure = reply.error().message();
+                    else
+                        for (const QString &name : reply.value())
+                            *found = *found || services.contains(name);
+                    if (++*answers < 2)
+                        return;
+                    if (*found)
+                        finishLoading();
+                    else
+                        becomeMemoryOnly(failure->isEmpty()
+                                             ? QStringLiteral("no secret service on the session bus")
+                                             : *failure);
+                });
     }
 }
 

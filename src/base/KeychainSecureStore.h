@@ -23,6 +23,9 @@ public:
     explicit KeychainSecureStore(QString service = SecureStore::serviceName(), QObject *parent = nullptr);
 
     void load() override;
+    // Asks the session bus whether a secret service runs or can be started, without loading the secret
+    // service's client (libsecret with GIO and their worker threads) that a read needs.
+    void loadForNoSession() override;
     bool isLoaded() const override { return m_loaded.load(); }
     bool isMemoryOnly() const override { return m_memoryOnly.load(); }
 
@@ -54,6 +57,10 @@ private:
         ItemCompletion completion;
     };
 
+    // Begins a load; false when one has begun or ended already.
+    bool beginLoading();
+    // Turns memory-only at once when the bus address reaches no bus; whether it did.
+    bool memoryOnlyWithoutABus();
     void enqueue(Operation operation);
     void startNext();
     void finish(QKeychain::Job *job, const Operation &operation);

@@ -49,6 +49,11 @@ public:
     // Reads the own secrets from the keyring into memory; emits loaded() when done. Calls after the
     // first do nothing.
     virtual void load() = 0;
+    // The start's load when no session is stored: none of the own secrets belongs to anyone then (a
+    // sign-out takes them all), so a store may skip reading them and only find out whether a secret
+    // service is there to keep what a sign-in writes, memory-only as load() would be when none is.
+    // Emits loaded() when done, like load(); by default it is load().
+    virtual void loadForNoSession() { load(); }
     virtual bool isLoaded() const = 0;
     // Runs the event loop until loaded() or the time-out; whether the store is loaded.
     bool waitForLoaded(int timeoutMilliseconds = 30000);

@@ -9,7 +9,9 @@
 
 #include <QtTest>
 
+#include <QDBusConnection>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -102,6 +104,86 @@ private slots:
         store.setValue("token", "t");
         QCOMPARE(store.value("token"), QStringLiteral("t"));
         QVERIFY(!libraryLoaded("libsecret-1"));
+    }
+
+    // With no session stored, on a bus of its own: no secret service there turns the store memory-only
+    // and tells it once; a secret service name owned on the bus lets it load as a keyring store. Before
+    // any test that reaches the keyring: the process keeps the first session bus it connects to.
+    void withNoSessionStoredTheBusSaysWhetherAKeyringIsThere()
+    {
+        if (withKeyring())
+            QSKIP("needs a desktop without a session bus of its own");
+        QVERIFY(m_busFolder.isValid());
+        QFile config(m_busFolder.filePath("bus.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><listen>unix:path=" +
+            m_busFolder.filePath("private-bus").toLocal8Bit() +
+            "</listen><auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+            "<allow own=\"*\"/><allow receive_type=\"method_call\"/><allow receive_type=\"method_return\"/>"
+            "<allow receive_type=\"error\"/><allow receive_type=\"signal\"/></policy></busconfig>\n");
+        config.close();
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                      QStringLiteral("--print-address=1")});
+        QVERIFY(daemon.waitForStarted());
+        QVERIFY(waitUntil([&] { return daemon.canReadLine(); }, 10000));
+        const QByteArray address = daemon.readLine().trimmed();
+        const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        {
+            KeychainSecureStore store;
+            QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
+            store.loadForNoSession();
+            QVERIFY(store.waitForLoaded(30000));
+            QVERIFY(store.isMemoryOnly());
+            QCOMPARE(notPersisted.count(), 1);
+        }
+        {
+            // This process owns the name on the bus, as a keyring daemon would.
+            QVERIFY(QDBusConnection::sessionBus().registerService(QStringLiteral("org.freedesktop.secrets")));
+            KeychainSecureStore store;
+            QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
+            store.loadForNoSession();
+            QVERIFY(store.waitForLoaded(30000));
+            QVERIFY(!store.isMemoryOnly());
+            QCOMPARE(notPersisted.count(), 0);
+            QCOMPARE(store.value("token"), std::nullopt);
+            QVERIFY(
+                QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.freedesktop.secrets")));
+        }
+        qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+        daemon.terminate();
+        QVERIFY(daemon.waitForFinished());
+    }
+
+    // A start with no session stored reads nothing: it asks the bus whether a secret service is there,
+    // without the secret service's client, and the first write (a sign-in's) reaches the keyring.
+    void withNoSessionStoredTheStartLeavesTheKeyringUnread()
+    {
+        if (!withKeyring())
+            QSKIP("needs a secret service");
+        if (libraryLoaded("libsecret-1"))
+            QSKIP("an earlier test of this process loaded the secret service's client");
+        {
+            KeychainSecureStore store;
+            QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
+            store.loadForNoSession();
+            QVERIFY(store.waitForLoaded(30000));
+            QVERIFY(!store.isMemoryOnly());
+            QCOMPARE(notPersisted.count(), 0);
+            QVERIFY(!libraryLoaded("libsecret-1"));
+            store.setValue("token", "signed-in-after-a-bare-start");
+            const SecureStore::ItemResult written = readBack(store, "token");
+            QCOMPARE(written.status, SecureStore::ItemResult::Status::ok);
+            QCOMPARE(written.data, QByteArray("signed-in-after-a-bare-start"));
+            QCOMPARE(notPersisted.count(), 0);
+            store.remove("token");
+            QCOMPARE(readBack(store, "token").status, SecureStore::ItemResult::Status::notFound);
+        }
     }
 
     void tokenSurvivesARestartAndCanBeDeleted()
