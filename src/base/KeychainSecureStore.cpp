@@ -21,41 +21,37 @@ KeychainSecureStore::KeychainSecureStore(QString service, QObject *parent)
 {
 }
 
-bool KeychainSecureStore::beginLoading()
+bool KeychainSecureStore::beginLoading(void (KeychainSecureStore::*again)())
 {
-    QMutexLocker locker(&m_mutex);
-    if (m_loading || m_loaded)
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, again, Qt::QueuedConnection);
         return false;
-    m_loading = true;
-    m_changedWhileLoading.clear();
-    return true;
-}
-
-bool KeychainSecureStore::memoryOnlyWithoutABus()
-{
+    }
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_loading || m_loaded)
+            return false;
+        m_loading = true;
+        m_changedWhileLoading.clear();
+    }
+    if (m_memoryOnly) {
+        finishLoading();
+        return false;
+    }
     // Without a session bus no secret service can answer: the store turns memory-only at once rather
     // than load the secret service's client (libsecret with GIO, their worker threads, about 3 MiB
     // before the first screen) only to hear that it cannot connect.
     const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!namesNoReachableBus(bus))
+    if (namesNoReachableBus(bus)) {
+        becomeMemoryOnly(QStringLiteral("no session bus at %1").arg(QString::fromLocal8Bit(bus)));
         return false;
-    becomeMemoryOnly(QStringLiteral("no session bus at %1").arg(QString::fromLocal8Bit(bus)));
+    }
     return true;
 }
 
 void KeychainSecureStore::load()
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, &KeychainSecureStore::load, Qt::QueuedConnection);
-        return;
-    }
-    if (!beginLoading())
-        return;
-    if (m_memoryOnly) {
-        finishLoading();
-        return;
-    }
-    if (memoryOnlyWithoutABus())
+    if (!beginLoading(&KeychainSecureStore::load))
         return;
     for (const QString &account : ownAccounts()) {
         ++m_pendingLoadReads;
@@ -71,17 +67,7 @@ void KeychainSecureStore::load()
 
 void KeychainSecureStore::loadForNoSession()
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, &KeychainSecureStore::loadForNoSession, Qt::QueuedConnection);
-        return;
-    }
-    if (!beginLoading())
-        return;
-    if (m_memoryOnly) {
-        finishLoading();
-        return;
-    }
-    if (memoryOnlyWithoutABus())
+    if (!beginLoading(&KeychainSecureStore::loadForNoSession))
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

@@ -57,10 +57,10 @@ private:
         ItemCompletion completion;
     };
 
-    // Begins a load; false when one has begun or ended already.
-    bool beginLoading();
-    // Turns memory-only at once when the bus address reaches no bus; whether it did.
-    bool memoryOnlyWithoutABus();
+    // The opening of a load: on the store's thread (else `again` is queued there), once, and not when
+    // the store is memory-only or no bus can be reached (it finishes or turns memory-only then). True
+    // when the load goes on.
+    bool beginLoading(void (KeychainSecureStore::*again)());
     void enqueue(Operation operation);
     void startNext();
     void finish(QKeychain::Job *job, const Operation &operation);

@@ -134,27 +134,23 @@ private slots:
         const QByteArray address = daemon.readLine().trimmed();
         const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        {
+        // A fresh store's load with no session stored: whether it turned memory-only, told once.
+        const auto memoryOnlyAfterLoading = [](bool *told) {
             KeychainSecureStore store;
             QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
             store.loadForNoSession();
-            QVERIFY(store.waitForLoaded(30000));
-            QVERIFY(store.isMemoryOnly());
-            QCOMPARE(notPersisted.count(), 1);
-        }
-        {
-            // This process owns the name on the bus, as a keyring daemon would.
-            QVERIFY(QDBusConnection::sessionBus().registerService(QStringLiteral("org.freedesktop.secrets")));
-            KeychainSecureStore store;
-            QSignalSpy notPersisted(&store, &SecureStore::secretsNotPersisted);
-            store.loadForNoSession();
-            QVERIFY(store.waitForLoaded(30000));
-            QVERIFY(!store.isMemoryOnly());
-            QCOMPARE(notPersisted.count(), 0);
-            QCOMPARE(store.value("token"), std::nullopt);
-            QVERIFY(
-                QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.freedesktop.secrets")));
-        }
+            *told = store.waitForLoaded(30000) && notPersisted.count() == (store.isMemoryOnly() ? 1 : 0) &&
+                    store.value("token") == std::nullopt;
+            return store.isMemoryOnly();
+        };
+        bool told = false;
+        QVERIFY(memoryOnlyAfterLoading(&told));
+        QVERIFY(told);
+        // This process owns the name on the bus, as a keyring daemon would.
+        QVERIFY(QDBusConnection::sessionBus().registerService(QStringLiteral("org.freedesktop.secrets")));
+        QVERIFY(!memoryOnlyAfterLoading(&told));
+        QVERIFY(told);
+        QVERIFY(QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.freedesktop.secrets")));
         qputenv("DBUS_SESSION_BUS_ADDRESS", before);
         daemon.terminate();
         QVERIFY(daemon.waitForFinished());
