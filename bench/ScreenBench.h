@@ -225,6 +225,21 @@ inline void printRatio(const MedianReporter &reporter, const char *what, const c
                     largeLabel, large, large / small, bound);
 }
 
+// The rest of a bench's main when it measures one ratio: nine interleaved repetitions (unless the
+// command line says otherwise), then the ratio of the large function's median to the small one's
+// against its bound. The process's exit status: 1 on an unknown argument.
+inline int runOneRatio(int argc, char **argv, const char *what, const char *smallFunction,
+                       const char *smallLabel, const char *largeFunction, const char *largeLabel,
+                       double bound)
+{
+    MedianReporter reporter;
+    if (!runInterleaved(argc, argv, "--benchmark_repetitions=9", reporter))
+        return 1;
+    printRatio(reporter, what, smallFunction, smallLabel, largeFunction, largeLabel, bound);
+    benchmark::Shutdown();
+    return 0;
+}
+
 // The iterations of a manual-time benchmark: each runs `prepare` untimed, then times `run`, then
 // checks what it left untimed. `run` and `check` return an error text, or null when all went well; an
 // error ends the benchmark with it.

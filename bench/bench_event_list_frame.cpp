@@ -144,11 +144,6 @@ int main(int argc, char **argv)
     if (!shared.make())
         return 2;
 
-    bench::MedianReporter reporter;
-    if (!bench::runInterleaved(argc, argv, "--benchmark_repetitions=9", reporter))
-        return 1;
-    bench::printRatio(reporter, "Events page reply to first frame", "BM_EventReplyToFirstFrame16", "16 rows",
-                      "BM_EventReplyToFirstFrame320", "320 rows", 2.0);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOneRatio(argc, argv, "Events page reply to first frame", "BM_EventReplyToFirstFrame16",
+                              "16 rows", "BM_EventReplyToFirstFrame320", "320 rows", 2.0);
 }

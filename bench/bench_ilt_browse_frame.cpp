@@ -133,11 +133,7 @@ int main(int argc, char **argv)
     if (!shared.make())
         return 2;
 
-    bench::MedianReporter reporter;
-    if (!bench::runInterleaved(argc, argv, "--benchmark_repetitions=9", reporter))
-        return 1;
-    bench::printRatio(reporter, "Instructor-led page reply to first frame", "BM_ReplyToFirstFrame10",
-                      "10 rows", "BM_ReplyToFirstFrame300", "300 rows", 2.0);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runOneRatio(argc, argv, "Instructor-led page reply to first frame",
+                              "BM_ReplyToFirstFrame10", "10 rows", "BM_ReplyToFirstFrame300", "300 rows",
+                              2.0);
 }

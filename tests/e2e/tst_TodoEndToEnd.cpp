@@ -168,6 +168,33 @@ class tst_TodoEndToEnd : public QObject {
         return shown;
     }
 
+    // Opens the more panel of a card through its options mark.
+    static void tapOptionsMark(const Shown &shown, QQuickItem *card)
+    {
+        QQuickItem *mark = findItem(card, QStringLiteral("optionsMark"));
+        QVERIFY(mark && mark->isVisible());
+        shown.click(mark);
+    }
+
+    // With the more panel open: forgets the requests so far, taps delete and answers yes.
+    void deleteAndConfirm(const Shown &shown)
+    {
+        QObject *panel = nullptr;
+        QTRY_VERIFY((panel = shown.view->findChild<QObject *>(QStringLiteral("todoMorePanel"))) != nullptr);
+        QTRY_VERIFY(panel->property("item").value<QObject *>() != nullptr);
+        QVERIFY(m_app.server.clearRequests());
+        QVERIFY(QMetaObject::invokeMethod(panel->property("item").value<QObject *>(), "deleteTapped"));
+        QObject *alert = shown.view->findChild<QObject *>(QStringLiteral("hostAlert"));
+        QTRY_VERIFY(alert->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(alert, "answer", Q_ARG(QVariant, true)) ||
+                QMetaObject::invokeMethod(alert, "answer", Q_ARG(bool, true)));
+    }
+
+    static QString toastText(const Shown &shown, const QString &toast)
+    {
+        return findItem(shown.find(toast), QStringLiteral("toastText"))->property("text").toString();
+    }
+
     // The tab is on screen with its list of the demo learner's to-dos.
     static bool listShown(const Shown &shown)
     {
@@ -330,25 +357,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
         QQuickItem *card = nullptr;
         QTRY_VERIFY((card = shown->reveal(1051)) != nullptr);
-        QQuickItem *mark = findItem(card, QStringLiteral("optionsMark"));
-        QVERIFY(mark && mark->isVisible());
-        shown->click(mark);
+        tapOptionsMark(*shown, card);
+        if (QTest::currentTestFailed())
+            return;
         HostState &state = *shown->host->state();
         QVERIFY(state.showTodoMoreOpton() && state.fromHomeEditActivity());
         QCOMPARE(state.idForTodoCourse(), 1051);
-        QObject *panel = nullptr;
-        QTRY_VERIFY((panel = shown->view->findChild<QObject *>(QStringLiteral("todoMorePanel"))) != nullptr);
-        QTRY_VERIFY(panel->property("item").value<QObject *>() != nullptr);
-        QVERIFY(m_app.server.clearRequests());
-        QVERIFY(QMetaObject::invokeMethod(panel->property("item").value<QObject *>(), "deleteTapped"));
-        QObject *alert = shown->view->findChild<QObject *>(QStringLiteral("hostAlert"));
-        QTRY_VERIFY(alert->property("visible").toBool());
-        QVERIFY(QMetaObject::invokeMethod(alert, "answer", Q_ARG(QVariant, true)) ||
-                QMetaObject::invokeMethod(alert, "answer", Q_ARG(bool, true)));
+        deleteAndConfirm(*shown);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("showActivityDeleteToast")), 15000);
-        QCOMPARE(findItem(shown->find(QStringLiteral("showActivityDeleteToast")), QStringLiteral("toastText"))
-                     ->property("text")
-                     .toString(),
+        QCOMPARE(toastText(*shown, QStringLiteral("showActivityDeleteToast")),
                  QStringLiteral("Activity to-do deleted"));
         QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo")).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(listRoute).size(), 1, 15000);
@@ -571,25 +590,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("toDoCourseListingView")) &&
                                      (card = shown->reveal(1005)) != nullptr,
                                  15000);
-        QQuickItem *mark = findItem(card, QStringLiteral("optionsMark"));
-        QVERIFY(mark && mark->isVisible());
-        shown->click(mark);
+        tapOptionsMark(*shown, card);
+        if (QTest::currentTestFailed())
+            return;
         HostState &state = *shown->host->state();
         QVERIFY(state.showTodoMoreOpton() && state.fromEditCourse());
         QCOMPARE(state.idForTodoCourse(), 1005);
-        QObject *panel = nullptr;
-        QTRY_VERIFY((panel = shown->view->findChild<QObject *>(QStringLiteral("todoMorePanel"))) != nullptr);
-        QTRY_VERIFY(panel->property("item").value<QObject *>() != nullptr);
-        QVERIFY(m_app.server.clearRequests());
-        QVERIFY(QMetaObject::invokeMethod(panel->property("item").value<QObject *>(), "deleteTapped"));
-        QObject *alert = shown->view->findChild<QObject *>(QStringLiteral("hostAlert"));
-        QTRY_VERIFY(alert->property("visible").toBool());
-        QVERIFY(QMetaObject::invokeMethod(alert, "answer", Q_ARG(QVariant, true)) ||
-                QMetaObject::invokeMethod(alert, "answer", Q_ARG(bool, true)));
+        deleteAndConfirm(*shown);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("showDeleteToast")), 15000);
-        QCOMPARE(findItem(shown->find(QStringLiteral("showDeleteToast")), QStringLiteral("toastText"))
-                     ->property("text")
-                     .toString(),
+        QCOMPARE(toastText(*shown, QStringLiteral("showDeleteToast")),
                  QStringLiteral("Course to-do deleted"));
         QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo")).size(), 1);
         QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo"))

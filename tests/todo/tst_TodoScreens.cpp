@@ -58,12 +58,35 @@ void click(ShellScene &scene, QQuickItem *item)
     QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
+// What the to-do screen shows, made before it and kept after it.
+struct MainScreenObjects {
+    HostState host{844};
+    MainViewModel main;
+    FilterSearchViewModel filter;
+    DeleteTodoViewModel deletion;
+};
+
 } // namespace
 
 class tst_TodoScreens : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ShellScene> m_scene;
+
+    // The to-do screen over `objects`, as tall as the window, loading nothing by itself.
+    QQuickItem *showMainScreen(MainScreenObjects &objects)
+    {
+        m_scene = std::make_unique<ShellScene>();
+        QQuickItem *screen = m_scene->show(QStringLiteral("MyTodoMainView"),
+                                           {{"hostState", QVariant::fromValue(&objects.host)},
+                                            {"mainViewModel", QVariant::fromValue(&objects.main)},
+                                            {"todoFilterSearchVm", QVariant::fromValue(&objects.filter)},
+                                            {"deleteTodoViewModel", QVariant::fromValue(&objects.deletion)},
+                                            {"loadsOnAppear", false}});
+        if (screen)
+            screen->setHeight(m_scene->window().height());
+        return screen;
+    }
 
 private slots:
     void initTestCase()
@@ -387,21 +410,11 @@ private slots:
     // per success.
     void mainScreen()
     {
-        HostState host(844);
-        MainViewModel main;
-        FilterSearchViewModel filter;
-        DeleteTodoViewModel deletion;
-        m_scene = std::make_unique<ShellScene>();
+        MainScreenObjects objects;
         // The screen goes before the objects it shows.
         const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
-        QQuickItem *screen = m_scene->show(QStringLiteral("MyTodoMainView"),
-                                           {{"hostState", QVariant::fromValue(&host)},
-                                            {"mainViewModel", QVariant::fromValue(&main)},
-                                            {"todoFilterSearchVm", QVariant::fromValue(&filter)},
-                                            {"deleteTodoViewModel", QVariant::fromValue(&deletion)},
-                                            {"loadsOnAppear", false}});
+        QQuickItem *screen = showMainScreen(objects);
         QVERIFY(screen);
-        screen->setHeight(m_scene->window().height());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         QQuickItem *strip = m_scene->find(QStringLiteral("kindStrip"));
         QVERIFY(ShellScene::find(strip, QStringLiteral("tab6")));
@@ -421,7 +434,7 @@ private slots:
         click(*m_scene, m_scene->find(QStringLiteral("kindStrip")));
         QVERIFY(!screen->property("showPopUp").toBool());
 
-        emit deletion.showActivityDeleteToast(true);
+        emit objects.deletion.showActivityDeleteToast(true);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("showActivityDeleteToast")));
         QCOMPARE(shownText(ShellScene::find(m_scene->find(QStringLiteral("showActivityDeleteToast")),
                                             QStringLiteral("toastText"))),
@@ -442,21 +455,11 @@ private slots:
     void errorPageKeepsRetryClearOfTheAddButton()
     {
         QFETCH(QString, kind);
-        HostState host(844);
-        MainViewModel main;
-        FilterSearchViewModel filter;
-        DeleteTodoViewModel deletion;
-        m_scene = std::make_unique<ShellScene>();
+        MainScreenObjects objects;
         // The screen goes before the objects it shows.
         const auto closeScene = qScopeGuard([this] { m_scene.reset(); });
-        QQuickItem *screen = m_scene->show(QStringLiteral("MyTodoMainView"),
-                                           {{"hostState", QVariant::fromValue(&host)},
-                                            {"mainViewModel", QVariant::fromValue(&main)},
-                                            {"todoFilterSearchVm", QVariant::fromValue(&filter)},
-                                            {"deleteTodoViewModel", QVariant::fromValue(&deletion)},
-                                            {"loadsOnAppear", false}});
+        QQuickItem *screen = showMainScreen(objects);
         QVERIFY(screen);
-        screen->setHeight(m_scene->window().height());
         QVERIFY(QTest::qWaitForWindowExposed(&m_scene->window()));
         ToDoMainViewModel *todoMain = screen->property("todoMainViewModel").value<ToDoMainViewModel *>();
         QVERIFY(todoMain);
