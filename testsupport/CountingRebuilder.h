@@ -8,3 +8,10 @@ public:
     void setContentViewAsRoot() override { ++rebuilds; }
     int rebuilds = 0;
 };
+
+// A counting rebuilder that is the shared one while it lives.
+class InstalledCountingRebuilder : public CountingRebuilder {
+public:
+    InstalledCountingRebuilder() { RootRebuilder::setShared(this); }
+    ~InstalledCountingRebuilder() override { RootRebuilder::setShared(nullptr); }
+};

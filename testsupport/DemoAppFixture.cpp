@@ -5,6 +5,7 @@
 #include "api/RequestInterceptorService.h"
 #include "api/ServiceCalls.h"
 #include "auth/Credential.h"
+#include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/SecureStore.h"
 #include "base/SettingsStore.h"
@@ -61,6 +62,17 @@ bool DemoAppFixture::signInLearner(User user)
     user.token = token;
     Auth::setUser(user);
     return true;
+}
+
+bool DemoAppFixture::beginSignedIn()
+{
+    QString error;
+    if ((!server.isRunning() && !start(&error)) || !beginTest(&error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    KeychainViewModel::sharedInstance().setShowAlert(false);
+    return signInLearner();
 }
 
 User DemoAppFixture::learner()

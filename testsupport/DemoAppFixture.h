@@ -36,6 +36,11 @@ public:
     // or without a token.
     bool signInByLogin();
 
+    // What a test function against the server needs in one call: the server started on first use, a
+    // fresh test (beginTest), no keyring alert in the way, and the demo learner signed in; false, with
+    // a warning, when any step fails.
+    bool beginSignedIn();
+
     MemorySecureStore &secrets() { return *m_secrets; }
     QString settingsFolder() const { return m_settings ? m_settings->path() : QString(); }
 

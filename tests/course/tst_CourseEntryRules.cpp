@@ -1,3 +1,4 @@
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "SimulatedCaptureGuard.h"
 #include "TestMain.h"
@@ -31,15 +32,6 @@ CourseDetail detailWith(std::optional<bool> isEnrolled, std::optional<bool> isSt
     detail.isStudentEnrolled = isStudentEnrolled;
     return detail;
 }
-
-// Counts the root rebuilds asked for while it is installed.
-class CountingRebuilder : public RootRebuilder {
-public:
-    CountingRebuilder() { RootRebuilder::setShared(this); }
-    ~CountingRebuilder() override { RootRebuilder::setShared(nullptr); }
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 bool stored(const QString &key)
 {
@@ -385,7 +377,7 @@ private slots:
             state.setCourse(course);
             state.setFromPush(fromPush);
             state.setFromCopyLink(fromCopyLink);
-            std::optional<CountingRebuilder> rebuilder;
+            std::optional<InstalledCountingRebuilder> rebuilder;
             if (withRoot)
                 rebuilder.emplace();
             AllCoursesDetailViewModel before;

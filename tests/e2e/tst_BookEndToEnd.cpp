@@ -1,4 +1,5 @@
 #include "../shell/ShellScene.h"
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
@@ -29,14 +30,6 @@ QUrl bookDoubles(const QString &file)
 {
     return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
 }
-
-class BookCountingRebuilder : public RootRebuilder {
-public:
-    BookCountingRebuilder() { RootRebuilder::setShared(this); }
-    ~BookCountingRebuilder() override { RootRebuilder::setShared(nullptr); }
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 const QString previewRoute = QStringLiteral("getBookDetails");
 // Seeded books (server/seed/book.json).
@@ -272,7 +265,7 @@ private slots:
     {
         QFETCH(bool, fromCopyLink);
         QFETCH(int, rebuilds);
-        BookCountingRebuilder rebuilder;
+        InstalledCountingRebuilder rebuilder;
         AppState::shared().setFromCopyLink(fromCopyLink);
         openHandbook();
         QSignalSpy dismissed(m_scene->item(), SIGNAL(dismissRequested()));

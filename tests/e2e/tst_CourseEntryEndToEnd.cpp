@@ -1,4 +1,5 @@
 #include "../shell/ShellScene.h"
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
@@ -30,15 +31,6 @@ QUrl data(const QString &file)
 {
     return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
 }
-
-// Counts the root rebuilds asked for while it is installed.
-class InstalledCountingRebuilder : public RootRebuilder {
-public:
-    InstalledCountingRebuilder() { RootRebuilder::setShared(this); }
-    ~InstalledCountingRebuilder() override { RootRebuilder::setShared(nullptr); }
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "../ilt/IltTeam.h"
 #include "../shell/ShellScene.h"
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
@@ -30,14 +31,6 @@ QUrl iltData(const QString &file)
 {
     return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
 }
-
-class IltCountingRebuilder : public RootRebuilder {
-public:
-    IltCountingRebuilder() { RootRebuilder::setShared(this); }
-    ~IltCountingRebuilder() override { RootRebuilder::setShared(nullptr); }
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 int iltEventCount(const QString &name)
 {
@@ -232,7 +225,7 @@ private slots:
     {
         QFETCH(QString, push);
         QFETCH(int, rebuilds);
-        IltCountingRebuilder rebuilder;
+        InstalledCountingRebuilder rebuilder;
         if (!push.isEmpty())
             AppState::shared().setFromPush(push);
         QVERIFY(open(154));

@@ -7,6 +7,7 @@
 // for another try.
 
 #include "../shell/ShellScene.h"
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
@@ -48,14 +49,6 @@ const QString browsePreviewRoute = QStringLiteral("eventPreview");
 
 // The seed's listing (server/seed/event.json): 40 rows over three pages, 39 events.
 constexpr int browseDistinctEvents = 39;
-
-class EventRebuildCounter : public RootRebuilder {
-public:
-    EventRebuildCounter() { RootRebuilder::setShared(this); }
-    ~EventRebuildCounter() override { RootRebuilder::setShared(nullptr); }
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
 
 } // namespace
 
@@ -344,7 +337,7 @@ private slots:
     // A link opened the preview: Escape goes back as the top bar does, rebuilding the root once.
     void escapeOnAPreviewALinkOpenedGoesBack()
     {
-        EventRebuildCounter rebuilder;
+        InstalledCountingRebuilder rebuilder;
         AppState::shared().setFromCopyLink(true);
         QQuickItem *loader = openKind(
             ScreenKind::eventPreview,

@@ -4,6 +4,7 @@
 // paging trigger; the back control by push × copied link; the option sheet's values of both cards and
 // what the feed card opens and says.
 
+#include "CountingRebuilder.h"
 #include "TestMain.h"
 
 #include "base/RootRebuilder.h"
@@ -44,12 +45,6 @@ RegistrationStatus status(RegistrationStatus::Case value)
 {
     return RegistrationStatus(value);
 }
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    int rebuilds = 0;
-    void setContentViewAsRoot() override { ++rebuilds; }
-};
 
 FeedData feedItem(std::optional<bool> subscribed, std::optional<HomeFeedCatagory> kind,
                   std::optional<qint64> eventId = 9)

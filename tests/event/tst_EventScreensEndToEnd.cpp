@@ -3,6 +3,7 @@
 // follows; a closed event's button shows its notice and sends nothing; back after a copied link
 // rebuilds the root once and spends the link.
 
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
@@ -28,12 +29,6 @@ const QString screenUnregisterRoute = QStringLiteral("eventUnRegister");
 // Seeded events (server/seed/event.json): open, closed.
 constexpr qint64 seededOpenEvent = 501;
 constexpr qint64 seededClosedEvent = 502;
-
-class RebuildCounter : public RootRebuilder {
-public:
-    int rebuilds = 0;
-    void setContentViewAsRoot() override { ++rebuilds; }
-};
 
 } // namespace
 
@@ -141,7 +136,7 @@ private slots:
 
     void backAfterACopiedLinkRebuildsTheRoot()
     {
-        RebuildCounter rebuilder;
+        CountingRebuilder rebuilder;
         RootRebuilder::setShared(&rebuilder);
         AppState::shared().setFromCopyLink(true);
         EventPreviewScreenModel screen;

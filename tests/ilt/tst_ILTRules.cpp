@@ -2,6 +2,7 @@
 // entry's content by the detail's state, the list item's flags, the enrol button's look and action,
 // the back control, the hand-off after an enrolment, and the cards' texts in three time zones.
 
+#include "CountingRebuilder.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
@@ -55,12 +56,6 @@ CourseDetail detailWith(std::optional<bool> enrolled)
     detail.isEnrolled = enrolled;
     return detail;
 }
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    int rebuilds = 0;
-    void setContentViewAsRoot() override { ++rebuilds; }
-};
 
 } // namespace
 

@@ -3,12 +3,12 @@
 // and the page's edit, delete, back and certificate actions, against the demo server where a reply
 // matters.
 
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
-#include "auth/KeychainViewModel.h"
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "base/RootRebuilder.h"
@@ -60,42 +60,12 @@ DemoFault actionsBody(const QString &route, const QByteArray &body)
     return fault;
 }
 
-QList<LoggedRequest> actionsRequests(const QList<LoggedRequest> &log, const QString &route)
-{
-    QList<LoggedRequest> found;
-    for (const LoggedRequest &request : log)
-        if (request.route == route)
-            found.append(request);
-    return found;
-}
-
-class CountingRebuilder : public RootRebuilder {
-public:
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
-
 } // namespace
 
 class tst_TodoActivityActions : public QObject {
     Q_OBJECT
 
     DemoAppFixture m_app;
-
-    bool startServer()
-    {
-        QString error;
-        if (!m_app.server.isRunning() && !m_app.start(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        if (!m_app.server.reset(&error) || !m_app.beginTest(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        KeychainViewModel::sharedInstance().setShowAlert(false);
-        return m_app.signInLearner();
-    }
 
     // The learner's details of one to-do, as the detail screen loads them.
     bool load(TodoDetailsViewModel &details, qint64 id)
@@ -209,7 +179,7 @@ private slots:
     // eye button fetches again; "odt" stays remote.
     void attachmentsArePrefetchedIntoTheDocumentsFolder()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         TodoDetailsViewModel details;
         QVERIFY(load(details, actionsAttachmentsActivity));
         QVERIFY(m_app.server.clearRequests());
@@ -251,17 +221,15 @@ private slots:
         // "odt" points at the server and was never fetched.
         QVERIFY(!attachments.documentOf(odt)->fileSupported);
         QCOMPARE(attachments.documentOf(odt)->url.scheme(), QStringLiteral("https"));
-        const QList<LoggedRequest> fetched =
-            actionsRequests(m_app.server.requests(), QStringLiteral("courseMedia"));
+        const QList<LoggedRequest> fetched = m_app.server.requestsTo(QStringLiteral("courseMedia"));
         for (const LoggedRequest &request : fetched)
             QVERIFY2(!request.query.contains(QStringLiteral("odt")), qPrintable(request.query));
         const int fetchedOnce = int(fetched.size());
         // The eye button of the failed row fetches again; a ready row opens its own document.
         QSignalSpy previews(&attachments, &TodoActivityAttachments::previewRequested);
         QVERIFY(!attachments.open(missing));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            int(actionsRequests(m_app.server.requests(), QStringLiteral("courseMedia")).size()),
-            fetchedOnce + 1, replyTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(m_app.server.requestsTo(QStringLiteral("courseMedia")).size()),
+                                  fetchedOnce + 1, replyTimeoutMs);
         QVERIFY(attachments.open(secondLogbook));
         QCOMPARE(previews.size(), 1);
         const QVariantMap preview = previews.constFirst().constFirst().toMap();
@@ -274,8 +242,7 @@ private slots:
         again.prefetch();
         QTRY_VERIFY_WITH_TIMEOUT(again.documentOf(firstLogbook).has_value(), replyTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!again.rows().at(missing).toMap().value("busy").toBool(), replyTimeoutMs);
-        for (const LoggedRequest &request :
-             actionsRequests(m_app.server.requests(), QStringLiteral("courseMedia")))
+        for (const LoggedRequest &request : m_app.server.requestsTo(QStringLiteral("courseMedia")))
             QVERIFY2(request.path.contains(QStringLiteral("missing")), qPrintable(request.path));
     }
 
@@ -284,7 +251,7 @@ private slots:
     // the reopened toast is asked for; a second tap while it is on its way sends nothing.
     void reopenSendsTheDayAndReasonThenClosesLater()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         ManualClock clock;
         clock.setNow(QDateTime::currentDateTime());
         TodoDetailsViewModel details;
@@ -306,8 +273,7 @@ private slots:
         form.confirm();
         form.confirm();
         QTRY_VERIFY_WITH_TIMEOUT(!form.isLoading(), replyTimeoutMs);
-        const QList<LoggedRequest> sent =
-            actionsRequests(m_app.server.requests(), QStringLiteral("reopenActivity"));
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(QStringLiteral("reopenActivity"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.constFirst().path.endsWith(QStringLiteral("/%1/reopen").arg(actionsReopenableActivity)));
         const QJsonObject body = QJsonDocument::fromJson(sent.constFirst().body.toUtf8()).object();
@@ -337,7 +303,7 @@ private slots:
     {
         QFETCH(QString, outcome);
         QFETCH(QString, message);
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         ManualClock clock;
         TodoDetailsViewModel details;
         TodoAddActivityViewmodel addActivity;
@@ -371,7 +337,7 @@ private slots:
         QCOMPARE(form.reopenReason(), QStringLiteral("Another week"));
         QVERIFY(!details.activityRefresh());
         QVERIFY(!addActivity.activityReopened());
-        QCOMPARE(actionsRequests(m_app.server.requests(), QStringLiteral("reopenActivity")).size(),
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("reopenActivity")).size(),
                  outcome == QLatin1String("no id") ? 0 : 1);
     }
 
@@ -438,7 +404,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, sent);
         QFETCH(bool, closes);
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         TodoDetailsViewModel details;
         if (id)
             QVERIFY(load(details, id));
@@ -463,14 +429,14 @@ private slots:
         QCOMPARE(actions.toastShown(), !closes);
         if (!closes)
             QCOMPARE(actions.toastKind(), QStringLiteral("failure"));
-        QCOMPARE(int(actionsRequests(m_app.server.requests(), QStringLiteral("deleteTodo")).size()), sent);
+        QCOMPARE(int(m_app.server.requestsTo(QStringLiteral("deleteTodo")).size()), sent);
     }
 
     // The edit sheet closes the page only for a saved edit; a refusal toasts and keeps both open. The
     // tags start from the activity's knowledge areas.
     void editClosesOnlyWhenSaved()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         TodoDetailsViewModel details;
         QVERIFY(load(details, 1051));
         TodoAddActivityViewmodel addActivity;

@@ -8,7 +8,6 @@
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
 
-#include "auth/KeychainViewModel.h"
 #include "base/Clock.h"
 #include "base/LocalizationManager.h"
 #include "kit/Console.h"
@@ -53,15 +52,6 @@ TodoDetailsData detailActivity(bool proof, bool done, const QString &flag)
     return details;
 }
 
-QList<LoggedRequest> detailRequests(const QList<LoggedRequest> &log, const QString &route)
-{
-    QList<LoggedRequest> found;
-    for (const LoggedRequest &request : log)
-        if (request.route == route)
-            found.append(request);
-    return found;
-}
-
 QString detailText(QQuickItem *item)
 {
     return item ? item->property("text").toString() : QString();
@@ -74,21 +64,6 @@ class tst_TodoActivityDetail : public QObject {
 
     DemoAppFixture m_app;
     std::unique_ptr<ShellScene> m_scene;
-
-    bool startServer()
-    {
-        QString error;
-        if (!m_app.server.isRunning() && !m_app.start(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        if (!m_app.server.reset(&error) || !m_app.beginTest(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        KeychainViewModel::sharedInstance().setShowAlert(false);
-        return m_app.signInLearner();
-    }
 
 private slots:
     void initTestCase()
@@ -275,7 +250,7 @@ private slots:
     // tap while the mark is on its way sends nothing.
     void markAsCompleteWritesTheIdThenAsksForTheReload()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         ManualClock clock;
         TodoDetailsViewModel details;
         TodoAddActivityViewmodel addActivity;
@@ -298,7 +273,7 @@ private slots:
         QVERIFY(details.isLoadingMarkAsComplete());
         rules.markAsComplete();
         QTRY_VERIFY_WITH_TIMEOUT(!details.isLoadingMarkAsComplete(), replyTimeoutMs);
-        QCOMPARE(detailRequests(m_app.server.requests(), QStringLiteral("markAsCompleteTodo")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("markAsCompleteTodo")).size(), 1);
         QVERIFY(!details.activityRefresh());
         QCOMPARE(clock.pendingTimers(), 1);
         clock.advance(499);
@@ -311,7 +286,7 @@ private slots:
     // The screen draws the loading animation, then the page; the foot follows the details.
     void screenShowsTheActivity()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         TodoAddActivityViewmodel addActivity;
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *screen =
@@ -467,7 +442,7 @@ private slots:
     // A dropped first load shows the error page; its "refresh" loads again and the page comes.
     void droppedFirstLoadShowsTheErrorPageWhoseRefreshLoads()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("todoDetails"))));
         m_scene = std::make_unique<ShellScene>();
         QQuickItem *screen = m_scene->show(QStringLiteral("TodoActivityDetailMainView"),
@@ -479,25 +454,25 @@ private slots:
         QVERIFY(m_app.server.clearRequests());
         QVERIFY(QMetaObject::invokeMethod(m_scene->find(QStringLiteral("activityFailure")), "action"));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("todoActivityDetail")), replyTimeoutMs);
-        QCOMPARE(detailRequests(m_app.server.requests(), QStringLiteral("todoDetails")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("todoDetails")).size(), 1);
     }
 
     // An id that names nothing is never sent: the error page shows.
     void missingIdShowsTheErrorPage()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(m_app.server.clearRequests());
         m_scene = std::make_unique<ShellScene>();
         QVERIFY(m_scene->show(QStringLiteral("TodoActivityDetailMainView"), {{"todoActivityId", 0}}));
         QTRY_VERIFY(m_scene->find(QStringLiteral("activityFailure")));
-        QVERIFY(detailRequests(m_app.server.requests(), QStringLiteral("todoDetails")).isEmpty());
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("todoDetails")).isEmpty());
     }
 
     // A reload asked for by the page fetches the screen's own id, whatever id another screen left in
     // the form view model; the request flag goes down at once; a host's view model is used, not a new one.
     void reloadIsForTheScreensOwnId()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         TodoDetailsViewModel hostVm;
         TodoAddActivityViewmodel addActivity;
         addActivity.setReOpendedActivityId(1003);
@@ -514,8 +489,7 @@ private slots:
         hostVm.setActivityRefresh(true);
         QVERIFY(!hostVm.activityRefresh());
         QTRY_VERIFY_WITH_TIMEOUT(!hostVm.isLoading(), replyTimeoutMs);
-        const QList<LoggedRequest> loads =
-            detailRequests(m_app.server.requests(), QStringLiteral("todoDetails"));
+        const QList<LoggedRequest> loads = m_app.server.requestsTo(QStringLiteral("todoDetails"));
         QCOMPARE(loads.size(), 1);
         QVERIFY2(loads.constFirst().path.endsWith(QStringLiteral("/%1").arg(detailProofActivity)),
                  qPrintable(loads.constFirst().path));

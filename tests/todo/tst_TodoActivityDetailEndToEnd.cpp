@@ -3,12 +3,12 @@
 // certificate, deleting, the attachments and their preview, and back after the assignment push.
 
 #include "../shell/ShellScene.h"
+#include "CountingRebuilder.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
 
-#include "auth/KeychainViewModel.h"
 #include "base/LocalizationManager.h"
 #include "base/RootRebuilder.h"
 #include "kit/Console.h"
@@ -36,15 +36,6 @@ constexpr qint64 endRefused = 1031;
 constexpr qint64 endSelfMade = 1051;
 constexpr qint64 endCertificateItem = 802;
 
-QList<LoggedRequest> endRequests(const QList<LoggedRequest> &log, const QString &route)
-{
-    QList<LoggedRequest> found;
-    for (const LoggedRequest &request : log)
-        if (request.route == route)
-            found.append(request);
-    return found;
-}
-
 QString endText(QQuickItem *item)
 {
     return item ? item->property("text").toString() : QString();
@@ -65,12 +56,6 @@ int endCount(QQuickItem *under, const QString &name)
     return found;
 }
 
-class EndRebuilder : public RootRebuilder {
-public:
-    void setContentViewAsRoot() override { ++rebuilds; }
-    int rebuilds = 0;
-};
-
 } // namespace
 
 class tst_TodoActivityDetailEndToEnd : public QObject {
@@ -81,21 +66,6 @@ class tst_TodoActivityDetailEndToEnd : public QObject {
     std::unique_ptr<TodoAddActivityViewmodel> m_addActivity;
     std::unique_ptr<DeleteTodoViewModel> m_delete;
     std::unique_ptr<TodoKnowledgeAreaTagViewModal> m_tags;
-
-    bool startServer()
-    {
-        QString error;
-        if (!m_app.server.isRunning() && !m_app.start(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        if (!m_app.server.reset(&error) || !m_app.beginTest(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        KeychainViewModel::sharedInstance().setShowAlert(false);
-        return m_app.signInLearner();
-    }
 
     QQuickItem *find(const QString &name) const { return m_scene->find(name); }
 
@@ -147,7 +117,7 @@ private slots:
     // and the reloaded page shows the day it was done.
     void selfMadeActivityShowsItsSectionsAndMarksDone()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QQuickItem *screen = open(endSelfMade);
         QVERIFY(screen);
         // The title's markup is read as the card reads it, never shown as tags.
@@ -162,9 +132,9 @@ private slots:
         QTRY_VERIFY(endShown(find(QStringLiteral("markAsCompleteButton"))));
         QVERIFY(press(QStringLiteral("markAsCompleteButton")));
         QVERIFY(press(QStringLiteral("markAsCompleteButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            endRequests(m_app.server.requests(), QStringLiteral("todoDetails")).size() == 1, replyTimeoutMs);
-        QCOMPARE(endRequests(m_app.server.requests(), QStringLiteral("markAsCompleteTodo")).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("todoDetails")).size() == 1,
+                                 replyTimeoutMs);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("markAsCompleteTodo")).size(), 1);
         // Reloaded: done on today, and (as the server allows it) the reopen button.
         const QString today = QLocale().toString(QDate::currentDate(), QStringLiteral("dd MMM yyyy"));
         QTRY_COMPARE_WITH_TIMEOUT(endText(find(QStringLiteral("dateValue"))), today, replyTimeoutMs);
@@ -183,7 +153,7 @@ private slots:
     // An activity a colleague assigned offers no edit or delete, and the server refuses them anyway.
     void assignedActivityOffersNoEditOrDelete()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endAssignedOpen));
         QVERIFY(!endShown(find(QStringLiteral("todoButtons"))));
         QVERIFY(endShown(find(QStringLiteral("markAsCompleteButton"))));
@@ -192,7 +162,7 @@ private slots:
     // Delete asks first; "yes" deletes the self-made activity once and the screen closes.
     void deletingASelfMadeActivityCloses()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QQuickItem *screen = open(endSelfMade);
         QVERIFY(screen);
         QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
@@ -202,18 +172,18 @@ private slots:
         QObject *alert = m_scene->item()->findChild<QObject *>(QStringLiteral("deleteConfirmation"));
         QVERIFY(alert);
         QTRY_VERIFY(alert->property("visible").toBool());
-        QCOMPARE(endRequests(m_app.server.requests(), QStringLiteral("deleteTodo")).size(), 0);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo")).size(), 0);
         QVERIFY(QMetaObject::invokeMethod(alert, "answer", Q_ARG(bool, true)));
         QTRY_COMPARE_WITH_TIMEOUT(dismissed.size(), 1, replyTimeoutMs);
         QCOMPARE(deleted.size(), 1);
-        QCOMPARE(endRequests(m_app.server.requests(), QStringLiteral("deleteTodo")).size(), 1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("deleteTodo")).size(), 1);
     }
 
     // Reopening with a reason and a picked day sends both; the same activity reloads, the sheet
     // closes and the reopened toast shows.
     void reopeningSendsTheDayAndReasonAndReloads()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endReopenable));
         QVERIFY(!endShown(find(QStringLiteral("todoButtons"))));
         QTRY_VERIFY(endShown(find(QStringLiteral("reopenButton"))));
@@ -233,15 +203,14 @@ private slots:
         QVERIFY(m_app.server.clearRequests());
         QVERIFY(press(QStringLiteral("reopenConfirm")));
         QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("activityReopenSheet")), replyTimeoutMs);
-        const QList<LoggedRequest> sent =
-            endRequests(m_app.server.requests(), QStringLiteral("reopenActivity"));
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(QStringLiteral("reopenActivity"));
         QCOMPARE(sent.size(), 1);
         const QJsonObject body = QJsonDocument::fromJson(sent.constFirst().body.toUtf8()).object();
         QCOMPARE(body.value("due_date").toString(), picked.toString(QStringLiteral("yyyy-MM-dd")));
         QCOMPARE(body.value("reopen_comment").toString(), QStringLiteral("Missed a step"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            endRequests(m_app.server.requests(), QStringLiteral("todoDetails")).size() == 1, replyTimeoutMs);
-        QVERIFY(endRequests(m_app.server.requests(), QStringLiteral("todoDetails"))
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("todoDetails")).size() == 1,
+                                 replyTimeoutMs);
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("todoDetails"))
                     .constFirst()
                     .path.endsWith(QStringLiteral("/%1").arg(endReopenable)));
         QTRY_VERIFY(endShown(find(QStringLiteral("activityToast"))));
@@ -257,7 +226,7 @@ private slots:
     // Enter keeps it; Tab reaches the reason and the buttons; Enter on confirm sends; Escape closes.
     void reopenSheetWorksFromTheKeyboard()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endReopenable));
         m_scene->window().requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
@@ -294,8 +263,7 @@ private slots:
         QVERIFY(m_app.server.clearRequests());
         key(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("activityReopenSheet")), replyTimeoutMs);
-        const QList<LoggedRequest> sent =
-            endRequests(m_app.server.requests(), QStringLiteral("reopenActivity"));
+        const QList<LoggedRequest> sent = m_app.server.requestsTo(QStringLiteral("reopenActivity"));
         QCOMPARE(sent.size(), 1);
         const QJsonObject body = QJsonDocument::fromJson(sent.constFirst().body.toUtf8()).object();
         QCOMPARE(body.value("due_date").toString(), picked.toString(QStringLiteral("yyyy-MM-dd")));
@@ -305,7 +273,7 @@ private slots:
     // "ERR_MANY_TODO": the half-transparent button toasts the refusal and opens no sheet.
     void refusedReopenToastsAndOpensNoSheet()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endRefused));
         QTRY_VERIFY(endShown(find(QStringLiteral("reopenButton"))));
         QCOMPARE(find(QStringLiteral("reopenButton"))->opacity(), 0.5);
@@ -320,16 +288,14 @@ private slots:
     // opens in the document viewer.
     void learningPathCompletionShowsTheCertificate()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endCertificateItem, true));
         QVERIFY(!endShown(find(QStringLiteral("learningPathCard"))));
         QTRY_VERIFY(endShown(find(QStringLiteral("markAsCompleteButton"))));
         QVERIFY(m_app.server.clearRequests());
         QVERIFY(press(QStringLiteral("markAsCompleteButton")));
         QTRY_VERIFY_WITH_TIMEOUT(endShown(find(QStringLiteral("completionOverlay"))), replyTimeoutMs);
-        QCOMPARE(
-            endRequests(m_app.server.requests(), QStringLiteral("learningPathActivityMarkAsComplete")).size(),
-            1);
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("learningPathActivityMarkAsComplete")).size(), 1);
         QCOMPARE(endText(find(QStringLiteral("lpCompletedCertificate"))->findChild<QQuickItem *>("message")),
                  qtTrId("lpCompleteMessage"));
         QVERIFY(endShown(find(QStringLiteral("viewCertificateButton"))));
@@ -342,15 +308,14 @@ private slots:
         QVERIFY(viewer->property("isCertificate").toBool());
         QVERIFY(viewer->property("pdfUrl").toString().endsWith(QStringLiteral("certificate-9.pdf")));
         // The picture was fetched without a token.
-        for (const LoggedRequest &request :
-             endRequests(m_app.server.requests(), QStringLiteral("courseMedia")))
+        for (const LoggedRequest &request : m_app.server.requestsTo(QStringLiteral("courseMedia")))
             QVERIFY(!request.hasHeader(QStringLiteral("Authorization")));
     }
 
     // A locked activity: its learning paths to finish first, and the reopening record.
     void lockedActivityShowsItsPrerequisitesAndReopening()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endLocked));
         QTRY_VERIFY(endShown(find(QStringLiteral("learningPathTodoPrerequisiteSection"))));
         QCOMPARE(find(QStringLiteral("learningPathTodoPrerequisiteSection"))->property("rowCount").toInt(),
@@ -366,7 +331,7 @@ private slots:
     // the zoomable viewer; back leaves the preview.
     void attachmentsOpenInTheirViewer()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endAttachments));
         QTRY_VERIFY(endShown(find(QStringLiteral("todoActivitySubmittedItemView"))));
         QTRY_VERIFY_WITH_TIMEOUT(endCount(find(QStringLiteral("todoActivitySubmittedItemView")),
@@ -385,10 +350,10 @@ private slots:
     // Back after an "activity_assigned" push: the root is built anew and the screen closes.
     void backAfterTheAssignmentPushRebuildsTheRoot()
     {
-        QVERIFY(startServer());
+        QVERIFY(m_app.beginSignedIn());
         QQuickItem *screen = open(endAssignedOpen);
         QVERIFY(screen);
-        EndRebuilder rebuilder;
+        CountingRebuilder rebuilder;
         RootRebuilder::setShared(&rebuilder);
         AppState::shared().setFromPush(QStringLiteral("activity_assigned"));
         QSignalSpy dismissed(screen, SIGNAL(dismissRequested()));
