@@ -1371,6 +1371,10 @@
         <source>%1sec</source>
         <translation>%1sec</translation>
     </message>
+    <message id="itemNoLongerInCourse">
+        <source>This item is no longer in its course.</source>
+        <translation>This item is no longer in its course.</translation>
+    </message>
     <message id="welcomeBackAlone">
         <source>Welcome back!</source>
         <translation>Welcome back!</translation>

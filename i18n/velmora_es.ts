@@ -1371,6 +1371,10 @@
         <source>%1sec</source>
         <translation>%1 s</translation>
     </message>
+    <message id="itemNoLongerInCourse">
+        <source>This item is no longer in its course.</source>
+        <translation>Este elemento ya no está en su curso.</translation>
+    </message>
     <message id="welcomeBackAlone">
         <source>Welcome back!</source>
         <translation>¡Hola de nuevo!</translation>

@@ -1371,6 +1371,10 @@
         <source>%1sec</source>
         <translation>%1 सेकंड</translation>
     </message>
+    <message id="itemNoLongerInCourse">
+        <source>This item is no longer in its course.</source>
+        <translation>यह आइटम अब अपने कोर्स में नहीं है।</translation>
+    </message>
     <message id="welcomeBackAlone">
         <source>Welcome back!</source>
         <translation>फिर से स्वागत है!</translation>

@@ -135,9 +135,13 @@ Item {
         onTriggered: root.settleCourseLoad()
     }
 
+    // A course load that ended without the player says why, on the tab's toast.
     function settleCourseLoad() {
-        if (root.lastCourseVM && !root.lastCourseVM.isLoading && !root.lastCourseVM.showContainerView)
+        if (root.lastCourseVM && !root.lastCourseVM.isLoading && !root.lastCourseVM.showContainerView) {
+            if (root.awaitsPlayer)
+                root.routeError = root.lastCourseVM.detailFailureText
             root.awaitsPlayer = false
+        }
     }
 
     // The pull's callback, called when the refresh ends (a failed one included).

@@ -105,6 +105,8 @@ QString LastCourseViewModel::welcomeName() const
 
 QString LastCourseViewModel::detailFailureText() const
 {
+    if (m_itemMissing)
+        return qtTrId("itemNoLongerInCourse");
     // A course already completed (400) is the opener's notice, not a failure to show here.
     if (m_viewState1.kind() == ViewStateCase::failureWithStatusCode && !m_isCourseCompleted)
         return qtTrId("somethingWentWrong");
@@ -188,6 +190,7 @@ void LastCourseViewModel::getLastCourseDetail()
     }
     setIsLoading(true);
     // A retry clears the failure shown for the last try.
+    m_itemMissing = false;
     if (m_viewState1.kind() != ViewStateCase::loading)
         setViewState1(ViewState<CourseDetail>::loading());
     CourseDetailQuery query;
@@ -247,7 +250,10 @@ void LastCourseViewModel::handleData(const CourseDetail &courseDetail)
         }
     }
     if (!found) {
+        // Said where the open was asked for, rather than nothing happening.
         qCDebug(lcLastCourse) << "the item visited last is not in the course";
+        m_itemMissing = true;
+        emit viewState1Changed();
         return;
     }
     emit positionChanged();

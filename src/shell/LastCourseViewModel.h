@@ -123,6 +123,8 @@ private:
     bool m_showContainerView = false;
     bool m_isLoading = false;
     bool m_isCourseCompleted = false;
+    // The course came, but the item asked for is not in it.
+    bool m_itemMissing = false;
     std::optional<LastCourse> m_lastCourse;
     std::optional<CourseDetail> m_courseDetail;
     std::optional<PrimaryDetail> m_primaryDetail;

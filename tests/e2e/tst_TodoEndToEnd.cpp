@@ -312,6 +312,36 @@ private slots:
         QVERIFY(!shown->lastCourse->showContainerView());
     }
 
+    // A card whose course does not open at its item says why on the tab and opens nothing: an item
+    // its course no longer has, or a course that does not load.
+    void cardWhoseCourseDoesNotOpenSaysWhy_data()
+    {
+        QTest::addColumn<qint64>("todo");
+        QTest::addColumn<bool>("courseFails");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("item gone") << qint64(1016) << false << qtTrId("itemNoLongerInCourse");
+        QTest::newRow("course fails") << qint64(1047) << true << qtTrId("somethingWentWrong");
+    }
+
+    void cardWhoseCourseDoesNotOpenSaysWhy()
+    {
+        QFETCH(qint64, todo);
+        QFETCH(bool, courseFails);
+        QFETCH(QString, text);
+        const std::unique_ptr<Shown> shown = showTodoTab();
+        QTRY_VERIFY_WITH_TIMEOUT(listShown(*shown), 15000);
+        if (courseFails)
+            QVERIFY(m_app.server.addFault(DemoFault::forcedStatus(QStringLiteral("getCourseDetail"), 500)));
+        QQuickItem *card = nullptr;
+        QTRY_VERIFY((card = shown->reveal(todo)) != nullptr);
+        shown->click(findItem(card, QStringLiteral("marker")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->shown(QStringLiteral("routeErrorToast")), 15000);
+        QCOMPARE(toastText(*shown, QStringLiteral("routeErrorToast")), text);
+        QCOMPARE(shown->depth(), 1);
+        QVERIFY(!shown->lastCourse->showContainerView());
+        QVERIFY(m_app.server.clearFaults());
+    }
+
     void sessionOfAnArchivedCourseShowsCourseCompletedOnce()
     {
         const std::unique_ptr<Shown> shown = showTodoTab();
