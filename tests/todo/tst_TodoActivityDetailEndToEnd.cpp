@@ -327,24 +327,33 @@ private slots:
         QCOMPARE(find(QStringLiteral("markAsCompleteButton"))->opacity(), 0.5);
     }
 
-    // The attachments: a row per material, the 404's message on its row, and a picture opening in
-    // the zoomable viewer; back leaves the preview.
+    // The attachments: a picture opening in the zoomable viewer (back leaves the preview), and the
+    // 404's message on its own row.
     void attachmentsOpenInTheirViewer()
     {
         QVERIFY(m_app.beginSignedIn());
         QVERIFY(open(endAttachments));
         QTRY_VERIFY(endShown(find(QStringLiteral("todoActivitySubmittedItemView"))));
-        QTRY_VERIFY_WITH_TIMEOUT(endCount(find(QStringLiteral("todoActivitySubmittedItemView")),
-                                          QStringLiteral("attachmentMessage")) == 1,
-                                 replyTimeoutMs);
-        QQuickItem *image = find(QStringLiteral("attachmentRow1"));
-        QVERIFY(image);
+        QQuickItem *image = nullptr;
+        QTRY_VERIFY((image = find(QStringLiteral("attachmentRow1"))) != nullptr);
         QVERIFY(
             QMetaObject::invokeMethod(image->findChild<QQuickItem *>(QStringLiteral("eyeButton")), "action"));
         QTRY_VERIFY(find(QStringLiteral("todoUploadedItemPreview")));
         QTRY_VERIFY(find(QStringLiteral("previewImage")));
         QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("previewTopBar")), "leftButton"));
         QTRY_VERIFY(!find(QStringLiteral("todoUploadedItemPreview")));
+        // The rows are made as they come into view: the 404's row is near the end of the page.
+        QQuickItem *scroll = find(QStringLiteral("activityScroll"));
+        QVERIFY(scroll);
+        const auto atTheEnd = [&] {
+            const qreal most = scroll->property("contentHeight").toReal() - scroll->height();
+            scroll->setProperty("contentY", std::max<qreal>(0, most));
+            return find(QStringLiteral("attachmentRow14")) != nullptr &&
+                   endCount(find(QStringLiteral("todoActivitySubmittedItemView")),
+                            QStringLiteral("attachmentMessage")) == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(atTheEnd(), replyTimeoutMs);
+        QVERIFY(endCount(find(QStringLiteral("attachmentRow13")), QStringLiteral("attachmentMessage")) == 1);
     }
 
     // Back after an "activity_assigned" push: the root is built anew and the screen closes.
