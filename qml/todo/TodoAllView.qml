@@ -244,7 +244,17 @@ Item {
                     interactive: false
                     height: Math.max(0, scroll.height)
                     y: Math.max(0, Math.min(upcomingHolder.scrolledInto, upcomingHolder.height - height))
-                    contentY: y
+                    // From the list's origin, which moves when cards made above come out taller or
+                    // shorter than the list had guessed; taken once the move has been made, as the
+                    // length is, since a move may move the origin again.
+                    property real origin: 0
+                    contentY: origin + y
+                    onOriginYChanged: originTaker.restart()
+                    Timer {
+                        id: originTaker
+                        interval: 0
+                        onTriggered: upcomingList.origin = upcomingList.originY
+                    }
                     cacheBuffer: 200
                     onContentHeightChanged: lengthTaker.restart()
                     Component.onCompleted: upcomingHolder.length = contentHeight

@@ -319,16 +319,7 @@ private slots:
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
         const QRectF view = sceneRect(flick);
-        // The list learns its rows' real heights as it makes them, so its end may move a little once
-        // reached: the scroll goes on to the end as a finger would, until the card stands whole.
-        const auto wholeAtTheEnd = [&] {
-            const qreal end = flick->property("contentHeight").toReal() +
-                              flick->property("originY").toReal() - flick->height();
-            flick->setProperty("contentY", std::max<qreal>(flick->property("contentY").toReal(), end));
-            QQuickItem *last = m_scene->find(QStringLiteral("upcomingCard119"));
-            return last && view.contains(sceneRect(last));
-        };
-        QTRY_VERIFY(wholeAtTheEnd());
+        QTRY_VERIFY(view.contains(sceneRect(m_scene->find(QStringLiteral("upcomingCard119")))));
         for (int step = 0; step < 400 && flick->property("contentY").toReal() > 0; ++step) {
             flick->setProperty("contentY", std::max<qreal>(0, flick->property("contentY").toReal() - 97));
             QCoreApplication::processEvents();
