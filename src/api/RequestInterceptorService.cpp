@@ -4,7 +4,10 @@
 #include "api/TokenManager.h"
 #include "base/Auth.h"
 #include "kit/Console.h"
+#include "kit/NetworkError.h"
 #include "kit/RequestRunner.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,6 +19,13 @@ std::optional<QString> sentToken(const URLRequest &request)
     if (!authorization || !authorization->startsWith(bearer))
         return std::nullopt;
     return authorization->mid(bearer.size());
+}
+
+// How a request of an ended session ends: as if cancelled, which no screen takes for a refusal.
+AnyError endedSessionError()
+{
+    return AnyError(NetworkError(QNetworkReply::OperationCanceledError,
+                                 QCoreApplication::translate("QNetworkReply", "Operation canceled")));
 }
 
 } // namespace
@@ -56,15 +66,27 @@ void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyEr
         completion(RetryResult::doNotRetry());
         return;
     }
-    // Sent before the last refresh ended: the stored token is already newer, so no new refresh.
+    decideAfterRefusal(attempt, std::move(completion));
+}
+
+void RequestInterceptorService::decideAfterRefusal(const RequestAttempt &attempt, RetryCompletion completion)
+{
     const std::optional<QString> stored = ApiEndpoint::shared().bearerToken();
     const std::optional<QString> sent = sentToken(attempt.request);
+    // Sent for a session that has ended since: its refusal says nothing of the learner now, and as a
+    // 401 it would end a later session or tell a learner who signed out that they were signed out.
+    if (sent && !stored) {
+        Console::print(lcApi, QStringLiteral("Request of an ended session not retried"));
+        completion(RetryResult::doNotRetryWithError(endedSessionError()));
+        return;
+    }
+    // Sent before the last refresh ended: the stored token is already newer, so no new refresh.
     if (stored && sent && *stored != *sent) {
         Console::print(lcApi, QStringLiteral("Retrying request with the stored token"));
         completion(RetryResult::retry());
         return;
     }
-    TokenManager::shared().refreshToken([completion](const TokenManager::Outcome &outcome) {
+    TokenManager::shared().refreshToken([attempt, completion](const TokenManager::Outcome &outcome) {
         switch (outcome.kind) {
         case TokenManager::Outcome::Kind::refreshed:
             Console::print(lcApi, QStringLiteral("Retrying request with new token"));
@@ -77,6 +99,10 @@ void RequestInterceptorService::retry(const RequestAttempt &attempt, const AnyEr
         case TokenManager::Outcome::Kind::failed:
             // The learner stays signed in: the request ends with the refresh's own failure, never 401.
             completion(RetryResult::doNotRetryWithError(outcome.error, outcome.response));
+            return;
+        case TokenManager::Outcome::Kind::superseded:
+            // The session changed while the refresh ran: decide again against the session now in force.
+            decideAfterRefusal(attempt, completion);
             return;
         }
     });

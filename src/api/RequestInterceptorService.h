@@ -16,4 +16,9 @@ public:
 
     // Makes the runner give every validated request a new interceptor of this kind.
     static void install(RequestRunner &runner);
+
+private:
+    // After a 401: retry with a newer stored token, refresh the one it was sent with, or end a request
+    // whose session has ended.
+    static void decideAfterRefusal(const RequestAttempt &attempt, RetryCompletion completion);
 };

@@ -28,6 +28,7 @@ void TokenManager::refreshToken(Completion completion)
     if (m_isRefreshing)
         return;
     m_isRefreshing = true;
+    m_refreshedFor = ApiEndpoint::shared().bearerToken();
     Console::print(lcApi, QStringLiteral("🔄 Starting refresh token request"));
 
     Result<URLRequest, AnyError> request = refreshRequest();
@@ -70,6 +71,12 @@ Result<URLRequest, AnyError> TokenManager::refreshRequest() const
 
 void TokenManager::handleReply(const Delivery &delivery)
 {
+    if (ApiEndpoint::shared().bearerToken() != m_refreshedFor) {
+        // Neither a refusal nor a new token belongs to the session now in force.
+        Console::print(lcApi, QStringLiteral("Refresh ended after the session changed; nothing stored"));
+        finishAll(Outcome{Outcome::Kind::superseded, delivery.error, delivery.response});
+        return;
+    }
     if (!delivery.response) {
         Console::print(lcApi, QStringLiteral("❌ Refresh failed: ") + delivery.error.localizedDescription());
         finishAll(Outcome{Outcome::Kind::failed, delivery.error, std::nullopt});

@@ -19,9 +19,10 @@ public:
     // How a refresh ended. Only a definite refusal (a 4xx reply, or a JSON reply without a token)
     // signs the learner out; a refresh that could not be done (no connection, a time-out, a 5xx, a
     // reply that is not JSON) keeps the stored user and carries the error the waiting requests end
-    // with instead of their 401.
+    // with instead of their 401. A session that changed while the refresh ran (a sign-out, another
+    // sign-in) is left as it is, whatever the reply: the refresh was for the session before it.
     struct Outcome {
-        enum class Kind { refreshed, refused, failed };
+        enum class Kind { refreshed, refused, failed, superseded };
         Kind kind = Kind::failed;
         AnyError error;
         // The refresh reply, when one arrived.
@@ -52,5 +53,7 @@ private:
     mutable QMutex lock;
     bool m_isRefreshing = false;
     QList<Completion> m_pendingCompletions;
+    // The token the running refresh was sent for.
+    std::optional<QString> m_refreshedFor;
     double m_timeoutInterval = 60.0;
 };

@@ -64,6 +64,8 @@ class TestTokenRefresh : public QObject {
     // Refusals are held until no request has arrived for a quiet moment, so that a whole wave of
     // requests is refused together.
     bool m_holdRefusals = false;
+    // Run once the refresh request has been answered, before its reply reaches the client.
+    std::function<void()> m_onRefresh;
     QList<Responder> m_held;
     QTimer m_quiet;
 
@@ -134,6 +136,8 @@ class TestTokenRefresh : public QObject {
             } else if (m_refreshMode == QLatin1String("no token")) {
                 responder.respond(TestResponse::json(200, R"({"success":false,"message":"Session ended"})"));
             }
+            if (m_onRefresh)
+                std::exchange(m_onRefresh, {})();
             return;
         }
         if (m_apiStatus != 200) {
@@ -190,6 +194,7 @@ private slots:
         m_refreshesStarted = 0;
         m_apiStatus = 200;
         m_holdRefusals = false;
+        m_onRefresh = {};
         TokenManager::shared().setTimeoutInterval(60);
         signIn(QStringLiteral("expired"));
     }
@@ -258,6 +263,59 @@ private slots:
         QCOMPARE(Auth::user().has_value(), userKept);
         if (userKept)
             QCOMPARE(Auth::user()->token, std::optional<QString>(QStringLiteral("expired")));
+    }
+
+    // A refresh outlived by its session (the learner signed out, or in again) touches neither the
+    // session now in force nor, for a signed-out learner, says 401: that would raise the signed-out alert.
+    void aSessionThatChangesDuringTheRefreshIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("signInAgain");
+        QTest::newRow("sign-in while the refresh is refused") << "401" << true;
+        QTest::newRow("sign-in while the refresh issues a token") << "ok" << true;
+        QTest::newRow("sign-out while the refresh is refused") << "401" << false;
+        QTest::newRow("sign-out while the refresh issues a token") << "ok" << false;
+    }
+
+    void aSessionThatChangesDuringTheRefreshIsLeftAlone()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, signInAgain);
+        m_refreshMode = mode;
+        m_onRefresh = [this, signInAgain] {
+            if (signInAgain) {
+                m_validToken = QStringLiteral("second");
+                signIn(m_validToken);
+            } else {
+                Auth::setUser(std::nullopt);
+            }
+        };
+
+        const Answer answer = callAll(1).constFirst();
+
+        QCOMPARE(m_refreshesStarted, 1);
+        if (signInAgain) {
+            // The waiting request goes again, as the new session's.
+            QVERIFY(answer.success);
+            QCOMPARE(Auth::user()->token, std::optional<QString>(QStringLiteral("second")));
+            QCOMPARE(m_server.requests().constLast().header("Authorization"), QByteArray("Bearer second"));
+        } else {
+            QVERIFY(!answer.success);
+            QCOMPARE(answer.kind, ServiceError::Kind::noInternetConnection);
+            QCOMPARE(answer.status, std::optional<int>(0));
+            QCOMPARE(Auth::user(), std::nullopt);
+        }
+    }
+
+    // A 401 that arrives once the learner has signed out ends the request without a refresh.
+    void aRefusalAfterSignOutIsNotRefreshed()
+    {
+        m_holdRefusals = true;
+        QTimer::singleShot(0, this, [] { Auth::setUser(std::nullopt); });
+        const Answer answer = callAll(1).constFirst();
+        QVERIFY(!answer.success);
+        QCOMPARE(answer.status, std::optional<int>(0));
+        QCOMPARE(m_refreshes, 0);
     }
 
     void aServerThatRefusesEveryTokenEndsIn401AfterThreeRefreshes()
