@@ -53,3 +53,4 @@ struct Permissions {
                           JSONField("contentProtection", &Permissions::contentProtection)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Permissions);

@@ -63,6 +63,7 @@ struct User {
                           JSONField("courseTimeTrackingEnabled", &User::courseTimeTrackingEnabled)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(User);
 
 // What the signed-in user may do, answered from the permission list saved with the user at sign-in
 // (not from the permission set fetched later). Every answer reads the stored user afresh, so a new

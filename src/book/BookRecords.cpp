@@ -60,3 +60,7 @@ QList<BooksDetailsDataEdited> BooksDetailsDataEdited::rowsOf(const BooksDetailsD
     }
     return rows;
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(SecondaryBook)
+VELMORA_JSON_CODING_DEFINED(BooksDetailsData)

@@ -64,6 +64,7 @@ struct SecondaryBook {
                           JSONField("bookContent", &S::bookContent)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(SecondaryBook);
 
 // The body of one unit: its title, description (an HTML fragment) and items.
 struct BookSection {
@@ -162,6 +163,7 @@ struct BooksDetailsData {
                           JSONField("structurePrimaryList", &B::structurePrimaryList)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(BooksDetailsData);
 
 // The kind of a reading row.
 enum class BookContentType { primary, secondary };

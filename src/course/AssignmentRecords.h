@@ -34,6 +34,7 @@ struct MaterialsArray {
                           JSONField("fileName", &MaterialsArray::fileName)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(MaterialsArray);
 
 // One submission of the learner. Its "declaration" is a flag, unlike the assignment's text.
 struct MenteeAssignments {
@@ -79,6 +80,7 @@ struct MenteeAssignments {
                           JSONField("material", &M::material)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(MenteeAssignments);
 
 // An assignment learn item with its attachments and the learner's submissions.
 struct SecondaryAssignment {
@@ -121,3 +123,4 @@ struct SecondaryAssignment {
                           JSONField("materials", &S::materials)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(SecondaryAssignment);

@@ -107,6 +107,7 @@ struct Course {
                           JSONField("creditScore", &Course::creditScore)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Course);
 
 // One page of the course list. An empty page may come without `from` and `to`, and a bad page
 // address is no address, so neither fails the page.
@@ -134,3 +135,4 @@ struct CourseResult {
                           JSONField("nextPageUrl", &CourseResult::nextPageUrl)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(CourseResult);

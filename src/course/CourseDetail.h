@@ -28,6 +28,7 @@ struct lastVisitData {
             JSONField("lastVisitedStructureSecondaryId", &lastVisitData::lastVisitedStructureSecondaryId)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(lastVisitData);
 
 // A learning path that holds the course.
 struct learningPathData {
@@ -40,6 +41,7 @@ struct learningPathData {
         return std::tuple{JSONField("id", &learningPathData::id), JSONField("name", &learningPathData::name)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(learningPathData);
 
 // A learning path to finish before the course (or, as `learningPathTodoPrerequisite`, before a to-do).
 struct learningPathPrerequisiteData {
@@ -53,6 +55,7 @@ struct learningPathPrerequisiteData {
                           JSONField("learningPathName", &learningPathPrerequisiteData::learningPathName)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(learningPathPrerequisiteData);
 using learningPathTodoPrerequisite = learningPathPrerequisiteData;
 
 // A course to finish before this one.
@@ -80,6 +83,7 @@ struct Prerequisite {
                           JSONField("accessRight", &P::accessRight)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Prerequisite);
 
 // The tabs of an enrolled course; the raw value is also the title's text key.
 enum class MyCourseDetailCategory { learn, about, instructors, myAchievements };
@@ -205,3 +209,4 @@ struct CourseDetail {
                           JSONField("isAvailable", &D::isAvailable)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(CourseDetail);

@@ -2,6 +2,7 @@
 #include "course/Course.h"
 #include "course/CourseCompletion.h"
 #include "course/CourseDetail.h"
+#include "course/Instructor.h"
 #include "course/Material.h"
 #include "course/MyCoursesCategory.h"
 #include "course/Primary.h"
@@ -515,3 +516,28 @@ QList<MyCourseDetailCategory> &selfPacedCases()
                                                MyCourseDetailCategory::myAchievements};
     return cases;
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(Duration)
+VELMORA_JSON_CODING_DEFINED(MaterialDetails)
+VELMORA_JSON_CODING_DEFINED(Material)
+VELMORA_JSON_CODING_DEFINED(lastVisitData)
+VELMORA_JSON_CODING_DEFINED(learningPathData)
+VELMORA_JSON_CODING_DEFINED(learningPathPrerequisiteData)
+VELMORA_JSON_CODING_DEFINED(Prerequisite)
+VELMORA_JSON_CODING_DEFINED(CourseDetail)
+VELMORA_JSON_CODING_DEFINED(SecondaryContent)
+VELMORA_JSON_CODING_DEFINED(Secondary)
+VELMORA_JSON_CODING_DEFINED(PrimaryDetail)
+VELMORA_JSON_CODING_DEFINED(Location)
+VELMORA_JSON_CODING_DEFINED(SecondarySession)
+VELMORA_JSON_CODING_DEFINED(ILTSession)
+VELMORA_JSON_CODING_DEFINED(AttemptedTest)
+VELMORA_JSON_CODING_DEFINED(Test)
+VELMORA_JSON_CODING_DEFINED(MaterialsArray)
+VELMORA_JSON_CODING_DEFINED(MenteeAssignments)
+VELMORA_JSON_CODING_DEFINED(SecondaryAssignment)
+VELMORA_JSON_CODING_DEFINED(Primary)
+VELMORA_JSON_CODING_DEFINED(Instructor)
+VELMORA_JSON_CODING_DEFINED(Course)
+VELMORA_JSON_CODING_DEFINED(CourseResult)

@@ -21,6 +21,7 @@ struct Instructor {
                           JSONField("description", &Instructor::description)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Instructor);
 
 // One job title of a profile.
 struct JobTitle {

@@ -91,6 +91,7 @@ struct Duration {
                           JSONField("seconds", &Duration::seconds)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Duration);
 
 // The media details of a material.
 struct MaterialDetails {
@@ -123,6 +124,7 @@ struct MaterialDetails {
                           JSONField("size", &M::size)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(MaterialDetails);
 
 // One learning material: a document, picture, text, video, audio, link, SCORM package or slides.
 struct Material {
@@ -190,3 +192,4 @@ struct Material {
                           JSONField("id", &M::id)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Material);

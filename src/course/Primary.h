@@ -39,3 +39,4 @@ struct Primary {
                           JSONField("description", &Primary::description)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Primary);

@@ -31,6 +31,7 @@ struct SecondaryContent {
                           JSONField("materials", &SecondaryContent::materials)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(SecondaryContent);
 
 // One learn item of a unit. Every payload that comes is kept, whatever `type` says; the item's own
 // kind decides which one the player reads.
@@ -57,6 +58,7 @@ struct Secondary {
                           JSONField("section", &Secondary::section)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Secondary);
 
 // One unit with its learn items, the reply of the unit route.
 struct PrimaryDetail {
@@ -78,6 +80,7 @@ struct PrimaryDetail {
                           JSONField("secondaries", &PrimaryDetail::secondaries)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(PrimaryDetail);
 
 // The reply of a report whose payload is not read: any JSON value decodes.
 struct SecondaryResult {

@@ -25,6 +25,7 @@ struct Location {
                           JSONField("status", &Location::status)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Location);
 
 // One dated class or webinar of a course: an item of the course detail's session list and the payload
 // of a session learn item. Its date and "HH:mm" times are one UTC instant each.
@@ -79,6 +80,7 @@ struct SecondarySession {
                           JSONField("active", &S::active)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(SecondarySession);
 
 // One session of an instructor-led batch, as the course detail summarises it before enrolment.
 struct ILTSession {
@@ -112,3 +114,4 @@ struct ILTSession {
                           JSONField("active", &S::active)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(ILTSession);

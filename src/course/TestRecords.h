@@ -51,6 +51,7 @@ struct AttemptedTest {
                           JSONField("testId", &A::testId)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(AttemptedTest);
 
 // A test learn item with its limits and the learner's attempts.
 struct Test {
@@ -97,3 +98,4 @@ struct Test {
                           JSONField("remainingAttempts", &T::remainingAttempts)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Test);

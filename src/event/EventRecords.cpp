@@ -1,4 +1,5 @@
 #include "event/EventRecords.h"
+#include "event/UserCan.h"
 
 RegistrationStatus RegistrationStatus::fromJSON(const JSONValue &value)
 {
@@ -35,3 +36,9 @@ JSONValue JSONCoding<RegistrationStatus>::encode(const RegistrationStatus &value
         return false;
     return value.unknownText();
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(UserCan)
+VELMORA_JSON_CODING_DEFINED(EventData)
+VELMORA_JSON_CODING_DEFINED(EventResult)
+VELMORA_JSON_CODING_DEFINED(EventPreviewData)

@@ -48,6 +48,7 @@ struct EventData {
                           JSONField("can", &EventData::can)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(EventData);
 
 // One page of the events list. The four "…URL" fields keep their names as keys: the server's
 // first_page_url and the like become "firstPageUrl" after the key conversion and so never match, and
@@ -84,6 +85,7 @@ struct EventResult {
                           JSONField("total", &EventResult::total)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(EventResult);
 
 // One event in full, for its preview. Only `id` is required.
 struct EventPreviewData {
@@ -121,6 +123,7 @@ struct EventPreviewData {
                           JSONField("can", &EventPreviewData::can)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(EventPreviewData);
 
 // The whole reply body of a registration or un-registration (no envelope).
 struct RegisterResponse {

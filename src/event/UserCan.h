@@ -70,5 +70,6 @@ struct UserCan {
                           JSONField("view", &UserCan::view), JSONField("register", &UserCan::register_)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(UserCan);
 
 Q_DECLARE_METATYPE(UserCan)

@@ -12,3 +12,7 @@ std::optional<QuestionType> questionType(const QString &text)
 {
     return jsonEnumValue<QuestionType>(text);
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(FeedBackQuestion)
+VELMORA_JSON_CODING_DEFINED(FeedBackFormData)

@@ -126,6 +126,7 @@ struct FeedBackQuestion {
                           JSONField("feedbackFormRating", &FeedBackQuestion::feedbackFormRating)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(FeedBackQuestion);
 
 // A course's whole feedback form, loaded in one request. Any error anywhere in it (a missing key, a
 // null, a wrong type, an unknown question type) makes the whole reply undecodable: no partial form.
@@ -151,3 +152,4 @@ struct FeedBackFormData {
                           JSONField("questions", &FeedBackFormData::questions)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(FeedBackFormData);

@@ -1,4 +1,5 @@
 #include "home/HomeFeedRecords.h"
+#include "home/Materials.h"
 
 #include "base/LocalizationManager.h"
 #include "course/RecordTexts.h"
@@ -43,3 +44,11 @@ void JSONCoding<PrevPage>::decode(const JSONValue &value, PrevPage &, JSONDecodi
         QStringLiteral("PrevPage"),
         CodingErrorContext{context.codingPath(), QStringLiteral("Wrong type for JSONNull"), AnyError()})};
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(VideoDuration)
+VELMORA_JSON_CODING_DEFINED(HomeMaterial)
+VELMORA_JSON_CODING_DEFINED(DataClass)
+VELMORA_JSON_CODING_DEFINED(FeedData)
+VELMORA_JSON_CODING_DEFINED(Materials)
+VELMORA_JSON_CODING_DEFINED(HomeData)

@@ -26,6 +26,7 @@ struct VideoDuration {
                           JSONField("seconds", &VideoDuration::seconds)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(VideoDuration);
 
 // The details of the media file of a feed item.
 struct HomeMaterial {
@@ -54,6 +55,7 @@ struct HomeMaterial {
             JSONField("vimeoFileLink", &M::vimeoFileLink)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(HomeMaterial);
 
 // The payload of one feed item: the fields of every kind side by side, each card reading its own
 // group. It is shared: the feed's row and every card showing the item hold the one decoded instance
@@ -199,6 +201,7 @@ struct DataClass {
                           JSONField("materials", &D::materials)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(DataClass);
 
 // One feed item. Copies share the payload.
 struct FeedData {
@@ -250,6 +253,7 @@ struct FeedData {
                           JSONField("isSubscribed", &F::isSubscribed)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(FeedData);
 
 // One page of the feed, in the platform's paged form. `data`, `to` and `total` are required: a page
 // without them is no page. Its items are decoded one by one: an item that does not decode is left out
@@ -280,6 +284,7 @@ struct HomeData {
                           JSONField("total", &H::total)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(HomeData);
 
 // A stand-in for a JSON null: it decodes from null only and encodes as null; all its values are
 // alike. No feed field has this type.

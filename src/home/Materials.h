@@ -54,3 +54,4 @@ struct Materials {
                           JSONField("materialType", &Materials::materialType)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(Materials);

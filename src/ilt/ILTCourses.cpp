@@ -37,3 +37,7 @@ float ILTCourses::convertCreditScoreToFloat() const
 {
     return RecordTexts::creditScoreValue(creditScore);
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(ILTCourses)
+VELMORA_JSON_CODING_DEFINED(ILTCourseResult)

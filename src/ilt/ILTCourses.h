@@ -101,6 +101,7 @@ struct ILTCourses {
                           JSONField("enrollmentConfirmation", &C::enrollmentConfirmation)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(ILTCourses);
 
 // One page of the instructor-led course list. The page addresses are spelled with a run of capitals,
 // so the server's members never fill them; an empty page may come without `from` and `to`.
@@ -129,3 +130,4 @@ struct ILTCourseResult {
                           JSONField("total", &R::total)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(ILTCourseResult);

@@ -266,6 +266,33 @@ concept JSONRecordType = requires
 {
     T::jsonFields();
 };
+// A large record whose coding every file that reads or writes it would otherwise compile again (the
+// coding of its nested records with it) has it compiled once: after the record in its header,
+//     VELMORA_JSON_CODING_DECLARED(CourseDetail);
+// and in a source file of the record's layer,
+//     VELMORA_JSON_CODING_DEFINED(CourseDetail)
+// The coding is the same; only where it is compiled changes.
+#define VELMORA_JSON_CODING_DECLARED(Record)                                                                 \
+    template <> struct JSONCoding<Record> {                                                                  \
+        static void decode(const JSONValue &value, Record &out, JSONDecodingContext &context);               \
+        static void read(JSONCodingDetail::DirectReader &reader, Record &out, JSONDecodingContext &context); \
+        static JSONValue encode(const Record &value, JSONEncodingContext &context);                          \
+    }
+#define VELMORA_JSON_CODING_DEFINED(Record)                                                                  \
+    void JSONCoding<Record>::decode(const JSONValue &value, Record &out, JSONDecodingContext &context)       \
+    {                                                                                                        \
+        JSONRecordCoding<Record>::decode(value, out, context);                                               \
+    }                                                                                                        \
+    void JSONCoding<Record>::read(JSONCodingDetail::DirectReader &reader, Record &out,                       \
+                                  JSONDecodingContext &context)                                              \
+    {                                                                                                        \
+        JSONRecordCoding<Record>::read(reader, out, context);                                                \
+    }                                                                                                        \
+    JSONValue JSONCoding<Record>::encode(const Record &value, JSONEncodingContext &context)                  \
+    {                                                                                                        \
+        return JSONRecordCoding<Record>::encode(value, context);                                             \
+    }
+
 template <class T>
 concept JSONRawValueEnum = std::is_enum_v<T> && requires(T value)
 {

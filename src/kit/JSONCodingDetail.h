@@ -674,7 +674,9 @@ template <JSONRawValueEnum E> struct JSONCoding<E> {
     }
 };
 
-template <JSONRecordType T> struct JSONCoding<T> {
+// The coding of a record from its jsonFields(): what JSONCoding<T> is for a record, unless the record
+// has its coding compiled once (VELMORA_JSON_CODING_DECLARED), which then calls this from one file.
+template <JSONRecordType T> struct JSONRecordCoding {
     static constexpr auto fields = T::jsonFields();
     static constexpr std::size_t count = std::tuple_size_v<std::remove_const_t<decltype(fields)>>;
     static constexpr auto keys = std::apply(
@@ -844,6 +846,9 @@ private:
             keys);
         return strategy == KeyEncodingStrategy::convertToSnakeCase ? snakeCase : asWritten;
     }
+};
+
+template <JSONRecordType T> struct JSONCoding<T> : JSONRecordCoding<T> {
 };
 
 // ---------------------------------------------------------------------------------------------

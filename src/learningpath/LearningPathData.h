@@ -169,6 +169,7 @@ struct LPItems {
                           JSONField("typeDetails", &I::typeDetails)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(LPItems);
 
 // The summary card's facts.
 struct Summary {
@@ -293,6 +294,7 @@ struct LearningPathData {
                           JSONField("can", &L::can)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(LearningPathData);
 
 // The self-enrolment reply, the whole body with no envelope around it.
 struct LearningPathSelfEnrollResponse {

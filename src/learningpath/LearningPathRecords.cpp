@@ -186,3 +186,7 @@ int offsetMultiplier(LearningPathCatagories tab, LearningPathCatagories selected
         return 0;
     return at > selected ? 1 : -1;
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(LPItems)
+VELMORA_JSON_CODING_DEFINED(LearningPathData)

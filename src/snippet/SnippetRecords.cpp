@@ -17,3 +17,7 @@ QString UniversalSnippetData::updatedAtDate() const
 {
     return RecordTexts::localTimestamp(createdAt, shownDay);
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(UniversalSnippetData)
+VELMORA_JSON_CODING_DEFINED(SnippetResult)

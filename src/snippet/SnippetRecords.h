@@ -132,6 +132,7 @@ struct SnippetResult {
                           JSONField("total", &R::total)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(SnippetResult);
 
 // The browse reply body's shape; the browse calls read the page through the reply envelope instead.
 struct snippetModel {
@@ -220,5 +221,6 @@ struct UniversalSnippetData {
                           JSONField("materials", &U::materials)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(UniversalSnippetData);
 
 using SharedUniversalSnippet = std::shared_ptr<UniversalSnippetData>;

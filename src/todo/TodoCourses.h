@@ -31,6 +31,7 @@ struct TodoCourses {
                           JSONField("isAvailable", &T::isAvailable)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(TodoCourses);
 
 // The course picker's reply as a record of its own, the list under "result".
 struct TodoCoursesResult {

@@ -105,6 +105,7 @@ struct TodoData {
                           JSONField("courseType", &T::courseType)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(TodoData);
 
 // Feeds all 26 fields in declared order, so that equal records hash alike.
 size_t qHash(const TodoData &todo, size_t seed = 0);
@@ -155,3 +156,4 @@ struct TodoResult {
                           JSONField("to", &T::to)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(TodoResult);

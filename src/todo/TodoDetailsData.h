@@ -171,6 +171,7 @@ struct TodoDetailsData {
                           JSONField("can", &T::can)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(TodoDetailsData);
 
 // The details payload wrapped under "result".
 struct TodoDetaislModel {

@@ -22,6 +22,7 @@ struct TodoKnowledgeAreaTag {
                           JSONField("name", &TodoKnowledgeAreaTag::name)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(TodoKnowledgeAreaTag);
 
 // Feeds id, then name.
 size_t qHash(const TodoKnowledgeAreaTag &tag, size_t seed = 0);

@@ -294,3 +294,10 @@ size_t qHash(const TodoKnowledgeAreaTag &tag, size_t seed)
 {
     return qHashMulti(seed, tag.id, tag.name);
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(TodoDetailsData)
+VELMORA_JSON_CODING_DEFINED(TodoData)
+VELMORA_JSON_CODING_DEFINED(TodoResult)
+VELMORA_JSON_CODING_DEFINED(TodoCourses)
+VELMORA_JSON_CODING_DEFINED(TodoKnowledgeAreaTag)

@@ -65,3 +65,7 @@ qint64 TopicLandingSnippetMaterial::totalSeconds() const
     return duration->hours.value_or(0) * 3600 + duration->minutes.value_or(0) * 60 +
            duration->seconds.value_or(0);
 }
+
+// The codings of the records named in their headers as compiled once, here.
+VELMORA_JSON_CODING_DEFINED(CourseLanding)
+VELMORA_JSON_CODING_DEFINED(TopicBookData)

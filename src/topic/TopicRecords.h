@@ -111,6 +111,7 @@ struct CourseLanding {
                           JSONField("creditScore", &C::creditScore)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(CourseLanding);
 
 namespace topic {
 
@@ -369,6 +370,7 @@ struct TopicBookData {
                           JSONField("bookSubcategory", &B::bookSubcategory)};
     }
 };
+VELMORA_JSON_CODING_DECLARED(TopicBookData);
 
 using CourseLandingData = TopicLandingPage<CourseLanding>;
 using EventLandingData = TopicLandingPage<topic::Event>;
