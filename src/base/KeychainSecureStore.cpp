@@ -79,31 +79,35 @@ void KeychainSecureStore::loadForNoSession()
     static const QStringList services{QStringLiteral("org.freedesktop.secrets"),
                                       QStringLiteral("org.kde.kwalletd6"),
                                       QStringLiteral("org.kde.kwalletd5")};
-    auto answers = std::make_shared<int>(0);
-    auto found = std::make_shared<bool>(false);
-    auto failure = std::make_shared<QString>();
+    // The two answers, shared by their two handlers.
+    struct Answers {
+        int count = 0;
+        bool found = false;
+        QString failure;
+    };
+    auto answers = std::make_shared<Answers>();
     for (const char *method : {"ListNames", "ListActivatableNames"}) {
         const QDBusMessage ask = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
             QStringLiteral("org.freedesktop.DBus"), QLatin1String(method));
         auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this, answers, found, failure](QDBusPendingCallWatcher *call) {
+                [this, answers](QDBusPendingCallWatcher *call) {
                     call->deleteLater();
                     const QDBusPendingReply<QStringList> reply = *call;
                     if (reply.isError())
-                        *failure = reply.error().message();
+                        answers->failure = reply.error().message();
                     else
                         for (const QString &name : reply.value())
-                            *found = *found || services.contains(name);
-                    if (++*answers < 2)
+                            answers->found = answers->found || services.contains(name);
+                    if (++answers->count < 2)
                         return;
-                    if (*found)
+                    if (answers->found)
                         finishLoading();
                     else
-                        becomeMemoryOnly(failure->isEmpty()
+                        becomeMemoryOnly(answers->failure.isEmpty()
                                              ? QStringLiteral("no secret service on the session bus")
-                                             : *failure);
+                                             : answers->failure);
                 });
     }
 }
