@@ -191,6 +191,19 @@ Rectangle {
         onDismissed: root.viewModel.showContentLockToast = false
     }
 
+    // An un-enrolment that failed: the server's words, or why no answer came. The learner is still
+    // enrolled, and the same button tries again.
+    ToastAlert {
+        objectName: "unenrolFailedToast"
+        position: "top"
+        edgeMargin: 64
+        duration: 5000
+        kind: "failure"
+        text: root.viewModel.unenrolmentFailure
+        isPresented: root.viewModel.unenrolmentFailure !== ""
+        onDismissed: root.viewModel.unenrolmentFailure = ""
+    }
+
     CourseAlert {
         objectName: "myCourseAlert"
         shown: root.viewModel.isAlertPresented

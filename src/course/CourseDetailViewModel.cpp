@@ -527,6 +527,8 @@ void CourseDetailViewModel::unenrol(qint64 id, CourseKind kind)
                        QStringLiteral("Un-enrolment not sent: no course has the id ") + QString::number(id));
         return;
     }
+    // A new try: the failure of the last one is no longer news.
+    setUnenrolmentFailure(QString());
     setIsLoadingEnroll(true);
     QPointer<CourseDetailViewModel> self(this);
     Service::urlResult<std::optional<bool>>(

@@ -235,6 +235,43 @@ private slots:
         QVERIFY(!m_scene->shown(QStringLiteral("myCourseDetail")));
     }
 
+    // An un-enrolment that gets no answer says so on the screen; the learner stays enrolled, and the
+    // same button tries again once the connection is back.
+    void aLostUnenrolmentIsToldAndTriesAgain()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(120));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
+        courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrollButton")), replyTimeoutMs);
+        QObject *about = m_scene->find(QStringLiteral("aboutPage"))->property("about").value<QObject *>();
+        DemoFault dropped;
+        dropped.route = QStringLiteral("unEnroll");
+        dropped.drop = true;
+        QVERIFY(m_app.server.addFault(dropped));
+        QVERIFY(QMetaObject::invokeMethod(about, "unenrollTapped"));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
+        click(QStringLiteral("courseAlertYes"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrolFailedToast")), replyTimeoutMs);
+        QQuickItem *toast = m_scene->find(QStringLiteral("unenrolFailedToast"));
+        QVERIFY(!toast->property("text").toString().isEmpty());
+        QVERIFY(m_scene->shown(QStringLiteral("myCourseDetail")));
+        QVERIFY(m_scene->shown(QStringLiteral("unenrollButton")));
+        QVERIFY(!m_scene->shown(QStringLiteral("courseAlertYes")));
+
+        // Again, with the connection back: the course is left.
+        QVERIFY(m_app.server.clearFaults());
+        QVERIFY(QMetaObject::invokeMethod(about, "unenrollTapped"));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
+        click(QStringLiteral("courseAlertYes"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseAlertYes")) &&
+                                     !m_scene->shown(QStringLiteral("courseAlertNo")),
+                                 replyTimeoutMs);
+        // The failure of the first try went with the second.
+        QCOMPARE(courseViewModel()->unenrolmentFailure(), QString());
+        QVERIFY(!m_scene->shown(QStringLiteral("unenrolFailedToast")));
+    }
+
     // A learner whose permission list lacks "self_enroll_courses" gets the enrolment-disabled toast and
     // sends nothing; so does a course that takes no enrolments.
     void enrolmentRefused_data()
