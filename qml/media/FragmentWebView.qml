@@ -96,6 +96,14 @@ AppWebView {
     settings.focusOnNavigationEnabled: false
     settings.autoLoadIconsForPage: false
 
+    // The keyboard's mark while the page, or a link in it, has the keys: the page's own outline does
+    // not always show inside the view, and a page without links shows none at all.
+    FocusRing {
+        objectName: "fragmentFocusRing"
+        z: 1
+        shown: view.activeFocus
+    }
+
     onPageChanged: loadPage()
     onWorldScriptsChanged: installWorldScripts()
     Component.onCompleted: {

@@ -6,6 +6,7 @@
 
 #include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
+#include "PageProbe.h"
 #include "TestMain.h"
 
 #include "base/LocalizationManager.h"
@@ -205,6 +206,73 @@ private slots:
         QTRY_VERIFY(root->hasActiveFocus());
         QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
         QCOMPARE(dismissed.size(), 1);
+    }
+
+    // The description is on the Tab path both ways: Tab reaches the page, each link in it in turn,
+    // then the tag chips; Shift+Tab comes back through the links to the top bar. While the page or a
+    // link in it has the keys the view wears the focus ring, since the page's own outline may not show
+    // (and a page without links has none).
+    void descriptionOnTheTabPath_data()
+    {
+        QTest::addColumn<QString>("description");
+        // The page's focused link at each stop; empty: the page itself.
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("text only") << QStringLiteral("<p>Bring boots and the map.</p>")
+                                   << QStringList{QString()};
+        QTest::newRow("two links") << QStringLiteral(
+                                          "<p>Bring <a href=\"https://learn.example/boots\">boots</a> and "
+                                          "<a href=\"https://learn.example/map\">the map</a>.</p>")
+                                   << QStringList{QStringLiteral("boots"), QStringLiteral("the map")};
+    }
+    void descriptionOnTheTabPath()
+    {
+        QFETCH(QString, description);
+        QFETCH(QStringList, stops);
+        QQuickItem *root = m_scene->show(QStringLiteral("EventPreview"), {{QStringLiteral("eventId"), 0}});
+        EventPreviewData event = previewEvent(R"({"register": true})");
+        event.description = description;
+        previewScreen(root)->preview()->handleResult(event);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("eventDescription")));
+        QQuickItem *page = m_scene->find(QStringLiteral("eventDescription"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !page->property("measuring").toBool() && !page->property("resizing").toBool(), 20000);
+        QQuickItem *ring = ShellScene::find(page, QStringLiteral("fragmentFocusRing"));
+        QVERIFY(ring);
+        QQuickWindow &window = m_scene->window();
+        const auto focusedName = [&window] {
+            return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString();
+        };
+        const auto focusedLink = [page] {
+            return evaluateInPage(
+                       page,
+                       QStringLiteral("document.activeElement && document.activeElement.tagName === 'A'"
+                                      " ? document.activeElement.textContent : ''"),
+                       appScriptWorld)
+                .toString();
+        };
+        const auto atStop = [&](const QString &link) {
+            return QTest::qWaitFor([&] { return page->hasActiveFocus() && focusedLink() == link; }, 10000);
+        };
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_COMPARE(focusedName(), QStringLiteral("backButton"));
+        QVERIFY(!ring->isVisible());
+        for (const QString &link : std::as_const(stops)) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QVERIFY2(atStop(link), qPrintable(link));
+            QVERIFY(ring->isVisible());
+        }
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_COMPARE(focusedName(), QStringLiteral("tag0"));
+        QVERIFY(!ring->isVisible());
+        // A keyboard's Shift+Tab comes as Backtab with Shift held.
+        for (auto link = stops.crbegin(); link != stops.crend(); ++link) {
+            QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(atStop(*link), qPrintable(*link));
+            QVERIFY(ring->isVisible());
+        }
+        QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(focusedName(), QStringLiteral("backButton"));
+        QVERIFY(!ring->isVisible());
     }
 
     void cardShowsItsEventAndOpensIt()

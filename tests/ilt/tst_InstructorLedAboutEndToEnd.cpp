@@ -3,6 +3,7 @@
 #include "EventWait.h"
 #include "IltTeam.h"
 #include "ImportVelmoraPlugin.h"
+#include "PageProbe.h"
 #include "TestMain.h"
 
 #include "course/CourseDetailViewModel.h"
@@ -40,22 +41,6 @@ class TestInstructorLedAboutEndToEnd : public QObject {
         m_viewModel = std::make_unique<CourseDetailViewModel>(Course::sample());
         m_viewModel->fetchILTCourseDetail(112);
         return QTest::qWaitFor([this] { return m_viewModel->hasCourseDetail(); }, replyTimeoutMs);
-    }
-
-    // Evaluates `expression` in the app's own world of a fragment view; its JSON comes back through
-    // the page's title, which the page itself cannot write (its scripts do not run).
-    static QJsonValue evaluate(QObject *webView, const QString &expression)
-    {
-        static int round = 0;
-        const QString marker = QStringLiteral("probe%1:").arg(++round);
-        const QString script =
-            QStringLiteral("document.title = '%1' + JSON.stringify({value: (%2)});").arg(marker, expression);
-        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script), Q_ARG(quint32, 1),
-                                  Q_ARG(QJSValue, QJSValue()));
-        if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); }, 10000))
-            return QJsonValue(QJsonValue::Undefined);
-        const QString json = webView->property("title").toString().mid(marker.size());
-        return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value"));
     }
 
     bool loadDetail(qint64 id, bool instructorLed)
@@ -252,13 +237,18 @@ private slots:
         QVERIFY(description);
         QTRY_VERIFY_WITH_TIMEOUT(description->height() > 20, 20000);
         // Read before any probe writes the title: the page's script would have written "ran".
-        QCOMPARE(evaluate(description, QStringLiteral("document.title")).toString(), QString());
-        QCOMPARE(evaluate(description, QStringLiteral("document.querySelectorAll('a').length")).toInt(), 5);
+        QCOMPARE(evaluateInPage(description, QStringLiteral("document.title"), appScriptWorld).toString(),
+                 QString());
+        QCOMPARE(evaluateInPage(description, QStringLiteral("document.querySelectorAll('a').length"),
+                                appScriptWorld)
+                     .toInt(),
+                 5);
         const QJsonObject box =
-            evaluate(
+            evaluateInPage(
                 description,
                 QStringLiteral("(() => { const r = document.querySelector('a[href^=\"https\"]')"
-                               ".getBoundingClientRect(); return {x: r.x + 4, y: r.y + r.height / 2}; })()"))
+                               ".getBoundingClientRect(); return {x: r.x + 4, y: r.y + r.height / 2}; })()"),
+                appScriptWorld)
                 .toObject();
         QVERIFY(!box.isEmpty());
         const QString page = description->property("url").toString();

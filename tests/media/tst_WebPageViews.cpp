@@ -3,6 +3,7 @@
 // where links and new windows go, the watchdog on the injectable clock, the
 // orientation answer, and the video page on its HTML5 test adapter.
 #include "ImportVelmoraPlugin.h"
+#include "PageProbe.h"
 #include "TestMain.h"
 #include "app/OrientationController.h"
 #include "auth/BrowserOpener.h"
@@ -48,26 +49,9 @@ class WebPageViewsTest : public QObject {
         return view.rootObject()->property("webView").value<QObject *>();
     }
 
-    // Evaluates `expression` in the page; its JSON comes back through the page's
-    // title.
-    // The world: the page's main world (0), or the app's own (1, where the video pages run).
-    static QJsonValue evaluate(QObject *webView, const QString &expression, quint32 world = 0)
-    {
-        static int round = 0;
-        const QString marker = QStringLiteral("probe%1:").arg(++round);
-        const QString script =
-            QStringLiteral("document.title = '%1' + JSON.stringify({value: (%2)});").arg(marker, expression);
-        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script), Q_ARG(quint32, world),
-                                  Q_ARG(QJSValue, QJSValue()));
-        if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); }, 10000))
-            return QJsonValue(QJsonValue::Undefined);
-        const QString json = webView->property("title").toString().mid(marker.size());
-        return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value"));
-    }
-
     static QJsonValue inApp(QObject *webView, const QString &expression)
     {
-        return evaluate(webView, expression, 1);
+        return evaluateInPage(webView, expression, appScriptWorld);
     }
 
     QString page(const QString &path) const { return m_server.baseUrl() + path; }
@@ -115,9 +99,9 @@ private slots:
         QCOMPARE(written.first().at(0).toBool(), true);
         QCOMPARE(written.last().at(0).toBool(), false);
         QCOMPARE(root->property("isLoading").toBool(), false);
-        QCOMPARE(
-            evaluate(webViewOf(*view), QStringLiteral("document.querySelector('h1').textContent")).toString(),
-            QStringLiteral("A plain page"));
+        QCOMPARE(evaluateInPage(webViewOf(*view), QStringLiteral("document.querySelector('h1').textContent"))
+                     .toString(),
+                 QStringLiteral("A plain page"));
 
         // The same address again: nothing new goes out.
         root->setProperty("url", page(QStringLiteral("/web/pages/plain.html")));
@@ -189,12 +173,12 @@ private slots:
         QObject *web = webViewOf(*view);
         QTRY_VERIFY_WITH_TIMEOUT(web->property("title").toString() == QLatin1String("Links"), 20000);
         QTRY_VERIFY(!root->property("isLoading").toBool());
-        evaluate(web, QStringLiteral("document.getElementById('%1').click(), true").arg(link));
+        evaluateInPage(web, QStringLiteral("document.getElementById('%1').click(), true").arg(link));
         if (!openedOutside.isEmpty())
             QTRY_COMPARE(m_browser->opened, QList<QUrl>{QUrl(openedOutside)});
         // The same-origin link is the witness that clicks went through before
         // anything is judged absent.
-        evaluate(web, QStringLiteral("document.getElementById('same-origin').click(), true"));
+        evaluateInPage(web, QStringLiteral("document.getElementById('same-origin').click(), true"));
         QTRY_COMPARE_WITH_TIMEOUT(web->property("url").toUrl(),
                                   QUrl(page(QStringLiteral("/web/pages/plain.html"))), 20000);
         if (openedOutside.isEmpty())
@@ -215,10 +199,11 @@ private slots:
                                   QList<QUrl>{QUrl(page(QStringLiteral("/web/scorm/course.html")))}, 20000);
         QTRY_VERIFY(model.selectionStyleInjected());
         QObject *web = webViewOf(*view);
-        QCOMPARE(evaluate(web, QStringLiteral("window.scormProbe.apiFound")).toBool(true), false);
-        QCOMPARE(evaluate(web, QStringLiteral("window.scormProbe.api2004Found")).toBool(true), false);
-        QCOMPARE(evaluate(web, QStringLiteral("typeof window.qt")).toString(), QStringLiteral("undefined"));
-        QCOMPARE(evaluate(web, QStringLiteral("getComputedStyle(document.body).userSelect")).toString(),
+        QCOMPARE(evaluateInPage(web, QStringLiteral("window.scormProbe.apiFound")).toBool(true), false);
+        QCOMPARE(evaluateInPage(web, QStringLiteral("window.scormProbe.api2004Found")).toBool(true), false);
+        QCOMPARE(evaluateInPage(web, QStringLiteral("typeof window.qt")).toString(),
+                 QStringLiteral("undefined"));
+        QCOMPARE(evaluateInPage(web, QStringLiteral("getComputedStyle(document.body).userSelect")).toString(),
                  QStringLiteral("none"));
         // The window was never one of ours: the view still shows the package.
         QCOMPARE(web->property("url").toUrl(), QUrl(page(QStringLiteral("/web/scorm/index.html"))));
@@ -285,8 +270,9 @@ private slots:
         QVERIFY(m_server.clearFaults());
         // The page's own world (where the video service's script runs) reaches neither the channel
         // nor the app's script.
-        QCOMPARE(evaluate(web, QStringLiteral("typeof window.qt")).toString(), QStringLiteral("undefined"));
-        QCOMPARE(evaluate(web, QStringLiteral("typeof window.videoPage")).toString(),
+        QCOMPARE(evaluateInPage(web, QStringLiteral("typeof window.qt")).toString(),
+                 QStringLiteral("undefined"));
+        QCOMPARE(evaluateInPage(web, QStringLiteral("typeof window.videoPage")).toString(),
                  QStringLiteral("undefined"));
         const QJsonObject arguments = inApp(web, QStringLiteral("window.videoPage.args")).toObject();
         QCOMPARE(arguments.value(QLatin1String("startTime")).toDouble(), 2.0);

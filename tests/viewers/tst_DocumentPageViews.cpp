@@ -6,6 +6,7 @@
 #include "../controls/PlatformShareDouble.h"
 #include "DemoAppFixture.h"
 #include "ImportVelmoraPlugin.h"
+#include "PageProbe.h"
 #include "RecordingBrowser.h"
 #include "ScratchFolders.h"
 #include "SharedOverride.h"
@@ -52,20 +53,6 @@ class DocumentPageViewsTest : public QObject {
                 return false;
         }
         return item != nullptr;
-    }
-
-    // Evaluates `expression` in the page; its JSON comes back through the page's title.
-    static QJsonValue evaluate(QObject *webView, const QString &expression)
-    {
-        static int round = 0;
-        const QString marker = QStringLiteral("probe%1:").arg(++round);
-        const QString script =
-            QStringLiteral("document.title = '%1' + JSON.stringify({value: (%2)});").arg(marker, expression);
-        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script));
-        if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); }, 10000))
-            return QJsonValue(QJsonValue::Undefined);
-        const QString json = webView->property("title").toString().mid(marker.size());
-        return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value"));
     }
 
     // A one-page PDF with a line of text, a PNG and a text file in the test's folder.
@@ -166,17 +153,18 @@ private slots:
         // The page's own title once it has loaded.
         QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QStringLiteral("Document"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(
-            evaluate(web, QStringLiteral("document.getElementById('name').textContent")).toString(), name,
-            20000);
-        QCOMPARE(
-            evaluate(web, QStringLiteral("document.getElementById('open').getAttribute('href')")).toString(),
-            address);
+            evaluateInPage(web, QStringLiteral("document.getElementById('name').textContent")).toString(),
+            name, 20000);
+        QCOMPARE(evaluateInPage(web, QStringLiteral("document.getElementById('open').getAttribute('href')"))
+                     .toString(),
+                 address);
 
         // A script's window is refused.
-        QCOMPARE(evaluate(web, QStringLiteral("window.open('https://127.0.0.1:9/popup') === null")).toBool(),
-                 true);
+        QCOMPARE(
+            evaluateInPage(web, QStringLiteral("window.open('https://127.0.0.1:9/popup') === null")).toBool(),
+            true);
 
-        evaluate(web, QStringLiteral("document.getElementById('open').click(), true"));
+        evaluateInPage(web, QStringLiteral("document.getElementById('open').click(), true"));
         QTRY_COMPARE_WITH_TIMEOUT(m_browser->opened, QList<QUrl>{QUrl(address)}, 10000);
         QVERIFY(
             web->property("url").toString().startsWith(QLatin1String("qrc:/viewers/editor/page/index.html")));
@@ -193,7 +181,7 @@ private slots:
         web->setProperty("url", QUrl(QStringLiteral("qrc:/viewers/editor/page/index.html")));
         QTRY_COMPARE_WITH_TIMEOUT(web->property("title").toString(), QStringLiteral("Document"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(
-            evaluate(web, QStringLiteral("document.getElementById('name').textContent")).toString(),
+            evaluateInPage(web, QStringLiteral("document.getElementById('name').textContent")).toString(),
             QStringLiteral("default.odt"), 20000);
     }
 

@@ -3,6 +3,7 @@
 // loopback only: offline it ends in its error state, and with a stand-in for YouTube's API script
 // served on loopback its reports and commands cross the WebChannel.
 #include "ImportVelmoraPlugin.h"
+#include "PageProbe.h"
 #include "TestMain.h"
 #include "auth/BrowserOpener.h"
 #include "base/Clock.h"
@@ -88,20 +89,6 @@ class YouTubePlayerViewsTest : public QObject {
                    ? qobject_cast<YTPageBridge *>(
                          view.rootObject()->property("coordinator").value<YTPlayerCoordinator *>()->player())
                    : nullptr;
-    }
-
-    // Evaluates `expression` in the page; its JSON comes back through the page's title.
-    static QJsonValue evaluate(QObject *webView, const QString &expression)
-    {
-        static int round = 0;
-        const QString marker = QStringLiteral("probe%1:").arg(++round);
-        const QString script =
-            QStringLiteral("document.title = '%1' + JSON.stringify({value: (%2)});").arg(marker, expression);
-        QMetaObject::invokeMethod(webView, "runJavaScript", Q_ARG(QString, script));
-        if (!QTest::qWaitFor([&] { return webView->property("title").toString().startsWith(marker); }, 10000))
-            return QJsonValue(QJsonValue::Undefined);
-        const QString json = webView->property("title").toString().mid(marker.size());
-        return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String("value"));
     }
 
     // A picture of the item as drawn.
@@ -307,27 +294,28 @@ private slots:
         QCOMPARE(m_server.requestsFor("/iframe_api"), 1);
 
         QObject *webView = webViewOf(*view);
-        QCOMPARE(evaluate(webView, QStringLiteral("window.standIn.videoId")).toString(),
+        QCOMPARE(evaluateInPage(webView, QStringLiteral("window.standIn.videoId")).toString(),
                  QStringLiteral("M7lc1UVf-VE"));
-        QCOMPARE(evaluate(webView, QStringLiteral("JSON.stringify(window.standIn.playerVars)")).toString(),
-                 QStringLiteral(R"([["playsinline",1],["rel",0],["start",200]])"));
+        QCOMPARE(
+            evaluateInPage(webView, QStringLiteral("JSON.stringify(window.standIn.playerVars)")).toString(),
+            QStringLiteral(R"([["playsinline",1],["rel",0],["start",200]])"));
 
         // Playing at 200 with the furthest point at 100: the lock sends the player back to 100.
         QSignalSpy played(bridge, &YTPlayerBridge::playedTime);
-        evaluate(webView, QStringLiteral("window.standIn.play(200), true"));
+        evaluateInPage(webView, QStringLiteral("window.standIn.play(200), true"));
         QTRY_VERIFY_WITH_TIMEOUT(!played.isEmpty(), 10000);
         QCOMPARE(played.first().at(0).toFloat(), 200.0f);
         // The seek's own report is then a jump within the watched part, which the lock accepts with a
         // seek to where the player already is.
         QTRY_COMPARE_WITH_TIMEOUT(coordinator->videoTimer(), 100.0f, 10000);
         QTRY_COMPARE(root->property("recentWatchTime").toDouble(), 100.0);
-        QCOMPARE(evaluate(webView, QStringLiteral("JSON.stringify(window.standIn.seeks)")).toString(),
+        QCOMPARE(evaluateInPage(webView, QStringLiteral("JSON.stringify(window.standIn.seeks)")).toString(),
                  QStringLiteral("[[100,true],[100,true]]"));
-        evaluate(webView, QStringLiteral("window.standIn.pause(), true"));
+        evaluateInPage(webView, QStringLiteral("window.standIn.pause(), true"));
 
         // A player error is traced only.
         QSignalSpy errors(bridge, &YTPlayerBridge::errorReported);
-        evaluate(webView, QStringLiteral("window.standIn.fail(150), true"));
+        evaluateInPage(webView, QStringLiteral("window.standIn.fail(150), true"));
         QTRY_COMPARE(errors.count(), 1);
         QCOMPARE(errors.first().at(0).toString(), QStringLiteral("150"));
         QVERIFY(!root->property("showsError").toBool());
