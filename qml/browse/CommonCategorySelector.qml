@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Velmora
 
 // A strip of tabs over the cases of a category kind: each tab its title, the selected one underlined
-// in the primary colour. A tap selects the tab.
+// in the primary colour. A tap selects the tab; so do Space, Enter and Return on the tab that has the
+// keys, each tab being a stop of the Tab key.
 Item {
     id: root
     objectName: "commonCategorySelector"
@@ -48,6 +49,22 @@ Item {
                     width: label.implicitWidth
                     height: strip.height
 
+                    function choose() {
+                        root.categories.currentIndex = tab.index
+                        root.selected(tab.index)
+                    }
+
+                    // A tab stop of its own: Space, Enter or Return selects it.
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: tab.title
+                    Accessible.selected: tab.current
+                    Accessible.focusable: true
+                    Accessible.onPressAction: tab.choose()
+                    Keys.onSpacePressed: tab.choose()
+                    Keys.onReturnPressed: tab.choose()
+                    Keys.onEnterPressed: tab.choose()
+
                     Text {
                         id: label
                         anchors.verticalCenter: parent.verticalCenter
@@ -64,10 +81,13 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: {
-                            root.categories.currentIndex = tab.index
-                            root.selected(tab.index)
-                        }
+                        onClicked: tab.choose()
+                    }
+                    FocusRing {
+                        anchors.fill: label
+                        anchors.margins: -4
+                        cornerRadius: 4
+                        shown: tab.activeFocus
                     }
                 }
             }

@@ -234,17 +234,40 @@ Rectangle {
                 color: Theme.named("neutrals100")
             }
             Item {
+                id: unenroll
                 objectName: "unenrollButton"
                 visible: aboutRows.showUnenroll
                 Layout.fillWidth: true
                 Layout.preferredHeight: 54
                 Layout.bottomMargin: 24
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("unenroll")
+                Accessible.focusable: true
+                Accessible.onPressAction: aboutRows.unenrollTapped()
+                Keys.onReturnPressed: aboutRows.unenrollTapped()
+                Keys.onEnterPressed: aboutRows.unenrollTapped()
+                Keys.onSpacePressed: aboutRows.unenrollTapped()
+                // It lies at the end of the page: reached by the keys, the page scrolls to it.
+                onActiveFocusChanged: {
+                    if (!unenroll.activeFocus)
+                        return
+                    const page = scroll.contentItem as Flickable
+                    if (page)
+                        page.contentY = Math.max(0, page.contentHeight - page.height)
+                }
 
                 Text {
+                    id: unenrollLabel
                     anchors.centerIn: parent
                     text: qsTrId("unenroll")
                     font: TextStyle.heading5
                     color: Theme.primary
+                }
+                FocusRing {
+                    anchors.fill: unenrollLabel
+                    shown: unenroll.activeFocus
+                    cornerRadius: 4
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -235,6 +235,54 @@ private slots:
         QVERIFY(!m_scene->shown(QStringLiteral("myCourseDetail")));
     }
 
+    // The enrolled course works from the keyboard: Tab reaches the tabs after the back control, Space
+    // on a tab shows its page, and Tab goes on to the about page's un-enrol control, whose Return asks
+    // the question; each stop wears its ring.
+    void theTabsAndUnenrolWorkFromTheKeyboard()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(120));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
+        QQuickWindow &window = m_scene->window();
+        const auto focusedName = [&window] {
+            return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString();
+        };
+        const auto ringShown = [&window] {
+            const QQuickItem *focused = window.activeFocusItem();
+            if (!focused)
+                return false;
+            for (const QQuickItem *child : focused->childItems())
+                if (QByteArray(child->metaObject()->className()).startsWith("FocusRing") &&
+                    child->isVisible())
+                    return true;
+            return false;
+        };
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_COMPARE(focusedName(), QStringLiteral("backButton"));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_COMPARE(focusedName(), QStringLiteral("tab0"));
+        QVERIFY(ringShown());
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_COMPARE(focusedName(), QStringLiteral("tab1"));
+        QVERIFY(ringShown());
+        QVERIFY(m_scene->shown(QStringLiteral("learnPage")));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("aboutPage")));
+        QCOMPARE(courseViewModel()->selectedMyCourseDetailCategory(), MyCourseDetailCategory::about);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrollButton")), replyTimeoutMs);
+        // On past the last tab and the page's stops (its chips, its description) to the control.
+        for (int press = 0; press < 12 && focusedName() != QLatin1String("unenrollButton"); ++press) {
+            const QQuickItem *before = window.activeFocusItem();
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTRY_VERIFY(window.activeFocusItem() != before);
+        }
+        QCOMPARE(focusedName(), QStringLiteral("unenrollButton"));
+        QVERIFY(ringShown());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("unEnroll")).size(), 0);
+    }
+
     // An un-enrolment that gets no answer says so on the screen; the learner stays enrolled, and the
     // same button tries again once the connection is back.
     void aLostUnenrolmentIsToldAndTriesAgain()
