@@ -255,6 +255,8 @@ Rectangle {
     Popup {
         id: completionCover
         objectName: "completionCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

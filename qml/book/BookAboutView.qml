@@ -126,6 +126,8 @@ Rectangle {
     // tag is cleared then, so the same tag opens again.
     Popup {
         objectName: "topicCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -109,6 +109,8 @@ Item {
     // The video page while it is open.
     Popup {
         objectName: "videoCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -113,6 +113,8 @@ Item {
     Popup {
         id: coursePopup
         objectName: "courseCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -231,6 +231,8 @@ FocusScope {
     Popup {
         id: previewPopup
         objectName: "previewCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

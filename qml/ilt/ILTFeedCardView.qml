@@ -281,6 +281,8 @@ FocusScope {
     Popup {
         id: cover
         objectName: "iltFeedCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -137,6 +137,8 @@ Item {
     Popup {
         id: fullScreen
         objectName: "imageViewerCover"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

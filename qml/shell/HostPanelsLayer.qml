@@ -163,6 +163,8 @@ Item {
     Popup {
         id: modalSheet
         objectName: "modalSheet"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
 
         readonly property int kind: {
             if (root.hostState.isSheetPresented)

@@ -86,6 +86,8 @@ Item {
     Popup {
         id: sheet
         objectName: "viewerSheet"
+        // The covering screen takes the keys (Escape, Tab), not the page beneath it.
+        focus: true
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -234,6 +234,22 @@ private slots:
                      .value<Course>()
                      .id,
                  115);
+        // The keys go with the screen that covers the list: Tab moves inside the cover, never to the
+        // cards beneath it.
+        QObject *cover = m_scene->item()->findChild<QObject *>(QStringLiteral("courseCover"));
+        QVERIFY(cover);
+        // The popup's own item, which holds its content.
+        QQuickItem *coverItem = cover->property("contentItem").value<QQuickItem *>()->parentItem();
+        QVERIFY(coverItem);
+        const auto keysInCover = [this, coverItem] {
+            for (QQuickItem *at = m_scene->window().activeFocusItem(); at; at = at->parentItem())
+                if (at == coverItem)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(keysInCover());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QVERIFY(keysInCover());
     }
 
     // A first page the server fails shows the error page; its retry loads the cards.

@@ -295,6 +295,29 @@ private slots:
         QVERIFY(!ImageCacheKey::defaultValue()->image(QUrl(full)));
     }
 
+    // The open viewer has the keys: Escape closes it, as its back control does.
+    void escapeClosesTheViewer()
+    {
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(
+            screen.load(QStringLiteral("ImageTabViews"),
+                        {{QStringLiteral("materials"), QVariantList{page(address(QStringLiteral("red")))}}},
+                        &error),
+            qPrintable(error));
+        QQuickItem *strip = screen.root();
+        QVERIFY(screen.click(QStringLiteral("stripPage0")));
+        QVERIFY(waitUntil(
+            [&] {
+                QQuickItem *viewer =
+                    screen.item(QStringLiteral("snippetImageView"), screen.view()->contentItem());
+                return viewer && viewer->isVisible();
+            },
+            5000));
+        QTest::keyClick(screen.view(), Qt::Key_Escape);
+        QTRY_VERIFY(!strip->property("showImageViewer").toBool());
+    }
+
     // A tap opens the full-screen viewer on the tapped page; a swipe there moves the strip too, and back
     // closes it.
     void aTapOpensTheViewerOnThatPage()
