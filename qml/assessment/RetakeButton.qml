@@ -13,6 +13,8 @@ GradientBackgroundStyle {
 
     signal action()
 
+    accessibleName: root.title
+
     fullWidth: true
     fgColor: Theme.neutralsBase1
     backgroundColor: "transparent"

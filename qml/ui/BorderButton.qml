@@ -13,6 +13,8 @@ GradientBackgroundStyle {
 
     signal action()
 
+    accessibleName: root.title
+
     interactive: !disabledMark
     onClicked: action()
 

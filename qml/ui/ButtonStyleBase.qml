@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 
 // What the button styles share: a label padded inside a rounded fill and outline, and a press that
-// shrinks either the whole button or the label alone. Styles set the numbers; buttons give the label.
+// shrinks either the whole button or the label alone. Styles set the numbers; buttons give the label
+// and the name it is read out by. Like any desktop button it is a Tab stop while it takes taps, Space,
+// Enter and Return press it, and it shows a focus ring.
 Item {
     id: root
 
@@ -22,6 +24,8 @@ Item {
     property color contentColor: "black"
     // Taps reach the button.
     property bool interactive: true
+    // What a screen reader says for it: the button's title.
+    property string accessibleName
 
     readonly property bool pressed: area.pressed
     // The width a label has inside the padding.
@@ -36,6 +40,20 @@ Item {
     Layout.fillWidth: fullWidth
 
     onLabelChanged: if (label) label.parent = labelBox
+
+    function press() {
+        if (root.interactive)
+            root.clicked()
+    }
+
+    activeFocusOnTab: root.interactive && root.visible
+    Accessible.role: Accessible.Button
+    Accessible.name: root.accessibleName
+    Accessible.focusable: root.interactive
+    Accessible.onPressAction: root.press()
+    Keys.onSpacePressed: root.press()
+    Keys.onReturnPressed: root.press()
+    Keys.onEnterPressed: root.press()
 
     Item {
         id: frame
@@ -70,5 +88,10 @@ Item {
         anchors.fill: parent
         enabled: root.interactive
         onClicked: root.clicked()
+    }
+    FocusRing {
+        objectName: "focusRing"
+        shown: root.activeFocus
+        cornerRadius: root.cornerRadius
     }
 }

@@ -11,6 +11,8 @@ PrimoryBorderButtonStyle {
 
     signal action()
 
+    accessibleName: root.title
+
     fgColor: Theme.primary
     onClicked: action()
 

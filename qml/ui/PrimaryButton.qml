@@ -12,6 +12,8 @@ BorderBackgroundStyle {
 
     signal action()
 
+    accessibleName: root.title
+
     interactive: !disabled && !disabledMark
     opacity: disabled ? 0.5 : 1
     onClicked: action()

@@ -25,6 +25,7 @@ Item {
         y: root.margin
         width: Math.min(naturalWidth, root.width - 2 * root.margin)
         interactive: !root.disabled && !root.disabledMark
+        accessibleName: root.title
         onClicked: root.action()
 
         WrappingTitle {

@@ -10,6 +10,8 @@ PrimaryBackgroundStyleTest {
 
     signal action()
 
+    accessibleName: root.title
+
     interactive: !disabled
     opacity: disabled ? 0.5 : 1
     onClicked: action()

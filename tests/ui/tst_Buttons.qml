@@ -81,6 +81,50 @@ TestCase {
         }
     }
 
+    // Each button is a Tab stop while it takes taps, named by its title, with its ring while it has the
+    // keys; Space, Return and Enter press it. A disabled or marked one is passed over by Tab.
+    function test_keyboard_data() {
+        return [
+            { tag: "PrimaryButton", component: primaryButton, name: "Continue", stops: true },
+            { tag: "PrimaryButton disabled", component: primaryButton, properties: { disabled: true }, stops: false },
+            { tag: "PrimaryButton marked", component: primaryButton, properties: { disabledMark: true },
+              stops: false },
+            { tag: "PrimaryButtonForTest", component: primaryButtonForTest, name: "Start test", stops: true },
+            { tag: "PrimaryButtonForTest disabled", component: primaryButtonForTest, properties: { disabled: true },
+              stops: false },
+            { tag: "PrimaryButtonTest", component: primaryButtonTest, name: "Retake", stops: true },
+            { tag: "Base0Button", component: base0Button, name: "Share", stops: true },
+            { tag: "BorderButton", component: borderButton, name: "Download", stops: true },
+            { tag: "BorderButton marked", component: borderButton, properties: { disabledMark: true }, stops: false },
+            { tag: "PrimaryBorderButton", component: primaryBorderButton, name: "View certificate", stops: true },
+        ]
+    }
+
+    function test_keyboard(data) {
+        const button = make(data.component, data.properties)
+        const spy = spyOn(button)
+        testCase.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        let focused = testCase.Window.activeFocusItem
+        let within = false
+        for (let at = focused; at; at = at.parent)
+            within = within || at === button
+        compare(within, data.stops)
+        if (!data.stops) {
+            keyClick(Qt.Key_Space)
+            compare(spy.count, 0)
+            return
+        }
+        compare(focused.Accessible.name, data.name)
+        verify(findChild(focused, "focusRing").visible)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        compare(spy.count, 3)
+        testCase.forceActiveFocus()
+        verify(!findChild(focused, "focusRing").visible)
+    }
+
     function test_aFlatLinkIsTappableWithoutAPressedLook() {
         const link = make(flatLink)
         let taps = 0
