@@ -1,3 +1,4 @@
+#include "api/ServiceError.h"
 #include "app/CaptureGuard.h"
 #include "app/StandardTour.h"
 #include "course/CourseDetailViewModel.h"
@@ -5,15 +6,21 @@
 
 namespace {
 
-// A course detail view model holding a detail, made for the step's scene.
-TourStep::Prepare withCourse(bool enrolled, bool available, const QString &tab = QString())
+// A course detail view model holding a detail, made for the step's scene; `unenrolmentLost`, an
+// un-enrolment that got no answer.
+TourStep::Prepare withCourse(bool enrolled, bool available, const QString &tab = QString(),
+                             bool unenrolmentLost = false)
 {
-    return [enrolled, available, tab](TourScene &scene, std::function<void(const QString &)> ready) {
+    return [enrolled, available, tab, unenrolmentLost](TourScene &scene,
+                                                       std::function<void(const QString &)> ready) {
         auto *viewModel = new CourseDetailViewModel(Course::sample(), scene.owner());
         viewModel->showForPreview(
             CourseDetailViewModel::DetailState::success(CourseScreenSamples::detail(enrolled, available)));
         if (!tab.isEmpty())
             viewModel->setSelectedMyCourseDetailCategoryText(tab);
+        if (unenrolmentLost)
+            viewModel->setUnenrolmentFailure(
+                ServiceError::noInternetConnection(AnyError(), QString()).localizedDescription());
         scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}};
         ready(QString());
     };
@@ -54,6 +61,10 @@ void addCourseTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("course-enrolled-about.png"), QStringLiteral("MyCourseDetailView"),
                   QStringLiteral("An enrolled self-paced course on its about tab"), QStringLiteral("screens"),
                   withCourse(true, true, QStringLiteral("about"))});
+    registry.add({QStringLiteral("course-enrolled-unenrol-lost.png"), QStringLiteral("MyCourseDetailView"),
+                  QStringLiteral("An un-enrolment that got no answer: the failure toast over the about tab, "
+                                 "the learner still enrolled"),
+                  QStringLiteral("screens"), withCourse(true, true, QStringLiteral("about"), true)});
     registry.add({QStringLiteral("course-capture-cover.png"), QStringLiteral("ScreenCaptureProtector"),
                   QStringLiteral("A protected screen while the device records it: the cover and the alert"),
                   QStringLiteral("screens"),
