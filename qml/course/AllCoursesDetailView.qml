@@ -78,11 +78,23 @@ Item {
                 color: Theme.named(rules.enrollTextColor)
             }
 
+            activeFocusOnTab: visible
             Accessible.role: Accessible.Button
             Accessible.name: enrollLabel.text
+            Accessible.focusable: true
             Accessible.onPressAction: rules.enrollTapped()
+            Keys.onSpacePressed: rules.enrollTapped()
+            Keys.onReturnPressed: rules.enrollTapped()
+            Keys.onEnterPressed: rules.enrollTapped()
             TapHandler {
                 onTapped: rules.enrollTapped()
+            }
+            // Around the label: the strip runs from edge to edge.
+            FocusRing {
+                anchors.fill: enrollLabel
+                anchors.margins: -8
+                cornerRadius: 4
+                shown: enrollButton.activeFocus
             }
         }
     }

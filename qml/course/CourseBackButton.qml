@@ -2,7 +2,7 @@ import QtQuick
 import Velmora
 
 // The floating back button of a course screen: the white arrow, 16 × 16 with 16 around it, on a dark
-// circle of 30 × 30 at half opacity. The screen handles the tap.
+// circle of 30 × 30 at half opacity. The screen handles the tap; Space, Enter and Return press it too.
 Item {
     id: root
     objectName: "courseBackButton"
@@ -12,11 +12,17 @@ Item {
     implicitWidth: 30 + 32
     implicitHeight: 30 + 32
 
+    activeFocusOnTab: visible
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId("goBack")
+    Accessible.focusable: true
     Accessible.onPressAction: root.tapped()
+    Keys.onSpacePressed: root.tapped()
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
 
     Rectangle {
+        id: circle
         x: 16
         y: 16
         width: 30
@@ -33,5 +39,11 @@ Item {
     }
     TapHandler {
         onTapped: root.tapped()
+    }
+    FocusRing {
+        objectName: "focusRing"
+        anchors.fill: circle
+        cornerRadius: 15
+        shown: root.activeFocus
     }
 }

@@ -126,26 +126,30 @@ Rectangle {
             spacing: 20
             Layout.rightMargin: 16
 
-            AssetImage {
+            // The bar's icons are buttons of the keyboard too (TopBarButton): Tab stops, pressed with
+            // Space, Enter or Return, with the focus ring.
+            TopBarButton {
                 objectName: "searchButton"
                 visible: root.rightElements.indexOf("searchButton") >= 0
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
-                name: "searchIcon"
-                template: true
-                tint: Theme.neutralsBase1
-                Accessible.role: Accessible.Button
                 //% "Search"
-                Accessible.name: qsTrId("search")
-                MouseArea { anchors.fill: parent; onClicked: root.bar.toggleGlobalSearch() }
+                accessibleName: qsTrId("search")
+                onTapped: root.bar.toggleGlobalSearch()
+                AssetImage {
+                    anchors.fill: parent
+                    name: "searchIcon"
+                    template: true
+                    tint: Theme.neutralsBase1
+                }
             }
-            Rectangle {
+            TopBarButton {
                 objectName: "courseSearchButton"
                 visible: root.rightElements.indexOf("courseSearchButton") >= 0
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 44
-                radius: 22
-                color: "transparent"
+                accessibleName: qsTrId("searchCourses")
+                onTapped: root.bar.showCourseSearch()
                 AssetImage {
                     anchors.fill: parent
                     anchors.margins: 8
@@ -153,9 +157,6 @@ Rectangle {
                     template: true
                     tint: Theme.primary
                 }
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTrId("searchCourses")
-                MouseArea { anchors.fill: parent; onClicked: root.bar.showCourseSearch() }
             }
             Loader {
                 id: courseSearch
@@ -169,11 +170,13 @@ Rectangle {
                 onActiveChanged: root.loadCourseSearch()
                 Component.onCompleted: root.loadCourseSearch()
             }
-            Item {
+            TopBarButton {
                 objectName: "bell"
                 visible: root.rightElements.indexOf("bell") >= 0
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
+                accessibleName: qsTrId("viewAnnouncements")
+                onTapped: root.bar.openAnnouncements()
 
                 AssetImage {
                     anchors.fill: parent
@@ -200,17 +203,20 @@ Rectangle {
                         color: Theme.base0
                     }
                 }
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTrId("viewAnnouncements")
-                MouseArea { anchors.fill: parent; onClicked: root.bar.openAnnouncements() }
             }
-            NetworkImage {
+            TopBarButton {
                 objectName: "profileButton"
                 visible: root.rightElements.indexOf("profileButton") >= 0
-                url: root.bar.userImage
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTrId("profile")
-                MouseArea { anchors.fill: parent; onClicked: root.bar.openProfile() }
+                implicitWidth: profilePicture.implicitWidth
+                implicitHeight: profilePicture.implicitHeight
+                accessibleName: qsTrId("profile")
+                onTapped: root.bar.openProfile()
+                NetworkImage {
+                    id: profilePicture
+                    objectName: "profilePicture"
+                    anchors.fill: parent
+                    url: root.bar.userImage
+                }
             }
         }
     }

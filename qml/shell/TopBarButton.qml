@@ -32,6 +32,7 @@ Item {
         onClicked: root.tapped()
     }
     FocusRing {
+        objectName: "focusRing"
         shown: root.activeFocus
     }
 }

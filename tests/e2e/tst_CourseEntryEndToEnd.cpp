@@ -76,6 +76,34 @@ class TestCourseEntryEndToEnd : public QObject {
         return entry ? entry->viewModel() : nullptr;
     }
 
+    // The object name of what has the keys, and whether it wears its focus ring.
+    QString focusedName() const
+    {
+        const QQuickItem *focused = m_scene->window().activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    }
+    bool focusRingShown() const
+    {
+        const QQuickItem *focused = m_scene->window().activeFocusItem();
+        if (!focused)
+            return false;
+        for (const QQuickItem *child : focused->childItems())
+            if (QByteArray(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible())
+                return true;
+        return false;
+    }
+    // Tab until `name` has the keys, each press moving them on; false after twelve presses.
+    bool tabTo(const QString &name)
+    {
+        for (int press = 0; press < 12 && focusedName() != name; ++press) {
+            const QQuickItem *before = m_scene->window().activeFocusItem();
+            QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+            if (!QTest::qWaitFor([&] { return m_scene->window().activeFocusItem() != before; }, 5000))
+                return false;
+        }
+        return focusedName() == name;
+    }
+
     // The enrolled view's unit list.
     PrimaryLearnList *learnList() const
     {
@@ -129,14 +157,31 @@ private slots:
 
     // Not enrolled: the course before enrolment; the enrol button enrols, and the same screen shows the
     // enrolled course once the detail has loaded again.
+    // Tapped, or reached with Tab and pressed with Return; the back control is on the Tab path too,
+    // each with its ring.
+    void enrolmentSwitchesInPlace_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("tapped") << false;
+        QTest::newRow("from the keyboard") << true;
+    }
     void enrolmentSwitchesInPlace()
     {
+        QFETCH(bool, keyboard);
         QVERIFY(m_app.signInLearner());
         QVERIFY(open(116));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("enrollButton")), replyTimeoutMs);
         QVERIFY(!m_scene->shown(QStringLiteral("myCourseDetail")));
         CourseDetailViewModel *const viewModel = courseViewModel();
-        click(QStringLiteral("enrollButton"));
+        if (keyboard) {
+            QVERIFY(tabTo(QStringLiteral("courseBackButton")));
+            QVERIFY(focusRingShown());
+            QVERIFY(tabTo(QStringLiteral("enrollButton")));
+            QVERIFY(focusRingShown());
+            QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        } else {
+            click(QStringLiteral("enrollButton"));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
         QVERIFY(!m_scene->shown(QStringLiteral("allCoursesDetail")));
         QCOMPARE(m_app.server.requestsTo(QStringLiteral("selfEnroll")).size(), 1);
@@ -244,40 +289,22 @@ private slots:
         QVERIFY(open(120));
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
         QQuickWindow &window = m_scene->window();
-        const auto focusedName = [&window] {
-            return window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString();
-        };
-        const auto ringShown = [&window] {
-            const QQuickItem *focused = window.activeFocusItem();
-            if (!focused)
-                return false;
-            for (const QQuickItem *child : focused->childItems())
-                if (QByteArray(child->metaObject()->className()).startsWith("FocusRing") &&
-                    child->isVisible())
-                    return true;
-            return false;
-        };
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_COMPARE(focusedName(), QStringLiteral("backButton"));
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_COMPARE(focusedName(), QStringLiteral("tab0"));
-        QVERIFY(ringShown());
+        QVERIFY(focusRingShown());
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_COMPARE(focusedName(), QStringLiteral("tab1"));
-        QVERIFY(ringShown());
+        QVERIFY(focusRingShown());
         QVERIFY(m_scene->shown(QStringLiteral("learnPage")));
         QTest::keyClick(&window, Qt::Key_Space);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("aboutPage")));
         QCOMPARE(courseViewModel()->selectedMyCourseDetailCategory(), MyCourseDetailCategory::about);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrollButton")), replyTimeoutMs);
         // On past the last tab and the page's stops (its chips, its description) to the control.
-        for (int press = 0; press < 12 && focusedName() != QLatin1String("unenrollButton"); ++press) {
-            const QQuickItem *before = window.activeFocusItem();
-            QTest::keyClick(&window, Qt::Key_Tab);
-            QTRY_VERIFY(window.activeFocusItem() != before);
-        }
-        QCOMPARE(focusedName(), QStringLiteral("unenrollButton"));
-        QVERIFY(ringShown());
+        QVERIFY(tabTo(QStringLiteral("unenrollButton")));
+        QVERIFY(focusRingShown());
         QTest::keyClick(&window, Qt::Key_Return);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
         QCOMPARE(m_app.server.requestsTo(QStringLiteral("unEnroll")).size(), 0);

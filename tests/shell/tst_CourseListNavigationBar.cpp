@@ -335,6 +335,26 @@ private slots:
         if (shownElements.contains(QStringLiteral("barTitle")))
             QCOMPARE(scene.find(QStringLiteral("barTitle"))->property("text").toString(),
                      qtTrId("myJournal"));
+
+        // The shown icons are Tab stops, each ringed while it has the keys.
+        QStringList buttons;
+        for (const char *name : {"searchButton", "courseSearchButton", "bell", "profileButton"})
+            if (shownElements.contains(QLatin1String(name)))
+                buttons.append(QLatin1String(name));
+        QStringList reached;
+        for (int press = 0; press < 2 * int(elements.size()); ++press) {
+            QTest::keyClick(&scene.window(), Qt::Key_Tab);
+            QQuickItem *focused = scene.window().activeFocusItem();
+            if (!focused || !buttons.contains(focused->objectName()) ||
+                reached.contains(focused->objectName()))
+                continue;
+            reached.append(focused->objectName());
+            QVERIFY2(ShellScene::find(focused, QStringLiteral("focusRing"))->isVisible(),
+                     qPrintable(focused->objectName()));
+        }
+        reached.sort();
+        buttons.sort();
+        QCOMPARE(reached, buttons);
     }
 
     void drawsTheBadge_data()
