@@ -76,6 +76,22 @@ class TestCourseEntryEndToEnd : public QObject {
         return entry ? entry->viewModel() : nullptr;
     }
 
+    // Signs the learner in and opens the enrolled course `courseId` on its about tab, with its
+    // un-enrol control shown; the tab's rules, or nullptr.
+    QObject *openEnrolledAbout(qint64 courseId)
+    {
+        if (!m_app.signInLearner() || !open(courseId))
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("myCourseDetail")); },
+                             replyTimeoutMs))
+            return nullptr;
+        courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
+        if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("unenrollButton")); },
+                             replyTimeoutMs))
+            return nullptr;
+        return m_scene->find(QStringLiteral("aboutPage"))->property("about").value<QObject *>();
+    }
+
     // The object name of what has the keys, and whether it wears its focus ring.
     QString focusedName() const
     {
@@ -259,14 +275,9 @@ private slots:
     // Leaving the course from the about tab brings the course before enrolment back.
     void unenrolmentBringsPreEnrolmentBack()
     {
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(open(120));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
-        courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrollButton")), replyTimeoutMs);
-        QVERIFY(QMetaObject::invokeMethod(
-            m_scene->find(QStringLiteral("aboutPage"))->property("about").value<QObject *>(),
-            "unenrollTapped"));
+        QObject *about = openEnrolledAbout(120);
+        QVERIFY(about);
+        QVERIFY(QMetaObject::invokeMethod(about, "unenrollTapped"));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
         click(QStringLiteral("courseAlertYes"));
         QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("unEnroll")).size(), 1,
@@ -314,12 +325,8 @@ private slots:
     // same button tries again once the connection is back.
     void aLostUnenrolmentIsToldAndTriesAgain()
     {
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(open(120));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), replyTimeoutMs);
-        courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrollButton")), replyTimeoutMs);
-        QObject *about = m_scene->find(QStringLiteral("aboutPage"))->property("about").value<QObject *>();
+        QObject *about = openEnrolledAbout(120);
+        QVERIFY(about);
         DemoFault dropped;
         dropped.route = QStringLiteral("unEnroll");
         dropped.drop = true;
