@@ -473,6 +473,10 @@ void CourseDetailViewModel::answerEnrolment(qint64 id, CourseKind kind, int atte
         return;
     }
     setIsLoading(false);
+    // A try that failed on the way (so this is a later one) left the detail loading, and with it went
+    // the screen that loads the detail again after an enrolment: the detail loads again here, or the
+    // learner would be left on the loading animation.
+    const bool reloadHere = attempt > 0 && m_viewState.kind() == ViewStateCase::loading;
     // A success is a success whatever flag the server sent.
     AppState &appState = AppState::shared();
     if (appState.enrolledCount())
@@ -484,10 +488,14 @@ void CourseDetailViewModel::answerEnrolment(qint64 id, CourseKind kind, int atte
     if (kind == CourseKind::selfPaced) {
         setShowSelfPacedEnroll(true);
         emit passSelfPacedEnrolled(true);
+        if (reloadHere)
+            fetchCourseDetail(id);
     } else {
         setShowEnroll(!m_showEnroll);
         emit passSelfEnrolled(true);
         setShowEnrollToast(true);
+        if (reloadHere)
+            fetchILTCourseDetail(id);
     }
     Analytics::shared().logEvent(QStringLiteral("CENROLL"), {});
 }

@@ -204,6 +204,24 @@ private slots:
         QCOMPARE(courseViewModel(), viewModel);
     }
 
+    // An enrolment lost on the way is tried again after a pause; when the connection comes back
+    // before the last try, the enrolled view comes, not an endless loading animation.
+    void anEnrolmentTriedAgainEndsEnrolled()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(116));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("enrollButton")), replyTimeoutMs);
+        QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("selfEnroll"))));
+        click(QStringLiteral("enrollButton"));
+        // The first try is lost; the screen waits on the loading animation for the next.
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("courseLoading")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.server.requestsTo(QStringLiteral("selfEnroll")).isEmpty(),
+                                 replyTimeoutMs);
+        QVERIFY(m_app.server.clearFaults());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), 3 * replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("courseLoading")));
+    }
+
     // The learn tab re-opens the unit visited last and lists its items.
     void learnTabReopensLastVisitedUnit()
     {
@@ -313,6 +331,12 @@ private slots:
         QTRY_VERIFY(m_scene->shown(QStringLiteral("aboutPage")));
         QCOMPARE(courseViewModel()->selectedMyCourseDetailCategory(), MyCourseDetailCategory::about);
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("unenrollButton")), replyTimeoutMs);
+        // The description's page passes the keys on once it is in.
+        QQuickItem *description = m_scene->find(QStringLiteral("description"));
+        QVERIFY(description);
+        QTRY_VERIFY_WITH_TIMEOUT(!description->property("measuring").toBool() &&
+                                     !description->property("resizing").toBool(),
+                                 replyTimeoutMs);
         // On past the last tab and the page's stops (its chips, its description) to the control.
         QVERIFY(tabTo(QStringLiteral("unenrollButton")));
         QVERIFY(focusRingShown());

@@ -166,6 +166,25 @@ private slots:
         QVERIFY(enrolled->property("courseDetails").isValid());
     }
 
+    // An enrolment whose first try is lost is tried again after its pause (the host's clock); when
+    // that try goes through, the enrolled detail comes, not an endless loading animation.
+    void anEnrolmentTriedAgainEndsEnrolled()
+    {
+        ManualClock clock;
+        SharedOverride<Clock> installed(clock);
+        QVERIFY(open(154));
+        QVERIFY(detailShown());
+        QVERIFY(m_app.server.addFault(DemoFault::droppedConnection(QStringLiteral("selfEnroll"))));
+        click(QStringLiteral("enrolButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltLoading")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.server.requestsTo(QStringLiteral("selfEnroll")).isEmpty(),
+                                 replyTimeoutMs);
+        QVERIFY(m_app.server.clearFaults());
+        clock.advance(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltEnrolledDouble")), replyTimeoutMs);
+        QVERIFY(!m_scene->shown(QStringLiteral("iltLoading")));
+    }
+
     // The greyed button of a closed course still sends; the server's refusal is shown on the error
     // page in its words, sent once and never again through the self-paced route; its retry loads the
     // course again.
