@@ -89,11 +89,13 @@ Item {
             TapHandler {
                 onTapped: rules.enrollTapped()
             }
-            // Around the label: the strip runs from edge to edge.
+            // Around the label, in the label's colour: the strip runs from edge to edge in the colour a
+            // ring would have.
             FocusRing {
                 anchors.fill: enrollLabel
                 anchors.margins: -8
                 cornerRadius: 4
+                border.color: enrollLabel.color
                 shown: enrollButton.activeFocus
             }
         }

@@ -194,6 +194,15 @@ private slots:
             QVERIFY(focusRingShown());
             QVERIFY(tabTo(QStringLiteral("enrollButton")));
             QVERIFY(focusRingShown());
+            // The ring lies on the strip, so it must not wear the strip's colour.
+            QQuickItem *strip = m_scene->find(QStringLiteral("enrollButton"));
+            QQuickItem *ring = nullptr;
+            for (QQuickItem *child : strip->childItems())
+                if (QByteArray(child->metaObject()->className()).startsWith("FocusRing"))
+                    ring = child;
+            QVERIFY(ring);
+            QVERIFY(ring->property("border").value<QObject *>()->property("color").value<QColor>() !=
+                    strip->property("color").value<QColor>());
             QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         } else {
             click(QStringLiteral("enrollButton"));
