@@ -98,15 +98,19 @@ class TestCourseEntryEndToEnd : public QObject {
         const QQuickItem *focused = m_scene->window().activeFocusItem();
         return focused ? focused->objectName() : QString();
     }
+    // The focus ring placed in `item`, or nullptr.
+    static QQuickItem *focusRingOf(const QQuickItem *item)
+    {
+        if (item)
+            for (QQuickItem *child : item->childItems())
+                if (QByteArray(child->metaObject()->className()).startsWith("FocusRing"))
+                    return child;
+        return nullptr;
+    }
     bool focusRingShown() const
     {
-        const QQuickItem *focused = m_scene->window().activeFocusItem();
-        if (!focused)
-            return false;
-        for (const QQuickItem *child : focused->childItems())
-            if (QByteArray(child->metaObject()->className()).startsWith("FocusRing") && child->isVisible())
-                return true;
-        return false;
+        const QQuickItem *ring = focusRingOf(m_scene->window().activeFocusItem());
+        return ring && ring->isVisible();
     }
     // Tab until `name` has the keys, each press moving them on; false after twelve presses.
     bool tabTo(const QString &name)
@@ -196,10 +200,7 @@ private slots:
             QVERIFY(focusRingShown());
             // The ring lies on the strip, so it must not wear the strip's colour.
             QQuickItem *strip = m_scene->find(QStringLiteral("enrollButton"));
-            QQuickItem *ring = nullptr;
-            for (QQuickItem *child : strip->childItems())
-                if (QByteArray(child->metaObject()->className()).startsWith("FocusRing"))
-                    ring = child;
+            QQuickItem *ring = focusRingOf(strip);
             QVERIFY(ring);
             QVERIFY(ring->property("border").value<QObject *>()->property("color").value<QColor>() !=
                     strip->property("color").value<QColor>());
