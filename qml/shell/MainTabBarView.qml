@@ -93,13 +93,27 @@ Item {
                     isSelected: cell.isSelected
                     language: root.tabs.language
 
+                    // A Tab stop of its own: Space, Enter and Return tap it, as a finger does.
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: root.tabs.tap(cell.rawValue)
+                    Keys.onReturnPressed: root.tabs.tap(cell.rawValue)
+                    Keys.onEnterPressed: root.tabs.tap(cell.rawValue)
+
                     Accessible.role: Accessible.PageTab
                     Accessible.name: qsTrId(cell.rawValue)
+                    Accessible.focusable: true
+                    Accessible.selected: cell.isSelected
                     Accessible.onPressAction: root.tabs.tap(cell.rawValue)
 
                     MouseArea {
                         anchors.fill: parent
                         onClicked: root.tabs.tap(cell.rawValue)
+                    }
+                    FocusRing {
+                        objectName: "focusRing"
+                        shown: face.activeFocus
+                        cornerRadius: 8
+                        gap: 4
                     }
                 }
             }

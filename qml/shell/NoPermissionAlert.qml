@@ -17,6 +17,9 @@ Popup {
     width: parent ? Math.min(parent.width - 64, 300) : 300
     modal: true
     closePolicy: Popup.CloseOnEscape
+    // The keys go to the alert while it is open: Escape closes it and its one answer has the focus.
+    focus: true
+    onOpened: okButton.forceActiveFocus(Qt.PopupFocusReason)
     visible: root.shown
     onClosed: if (root.shown) root.dismissed()
     padding: 16
@@ -26,7 +29,10 @@ Popup {
         color: Theme.base0
     }
 
-    contentItem: Column {
+    // Placed in the popup's own content item rather than set as it, so that the answer may carry the
+    // id the focus on opening names.
+    Column {
+        width: root.availableWidth
         spacing: 12
 
         Accessible.role: Accessible.AlertMessage
@@ -41,22 +47,12 @@ Popup {
             font: TextStyle.contentRegular16
             color: Theme.neutralsBase1
         }
-        Text {
+        AlertButton {
+            id: okButton
             objectName: "noPermissionAlertButton"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("okayy")
-            font: TextStyle.contentSemiBold16
-            color: Theme.primary
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: root.dismissed()
-
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -8
-                onClicked: root.dismissed()
-            }
+            onAction: root.dismissed()
         }
     }
 }

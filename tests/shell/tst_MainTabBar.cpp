@@ -288,6 +288,65 @@ private slots:
         QCOMPARE(main.selectedMainTabBarItem(), MainTabBarItem::mytodos);
     }
 
+    // Tab walks the tabs in order, each with its ring; Space, Enter and Return tap the one in focus. A
+    // refused tab's alert takes the keys on its one answer: Escape closes it, and so does Enter.
+    void tabsAndTheirAlertWorkFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("selectKey");
+        QTest::addColumn<int>("dismissKey");
+
+        QTest::newRow("space, escape") << int(Qt::Key_Space) << int(Qt::Key_Escape);
+        QTest::newRow("return, return") << int(Qt::Key_Return) << int(Qt::Key_Return);
+        QTest::newRow("enter, space") << int(Qt::Key_Enter) << int(Qt::Key_Space);
+    }
+    void tabsAndTheirAlertWorkFromTheKeyboard()
+    {
+        QFETCH(int, selectKey);
+        QFETCH(int, dismissKey);
+
+        Auth::setUser(user(QStringLiteral("v2"), withoutBrowse));
+        MainViewModel main;
+        main.setSelectedMainTabBarItem(MainTabBarItem::home);
+        ShellScene scene;
+        QQuickItem *bar = scene.show(QStringLiteral("MainTabBarView"),
+                                     {{QStringLiteral("viewModel"), QVariant::fromValue(&main)}});
+        QVERIFY(bar);
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
+
+        const QStringList order{QStringLiteral("home"), QStringLiteral("mytodos"), QStringLiteral("browse"),
+                                QStringLiteral("myJournal")};
+        for (const QString &name : order) {
+            QTest::keyClick(&scene.window(), Qt::Key_Tab);
+            QQuickItem *tab = scene.find(QStringLiteral("tab_") + name);
+            QVERIFY2(tab, qPrintable(name));
+            QTRY_VERIFY2(tab->hasActiveFocus(), qPrintable(name));
+            QVERIFY2(ShellScene::find(tab, QStringLiteral("focusRing"))->isVisible(), qPrintable(name));
+        }
+
+        QTest::keyClick(&scene.window(), Qt::Key_Backtab);
+        QTRY_VERIFY(scene.find(QStringLiteral("tab_browse"))->hasActiveFocus());
+        QTest::keyClick(&scene.window(), Qt::Key_Backtab);
+        QTRY_VERIFY(scene.find(QStringLiteral("tab_mytodos"))->hasActiveFocus());
+        QTest::keyClick(&scene.window(), Qt::Key(selectKey));
+        QTRY_COMPARE(main.selectedMainTabBarItem(), MainTabBarItem::mytodos);
+
+        // Browse is refused to this learner: its alert opens on its answer.
+        QTest::keyClick(&scene.window(), Qt::Key_Tab);
+        QTRY_VERIFY(scene.find(QStringLiteral("tab_browse"))->hasActiveFocus());
+        QTest::keyClick(&scene.window(), Qt::Key(selectKey));
+        QTRY_VERIFY(bar->property("showAlert").toBool());
+        QQuickItem *ok = scene.find(QStringLiteral("noPermissionAlertButton"));
+        QVERIFY(ok);
+        QTRY_VERIFY(ok->hasActiveFocus());
+        QVERIFY(ShellScene::find(ok, QStringLiteral("focusRing"))->isVisible());
+        QTest::keyClick(&scene.window(), Qt::Key(dismissKey));
+        QTRY_VERIFY(!bar->property("showAlert").toBool());
+        QTRY_VERIFY(!scene.shown(QStringLiteral("alertMessage")));
+        QCOMPARE(main.selectedMainTabBarItem(), MainTabBarItem::mytodos);
+    }
+
     void titlesFollowTheLanguage()
     {
         Auth::setUser(user(QStringLiteral("v2")));
