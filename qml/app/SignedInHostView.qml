@@ -17,6 +17,11 @@ Rectangle {
     readonly property bool linkPending: host !== null && host.linkNavigation !== null
                                         && host.linkNavigation.path !== ""
     readonly property alias stack: stack
+    // A panel, page or sheet of the host lies over the tabs: they are out of the keyboard's reach.
+    readonly property bool tabsCovered: {
+        const panels = hostPanelsLoader.item as HostPanelsLayer
+        return panels !== null && panels.coversTabs
+    }
 
     color: Theme.neutralsBase0
 
@@ -124,6 +129,7 @@ Rectangle {
             objectName: "linkLayer"
             anchors.fill: parent
             visible: root.linkPending
+            enabled: !root.tabsCovered
             kind: root.linkPending ? ScreenKinds.ScreenKind.linkLanding : -1
             identifier: root.linkPending ? root.host.linkNavigation.path : ""
             lent: root.host ? root.host.environment : ({})
@@ -136,6 +142,7 @@ Rectangle {
             objectName: "protectedContent"
             anchors.fill: parent
             visible: !root.linkPending
+            enabled: !root.tabsCovered
             protect: root.host !== null && root.host.protectsTabArea
             isAlertNeeded: true
 

@@ -4,9 +4,17 @@ import Velmora
 // The account card laid over the current screen: the accounts the partner handed over, one row each,
 // and in the signed-in forms the signed-in user with a way to the profile. A tap on a row signs in to
 // that account. The creator shows the card while its popup index is not -1 and follows
-// `displayUserPopUp`, which the card sets to -1 to close itself.
+// `displayUserPopUp`, which the card sets to -1 to close itself. The card takes the keys when it
+// shows: Tab walks its controls, Escape closes it where it has a cross.
 Item {
     id: root
+
+    focus: true
+    Component.onCompleted: root.forceActiveFocus()
+    Keys.onEscapePressed: if (rules.showsClose) rules.close()
+    // While the card itself has the keys, Tab goes to its first control.
+    Keys.onTabPressed: root.nextItemInFocusChain(true)?.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: root.nextItemInFocusChain(false)?.forceActiveFocus(Qt.BacktabFocusReason)
 
     // A ProfileType: 0 loginUser, 1 switchUser, 2 loggedInUser.
     property int profiletype: 0
@@ -47,6 +55,8 @@ Item {
 
     Rectangle {
         objectName: "card"
+        // Out of the keyboard's reach while the alert lies over it.
+        enabled: !rules.showAlert
         anchors.centerIn: parent
         width: Math.min(300, root.width - 32)
         height: content.implicitHeight + 30
@@ -72,13 +82,15 @@ Item {
                     font: TextStyle.heading3
                     color: Theme.neutralsBase1
                 }
-                Item {
+                TopBarButton {
                     objectName: "close"
                     visible: rules.showsClose
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 15
                     height: 15
+                    accessibleName: qsTrId("close")
+                    onTapped: rules.close()
 
                     Text {
                         anchors.centerIn: parent
@@ -86,6 +98,7 @@ Item {
                         font.pixelSize: 15
                         color: Theme.neutralsBase1
                     }
+                    // A larger target for a finger than the cross itself.
                     MouseArea {
                         anchors.fill: parent
                         anchors.margins: -10
@@ -133,25 +146,27 @@ Item {
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1
                 }
-                Rectangle {
+                TopBarButton {
                     objectName: "viewProfile"
                     visible: rules.loadedForProfile
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: viewProfileText.implicitWidth + 32
                     height: viewProfileText.implicitHeight + 12
-                    radius: height / 2
-                    color: Theme.primary
+                    accessibleName: viewProfileText.text
+                    onTapped: rules.viewProfile()
 
-                    Text {
-                        id: viewProfileText
-                        anchors.centerIn: parent
-                        text: qsTrId("viewProfile")
-                        font: TextStyle.contentRegular16
-                        color: Theme.base0
-                    }
-                    MouseArea {
+                    Rectangle {
                         anchors.fill: parent
-                        onClicked: rules.viewProfile()
+                        radius: height / 2
+                        color: Theme.primary
+
+                        Text {
+                            id: viewProfileText
+                            anchors.centerIn: parent
+                            text: qsTrId("viewProfile")
+                            font: TextStyle.contentRegular16
+                            color: Theme.base0
+                        }
                     }
                 }
                 Item {
@@ -197,6 +212,19 @@ Item {
                         width: parent.width
                         height: modelData.shown ? row.implicitHeight : 0
 
+                        // A tap, or Space, Enter and Return while the row has the keys: sign in to it.
+                        function choose() { rules.selectAccount(account.index) }
+
+                        // A Tab stop while shown.
+                        activeFocusOnTab: account.modelData.shown
+                        Accessible.role: Accessible.Button
+                        Accessible.name: account.modelData.email
+                        Accessible.focusable: account.modelData.shown
+                        Accessible.onPressAction: account.choose()
+                        Keys.onSpacePressed: account.choose()
+                        Keys.onReturnPressed: account.choose()
+                        Keys.onEnterPressed: account.choose()
+
                         Column {
                             id: row
                             visible: account.modelData.shown
@@ -222,7 +250,13 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: rules.selectAccount(account.index)
+                            onClicked: account.choose()
+                        }
+                        FocusRing {
+                            objectName: "focusRing"
+                            shown: account.activeFocus
+                            gap: 0
+                            cornerRadius: 4
                         }
                     }
                 }
@@ -242,6 +276,9 @@ Item {
         objectName: "noPermissionAlert"
         anchors.fill: parent
         visible: rules.showAlert
+        // The alert's one answer takes the keys while it shows.
+        onVisibleChanged: if (visible) alertOk.forceActiveFocus(Qt.PopupFocusReason)
+        Keys.onEscapePressed: rules.showAlert = false
 
         MouseArea {
             anchors.fill: parent
@@ -270,6 +307,8 @@ Item {
                     color: Theme.neutralsBase1
                 }
                 PlainButton {
+                    id: alertOk
+                    objectName: "alertOk"
                     anchors.horizontalCenter: parent.horizontalCenter
                     title: qsTrId("okayy")
                     onAction: rules.showAlert = false

@@ -3,7 +3,8 @@ import Velmora
 
 // What the bottom sheets share: a dimming layer over the host and a panel on the bottom edge whose
 // top corners are rounded. A downward drag anywhere on the sheet is reported, for the sheets that
-// close that way.
+// close that way. The sheet takes the keys when it shows: Tab walks its controls and Escape is
+// reported, for the owner to close it as a tap on the dimmed layer would.
 Item {
     id: root
 
@@ -25,8 +26,17 @@ Item {
     signal dimmedLayerTapped()
     signal dragMoved(real translationY)
     signal dragFinished(real translationY)
+    signal escapePressed()
 
     anchors.fill: parent
+
+    focus: true
+    Component.onCompleted: if (root.visible) root.forceActiveFocus()
+    onVisibleChanged: if (root.visible) root.forceActiveFocus()
+    Keys.onEscapePressed: root.escapePressed()
+    // While the sheet itself has the keys, Tab goes to its first control.
+    Keys.onTabPressed: root.nextItemInFocusChain(true)?.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: root.nextItemInFocusChain(false)?.forceActiveFocus(Qt.BacktabFocusReason)
 
     Rectangle {
         objectName: "dimmedLayer"

@@ -37,6 +37,7 @@ Item {
 
     BottomSheetFrame {
         onDimmedLayerTapped: sheet.tapDimmedLayer()
+        onEscapePressed: sheet.tapDimmedLayer()
         onDragMoved: (translationY) => sheet.dragChanged(translationY)
         onDragFinished: (translationY) => sheet.dragEnded(translationY)
 

@@ -38,6 +38,7 @@ Item {
         bottomPadding: sheet.keyboardHeight
         onDragMoved: (translationY) => sheet.dragChanged(translationY)
         onDragFinished: (translationY) => sheet.dragEnded(translationY)
+        onEscapePressed: sheet.cancel()
 
         Column {
             width: parent.width

@@ -32,19 +32,22 @@ Item {
         dimOpacity: 0.7
         bottomPadding: 0
         draggable: false
+        onEscapePressed: sheet.close()
 
         SheetHeader {
             titleKey: QT_TRID_NOOP("shareOn")
-            AssetImage {
+            TopBarButton {
                 objectName: "close"
                 width: 30
                 height: 30
-                name: "close"
-                scale: 0.8
-                fillMode: Image.PreserveAspectFit
-                MouseArea {
+                accessibleName: qsTrId("close")
+                onTapped: sheet.close()
+
+                AssetImage {
                     anchors.fill: parent
-                    onClicked: sheet.close()
+                    name: "close"
+                    scale: 0.8
+                    fillMode: Image.PreserveAspectFit
                 }
             }
         }

@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// One row of an option sheet: a 24-point picture and its text; the whole row is the hit area.
+// One row of an option sheet: a 24-point picture and its text; the whole row is the hit area. It is a
+// Tab stop with a focus ring that Space, Enter and Return choose, as a tap does.
 Item {
     id: root
 
@@ -16,6 +17,15 @@ Item {
     width: parent ? parent.width : implicitWidth
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.height + 20
+
+    activeFocusOnTab: enabled && visible
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.focusable: true
+    Accessible.onPressAction: root.tapped(root.rowId)
+    Keys.onSpacePressed: root.tapped(root.rowId)
+    Keys.onReturnPressed: root.tapped(root.rowId)
+    Keys.onEnterPressed: root.tapped(root.rowId)
 
     Row {
         id: content
@@ -45,5 +55,11 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: root.tapped(root.rowId)
+    }
+    FocusRing {
+        objectName: "focusRing"
+        shown: root.activeFocus
+        gap: -2
+        cornerRadius: 4
     }
 }

@@ -25,6 +25,7 @@ Item {
     }
 
     BottomSheetFrame {
+        onEscapePressed: sheet.cancel()
         onDragMoved: (translationY) => sheet.dragChanged(translationY)
         onDragFinished: (translationY) => sheet.dragEnded(translationY)
 

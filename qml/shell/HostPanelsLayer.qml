@@ -20,15 +20,56 @@ Item {
     readonly property HostState hostState: host.state
     readonly property HostPanels panels: host.panels
 
+    // A panel, page or sheet lies over the tabs: the host takes the tabs out of the keyboard's reach
+    // meanwhile, so that Tab stays on what the learner sees. The modal sheets and the alert are popups,
+    // which keep the keys to themselves.
+    readonly property bool coversTabs: {
+        const shows = loader => loader.item !== null && loader.item.visible
+        return panelLayer.visible && (shows(accountSwitcher) || shows(resumePage) || shows(updatePrompt)
+                                      || shows(optionPanel) || shows(todoMorePanel) || shows(reportPanel))
+               || shows(filterSheet) || shows(journalSheet)
+    }
+
+    // The keys go back to what had them before the first cover opened, once the last one closes.
+    property Item keysBeforeCover: null
+    function holds(item: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === root)
+                return true
+        }
+        return false
+    }
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (!root.coversTabs && item && !root.holds(item))
+                root.keysBeforeCover = item
+        }
+    }
+    onCoversTabsChanged: if (!coversTabs) keysBack.start()
+    // Once the tabs are back within reach.
+    Timer {
+        id: keysBack
+        interval: 0
+        onTriggered: {
+            const item = root.keysBeforeCover
+            if (!root.coversTabs && item && item.visible && item.enabled)
+                item.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+
     anchors.fill: parent
 
     // The panels, back to front, each on the bottom edge.
     Item {
+        id: panelLayer
         objectName: "panelLayer"
         anchors.fill: parent
         visible: root.tabsShown
 
         Loader {
+            id: accountSwitcher
             objectName: "accountSwitcher"
             anchors.fill: parent
             active: root.hostState.displayItem !== -1
@@ -54,6 +95,7 @@ Item {
 
         // The update prompt, while the update check raised it.
         Loader {
+            id: updatePrompt
             objectName: "updatePrompt"
             anchors.fill: parent
             active: root.host.appUpdateViewModel !== null && root.hostState.displayUpdatePopUp
@@ -64,6 +106,7 @@ Item {
         }
 
         Loader {
+            id: optionPanel
             objectName: "optionPanel"
             anchors.fill: parent
             active: root.panels.optionPanelShown
@@ -80,6 +123,7 @@ Item {
         }
 
         Loader {
+            id: todoMorePanel
             objectName: "todoMorePanel"
             anchors.fill: parent
             active: root.hostState.showTodoMoreOpton
@@ -91,6 +135,7 @@ Item {
         }
 
         Loader {
+            id: reportPanel
             objectName: "reportPanel"
             anchors.fill: parent
             active: root.hostState.showReport
@@ -112,6 +157,7 @@ Item {
 
     // The two bottom sheets, over everything else including the tab bar.
     Loader {
+        id: filterSheet
         objectName: "filterSheet"
         anchors.fill: parent
         active: root.hostState.showFilterSheet
@@ -124,6 +170,7 @@ Item {
             draggable: false
             panelHeight: root.panels.filterSheetHeight(root.height, root.hostState.sheetHeight)
             onDimmedLayerTapped: root.hostState.showFilterSheet = false
+            onEscapePressed: root.hostState.showFilterSheet = false
 
             ScreenLoader {
                 width: parent.width
@@ -135,6 +182,7 @@ Item {
     }
 
     Loader {
+        id: journalSheet
         objectName: "journalSheet"
         anchors.fill: parent
         active: root.hostState.showJournalSheet
@@ -147,6 +195,7 @@ Item {
             readonly property real cap: root.hostState.screenSize > 0 ? root.hostState.screenSize : root.height / 2
             panelHeight: root.hostState.sheetHeight > 0 ? Math.min(journalFrame.cap, root.hostState.sheetHeight) : journalFrame.cap
             onDimmedLayerTapped: root.hostState.showJournalSheet = false
+            onEscapePressed: root.hostState.showJournalSheet = false
             Component.onCompleted: console.debug("journal to-do sheet height", root.hostState.screenSize)
 
             ScreenLoader {

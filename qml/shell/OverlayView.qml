@@ -3,13 +3,22 @@ import Velmora
 
 // The page that offers to resume the course visited last: it hides the main screen, welcomes the
 // learner back, names the course and asks whether to continue. The cross and "maybe later" close it;
-// "continue learning" loads the course, after which the host opens the player on the item.
+// "continue learning" loads the course, after which the host opens the player on the item. The page
+// takes the keys when it opens: Tab walks the cross and the two buttons, Escape closes it as the
+// cross does.
 Rectangle {
     id: root
 
     required property LastCourseViewModel lastCourseVM
 
     color: Theme.base0
+
+    focus: true
+    Component.onCompleted: root.forceActiveFocus()
+    Keys.onEscapePressed: root.lastCourseVM.showOverlay = false
+    // While the page itself has the keys, Tab goes to its first control.
+    Keys.onTabPressed: root.nextItemInFocusChain(true)?.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: root.nextItemInFocusChain(false)?.forceActiveFocus(Qt.BacktabFocusReason)
 
     // The page takes every touch: nothing under it can be reached.
     MouseArea {
@@ -25,20 +34,22 @@ Rectangle {
             width: parent.width
             height: 32 + 24
 
-            AssetImage {
+            TopBarButton {
                 objectName: "overlayClose"
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 y: 32
                 width: 24
                 height: 24
-                name: "Cross"
-                template: true
-                tint: Theme.neutralsBase1
-                fillMode: Image.PreserveAspectFit
+                accessibleName: qsTrId("close")
+                onTapped: root.lastCourseVM.showOverlay = false
 
-                TapHandler {
-                    onTapped: root.lastCourseVM.showOverlay = false
+                AssetImage {
+                    anchors.fill: parent
+                    name: "Cross"
+                    template: true
+                    tint: Theme.neutralsBase1
+                    fillMode: Image.PreserveAspectFit
                 }
             }
         }

@@ -3,7 +3,8 @@ import Velmora
 
 // The card that tells the learner a newer build exists: over a backdrop that takes every touch, the
 // title, the message and the buttons. "Skip" (when the view model offers it) asks the host to remove
-// the prompt; "update" opens the answer's address outside the app and the prompt stays.
+// the prompt; "update" opens the answer's address outside the app and the prompt stays. The prompt
+// takes the keys when it shows: Tab walks its buttons, and Escape skips, where skipping is offered.
 Item {
     id: root
 
@@ -11,6 +12,13 @@ Item {
 
     // The learner skipped the update: the host clears its flag.
     signal skipped()
+
+    focus: true
+    Component.onCompleted: root.forceActiveFocus()
+    Keys.onEscapePressed: if (root.viewModel && root.viewModel.showsSkip) root.skipped()
+    // While the prompt itself has the keys, Tab goes to its first button.
+    Keys.onTabPressed: root.nextItemInFocusChain(true)?.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onBacktabPressed: root.nextItemInFocusChain(false)?.forceActiveFocus(Qt.BacktabFocusReason)
 
     Rectangle {
         objectName: "updateBackdrop"
@@ -80,7 +88,7 @@ Item {
                     PlainButton {
                         objectName: "skipButton"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: root.viewModel.showsSkip
+                        visible: root.viewModel !== null && root.viewModel.showsSkip
                         //% "Skip"
                         title: qsTrId("skip")
                         fontColor: Theme.primary

@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// A text-only button in the desktop's default button look: the title dims while pressed.
+// A text-only button in the desktop's default button look: the title dims while pressed. Like any
+// desktop button it is a Tab stop, Space, Enter and Return press it, and it shows a focus ring.
 Item {
     id: root
 
@@ -13,6 +14,15 @@ Item {
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
+
+    activeFocusOnTab: enabled && visible
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title
+    Accessible.focusable: true
+    Accessible.onPressAction: root.action()
+    Keys.onSpacePressed: root.action()
+    Keys.onReturnPressed: root.action()
+    Keys.onEnterPressed: root.action()
 
     Text {
         id: label
@@ -26,5 +36,11 @@ Item {
         id: area
         anchors.fill: parent
         onClicked: root.action()
+    }
+    FocusRing {
+        objectName: "focusRing"
+        shown: root.activeFocus
+        cornerRadius: 4
+        gap: 4
     }
 }

@@ -47,6 +47,11 @@ void TodoMoreSheet::dragEnded(qreal translationY)
         setIsDismissed(false);
 }
 
+void TodoMoreSheet::cancel()
+{
+    dismiss();
+}
+
 void TodoMoreSheet::setIsDismissed(bool isDismissed)
 {
     if (m_isDismissed == isDismissed)

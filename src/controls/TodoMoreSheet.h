@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void tapRow(const QString &id);
     Q_INVOKABLE void dragChanged(qreal translationY);
     Q_INVOKABLE void dragEnded(qreal translationY);
+    // The learner leaves the sheet without a choice (Escape): it closes, as a downward drag does.
+    Q_INVOKABLE void cancel();
 
 signals:
     void showTodoMoreOptionChanged();

@@ -108,6 +108,38 @@ TestCase {
         compare(view.displayUserPopUp, -1)
     }
 
+    // The card has the keys as it shows: Tab walks the cross, the profile button and the account rows,
+    // each with its ring; Escape and the cross from the keyboard close it.
+    function test_theCardWorksFromTheKeyboard() {
+        const keychain = makeKeychain(["ana@learn.example", "ravi@learn.example"])
+        const auth = keychain.viewModel
+        auth.loadedForProfile = true
+        const view = createTemporaryObject(cardComponent, testCase,
+                                           { keychain: keychain, authViewModel: auth, profiletype: switchUser,
+                                             displayUserPopUp: 3 })
+        waitForRendering(view)
+        tryVerify(function() { return view.activeFocus })
+        const rows = collect(view, "accountRow").filter(row => row.visible && row.height > 0)
+        compare(rows.length, 2)
+        const stops = [findChild(view, "close"), findChild(view, "viewProfile")].concat(rows)
+        for (const stop of stops) {
+            keyClick(Qt.Key_Tab)
+            tryVerify(function() { return stop.activeFocus })
+            verify(findChild(stop, "focusRing").visible)
+        }
+        keyClick(Qt.Key_Escape)
+        compare(view.displayUserPopUp, -1)
+
+        const again = createTemporaryObject(cardComponent, testCase,
+                                            { keychain: keychain, authViewModel: auth, profiletype: switchUser,
+                                              displayUserPopUp: 3 })
+        waitForRendering(again)
+        keyClick(Qt.Key_Tab)
+        tryVerify(function() { return findChild(again, "close").activeFocus })
+        keyClick(Qt.Key_Return)
+        compare(again.displayUserPopUp, -1)
+    }
+
     function test_theEntryScreen_data() {
         return [
             { tag: "no account", emails: [], card: false },

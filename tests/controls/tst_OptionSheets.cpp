@@ -274,6 +274,13 @@ private slots:
         QVERIFY(sheet.isDismissed());
         host.setValue(true);
         QVERIFY(!sheet.isDismissed());
+
+        // Leaving without a choice closes it as the drag does.
+        sheet.cancel();
+        QVERIFY(!host.value());
+        QVERIFY(sheet.isDismissed());
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(remove.count(), 1);
     }
 
     void linkedInGate_data()

@@ -225,6 +225,62 @@ TestCase {
         verify(!made.sheet.visible)
     }
 
+    // A sheet takes the keys as it shows: Escape leaves it as the dimmed layer or the close button does.
+    function test_escapeLeavesEachSheet_data() {
+        return [
+            { tag: "report", component: reportComponent, property: "showReport" },
+            { tag: "item options", component: copyLinkComponent, property: "showOptions" },
+            { tag: "to-do options", component: todoMoreComponent, property: "showTodoMoreOption" },
+            { tag: "share", component: shareComponent, property: "showSharingOptions" },
+        ]
+    }
+
+    function test_escapeLeavesEachSheet(data) {
+        const properties = data.component === reportComponent
+                ? { snippetReportVM: createTemporaryObject(reviewsComponent, testCase), snippetID: 101 } : {}
+        const made = hostWith(data.component, properties)
+        made.sheet[data.property] = made.flag
+        waitForRendering(made.sheet)
+        tryVerify(function() { return findChild(made.sheet, "panel").parent.activeFocus })
+        keyClick(Qt.Key_Escape)
+        compare(made.host.flag, false)
+        verify(!made.sheet.visible)
+    }
+
+    // Tab reaches each option with its ring, in order; Space, Enter and Return choose it as a tap does.
+    function test_theOptionsWorkFromTheKeyboard() {
+        const made = hostWith(todoMoreComponent)
+        made.sheet.showTodoMoreOption = made.flag
+        const calls = []
+        made.sheet.editTapped.connect(function() { calls.push("edit") })
+        made.sheet.deleteTapped.connect(function() { calls.push("delete") })
+        waitForRendering(made.sheet)
+        const edit = findChild(made.sheet, "row_edit")
+        const remove = findChild(made.sheet, "row_delete")
+        keyClick(Qt.Key_Tab)
+        tryVerify(function() { return edit.activeFocus })
+        verify(findChild(edit, "focusRing").visible)
+        verify(!findChild(remove, "focusRing").visible)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Tab)
+        tryVerify(function() { return remove.activeFocus })
+        verify(findChild(remove, "focusRing").visible)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        compare(calls, ["edit", "delete", "delete"])
+
+        // The share sheet's close button is a stop too.
+        const share = hostWith(shareComponent)
+        share.sheet.showSharingOptions = share.flag
+        waitForRendering(share.sheet)
+        const close = findChild(share.sheet, "close")
+        keyClick(Qt.Key_Tab)
+        tryVerify(function() { return close.activeFocus })
+        verify(findChild(close, "focusRing").visible)
+        keyClick(Qt.Key_Space)
+        compare(share.host.flag, false)
+    }
+
     function test_theSheetsDrawTheirPanels_data() {
         return [
             { tag: "report", component: reportComponent, property: "showReport" },

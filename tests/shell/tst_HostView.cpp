@@ -201,6 +201,68 @@ private slots:
         m_host->setShareExtension(nullptr);
     }
 
+    // A page or prompt over the tabs keeps the keys: Tab walks its own controls only, Escape closes it,
+    // and the keys go back to the tab screen's control that had them.
+    void coversOverTheTabsKeepTheKeys()
+    {
+        show();
+        AppUpdateViewModel update;
+        LastCourseViewModel lastCourse;
+        m_host->setHostChecks(&update, &lastCourse);
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QQuickItem *control = item(QStringLiteral("tabDoubleControl"));
+        QVERIFY(control);
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasActiveFocus());
+
+        const auto inside = [this](const QString &cover) {
+            QQuickItem *holder = item(cover);
+            for (QQuickItem *at = m_window->activeFocusItem(); at; at = at->parentItem())
+                if (at == holder)
+                    return true;
+            return false;
+        };
+        const auto walk = [this, &inside](const QString &cover, int presses) {
+            QStringList reached;
+            for (int press = 0; press < presses; ++press) {
+                QTest::keyClick(m_window.get(), Qt::Key_Tab);
+                if (!inside(cover))
+                    return QStringList{QStringLiteral("left the cover")};
+                const QString name = m_window->activeFocusItem()->objectName();
+                if (!reached.contains(name))
+                    reached.append(name);
+            }
+            reached.sort();
+            return reached;
+        };
+
+        LastCourse course = LastCourse::sample();
+        course.isArchived = false;
+        lastCourse.showLastCourse(course);
+        lastCourse.setShowOverlay(true);
+        QTRY_VERIFY(inside(QStringLiteral("resumePage")));
+        QCOMPARE(walk(QStringLiteral("resumePage"), 7),
+                 QStringList({"continueButton", "laterButton", "overlayClose"}));
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(!lastCourse.showOverlay());
+        QTRY_VERIFY(control->hasActiveFocus());
+
+        AppUpdate answer;
+        answer.isUpdateAvailable = true;
+        answer.mandatoryUpdate = false;
+        answer.buildUrl = QStringLiteral("https://downloads.velmora.example/app");
+        update.showAnswer(answer);
+        m_host->state()->setDisplayUpdatePopUp(true);
+        QTRY_VERIFY(inside(QStringLiteral("updatePrompt")));
+        QCOMPARE(walk(QStringLiteral("updatePrompt"), 5), QStringList({"skipButton", "updateButton"}));
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(!m_host->state()->displayUpdatePopUp());
+        QTRY_VERIFY(control->hasActiveFocus());
+
+        m_host->setHostChecks(nullptr, nullptr);
+    }
+
     void tabScreenOfTheSelectedTab_data()
     {
         QTest::addColumn<MainTabBarItem>("tab");

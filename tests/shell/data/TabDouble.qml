@@ -7,4 +7,12 @@ Rectangle {
     required property var hostState
 
     color: "teal"
+
+    // A control of the screen, for the keys to land on.
+    Item {
+        objectName: "tabDoubleControl"
+        width: 40
+        height: 40
+        activeFocusOnTab: true
+    }
 }
