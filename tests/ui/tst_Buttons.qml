@@ -125,6 +125,26 @@ TestCase {
         verify(!findChild(focused, "focusRing").visible)
     }
 
+    // A filled button's ring stands clear of its outline: outward from the edge, the button's colour,
+    // then the light page, then the ring, then the page again.
+    function test_theRingStandsClearOfAFilledButton() {
+        const button = make(primaryButton, { x: 40, y: 40 })
+        testCase.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        tryVerify(function() { return button.activeFocus })
+        waitForRendering(button)
+        const image = ItemGrabber.grab(button.parent)
+        const y = button.y + button.height / 2
+        let seen = ""
+        for (let x = button.x + 2; x >= button.x - 12; --x) {
+            const colour = ItemGrabber.pixel(image, x, y)
+            const kind = colour.r > 0.8 && colour.g > 0.8 && colour.b > 0.8 ? "light" : "dark"
+            if (!seen.endsWith(kind))
+                seen += (seen ? " " : "") + kind
+        }
+        compare(seen, "dark light dark light")
+    }
+
     function test_aFlatLinkIsTappableWithoutAPressedLook() {
         const link = make(flatLink)
         let taps = 0
