@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Velmora
 
 // The row button of a learning-path section: the title, a spacer and the forward arrow, in the tint.
-Item {
+// A Tab stop with a focus ring; Space, Enter and Return press it, as a tap does.
+TopBarButton {
     id: root
 
     property string title
@@ -15,6 +16,8 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(row.implicitHeight, 24)
+    accessibleName: root.title
+    onTapped: root.action()
 
     RowLayout {
         id: row
@@ -38,9 +41,5 @@ Item {
             template: true
             tint: root.tint
         }
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.action()
     }
 }

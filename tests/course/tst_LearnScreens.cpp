@@ -291,6 +291,22 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(path, "dismissRequested"));
         QTRY_VERIFY(!openedScreen(QStringLiteral("learningPathScreen")));
 
+        // From the keyboard: Tab walks the rows, each ringed, and Return opens the one in focus.
+        QQuickItem *firstButton = ShellScene::find(first, QStringLiteral("rowButton"));
+        firstButton->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(firstButton->hasActiveFocus());
+        QQuickItem *firstRing = ShellScene::find(firstButton, QStringLiteral("focusRing"));
+        QVERIFY(firstRing && firstRing->isVisible());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QTRY_VERIFY(button->hasActiveFocus());
+        QVERIFY(ShellScene::find(button, QStringLiteral("focusRing"))->isVisible());
+        QVERIFY(!firstRing->isVisible());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY((path = openedScreen(QStringLiteral("learningPathScreen"))) != nullptr);
+        QCOMPARE(path->property("learningPathId").toLongLong(), qint64(0));
+        QVERIFY(QMetaObject::invokeMethod(path, "dismissRequested"));
+        QTRY_VERIFY(!openedScreen(QStringLiteral("learningPathScreen")));
+
         // Before enrolment no notice shows.
         QVERIFY(showList(false));
         QTRY_VERIFY(m_scene->find(QStringLiteral("unit0")));
