@@ -46,7 +46,14 @@ Item {
             font: TextStyle.captionRegular
             color: Theme.neutrals700
         }
-        FocusRing { shown: root.activeFocus; cornerRadius: 4 }
+    }
+    // Round the picture and the text, outside the row: a ring placed in the row would be laid out as
+    // one of its items and collapse it.
+    FocusRing {
+        objectName: "focusRing"
+        anchors.fill: row
+        shown: root.activeFocus
+        cornerRadius: 4
     }
     TapHandler { onTapped: root.toggle() }
 }

@@ -257,6 +257,19 @@ private slots:
         QVERIFY(!m_scene->shown(QStringLiteral("overdueCard3")));
         QQuickItem *more = m_scene->find(QStringLiteral("viewMoreButton"));
         QVERIFY(more->isVisible());
+
+        // With the keys the control shows its ring and keeps its place: the header stays below it.
+        QQuickItem *header = m_scene->find(QStringLiteral("upComingTodoHeader"));
+        const qreal height = more->height();
+        const qreal headerY = header->y();
+        more->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(more->hasActiveFocus());
+        QQuickItem *ring = ShellScene::find(more, QStringLiteral("focusRing"));
+        QVERIFY(ring && ring->isVisible());
+        QCOMPARE(more->height(), height);
+        QCOMPARE(header->y(), headerY);
+        QVERIFY(header->y() >= more->y() + more->height());
+
         click(*m_scene, more);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("overdueCard3")));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("upcomingCard1")));
