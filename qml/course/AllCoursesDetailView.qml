@@ -38,6 +38,13 @@ Item {
         color: Theme.backgroundNew
     }
 
+    // First of the screen's controls for the keys, as it is first on screen; drawn over the content
+    // and the loading animation, under the toasts.
+    CourseBackButton {
+        z: 1
+        onTapped: rules.backTapped()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -107,12 +114,10 @@ Item {
         visible: root.viewModel.isLoading
     }
 
-    CourseBackButton {
-        onTapped: rules.backTapped()
-    }
 
     ToastAlert {
         objectName: "contentLockToast"
+        z: 2
         position: "top"
         duration: 3000
         isPresented: root.viewModel.showContentLockToast
@@ -122,6 +127,7 @@ Item {
     }
     ToastAlert {
         objectName: "enrollDisabledToast"
+        z: 2
         position: "top"
         duration: 3000
         isPresented: root.viewModel.isDisabledEnrollToast

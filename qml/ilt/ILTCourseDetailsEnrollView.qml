@@ -49,6 +49,16 @@ Item {
         color: Theme.named("backgroundNew")
     }
 
+    // First of the screen's controls for the keys, as it is first on screen; drawn over the content,
+    // under the notice, the loading animation and the toast. Space, Enter and Return press it once;
+    // Escape goes back too.
+    CourseBackButton {
+        objectName: "iltBackButton"
+        z: 1
+        Keys.onEscapePressed: rules.back()
+        onTapped: rules.back()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -267,22 +277,11 @@ Item {
         }
     }
 
-    CourseBackButton {
-        id: back
-        objectName: "iltBackButton"
-        activeFocusOnTab: true
-        Keys.onReturnPressed: rules.back()
-        Keys.onEnterPressed: rules.back()
-        Keys.onSpacePressed: rules.back()
-        Keys.onEscapePressed: rules.back()
-        onTapped: rules.back()
-        FocusRing { shown: back.activeFocus; cornerRadius: 15 }
-    }
-
     // The prerequisites notice: any tap closes it.
     Item {
         id: notice
         objectName: "prerequisitesNotice"
+        z: 2
         anchors.fill: parent
         visible: rules.prerequisitesToast
         Keys.onEscapePressed: rules.prerequisitesToast = false
@@ -350,12 +349,14 @@ Item {
 
     LoadingAnimationView {
         objectName: "enrolLoading"
+        z: 2
         anchors.fill: parent
         visible: root.viewModel.isLoading
     }
 
     ToastAlert {
         objectName: "enrollmentDisabledToast"
+        z: 2
         position: "top"
         duration: 3000
         isPresented: root.viewModel.isDisabledEnrollToast

@@ -194,7 +194,10 @@ private slots:
         QVERIFY(!m_scene->shown(QStringLiteral("myCourseDetail")));
         CourseDetailViewModel *const viewModel = courseViewModel();
         if (keyboard) {
-            QVERIFY(tabTo(QStringLiteral("courseBackButton")));
+            // The back control comes first, as it does on screen; the strip at the bottom comes after.
+            m_scene->window().requestActivate();
+            QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+            QTRY_COMPARE(focusedName(), QStringLiteral("courseBackButton"));
             QVERIFY(focusRingShown());
             QVERIFY(tabTo(QStringLiteral("enrollButton")));
             QVERIFY(focusRingShown());

@@ -256,6 +256,31 @@ private slots:
         QVERIFY(!AppState::shared().fromPush());
     }
 
+    // The back control is the first stop for the keys, ringed, and Space, Enter, Return or Escape
+    // goes back once.
+    void theKeysGoBackOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+    }
+    void theKeysGoBackOnce()
+    {
+        QFETCH(int, key);
+        QVERIFY(open(154));
+        QVERIFY(detailShown());
+        QSignalSpy closed(m_scene->item(), SIGNAL(dismissRequested()));
+        m_scene->window().requestActivate();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QQuickItem *back = m_scene->find(QStringLiteral("iltBackButton"));
+        QTRY_VERIFY(back->hasActiveFocus());
+        QVERIFY(ShellScene::find(back, QStringLiteral("focusRing"))->isVisible());
+        QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        QCOMPARE(closed.size(), 1);
+    }
+
     // A 401 that survives the refresh signs out; a reply without payload is the empty page and does not.
     void aSurvivingUnauthorisedSignsOutAndNoDataDoesNot_data()
     {
