@@ -49,14 +49,7 @@ Column {
         objectName: "viewMore"
         visible: root.showsViewMore
         title: root.isViewMoreClicked ? qsTrId("viewLess") : qsTrId("viewMore")
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: viewMore.title
-        Accessible.onPressAction: root.isViewMoreClicked = !root.isViewMoreClicked
-        Keys.onSpacePressed: root.isViewMoreClicked = !root.isViewMoreClicked
-        Keys.onReturnPressed: root.isViewMoreClicked = !root.isViewMoreClicked
-        Keys.onEnterPressed: root.isViewMoreClicked = !root.isViewMoreClicked
+        // A Tab stop with its ring; Space, Enter and Return press it.
         onAction: root.isViewMoreClicked = !root.isViewMoreClicked
-        FocusRing { shown: viewMore.activeFocus; cornerRadius: 4 }
     }
 }

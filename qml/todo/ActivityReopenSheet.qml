@@ -72,6 +72,7 @@ Rectangle {
             KeyNavigation.tab: reasonEditor
             Keys.onEscapePressed: form.cancel()
             // Enter on the field confirms; Space opens the calendar.
+            returnPresses: false
             Keys.onReturnPressed: form.confirm()
             Keys.onEnterPressed: form.confirm()
             onAction: form.openDatePicker()

@@ -12,6 +12,9 @@ Item {
     property alias background: backgroundBox.data
     property real cornerRadius: 12
     readonly property bool pressed: area.pressed
+    // Return and Enter press it; a field that gives them another meaning turns this off and handles
+    // them itself (Space still presses it).
+    property bool returnPresses: true
 
     signal action()
 
@@ -26,8 +29,8 @@ Item {
     Accessible.focusable: true
     Accessible.onPressAction: root.action()
     Keys.onSpacePressed: root.action()
-    Keys.onReturnPressed: root.action()
-    Keys.onEnterPressed: root.action()
+    Keys.onReturnPressed: if (root.returnPresses) root.action()
+    Keys.onEnterPressed: if (root.returnPresses) root.action()
 
     Item {
         id: backgroundBox

@@ -176,6 +176,17 @@ TestCase {
         tryVerify(() => view.tagFieldHeight >= collapsed)
         mouseClick(findChild(view, "viewMore"))
         compare(collect(view, "chip").length, 8)
+
+        // From the keyboard: each key press turns it once, with the ring on the control.
+        const button = findChild(view, "viewMore")
+        button.forceActiveFocus()
+        verify(findChild(button, "focusRing").visible)
+        keyClick(Qt.Key_Space)
+        verify(view.isViewMoreClicked)
+        keyClick(Qt.Key_Return)
+        verify(!view.isViewMoreClicked)
+        keyClick(Qt.Key_Enter)
+        verify(view.isViewMoreClicked)
     }
 
     function test_chipsTakeTheKeyboard() {

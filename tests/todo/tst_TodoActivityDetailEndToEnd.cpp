@@ -270,6 +270,31 @@ private slots:
         QCOMPARE(body.value("reopen_comment").toString(), QStringLiteral("Late"));
     }
 
+    // Enter on the due day confirms, once, and leaves the calendar shut (Space opens it).
+    void enterOnTheDueDayConfirms()
+    {
+        QVERIFY(m_app.beginSignedIn());
+        QVERIFY(open(endReopenable));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QTRY_VERIFY(endShown(find(QStringLiteral("reopenButton"))));
+        QVERIFY(press(QStringLiteral("reopenButton")));
+        QTRY_VERIFY(find(QStringLiteral("dueDateField")) &&
+                    find(QStringLiteral("dueDateField"))->hasActiveFocus());
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(find(QStringLiteral("reopenReason"))->hasActiveFocus());
+        for (const char letter : {'L', 'a', 't', 'e'})
+            QTest::keyClick(&m_scene->window(), letter);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Backtab);
+        QTRY_VERIFY(find(QStringLiteral("dueDateField"))->hasActiveFocus());
+        QVERIFY(m_app.server.clearRequests());
+        key(Qt::Key_Return);
+        QVERIFY(!find(QStringLiteral("datePickerView")));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("activityReopenSheet")), replyTimeoutMs);
+        QVERIFY(!find(QStringLiteral("datePickerView")));
+        QCOMPARE(m_app.server.requestsTo(QStringLiteral("reopenActivity")).size(), 1);
+    }
+
     // "ERR_MANY_TODO": the half-transparent button toasts the refusal and opens no sheet.
     void refusedReopenToastsAndOpensNoSheet()
     {
