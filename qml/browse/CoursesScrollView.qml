@@ -38,8 +38,8 @@ Item {
         cacheBuffer: 0
         model: root.viewModel ? root.viewModel.courses : null
         boundsBehavior: Flickable.DragOverBounds
+        // The arrow keys move between the rows; Tab goes through the rows' own controls.
         keyNavigationEnabled: true
-        activeFocusOnTab: true
         ScrollIndicator.vertical: ScrollIndicator {}
 
         property bool pulled: false
@@ -57,6 +57,11 @@ Item {
             required property var model
             readonly property bool isLast: row.index === list.count - 1
             width: list.width
+
+            ListRowKeys {
+                list: list
+                index: row.index
+            }
 
             CourseItemView {
                 id: cardView

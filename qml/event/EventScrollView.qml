@@ -41,8 +41,8 @@ Item {
         cacheBuffer: 0
         model: root.eventVM ? root.eventVM.eventData : null
         boundsBehavior: Flickable.DragOverBounds
+        // The arrow keys move between the rows; Tab goes through the rows' own controls.
         keyNavigationEnabled: true
-        activeFocusOnTab: true
         ScrollIndicator.vertical: ScrollIndicator {}
 
         property bool pulled: false
@@ -60,6 +60,11 @@ Item {
             required property var model
             readonly property bool isLast: row.index === list.count - 1
             width: list.width
+
+            ListRowKeys {
+                list: list
+                index: row.index
+            }
 
             EventCardView {
                 objectName: "eventCard" + row.index

@@ -32,6 +32,7 @@ Item {
         cacheBuffer: 0
         model: root.viewModel ? root.viewModel.iltCourses : null
         boundsBehavior: Flickable.DragOverBounds
+        // The arrow keys move between the rows; Tab goes through the rows' own controls.
         keyNavigationEnabled: true
         ScrollIndicator.vertical: ScrollIndicator {}
 
@@ -50,6 +51,11 @@ Item {
             required property var model
             readonly property bool isLast: row.index === list.count - 1
             width: list.width
+
+            ListRowKeys {
+                list: list
+                index: row.index
+            }
 
             ILTBrowseCardView {
                 id: cardView

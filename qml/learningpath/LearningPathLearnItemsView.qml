@@ -56,8 +56,8 @@ FocusScope {
         rightMargin: 16
         bottomMargin: 16
         boundsBehavior: Flickable.StopAtBounds
+        // The arrow keys move between the rows; Tab goes through the rows' own controls.
         keyNavigationEnabled: true
-        activeFocusOnTab: true
         ScrollBar.vertical: ScrollBar {}
         // Qt 6.4's ListView makes no header in a bound file: the banner and the heading are the
         // list's first row.
@@ -72,6 +72,11 @@ FocusScope {
             spacing: 16
             topPadding: isHeader ? 16 : 0
             bottomPadding: isHeader ? 8 : 0
+
+            ListRowKeys {
+                list: list
+                index: row.index
+            }
 
             LPCompletedView {
                 width: parent.width

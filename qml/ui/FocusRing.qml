@@ -6,6 +6,7 @@ import Velmora
 // follows the keyboard and never shows for a control that merely sits there.
 Rectangle {
     id: root
+    objectName: "focusRing"
 
     property bool shown: false
     // The owner's corner radius; the outline keeps the same curve `gap` points further out.

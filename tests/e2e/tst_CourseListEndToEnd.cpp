@@ -401,6 +401,40 @@ private slots:
         QCOMPARE(m_host.property("courseName").toString(), first.name);
     }
 
+    // The keys go from card to card: Tab lands on a card itself (ringed), never on the list's row
+    // around it, and walks its controls; the arrow keys move to the next or previous card.
+    void theKeysGoFromCardToCard()
+    {
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(showList(CourseStatus::all, MainTabBarItem::browse));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((first = m_scene->find(QStringLiteral("courseItem0"))) && first->isVisible(),
+                                 replyTimeoutMs);
+        const auto focused = [this] { return m_scene->window().activeFocusItem(); };
+        for (int press = 0; press < 12 && focused() != first; ++press) {
+            QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+            QQuickItem *at = focused();
+            // Every stop on the way is a control with its ring, not a row of the list.
+            QVERIFY2(at && ShellScene::find(at, QStringLiteral("focusRing")),
+                     at ? qPrintable(at->objectName() + QLatin1Char(' ') + at->metaObject()->className())
+                        : "nothing");
+        }
+        QCOMPARE(focused(), first);
+        QVERIFY(ShellScene::find(first, QStringLiteral("focusRing"))->isVisible());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QCOMPARE(focused(), ShellScene::find(first, QStringLiteral("optionsButton")));
+
+        QTest::keyClick(&m_scene->window(), Qt::Key_Down);
+        QTRY_COMPARE(focused(), m_scene->find(QStringLiteral("courseItem1")));
+        QVERIFY(ShellScene::find(focused(), QStringLiteral("focusRing"))->isVisible());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Down);
+        QTRY_COMPARE(focused(), m_scene->find(QStringLiteral("courseItem2")));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Up);
+        QTRY_COMPARE(focused(), m_scene->find(QStringLiteral("courseItem1")));
+    }
+
     // Enter sends the search; Escape clears a text, and on an empty field goes back: the flag of the
     // search screen falls and "disableCourseListReload" is stored.
     void keyboardDrivesTheSearchBar()
