@@ -68,7 +68,7 @@ FocusScope {
         anchors.fill: parent
         color: Theme.base0
     }
-    FocusRing { shown: root.activeFocus }
+    FocusRing { shown: root.activeFocus; scope: root }
     MouseArea {
         objectName: "cardBody"
         anchors.fill: parent

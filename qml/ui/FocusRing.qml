@@ -12,6 +12,9 @@ Rectangle {
     // The owner's corner radius; the outline keeps the same curve `gap` points further out.
     property real cornerRadius: 0
     property real gap: 3
+    // A focus scope with controls of its own (a card with buttons), whose active focus lasts while one
+    // of them has the keys: the ring shows only while the scope itself has them.
+    property Item scope: null
 
     anchors.fill: parent
     anchors.margins: -root.gap
@@ -19,5 +22,5 @@ Rectangle {
     color: "transparent"
     border.width: 2
     border.color: Theme.primary
-    visible: root.shown
+    visible: root.shown && (root.scope === null || root.scope.Window.activeFocusItem === root.scope)
 }

@@ -424,7 +424,13 @@ private slots:
         QCOMPARE(focused(), first);
         QVERIFY(ShellScene::find(first, QStringLiteral("focusRing"))->isVisible());
         QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
-        QCOMPARE(focused(), ShellScene::find(first, QStringLiteral("optionsButton")));
+        QQuickItem *options = ShellScene::find(first, QStringLiteral("optionsButton"));
+        QCOMPARE(focused(), options);
+        // One ring at a time: the card's own goes while its options button has the keys.
+        QVERIFY(ShellScene::find(options, QStringLiteral("focusRing"))->isVisible());
+        for (QQuickItem *child : first->childItems())
+            if (child->objectName() == QLatin1String("focusRing"))
+                QVERIFY(!child->isVisible());
 
         QTest::keyClick(&m_scene->window(), Qt::Key_Down);
         QTRY_COMPARE(focused(), m_scene->find(QStringLiteral("courseItem1")));
