@@ -217,8 +217,11 @@ FocusScope {
                     Accessible.role: Accessible.Button
                     //% "Open the event"
                     Accessible.name: qsTrId("openTheEvent")
+                    Accessible.focusable: true
+                    Accessible.onPressAction: root.open()
                     Keys.onReturnPressed: root.open()
                     Keys.onEnterPressed: root.open()
+                    Keys.onSpacePressed: root.open()
                     AssetImage {
                         anchors.centerIn: parent
                         width: 20

@@ -307,6 +307,13 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.at(0).at(0).toInt(), int(ScreenKind::eventPreview));
         QCOMPARE(opened.at(0).at(1).toMap().value(QStringLiteral("eventId")).toLongLong(), 502);
+        // The arrow opens it too, on Space as on Enter and Return.
+        QQuickItem *arrow = m_scene->find(QStringLiteral("forwardButton"));
+        arrow->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(arrow->hasActiveFocus());
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Enter, Qt::Key_Return})
+            QTest::keyClick(&m_scene->window(), key);
+        QCOMPARE(opened.size(), 4);
 
         QMetaObject::invokeMethod(card, "showOptions");
         QVERIFY(host.showOptions());
