@@ -257,6 +257,7 @@ Rectangle {
         objectName: "completionCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: completionCover }
         parent: Overlay.overlay
         x: 0
         y: 0

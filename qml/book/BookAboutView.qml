@@ -125,9 +125,11 @@ Rectangle {
     // The topic page of the chosen tag, built when a tag is tapped and dropped when it closes; the
     // tag is cleared then, so the same tag opens again.
     Popup {
+        id: topicCover
         objectName: "topicCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: topicCover }
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -108,9 +108,11 @@ Item {
 
     // The video page while it is open.
     Popup {
+        id: videoCover
         objectName: "videoCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: videoCover }
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -115,6 +115,7 @@ Item {
         objectName: "courseCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: coursePopup }
         parent: Overlay.overlay
         x: 0
         y: 0

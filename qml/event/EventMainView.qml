@@ -93,6 +93,7 @@ Item {
         objectName: "previewCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: previewPopup }
         parent: Overlay.overlay
         x: 0
         y: 0

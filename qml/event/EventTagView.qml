@@ -85,9 +85,11 @@ Item {
     }
 
     Popup {
+        id: topicCover
         objectName: "topicCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: topicCover }
         parent: Overlay.overlay
         x: 0
         y: 0

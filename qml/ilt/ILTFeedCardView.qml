@@ -283,6 +283,7 @@ FocusScope {
         objectName: "iltFeedCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: cover }
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -220,6 +220,7 @@ FocusScope {
         id: viewerCover
         // The covering screen takes the keys (Escape is its own), not the page beneath it.
         focus: true
+        CoverKeys { popup: viewerCover }
         objectName: "certificateViewer"
         parent: Overlay.overlay
         x: 0

@@ -250,6 +250,7 @@ FocusScope {
         id: enrolledCover
         // The covering screen takes the keys (Escape is its own), not the page beneath it.
         focus: true
+        CoverKeys { popup: enrolledCover }
         objectName: "enrolledCover"
         parent: Overlay.overlay
         x: 0

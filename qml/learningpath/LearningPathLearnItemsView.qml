@@ -107,6 +107,7 @@ FocusScope {
         id: itemCover
         // The covering screen takes the keys (Escape is its own), not the page beneath it.
         focus: true
+        CoverKeys { popup: itemCover }
         objectName: "itemCover"
         parent: Overlay.overlay
         x: 0

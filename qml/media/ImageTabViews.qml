@@ -139,6 +139,7 @@ Item {
         objectName: "imageViewerCover"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: fullScreen }
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -214,6 +214,7 @@ Item {
         objectName: "modalSheet"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: modalSheet }
 
         readonly property int kind: {
             if (root.hostState.isSheetPresented)

@@ -88,6 +88,7 @@ Item {
         objectName: "viewerSheet"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
+        CoverKeys { popup: sheet }
         parent: Overlay.overlay
         x: 0
         y: 0

@@ -250,6 +250,10 @@ private slots:
         QTRY_VERIFY(keysInCover());
         QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
         QVERIFY(keysInCover());
+        // Closed, the cover gives the keys back to the card that opened it.
+        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("selfPacedMainDouble")), "dismissRequested");
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("selfPacedMainDouble")));
+        QTRY_VERIFY(paced->hasActiveFocus());
     }
 
     // A first page the server fails shows the error page; its retry loads the cards.
