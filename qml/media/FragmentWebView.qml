@@ -27,6 +27,8 @@ AppWebView {
     // Set once every handler of the view's creation has run: a view that restyles its model as it is
     // made (AnnouncementSingleWebview) still loads once.
     property bool started: false
+    // How far outside the view the focus ring runs; a view whose container clips sets it inside.
+    property real focusRingGap: 3
 
     signal heightMeasured(real height)
 
@@ -101,6 +103,7 @@ AppWebView {
     FocusRing {
         objectName: "fragmentFocusRing"
         z: 1
+        gap: view.focusRingGap
         shown: view.activeFocus
     }
 

@@ -26,5 +26,7 @@ Item {
         viewModel: model
         dynamicHeightDict: root.dynamicHeightDict
         tag: root.tag
+        // The page clips: the ring runs just inside the view.
+        focusRingGap: -2
     }
 }

@@ -230,6 +230,21 @@ private slots:
         QCOMPARE(web->height(), materials->textHeight(row));
         const QString shown = shownText(web);
         QVERIFY2(shown.contains(words), qPrintable(QStringLiteral("shown: \"%1\"").arg(shown)));
+
+        // With the keys on the text, its ring shows within the row, which clips what lies outside.
+        web->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *ring = ShellScene::find(web, QStringLiteral("fragmentFocusRing"));
+        QVERIFY(ring);
+        QTRY_VERIFY(ring->isVisible());
+        const QRectF box = ring->mapRectToItem(entry, QRectF(0, 0, ring->width(), ring->height()));
+        QVERIFY2(QRectF(0, 0, entry->width(), entry->height()).contains(box),
+                 qPrintable(QStringLiteral("ring at %1,%2 %3x%4 in a row of %5x%6")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(entry->width())
+                                .arg(entry->height())));
     }
 
     // The catalogue's first item, with a material of the kinds the other pages show (document, video)
