@@ -31,6 +31,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     // The keys go to the alert while it is open, so that Escape closes it; a question starts on "No".
     focus: true
+    // Closed, it gives the keys back to the control that had them.
+    CoverKeys { popup: root }
     onOpened: root.focusFirstAnswer()
     // The owner may choose the alert's content once it is open.
     onAsksChanged: if (root.opened) root.focusFirstAnswer()

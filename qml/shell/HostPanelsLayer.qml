@@ -30,7 +30,9 @@ Item {
                || shows(filterSheet) || shows(journalSheet)
     }
 
-    // The keys go back to what had them before the first cover opened, once the last one closes.
+    // The keys go back to what had them before the first cover opened, once the last one closes and
+    // no modal sheet or alert holds them (an option may close its sheet and open the alert at once).
+    readonly property bool holdsKeys: coversTabs || modalSheet.visible || hostAlert.visible
     property Item keysBeforeCover: null
     function holds(item: Item): bool {
         for (let at = item; at; at = at.parent) {
@@ -43,18 +45,18 @@ Item {
         target: root.Window.window
         function onActiveFocusItemChanged() {
             const item = root.Window.activeFocusItem
-            if (!root.coversTabs && item && !root.holds(item))
+            if (!root.holdsKeys && item && !root.holds(item))
                 root.keysBeforeCover = item
         }
     }
-    onCoversTabsChanged: if (!coversTabs) keysBack.start()
+    onHoldsKeysChanged: if (!holdsKeys) keysBack.start()
     // Once the tabs are back within reach.
     Timer {
         id: keysBack
         interval: 0
         onTriggered: {
             const item = root.keysBeforeCover
-            if (!root.coversTabs && item && item.visible && item.enabled)
+            if (!root.holdsKeys && item && item.visible && item.enabled)
                 item.forceActiveFocus(Qt.OtherFocusReason)
         }
     }
@@ -214,7 +216,6 @@ Item {
         objectName: "modalSheet"
         // The covering screen takes the keys (Escape, Tab), not the page beneath it.
         focus: true
-        CoverKeys { popup: modalSheet }
 
         readonly property int kind: {
             if (root.hostState.isSheetPresented)
@@ -328,6 +329,7 @@ Item {
     }
 
     HostAlert {
+        id: hostAlert
         shown: root.panels.alertPresented
         content: root.panels.alertContent
         onConfirmed: root.panels.alertConfirmed()

@@ -19,6 +19,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     // The keys go to the alert while it is open: Escape closes it and its one answer has the focus.
     focus: true
+    // Closed, it gives the keys back to the control that had them.
+    CoverKeys { popup: root }
     onOpened: okButton.forceActiveFocus(Qt.PopupFocusReason)
     visible: root.shown
     onClosed: if (root.shown) root.dismissed()

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 
-// Placed in a popup that covers the screen and takes the keys: once it closes, the keys go back to
-// the control that had them when it opened (the card or the button that opened it), if that control
-// can still take them. Without it they go to the window, and the learner starts from the top.
+// Placed in a popup that takes the keys (a screen that covers the page, an alert): once it closes, the
+// keys go back to the control that had them when it opened (the card or the button that opened it),
+// if that control can still take them. Without it they go to the window, and the learner starts from
+// the top.
 QtObject {
     id: root
 

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The host's view, rendered offscreen with stand-in screens in the registry: the tab screen of the
@@ -67,6 +68,23 @@ class TestHostView : public QObject {
     QQuickItem *item(const QString &name) const
     {
         return m_view ? m_view->findChild<QQuickItem *>(name) : nullptr;
+    }
+
+    // An item of the drawn tree under `from` (the host's view by default), which holds what views and
+    // repeaters make as well.
+    QQuickItem *drawn(const QString &name, QQuickItem *from = nullptr) const
+    {
+        const std::function<QQuickItem *(QQuickItem *)> under = [&](QQuickItem *at) -> QQuickItem * {
+            for (QQuickItem *child : at->childItems()) {
+                if (child->objectName() == name)
+                    return child;
+                if (QQuickItem *found = under(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QQuickItem *start = from ? from : m_view;
+        return start ? under(start) : nullptr;
     }
 
     int depth() const { return item(QStringLiteral("hostStack"))->property("depth").toInt(); }
@@ -261,6 +279,36 @@ private slots:
         QTRY_VERIFY(control->hasActiveFocus());
 
         m_host->setHostChecks(nullptr, nullptr);
+    }
+
+    // An option that closes its sheet and asks a question at once: the question keeps the keys (Escape
+    // answers it), and once it is gone they go back to the tab screen's control.
+    void aQuestionFromASheetKeepsTheKeys()
+    {
+        show();
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QQuickItem *control = item(QStringLiteral("tabDoubleControl"));
+        QVERIFY(control);
+        control->forceActiveFocus(Qt::TabFocusReason);
+        m_host->state()->setShowTodoMoreOpton(true);
+        QQuickItem *remove = nullptr;
+        QTRY_VERIFY((remove = drawn(QStringLiteral("row_delete"))) && remove->isVisible());
+        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QTRY_VERIFY(remove->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_VERIFY(m_host->state()->showDeleteAlert());
+        QVERIFY(!m_host->state()->showTodoMoreOpton());
+        QObject *alert = m_view->findChild<QObject *>(QStringLiteral("hostAlert"));
+        QVERIFY(alert);
+        QQuickItem *no =
+            drawn(QStringLiteral("alertNo"), alert->property("contentItem").value<QQuickItem *>());
+        QVERIFY(no);
+        QTRY_VERIFY(no->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_host->state()->showDeleteAlert());
+        QTRY_VERIFY(control->hasActiveFocus());
     }
 
     void tabScreenOfTheSelectedTab_data()
