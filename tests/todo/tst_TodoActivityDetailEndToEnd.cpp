@@ -100,6 +100,23 @@ class tst_TodoActivityDetailEndToEnd : public QObject {
 
     void key(Qt::Key key) { QTest::keyClick(&m_scene->window(), key, Qt::NoModifier); }
 
+    // Signed in, on the reopenable activity in an active window, with the reopen sheet open and the
+    // keys on its due day.
+    bool openTheReopenSheet()
+    {
+        if (!m_app.beginSignedIn() || !open(endReopenable))
+            return false;
+        m_scene->window().requestActivate();
+        if (!QTest::qWaitForWindowActive(&m_scene->window()) ||
+            !QTest::qWaitFor([&] { return endShown(find(QStringLiteral("reopenButton"))); }) ||
+            !press(QStringLiteral("reopenButton")))
+            return false;
+        return QTest::qWaitFor([&] {
+            QQuickItem *field = find(QStringLiteral("dueDateField"));
+            return field && field->hasActiveFocus();
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -226,14 +243,7 @@ private slots:
     // Enter keeps it; Tab reaches the reason and the buttons; Enter on confirm sends; Escape closes.
     void reopenSheetWorksFromTheKeyboard()
     {
-        QVERIFY(m_app.beginSignedIn());
-        QVERIFY(open(endReopenable));
-        m_scene->window().requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
-        QTRY_VERIFY(endShown(find(QStringLiteral("reopenButton"))));
-        QVERIFY(press(QStringLiteral("reopenButton")));
-        QTRY_VERIFY(find(QStringLiteral("dueDateField")) &&
-                    find(QStringLiteral("dueDateField"))->hasActiveFocus());
+        QVERIFY(openTheReopenSheet());
         // Escape closes the sheet and sends nothing.
         key(Qt::Key_Escape);
         QTRY_VERIFY(!find(QStringLiteral("activityReopenSheet")));
@@ -273,14 +283,7 @@ private slots:
     // Enter on the due day confirms, once, and leaves the calendar shut (Space opens it).
     void enterOnTheDueDayConfirms()
     {
-        QVERIFY(m_app.beginSignedIn());
-        QVERIFY(open(endReopenable));
-        m_scene->window().requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
-        QTRY_VERIFY(endShown(find(QStringLiteral("reopenButton"))));
-        QVERIFY(press(QStringLiteral("reopenButton")));
-        QTRY_VERIFY(find(QStringLiteral("dueDateField")) &&
-                    find(QStringLiteral("dueDateField"))->hasActiveFocus());
+        QVERIFY(openTheReopenSheet());
         key(Qt::Key_Tab);
         QTRY_VERIFY(find(QStringLiteral("reopenReason"))->hasActiveFocus());
         for (const char letter : {'L', 'a', 't', 'e'})
