@@ -5,6 +5,7 @@ import Velmora
 // One answer option of the question on show: a tap records it. Its outline follows the option's state
 // (a TestOptionList.AnswerState): the selected option in the answer colour, the others in the plain one;
 // an answered guided question shows the right option in the success colour and a wrong pick in red.
+// It is a Tab stop with a focus ring; Space, Enter and Return pick it, as a tap does.
 Rectangle {
     id: root
 
@@ -33,6 +34,17 @@ Rectangle {
     color: Theme.base0
     border.width: answerState === TestOptionList.Plain ? 1 : 2
     border.color: outlineColor
+
+    activeFocusOnTab: enabled && visible
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: root.text.replace(/<[^>]*>/g, "")
+    Accessible.checkable: true
+    Accessible.checked: root.answerState !== TestOptionList.Plain
+    Accessible.focusable: true
+    Accessible.onPressAction: root.tapped()
+    Keys.onSpacePressed: root.tapped()
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
 
     RowLayout {
         anchors.fill: parent
@@ -63,5 +75,9 @@ Rectangle {
 
     TapHandler {
         onTapped: root.tapped()
+    }
+    FocusRing {
+        shown: root.activeFocus
+        cornerRadius: root.radius
     }
 }

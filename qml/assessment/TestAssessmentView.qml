@@ -79,6 +79,7 @@ Rectangle {
                     objectName: "cell" + cell.number
                     anchors.centerIn: parent
                     number: cell.number
+                    count: cells.count
                     isAnswered: cell.isAnswered
                     onTapped: root.questionOpened(cell.number, cells.progressFor(cell.number))
                 }

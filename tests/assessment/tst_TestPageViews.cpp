@@ -31,6 +31,13 @@ QString text(ShellScene &scene, const QString &name)
     return item ? item->property("text").toString() : QStringLiteral("<%1 missing>").arg(name);
 }
 
+// The control's focus ring shows.
+bool ringShown(QQuickItem *control)
+{
+    QQuickItem *ring = ShellScene::find(control, QStringLiteral("focusRing"));
+    return ring && ring->isVisible();
+}
+
 void tap(ShellScene &scene, QQuickItem *item)
 {
     QVERIFY(item);
@@ -278,6 +285,22 @@ private slots:
         QVERIFY(!m_scene->shown(QStringLiteral("feedBackView")));
         QVERIFY(!m_scene->shown(QStringLiteral("hintView")));
 
+        // From the keyboard: Tab goes on to the next option, ringed, and Space picks it.
+        QQuickItem *first = m_scene->find(QStringLiteral("option10000"));
+        QQuickItem *second = m_scene->find(QStringLiteral("option10001"));
+        first->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(ringShown(first));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QTRY_VERIFY(second->hasActiveFocus());
+        QVERIFY(ringShown(second));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QTRY_COMPARE(second->property("answerState").toInt(), int(TestOptionList::Selected));
+        QCOMPARE(m_attempt->answers->questions(m_attempt->answers->firstQuestionSet()->row)
+                     .at(0)
+                     .selectedOptionId(),
+                 std::optional<qint64>(10001));
+        QCOMPARE(option->property("answerState").toInt(), int(TestOptionList::Plain));
+
         QSignalSpy moved(view, SIGNAL(moved(double, double)));
         tap(*m_scene, m_scene->find(QStringLiteral("nextQuestionButton")));
         QCOMPARE(moved.count(), 1);
@@ -354,6 +377,13 @@ private slots:
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.at(0).at(0).toDouble(), 4.0);
         QCOMPARE(opened.at(0).at(1).toDouble(), 0.8);
+        // From the keyboard too, each cell named for its question.
+        QQuickItem *third = m_scene->find(QStringLiteral("cell3"));
+        third->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(ringShown(third));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(opened.at(1).at(0).toDouble(), 3.0);
 
         // An answer stored elsewhere fills its cell.
         QVERIFY(m_attempt->answers->selectOption(m_attempt->answers->firstQuestionSet()->row, 1000, 10001));
