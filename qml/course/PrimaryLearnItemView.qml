@@ -34,7 +34,20 @@ Item {
             width: root.width
             height: unitName.implicitHeight + 24
 
+            // A Tab stop: Space, Enter and Return open or close the unit, as a tap does.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: root.name
+            Accessible.checkable: true
+            Accessible.checked: root.selected
+            Accessible.focusable: true
+            Accessible.onPressAction: root.list.unitTapped(root.primaryIndex)
+            Keys.onSpacePressed: root.list.unitTapped(root.primaryIndex)
+            Keys.onReturnPressed: root.list.unitTapped(root.primaryIndex)
+            Keys.onEnterPressed: root.list.unitTapped(root.primaryIndex)
+
             Rectangle {
+                id: headerFill
                 anchors.fill: parent
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
@@ -86,6 +99,11 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.list.unitTapped(root.primaryIndex)
+            }
+            FocusRing {
+                anchors.fill: headerFill
+                shown: header.activeFocus
+                cornerRadius: headerFill.radius
             }
         }
 

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Velmora
 
 // One learn item of the open unit: its kind's mark, its name and, for a locked item, the lock. A tap
-// asks the unit list; the list opens the player or raises the content-lock toast.
+// asks the unit list; the list opens the player or raises the content-lock toast. It is a Tab stop
+// with a focus ring; Space, Enter and Return choose it, as a tap does.
 Item {
     id: root
 
@@ -17,6 +18,15 @@ Item {
 
     implicitWidth: 343
     implicitHeight: row.implicitHeight + 20
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: root.name
+    Accessible.focusable: true
+    Accessible.onPressAction: root.chosen(root.secondaryIndex)
+    Keys.onSpacePressed: root.chosen(root.secondaryIndex)
+    Keys.onReturnPressed: root.chosen(root.secondaryIndex)
+    Keys.onEnterPressed: root.chosen(root.secondaryIndex)
 
     RowLayout {
         id: row
@@ -52,5 +62,11 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: root.chosen(root.secondaryIndex)
+    }
+    // Round the row's content, inside the list's side margins.
+    FocusRing {
+        anchors.fill: row
+        shown: root.activeFocus
+        cornerRadius: 4
     }
 }

@@ -188,8 +188,8 @@ private slots:
     }
 
     // The dripping seed course in the learn tab: the unit opens into its items, a locked item raises
-    // the content-lock toast, an open one opens the player with the view model's drip position, and the
-    // player's unit moves reach the view model.
+    // the content-lock toast, an open one (chosen from the keyboard) opens the player with the view
+    // model's drip position, and the player's unit moves reach the view model.
     void learnTabOpensUnitsAndThePlayer()
     {
         QVERIFY(load(104));
@@ -208,7 +208,18 @@ private slots:
         QVERIFY(m_vm->showContentLockToast());
         QVERIFY(!m_scene->shown(QStringLiteral("playerCover")));
 
-        QVERIFY(click(QStringLiteral("item1")));
+        // The open item from the keyboard: the unit's header and its items are Tab stops with a ring,
+        // and Enter opens the item as a tap does.
+        QQuickItem *header = m_scene->find(QStringLiteral("unitHeader"));
+        header->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *headerRing = ShellScene::find(header, QStringLiteral("focusRing"));
+        QVERIFY(headerRing && headerRing->isVisible());
+        QQuickItem *open = m_scene->find(QStringLiteral("item1"));
+        open->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *itemRing = ShellScene::find(open, QStringLiteral("focusRing"));
+        QVERIFY(itemRing && itemRing->isVisible());
+        QVERIFY(!headerRing->isVisible());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QQuickItem *player = nullptr;
         QTRY_VERIFY((player = openedScreen(QStringLiteral("playerScreen"))) != nullptr);
         QCOMPARE(player->objectName(), QStringLiteral("playerDouble"));
