@@ -215,6 +215,26 @@ TestCase {
         compare(made.host.flag, true)
     }
 
+    // The reasons are Tab stops with a ring; Space picks the one in focus.
+    function test_reasonsWorkFromTheKeyboard() {
+        const reviews = createTemporaryObject(reviewsComponent, testCase)
+        const made = hostWith(reportComponent, { snippetReportVM: reviews, snippetID: 101 })
+        made.sheet.showReport = made.flag
+        waitForRendering(made.sheet)
+        const spam = findChild(made.sheet, "reason_spam")
+        spam.forceActiveFocus()
+        verify(findChild(spam, "focusRing").visible)
+        keyClick(Qt.Key_Space)
+        verify(spam.isSelected)
+        keyClick(Qt.Key_Tab)
+        const next = testCase.Window.activeFocusItem
+        verify(next !== spam)
+        verify(findChild(next, "focusRing").visible)
+        keyClick(Qt.Key_Return)
+        verify(!spam.isSelected)
+        verify(next.isSelected)
+    }
+
     function test_cancelClosesTheReportSheet() {
         const reviews = createTemporaryObject(reviewsComponent, testCase)
         const made = hostWith(reportComponent, { snippetReportVM: reviews, snippetID: 101 })
