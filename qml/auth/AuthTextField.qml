@@ -110,7 +110,6 @@ Column {
 
         // Around the whole box while the entry has the keyboard.
         FocusRing {
-            objectName: "focusRing"
             shown: entry.activeFocus
             cornerRadius: 10
         }

@@ -36,7 +36,6 @@ Item {
             onClicked: root.clicked()
         }
         FocusRing {
-            objectName: "focusRing"
             shown: root.activeFocus
             cornerRadius: 2
         }

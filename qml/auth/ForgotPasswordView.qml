@@ -94,7 +94,6 @@ Rectangle {
                 onClicked: root.screenState.returnTapped()
             }
             FocusRing {
-                objectName: "focusRing"
                 anchors.fill: returnTexts
                 shown: returnLink.activeFocus
                 cornerRadius: 2

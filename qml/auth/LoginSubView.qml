@@ -89,7 +89,6 @@ Column {
                     onClicked: root.form.editTapped()
                 }
                 FocusRing {
-                    objectName: "focusRing"
                     shown: editButton.activeFocus
                     cornerRadius: 4
                 }
@@ -162,7 +161,6 @@ Column {
                 }
             }
             FocusRing {
-                objectName: "focusRing"
                 shown: emailEntry.activeFocus
                 cornerRadius: 10
             }
@@ -277,7 +275,6 @@ Column {
                         onClicked: root.form.resendTapped()
                     }
                     FocusRing {
-                        objectName: "focusRing"
                         shown: resendButton.activeFocus
                         cornerRadius: 2
                     }

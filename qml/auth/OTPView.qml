@@ -76,7 +76,6 @@ Column {
             onClicked: field.forceActiveFocus()
         }
         FocusRing {
-            objectName: "focusRing"
             shown: field.activeFocus
             cornerRadius: 8
         }

@@ -100,7 +100,6 @@ Item {
                 // Around the word, not the whole width of the card.
                 FocusRing {
                     id: okRing
-                    objectName: "focusRing"
                     anchors.fill: undefined
                     x: (okButton.width - okButton.contentWidth) / 2 - okRing.gap
                     y: -okRing.gap

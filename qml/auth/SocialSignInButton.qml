@@ -50,7 +50,6 @@ Rectangle {
         onClicked: root.clicked()
     }
     FocusRing {
-        objectName: "focusRing"
         shown: root.activeFocus
         cornerRadius: root.radius
     }

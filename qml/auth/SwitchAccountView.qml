@@ -253,7 +253,6 @@ Item {
                             onClicked: account.choose()
                         }
                         FocusRing {
-                            objectName: "focusRing"
                             shown: account.activeFocus
                             gap: 0
                             cornerRadius: 4

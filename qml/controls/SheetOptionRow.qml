@@ -57,7 +57,6 @@ Item {
         onClicked: root.tapped(root.rowId)
     }
     FocusRing {
-        objectName: "focusRing"
         shown: root.activeFocus
         gap: -2
         cornerRadius: 4

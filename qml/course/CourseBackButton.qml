@@ -41,7 +41,6 @@ Item {
         onTapped: root.tapped()
     }
     FocusRing {
-        objectName: "focusRing"
         anchors.fill: circle
         cornerRadius: 15
         shown: root.activeFocus

@@ -32,6 +32,8 @@ Item {
 
     // The keys go back to what had them before the first cover opened, once the last one closes and
     // no modal sheet or alert holds them (an option may close its sheet and open the alert at once).
+    // Not CoverKeys, which hears a popup open and close: these panels are no popups, and one may take
+    // the keys a moment before it counts as covering, hence the watch on the window's focus.
     readonly property bool holdsKeys: coversTabs || modalSheet.visible || hostAlert.visible
     property Item keysBeforeCover: null
     function holds(item: Item): bool {

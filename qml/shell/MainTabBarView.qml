@@ -110,7 +110,6 @@ Item {
                         onClicked: root.tabs.tap(cell.rawValue)
                     }
                     FocusRing {
-                        objectName: "focusRing"
                         shown: face.activeFocus
                         cornerRadius: 8
                         gap: 4

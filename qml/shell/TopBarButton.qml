@@ -32,7 +32,6 @@ Item {
         onClicked: root.tapped()
     }
     FocusRing {
-        objectName: "focusRing"
         shown: root.activeFocus
     }
 }

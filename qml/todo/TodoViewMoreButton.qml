@@ -50,7 +50,6 @@ Item {
     // Round the picture and the text, outside the row: a ring placed in the row would be laid out as
     // one of its items and collapse it.
     FocusRing {
-        objectName: "focusRing"
         anchors.fill: row
         shown: root.activeFocus
         cornerRadius: 4

@@ -50,7 +50,6 @@ Item {
         onClicked: root.action()
     }
     FocusRing {
-        objectName: "focusRing"
         shown: root.activeFocus
         cornerRadius: root.cornerRadius
     }

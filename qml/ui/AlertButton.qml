@@ -25,7 +25,6 @@ Text {
         onClicked: root.action()
     }
     FocusRing {
-        objectName: "focusRing"
         shown: root.activeFocus
         cornerRadius: 4
         gap: 6

@@ -92,7 +92,6 @@ Item {
     // Clear of the outline, whose stroke is half outside the box: a ring that touched it would merge
     // into a filled button of its own colour.
     FocusRing {
-        objectName: "focusRing"
         shown: root.activeFocus
         cornerRadius: root.cornerRadius
         gap: 3 + root.outlineWidth

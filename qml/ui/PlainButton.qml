@@ -38,7 +38,6 @@ Item {
         onClicked: root.action()
     }
     FocusRing {
-        objectName: "focusRing"
         shown: root.activeFocus
         cornerRadius: 4
         gap: 4
