@@ -1,6 +1,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "ShellMetaTypes.h"
+#include "ShellScene.h"
 #include "TestMain.h"
 #include "app/MainViewModel.h"
 #include "app/SignedInHost.h"
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 // The host's view, rendered offscreen with stand-in screens in the registry: the tab screen of the
@@ -68,23 +68,6 @@ class TestHostView : public QObject {
     QQuickItem *item(const QString &name) const
     {
         return m_view ? m_view->findChild<QQuickItem *>(name) : nullptr;
-    }
-
-    // An item of the drawn tree under `from` (the host's view by default), which holds what views and
-    // repeaters make as well.
-    QQuickItem *drawn(const QString &name, QQuickItem *from = nullptr) const
-    {
-        const std::function<QQuickItem *(QQuickItem *)> under = [&](QQuickItem *at) -> QQuickItem * {
-            for (QQuickItem *child : at->childItems()) {
-                if (child->objectName() == name)
-                    return child;
-                if (QQuickItem *found = under(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        QQuickItem *start = from ? from : m_view;
-        return start ? under(start) : nullptr;
     }
 
     int depth() const { return item(QStringLiteral("hostStack"))->property("depth").toInt(); }
@@ -293,7 +276,7 @@ private slots:
         control->forceActiveFocus(Qt::TabFocusReason);
         m_host->state()->setShowTodoMoreOpton(true);
         QQuickItem *remove = nullptr;
-        QTRY_VERIFY((remove = drawn(QStringLiteral("row_delete"))) && remove->isVisible());
+        QTRY_VERIFY((remove = ShellScene::find(m_view, QStringLiteral("row_delete"))) && remove->isVisible());
         QTest::keyClick(m_window.get(), Qt::Key_Tab);
         QTest::keyClick(m_window.get(), Qt::Key_Tab);
         QTRY_VERIFY(remove->hasActiveFocus());
@@ -303,7 +286,7 @@ private slots:
         QObject *alert = m_view->findChild<QObject *>(QStringLiteral("hostAlert"));
         QVERIFY(alert);
         QQuickItem *no =
-            drawn(QStringLiteral("alertNo"), alert->property("contentItem").value<QQuickItem *>());
+            ShellScene::find(alert->property("contentItem").value<QQuickItem *>(), QStringLiteral("alertNo"));
         QVERIFY(no);
         QTRY_VERIFY(no->hasActiveFocus());
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
