@@ -2247,5 +2247,9 @@
         <source>No achievements yet for this learning path</source>
         <translation>No achievements yet for this learning path</translation>
     </message>
+    <message id="attachmentWithoutFile">
+        <source>This attachment has no file to open.</source>
+        <translation>This attachment has no file to open.</translation>
+    </message>
 </context>
 </TS>

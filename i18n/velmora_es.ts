@@ -2247,5 +2247,9 @@
         <source>No achievements yet for this learning path</source>
         <translation>Aún no tienes logros en esta ruta de aprendizaje</translation>
     </message>
+    <message id="attachmentWithoutFile">
+        <source>This attachment has no file to open.</source>
+        <translation>Este adjunto no tiene ningún archivo que abrir.</translation>
+    </message>
 </context>
 </TS>

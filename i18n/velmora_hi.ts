@@ -2247,5 +2247,9 @@
         <source>No achievements yet for this learning path</source>
         <translation>इस लर्निंग पाथ में अभी तक कोई उपलब्धि नहीं</translation>
     </message>
+    <message id="attachmentWithoutFile">
+        <source>This attachment has no file to open.</source>
+        <translation>इस अटैचमेंट में खोलने के लिए कोई फ़ाइल नहीं है।</translation>
+    </message>
 </context>
 </TS>

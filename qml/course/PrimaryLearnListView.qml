@@ -133,8 +133,11 @@ Item {
                     objectName: "learningPathScreen",
                     kind: ScreenKinds.ScreenKind.learningPathData,
                     identifier: String(learnList.itemId ?? 0),
-                    arguments: Object.assign(learnList.learningPathArguments(),
-                                             { learningPathPreviewDetailVm: root.learningPathPreviewDetailVm })
+                    arguments: learnList.learningPathArguments(),
+                    // The path screen makes its own view model; this one is lent, never an argument,
+                    // which the kind does not take (the open was refused: the deleted-path page).
+                    lent: root.learningPathPreviewDetailVm
+                          ? { learningPathPreviewDetailVm: root.learningPathPreviewDetailVm } : {}
                 })
             } else {
                 learningPathLoader.source = ""

@@ -51,13 +51,17 @@ Item {
     function push(url, properties) {
         pushed.setSource(url, properties)
     }
+    // The path opens as the to-do cards' chip opens it (TodoScreens.learningPath); the page takes the
+    // to-do filter state this screen was lent.
     function openLearningPath(learningPathId) {
         if (learningPathId === undefined || learningPathId === null || learningPathId <= 0)
             return
+        const path = TodoScreens.learningPath(learningPathId)
         root.push(Qt.resolvedUrl("ScreenLoader.qml"), {
             objectName: "learningPathPage",
-            kind: ScreenKinds.ScreenKind.learningPathEnrolledMain,
-            arguments: { learningPathId: learningPathId, isEnrolled: true, backBool: false, fromTodo: true }
+            kind: path.kind,
+            arguments: path.arguments,
+            lent: root.todoFilterSearchVm ? { todoFilterSearchVm: root.todoFilterSearchVm } : {}
         })
     }
 

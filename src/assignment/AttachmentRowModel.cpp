@@ -74,8 +74,12 @@ void AttachmentRowModel::displayFileFromUrl()
         return;
     const QString text = m_material->fileName.value_or(QString());
     const QUrl url(text, QUrl::StrictMode);
-    if (text.isEmpty() || !url.isValid())
+    if (text.isEmpty() || !url.isValid()) {
+        // Nothing to fetch: the row says so rather than nothing happening.
+        //% "This attachment has no file to open."
+        setFailureMessage(qtTrId("attachmentWithoutFile"));
         return;
+    }
     setFailureMessage(QString());
     if (!DownloadService::isFetchable(url)) {
         Console::print(lcCourse, QStringLiteral("File can't be downloaded"));

@@ -68,8 +68,10 @@ void FeedBackViewModel::getFeedBackQuestions(qint64 courseId, qint64 feedBackId)
 {
     m_lastCourseId = courseId;
     m_lastFeedBackId = feedBackId;
-    // A course without a form names nothing to load: nothing goes out, and retrying cannot help.
+    // A course without a form names nothing to load: nothing goes out, and retrying cannot help; a
+    // load still on its way is superseded too.
     if (courseId <= 0 || feedBackId <= 0) {
+        ++m_loadSerial;
         Console::print(lcFeedback, QStringLiteral("no feedback form id: nothing sent"));
         m_canRetry = false;
         setViewState(
@@ -78,13 +80,20 @@ void FeedBackViewModel::getFeedBackQuestions(qint64 courseId, qint64 feedBackId)
     }
     m_canRetry = true;
     setInFlight(+1);
+    // Only the latest load's reply counts: a form opened again before its first load ended would
+    // otherwise take both replies in and show every question twice.
+    const quint64 serial = ++m_loadSerial;
     QPointer<FeedBackViewModel> self(this);
     Service::urlResult<FeedBackFormData>(
         API::getFeedBackForm(courseId, feedBackId, FeedBackQuery{m_page}), true,
-        [self](Result<FeedBackFormData, ServiceError> result, std::optional<int> status) {
+        [self, serial](Result<FeedBackFormData, ServiceError> result, std::optional<int> status) {
             if (!self)
                 return;
             self->setInFlight(-1);
+            if (serial != self->m_loadSerial) {
+                Console::print(lcFeedback, QStringLiteral("A superseded feedback form reply is dropped"));
+                return;
+            }
             if (result.isSuccess()) {
                 self->handleResult(result.value());
                 return;

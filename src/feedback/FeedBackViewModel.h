@@ -72,6 +72,7 @@ public:
     std::function<void()> onFetchComplete;
 
     // Requests the form and appends its questions; neither empties the list nor sets the state first.
+    // A reply is taken only while its load is the latest one (an earlier load's reply is dropped).
     Q_INVOKABLE void getFeedBackQuestions(qint64 courseId, qint64 feedBackId);
     // Takes a received form in: its questions join the list, success when there is any, else no data.
     void handleResult(const FeedBackFormData &form);
@@ -120,6 +121,8 @@ private:
     FeedBackAlertType m_showAlertType = FeedBackAlertType::feedbackDiscard;
     bool m_isAlertPresented = false;
     bool m_canRetry = true;
+    // The latest load; a reply to an earlier one is dropped.
+    quint64 m_loadSerial = 0;
     qint64 m_lastCourseId = 0;
     qint64 m_lastFeedBackId = 0;
 };

@@ -3,6 +3,7 @@
 #include "base/LocalizationManager.h"
 #include "base/MainTabSelector.h"
 #include "course/Course.h"
+#include "course/CourseIdentity.h"
 #include "course/CourseItemViewModel.h"
 #include "home/FeedTexts.h"
 #include "kit/Console.h"
@@ -122,11 +123,13 @@ std::optional<QUrl> FeedCourseCardModel::pictureUrl(const FeedData &item)
     return webUrl(payloadOf(item).imageUrl);
 }
 
-ScreenOpen FeedCourseCardModel::openFor(const FeedData &item)
+std::optional<ScreenOpen> FeedCourseCardModel::openFor(const FeedData &item)
 {
     const DataClass &data = payloadOf(item);
+    if (!canNameCourse(data.courseId.value_or(0)))
+        return std::nullopt;
     Course course;
-    course.id = data.courseId.value_or(0);
+    course.id = *data.courseId;
     course.name = textOf(data.courseName);
     course.category = textOf(data.courseCategory);
     course.type = data.courseType == QLatin1String("instructor_led") ? CourseType::instructorLed
@@ -197,8 +200,10 @@ QVariantMap FeedCourseCardModel::optionValues() const
 
 void FeedCourseCardModel::tap()
 {
-    const ScreenOpen open = openFor(m_item);
-    emit openRequested(int(open.kind), open.arguments);
+    const std::optional<ScreenOpen> open = openFor(m_item);
+    if (!open)
+        return;
+    emit openRequested(int(open->kind), open->arguments);
 }
 
 // ---------------------------------------------------------------------------------------------

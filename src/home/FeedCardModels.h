@@ -59,8 +59,9 @@ public:
     // A picture address the card can load: an absolute http or https URL.
     static std::optional<QUrl> pictureUrl(const FeedData &item);
     // The course screen a tap opens: the instructor-led one for an instructor-led course, else the
-    // self-paced one, with the course's id and name.
-    static ScreenOpen openFor(const FeedData &item);
+    // self-paced one, with the course's id and name. Nothing for an item whose id names no course
+    // (absent, 0 or below): the card opens nothing, as the course and to-do cards do.
+    static std::optional<ScreenOpen> openFor(const FeedData &item);
 
     bool showsHashTag() const;
     QString title() const;
@@ -80,7 +81,7 @@ public:
 
     // The option sheet's values, as the course card writes them.
     Q_INVOKABLE QVariantMap optionValues() const;
-    // Opens the course (openRequested).
+    // Opens the course (openRequested); nothing without a course to open.
     Q_INVOKABLE void tap();
 
 signals:

@@ -234,14 +234,16 @@ void ILTCourseDetailsEnrollController::back()
         state.setCourse(std::nullopt);
         state.setFromPush(std::nullopt);
         state.setFromCopyLink(false);
-        storeTrue(StoredKeys::disableSplash());
-        if (RootRebuilder::hasShared())
+        if (RootRebuilder::hasShared()) {
+            // Only a root that is really rebuilt skips its splash: written on every back, the next
+            // start of the app skipped it too.
+            storeTrue(StoredKeys::disableSplash());
             RootRebuilder::shared().setContentViewAsRoot();
-        else
+        } else {
             Console::print(lcIlt, QStringLiteral("no root to rebuild; the course screen only closes"));
+        }
     }
     storeTrue(StoredKeys::disableCourseListReload());
-    storeTrue(StoredKeys::disableSplash());
     emit dismissRequested();
 }
 

@@ -56,6 +56,8 @@ void UniversalSnippetViewModel::setInFlight(int count)
 
 void UniversalSnippetViewModel::getSnippetDetails(qint64 Id)
 {
+    // Each load supersedes the ones before it, also one that sends nothing.
+    const quint64 serial = ++m_loadSerial;
     if (Id <= 0) {
         Console::print(lcSnippet, QStringLiteral("Snippet details not asked for: no id"));
         setViewState(SnippetViewState::failureWithStatusCode(notFoundStatus));
@@ -65,16 +67,22 @@ void UniversalSnippetViewModel::getSnippetDetails(qint64 Id)
     QPointer<UniversalSnippetViewModel> self(this);
     Service::urlResult<UniversalSnippetData>(
         API::snippetDetail(Id), true,
-        [self, Id](Result<UniversalSnippetData, ServiceError> result, std::optional<int> status) {
+        [self, Id, serial](Result<UniversalSnippetData, ServiceError> result, std::optional<int> status) {
             if (self)
-                self->answer(Id, result, status);
+                self->answer(serial, Id, result, status);
         });
 }
 
-void UniversalSnippetViewModel::answer(qint64 id, const Result<UniversalSnippetData, ServiceError> &result,
+void UniversalSnippetViewModel::answer(quint64 serial, qint64 id,
+                                       const Result<UniversalSnippetData, ServiceError> &result,
                                        std::optional<int> status)
 {
     setInFlight(qMax(0, m_inFlight - 1));
+    if (serial != m_loadSerial) {
+        // A late reply for an earlier id never replaces the snippet asked for since.
+        Console::print(lcSnippet, QStringLiteral("A superseded reply for snippet %1 is dropped").arg(id));
+        return;
+    }
     if (result.isSuccess()) {
         handleResult(std::make_shared<UniversalSnippetData>(result.value()));
         return;

@@ -18,7 +18,7 @@ class SnippetReviewVM;
 // and a 400 the empty page (their status states); a 422 and every other failure, a reply that does not
 // decode included, give the failure state; only a 401 that survived the token refresh signs the
 // learner out. An id of 0 or below sends nothing and gives the 404 state. A second load keeps the
-// current state until its own answer replaces it.
+// current state until its own answer replaces it; a reply to an earlier load is dropped.
 class UniversalSnippetViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -68,7 +68,7 @@ signals:
     void helpfulFailed(const QString &message);
 
 private:
-    void answer(qint64 id, const Result<UniversalSnippetData, ServiceError> &result,
+    void answer(quint64 serial, qint64 id, const Result<UniversalSnippetData, ServiceError> &result,
                 std::optional<int> status);
     void setViewState(SnippetViewState state);
     void setInFlight(int count);
@@ -77,6 +77,8 @@ private:
     SharedUniversalSnippet m_record;
     // Loads on their way: loading while any is.
     int m_inFlight = 0;
+    // The latest load; a reply to an earlier one is dropped.
+    quint64 m_loadSerial = 0;
     bool m_currentUserliked = false;
     std::optional<HelpfulState> m_pendingHelpful;
 };

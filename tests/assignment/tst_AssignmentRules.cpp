@@ -3,8 +3,10 @@
 
 #include "TestMain.h"
 #include "assignment/AssignmentPageModel.h"
+#include "assignment/AssignmentSamples.h"
 #include "assignment/AssignmentTexts.h"
 #include "assignment/AssignmentViewModel.h"
+#include "assignment/AttachmentRowModel.h"
 #include "assignment/SubmissionCardModel.h"
 #include "assignment/SubmissionShowViewModels.h"
 #include "common/TextCharacters.h"
@@ -445,6 +447,27 @@ private slots:
         QCOMPARE(card.savedTitle(), qtTrId("submission") + QStringLiteral(" 3"));
         QVERIFY(!qtTrId("submission").isEmpty());
         QVERIFY(qtTrId("submission") != QStringLiteral("submission"));
+    }
+
+    // An attachment whose address is empty or no address says so on its row when its eye is tapped:
+    // nothing is fetched, and the tap is not silently dropped.
+    void anAttachmentWithoutAnAddressSaysSo_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("invalid") << QStringLiteral("https://files.example/a b%zz");
+    }
+    void anAttachmentWithoutAnAddressSaysSo()
+    {
+        QFETCH(QString, address);
+        AttachmentRowModel row;
+        row.setMaterial(AssignmentSamples::attachment(QStringLiteral("Template"), address));
+        QSignalSpy loading(&row, &AttachmentRowModel::isLoadingChanged);
+        row.displayFileFromUrl();
+        QCOMPARE(row.failureMessage(), qtTrId("attachmentWithoutFile"));
+        QVERIFY(qtTrId("attachmentWithoutFile") != QStringLiteral("attachmentWithoutFile"));
+        QCOMPARE(loading.count(), 0);
+        QVERIFY(!row.hasDocument());
     }
 
     void eachCardOpensOnItsOwn()

@@ -14,6 +14,7 @@
 #include "course/MyCourseDetailViewModel.h"
 #include "course/PrimaryLearnList.h"
 #include "course/SelfPacedMainViewModel.h"
+#include "learningpath/LearningPathPages.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
 
@@ -233,6 +234,34 @@ private slots:
         QVERIFY(m_app.server.clearFaults());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("myCourseDetail")), 3 * replyTimeoutMs);
         QVERIFY(!m_scene->shown(QStringLiteral("courseLoading")));
+    }
+
+    // The learning-path notice of an enrolled course opens the path it names, through the registry as
+    // the path screen declares it: the course's learning-path view model is lent, never handed as an
+    // argument the kind does not take (the open was refused: "This learning path has been deleted").
+    void thePathNoticeOpensItsPath()
+    {
+        LearningPathPages::registerPathScreens(*m_registry);
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(101));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("learningPathSection")), replyTimeoutMs);
+        QQuickItem *section = m_scene->find(QStringLiteral("learningPathSection"));
+        QQuickItem *row = ShellScene::find(section, QStringLiteral("rowButton"));
+        QTRY_VERIFY(row && row->isVisible());
+        QVERIFY(m_app.server.clearRequests());
+        const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        QQuickItem *screen = nullptr;
+        QTRY_VERIFY((screen = m_scene->find(QStringLiteral("learningPathScreen"))) != nullptr);
+        QVERIFY(!screen->property("refused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("learningPathEnrolledView")) ||
+                                     m_scene->shown(QStringLiteral("learningPathDetailPage")),
+                                 replyTimeoutMs);
+        QVERIFY(!m_scene->find(QStringLiteral("pathDeleted")));
+        const QList<LoggedRequest> asked = m_app.server.requestsTo(QStringLiteral("learningPathPreview"));
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(asked.first().path.contains(QStringLiteral("/learning-path/51/")),
+                 qPrintable(asked.first().path));
     }
 
     // The learn tab re-opens the unit visited last and lists its items.

@@ -250,6 +250,40 @@ private slots:
         QCOMPARE(flips.size(), 2);
     }
 
+    // The form opened again before its first load ended: only the latest load's reply is taken, in
+    // whichever order the replies come, so each question shows once.
+    void aFormOpenedAgainShowsEachQuestionOnce_data()
+    {
+        QTest::addColumn<bool>("earlierAnswersLast");
+        QTest::newRow("replies in order") << false;
+        QTest::newRow("earlier reply last") << true;
+    }
+    void aFormOpenedAgainShowsEachQuestionOnce()
+    {
+        QFETCH(bool, earlierAnswersLast);
+        m_answer = ReplyMode::hold;
+        FeedBackViewModel viewModel;
+        int completed = 0;
+        viewModel.onFetchComplete = [&] { ++completed; };
+        viewModel.fetchQuestionOptions(101, 31);
+        viewModel.fetchQuestionOptions(101, 31);
+        QTRY_COMPARE(m_held.size(), 2);
+        const Responder earlier = m_held.takeFirst();
+        const Responder latest = m_held.takeFirst();
+        if (earlierAnswersLast) {
+            latest.respond(TestResponse::json(200, formReply(3)));
+            QTRY_COMPARE(viewModel.shown(), QStringLiteral("questions"));
+            earlier.respond(TestResponse::json(200, formReply(2)));
+        } else {
+            earlier.respond(TestResponse::json(200, formReply(2)));
+            latest.respond(TestResponse::json(200, formReply(3)));
+        }
+        QTRY_VERIFY(!viewModel.isLoading());
+        QCOMPARE(viewModel.shown(), QStringLiteral("questions"));
+        QCOMPARE(viewModel.questionCount(), 3);
+        QCOMPARE(completed, 1);
+    }
+
     void answersAreBuiltByPosition_data()
     {
         QTest::addColumn<int>("position");

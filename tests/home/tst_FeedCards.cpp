@@ -196,10 +196,35 @@ private slots:
     {
         QFETCH(QByteArray, more);
         QFETCH(int, kind);
-        const ScreenOpen open = FeedCourseCardModel::openFor(
+        const std::optional<ScreenOpen> open = FeedCourseCardModel::openFor(
             courseItem(QStringLiteral("recommendation"), QString(), false, more));
-        QCOMPARE(int(open.kind), kind);
-        QVERIFY(!open.arguments.isEmpty());
+        QVERIFY(open);
+        QCOMPARE(int(open->kind), kind);
+        QVERIFY(!open->arguments.isEmpty());
+    }
+
+    // A card whose payload names no course opens nothing: no course screen for id 0 (its not-found
+    // page), as the course and to-do cards do.
+    void cardWithoutACourseIdOpensNothing_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("no id") << QByteArray(
+            R"({"_id": "c", "updated_at": "2024-03-05T10:00:00.000Z", "type": "recommendation", "data": {"course_name": "A"}})");
+        QTest::newRow("id 0") << QByteArray(
+            R"({"_id": "c", "updated_at": "2024-03-05T10:00:00.000Z", "type": "recommendation", "data": {"course_id": 0}})");
+        QTest::newRow("no payload") << QByteArray(
+            R"({"_id": "c", "updated_at": "2024-03-05T10:00:00.000Z", "type": "recommendation"})");
+    }
+    void cardWithoutACourseIdOpensNothing()
+    {
+        QFETCH(QByteArray, json);
+        const FeedData item = cardItem(json);
+        QVERIFY(!FeedCourseCardModel::openFor(item));
+        FeedCourseCardModel card;
+        card.setFeedCourse(item);
+        QSignalSpy opened(&card, &FeedCourseCardModel::openRequested);
+        card.tap();
+        QCOMPARE(opened.count(), 0);
     }
 
     void optionValuesOfTheCourse()

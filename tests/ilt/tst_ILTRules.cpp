@@ -222,7 +222,8 @@ private slots:
     }
 
     // Back rebuilds the root after a course-assignment push or a copied link, and only closes the
-    // screen otherwise; both store the two flags.
+    // screen otherwise; both keep the course list from reloading, and only the rebuilt root skips its
+    // splash (written on every back, the next start skipped it too).
     void backRule_data()
     {
         QTest::addColumn<std::optional<QString>>("fromPush");
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(rebuilder.rebuilds, rebuilds ? 1 : 0);
         QCOMPARE(state.fromPush().has_value(), !rebuilds && fromPush.has_value());
         QVERIFY(!state.fromCopyLink());
-        QCOMPARE(store.value(StoredKeys::disableSplash()), QVariant(true));
+        QCOMPARE(store.value(StoredKeys::disableSplash()).toBool(), rebuilds);
         QCOMPARE(store.value(StoredKeys::disableCourseListReload()), QVariant(true));
     }
 

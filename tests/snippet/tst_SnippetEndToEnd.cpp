@@ -464,6 +464,25 @@ private slots:
         QCOMPARE(loader.viewStateCase(), ViewStateCase::success);
     }
 
+    // A late reply for the snippet asked for first never replaces the one asked for since: the screen
+    // shows the latest id, whichever reply comes last.
+    void aLateReplyForAnEarlierIdIsDropped()
+    {
+        DemoFault late = DemoFault::delay(QStringLiteral("snippetDetail"), 1500);
+        late.times = 1;
+        QVERIFY(m_server.addFault(late));
+        UniversalSnippetViewModel loader;
+        loader.getSnippetDetails(104);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestsTo(QStringLiteral("snippetDetail")).size(), 1, timeoutMs);
+        loader.getSnippetDetails(102);
+        QTRY_COMPARE_WITH_TIMEOUT(loader.viewStateCase(), ViewStateCase::success, timeoutMs);
+        QCOMPARE(loader.universalSnippetData()->id, std::optional<qint64>(102));
+        // Both replies are in once nothing is on its way any more.
+        QTRY_VERIFY_WITH_TIMEOUT(!loader.isLoading(), timeoutMs);
+        QCOMPARE(m_server.requestsTo(QStringLiteral("snippetDetail")).size(), 2);
+        QCOMPARE(loader.universalSnippetData()->id, std::optional<qint64>(102));
+    }
+
     // The detail card's helpful button, on the loader's shared record: kept on success, put back on a
     // failure.
     void theDetailsHelpfulMark_data()

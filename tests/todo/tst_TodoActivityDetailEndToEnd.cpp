@@ -7,12 +7,15 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
+#include "SharedOverride.h"
 #include "TestMain.h"
 
 #include "base/LocalizationManager.h"
 #include "base/RootRebuilder.h"
 #include "kit/Console.h"
+#include "learningpath/LearningPathPages.h"
 #include "media/WebEngineStart.h"
+#include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/TodoAddActivityViewmodel.h"
@@ -66,6 +69,9 @@ class tst_TodoActivityDetailEndToEnd : public QObject {
     std::unique_ptr<TodoAddActivityViewmodel> m_addActivity;
     std::unique_ptr<DeleteTodoViewModel> m_delete;
     std::unique_ptr<TodoKnowledgeAreaTagViewModal> m_tags;
+    // The registry a test installs for the screens it opens, kept until the screen has gone.
+    std::unique_ptr<ScreenRegistry> m_registry;
+    std::unique_ptr<SharedOverride<ScreenRegistry>> m_sharedRegistry;
 
     QQuickItem *find(const QString &name) const { return m_scene->find(name); }
 
@@ -127,7 +133,60 @@ private slots:
     void cleanup()
     {
         m_scene.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
         AppState::shared().setFromPush(std::nullopt);
+    }
+
+    // The learning path an activity belongs to (its card) and the paths it waits for (the prerequisites
+    // section) open the path's page, as the to-do cards' chip opens it: never the deleted-path page of
+    // an open the registry refused.
+    void theLearningPathLinksOpenThePath_data()
+    {
+        QTest::addColumn<qint64>("activity");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<qint64>("path");
+        QTest::newRow("card") << qint64(1001) << QString() << QStringLiteral("learningPathButton")
+                              << qint64(51);
+        QTest::newRow("first prerequisite")
+            << qint64(1002) << QStringLiteral("sectionRow0") << QStringLiteral("rowButton") << qint64(52);
+        QTest::newRow("second prerequisite")
+            << qint64(1002) << QStringLiteral("sectionRow1") << QStringLiteral("rowButton") << qint64(53);
+    }
+    void theLearningPathLinksOpenThePath()
+    {
+        QFETCH(qint64, activity);
+        QFETCH(QString, section);
+        QFETCH(QString, control);
+        QFETCH(qint64, path);
+        // Outlives the screen, which reaches it until the test's clean-up.
+        m_registry = std::make_unique<ScreenRegistry>();
+        m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
+        LearningPathPages::registerPathScreens(*m_registry);
+        QVERIFY(m_app.beginSignedIn());
+        QVERIFY(open(activity));
+        QQuickItem *under = m_scene->item();
+        if (!section.isEmpty()) {
+            QTRY_VERIFY(endShown(find(QStringLiteral("learningPathTodoPrerequisiteSection"))));
+            under = ShellScene::find(find(QStringLiteral("learningPathTodoPrerequisiteSection")), section);
+        }
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY(endShown(button = ShellScene::find(under, control)));
+        QVERIFY(m_app.server.clearRequests());
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = find(QStringLiteral("learningPathPage"))) != nullptr);
+        QVERIFY(!page->property("refused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(endShown(find(QStringLiteral("learningPathEnrolledView"))) ||
+                                     endShown(find(QStringLiteral("learningPathDetailPage"))),
+                                 replyTimeoutMs);
+        QVERIFY(!find(QStringLiteral("pathDeleted")));
+        const QList<LoggedRequest> asked = m_app.server.requestsTo(QStringLiteral("learningPathPreview"));
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(asked.first().path.contains(QStringLiteral("/learning-path/%1/").arg(path)),
+                 qPrintable(asked.first().path));
     }
 
     // A self-made open activity: its sections, edit and delete; mark as done reaches the server once
