@@ -196,15 +196,9 @@ Rectangle {
                 anchors.fill: parent
                 visible: screen.showFeedback
                 kind: screen.showFeedback ? ScreenKinds.ScreenKind.feedBackShare : -1
-                arguments: ({
-                    isActive: true,
-                    showCompletionScreen: screen.showCourseCompletion,
-                    isActiveFromFeed: root.navigate,
-                    courseDetails: FeedbackScreens.courseDetailsOf(root.cvm),
-                    vm: root.cvm,
-                    containerViewModel: root.cvm,
-                    feedBackViewModel: root.feedBackViewModel
-                })
+                arguments: FeedbackScreens.intro(root.cvm, root.cvm, root.feedBackViewModel,
+                                                 screen.showCourseCompletion, root.navigate,
+                                                 FeedbackScreens.courseDetailsOf(root.cvm))
                 onDismissRequested: screen.showFeedback = false
             }
 

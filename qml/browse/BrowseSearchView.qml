@@ -68,11 +68,7 @@ Item {
             canGoBack: false
             kind: root.shownCategory === root.selecter.instructorLedCourses
                   ? ScreenKinds.ScreenKind.iltCourse : -1
-            arguments: ({
-                viewModel: root.instructorLedCourseViewModel,
-                hostState: root.hostState,
-                mainViewModel: root.mainViewModel
-            })
+            arguments: IltScreens.browseList(root.instructorLedCourseViewModel, root.hostState, root.mainViewModel)
         }
 
         ScreenLoader {
@@ -82,11 +78,7 @@ Item {
             canGoBack: false
             kind: root.shownCategory === root.selecter.events && root.eventVM
                   ? ScreenKinds.ScreenKind.eventMain : -1
-            arguments: ({
-                eventVM: root.eventVM,
-                hostState: root.hostState,
-                mainViewModel: root.mainViewModel
-            })
+            arguments: EventScreens.eventsPage(root.eventVM, root.hostState, root.mainViewModel)
         }
     }
 

@@ -53,13 +53,7 @@ Item {
                 objectName: "iltEnrolled",
                 kind: ScreenKinds.ScreenKind.iltCourseDetailsEnrolled,
                 identifier: entry.courseIdentifier,
-                arguments: {
-                    viewModel: vm,
-                    courseDetails: entry.courseDetails,
-                    isFromFeedBack: root.isFromFeedBack,
-                    backBool: false,
-                    isActiveFromFeed: false
-                }
+                arguments: IltScreens.enrolledDetail(vm, entry.courseDetails, root.isFromFeedBack, false, false)
             })
             break
         case ILTMainController.Content.notEnrolled:

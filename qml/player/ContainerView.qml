@@ -255,14 +255,8 @@ HideWithScreenshot {
         anchors.fill: parent
         visible: root.showFeedBackScreen
         kind: root.showFeedBackScreen ? ScreenKinds.ScreenKind.feedBackShare : -1
-        arguments: ({
-            isActive: true,
-            showCompletionScreen: root.showCompletionScreen,
-            isActiveFromFeed: root.isActiveFromFeed,
-            vm: root.vm,
-            containerViewModel: root.vm,
-            feedBackViewModel: root.feedBackViewModel
-        })
+        arguments: FeedbackScreens.intro(root.vm, root.vm, root.feedBackViewModel, root.showCompletionScreen,
+                                         root.isActiveFromFeed)
         onDismissRequested: {
             root.showFeedBackScreen = false
             if (root.vm)

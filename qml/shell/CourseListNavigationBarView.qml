@@ -55,9 +55,7 @@ Rectangle {
             return
         courseSearch.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
             kind: ScreenKinds.ScreenKind.allCoursesSearch,
-            arguments: {
-                viewModel: root.viewModel,
-                coursesViewModel: root.viewModel.recentCoursesViewModel,
+            arguments: BrowseScreens.courseSearch(root.viewModel, root.viewModel.recentCoursesViewModel, {
                 snippetID: root.snippetID,
                 showOptions: root.showOptions,
                 type: root.type,
@@ -69,7 +67,7 @@ Rectangle {
                 isSnippet: root.isSnippet,
                 imageUrl: root.imageUrl,
                 courseName: root.courseName
-            }
+            })
         })
     }
 

@@ -155,7 +155,8 @@ Item {
             anchors.fill: parent
             visible: root.hostState.showSortView
             kind: root.hostState.showSortView ? ScreenKinds.ScreenKind.upcomingTodoSort : -1
-            arguments: root.host.environment
+            arguments: root.panels.sheetArguments(ScreenKinds.ScreenKind.upcomingTodoSort)
+            lent: root.host.environment
         }
     }
 
@@ -180,7 +181,8 @@ Item {
                 width: parent.width
                 height: filterFrame.panelHeight - filterFrame.topPadding
                 kind: ScreenKinds.ScreenKind.todoFilter
-                arguments: root.host.environment
+                arguments: root.panels.sheetArguments(ScreenKinds.ScreenKind.todoFilter)
+                lent: root.host.environment
             }
         }
     }
@@ -207,7 +209,11 @@ Item {
                 height: journalFrame.panelHeight
                 kind: ScreenKinds.ScreenKind.journalTodoListingMain
                 identifier: String(root.hostState.journalId)
-                arguments: Object.assign({ journalId: root.hostState.journalId }, root.host.environment)
+                arguments: {
+                    void root.hostState.journalId
+                    return root.panels.sheetArguments(ScreenKinds.ScreenKind.journalTodoListingMain)
+                }
+                lent: root.host.environment
             }
         }
     }
@@ -262,11 +268,16 @@ Item {
         contentItem: ScreenLoader {
             kind: modalSheet.visible ? modalSheet.kind : -1
             identifier: String(root.hostState.isSheetPresented ? root.hostState.idForTodoCourse : root.hostState.snipID)
-            arguments: Object.assign({ idForTodoCourse: root.hostState.idForTodoCourse,
-                                       snippetID: root.hostState.snipID, eventID: root.hostState.snipID,
-                                       courseId: root.hostState.snipID, imageUrl: root.hostState.imageUrl,
-                                       courseName: root.hostState.courseName },
-                                     root.host.environment)
+            // The values of the kind shown, read again when the item or the kind changes; the host's
+            // objects are lent, never arguments.
+            arguments: {
+                void root.hostState.idForTodoCourse
+                void root.hostState.snipID
+                void root.hostState.imageUrl
+                void root.hostState.courseName
+                return root.panels.sheetArguments(modalSheet.kind)
+            }
+            lent: root.host.environment
             onDismissRequested: modalSheet.close()
         }
     }

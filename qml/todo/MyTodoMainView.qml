@@ -123,18 +123,17 @@ FocusScope {
                     visible: ScreenRegistry.isRegistered(ScreenKinds.ScreenKind.todoSearchViewWithFilter)
                     canGoBack: false
                     kind: visible ? ScreenKinds.ScreenKind.myTodoSearch : -1
-                    arguments: ({
+                    arguments: BrowseScreens.todoSearch({
                         snippetID: root.hostState ? root.hostState.snipID : 0,
                         type: root.hostState ? root.hostState.type : "",
                         showOptions: root.hostState ? root.hostState.showOptions : false,
                         hideReport: root.hostState ? root.hostState.hideReport : false,
                         showPopUp: false,
-                        showFilterSheet: root.hostState ? root.hostState.showFilterSheet : false,
-                        todoArguments: {
-                            toDoViewModel: root.selectedLoader,
-                            todoMainViewModel: todoMain,
-                            filterSearchViewModel: root.todoFilterSearchVm
-                        }
+                        showFilterSheet: root.hostState ? root.hostState.showFilterSheet : false
+                    }, {
+                        toDoViewModel: root.selectedLoader,
+                        todoMainViewModel: todoMain,
+                        filterSearchViewModel: root.todoFilterSearchVm
                     })
                     onScreenChanged: todoMain.clearOtherSearchTexts(root.selectedKind)
                     Connections {

@@ -3,30 +3,17 @@
 #include "app/AppIntake.h"
 #include "app/PartnerHandOver.h"
 #include "app/ProcessOptions.h"
+#include "app/ProgramScreens.h"
 #include "app/SceneDelegate.h"
 #include "app/StandardTour.h"
 #include "app/TourRunner.h"
-#include "assessment/TestPages.h"
-#include "assignment/AssignmentPages.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
 #include "base/SecureStore.h"
-#include "book/BookPages.h"
-#include "browse/BrowsePages.h"
-#include "course/CoursePages.h"
-#include "event/EventScreenRules.h"
-#include "feedback/FeedbackPages.h"
-#include "ilt/IltPages.h"
 #include "kit/RequestRunner.h"
-#include "learningpath/LearningPathPages.h"
 #include "media/WebEngineStart.h"
-#include "player/PlayerPages.h"
-#include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
-#include "todo/TodoPages.h"
-#include "viewers/ContentPages.h"
-#include "viewers/ViewerPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,28 +213,7 @@ int main(int argc, char *argv[])
     // The screens areas build for the registry's kinds, and the landing through which the host shows
     // a pending link. They register when the registry is first asked for a screen: the sign-in screens
     // open none, so a start that stops there reads none of the areas' code for it.
-    ScreenRegistry::shared().registerLater([](ScreenRegistry &screens) {
-        PlayerPages::registerSessionPage(screens);
-        PlayerPages::registerPlayer(screens);
-        TestPages::registerTestIntro(screens);
-        TestPages::registerTestInterface(screens);
-        CoursePages::registerEntry(screens);
-        IltPages::registerEntry(screens);
-        BrowsePages::registerSearchScreens(screens);
-        BrowsePages::registerTab(screens);
-        TodoPages::registerMainScreen(screens);
-        TodoPages::registerActivityDetail(screens);
-        ContentPages::registerContentsPage(screens);
-        ViewerPages::registerVideoPage(screens);
-        FeedbackPages::registerAttendance(screens);
-        FeedbackPages::registerDiscussions(screens);
-        FeedbackPages::registerFeedback(screens);
-        AssignmentPages::registerAssignmentPage(screens);
-        BookPages::registerBookScreen(screens);
-        LearningPathPages::registerPathScreens(screens);
-        EventPages::registerEventScreens(screens);
-        LinkLanding::registerScreen(screens);
-    });
+    ScreenRegistry::shared().registerLater(&registerProgramScreens);
 
     // The stored language's catalogue is in place before the first screen is built; a later switch
     // makes every shown screen look its texts up again.

@@ -208,6 +208,19 @@ ScreenOpen EventPages::openPreview(qint64 eventId)
     return {ScreenKind::eventPreview, {{Name::eventId, eventId}, {Name::copyLinkHost, QString()}}};
 }
 
+ScreenOpen EventPages::openMain(EventViewmodel *events, QObject *hostState, QObject *mainViewModel)
+{
+    return {ScreenKind::eventMain,
+            {{Name::eventVM, QVariant::fromValue(events)},
+             {Name::hostState, QVariant::fromValue(hostState)},
+             {Name::mainViewModel, QVariant::fromValue(mainViewModel)}}};
+}
+
+ScreenOpen EventPages::openFeedCard(const FeedData &item)
+{
+    return {ScreenKind::event, {{Name::feedEvent, QVariant::fromValue(item)}}};
+}
+
 QVariantMap EventPages::cardOptionValues(const std::optional<EventData> &event)
 {
     const bool offered = event && event->can && event->can->assignAsTodo.value_or(false);
@@ -323,6 +336,19 @@ QVariantMap EventScreens::cardOptions(const QVariant &event)
 QVariantMap EventScreens::previewArguments(double eventId)
 {
     return EventPages::openPreview(qint64(eventId)).arguments;
+}
+
+QVariantMap EventScreens::eventsPage(EventViewmodel *events, QObject *hostState, QObject *mainViewModel)
+{
+    return EventPages::openMain(events, hostState, mainViewModel).arguments;
+}
+
+QVariantMap EventScreens::feedCard(const QVariant &item)
+{
+    // Anything but a feed item is handed as it is, and the registry refuses the open.
+    if (item.metaType() != QMetaType::fromType<FeedData>())
+        return {{Name::feedEvent, item}};
+    return EventPages::openFeedCard(item.value<FeedData>()).arguments;
 }
 
 QString EventScreens::feedHeading(const QVariant &item)

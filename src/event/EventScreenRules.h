@@ -85,6 +85,11 @@ ScreenArguments previewArguments();
 // card (`event`); a refused preview open shows the deleted-event page.
 void registerEventScreens(ScreenRegistry &registry);
 ScreenOpen openPreview(qint64 eventId);
+// The Browse events page over the root's event list; the main view model and option state the cards
+// write.
+ScreenOpen openMain(EventViewmodel *events, QObject *hostState = nullptr, QObject *mainViewModel = nullptr);
+// The feed's event card; the option state and main view model come lent from the host.
+ScreenOpen openFeedCard(const FeedData &item);
 
 // The option sheet's values as the Browse card writes them: assign-as-to-do offered only when the
 // event says so.
@@ -124,6 +129,10 @@ public:
     // The Browse card: its option sheet's values for the row's event, and the preview it opens.
     Q_INVOKABLE static QVariantMap cardOptions(const QVariant &event);
     Q_INVOKABLE static QVariantMap previewArguments(double eventId);
+    // EventPages::openMain's and openFeedCard's arguments (`item` a FeedData).
+    Q_INVOKABLE static QVariantMap eventsPage(EventViewmodel *events, QObject *hostState = nullptr,
+                                              QObject *mainViewModel = nullptr);
+    Q_INVOKABLE static QVariantMap feedCard(const QVariant &item);
 
     // The feed card over a FeedData: its heading (empty for the date line alone), whether it is the
     // subscription's, its lines, its picture, its options and what it opens: the preview's arguments,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "course/CourseDetail.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
 
 // The screens of the feedback area that others reach through the screen registry.
 namespace FeedbackPages {
@@ -23,6 +26,14 @@ void registerFeedback(ScreenRegistry &registry);
 
 ScreenOpen openAttendance(qint64 sectionId);
 ScreenOpen openDiscussionList(const QVariantList &surveys);
+// The course feedback flow for `courseDetails`, with the feedback state it reports to.
+ScreenOpen openFlow(const CourseDetail &courseDetails, QObject *feedBackViewModel, bool isActive = false,
+                    bool isActiveFromFeed = false);
+// The player's feedback intro over the player's view models (`vm`, `containerViewModel`) and the
+// feedback state; the course it is about, when the opener has it (else the player's).
+ScreenOpen openIntro(QObject *vm, QObject *containerViewModel, QObject *feedBackViewModel,
+                     bool showCompletionScreen, bool isActiveFromFeed,
+                     const std::optional<CourseDetail> &courseDetails = std::nullopt);
 
 } // namespace FeedbackPages
 
@@ -43,4 +54,9 @@ public:
     // The flow's arguments.
     Q_INVOKABLE static QVariantMap flow(const QVariant &courseDetails, QObject *feedBackViewModel,
                                         bool isActive = false, bool isActiveFromFeed = false);
+    // The intro's arguments (FeedbackPages::openIntro); `courseDetails` a CourseDetail, or anything
+    // else for the player's course.
+    Q_INVOKABLE static QVariantMap intro(QObject *vm, QObject *containerViewModel, QObject *feedBackViewModel,
+                                         bool showCompletionScreen, bool isActiveFromFeed,
+                                         const QVariant &courseDetails = QVariant());
 };

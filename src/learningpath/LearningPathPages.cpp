@@ -77,3 +77,19 @@ ScreenOpen LearningPathPages::openEnrolledMain(qint64 learningPathId, bool isEnr
              {Name::copyLinkHost, QString()},
              {Name::initHasRun, false}}};
 }
+
+ScreenOpen LearningPathPages::openData(qint64 learningPathId, const QString &copyLinkHost, bool fromTodo,
+                                       bool backBoolHome)
+{
+    return {ScreenKind::learningPathData,
+            {{Name::learningPathId, learningPathId},
+             {Name::copyLinkHost, copyLinkHost},
+             {Name::fromTodo, fromTodo},
+             {Name::backBoolHome, backBoolHome}}};
+}
+
+ScreenOpen LearningPathPages::openUnEnrolledMain(qint64 learningPathId, const QString &copyLinkHost)
+{
+    return {ScreenKind::learningPathUnEnrolledMain,
+            {{Name::learningPathId, learningPathId}, {Name::copyLinkHost, copyLinkHost}}};
+}

@@ -11,6 +11,7 @@
 #include "course/CourseDetailViewModel.h"
 #include "shell/HostState.h"
 #include "shell/LinkLanding.h"
+#include "shell/ScreenKinds.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 
@@ -259,6 +260,41 @@ void HostPanels::tapOnHost()
     m_state.setShowOptions(false);
     m_state.setShowTodoCourseOption(false);
     m_state.setShowTodoActivityOptions(false);
+}
+
+QVariantMap HostPanels::sheetArguments(int kind) const
+{
+    switch (ScreenKind(kind)) {
+    case ScreenKind::journalTodoListingMain:
+        return {{QStringLiteral("journalId"), m_state.journalId()}};
+    case ScreenKind::todoEidtCourse:
+    case ScreenKind::todoEidtActivity:
+        return {{QStringLiteral("idForTodoCourse"), m_state.idForTodoCourse()}};
+    case ScreenKind::assignSnippetMain:
+        return {{QStringLiteral("snippetID"), m_state.snipID()}};
+    case ScreenKind::assignEventMain:
+        return {{QStringLiteral("eventID"), m_state.snipID()}};
+    case ScreenKind::assignCourseMain:
+        return {{QStringLiteral("courseId"), m_state.snipID()},
+                {QStringLiteral("imageUrl"), m_state.imageUrl()},
+                {QStringLiteral("courseName"), m_state.courseName()}};
+    default:
+        // The sort panel and the filter sheet take only what the host lends.
+        return {};
+    }
+}
+
+void HostPanels::linkHanded()
+{
+    tapOnHost();
+    m_state.setShowTodoMoreOpton(false);
+    m_state.setDisplayItem(-1);
+    m_state.setShowFilterSheet(false);
+    m_state.setShowJournalSheet(false);
+    m_state.setIsSheetPresented(false);
+    m_state.setShowAssignSnippetView(false);
+    m_state.setShowAssignEventView(false);
+    m_state.setShowAssignCourseView(false);
 }
 
 void HostPanels::alertDismissed()

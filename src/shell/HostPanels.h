@@ -103,6 +103,14 @@ public:
     // A tap on the host that no control took.
     Q_INVOKABLE void tapOnHost();
 
+    // The arguments of the sheet kind `kind` (a ScreenKinds value) opens with: the host state's values
+    // its kind takes (the journal's id, the edited to-do's id, the assigned item's id, picture and
+    // name), never the host's objects, which the host lends every sheet.
+    Q_INVOKABLE QVariantMap sheetArguments(int kind) const;
+    // A link was handed over: the sheets and panels that would cover its landing close, so that the
+    // linked screen is the one on top.
+    Q_INVOKABLE void linkHanded();
+
     // The alert went away: both of its flags are cleared.
     Q_INVOKABLE void alertDismissed();
     // "yes" on the delete confirmation.

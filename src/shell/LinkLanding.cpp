@@ -5,11 +5,16 @@
 #include "app/UniversalLinkNavigation.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
+#include "book/BookPages.h"
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/CoursePages.h"
+#include "event/EventScreenRules.h"
+#include "feedback/FeedbackPages.h"
 #include "ilt/ILTCourses.h"
+#include "ilt/IltPages.h"
 #include "kit/Console.h"
+#include "learningpath/LearningPathPages.h"
 #include "shell/HostState.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
@@ -239,26 +244,25 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
             destination.unavailablePage = page;
     };
     if (type == QLatin1String("event")) {
-        withHost(ScreenKind::eventPreview, QStringLiteral("eventId"),
-                 ContentUnavailablePage::ErrorDeletedEvent, {});
+        const ScreenOpen open = EventPages::openPreview(id);
+        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedEvent, open.arguments);
     } else if (type == QLatin1String("snippet")) {
         withHost(ScreenKind::universalSnippet, QStringLiteral("snippetId"),
                  ContentUnavailablePage::ErrorDeletedSnippet, {});
     } else if (type == QLatin1String("learningPath")) {
-        withHost(ScreenKind::learningPathData, QStringLiteral("learningPathId"),
-                 ContentUnavailablePage::ErrorDeletedLearningPath,
-                 {{QStringLiteral("fromTodo"), false}, {QStringLiteral("backBoolHome"), false}});
+        const ScreenOpen open = LearningPathPages::openData(id, copyLinkHost);
+        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedLearningPath, open.arguments);
     } else if (type == QLatin1String("books")) {
-        withHost(ScreenKind::booksDetailsMain, QStringLiteral("bookId"),
-                 ContentUnavailablePage::ErrorDeletedBook, {{QStringLiteral("initHasRun"), false}});
+        const ScreenOpen open = BookPages::openBook(id);
+        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedBook, open.arguments);
     } else if (type == QLatin1String("preview")) {
         const ScreenOpen open = CoursePages::openSelfPaced(coursePlaceholder(id));
         destination.kind = open.kind;
         destination.arguments = open.arguments;
     } else if (type == QLatin1String("iltCourse")) {
         // The entry is given the course as a list item known only by its id.
-        withHost(ScreenKind::iltMain, QString(), ContentUnavailablePage::ErrorDeletedCourse,
-                 {{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(id))}});
+        const ScreenOpen open = IltPages::openEntry(ILTCourses::placeholder(id));
+        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedCourse, open.arguments);
     } else if (type == QLatin1String("attendance")) {
         // Opening this link records attendance: only a link over https from the learner's own web site
         // opens the check-in, which reads its session from the query's "id" alone.
@@ -268,8 +272,9 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
             return std::nullopt;
         }
         destination.id = attendanceId(query);
-        destination.kind = ScreenKind::attendanceMain;
-        destination.arguments = {{QStringLiteral("sectionId"), destination.id}};
+        const ScreenOpen open = FeedbackPages::openAttendance(destination.id);
+        destination.kind = open.kind;
+        destination.arguments = open.arguments;
     } else {
         destination.kind = ScreenKind::announcementsDatailsMain;
         destination.arguments = {{QStringLiteral("id"), id}};

@@ -1,7 +1,10 @@
 #include "shell/PushTargets.h"
 
 #include "course/CoursePages.h"
+#include "ilt/IltPages.h"
+#include "learningpath/LearningPathPages.h"
 #include "state/AppState.h"
+#include "todo/TodoPages.h"
 
 #include <QLoggingCategory>
 
@@ -31,25 +34,15 @@ std::optional<PushTargets::Target> PushTargets::firstPending(const AppState &sta
                       todo->id ? text(*todo->id) : QString(),
                       {{QStringLiteral("todoData"), QVariant::fromValue(*todo)},
                        {QStringLiteral("showDetailView"), true}}};
+    const auto target = [](const ScreenOpen &open, const QString &identifier) {
+        return Target{open.kind, identifier, open.arguments};
+    };
     if (const std::optional<qint64> id = state.learningPathId())
-        return Target{ScreenKind::learningPathEnrolledMain,
-                      text(*id),
-                      {{QStringLiteral("learningPathId"), *id},
-                       {QStringLiteral("isEnrolled"), true},
-                       {QStringLiteral("backBool"), false},
-                       {QStringLiteral("copyLinkHost"), QString()}}};
+        return target(LearningPathPages::openEnrolledMain(*id, true), text(*id));
     if (const std::optional<qint64> id = state.activityId())
-        return Target{ScreenKind::todoActivityDetailMain,
-                      text(*id),
-                      {{QStringLiteral("todoActivityId"), *id},
-                       {QStringLiteral("showDetailView"), true},
-                       {QStringLiteral("showPopUp"), false},
-                       {QStringLiteral("fromLearningPath"), false}}};
+        return target(TodoPages::openActivityDetail(*id), text(*id));
     if (const std::optional<ILTCourses> &course = state.iltCourses())
-        return Target{ScreenKind::iltMain,
-                      text(course->id),
-                      {{QStringLiteral("iltCourse"), QVariant::fromValue(*course)},
-                       {QStringLiteral("isFromFeedBack"), false}}};
+        return target(IltPages::openEntry(*course, false), text(course->id));
     return std::nullopt;
 }
 

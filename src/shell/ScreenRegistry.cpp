@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QMetaEnum>
 
+#include <algorithm>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcScreens, "velmora.screens")
@@ -114,6 +115,13 @@ void ScreenRegistry::unregisterKind(ScreenKind kind)
 {
     if (registrationsToChange().remove(kind) > 0)
         emit registrationsChanged();
+}
+
+QList<ScreenKind> ScreenRegistry::registeredKinds() const
+{
+    QList<ScreenKind> kinds = registrations().keys();
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
 }
 
 bool ScreenRegistry::isRegistered(ScreenKind kind) const

@@ -91,6 +91,8 @@ public:
     Q_INVOKABLE void unregisterKind(ScreenKinds::ScreenKind kind);
 
     Q_INVOKABLE bool isRegistered(ScreenKinds::ScreenKind kind) const;
+    // Every kind with a registration, in the enumeration's order.
+    QList<ScreenKind> registeredKinds() const;
     // The registration of a kind; nothing when none is registered.
     std::optional<Registration> registration(ScreenKind kind) const;
     // The component of a kind; empty when none is registered.

@@ -3,8 +3,11 @@
 #include "app/MainViewModel.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/Course.h"
+#include "course/CourseIdentity.h"
 #include "course/CoursePages.h"
 #include "ilt/ILTCourses.h"
+#include "ilt/IltPages.h"
+#include "learningpath/LearningPathPages.h"
 #include "shell/BrowseLists.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
@@ -28,13 +31,10 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
     switch (todo.type) {
     case ToDoTypes::all:
         return route;
-    case ToDoTypes::activity:
-        return screen(ScreenKind::todoActivityDetailMain,
-                      {{QStringLiteral("todoActivityId"), todo.id.value_or(0)},
-                       {QStringLiteral("todoActivityData"), QVariant::fromValue(todo)},
-                       {QStringLiteral("showDetailView"), true},
-                       {QStringLiteral("showPopUp"), false},
-                       {QStringLiteral("fromLearningPath"), false}});
+    case ToDoTypes::activity: {
+        const ScreenOpen open = TodoPages::openActivityDetail(todo.id.value_or(0), todo);
+        return screen(open.kind, open.arguments);
+    }
     case ToDoTypes::event:
         return screen(ScreenKind::todoEventDetailMain,
                       {{QStringLiteral("todoData"), QVariant::fromValue(todo)},
@@ -50,7 +50,7 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
                       {{QStringLiteral("todoSnippetDetail"), QVariant::fromValue(todo)},
                        {QStringLiteral("showDetailView"), true}});
     case ToDoTypes::course: {
-        if (!todo.courseId)
+        if (!todo.courseId || !canNameCourse(*todo.courseId))
             return missingCourse();
         if (todo.courseType == QStringLiteral("self_paced")) {
             Course course;
@@ -67,13 +67,13 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
             const ScreenOpen open = CoursePages::openSelfPaced(course, false);
             return screen(open.kind, open.arguments);
         }
-        return screen(ScreenKind::iltMain, {{QStringLiteral("iltCourse"),
-                                             QVariant::fromValue(ILTCourses::placeholder(*todo.courseId))},
-                                            {QStringLiteral("isFromFeedBack"), false}});
+        const ScreenOpen open = IltPages::openEntry(ILTCourses::placeholder(*todo.courseId), false);
+        return screen(open.kind, open.arguments);
     }
     case ToDoTypes::session:
     case ToDoTypes::assignement:
-        if (!todo.courseId)
+        // No course to load the player's item from: nothing is asked of the server.
+        if (!todo.courseId || !canNameCourse(*todo.courseId))
             return missingCourse();
         route.outcome = TodoRoute::Outcome::player;
         route.open = {ScreenKind::container, {}};
@@ -97,11 +97,7 @@ TodoRoute TodoRouting::routeForTab(ToDoTypes tabKind, const TodoData &todo)
 
 ScreenOpen TodoRouting::learningPath(qint64 learningPathId)
 {
-    return {ScreenKind::learningPathEnrolledMain,
-            {{QStringLiteral("learningPathId"), learningPathId},
-             {QStringLiteral("isEnrolled"), true},
-             {QStringLiteral("backBool"), false},
-             {QStringLiteral("copyLinkHost"), QString()}}};
+    return LearningPathPages::openEnrolledMain(learningPathId, true);
 }
 
 ScreenArguments TodoPages::mainScreenArguments()
@@ -146,6 +142,23 @@ void TodoPages::registerActivityDetail(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::todoActivityDetailMain,
                           QUrl(QStringLiteral("qrc:/Velmora/TodoActivityDetailMainView.qml")),
                           activityDetailArguments());
+}
+
+ScreenOpen TodoPages::openMainScreen()
+{
+    return {ScreenKind::myTodoMain, {}};
+}
+
+ScreenOpen TodoPages::openActivityDetail(qint64 activityId, const std::optional<TodoData> &tapped,
+                                         bool showDetailView, bool fromLearningPath)
+{
+    QVariantMap arguments{{QStringLiteral("todoActivityId"), activityId},
+                          {QStringLiteral("showDetailView"), showDetailView},
+                          {QStringLiteral("showPopUp"), false},
+                          {QStringLiteral("fromLearningPath"), fromLearningPath}};
+    if (tapped)
+        arguments.insert(QStringLiteral("todoActivityData"), QVariant::fromValue(*tapped));
+    return {ScreenKind::todoActivityDetailMain, arguments};
 }
 
 QVariantMap TodoScreens::route(const QVariant &todo)

@@ -4,6 +4,7 @@
 
 #include "base/MainTabBarItem.h"
 #include "base/User.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QMetaType>
 
@@ -11,3 +12,4 @@
 
 Q_DECLARE_METATYPE(MainTabBarItem)
 Q_DECLARE_METATYPE(std::optional<User>)
+Q_DECLARE_METATYPE(ScreenArgument)

@@ -1,29 +1,36 @@
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "ShellMetaTypes.h"
 #include "ShellScene.h"
 #include "TestMain.h"
+#include "app/ProgramScreens.h"
 #include "assessment/TestPages.h"
+#include "assignment/AssignmentPages.h"
+#include "book/BookPages.h"
+#include "browse/BrowsePages.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/CoursePages.h"
 #include "course/PrimaryLearnList.h"
+#include "event/EventScreenRules.h"
+#include "event/EventViewmodel.h"
+#include "feedback/FeedbackPages.h"
+#include "ilt/IltPages.h"
+#include "learningpath/LearningPathPages.h"
 #include "player/PlayerPages.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "todo/TodoPages.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
-Q_DECLARE_METATYPE(ScreenArgument)
-
-// How an area registers its kind, as the program does at its start.
-using RegisterKind = void (*)(ScreenRegistry &);
-Q_DECLARE_METATYPE(RegisterKind)
 // What a test does with a registry.
 using RegistryUse = std::function<void(ScreenRegistry &)>;
 Q_DECLARE_METATYPE(RegistryUse)
@@ -45,6 +52,148 @@ class TestScreenRegistry : public QObject {
     std::unique_ptr<HostState> m_hostState;
     std::unique_ptr<CourseDetailViewModel> m_courseViewModel;
     std::unique_ptr<MainViewModel> m_mainViewModel;
+    std::unique_ptr<EventViewmodel> m_events;
+
+    // What each registered kind's typed opener writes for sample records, what its owner lends beside
+    // it, and, for a kind the screens open, what the screens' opener (offered to QML) hands for the same.
+    struct OpenerSample {
+        ScreenOpen open;
+        QVariantMap lent;
+        std::optional<QVariantMap> fromScreens;
+    };
+    QHash<ScreenKind, OpenerSample> openerSamples() const
+    {
+        QHash<ScreenKind, OpenerSample> samples;
+        const auto add = [&samples](const ScreenOpen &open, const QVariantMap &lent = {},
+                                    std::optional<QVariantMap> fromScreens = std::nullopt) {
+            samples.insert(open.kind, OpenerSample{open, lent, std::move(fromScreens)});
+        };
+        const auto object = [](QObject *made) { return QVariant::fromValue(made); };
+        QObject *player = m_player.get();
+
+        Course course;
+        course.id = 11;
+        add(CoursePages::openSelfPaced(course, true), {},
+            CourseScreens::selfPaced(QVariant::fromValue(course), true));
+
+        Secondary item;
+        item.structureSecondaryId = 4;
+        add(TestPages::openTestIntro(player, item, true), {},
+            TestScreens::testIntro(player, QVariant::fromValue(item), true));
+        add(TestPages::openTestInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr),
+            {},
+            TestScreens::testInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr));
+        add(AssignmentPages::openTest(item, player, player, false));
+
+        const Secondary session = PlayerPages::sampleSessionItem(true);
+        add(PlayerPages::openSession(session), {}, PlayerScreens::session(QVariant::fromValue(session)));
+
+        PlayerPages::PlayerStart start;
+        PrimaryDetail unit;
+        unit.structurePrimaryId = 3005;
+        start.primaryDetail = unit;
+        CourseDetail detail;
+        detail.id = 7;
+        start.courseDetail = detail;
+        start.secondaryIndex = 2;
+        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3005, 2};
+        PlayerPages::PlayerStart lending = start;
+        lending.feedBackViewModel = player;
+        add(PlayerPages::openContainer(lending), {},
+            PlayerScreens::container(QVariant::fromValue(start), player));
+
+        add(ContentPages::openContents(player, item, true, true), {},
+            ViewerScreens::contents(player, QVariant::fromValue(item), true, true));
+        ViewerPages::VideoPage video;
+        Material material;
+        material.id = 31;
+        video.material = material;
+        video.vm = player;
+        video.vimeoUrl = QUrl(QStringLiteral("https://player.example/video/31"));
+        video.webViewUrl = QStringLiteral("https://player.example/page/31");
+        video.isControllEnabled = true;
+        video.showScrubbingAlert = true;
+        add(ViewerPages::openVideoPage(video), {},
+            ViewerScreens::videoPage(QVariant::fromValue(material), nullptr, player, video.vimeoUrl,
+                                     video.webViewUrl, true, false, true));
+
+        add(LinkLanding::openLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
+                                     m_mainViewModel.get()),
+            {},
+            ShellScreens::linkLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
+                                      m_mainViewModel.get()));
+
+        ILTCourses iltCourse = ILTCourses::placeholder(12);
+        add(IltPages::openEntry(iltCourse, true), {},
+            IltScreens::entry(QVariant::fromValue(iltCourse), true));
+        add(IltPages::openEnrolledDetail(m_courseViewModel.get(), detail, true, false, true),
+            {{QStringLiteral("localizationVm"), object(player)}},
+            IltScreens::enrolledDetail(m_courseViewModel.get(), QVariant::fromValue(detail), true, false,
+                                       true));
+        add(IltPages::openBrowseList(player, m_hostState.get(), m_mainViewModel.get()), {},
+            IltScreens::browseList(player, m_hostState.get(), m_mainViewModel.get()));
+        FeedData feedItem;
+        feedItem._id = QStringLiteral("feed-1");
+        // The feed cards take the option state and main view model from what the host lends.
+        const QVariantMap optionState{{QStringLiteral("hostState"), object(m_hostState.get())},
+                                      {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())}};
+        add(IltPages::openFeedCard(feedItem, false), optionState,
+            IltScreens::feedCard(QVariant::fromValue(feedItem), false));
+
+        add(EventPages::openPreview(21), {}, EventScreens::previewArguments(21));
+        add(EventPages::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
+            EventScreens::eventsPage(m_events.get(), m_hostState.get(), m_mainViewModel.get()));
+        add(EventPages::openFeedCard(feedItem), optionState,
+            EventScreens::feedCard(QVariant::fromValue(feedItem)));
+
+        BrowsePages::SearchOptions options;
+        options.snippetID = 5;
+        options.type = QStringLiteral("course");
+        options.showOptions = true;
+        options.isCourse = true;
+        options.imageUrl = QStringLiteral("https://media.example/5.png");
+        options.courseName = QStringLiteral("Forklift safety");
+        const QVariantMap writtenOptions{{QStringLiteral("snippetID"), 5},
+                                         {QStringLiteral("type"), QStringLiteral("course")},
+                                         {QStringLiteral("showOptions"), true},
+                                         {QStringLiteral("isCourse"), true},
+                                         {QStringLiteral("imageUrl"), options.imageUrl},
+                                         {QStringLiteral("courseName"), options.courseName}};
+        add(BrowsePages::openCourseSearch(m_mainViewModel.get(), player, options),
+            {{QStringLiteral("hostState"), object(m_hostState.get())}},
+            BrowseScreens::courseSearch(m_mainViewModel.get(), player, writtenOptions));
+        const QVariantMap todoArguments{{QStringLiteral("toDoViewModel"), object(player)}};
+        add(BrowsePages::openTodoSearch(options, todoArguments), {},
+            BrowseScreens::todoSearch(writtenOptions, todoArguments));
+        // The tab screens take all they need from the host's environment.
+        add(BrowsePages::openTab(), {{QStringLiteral("coursesViewModel"), object(player)},
+                                     {QStringLiteral("instructorLedCourseViewModel"), object(player)},
+                                     {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+                                     {QStringLiteral("hostState"), object(m_hostState.get())}});
+        add(TodoPages::openMainScreen(), {{QStringLiteral("hostState"), object(m_hostState.get())},
+                                          {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+                                          {QStringLiteral("todoFilterSearchVm"), object(player)},
+                                          {QStringLiteral("deleteTodoViewModel"), object(player)}});
+        TodoData todo;
+        todo.id = 1001;
+        todo.type = ToDoTypes::activity;
+        add(TodoPages::openActivityDetail(1001, todo),
+            {{QStringLiteral("todoActivityDetailVm"), object(player)}});
+
+        add(FeedbackPages::openAttendance(8101));
+        add(FeedbackPages::openDiscussionList({}));
+        add(FeedbackPages::openFlow(detail, player, true, false), {},
+            FeedbackScreens::flow(QVariant::fromValue(detail), player, true, false));
+        add(FeedbackPages::openIntro(player, player, player, true, false, detail), {},
+            FeedbackScreens::intro(player, player, player, true, false, QVariant::fromValue(detail)));
+
+        add(BookPages::openBook(8), {}, BookScreens::booksDetails(8));
+        add(LearningPathPages::openData(51, QString(), true));
+        add(LearningPathPages::openEnrolledMain(51, true), {},
+            TodoScreens::learningPath(51).value(QStringLiteral("arguments")).toMap());
+        add(LearningPathPages::openUnEnrolledMain(52));
+        return samples;
+    }
 
 private slots:
     void initTestCase()
@@ -54,6 +203,7 @@ private slots:
         m_hostState = std::make_unique<HostState>(844);
         m_courseViewModel = std::make_unique<CourseDetailViewModel>();
         m_mainViewModel = std::make_unique<MainViewModel>();
+        m_events = std::make_unique<EventViewmodel>();
     }
 
     void kindNamesAreTheEnumeratorNames_data()
@@ -302,96 +452,41 @@ private slots:
         QCOMPARE(ScreenRegistry::faults(declared, opened), QStringList());
     }
 
-    // Every kind the program registers has a typed opener: its open names the kind, passes the kind's
-    // declaration as the program registers it, and the screens' opener (offered to QML) hands the very
-    // same arguments. An argument renamed in the declaration or in either opener fails its row.
-    void everyKindsOpenerPassesItsDeclaration_data()
+    // Every kind the program registers opens through a typed opener: the rows are the registry's own
+    // list of the kinds the program registers, so a kind registered without an opener fails its row.
+    // Each open names its kind and passes the kind's declaration with what its owner lends, and the
+    // screens' opener hands the very same arguments. An argument renamed in the declaration or in
+    // either opener fails its row too.
+    void everyRegisteredKindOpensThroughItsTypedOpener_data()
     {
         QTest::addColumn<ScreenKind>("kind");
-        QTest::addColumn<RegisterKind>("registerKind");
-        QTest::addColumn<ScreenKind>("openedKind");
-        QTest::addColumn<QVariantMap>("opened");
-        QTest::addColumn<QVariantMap>("fromScreens");
-        const auto row = [](const char *name, ScreenKind kind, RegisterKind registerKind,
-                            const ScreenOpen &open, const QVariantMap &fromScreens) {
-            QTest::newRow(name) << kind << registerKind << open.kind << open.arguments << fromScreens;
-        };
-        Course course;
-        course.id = 11;
-        row("course entry", ScreenKind::selfPacedMain, &CoursePages::registerEntry,
-            CoursePages::openSelfPaced(course, true),
-            CourseScreens::selfPaced(QVariant::fromValue(course), true));
-
-        Secondary item;
-        item.structureSecondaryId = 4;
-        QObject *player = m_player.get();
-        row("test intro", ScreenKind::testIntro, &TestPages::registerTestIntro,
-            TestPages::openTestIntro(player, item, true),
-            TestScreens::testIntro(player, QVariant::fromValue(item), true));
-        row("question screen", ScreenKind::testInterface, &TestPages::registerTestInterface,
-            TestPages::openTestInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr),
-            TestScreens::testInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr));
-
-        const Secondary session = PlayerPages::sampleSessionItem(true);
-        row("session page", ScreenKind::session, &PlayerPages::registerSessionPage,
-            PlayerPages::openSession(session), PlayerScreens::session(QVariant::fromValue(session)));
-
-        PlayerPages::PlayerStart start;
-        PrimaryDetail unit;
-        unit.structurePrimaryId = 3005;
-        start.primaryDetail = unit;
-        CourseDetail detail;
-        detail.id = 7;
-        start.courseDetail = detail;
-        start.secondaryIndex = 2;
-        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3005, 2};
-        PlayerPages::PlayerStart lending = start;
-        lending.feedBackViewModel = player;
-        row("player", ScreenKind::container, &PlayerPages::registerPlayer,
-            PlayerPages::openContainer(lending),
-            PlayerScreens::container(QVariant::fromValue(start), player));
-
-        row("content page", ScreenKind::contents, &ContentPages::registerContentsPage,
-            ContentPages::openContents(player, item, true, true),
-            ViewerScreens::contents(player, QVariant::fromValue(item), true, true));
-
-        ViewerPages::VideoPage video;
-        Material material;
-        material.id = 31;
-        video.material = material;
-        video.vm = player;
-        video.vimeoUrl = QUrl(QStringLiteral("https://player.example/video/31"));
-        video.webViewUrl = QStringLiteral("https://player.example/page/31");
-        video.isControllEnabled = true;
-        video.showScrubbingAlert = true;
-        row("video page", ScreenKind::videoWrapper, &ViewerPages::registerVideoPage,
-            ViewerPages::openVideoPage(video),
-            ViewerScreens::videoPage(QVariant::fromValue(material), nullptr, player, video.vimeoUrl,
-                                     video.webViewUrl, true, false, true));
-
-        row("link landing", ScreenKind::linkLanding, &LinkLanding::registerScreen,
-            LinkLanding::openLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
-                                     m_mainViewModel.get()),
-            ShellScreens::linkLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
-                                      m_mainViewModel.get()));
+        ScreenRegistry registry;
+        registerProgramScreens(registry);
+        for (ScreenKind kind : registry.registeredKinds())
+            QTest::newRow(qPrintable(ScreenKinds::name(kind))) << kind;
     }
-    void everyKindsOpenerPassesItsDeclaration()
+    void everyRegisteredKindOpensThroughItsTypedOpener()
     {
         QFETCH(ScreenKind, kind);
-        QFETCH(RegisterKind, registerKind);
-        QFETCH(ScreenKind, openedKind);
-        QFETCH(QVariantMap, opened);
-        QFETCH(QVariantMap, fromScreens);
         ScreenRegistry registry;
-        registerKind(registry);
+        registerProgramScreens(registry);
         const std::optional<ScreenRegistry::Registration> registration = registry.registration(kind);
         QVERIFY(registration);
         QVERIFY(registration->declared);
-        QCOMPARE(openedKind, kind);
-        QCOMPARE(ScreenRegistry::faults(registration->arguments, opened), QStringList());
+        const QHash<ScreenKind, OpenerSample> samples = openerSamples();
+        const auto sample = samples.constFind(kind);
+        QVERIFY2(sample != samples.cend(),
+                 qPrintable(
+                     QStringLiteral("%1 is registered without a typed opener").arg(ScreenKinds::name(kind))));
+        const QVariantMap &opened = sample->open.arguments;
+        QCOMPARE(sample->open.kind, kind);
+        QCOMPARE(ScreenRegistry::faults(registration->arguments, opened, sample->lent), QStringList());
         // Nothing is handed as a value the registry would take for an argument left out.
         for (auto it = opened.cbegin(); it != opened.cend(); ++it)
             QVERIFY2(it.value().isValid(), qPrintable(it.key()));
+        if (!sample->fromScreens)
+            return;
+        const QVariantMap &fromScreens = *sample->fromScreens;
         QCOMPARE(fromScreens.keys(), opened.keys());
         for (auto it = opened.cbegin(); it != opened.cend(); ++it) {
             const QVariant handed = fromScreens.value(it.key());
@@ -401,6 +496,19 @@ private slots:
             else if (it.value().canConvert<QString>())
                 QCOMPARE(handed.toString(), it.value().toString());
         }
+    }
+
+    // The program registers the kinds its areas build, the ones the host, the lists and the player
+    // open: the list the opener test walks is the program's own.
+    void theProgramRegistersItsAreasKinds()
+    {
+        ScreenRegistry registry;
+        registerProgramScreens(registry);
+        const QList<ScreenKind> kinds = registry.registeredKinds();
+        for (ScreenKind kind : {ScreenKind::selfPacedMain, ScreenKind::iltMain, ScreenKind::container,
+                                ScreenKind::linkLanding, ScreenKind::eventMain, ScreenKind::feedBackShare})
+            QVERIFY2(kinds.contains(kind), qPrintable(ScreenKinds::name(kind)));
+        QVERIFY(std::is_sorted(kinds.cbegin(), kinds.cend()));
     }
 
     // Each area's screens singleton is offered to QML: a screen calls the opener by its name and gets
@@ -439,6 +547,31 @@ private slots:
         QTest::newRow("link landing")
             << "ShellScreens.linkLanding(null, null, null, null)" << QVariant()
             << LinkLanding::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
+        QTest::newRow("instructor-led entry")
+            << "IltScreens.entry(start, false)" << QVariant::fromValue(ILTCourses::placeholder(3))
+            << IltPages::openEntry(ILTCourses::placeholder(3)).arguments.keys();
+        QTest::newRow("instructor-led enrolled detail")
+            << "IltScreens.enrolledDetail(null, start, false, false, false)"
+            << QVariant::fromValue(CourseDetail())
+            << IltPages::openEnrolledDetail(nullptr, CourseDetail()).arguments.keys();
+        QTest::newRow("instructor-led list") << "IltScreens.browseList(lent, null, null)" << QVariant()
+                                             << IltPages::openBrowseList(nullptr).arguments.keys();
+        QTest::newRow("instructor-led feed card")
+            << "IltScreens.feedCard(start, true)" << QVariant::fromValue(FeedData())
+            << IltPages::openFeedCard(FeedData()).arguments.keys();
+        QTest::newRow("events page") << "EventScreens.eventsPage(null, null, null)" << QVariant()
+                                     << EventPages::openMain(nullptr).arguments.keys();
+        QTest::newRow("event feed card") << "EventScreens.feedCard(start)" << QVariant::fromValue(FeedData())
+                                         << EventPages::openFeedCard(FeedData()).arguments.keys();
+        QTest::newRow("course search")
+            << "BrowseScreens.courseSearch(null, lent, { snippetID: 4, isCourse: true })" << QVariant()
+            << BrowsePages::openCourseSearch(nullptr, nullptr, {}).arguments.keys();
+        QTest::newRow("to-do search")
+            << "BrowseScreens.todoSearch({ showPopUp: false }, { toDoViewModel: lent })" << QVariant()
+            << BrowsePages::openTodoSearch({}, {}).arguments.keys();
+        QTest::newRow("feedback intro")
+            << "FeedbackScreens.intro(lent, lent, null, false, true)" << QVariant()
+            << FeedbackPages::openIntro(nullptr, nullptr, nullptr, false, true).arguments.keys();
     }
     void screensOpenersAreOfferedToQml()
     {

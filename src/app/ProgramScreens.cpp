@@ -1,0 +1,41 @@
+#include "app/ProgramScreens.h"
+
+#include "assessment/TestPages.h"
+#include "assignment/AssignmentPages.h"
+#include "book/BookPages.h"
+#include "browse/BrowsePages.h"
+#include "course/CoursePages.h"
+#include "event/EventScreenRules.h"
+#include "feedback/FeedbackPages.h"
+#include "ilt/IltPages.h"
+#include "learningpath/LearningPathPages.h"
+#include "player/PlayerPages.h"
+#include "shell/LinkLanding.h"
+#include "shell/ScreenRegistry.h"
+#include "todo/TodoPages.h"
+#include "viewers/ContentPages.h"
+#include "viewers/ViewerPages.h"
+
+void registerProgramScreens(ScreenRegistry &screens)
+{
+    PlayerPages::registerSessionPage(screens);
+    PlayerPages::registerPlayer(screens);
+    TestPages::registerTestIntro(screens);
+    TestPages::registerTestInterface(screens);
+    CoursePages::registerEntry(screens);
+    IltPages::registerEntry(screens);
+    BrowsePages::registerSearchScreens(screens);
+    BrowsePages::registerTab(screens);
+    TodoPages::registerMainScreen(screens);
+    TodoPages::registerActivityDetail(screens);
+    ContentPages::registerContentsPage(screens);
+    ViewerPages::registerVideoPage(screens);
+    FeedbackPages::registerAttendance(screens);
+    FeedbackPages::registerDiscussions(screens);
+    FeedbackPages::registerFeedback(screens);
+    AssignmentPages::registerAssignmentPage(screens);
+    BookPages::registerBookScreen(screens);
+    LearningPathPages::registerPathScreens(screens);
+    EventPages::registerEventScreens(screens);
+    LinkLanding::registerScreen(screens);
+}
