@@ -81,8 +81,23 @@ Rectangle {
         }
     }
 
+    // A link handed over comes to the top: each screen pushed over the landing is asked to close, as
+    // its own back would (its owner pops it and does what its closing does); one nobody closes is
+    // popped.
+    function raiseLanding() {
+        for (let left = stack.depth; stack.depth > 1 && left > 0; --left) {
+            const top = stack.currentItem
+            const pushed = top as ScreenLoader
+            if (pushed)
+                pushed.dismissRequested()
+            if (stack.currentItem === top)
+                stack.pop()
+        }
+    }
+
     Connections {
         target: root.host
+        function onLandingRaiseRequested() { root.raiseLanding() }
         function onTargetPushRequested(kind: int, identifier: string, args: var) {
             root.pushScreen(kind, identifier, args, "target")
         }
@@ -159,7 +174,11 @@ Rectangle {
                     y: 32
                     width: parent.width
                     height: tabBarArea.y - y
-                    kind: root.host ? root.host.tabScreenKind : ScreenKinds.ScreenKind.homeMain
+                    // None while a link lands: what a tab had open over the window (a course, a
+                    // player, a viewer) goes with it, so the linked screen is the one on top and the
+                    // only one that takes the learner's taps and keys.
+                    kind: !root.host ? ScreenKinds.ScreenKind.homeMain
+                                     : root.linkPending ? -1 : root.host.tabScreenKind
                     // The host's environment is lent: each tab screen takes what its kind declares.
                     lent: root.host ? root.host.environment : ({})
                     canGoBack: false

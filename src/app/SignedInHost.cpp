@@ -56,6 +56,14 @@ SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authView
     connect(m_pushTargets, &PushTargets::popRequested, this, &SignedInHost::targetPopRequested);
     connect(m_navigation, &ShellNavigation::openRequested, this,
             [this](ScreenKind kind) { emit openScreenRequested(static_cast<int>(kind)); });
+    // Each link handed over, the same one again included, brings its landing to the top: nothing the
+    // learner had open stays over it, and nothing beneath it takes an action meant for it.
+    connect(m_linkNavigation, &UniversalLinkNavigation::pathChanged, this, [this] {
+        if (m_linkNavigation->path().isEmpty())
+            return;
+        m_panels->linkHanded();
+        emit landingRaiseRequested();
+    });
 }
 
 SignedInHost::~SignedInHost() = default;

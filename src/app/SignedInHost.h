@@ -147,6 +147,9 @@ signals:
     void targetPopRequested();
     // Push a screen that another screen asked for through a navigation interface.
     void openScreenRequested(int kind);
+    // A link was handed over: its landing comes to the top. The host's sheets and panels are already
+    // closed; the view closes the screens it pushed over the landing.
+    void landingRaiseRequested();
 
 private:
     void continueStartUp();

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "app/MainViewModel.h"
 #include "app/SignedInHost.h"
+#include "app/UniversalLinkNavigation.h"
 #include "auth/AuthViewModel.h"
 #include "base/Analytics.h"
 #include "base/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include "shell/AppUpdateViewModel.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
+#include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "snippet/ShareExtensionResponse.h"
 #include "state/AppState.h"
@@ -375,6 +377,124 @@ private slots:
         QCOMPARE(depth(), 2);
         AppState::shared().setLearningPathId(std::nullopt);
         QTRY_COMPARE(depth(), 1);
+    }
+
+    // The host's sheets and panels hand each kind the host state's values it takes, and lend the
+    // host's objects: a kind registered with typed arguments is opened, not refused for the host's
+    // objects handed as arguments it does not take.
+    void sheetsOpenTheirTypedKinds_data()
+    {
+        QTest::addColumn<ScreenKind>("kind");
+        QTest::addColumn<ScreenArguments>("declared");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("expected");
+        using Need = ScreenArgument::Need;
+        const ScreenArgument hostState =
+            ScreenArgument::of<HostState *>(QStringLiteral("hostState"), Need::optional);
+        QTest::newRow("sort panel") << ScreenKind::upcomingTodoSort
+                                    << ScreenArguments{ScreenArgument::of<HostState *>(
+                                           QStringLiteral("hostState"))}
+                                    << "showSortView"
+                                    << "hostState" << QVariant();
+        QTest::newRow("filter sheet")
+            << ScreenKind::todoFilter
+            << ScreenArguments{ScreenArgument::of<QObject *>(QStringLiteral("todoFilterSearchVm")), hostState}
+            << "showFilterSheet"
+            << "todoFilterSearchVm" << QVariant();
+        QTest::newRow("journal sheet")
+            << ScreenKind::journalTodoListingMain
+            << ScreenArguments{ScreenArgument::of<int>(QStringLiteral("journalId")), hostState}
+            << "showJournalSheet"
+            << "journalId" << QVariant(7);
+        QTest::newRow("assign course")
+            << ScreenKind::assignCourseMain
+            << ScreenArguments{ScreenArgument::of<int>(QStringLiteral("courseId")),
+                               ScreenArgument::of<QString>(QStringLiteral("imageUrl")),
+                               ScreenArgument::of<QString>(QStringLiteral("courseName")), hostState}
+            << "showAssignCourseView"
+            << "courseName" << QVariant(QStringLiteral("Forklift safety"));
+        QTest::newRow("edit course to-do")
+            << ScreenKind::todoEidtCourse
+            << ScreenArguments{ScreenArgument::of<int>(QStringLiteral("idForTodoCourse"))}
+            << "showEditCourseView"
+            << "idForTodoCourse" << QVariant(55);
+    }
+    void sheetsOpenTheirTypedKinds()
+    {
+        QFETCH(ScreenKind, kind);
+        QFETCH(ScreenArguments, declared);
+        QFETCH(QString, flag);
+        QFETCH(QString, property);
+        QFETCH(QVariant, expected);
+        m_registry->registerKind(kind, data(QStringLiteral("SheetDouble.qml")), declared);
+        show();
+        HostState &state = *m_host->state();
+        state.setJournalId(7);
+        state.setIdForTodoCourse(55);
+        state.setSnipID(101);
+        state.setImageUrl(QStringLiteral("https://media.example/101.png"));
+        state.setCourseName(QStringLiteral("Forklift safety"));
+        QVERIFY(state.setProperty(qPrintable(flag), true));
+        if (kind == ScreenKind::todoEidtCourse)
+            state.setIsSheetPresented(true);
+        QQuickItem *sheet = nullptr;
+        QTRY_VERIFY((sheet = ShellScene::find(m_window->contentItem(), QStringLiteral("sheetDouble"))) !=
+                    nullptr);
+        if (expected.isValid()) {
+            QCOMPARE(sheet->property(qPrintable(property)), expected);
+        } else {
+            const QObject *lent = kind == ScreenKind::todoFilter
+                                      ? static_cast<QObject *>(m_host->todoFilterSearchVm())
+                                      : m_host->state();
+            QCOMPARE(sheet->property(qPrintable(property)).value<QObject *>(), lent);
+        }
+    }
+
+    // A link handed over comes to the top: the screen pushed over the host and the host's sheets go,
+    // and the landing is what the learner sees.
+    void aHandedLinkComesOverWhatWasOpen()
+    {
+        LinkLanding::registerScreen(*m_registry);
+        m_registry->registerKind(ScreenKind::learningPathEnrolledMain,
+                                 data(QStringLiteral("TargetDouble.qml")),
+                                 {QStringLiteral("learningPathId")});
+        m_registry->registerKind(ScreenKind::eventPreview, data(QStringLiteral("TargetDouble.qml")),
+                                 {QStringLiteral("eventId")});
+        show();
+        AppState::shared().setLearningPathId(44);
+        QCOMPARE(depth(), 2);
+        HostState &state = *m_host->state();
+        state.setShowFilterSheet(true);
+        state.setShowOptions(true);
+        const int shown = appearances();
+
+        UniversalLinkNavigation *links = m_host->linkNavigation();
+        links->setQuery(QStringLiteral("event=12"));
+        links->setPath(QStringLiteral("/home/events/browse"));
+        QTRY_COMPARE(depth(), 1);
+        QVERIFY(!state.showFilterSheet());
+        QVERIFY(!state.showOptions());
+        QQuickItem *landing = nullptr;
+        QTRY_VERIFY((landing = item(QStringLiteral("landingDestination"))) != nullptr);
+        QTRY_VERIFY(landing->isVisible());
+        QVERIFY(!item(QStringLiteral("protectedContent"))->isVisible());
+        // The tab's screen, and whatever it had open over the window, is gone while the link shows.
+        QVERIFY(!item(QStringLiteral("tabScreen"))->property("screen").value<QQuickItem *>());
+        // Back on top, the host appeared once more; the target stays set and is not pushed again.
+        QCOMPARE(appearances(), shown + 1);
+        QVERIFY(AppState::shared().learningPathId());
+
+        // The same link again, over a screen pushed since, comes to the top too.
+        links->clear();
+        QTRY_VERIFY(item(QStringLiteral("protectedContent"))->isVisible());
+        AppState::shared().setLearningPathId(std::nullopt);
+        AppState::shared().setLearningPathId(45);
+        QCOMPARE(depth(), 2);
+        links->setQuery(QStringLiteral("event=12"));
+        links->setPath(QStringLiteral("/home/events/browse"));
+        QTRY_COMPARE(depth(), 1);
+        QTRY_VERIFY(item(QStringLiteral("landingDestination"))->isVisible());
     }
 
     void anUnregisteredTargetShowsThePlainPageWithAWayBack()
