@@ -198,6 +198,40 @@ private slots:
         }
     }
 
+    // A to-do whose course id names no course (0 or below) opens nothing and says so, as one without a
+    // course id does: no course screen for a course that cannot exist, no course load for the player.
+    void aCourseIdThatNamesNoCourseSaysSo_data()
+    {
+        QTest::addColumn<int>("typeNumber");
+        QTest::addColumn<std::optional<QString>>("courseType");
+        QTest::addColumn<qint64>("courseId");
+        QTest::newRow("self-paced course, id 0")
+            << int(ToDoTypes::course) << std::optional<QString>(QStringLiteral("self_paced")) << qint64(0);
+        QTest::newRow("instructor-led course, id 0")
+            << int(ToDoTypes::course) << std::optional<QString>(QStringLiteral("instructor_led"))
+            << qint64(0);
+        QTest::newRow("session, id 0") << int(ToDoTypes::session) << std::optional<QString>() << qint64(0);
+        QTest::newRow("assignment, id -1")
+            << int(ToDoTypes::assignement) << std::optional<QString>() << qint64(-1);
+    }
+    void aCourseIdThatNamesNoCourseSaysSo()
+    {
+        QFETCH(int, typeNumber);
+        QFETCH(std::optional<QString>, courseType);
+        QFETCH(qint64, courseId);
+        TodoData todo = todoOf(ToDoTypes(typeNumber), 41);
+        todo.courseType = courseType;
+        todo.courseId = courseId;
+        todo.primaryId = 3001;
+        todo.secondaryId = 7004;
+        const TodoRoute route = TodoRouting::routeFor(todo);
+        QCOMPARE(route.outcome, TodoRoute::Outcome::error);
+        QCOMPARE(route.errorKey, QStringLiteral("todoCourseUnavailable"));
+        const QVariantMap answer = TodoScreens::route(QVariant::fromValue(todo));
+        QCOMPARE(answer.value(QStringLiteral("outcome")).toString(), QStringLiteral("error"));
+        QCOMPARE(answer.value(QStringLiteral("error")).toString(), qtTrId("todoCourseUnavailable"));
+    }
+
     void learningPathChipOpensTheEnrolledPath()
     {
         const ScreenOpen open = TodoRouting::learningPath(51);
