@@ -25,8 +25,10 @@ ColumnLayout {
     property bool hasSubmissions: false
     property AssignmentViewModel assignmentViewModel: null
     property ContainerViewModel vm: null
-    // Previews and the tour: the first row shows its fetching indicator.
+    // Previews and the tour: the first row shows its fetching indicator, or has its eye pressed as it
+    // is made.
     property bool fetchingFirst: false
+    property bool openFirst: false
 
     readonly property bool isExpanded: assignmentViewModel !== null && assignmentViewModel.isExpanded
     readonly property int shownAttachments: assignmentViewModel
@@ -76,6 +78,7 @@ ColumnLayout {
             vm: root.vm
             previewFetching: root.fetchingFirst && index === 0
             assignmentViewModel: root.assignmentViewModel
+            Component.onCompleted: if (root.openFirst && index === 0) rowModel.displayFileFromUrl()
         }
     }
 

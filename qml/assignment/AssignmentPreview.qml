@@ -11,6 +11,7 @@ Item {
     property bool locked: false
     property bool openCards: false
     property bool fetchingFirst: false
+    property bool openFirst: false
 
     readonly property TestView page: testView
 
@@ -24,6 +25,7 @@ Item {
         assignmentViewModel: root.assignmentViewModel
         openCards: root.openCards
         fetchingFirst: root.fetchingFirst
+        openFirst: root.openFirst
     }
     Loader {
         anchors.fill: parent

@@ -27,6 +27,8 @@ Rectangle {
     // fetching indicator.
     property bool openCards: false
     property bool fetchingFirst: false
+    // Previews and the tour: the first attachment's eye is pressed as it is made.
+    property bool openFirst: false
 
     readonly property AssignmentPageModel page: AssignmentPageModel {
         secondary: root.secondary
@@ -84,6 +86,7 @@ Rectangle {
                 assignmentViewModel: root.assignmentViewModel
                 vm: root.vm
                 fetchingFirst: root.fetchingFirst
+                openFirst: root.openFirst
                 onDescHeightWritten: value => {
                     root.questionHeight = value
                     root.questionHeightWritten(value)

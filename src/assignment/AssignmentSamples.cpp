@@ -52,6 +52,9 @@ Secondary AssignmentSamples::item(Kind kind)
     switch (kind) {
     case Kind::noSubmission:
         break;
+    case Kind::attachmentWithoutFile:
+        assignment.materials->first().fileName = QString();
+        break;
     case Kind::longDescription: {
         QString text;
         for (int i = 0; i < 8; ++i)

@@ -4,10 +4,19 @@
 
 // Assignment items for the tour and the screens' tests: an assignment without submissions (a short or
 // a long description), one with a submission of each status, and one with three submissions, two of
-// them saved.
+// them saved, and one whose first attachment has no address.
 namespace AssignmentSamples {
 
-enum class Kind { noSubmission, longDescription, completed, resubmit, pending, saved, mixed };
+enum class Kind {
+    noSubmission,
+    longDescription,
+    completed,
+    resubmit,
+    pending,
+    saved,
+    mixed,
+    attachmentWithoutFile
+};
 
 Secondary item(Kind kind);
 MenteeAssignments submission(MenteeStatus status);

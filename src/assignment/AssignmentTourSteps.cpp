@@ -32,7 +32,7 @@ const QString openCards = QStringLiteral("openCards");
 } // namespace
 
 // The course player's assignment page: open and locked, the header collapsed and expanded, each card
-// closed and open, the banner of each status, and an attachment row fetching.
+// closed and open, the banner of each status, an attachment row fetching and one without a file.
 void addAssignmentTourSteps(TourRegistry &registry)
 {
     step(registry, "assignment-open.png",
@@ -61,4 +61,7 @@ void addAssignmentTourSteps(TourRegistry &registry)
          "Three submissions, two saved: the resubmit banner and the numbers 3, 2, 1", Kind::mixed);
     step(registry, "assignment-attachment-fetching.png", "An attachment row while its file is fetched",
          Kind::noSubmission, {{QStringLiteral("fetchingFirst"), true}});
+    step(registry, "assignment-attachment-without-file.png",
+         "An attachment without an address, its eye pressed: the row says there is no file to open",
+         Kind::attachmentWithoutFile, {{QStringLiteral("openFirst"), true}});
 }
