@@ -181,7 +181,7 @@ Item {
                 width: parent.width
                 height: filterFrame.panelHeight - filterFrame.topPadding
                 kind: ScreenKinds.ScreenKind.todoFilter
-                arguments: root.panels.sheetArguments(ScreenKinds.ScreenKind.todoFilter)
+                // It takes only what the host lends.
                 lent: root.host.environment
             }
         }
@@ -209,6 +209,7 @@ Item {
                 height: journalFrame.panelHeight
                 kind: ScreenKinds.ScreenKind.journalTodoListingMain
                 identifier: String(root.hostState.journalId)
+                // Read again when the journal entry changes.
                 arguments: {
                     void root.hostState.journalId
                     return root.panels.sheetArguments(ScreenKinds.ScreenKind.journalTodoListingMain)
