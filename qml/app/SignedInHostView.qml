@@ -178,6 +178,7 @@ Rectangle {
 
                     Text {
                         objectName: "userName"
+                        textFormat: Text.PlainText
                         width: parent.width
                         // An account may lack a name or an e-mail: no blank row for it.
                         visible: text !== ""
@@ -189,6 +190,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "email"
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: text !== ""
                         text: root.host ? root.host.email : ""
