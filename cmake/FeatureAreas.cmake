@@ -3,8 +3,9 @@
 # The features layer is one static library per area (velmora-features-<area>). An area links the
 # session layer and the sibling areas it declares in its own CMakeLists.txt with
 # velmora_area_uses(<area> <uses>...), and sees the headers of those alone, so an include of an
-# undeclared sibling does not compile. The declared uses must form no cycle: the configure step stops
-# at one and names it, and prints the graph.
+# undeclared sibling does not compile: not even of one that a declared area uses, whether the area's
+# file names it or a header of the declared area does (the uses are linked privately). The declared
+# uses must form no cycle: the configure step stops at one and names it, and prints the graph.
 
 # velmora_area_uses(<area> <uses>...): <area> (the calling folder's) uses the feature areas <uses>.
 function(velmora_area_uses area)

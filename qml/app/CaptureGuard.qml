@@ -44,6 +44,7 @@ Item {
 
         Label {
             objectName: "captureAlertMessage"
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: captureMonitor.alertMessage

@@ -101,6 +101,7 @@ Item {
 
                 Text {
                     objectName: "secretsNoticeText"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.model ? root.model.secretsNoticeText : ""
                     font: TextStyle.contentRegular16
@@ -136,6 +137,7 @@ Item {
 
                 Text {
                     objectName: "storeNoticeText"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.model ? root.model.storeNoticeText : ""
                     font: TextStyle.contentRegular16
@@ -205,6 +207,7 @@ Item {
 
                 Text {
                     objectName: "alertTitle"
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
                     text: root.model ? root.model.alertTitle : ""
@@ -215,6 +218,7 @@ Item {
                 }
                 Text {
                     objectName: "alertMessage"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.model ? root.model.alertMessage : ""
                     font: TextStyle.contentRegular16

@@ -197,6 +197,7 @@ Rectangle {
 
                     Text {
                         objectName: "userName"
+                        textFormat: Text.PlainText
                         width: parent.width
                         // An account may lack a name or an e-mail: no blank row for it.
                         visible: text !== ""
@@ -208,6 +209,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "email"
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: text !== ""
                         text: root.host ? root.host.email : ""

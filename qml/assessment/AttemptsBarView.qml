@@ -31,6 +31,7 @@ Rectangle {
             leftPadding: 10
             Text {
                 objectName: "attemptTitle"
+                textFormat: Text.PlainText
                 width: parent.width - 10
                 text: root.attemptTitle
                 font: TextStyle.captionRegular12
@@ -39,6 +40,7 @@ Rectangle {
             }
             Text {
                 objectName: "submittedDate"
+                textFormat: Text.PlainText
                 // An attempt not yet submitted has no date: the line takes no room rather than standing empty.
                 visible: text.length > 0
                 width: parent.width - 10
@@ -50,6 +52,7 @@ Rectangle {
         }
         Text {
             objectName: "timeTaken"
+            textFormat: Text.PlainText
             width: root.hideStatus ? 120 : 90
             anchors.verticalCenter: parent.verticalCenter
             text: root.timeTaken
@@ -58,6 +61,7 @@ Rectangle {
         }
         Text {
             objectName: "score"
+            textFormat: Text.PlainText
             width: root.hideStatus ? 80 : 60
             anchors.verticalCenter: parent.verticalCenter
             text: root.score
@@ -66,6 +70,7 @@ Rectangle {
         }
         Text {
             objectName: "status"
+            textFormat: Text.PlainText
             visible: !root.hideStatus
             width: 50
             anchors.verticalCenter: parent.verticalCenter

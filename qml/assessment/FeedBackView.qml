@@ -18,6 +18,7 @@ Rectangle {
 
     Text {
         objectName: "feedbackText"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12

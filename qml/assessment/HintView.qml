@@ -26,6 +26,7 @@ Rectangle {
 
         Text {
             objectName: "hintTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("testHint")
             font: TextStyle.captionSemiBold
@@ -34,7 +35,8 @@ Rectangle {
         Text {
             objectName: "hintText"
             Layout.fillWidth: true
-            text: root.hint
+            // The server's HTML, through the rich-text labels' safe import: nothing is fetched.
+            text: RichTextStyler.safeHtml(root.hint)
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             font: TextStyle.captionRegular

@@ -65,7 +65,8 @@ Rectangle {
             id: label
             objectName: "optionText"
             Layout.fillWidth: true
-            text: root.text
+            // The server's HTML, through the rich-text labels' safe import: nothing is fetched.
+            text: RichTextStyler.safeHtml(root.text)
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             font: TextStyle.contentRegular16

@@ -33,6 +33,7 @@ Rectangle {
 
     Text {
         objectName: "cellNumber"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: String(root.number)
         font: TextStyle.contentSemiBold16

@@ -33,6 +33,7 @@ GradientBackgroundStyle {
         }
         Text {
             objectName: "retakeTitle"
+            textFormat: Text.PlainText
             text: root.title
             font: TextStyle.contentRegular16
             color: root.fgColor

@@ -46,6 +46,7 @@ Rectangle {
 
         Text {
             objectName: "summaryTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("testSummaryTitle")
             font: TextStyle.heading5
@@ -53,6 +54,7 @@ Rectangle {
         }
         Text {
             objectName: "answeredCount"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("testAnsweredCount").arg(cells.answeredCount).arg(cells.count)
             font: TextStyle.captionRegular

@@ -63,6 +63,7 @@ Rectangle {
 
                     Text {
                         objectName: "resultTitle"
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTrId("testResults")
                         font: TextStyle.heading3
@@ -70,6 +71,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "verdict"
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTrId(rules.verdictKey)
                         font: TextStyle.heading5
@@ -105,6 +107,7 @@ Rectangle {
                                 spacing: 8
 
                                 Text {
+                                    textFormat: Text.PlainText
                                     Layout.alignment: Qt.AlignHCenter
                                     text: qsTrId("totalScore")
                                     font: TextStyle.heading3
@@ -112,6 +115,7 @@ Rectangle {
                                 }
                                 Text {
                                     objectName: "score"
+                                    textFormat: Text.PlainText
                                     Layout.alignment: Qt.AlignHCenter
                                     text: rules.scoreText
                                     font: TextStyle.display2
@@ -121,12 +125,14 @@ Rectangle {
                                 Row {
                                     Layout.alignment: Qt.AlignHCenter
                                     Text {
+                                        textFormat: Text.PlainText
                                         text: qsTrId("outOf")
                                         font: TextStyle.heading5
                                         color: Theme.neutrals700
                                     }
                                     Text {
                                         objectName: "questionTotal"
+                                        textFormat: Text.PlainText
                                         text: rules.questionTotalText
                                         font: TextStyle.heading5
                                         color: Theme.neutralsBase1
@@ -146,12 +152,14 @@ Rectangle {
                                         id: timeRow
                                         anchors.centerIn: parent
                                         Text {
+                                            textFormat: Text.PlainText
                                             text: qsTrId("totalTimeSpend")
                                             font: TextStyle.contentSemiBold16
                                             color: Theme.neutralsBase1
                                         }
                                         Text {
                                             objectName: "timeSpent"
+                                            textFormat: Text.PlainText
                                             text: rules.timeSpent
                                             font: TextStyle.contentSemiBold16
                                             color: Theme.neutrals700
@@ -189,12 +197,14 @@ Rectangle {
                                                 spacing: 5
                                                 Text {
                                                     objectName: countColumn.modelData.name + "Count"
+                                                    textFormat: Text.PlainText
                                                     anchors.horizontalCenter: parent.horizontalCenter
                                                     text: countColumn.modelData.value
                                                     font: TextStyle.heading3
                                                     color: Theme.neutralsBase1
                                                 }
                                                 Text {
+                                                    textFormat: Text.PlainText
                                                     anchors.horizontalCenter: parent.horizontalCenter
                                                     text: qsTrId(countColumn.modelData.name)
                                                     font: TextStyle.contentRegular16
@@ -219,6 +229,7 @@ Rectangle {
 
                 Text {
                     objectName: "attemptsLine"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16

@@ -80,6 +80,7 @@ ColumnLayout {
                 Layout.bottomMargin: 5
                 spacing: 0
                 Text {
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 140
                     Layout.maximumWidth: 140
                     leftPadding: 10
@@ -89,6 +90,7 @@ ColumnLayout {
                     color: Theme.neutrals700
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 90
                     Layout.maximumWidth: 90
                     wrapMode: Text.Wrap
@@ -97,6 +99,7 @@ ColumnLayout {
                     color: Theme.neutrals700
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 60
                     Layout.maximumWidth: 60
                     wrapMode: Text.Wrap
@@ -105,6 +108,7 @@ ColumnLayout {
                     color: Theme.neutrals700
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 50
                     Layout.maximumWidth: 50
                     wrapMode: Text.Wrap

@@ -116,6 +116,7 @@ Rectangle {
 
                 Text {
                     objectName: "timerLabel"
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignBaseline
                     text: qsTrId(screen.timerLabelKey)
                     font: TextStyle.heading5
@@ -124,6 +125,7 @@ Rectangle {
                 Text {
                     id: timerValue
                     objectName: "timerValue"
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignBaseline
                     text: screen.timerText
                     font: TextStyle.heading5

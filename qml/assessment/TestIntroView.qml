@@ -47,6 +47,7 @@ Rectangle {
 
             Text {
                 objectName: "introTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -72,6 +73,7 @@ Rectangle {
 
         Text {
             objectName: "lockedTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16

@@ -67,6 +67,7 @@ Rectangle {
 
                 Text {
                     objectName: "questionNumber"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: questions.hasQuestion
                     text: qsTrId("testQuestionNumber").arg(Math.floor(root.currentQuestionNum))
@@ -77,7 +78,8 @@ Rectangle {
                 Text {
                     objectName: "questionText"
                     Layout.fillWidth: true
-                    text: questions.questionText
+                    // The server's HTML, through the rich-text labels' safe import: nothing is fetched.
+                    text: RichTextStyler.safeHtml(questions.questionText)
                     textFormat: Text.RichText
                     wrapMode: Text.Wrap
                     font: TextStyle.heading5

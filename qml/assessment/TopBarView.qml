@@ -15,6 +15,7 @@ ColumnLayout {
 
     Text {
         objectName: "factValue"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.value
@@ -23,6 +24,7 @@ ColumnLayout {
     }
     Text {
         objectName: "factKey"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.key

@@ -14,6 +14,7 @@ Column {
 
     Text {
         objectName: "noteLabel"
+        textFormat: Text.PlainText
         text: qsTrId("note")
         font: TextStyle.captionSemiBold
         color: Theme.neutralsBase1

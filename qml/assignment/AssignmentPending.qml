@@ -36,6 +36,7 @@ SubmissionCardFrame {
             spacing: 5
             Text {
                 objectName: "title"
+                textFormat: Text.PlainText
                 text: root.card.title
                 font: TextStyle.heading5
                 color: Theme.neutralsBase1
@@ -45,12 +46,14 @@ SubmissionCardFrame {
                 RowLayout {
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTrId("submittedOn")
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
                     }
                     Text {
                         objectName: "submittedOn"
+                        textFormat: Text.PlainText
                         text: root.card.submittedOnText
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
@@ -65,6 +68,7 @@ SubmissionCardFrame {
                     }
                     Text {
                         objectName: "status"
+                        textFormat: Text.PlainText
                         text: qsTrId("reviewPending")
                         font: TextStyle.captionRegular
                         color: Theme.neutralsBase1

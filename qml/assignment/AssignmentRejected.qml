@@ -36,6 +36,7 @@ SubmissionCardFrame {
                 spacing: 5
                 Text {
                     objectName: "title"
+                    textFormat: Text.PlainText
                     text: root.card.title
                     font: TextStyle.heading5
                     color: Theme.neutralsBase1
@@ -43,12 +44,14 @@ SubmissionCardFrame {
                 RowLayout {
                     spacing: 3
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTrId("submittedOn")
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
                     }
                     Text {
                         objectName: "submittedOn"
+                        textFormat: Text.PlainText
                         text: root.card.submittedOnText
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
@@ -65,12 +68,14 @@ SubmissionCardFrame {
                     tint: Theme.priorityLow
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTrId("reviewedBy")
                     font: TextStyle.captionRegular
                     color: Theme.neutralsBase1
                 }
                 Text {
                     objectName: "reviewedBy"
+                    textFormat: Text.PlainText
                     text: root.card.reviewedBy
                     font: TextStyle.captionBold
                     color: Theme.neutralsBase1
@@ -86,12 +91,14 @@ SubmissionCardFrame {
         bottomPadding: 15
         spacing: 5
         Text {
+            textFormat: Text.PlainText
             text: qsTrId("status:")
             font: TextStyle.captionSemiBold
             color: Theme.neutralsBase1
         }
         Text {
             objectName: "resubmissionRequest"
+            textFormat: Text.PlainText
             width: parent.width - 20
             text: qsTrId("resubmissionRequest") + root.card.resubmitDateText
             font: TextStyle.captionRegular

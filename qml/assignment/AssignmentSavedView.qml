@@ -34,6 +34,7 @@ SubmissionCardFrame {
             spacing: 15
             Text {
                 objectName: "title"
+                textFormat: Text.PlainText
                 text: root.card.savedTitle
                 font: TextStyle.heading5
                 color: Theme.neutralsBase1
@@ -47,6 +48,7 @@ SubmissionCardFrame {
                 }
                 Text {
                     objectName: "status"
+                    textFormat: Text.PlainText
                     text: qsTrId("yetToSubmit")
                     font: TextStyle.captionRegular
                     color: Theme.neutralsBase1

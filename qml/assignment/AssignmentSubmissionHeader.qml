@@ -6,6 +6,7 @@ import Velmora
 RowLayout {
     Text {
         objectName: "submissionsHeading"
+        textFormat: Text.PlainText
         Layout.leftMargin: 16
         Layout.topMargin: 3
         text: qsTrId("assignmentSubmissions")

@@ -26,6 +26,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: root.text
         font: root.font

@@ -90,6 +90,7 @@ Item {
 
                 Text {
                     objectName: "name"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: row.name
                     font: TextStyle.captionRegular
@@ -142,6 +143,7 @@ Item {
         }
         Text {
             objectName: "failure"
+            textFormat: Text.PlainText
             width: parent.width
             visible: row.failureMessage !== ""
             text: row.failureMessage

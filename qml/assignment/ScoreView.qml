@@ -15,6 +15,7 @@ Column {
         width: root.width
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             Layout.leftMargin: 16
             text: qsTrId("score")
             font: TextStyle.heading3
@@ -22,6 +23,7 @@ Column {
         }
         Text {
             objectName: "grade"
+            textFormat: Text.PlainText
             text: root.grade
             font: TextStyle.heading2
             color: Theme.success
@@ -34,12 +36,14 @@ Column {
             color: Theme.neutrals100
         }
         Text {
+            textFormat: Text.PlainText
             text: qsTrId("status")
             font: TextStyle.captionSemiBold
             color: Theme.neutralsBase1
         }
         Text {
             objectName: "statusText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("reviewCompleted")
             font: TextStyle.captionRegular

@@ -28,6 +28,7 @@ Column {
                 tint: Theme.priorityLow
             }
             Text {
+                textFormat: Text.PlainText
                 text: qsTrId("instructorsFeedback")
                 font: TextStyle.captionSemiBold
                 color: Theme.neutralsBase1
@@ -35,6 +36,7 @@ Column {
         }
         Text {
             objectName: "feedback"
+            textFormat: Text.PlainText
             width: parent.width
             text: root.card ? root.card.feedback : ""
             font: TextStyle.captionRegular

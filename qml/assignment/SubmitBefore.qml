@@ -10,12 +10,14 @@ Row {
     spacing: 6
     Text {
         objectName: "submitBeforeLabel"
+        textFormat: Text.PlainText
         text: qsTrId("submitBefore")
         font: TextStyle.contentBold16
         color: Theme.neutralsBase1
     }
     Text {
         objectName: "submitBeforeDate"
+        textFormat: Text.PlainText
         text: root.submitBefore === undefined || root.submitBefore === null ? " " : root.submitBefore
         font: TextStyle.contentRegular16
         color: Theme.neutralsBase1

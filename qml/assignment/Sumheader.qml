@@ -22,6 +22,7 @@ Rectangle {
         spacing: 5
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             text: root.title
             font: TextStyle.heading5
             color: Theme.neutralsBase1
@@ -31,12 +32,14 @@ Rectangle {
             RowLayout {
                 spacing: 3
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTrId("submittedOn")
                     font: TextStyle.captionRegular
                     color: Theme.neutrals700
                 }
                 Text {
                     objectName: "submittedOn"
+                    textFormat: Text.PlainText
                     text: root.submitDate
                     font: TextStyle.captionRegular
                     color: Theme.neutrals700
@@ -50,12 +53,14 @@ Rectangle {
                     tint: Theme.priorityLow
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTrId("reviewedBy")
                     font: TextStyle.captionRegular
                     color: Theme.neutralsBase1
                 }
                 Text {
                     objectName: "reviewedBy"
+                    textFormat: Text.PlainText
                     text: root.reviewedBy
                     font: TextStyle.captionBold
                     color: Theme.neutralsBase1

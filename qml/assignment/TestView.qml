@@ -63,6 +63,7 @@ Rectangle {
 
             Text {
                 objectName: "assignmentTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16

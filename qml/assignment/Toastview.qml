@@ -41,6 +41,7 @@ Item {
             }
             Text {
                 objectName: "bannerText"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.resubmitMessage
                 font: TextStyle.captionRegular

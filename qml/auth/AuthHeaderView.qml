@@ -13,6 +13,7 @@ Item {
     Text {
         id: title
         objectName: "title"
+        textFormat: Text.PlainText
         y: 38
         width: parent.width
         text: qsTrId(SignInRules.headerTitleKey(root.type))

@@ -29,6 +29,7 @@ Column {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTrId(qsTrId(SignInRules.fieldTitleKey(root.type)))
         font: TextStyle.contentRegular16

@@ -21,6 +21,7 @@ Rectangle {
 
         Text {
             objectName: "deactivatedTitle"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId("deactivatedAccount")
             font: root.fontStyle
@@ -29,6 +30,7 @@ Rectangle {
         }
         Text {
             objectName: "deactivatedMessage"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId("deactivatedMsg")
             font: TextStyle.captionRegular

@@ -19,6 +19,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         leftPadding: 20
         rightPadding: 20

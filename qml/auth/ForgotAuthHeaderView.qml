@@ -18,6 +18,7 @@ Item {
 
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId(SignInRules.headerTitleKey(root.type))
             font: TextStyle.contentBold20
@@ -26,6 +27,7 @@ Item {
         }
         Text {
             objectName: "description"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId(SignInRules.headerDescriptionKey(root.type))
             font: TextStyle.contentRegular16

@@ -25,6 +25,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         anchors.right: parent.right
         text: root.shown ? qsTrId("forgotPassword") : ""
         font: TextStyle.contentSemiBold16

@@ -76,6 +76,7 @@ Rectangle {
                 Text {
                     id: returnTo
                     objectName: "returnTo"
+                    textFormat: Text.PlainText
                     text: qsTrId("ReturnTo")
                     font: TextStyle.contentSemiBold16
                     color: Theme.neutrals700
@@ -83,6 +84,7 @@ Rectangle {
                 Text {
                     id: returnTarget
                     objectName: "returnTarget"
+                    textFormat: Text.PlainText
                     text: root.screenState ? qsTrId(root.screenState.returnLinkKey) : ""
                     font: TextStyle.contentSemiBold16
                     color: Theme.neutrals700

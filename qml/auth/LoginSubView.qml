@@ -46,6 +46,7 @@ Column {
 
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId(root.form.titleKey)
             font: TextStyle.heading3
@@ -59,6 +60,7 @@ Column {
 
             Text {
                 objectName: "sentToEmail"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.form.email
                 font: TextStyle.contentRegular16
@@ -96,6 +98,7 @@ Column {
         }
         Text {
             objectName: "message"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId(root.form.messageKey)
             font: TextStyle.contentRegular16
@@ -116,6 +119,7 @@ Column {
         spacing: 5
 
         Text {
+            textFormat: Text.PlainText
             text: qsTrId("email")
             font: TextStyle.contentRegular16
             color: Theme.neutrals700
@@ -151,6 +155,7 @@ Column {
 
                 Text {
                     objectName: "emailPlaceholder"
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     leftPadding: 10
                     verticalAlignment: Text.AlignVCenter
@@ -194,6 +199,7 @@ Column {
             spacing: 5
 
             Text {
+                textFormat: Text.PlainText
                 text: qsTrId("emailCode")
                 font: TextStyle.contentRegular16
                 color: Theme.neutrals700
@@ -224,12 +230,14 @@ Column {
                 spacing: 5
 
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTrId("tryAgainCode")
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1
                 }
                 Text {
                     objectName: "seconds"
+                    textFormat: Text.PlainText
                     text: root.form.countdownText
                     font: TextStyle.contentRegular16
                     color: Theme.primary
@@ -248,6 +256,7 @@ Column {
                 spacing: 5
 
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTrId("resendCodeMessage")
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1
@@ -255,6 +264,7 @@ Column {
                 Text {
                     id: resendButton
                     objectName: "resendButton"
+                    textFormat: Text.PlainText
                     text: qsTrId("resendCode")
                     font: TextStyle.contentRegular16
                     color: Theme.primary

@@ -24,6 +24,7 @@ Rectangle {
     Text {
         id: label
         objectName: "toastText"
+        textFormat: Text.PlainText
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 24

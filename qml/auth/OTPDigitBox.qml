@@ -17,6 +17,7 @@ Rectangle {
 
     Text {
         objectName: "digit"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: SignInRules.boxText(root.digit)
         font: TextStyle.contentRegular16

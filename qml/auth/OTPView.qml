@@ -83,6 +83,7 @@ Column {
 
     Text {
         objectName: "codeError"
+        textFormat: Text.PlainText
         visible: root.showsError
         text: qsTrId("codeError")
         font: TextStyle.captionRegular

@@ -64,6 +64,7 @@ Item {
 
             Text {
                 objectName: "alertTitle"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("error")
@@ -72,6 +73,7 @@ Item {
             }
             Text {
                 objectName: "alertMessage"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -82,6 +84,7 @@ Item {
             Text {
                 id: okButton
                 objectName: "alertButton"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("okayy")

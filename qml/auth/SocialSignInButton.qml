@@ -38,6 +38,7 @@ Rectangle {
     Text {
         id: label
         objectName: "title"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 100)
         elide: Text.ElideRight

@@ -77,6 +77,7 @@ Item {
                 Text {
                     id: title
                     objectName: "title"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: rules.title
                     font: TextStyle.heading3
@@ -93,6 +94,7 @@ Item {
                     onTapped: rules.close()
 
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: "\u2715"
                         font.pixelSize: 15
@@ -141,6 +143,7 @@ Item {
                 }
                 Text {
                     objectName: "userEmail"
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: rules.userEmail
                     font: TextStyle.contentRegular16
@@ -162,6 +165,7 @@ Item {
 
                         Text {
                             id: viewProfileText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: qsTrId("viewProfile")
                             font: TextStyle.contentRegular16
@@ -189,6 +193,7 @@ Item {
                 }
                 Text {
                     objectName: "switchTitle"
+                    textFormat: Text.PlainText
                     visible: rules.showsSwitchTitle
                     text: qsTrId("switchAccount")
                     font: TextStyle.heading3
@@ -238,6 +243,7 @@ Item {
                             }
                             Text {
                                 objectName: "accountEmail"
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 topPadding: 10
                                 bottomPadding: 10
@@ -298,6 +304,7 @@ Item {
 
                 Text {
                     objectName: "noPermissionMessage"
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter

@@ -60,6 +60,7 @@ Rectangle {
                 spacing: 10
                 Text {
                     objectName: "bookTitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.bookPreviewData.bookName
                     font: TextStyle.heading3
@@ -68,6 +69,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "authors"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: root.bookPreviewData.hasContributors
                     text: qsTrId("authors") + " " + root.bookPreviewData.contributors

@@ -56,6 +56,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "previousText"
+                    textFormat: Text.PlainText
                     text: qsTrId("previous")
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1
@@ -75,6 +76,7 @@ Rectangle {
                 spacing: 5
                 Text {
                     objectName: "nextText"
+                    textFormat: Text.PlainText
                     text: qsTrId("next")
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1

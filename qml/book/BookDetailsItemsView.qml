@@ -2,5 +2,6 @@ import QtQuick
 
 // A placeholder no screen shows.
 Text {
+    textFormat: Text.PlainText
     text: "Hello, World!"
 }

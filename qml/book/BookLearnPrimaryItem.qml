@@ -48,12 +48,14 @@ Rectangle {
                     spacing: 5
                     Text {
                         objectName: "caption"
+                        textFormat: Text.PlainText
                         text: root.unitName
                         font: TextStyle.captionRegular12
                         color: Theme.neutrals700
                     }
                     Text {
                         objectName: "title"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: root.unit.name ?? ""
                         font: TextStyle.captionSemiBold

@@ -30,6 +30,7 @@ TopBarButton {
         spacing: 5
         Text {
             objectName: "caption"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.unitName
             font: TextStyle.captionRegular12
@@ -37,6 +38,7 @@ TopBarButton {
         }
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.bookName
             font: TextStyle.captionSemiBold

@@ -22,6 +22,7 @@ Rectangle {
 
         Text {
             objectName: "summaryHeading"
+            textFormat: Text.PlainText
             text: qsTrId("bookSummary")
             font: TextStyle.heading5
             color: Theme.neutralsBase1

@@ -40,6 +40,7 @@ Column {
                 spacing: 5
                 Text {
                     objectName: "unitNumber"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: root.unitNumber
@@ -49,6 +50,7 @@ Column {
                 }
                 Text {
                     objectName: "unitName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: root.unitName
@@ -69,6 +71,7 @@ Column {
                 }
                 Text {
                     objectName: "itemCount"
+                    textFormat: Text.PlainText
                     // 0 and 1 read "item", 2 and more "items".
                     text: root.noOfItemsInUnit + " " + (root.noOfItemsInUnit < 2 ? qsTrId("item") : qsTrId("items"))
                     font: TextStyle.captionRegular

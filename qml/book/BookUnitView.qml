@@ -35,6 +35,7 @@ RowLayout {
     }
     Text {
         objectName: "itemName"
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
         text: root.itemName

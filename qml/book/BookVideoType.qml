@@ -81,6 +81,7 @@ Item {
         }
         Text {
             objectName: "nameLabel"
+            textFormat: Text.PlainText
             width: parent.width
             text: card.name
             font: TextStyle.contentRegular16
@@ -89,6 +90,7 @@ Item {
         }
         Text {
             objectName: "durationLabel"
+            textFormat: Text.PlainText
             visible: card.hasDuration
             width: parent.width
             text: card.durationText
@@ -98,11 +100,12 @@ Item {
         Text {
             objectName: "descriptionLabel"
             width: parent.width
-            text: card.description
+            // The server's HTML, through the rich-text labels' safe import: nothing is fetched.
+            text: RichTextStyler.safeHtml(card.description)
             font: TextStyle.contentRegular16
             color: Theme.neutralsBase1
             wrapMode: Text.Wrap
-            textFormat: Text.StyledText
+            textFormat: Text.RichText
         }
     }
 

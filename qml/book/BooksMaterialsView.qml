@@ -39,6 +39,7 @@ Rectangle {
 
             Text {
                 objectName: "itemName"
+                textFormat: Text.PlainText
                 x: 16
                 width: parent.width - 32
                 text: reader.itemName

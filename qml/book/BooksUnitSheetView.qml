@@ -74,6 +74,7 @@ Item {
 
             Text {
                 objectName: "sheetTitle"
+                textFormat: Text.PlainText
                 text: qsTrId("bookStructure")
                 font: TextStyle.heading4
                 color: Theme.neutralsBase1

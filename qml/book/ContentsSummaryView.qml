@@ -21,6 +21,7 @@ RowLayout {
     }
     Text {
         objectName: "caption"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: root.name
         font: TextStyle.captionRegular

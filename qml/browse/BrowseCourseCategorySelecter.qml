@@ -69,6 +69,7 @@ FocusScope {
                     Text {
                         id: label
                         objectName: "title"
+                        textFormat: Text.PlainText
                         x: 15
                         y: 10
                         text: tab.title

@@ -67,6 +67,7 @@ Item {
 
                     Text {
                         id: label
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.title
                         font: tab.current ? TextStyle.captionBold : TextStyle.captionRegular

@@ -114,6 +114,7 @@ FocusScope {
                 spacing: 8
                 Text {
                     objectName: "courseName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.name
                     font: TextStyle.heading5
@@ -124,6 +125,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "courseCategory"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.category
                     font: TextStyle.captionRegular
@@ -185,6 +187,7 @@ FocusScope {
                 radius: 5
                 color: Theme.lockBackground
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: qsTrId("overdue")
                     font.family: TextStyle.captionRegular.family

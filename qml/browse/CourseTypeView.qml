@@ -28,6 +28,7 @@ Item {
     }
     Text {
         objectName: "typeText"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10

@@ -142,6 +142,7 @@ Rectangle {
         }
         Text {
             objectName: "searchCaption"
+            textFormat: Text.PlainText
             visible: !root.compact
             Layout.fillWidth: true
             Layout.topMargin: 16

@@ -36,6 +36,7 @@ FocusScope {
         Repeater {
             model: root.selecter.categories
             Text {
+                textFormat: Text.PlainText
                 required property string title
                 text: title
                 font: TextStyle.captionBold
@@ -71,6 +72,7 @@ FocusScope {
                 Text {
                     id: label
                     objectName: "label"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.title
                     font.family: TextStyle.captionRegular.family

@@ -45,6 +45,7 @@ Rectangle {
                 Text {
                     id: label
                     objectName: "chipTitle"
+                    textFormat: Text.PlainText
                     x: root.chipPadding[1]
                     anchors.verticalCenter: parent.verticalCenter
                     text: chip.title
@@ -94,6 +95,7 @@ Rectangle {
             Text {
                 id: placeholder
                 objectName: "placeholder"
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 5
                 anchors.verticalCenter: parent.verticalCenter

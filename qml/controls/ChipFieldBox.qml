@@ -33,6 +33,7 @@ Column {
             height: 32
             color: Theme.base0
             Text {
+                textFormat: Text.PlainText
                 x: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: suggestion.modelData.title

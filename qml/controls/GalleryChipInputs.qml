@@ -11,6 +11,7 @@ GalleryPage {
         spacing: 8
 
         component Caption: Text {
+            textFormat: Text.PlainText
             font: TextStyle.captionRegular12
             color: Theme.neutrals700
         }

@@ -19,6 +19,7 @@ GalleryPage {
         spacing: 10
 
         component Caption: Text {
+            textFormat: Text.PlainText
             font: TextStyle.captionRegular12
             color: Theme.neutrals700
         }

@@ -8,11 +8,11 @@ GalleryPage {
     Column {
         width: parent.width
         spacing: 16
-        Text { text: "TextF"; font: TextStyle.captionRegular; color: Theme.neutrals700 }
+        Text { textFormat: Text.PlainText; text: "TextF"; font: TextStyle.captionRegular; color: Theme.neutrals700 }
         TextF { width: parent.width }
-        Text { text: "TextF"; font: TextStyle.captionRegular; color: Theme.neutrals700 }
+        Text { textFormat: Text.PlainText; text: "TextF"; font: TextStyle.captionRegular; color: Theme.neutrals700 }
         TextF { width: parent.width; text: qsTrId("galleryJobTitle") }
-        Text { text: "TextF"; font: TextStyle.captionRegular; color: Theme.neutrals700 }
+        Text { textFormat: Text.PlainText; text: "TextF"; font: TextStyle.captionRegular; color: Theme.neutrals700 }
         TextF {
             width: parent.width
             text: qsTrId("galleryAboutMe")

@@ -27,6 +27,7 @@ Rectangle {
                 color: Theme.base0
                 border.color: Theme.neutrals100
                 Text {
+                    textFormat: Text.PlainText
                     x: 12
                     y: 12
                     text: [qsTrId("galleryCallerQuestions"), qsTrId("galleryHandoverChecklist"),

@@ -42,6 +42,7 @@ Item {
         }
         Text {
             objectName: "label"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             font: TextStyle.contentRegular16

@@ -45,6 +45,7 @@ Item {
             spacing: 5
             Text {
                 objectName: "title"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTrId("reoprt")
                 font: TextStyle.heading4
@@ -52,6 +53,7 @@ Item {
                 wrapMode: Text.Wrap
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: qsTrId("messageRepo")
                 font: TextStyle.captionRegular
@@ -77,6 +79,7 @@ Item {
         }
         Text {
             objectName: "selectAnOption"
+            textFormat: Text.PlainText
             visible: sheet.showsSelectAnOption
             width: parent.width
             text: qsTrId("selectAnOption")
@@ -126,6 +129,7 @@ Item {
                 height: counter.implicitHeight
                 Text {
                     objectName: "footerMessage"
+                    textFormat: Text.PlainText
                     visible: sheet.textFlag || sheet.descriptionVal
                     text: sheet.textFlag ? qsTrId("limitReached") : qsTrId("requiredField")
                     font: TextStyle.captionRegular
@@ -134,6 +138,7 @@ Item {
                 Text {
                     id: counter
                     objectName: "counter"
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     text: sheet.counterText
                     font: TextStyle.captionRegular
@@ -143,6 +148,7 @@ Item {
         }
         Text {
             objectName: "errorMessage"
+            textFormat: Text.PlainText
             visible: sheet.errorMessage.length > 0
             width: parent.width
             text: sheet.errorMessage

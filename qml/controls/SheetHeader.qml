@@ -14,6 +14,7 @@ Item {
     Text {
         id: title
         objectName: "title"
+        textFormat: Text.PlainText
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 32 - trailingBox.width

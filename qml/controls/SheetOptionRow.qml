@@ -46,6 +46,7 @@ Item {
         Text {
             id: label
             objectName: "label"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId(root.labelKey)
             font: TextStyle.contentRegular16

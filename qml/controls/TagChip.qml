@@ -21,6 +21,7 @@ Rectangle {
     Text {
         id: label
         objectName: "title"
+        textFormat: Text.PlainText
         x: root.padding[1]
         anchors.verticalCenter: parent.verticalCenter
         text: root.title

@@ -72,6 +72,7 @@ Flickable {
 
             Text {
                 objectName: "courseName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: summary.name
                 font: TextStyle.heading3
@@ -80,6 +81,7 @@ Flickable {
             }
             Text {
                 objectName: "courseCategory"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: summary.categoryLine

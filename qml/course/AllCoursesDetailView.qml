@@ -78,6 +78,7 @@ Item {
             Text {
                 id: enrollLabel
                 objectName: "enrollLabel"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 //% "Self Enroll"
                 text: qsTrId("selfEnroll")

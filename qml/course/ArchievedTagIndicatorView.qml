@@ -16,6 +16,7 @@ Item {
         name: "archive"
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: -8
         anchors.verticalCenterOffset: -8

@@ -30,6 +30,7 @@ Rectangle {
         }
         Text {
             objectName: "creditValue"
+            textFormat: Text.PlainText
             // Up to two decimals, without trailing zeros (2.5, 3).
             text: Number(root.creditValue.toFixed(2)).toString()
             font: TextStyle.captionRegular12

@@ -60,6 +60,7 @@ Popup {
 
         Text {
             objectName: "courseAlertTitle"
+            textFormat: Text.PlainText
             width: root.availableWidth
             visible: root.title !== ""
             horizontalAlignment: Text.AlignHCenter
@@ -70,6 +71,7 @@ Popup {
         }
         Text {
             objectName: "courseAlertMessage"
+            textFormat: Text.PlainText
             width: root.availableWidth
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

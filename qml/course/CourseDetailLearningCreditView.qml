@@ -30,6 +30,7 @@ Item {
         }
         Text {
             objectName: "creditText"
+            textFormat: Text.PlainText
             // One sentence with the value in it, so each language places the number itself; the value
             // has up to two decimals, without trailing zeros (2.5, 3, 0.25), and exactly one credit
             // takes the singular.

@@ -26,6 +26,7 @@ TopBarButton {
 
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             font: TextStyle.captionRegular

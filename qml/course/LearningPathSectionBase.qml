@@ -53,6 +53,7 @@ Item {
 
             Text {
                 objectName: "heading"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10

@@ -37,6 +37,7 @@ Item {
             }
             Text {
                 objectName: "message"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTrId("overDueMsg")
                 font: TextStyle.captionRegular

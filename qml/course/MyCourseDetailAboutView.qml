@@ -60,6 +60,7 @@ Rectangle {
 
                     Text {
                         objectName: "name"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: aboutRows.name
                         font: TextStyle.heading5
@@ -68,6 +69,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "authors"
+                        textFormat: Text.PlainText
                         visible: aboutRows.showAuthors
                         Layout.fillWidth: true
                         text: aboutRows.authorsText
@@ -145,6 +147,7 @@ Rectangle {
                     spacing: 8
 
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTrId("tags")
                         font: TextStyle.heading5
                         color: Theme.neutralsBase1
@@ -175,6 +178,7 @@ Rectangle {
                     spacing: 10
 
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTrId("prerequisites")
                         font: TextStyle.heading5
                         color: Theme.neutralsBase1
@@ -209,6 +213,7 @@ Rectangle {
                     spacing: 10
 
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTrId("sessionSchedule")
                         font: TextStyle.heading5
                         color: Theme.neutralsBase1
@@ -259,6 +264,7 @@ Rectangle {
 
                 Text {
                     id: unenrollLabel
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: qsTrId("unenroll")
                     font: TextStyle.heading5

@@ -11,6 +11,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         topPadding: 2
         bottomPadding: 2

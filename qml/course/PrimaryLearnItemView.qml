@@ -131,6 +131,7 @@ Item {
 
                     Text {
                         objectName: "unitErrorMessage"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: root.list.unitMessage
                         font: TextStyle.captionRegular

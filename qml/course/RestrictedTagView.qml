@@ -34,6 +34,7 @@ Item {
         }
         Text {
             objectName: "message"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             text: qsTrId("thisCourseIsRestrictedToCertainTeamsOrDepartments")

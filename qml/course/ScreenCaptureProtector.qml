@@ -53,6 +53,7 @@ Item {
             }
             Text {
                 objectName: "captureCoverText"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

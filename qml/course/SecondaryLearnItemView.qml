@@ -43,6 +43,7 @@ Item {
         }
         Text {
             objectName: "name"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.name
             font: TextStyle.captionRegular

@@ -106,6 +106,7 @@ FocusScope {
                 spacing: 5
                 Text {
                     objectName: "eventName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.name
                     font: TextStyle.heading5
@@ -132,6 +133,7 @@ FocusScope {
                             fillMode: Image.PreserveAspectFit
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTrId("registered")
                             font: TextStyle.captionRegular12
                             color: Theme.base0
@@ -187,6 +189,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "eventDate"
+                    textFormat: Text.PlainText
                     text: root.eventDate
                     font: TextStyle.captionRegular
                     color: Theme.neutrals700
@@ -203,6 +206,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "eventTime"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.eventStartTime + " - " + root.eventEndTime
                     font: TextStyle.captionRegular

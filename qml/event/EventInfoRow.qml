@@ -21,6 +21,7 @@ RowLayout {
     }
     Text {
         objectName: "rowText"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: root.text
         font: TextStyle.contentRegular16

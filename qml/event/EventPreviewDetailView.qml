@@ -66,6 +66,7 @@ Item {
 
                 Text {
                     objectName: "eventName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.screen.name
                     font: TextStyle.heading3

@@ -102,6 +102,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "feedTitle"
+                    textFormat: Text.PlainText
                     visible: !EventScreens.feedSubscribed(root.feedEvent) && text.length > 0
                     Layout.fillWidth: true
                     text: EventScreens.feedHeading(root.feedEvent)
@@ -111,6 +112,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "feedDate"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: EventScreens.feedDate(root.feedEvent)
                     font: TextStyle.captionRegular12
@@ -208,6 +210,7 @@ FocusScope {
                 spacing: 6
                 Text {
                     objectName: "eventName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: EventScreens.feedName(root.feedEvent)
                     font: TextStyle.heading4
@@ -218,6 +221,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "eventWhen"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: EventScreens.feedWhen(root.feedEvent)
                     font: TextStyle.captionRegular

@@ -36,6 +36,7 @@ FocusScope {
         }
         Text {
             objectName: "question"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             //% "Check in to this session?"
             text: qsTrId("attendanceConfirm")

@@ -87,6 +87,7 @@ Item {
             // Says what the wait is for while the animation runs.
             Text {
                 objectName: "loadingCaption"
+                textFormat: Text.PlainText
                 anchors.top: animation.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - 32

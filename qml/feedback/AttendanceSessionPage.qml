@@ -43,6 +43,7 @@ Rectangle {
             }
             Text {
                 objectName: "title"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.title
                 font: TextStyle.heading3
@@ -52,6 +53,7 @@ Rectangle {
             }
             Text {
                 objectName: "message"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.message
                 font: TextStyle.contentRegular16
@@ -75,6 +77,7 @@ Rectangle {
                 spacing: 5
                 Text {
                     objectName: "caption"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     //% "Session"
                     text: qsTrId("seesionInInnactive")
@@ -84,6 +87,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "sectionName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.sectionName
                     font: TextStyle.heading3
@@ -107,6 +111,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "sectionDate"
+                        textFormat: Text.PlainText
                         text: root.sectionDate
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
@@ -124,17 +129,20 @@ Rectangle {
                     }
                     Text {
                         objectName: "sectionStartTime"
+                        textFormat: Text.PlainText
                         text: root.sectionStartTime
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: "-"
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
                     }
                     Text {
                         objectName: "sectionEndTime"
+                        textFormat: Text.PlainText
                         text: root.sectionEndTime
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700

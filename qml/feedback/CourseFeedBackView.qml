@@ -31,6 +31,7 @@ Rectangle {
 
         Text {
             objectName: "shareFeedbackHelp"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             //% "You have finished this course. Tell us how it went."
             text: qsTrId("shareFeedbackHelp")

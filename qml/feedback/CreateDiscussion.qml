@@ -22,6 +22,7 @@ Rectangle {
 
         Text {
             objectName: "heading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: 30
             Layout.bottomMargin: 30
@@ -34,6 +35,7 @@ Rectangle {
             color: Theme.neutralsBase1
         }
         Text {
+            textFormat: Text.PlainText
             //% "Topic title"
             text: qsTrId("topicTitle")
             font: TextStyle.heading3
@@ -52,6 +54,7 @@ Rectangle {
             onTextEdited: root.title = text
         }
         Text {
+            textFormat: Text.PlainText
             //% "Description"
             text: qsTrId("topicDescription")
             font: TextStyle.heading3

@@ -44,6 +44,7 @@ Popup {
 
             Text {
                 objectName: "feedbackAlertMessage"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

@@ -55,6 +55,7 @@ ColumnLayout {
                 Text {
                     id: label
                     objectName: "optionText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: row.modelData.text
                     font: TextStyle.contentRegular16

@@ -58,6 +58,7 @@ FocusScope {
             spacing: 12
             Text {
                 objectName: "courseName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.rules.courseName
                 font: TextStyle.heading5
@@ -123,12 +124,14 @@ FocusScope {
                             Layout.alignment: Qt.AlignHCenter
                             Text {
                                 objectName: "questionPosition"
+                                textFormat: Text.PlainText
                                 text: root.rules.position
                                 font: TextStyle.heading5
                                 color: Theme.neutralsBase1
                             }
                             Text {
                                 objectName: "questionCount"
+                                textFormat: Text.PlainText
                                 text: "/" + root.rules.questionCount
                                 font: TextStyle.heading5
                                 color: Theme.neutrals700
@@ -139,6 +142,7 @@ FocusScope {
                             spacing: 2
                             Text {
                                 objectName: "questionText"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: root.rules.questionText
                                 font: TextStyle.contentRegular16
@@ -147,6 +151,7 @@ FocusScope {
                             }
                             Text {
                                 objectName: "mandatoryMark"
+                                textFormat: Text.PlainText
                                 Layout.alignment: Qt.AlignTop
                                 visible: root.rules.isMandatory
                                 // The asterisk operator: a sign, not a text left over from missing data.

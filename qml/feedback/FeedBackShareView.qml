@@ -113,6 +113,7 @@ FocusScope {
                     spacing: 5
                     Text {
                         objectName: "shareYourFeedback"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         //% "Share your feedback"
                         text: qsTrId("shareYourFeedback")
@@ -123,6 +124,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "shareFeedbackLbl"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         //% "Tell us what worked and what could be better in this course."
                         text: qsTrId("shareFeedbackLbl")

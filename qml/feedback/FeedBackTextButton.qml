@@ -38,6 +38,7 @@ Item {
         }
         Text {
             objectName: "label"
+            textFormat: Text.PlainText
             text: root.label
             font: TextStyle.contentRegular16
             color: root.tint

@@ -29,6 +29,7 @@ Item {
         }
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("accessDenied")
             font: TextStyle.heading3
@@ -38,6 +39,7 @@ Item {
         }
         Text {
             objectName: "message"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("accessDeniedMsg")
             font: TextStyle.contentRegular16

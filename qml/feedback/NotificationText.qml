@@ -17,6 +17,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         x: 12
         y: 3
         width: root.width > 0 ? root.width - 24 : implicitWidth

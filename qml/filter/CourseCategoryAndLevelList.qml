@@ -43,6 +43,7 @@ Column {
         Keys.onEnterPressed: heading.toggled()
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId(heading.titleKey)
@@ -98,6 +99,7 @@ Column {
             }
             Text {
                 objectName: "name"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: checkRow.name
                 font: TextStyle.contentRegular16

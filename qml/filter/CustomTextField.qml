@@ -23,6 +23,7 @@ Item {
     Text {
         id: placeholderText
         objectName: "placeholder"
+        textFormat: Text.PlainText
         x: 1
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - 1

@@ -21,6 +21,7 @@ GalleryPage {
         spacing: 12
 
         component Caption: Text {
+            textFormat: Text.PlainText
             font: TextStyle.captionRegular12
             color: Theme.neutrals700
         }

@@ -14,6 +14,7 @@ Rectangle {
 
     Text {
         id: heading
+        textFormat: Text.PlainText
         x: 16
         y: 12
         width: parent.width - 32

@@ -20,6 +20,7 @@ GalleryPage {
                     Rectangle { width: 22; height: 22; color: ColorCatalogue.color(swatch.modelData, true) }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: 44
                     text: swatch.modelData
                     font.pixelSize: 7

@@ -13,14 +13,14 @@ GalleryPage {
     Column {
         width: parent.width
         spacing: 12
-        Text { text: "AttributedLabel"; font: TextStyle.captionBold; color: Theme.neutrals700 }
+        Text { textFormat: Text.PlainText; text: "AttributedLabel"; font: TextStyle.captionBold; color: Theme.neutrals700 }
         AttributedLabel { width: parent.width; attributedText: page.html }
-        Text { text: "AttributedLabelGlobal (Velmora)"; font: TextStyle.captionBold; color: Theme.neutrals700 }
+        Text { textFormat: Text.PlainText; text: "AttributedLabelGlobal (Velmora)"; font: TextStyle.captionBold; color: Theme.neutrals700 }
         AttributedLabelGlobal { width: parent.width; attributedText: page.html; searchText: "Velmora" }
-        Text { text: "AttributedLabelForTodo"; font: TextStyle.captionBold; color: Theme.neutrals700 }
+        Text { textFormat: Text.PlainText; text: "AttributedLabelForTodo"; font: TextStyle.captionBold; color: Theme.neutrals700 }
         AttributedLabelForTodo { width: parent.width; attributedText: page.html }
         AttributedLabelForTodo { width: parent.width; attributedText: page.html; isAnnouncement: true }
-        Text { text: "AttributedLabelForJournal"; font: TextStyle.captionBold; color: Theme.neutrals700 }
+        Text { textFormat: Text.PlainText; text: "AttributedLabelForJournal"; font: TextStyle.captionBold; color: Theme.neutrals700 }
         AttributedLabelForJournal { width: parent.width; attributedText: page.html; collapsedLines: 2 }
     }
 }

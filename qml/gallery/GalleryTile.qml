@@ -30,6 +30,7 @@ Item {
     }
     Text {
         id: caption
+        textFormat: Text.PlainText
         y: holder.height * holder.scale + 2
         width: root.width
         text: root.label

@@ -13,6 +13,7 @@ GalleryPage {
                     "contentSemiBold16", "contentItalic16", "contentRegular16", "captionBold", "captionRegular",
                     "captionItalic12", "buttonSmall", "buttonMedium"]
             Text {
+                textFormat: Text.PlainText
                 required property string modelData
                 text: modelData + " · " + qsTrId("somethingWentWrong")
                 font: TextStyle[modelData]

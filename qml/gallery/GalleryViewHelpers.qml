@@ -20,7 +20,7 @@ GalleryPage {
                 anchors.margins: 20
                 radius: 12
                 color: Theme.primary100
-                Text { anchors.centerIn: parent; text: qsTrId("selectLanguage"); font: TextStyle.captionBold }
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: qsTrId("selectLanguage"); font: TextStyle.captionBold }
             }
         }
         Column {
@@ -57,7 +57,7 @@ GalleryPage {
                         width: 180
                         height: 30
                         color: index % 2 ? Theme.base0 : Theme.neutrals100
-                        Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: qsTrId("refresh") + " " + line.index }
+                        Text { textFormat: Text.PlainText; x: 8; anchors.verticalCenter: parent.verticalCenter; text: qsTrId("refresh") + " " + line.index }
                     }
                 }
             }

@@ -86,6 +86,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "feedTitle"
+                    textFormat: Text.PlainText
                     visible: !card.isSubscriptionTitle && text.length > 0
                     Layout.fillWidth: true
                     text: card.title
@@ -95,6 +96,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "feedDate"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.dateText
                     font: TextStyle.captionRegular12
@@ -171,6 +173,7 @@ FocusScope {
 
             Text {
                 objectName: "courseName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.courseName
                 font: TextStyle.heading4
@@ -181,6 +184,7 @@ FocusScope {
             }
             Text {
                 objectName: "courseCategory"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.courseCategory
                 font: TextStyle.captionRegular
@@ -200,6 +204,7 @@ FocusScope {
                 Row {
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         //% "Complete before"
                         text: qsTrId("completeBefore")
                         font: TextStyle.captionRegular
@@ -207,6 +212,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "dueDate"
+                        textFormat: Text.PlainText
                         text: card.dueDateText
                         font: TextStyle.captionRegular
                         color: Theme.priorityHigh

@@ -45,6 +45,7 @@ FocusScope {
             spacing: 2
             Text {
                 objectName: "journalHeading"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 //% "New entry in a learning journal"
                 text: qsTrId("journalHeading")
@@ -54,6 +55,7 @@ FocusScope {
             }
             Text {
                 objectName: "feedDate"
+                textFormat: Text.PlainText
                 text: card.dateText
                 font: TextStyle.captionRegular12
                 color: Theme.neutrals500
@@ -81,6 +83,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "authorName"
+                    textFormat: Text.PlainText
                     text: card.authorName
                     font: TextStyle.captionRegular
                     color: Theme.neutrals700
@@ -116,6 +119,7 @@ FocusScope {
                 Text {
                     id: expand
                     objectName: "expandButton"
+                    textFormat: Text.PlainText
                     visible: card.showsExpandButton
                     text: card.expandButtonText
                     font: TextStyle.contentRegular16

@@ -54,6 +54,7 @@ Item {
             spacing: 10
             Text {
                 objectName: "knowledgeTitle"
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 //% "Congratulations!"
                 text: qsTrId("Congratulations!")
@@ -73,6 +74,7 @@ Item {
         }
         Text {
             objectName: "feedDate"
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: card.dateText
             font: TextStyle.captionRegular12

@@ -40,6 +40,7 @@ Item {
         }
         Text {
             objectName: "badgeName"
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: card.badgeName
             font: TextStyle.captionRegular12
@@ -47,6 +48,7 @@ Item {
         }
         Text {
             objectName: "badgeTitle"
+            textFormat: Text.PlainText
             visible: card.showsDetails
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -58,6 +60,7 @@ Item {
         Repeater {
             model: card.showsDetails ? card.badgeLines : []
             Text {
+                textFormat: Text.PlainText
                 required property string modelData
                 required property int index
                 objectName: "badgeLine" + index
@@ -71,6 +74,7 @@ Item {
         }
         Text {
             objectName: "feedDate"
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: card.dateText
             font: TextStyle.captionRegular12

@@ -4,6 +4,7 @@ import Velmora
 // The instructor names of an instructor-led card as one line, already joined by the card's rules.
 Text {
     objectName: "browseListInstructorView"
+    textFormat: Text.PlainText
     property string instructors
     text: instructors
     font: TextStyle.captionRegular

@@ -43,6 +43,7 @@ Item {
         }
         Text {
             objectName: "text"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.text
             font: TextStyle.captionRegular

@@ -33,6 +33,7 @@ Item {
         }
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             text: root.title
             font: TextStyle.captionRegular
             color: root.color

@@ -14,6 +14,7 @@ RowLayout {
     }
     Text {
         objectName: "seatsFilledText"
+        textFormat: Text.PlainText
         //% "Seats filled"
         text: qsTrId("seatsFilled")
         font: TextStyle.captionRegular

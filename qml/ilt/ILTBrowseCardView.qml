@@ -106,6 +106,7 @@ FocusScope {
                 spacing: 8
                 Text {
                     objectName: "courseName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.name
                     font: TextStyle.heading5
@@ -185,12 +186,14 @@ FocusScope {
                     }
                     Text {
                         objectName: "startDate"
+                        textFormat: Text.PlainText
                         text: card.startDate
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
                     }
                     Text {
                         objectName: "datesDash"
+                        textFormat: Text.PlainText
                         visible: card.showsDateDash
                         text: "-"
                         font: TextStyle.captionRegular
@@ -198,6 +201,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "endDate"
+                        textFormat: Text.PlainText
                         text: card.endDate
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700

@@ -27,6 +27,7 @@ ColumnLayout {
 
         Text {
             objectName: "courseName"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: root.name
@@ -36,6 +37,7 @@ ColumnLayout {
         }
         Text {
             objectName: "authorLine"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.author !== ""
             horizontalAlignment: Text.AlignHCenter

@@ -150,6 +150,7 @@ Item {
                             visible: rules.tags.length > 0
                             spacing: 10
                             Text {
+                                textFormat: Text.PlainText
                                 text: qsTrId("tags")
                                 font: TextStyle.contentBold16
                                 color: Theme.neutralsBase1
@@ -177,6 +178,7 @@ Item {
                         visible: rules.showPrerequisites
                         spacing: 10
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTrId("prerequisites")
                             font: TextStyle.heading5
                             color: Theme.neutralsBase1
@@ -196,6 +198,7 @@ Item {
                         visible: rules.sessions.length > 0
                         spacing: 10
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTrId("sessionSchedule")
                             font: TextStyle.heading5
                             color: Theme.neutralsBase1
@@ -214,6 +217,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 10
                         Text {
+                            textFormat: Text.PlainText
                             //% "Units"
                             text: qsTrId("units")
                             font: TextStyle.heading5
@@ -224,6 +228,7 @@ Item {
                         Repeater {
                             model: rules.unitNames
                             delegate: Text {
+                                textFormat: Text.PlainText
                                 required property string modelData
                                 objectName: "unitName"
                                 Layout.fillWidth: true
@@ -258,6 +263,7 @@ Item {
             Text {
                 id: enrolLabel
                 objectName: "enrolLabel"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: qsTrId("selfEnroll")
                 font: TextStyle.contentRegular16
@@ -306,6 +312,7 @@ Item {
                 spacing: 0
                 Text {
                     objectName: "prerequisitesNoticeText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.margins: 20
                     //% "Complete the prerequisites of this course before you enrol."
@@ -332,6 +339,7 @@ Item {
                     Keys.onSpacePressed: rules.prerequisitesToast = false
                     Text {
                         id: closeLabel
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: qsTrId("close")
                         font: TextStyle.contentRegular16

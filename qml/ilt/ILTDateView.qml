@@ -21,18 +21,21 @@ RowLayout {
     }
     Text {
         objectName: "startDate"
+        textFormat: Text.PlainText
         text: root.startDate
         font: TextStyle.captionSemiBold
         color: Theme.named("neutrals700")
     }
     Text {
         objectName: "dateSeparator"
+        textFormat: Text.PlainText
         text: root.separator
         font: TextStyle.captionSemiBold
         color: Theme.named("neutrals700")
     }
     Text {
         objectName: "endDate"
+        textFormat: Text.PlainText
         text: root.endDate
         font: TextStyle.captionSemiBold
         color: Theme.named("neutrals700")

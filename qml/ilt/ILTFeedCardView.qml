@@ -105,6 +105,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "feedHeading"
+                    textFormat: Text.PlainText
                     visible: !card.showsHashTag && text.length > 0
                     Layout.fillWidth: true
                     text: card.heading
@@ -114,6 +115,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "feedDate"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.dateText
                     font: TextStyle.captionRegular12
@@ -199,6 +201,7 @@ FocusScope {
                 spacing: 6
                 Text {
                     objectName: "courseName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.courseName
                     font: TextStyle.heading4
@@ -252,12 +255,14 @@ FocusScope {
                     }
                     Text {
                         objectName: "startDate"
+                        textFormat: Text.PlainText
                         text: card.startDate
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700
                     }
                     Text {
                         objectName: "datesDash"
+                        textFormat: Text.PlainText
                         visible: card.showsDateDash
                         text: "-"
                         font: TextStyle.captionRegular
@@ -265,6 +270,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "endDate"
+                        textFormat: Text.PlainText
                         text: card.endDate
                         font: TextStyle.captionRegular
                         color: Theme.neutrals700

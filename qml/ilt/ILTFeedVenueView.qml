@@ -19,6 +19,7 @@ RowLayout {
     }
     Text {
         objectName: "feedVenueText"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: root.venueName
         font: TextStyle.captionRegular

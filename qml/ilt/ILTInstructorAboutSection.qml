@@ -47,12 +47,14 @@ Rectangle {
                         spacing: 2
                         Text {
                             objectName: "instructorName"
+                            textFormat: Text.PlainText
                             text: row.modelData.name ?? ""
                             font: TextStyle.captionSemiBold
                             color: Theme.neutralsBase1
                         }
                         Text {
                             objectName: "instructorLabel"
+                            textFormat: Text.PlainText
                             text: root.instructorLabel
                             font: TextStyle.captionRegular
                             color: Theme.named("neutrals700")
@@ -62,6 +64,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "instructorDescription"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: row.modelData.description !== undefined
                     text: row.modelData.description ?? ""

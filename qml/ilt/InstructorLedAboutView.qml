@@ -55,6 +55,7 @@ Rectangle {
     }
 
     component Heading: Text {
+        textFormat: Text.PlainText
         font: TextStyle.heading5
         color: Theme.neutralsBase1
         wrapMode: Text.Wrap
@@ -165,6 +166,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "authors"
+                        textFormat: Text.PlainText
                         visible: aboutRows.showAuthors
                         Layout.fillWidth: true
                         text: aboutRows.authorsText
@@ -326,6 +328,7 @@ Rectangle {
 
                 Text {
                     id: unenrollLabel
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: qsTrId("unenroll")
                     font: TextStyle.heading5

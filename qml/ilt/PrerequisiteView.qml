@@ -65,6 +65,7 @@ Rectangle {
 
             Text {
                 objectName: "name"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.prerequisites.prerequisiteName ?? ""
                 font: TextStyle.heading5
@@ -81,6 +82,7 @@ Rectangle {
                     Text {
                         id: badgeText
                         objectName: "badgeText"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: root.prerequisites.badgeText ?? ""
                         font: TextStyle.captionRegular

@@ -54,6 +54,7 @@ Rectangle {
 
             Text {
                 objectName: "prerequisiteName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.prerequisites.prerequisiteName ?? ""
                 font: TextStyle.heading5
@@ -73,6 +74,7 @@ Rectangle {
                     Text {
                         id: requirement
                         objectName: "requirementText"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: root.prerequisites.requirementText ?? ""
                         font: TextStyle.captionRegular12

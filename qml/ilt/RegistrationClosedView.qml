@@ -33,6 +33,7 @@ Rectangle {
         Text {
             id: label
             objectName: "bannerText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("registrationClosed")
             font: TextStyle.contentRegular16

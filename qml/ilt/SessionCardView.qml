@@ -63,6 +63,7 @@ Item {
         }
         Text {
             objectName: "text"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: line.text
             font: line.textFont

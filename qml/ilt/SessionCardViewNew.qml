@@ -38,6 +38,7 @@ Rectangle {
         }
         Text {
             objectName: "text"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: line.text
             font: line.textFont

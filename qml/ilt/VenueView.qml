@@ -19,6 +19,7 @@ RowLayout {
     }
     Text {
         objectName: "venueText"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: root.location
         font: TextStyle.captionRegular

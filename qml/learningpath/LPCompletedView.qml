@@ -21,6 +21,7 @@ ColumnLayout {
     }
     Text {
         objectName: "congratulations"
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         text: qsTrId("congratulations")
         font: TextStyle.heading3
@@ -28,6 +29,7 @@ ColumnLayout {
     }
     Text {
         objectName: "completedMessage"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: root.message

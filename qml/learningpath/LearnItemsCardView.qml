@@ -64,6 +64,7 @@ FocusScope {
                 spacing: 5
                 Text {
                     objectName: "itemName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.row.name
                     font: TextStyle.captionSemiBold
@@ -91,6 +92,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "dueDate"
+                        textFormat: Text.PlainText
                         text: root.row.dueDate
                         font: TextStyle.captionRegular12
                         color: Theme.named("neutrals700")

@@ -58,6 +58,7 @@ FocusScope {
                     spacing: 10
                     Text {
                         objectName: "aboutName"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: root.shown.name
                         font: TextStyle.heading3

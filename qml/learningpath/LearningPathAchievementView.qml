@@ -110,6 +110,7 @@ FocusScope {
                     spacing: 5
                     Text {
                         objectName: "certificateTitle"
+                        textFormat: Text.PlainText
                         text: qsTrId("certificate")
                         font: TextStyle.contentSemiBold16
                         color: Theme.neutralsBase1
@@ -117,6 +118,7 @@ FocusScope {
                     RowLayout {
                         spacing: 5
                         Text {
+                            textFormat: Text.PlainText
                             //% "Earned on"
                             text: qsTrId("earnedOnLearningPath")
                             font: TextStyle.captionRegular12
@@ -124,6 +126,7 @@ FocusScope {
                         }
                         Text {
                             objectName: "earnedOn"
+                            textFormat: Text.PlainText
                             text: root.certificate.earnedOn
                             font: TextStyle.captionRegular12
                             color: Theme.neutralsBase1

@@ -107,6 +107,7 @@ FocusScope {
                     spacing: 10
                     Text {
                         objectName: "pathName"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: root.shown.name
                         font: TextStyle.heading3
@@ -150,6 +151,7 @@ FocusScope {
                     spacing: 10
                     Text {
                         objectName: "itemsHeading"
+                        textFormat: Text.PlainText
                         text: root.shown.itemsHeading
                         font: TextStyle.heading5
                         color: Theme.neutralsBase1

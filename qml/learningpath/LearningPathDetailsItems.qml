@@ -69,6 +69,7 @@ FocusScope {
                 spacing: 5
                 Text {
                     objectName: "itemName"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.row.name
                     font: TextStyle.captionSemiBold
@@ -77,6 +78,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "itemDuration"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: root.row.hasDuration
                     text: root.row.durationLine

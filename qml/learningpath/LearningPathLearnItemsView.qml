@@ -86,6 +86,7 @@ FocusScope {
             }
             Text {
                 objectName: "itemsHeading"
+                textFormat: Text.PlainText
                 visible: row.isHeader
                 text: root.shown.itemsHeading
                 font: TextStyle.heading5

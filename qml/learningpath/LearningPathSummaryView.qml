@@ -34,6 +34,7 @@ Rectangle {
             spacing: 2
             Text {
                 objectName: "line"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: summaryRow.name
                 font: TextStyle.captionRegular
@@ -41,6 +42,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: summaryRow.description !== ""
                 text: summaryRow.description
@@ -60,6 +62,7 @@ Rectangle {
 
         Text {
             objectName: "summaryTitle"
+            textFormat: Text.PlainText
             //% "Learning path summary"
             text: qsTrId("learningpathsummary")
             font: TextStyle.heading5

@@ -30,6 +30,7 @@ Rectangle {
 
         Text {
             objectName: "message"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.text
             font: TextStyle.captionRegular

@@ -18,6 +18,7 @@ ColumnLayout {
     }
     Text {
         objectName: "placeholderText"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         // One sentence, so that every language words it in its own order.

@@ -5,6 +5,7 @@ import Velmora
 // reaches it; Enter and Space toggle.
 Text {
     id: root
+    textFormat: Text.PlainText
 
     property bool expanded: false
 

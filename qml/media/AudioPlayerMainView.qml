@@ -33,6 +33,7 @@ Rectangle {
 
         Text {
             objectName: "audioTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: text !== ""
             text: vm.title
@@ -43,6 +44,7 @@ Rectangle {
 
         Text {
             objectName: "audioMessage"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: vm.messageKey !== ""
             text: vm.messageKey !== "" ? qsTrId(vm.messageKey) : ""
@@ -101,6 +103,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Text {
                         objectName: "positionText"
+                        textFormat: Text.PlainText
                         text: vm.positionText
                         color: Theme.neutrals700
                         font: TextStyle.captionRegular12
@@ -110,6 +113,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "durationText"
+                        textFormat: Text.PlainText
                         text: vm.durationText
                         color: Theme.neutrals700
                         font: TextStyle.captionRegular12

@@ -19,6 +19,7 @@ Rectangle {
     Text {
         id: label
         objectName: "countLabel"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: MediaRules.imageCountText(root.currentCount, root.totalCount)
         color: "white"

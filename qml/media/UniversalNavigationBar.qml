@@ -43,6 +43,7 @@ Item {
         Text {
             id: titleLabel
             objectName: "title"
+            textFormat: Text.PlainText
             // A picture without a title keeps the bar's places, with nothing standing empty in the middle.
             visible: text.length > 0
             Layout.fillWidth: true

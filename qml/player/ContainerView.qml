@@ -138,6 +138,7 @@ HideWithScreenshot {
                     }
                     Text {
                         objectName: "playerTitle"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: root.vm ? root.vm.secondaryName : ""
                         font: TextStyle.heading4
@@ -308,6 +309,7 @@ HideWithScreenshot {
         title: qsTrId("completionConfirmationTitle")
 
         Label {
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.WordWrap
             text: qsTrId("completionConfirmationMessage")

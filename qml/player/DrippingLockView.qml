@@ -34,6 +34,7 @@ Rectangle {
         }
         Text {
             objectName: "heading"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("drippingLockTitle")
             font: TextStyle.heading4
@@ -43,6 +44,7 @@ Rectangle {
         }
         Text {
             objectName: "message"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("drippingLockMessage")
             font: TextStyle.contentRegular16

@@ -33,6 +33,7 @@ Rectangle {
 
             Text {
                 objectName: "name"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.model.name
                 font: TextStyle.heading3
@@ -41,6 +42,7 @@ Rectangle {
             }
             Text {
                 objectName: "schedule"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: root.model.schedule
                 font: TextStyle.contentRegular16
@@ -52,6 +54,7 @@ Rectangle {
                 spacing: 6
                 Text {
                     objectName: "locationHeading"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTrId("sessionWhere")
                     font: TextStyle.contentSemiBold16
@@ -69,6 +72,7 @@ Rectangle {
                 visible: root.model.description.length > 0
                 Text {
                     objectName: "descriptionHeading"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTrId("about")
                     font: TextStyle.contentSemiBold16
@@ -86,6 +90,7 @@ Rectangle {
                 visible: root.model.instructors.length > 0
                 Text {
                     objectName: "instructorsHeading"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: qsTrId("instructors")
                     font: TextStyle.contentSemiBold16
@@ -95,6 +100,7 @@ Rectangle {
                     objectName: "instructors"
                     model: root.model.instructors
                     delegate: Text {
+                        textFormat: Text.PlainText
                         required property string modelData
                         width: parent ? parent.width : 0
                         text: modelData

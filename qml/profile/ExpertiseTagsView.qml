@@ -21,6 +21,7 @@ Rectangle {
 
         Text {
             objectName: "name"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 200)
             text: root.name
@@ -41,6 +42,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: 16
                 height: 16
                 horizontalAlignment: Text.AlignHCenter
@@ -51,6 +53,7 @@ Rectangle {
             }
             Text {
                 objectName: "rating"
+                textFormat: Text.PlainText
                 text: root.rating
                 font: TextStyle.captionRegular
                 color: Theme.neutrals700

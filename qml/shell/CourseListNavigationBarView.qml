@@ -100,6 +100,7 @@ Rectangle {
 
         Text {
             objectName: "barTitle"
+            textFormat: Text.PlainText
             visible: root.bar.leftElement === "title"
             Layout.margins: 16
             text: root.title
@@ -195,6 +196,7 @@ Rectangle {
                     color: Theme.priorityHigh
                     Text {
                         objectName: "unseenCount"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: root.bar.badgeText
                         font: TextStyle.captionRegular12

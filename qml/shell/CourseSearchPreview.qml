@@ -24,6 +24,7 @@ Rectangle {
         tint: Theme.neutrals500
     }
     Text {
+        textFormat: Text.PlainText
         anchors.left: icon.right
         anchors.leftMargin: 8
         anchors.right: parent.right

@@ -77,6 +77,7 @@ Popup {
 
         Text {
             objectName: "alertTitle"
+            textFormat: Text.PlainText
             width: parent.width
             visible: root.title !== ""
             horizontalAlignment: Text.AlignHCenter
@@ -87,6 +88,7 @@ Popup {
         }
         Text {
             objectName: "alertMessage"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

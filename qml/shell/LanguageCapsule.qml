@@ -46,6 +46,7 @@ TopBarButton {
         }
         Text {
             objectName: "capsuleText"
+            textFormat: Text.PlainText
             text: root.localizationVm ? root.localizationVm.selectedText : ""
             font: TextStyle.captionRegular12
             color: Theme.neutralsBase1

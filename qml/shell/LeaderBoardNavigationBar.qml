@@ -37,6 +37,7 @@ Rectangle {
         // The fixed title wraps rather than being cut.
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             text: qsTrId("leaderboard")
             font: TextStyle.heading5
             color: Theme.neutralsBase1

@@ -37,6 +37,7 @@ Item {
         Text {
             id: label
             objectName: "tabTitle"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId(root.item)
             font: TextStyle.captionRegular

@@ -42,6 +42,7 @@ Popup {
 
         Text {
             objectName: "alertMessage"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -55,6 +55,7 @@ Rectangle {
         }
         Text {
             objectName: "welcomeBack"
+            textFormat: Text.PlainText
             width: parent.width
             text: root.lastCourseVM.welcomeTitle
             font: TextStyle.heading1
@@ -63,6 +64,7 @@ Rectangle {
         }
         Text {
             objectName: "welcomeName"
+            textFormat: Text.PlainText
             width: parent.width
             visible: text !== ""
             text: root.lastCourseVM.welcomeName
@@ -82,6 +84,7 @@ Rectangle {
         }
         Text {
             objectName: "continueQuestion"
+            textFormat: Text.PlainText
             width: parent.width
             //% "Continue from where you left off?"
             text: qsTrId("continueFromWhereYouLeftOff?")
@@ -94,6 +97,7 @@ Rectangle {
     // A failed open says why; "continue learning" tries again.
     Text {
         objectName: "overlayFailure"
+        textFormat: Text.PlainText
         anchors.bottom: buttons.top
         anchors.bottomMargin: 16
         anchors.left: parent.left

@@ -7,6 +7,7 @@ import Velmora
 // bar's buttons to the right edge.
 Text {
     objectName: "title"
+    textFormat: Text.PlainText
     font: TextStyle.heading5
     color: Theme.neutralsBase1
     maximumLineCount: 1

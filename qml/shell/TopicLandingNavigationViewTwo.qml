@@ -45,6 +45,7 @@ Rectangle {
         }
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             text: root.title
             font: TextStyle.heading3
             color: Theme.neutralsBase1

@@ -24,6 +24,7 @@ TopBarButton {
     Text {
         id: label
         objectName: "subscribeTitle"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: qsTrId(ScreenTopBarRules.subscribeTitleKey(root.isSubscribed))
         font: TextStyle.captionRegular

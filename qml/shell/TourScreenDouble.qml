@@ -13,6 +13,7 @@ Rectangle {
     color: Theme.neutralsBase1
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: parent.kindName !== "" ? parent.kindName : "stand-in"
         font: TextStyle.heading4

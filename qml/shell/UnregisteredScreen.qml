@@ -23,6 +23,7 @@ Rectangle {
 
         Text {
             objectName: "unregisteredTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             //% "This screen is not available yet"
             text: qsTrId("screenNotAvailable")
@@ -33,6 +34,7 @@ Rectangle {
         }
         Text {
             objectName: "unregisteredKind"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.identifier === "" ? root.kindName : root.kindName + " · " + root.identifier
             font: TextStyle.contentRegular16

@@ -49,6 +49,7 @@ Item {
 
             Text {
                 objectName: "updateTitle"
+                textFormat: Text.PlainText
                 width: parent.width
                 padding: 16
                 //% "New version available"
@@ -64,6 +65,7 @@ Item {
             }
             Text {
                 objectName: "updateMessage"
+                textFormat: Text.PlainText
                 width: parent.width
                 leftPadding: 16
                 topPadding: 16

@@ -31,12 +31,14 @@ ColumnLayout {
             visible: root.rules && root.rules.priorityText !== ""
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 text: qsTrId("priority")
                 font: TextStyle.captionRegular12
                 color: Theme.neutrals700
             }
             Text {
                 objectName: "priorityValue"
+                textFormat: Text.PlainText
                 text: root.rules ? root.rules.priorityText : ""
                 font: TextStyle.captionRegular
                 color: root.rules ? Theme.named(root.rules.priorityColor) : Theme.neutralsBase1
@@ -49,6 +51,7 @@ ColumnLayout {
             spacing: 4
             Text {
                 objectName: "dateLabel"
+                textFormat: Text.PlainText
                 text: root.rules && root.rules.dateColumn === TodoActivityDetailRules.CompletedOn
                       ? qsTrId("completedOn") : qsTrId("dueDate")
                 font: TextStyle.captionRegular12
@@ -56,6 +59,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "dateValue"
+                textFormat: Text.PlainText
                 text: root.rules ? root.rules.dateText : ""
                 font: TextStyle.captionRegular
                 color: root.rules && root.rules.dateColumn === TodoActivityDetailRules.CompletedOn
@@ -70,6 +74,7 @@ ColumnLayout {
             objectName: "assignedByColumn"
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 text: qsTrId("assignedBy")
                 font: TextStyle.captionRegular12
                 color: Theme.neutrals700
@@ -86,6 +91,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "assignedByMore"
+                    textFormat: Text.PlainText
                     visible: root.rules && root.rules.assignedByMore > 0
                     text: root.rules ? qsTrId("+%lld").arg(root.rules.assignedByMore) : ""
                     font: TextStyle.captionRegular

@@ -38,6 +38,7 @@ Rectangle {
 
         Text {
             objectName: "reopenTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("reopenActivityTitle")
             wrapMode: Text.Wrap
@@ -51,6 +52,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: qsTrId("dueDate")
             font: TextStyle.contentRegular16
             color: Theme.neutrals700
@@ -86,6 +88,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "dueDateText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: form.dueDayText
                     font: TextStyle.contentRegular16
@@ -95,6 +98,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: qsTrId("reopeningReason")
             font: TextStyle.contentRegular16
             color: Theme.neutrals700
@@ -134,6 +138,7 @@ Rectangle {
 
         Text {
             objectName: "reopenMessage"
+            textFormat: Text.PlainText
             visible: text !== ""
             Layout.fillWidth: true
             text: form.message

@@ -41,6 +41,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Text {
                     objectName: "monthTitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.form ? Qt.locale().standaloneMonthName(root.form.pickerMonth)
                                       + " " + root.form.pickerYear : ""
@@ -98,6 +99,7 @@ Rectangle {
                     color: dayCell.picked ? Theme.primary : "transparent"
                     opacity: dayCell.pickable ? 1 : 0.3
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: dayCell.day
                         font: TextStyle.contentRegular16

@@ -43,6 +43,7 @@ Rectangle {
         }
         Text {
             objectName: "text"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 260)
             text: root.card.chipText

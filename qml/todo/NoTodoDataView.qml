@@ -7,6 +7,7 @@ Rectangle {
 
     Text {
         objectName: "message"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width - 32
         text: qsTrId("noCoursesFound")

@@ -16,12 +16,14 @@ Column {
         spacing: 0
         Text {
             objectName: "heading"
+            textFormat: Text.PlainText
             text: qsTrId(root.headingText)
             font: TextStyle.heading5
             color: Theme.neutrals800
         }
         Text {
             objectName: "count"
+            textFormat: Text.PlainText
             text: " (" + root.countText + ")"
             font: TextStyle.heading5
             color: Theme.priorityHigh

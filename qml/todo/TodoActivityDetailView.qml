@@ -120,6 +120,7 @@ Item {
                         width: parent.width - 32
                         spacing: 10
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: qsTrId("todoLpIndication")
                             wrapMode: Text.Wrap

@@ -22,6 +22,7 @@ Rectangle {
         }
         Text {
             objectName: "pendingText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTrId("activitySubmitMessage")
             wrapMode: Text.Wrap

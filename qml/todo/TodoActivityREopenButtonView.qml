@@ -25,6 +25,7 @@ ActionButtonBase {
         spacing: 10
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             text: qsTrId("reopenBtn")
             font: TextStyle.buttonMedium
             color: Theme.neutrals700

@@ -43,6 +43,7 @@ Rectangle {
                 Layout.preferredHeight: 24
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTrId("reopeningReason")
                 font: TextStyle.captionSemiBold

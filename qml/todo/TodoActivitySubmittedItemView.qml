@@ -34,6 +34,7 @@ ColumnLayout {
 
     Text {
         objectName: "attachmentsHeading"
+        textFormat: Text.PlainText
         text: qsTrId("uploadedAttachment")
         font: TextStyle.heading5
         color: Theme.neutralsBase1
@@ -121,6 +122,7 @@ ColumnLayout {
                         }
                         Text {
                             objectName: "attachmentMessage"
+                            textFormat: Text.PlainText
                             visible: text !== ""
                             width: parent.width
                             text: row.message

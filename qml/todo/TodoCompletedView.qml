@@ -13,6 +13,7 @@ Row {
 
     Text {
         objectName: "text"
+        textFormat: Text.PlainText
         text: qsTrId(root.statusText)
         font: TextStyle.captionRegular12
         color: Theme.named("priorityLow")

@@ -13,6 +13,7 @@ Row {
 
     Text {
         objectName: "text"
+        textFormat: Text.PlainText
         //% "% progress"
         text: root.completed + qsTrId("progress")
         font: TextStyle.captionRegular12

@@ -16,6 +16,7 @@ Row {
 
     Text {
         objectName: "text"
+        textFormat: Text.PlainText
         text: qsTrId(root.statusText)
         font: TextStyle.captionRegular12
         color: Theme.named(root.fgColor)

@@ -21,6 +21,7 @@ Item {
     }
     Text {
         objectName: "text"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 5
         anchors.rightMargin: 5

@@ -38,6 +38,7 @@ Item {
         Text {
             id: label
             objectName: "text"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             //% "Show less"
             text: root.showView ? qsTrId("lessOverDuew")

@@ -20,12 +20,14 @@ Column {
         Text {
             id: heading
             objectName: "heading"
+            textFormat: Text.PlainText
             text: root.headingText
             font: TextStyle.heading5
             color: Theme.neutrals800
         }
         Text {
             objectName: "sortText"
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: text !== ""

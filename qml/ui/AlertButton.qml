@@ -5,6 +5,7 @@ import Velmora
 // Enter and Return press, a tap target a little larger than the text, and a button to assistive tools.
 Text {
     id: root
+    textFormat: Text.PlainText
 
     signal action()
 

@@ -21,6 +21,7 @@ ActionButtonBase {
 
     Text {
         objectName: "title"
+        textFormat: Text.PlainText
         width: Math.min(implicitWidth, root.width - 24)
         elide: Text.ElideRight
         text: qsTrId(root.title)

@@ -22,6 +22,7 @@ GradientBackgroundStyle {
         spacing: 10
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             font: TextStyle.contentRegular16

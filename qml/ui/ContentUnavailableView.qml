@@ -49,6 +49,7 @@ Rectangle {
         }
         Text {
             objectName: "message"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
@@ -69,6 +70,7 @@ Rectangle {
                 opacity: linkArea.pressed ? 0.5 : 1
                 Text {
                     objectName: "linkText"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId(page.linkKey)
                     font: page.linkMedium ? TextStyle.buttonMedium : TextStyle.contentRegular16

@@ -18,6 +18,7 @@ ActionButtonBase {
 
     Text {
         objectName: "title"
+        textFormat: Text.PlainText
         width: Math.min(implicitWidth, root.width - 24)
         elide: Text.ElideRight
         text: root.title

@@ -26,6 +26,7 @@ Rectangle {
         }
         Text {
             objectName: "heading"
+            textFormat: Text.PlainText
             width: parent.width
             text: root.heading
             font: root.headingFont

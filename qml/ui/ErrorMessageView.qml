@@ -9,6 +9,7 @@ Item {
 
     Text {
         objectName: "message"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width
         text: root.message

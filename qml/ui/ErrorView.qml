@@ -39,6 +39,7 @@ Rectangle {
             spacing: 5
             Text {
                 objectName: "heading"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.heading
                 font: TextStyle.heading3
@@ -48,6 +49,7 @@ Rectangle {
             }
             Text {
                 objectName: "message"
+                textFormat: Text.PlainText
                 width: parent.width
                 // A heading that says it all comes without a message.
                 visible: text !== ""

@@ -42,6 +42,7 @@ Item {
 
             Text {
                 objectName: "title"
+                textFormat: Text.PlainText
                 x: 16
                 topPadding: 16
                 bottomPadding: 16
@@ -52,6 +53,7 @@ Item {
             }
             Text {
                 objectName: "failure"
+                textFormat: Text.PlainText
                 x: 16
                 width: parent.width - 32
                 bottomPadding: 8
@@ -87,6 +89,7 @@ Item {
                         Text {
                             id: label
                             objectName: "rowText"
+                            textFormat: Text.PlainText
                             x: 16
                             text: row.modelData.text
                             font: TextStyle.contentRegular16

@@ -28,6 +28,7 @@ Item {
     Text {
         id: label
         objectName: "title"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.width - 2 * 16)
         elide: Text.ElideRight

@@ -33,6 +33,7 @@ Rectangle {
         }
         Text {
             objectName: "placeholderMessage"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId("somethingWentWrong")
             font: TextStyle.contentRegular16

@@ -27,6 +27,7 @@ Item {
     Text {
         id: label
         objectName: "title"
+        textFormat: Text.PlainText
         text: root.title
         font: TextStyle.contentRegular16
         color: root.fontColor

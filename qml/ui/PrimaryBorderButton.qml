@@ -29,6 +29,7 @@ PrimoryBorderButtonStyle {
         }
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             font: TextStyle.contentRegular16

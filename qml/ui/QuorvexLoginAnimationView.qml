@@ -8,6 +8,7 @@ LoadingAnimationView {
 
     Text {
         objectName: "caption"
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.player.y + root.player.height - 65
         text: root.loadingText

@@ -18,6 +18,7 @@ ActionButtonBase {
         spacing: 10
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             font: TextStyle.contentRegular16

@@ -25,6 +25,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         x: 10
         y: 6
         width: root.width - 20

@@ -27,6 +27,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         x: 10
         y: 10
         width: root.width - 20

@@ -102,6 +102,7 @@ Item {
             Text {
                 id: label
                 objectName: "toastText"
+                textFormat: Text.PlainText
                 x: banner.iconSpace
                 width: content.width - x
                 height: content.height

@@ -31,6 +31,7 @@ ActionButtonBase {
         spacing: 10
         Text {
             objectName: "title"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.title + " " + (root.completedOnDate ? root.completedOnDate : "")
             font: TextStyle.buttonMedium

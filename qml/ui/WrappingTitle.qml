@@ -19,12 +19,14 @@ Item {
 
     Text {
         id: measure
+        textFormat: Text.PlainText
         visible: false
         text: label.text
         font: label.font
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         width: root.width
         wrapMode: Text.Wrap
     }

@@ -43,6 +43,7 @@ Popup {
 
         Label {
             objectName: "fileName"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.file !== ""
             text: root.fileName !== "" ? root.fileName : decodeURIComponent(root.file.split("/").pop())
@@ -76,6 +77,7 @@ Popup {
         }
         Label {
             objectName: "outcome"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: root.outcome !== ""
             wrapMode: Text.Wrap

@@ -59,6 +59,7 @@ Item {
         }
         Text {
             objectName: "audioFileName"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.audioFileName
             font: TextStyle.contentRegular16
@@ -89,6 +90,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             text: root.viewModel ? root.viewModel.alertMessage : ""
             wrapMode: Text.WordWrap
         }

@@ -75,6 +75,7 @@ Rectangle {
 
             Text {
                 objectName: "currentTimeLabel"
+                textFormat: Text.PlainText
                 Layout.preferredWidth: root.vm.timeLabelWidth
                 horizontalAlignment: Text.AlignLeft
                 text: root.vm.currentTimeText
@@ -88,6 +89,7 @@ Rectangle {
             }
             Text {
                 objectName: "durationLabel"
+                textFormat: Text.PlainText
                 Layout.preferredWidth: root.vm.timeLabelWidth
                 horizontalAlignment: Text.AlignLeft
                 text: root.vm.durationText

@@ -69,6 +69,7 @@ Rectangle {
             }
             Label {
                 objectName: "title"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 200
                 horizontalAlignment: Text.AlignHCenter
@@ -203,6 +204,7 @@ Rectangle {
 
         Label {
             objectName: "alertMessage"
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: model.alertMessage
@@ -244,6 +246,7 @@ Rectangle {
 
         Label {
             objectName: "failureMessage"
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: model.failureMessage

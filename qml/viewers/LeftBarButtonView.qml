@@ -14,6 +14,7 @@ Item {
 
     Label {
         id: label
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("done")
         font.pixelSize: 18

@@ -59,6 +59,7 @@ Item {
         }
         Text {
             objectName: "label"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: model.label
             font: TextStyle.contentRegular16
@@ -132,6 +133,7 @@ Item {
 
         Label {
             objectName: "failureMessage"
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: model.failureMessage

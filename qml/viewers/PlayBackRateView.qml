@@ -66,6 +66,7 @@ Rectangle {
 
                 Text {
                     id: label
+                    textFormat: Text.PlainText
 
                     objectName: "rateLabel"
                     anchors.centerIn: parent
@@ -88,6 +89,7 @@ Rectangle {
 
         Text {
             objectName: "rateCancel"
+            textFormat: Text.PlainText
             width: column.width
             topPadding: 5
             bottomPadding: 5

@@ -82,6 +82,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "backLabel"
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignVCenter
                         text: qsTrId("back")
                         color: "white"

@@ -20,6 +20,7 @@ Button {
 
     contentItem: Text {
         objectName: "startLearningText"
+        textFormat: Text.PlainText
         text: qsTrId("startLearning")
         font: TextStyle.contentRegular16
         color: Theme.neutralsBase0

@@ -26,6 +26,7 @@ Rectangle {
         }
         Text {
             objectName: "scrubbingText"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             //% "Skipping ahead is restricted"
             text: qsTrId("scrubbingIsRestricted")

@@ -146,6 +146,7 @@ Rectangle {
 
             Text {
                 objectName: "durationLabel"
+                textFormat: Text.PlainText
                 visible: card.hasDuration
                 x: 10
                 width: parent.width - 20
@@ -165,6 +166,7 @@ Rectangle {
 
             Text {
                 objectName: "nameLabel"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: card.name
                 font: TextStyle.heading5
@@ -183,9 +185,11 @@ Rectangle {
             }
             Text {
                 objectName: "descriptionLabel"
+                // The server's HTML, through the rich-text labels' safe import: nothing is fetched.
+                textFormat: Text.RichText
                 visible: card.hasDescription
                 width: parent.width
-                text: card.description
+                text: RichTextStyler.safeHtml(card.description)
                 font: TextStyle.contentRegular16
                 color: Theme.neutrals700
                 wrapMode: Text.Wrap

@@ -182,6 +182,7 @@ Item {
             recentWatchTime: page.recentWatchTime,
             isControllEnabled: page.isControllEnabled,
             isScrubbingLocked: page.isScrubbingLocked,
+            duration: page.duration,
             player: root.youTubePlayer
         }]
         players[VideoRules.PlayerChoice.vimeoFile] = ["VMVideoPlayerView.qml", {

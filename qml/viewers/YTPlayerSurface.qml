@@ -11,12 +11,15 @@ Item {
     required property YTPlayerCoordinator coordinator
     // A double of the embedded player; null for the bundled page's.
     property YTPlayerBridge player: null
+    // Seconds: the video's length from its material (0 when not known); the page's times stay within it.
+    property real duration: 0
     readonly property bool showsError: !root.coordinator.hasVideoId || (root.player === null && bundledPage.failed)
     // The bundled page's bridge (unused with a double).
     readonly property alias pageBridge: bundledPage
 
     YTPageBridge {
         id: bundledPage
+        duration: root.duration
     }
 
     Rectangle {

@@ -16,6 +16,8 @@ Item {
     property real recentWatchTime: 0
     property bool isControllEnabled: false
     property bool isScrubbingLocked: false
+    // Seconds: the video's length from its material (0 when not known); the page's times stay within it.
+    property real duration: 0
     // A double of the embedded player (tests and the tour); the bundled page's when null.
     property YTPlayerBridge player: null
     readonly property alias coordinator: playerCoordinator
@@ -52,5 +54,6 @@ Item {
         anchors.fill: parent
         coordinator: playerCoordinator
         player: root.player
+        duration: root.duration
     }
 }

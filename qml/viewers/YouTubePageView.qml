@@ -12,13 +12,16 @@ BundledPageView {
     page: root.bridge.page
     settings.localContentCanAccessRemoteUrls: false
 
+    // The channel lives in the app's own world: YouTube's script, in the page's world, cannot reach it.
+    webChannelWorld: WebEngineScript.ApplicationWorld
+
     Component.onCompleted: {
-        // The channel's script, in the page's own world before the page's script runs.
         const script = WebEngine.script()
-        script.name = "qwebchannel"
-        script.sourceUrl = "qrc:///qtwebchannel/qwebchannel.js"
-        script.injectionPoint = WebEngineScript.DocumentCreation
-        script.worldId = WebEngineScript.MainWorld
+        script.name = "youTubePage"
+        script.sourceCode = root.bridge.pageScript()
+        script.injectionPoint = WebEngineScript.DocumentReady
+        script.worldId = WebEngineScript.ApplicationWorld
+        script.runsOnSubFrames = false
         root.userScripts.insert(script)
         root.loadHtml(root.bridge.pageHtml, root.page.pageUrl)
     }

@@ -5,6 +5,7 @@ const TourRegistry &standardTour()
     static const TourRegistry registry = [] {
         TourRegistry built;
         addAppTourSteps(built);
+        addHostileNamesTourSteps(built);
         addSignInTourSteps(built);
         addAuthTourSteps(built);
         addUiTourSteps(built);

@@ -8,6 +8,8 @@ const TourRegistry &standardTour();
 
 // The steps of the app area.
 void addAppTourSteps(TourRegistry &registry);
+// Names that look like markup on the cards that show a server's names.
+void addHostileNamesTourSteps(TourRegistry &registry);
 // The steps of the auth area.
 void addAuthTourSteps(TourRegistry &registry);
 // The UI-kit gallery.

@@ -194,7 +194,12 @@ bool isControl(const QQuickItem *item)
 QString plainText(const QQuickItem *item)
 {
     QString text = item->property("text").toString();
-    if (Qt::mightBeRichText(text))
+    // A text drawn as plain text (a field's always is) shows its tags as written; rich and styled text,
+    // or automatic text that looks like markup, is read as the learner sees it drawn.
+    const QVariant format = item->property("textFormat");
+    const bool drawnPlain = !format.isValid() || format.toInt() == Qt::PlainText;
+    const bool drawnRich = !drawnPlain && (format.toInt() != Qt::AutoText || Qt::mightBeRichText(text));
+    if (drawnRich)
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
     return text.simplified();
 }

@@ -131,6 +131,14 @@ void removeSpaceBefore(QTextCursor cursor)
 
 } // namespace
 
+QString safeHtml(const QString &html)
+{
+    SafeTextDocument document;
+    document.importHtml(html);
+    // A fragment carries no font or colour of a document of its own: the item's apply.
+    return QTextDocumentFragment(&document).toHtml();
+}
+
 QString elided(const QString &html, qreal width, int maxLines, const QFont &font)
 {
     if (maxLines <= 0 || width <= 0)
@@ -294,6 +302,11 @@ QString RichTextStyler::attributedLabelForTodo(const QString &html, const QColor
                                                const QColor &linkColor) const
 {
     return RichTextLabels::attributedLabelForTodo(html, textColor, linkColor);
+}
+
+QString RichTextStyler::safeHtml(const QString &html) const
+{
+    return RichTextLabels::safeHtml(html);
 }
 
 QString RichTextStyler::elided(const QString &html, qreal width, int maxLines, const QFont &font) const

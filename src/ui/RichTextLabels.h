@@ -27,6 +27,11 @@ QString attributedLabelGlobal(const QString &html, const QString &searchText, co
 // The to-do label: one colour, every run in the system font at 16 points.
 QString attributedLabelForTodo(const QString &html, const QColor &textColor, const QColor &linkColor);
 
+// Server HTML for a text item that draws it as rich text in its own font and colour: imported as the
+// labels import it (nothing loaded, no picture, only web and mail links) and handed back as an HTML
+// fragment that refers to nothing outside itself.
+QString safeHtml(const QString &html);
+
 // The restyled HTML cut to at most `maxLines` lines at `width`, laid out as the labels lay it out
 // (`font` as the default font, no margin, design metrics, wrapping at word boundaries or anywhere).
 // A text that fits comes back unchanged; a cut one ends with "…" (U+2026) in the format of the text
@@ -65,6 +70,7 @@ public:
     Q_INVOKABLE QString attributedLabelForTodo(const QString &html, const QColor &textColor,
                                                const QColor &linkColor) const;
     Q_INVOKABLE QString elided(const QString &html, qreal width, int maxLines, const QFont &font) const;
+    Q_INVOKABLE QString safeHtml(const QString &html) const;
     Q_INVOKABLE bool openLink(const QString &url) const;
     // The stored "preventCopyPaste" (StoredProtection::preventCopyPaste()); labels read it once, when
     // they are made.

@@ -2,6 +2,10 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <functional>
 
 SafeTextDocument::SafeTextDocument(QObject *parent) : QTextDocument(parent) {}
 
@@ -9,6 +13,7 @@ void SafeTextDocument::importHtml(const QString &html)
 {
     setHtml(html);
     removePictures();
+    removeBackgroundPictures();
     removeUnsafeLinks();
 }
 
@@ -40,6 +45,47 @@ void SafeTextDocument::removePictures()
         cursor.setPosition(it->first);
         cursor.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
+    }
+}
+
+// A background picture (of the page, a table, a cell, a paragraph or a run) is kept as its address,
+// which the label showing the exported HTML would fetch.
+void SafeTextDocument::removeBackgroundPictures()
+{
+    const auto withoutPicture = [](auto format) {
+        format.clearProperty(QTextFormat::BackgroundImageUrl);
+        return format;
+    };
+    const std::function<void(QTextFrame *)> clearFrame = [&](QTextFrame *frame) {
+        if (frame->frameFormat().hasProperty(QTextFormat::BackgroundImageUrl))
+            frame->setFrameFormat(withoutPicture(frame->frameFormat()));
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            for (int row = 0; row < table->rows(); ++row) {
+                for (int column = 0; column < table->columns(); ++column) {
+                    QTextTableCell cell = table->cellAt(row, column);
+                    if (cell.format().hasProperty(QTextFormat::BackgroundImageUrl))
+                        cell.setFormat(withoutPicture(cell.format()));
+                }
+            }
+        }
+        for (QTextFrame *child : frame->childFrames())
+            clearFrame(child);
+    };
+    clearFrame(rootFrame());
+    QTextCursor cursor(this);
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BackgroundImageUrl)) {
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(withoutPicture(block.blockFormat()));
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().hasProperty(QTextFormat::BackgroundImageUrl))
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(withoutPicture(fragment.charFormat()));
+        }
     }
 }
 

@@ -10,7 +10,8 @@
 
 // A rich-text document for HTML written by the server or by learners. It loads no resource at all
 // (no image, no style sheet, neither remote nor local files), keeps links only when they are http,
-// https or mailto, and drops pictures, so that what it hands to a label refers to nothing outside.
+// https or mailto, and drops pictures, background pictures included, so that what it hands to a label
+// refers to nothing outside.
 class SafeTextDocument : public QTextDocument {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     void removePictures();
+    void removeBackgroundPictures();
     void removeUnsafeLinks();
 
     QList<QUrl> m_refused;

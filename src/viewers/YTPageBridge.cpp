@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,6 +62,32 @@ QString YTPageBridge::pageHtml() const
     if (!page.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(page.readAll());
+}
+
+QString YTPageBridge::pageScript() const
+{
+    QString script;
+    for (const QString &resource : {QStringLiteral(":/qtwebchannel/qwebchannel.js"),
+                                    QStringLiteral(":/viewers/pages/youtube-page.js")}) {
+        QFile file(resource);
+        if (!file.open(QIODevice::ReadOnly)) {
+            Console::print(lcViewers,
+                           QStringLiteral("YouTube page: a script of the app is missing: ") + resource);
+            return QString();
+        }
+        script += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+    }
+    return script + QStringLiteral("startYouTubePage();\n");
+}
+
+void YTPageBridge::setDuration(double seconds)
+{
+    // A length that is not a positive number is no length.
+    const double known = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    if (m_duration == known)
+        return;
+    m_duration = known;
+    emit durationChanged();
 }
 
 void YTPageBridge::loadVideoById(const QString &videoId, const QList<YTPlayerVar> &playerVars)
@@ -149,9 +176,11 @@ void YTPageBridge::postMessage(const QString &name, const QJsonValue &body)
         return;
     }
     if (name == QLatin1String("playedTime")) {
-        if (const std::optional<double> time = seconds(object.value(QStringLiteral("seconds"))))
-            emit playedTime(float(*time));
-        else
+        if (const std::optional<double> time = seconds(object.value(QStringLiteral("seconds")))) {
+            // The page runs a third party's script: a time past the video's end is taken as its end.
+            const double length = m_duration > 0 ? m_duration : m_pageDuration;
+            emit playedTime(float(length > 0 ? std::min(*time, length) : *time));
+        } else
             Console::print(lcViewers,
                            QStringLiteral("YouTube page message dropped: playedTime without a valid time"));
         return;
@@ -190,9 +219,11 @@ void YTPageBridge::answerDuration(const QJsonObject &body)
     m_durationRequests.erase(request);
     if (!pending.context)
         return;
-    if (const std::optional<double> duration = seconds(body.value(QStringLiteral("seconds"))))
+    if (const std::optional<double> duration = seconds(body.value(QStringLiteral("seconds")))) {
+        if (*duration > 0)
+            m_pageDuration = *duration;
         pending.answer(Result<double, QString>::success(*duration));
-    else
+    } else
         pending.answer(Result<double, QString>::failure(
             errorCode(body.value(QStringLiteral("error"))).value_or(QStringLiteral("no duration"))));
 }

@@ -21,7 +21,13 @@
 //   the API script's address).
 // - The page reports "connected", "ready", "playedTime" {seconds}, "duration" {id, seconds | error}
 //   and "error" {code}. Times must be finite and not negative; a code is a YouTube error number or
-//   one of the page's own words; anything else is dropped with a log line.
+//   one of the page's own words; anything else is dropped with a log line. The page runs YouTube's
+//   script, so it is trusted no further than that: a played time is kept within the video's length,
+//   the material's (`duration`) where it is known, else the one the page last answered.
+// - The page sees only its channel, and only from a world of the app's own: the app's script (the
+//   channel's and the page's, `pageScript()`) runs in the application world, where the view keeps its
+//   channel, while YouTube's API script runs in the page's main world and reaches neither; the two
+//   talk through window messages that carry times, durations, errors and commands only.
 // - The page fails, and says so (`failed`), when the API script cannot load, or when the player is
 //   not ready within `readyTimeoutMs` of the page load on the injectable clock (no internet, a
 //   blocked host): no view hangs on a black page.
@@ -35,6 +41,8 @@ class YTPageBridge : public YTPlayerBridge {
     Q_PROPERTY(QString pageHtml READ pageHtml CONSTANT)
     Q_PROPERTY(bool isReady READ isReady NOTIFY stateChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+    // Seconds; the video's length from its material, 0 while not known.
+    Q_PROPERTY(double duration READ duration WRITE setDuration NOTIFY durationChanged)
 
 public:
     static constexpr int readyTimeoutMs = 30 * 1000;
@@ -49,10 +57,15 @@ public:
     QString pageHtml() const;
     bool isReady() const { return m_isReady; }
     bool failed() const { return m_failed; }
+    double duration() const { return m_duration; }
+    void setDuration(double seconds);
 
     // The JSON the page is handed: {"videoId", "playerVars", "apiUrl"}; empty before a load.
     QString argumentsJson() const;
 
+    // The app's script for the page: the channel's client and the page's script with its start, run
+    // by the view in the application world once the document is there.
+    Q_INVOKABLE QString pageScript() const;
     // The view's page finished loading: its arguments go to it and the ready watchdog starts.
     Q_INVOKABLE void pageLoaded();
     // A message of the page.
@@ -60,6 +73,7 @@ public:
 
 signals:
     void stateChanged();
+    void durationChanged();
 
 private:
     void send(const QJsonObject &command);
@@ -80,6 +94,9 @@ private:
     bool m_isReady = false;
     bool m_failed = false;
     QList<QString> m_queued;
+    double m_duration = 0;
+    // The length the page last answered, 0 before.
+    double m_pageDuration = 0;
     int m_nextRequestId = 1;
     QHash<int, Pending> m_durationRequests;
 };

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -29,6 +30,14 @@ QString text(ShellScene &scene, const QString &name)
 {
     QQuickItem *item = scene.find(name);
     return item ? item->property("text").toString() : QStringLiteral("<%1 missing>").arg(name);
+}
+
+// The words a text that draws the server's HTML shows (through the rich-text labels' safe import).
+QString drawnWords(const QString &html)
+{
+    QTextDocument drawn;
+    drawn.setHtml(html);
+    return drawn.toPlainText().simplified();
 }
 
 // The control's focus ring shows.
@@ -261,13 +270,14 @@ private slots:
     {
         QQuickItem *view = showQuestions(TestType::graded, AttemptFixture::attempt(3, 4));
         QVERIFY(view);
-        QCOMPARE(text(*m_scene, QStringLiteral("questionText")), QStringLiteral("<p>Question 1</p>"));
+        QCOMPARE(drawnWords(text(*m_scene, QStringLiteral("questionText"))), QStringLiteral("Question 1"));
         QCOMPARE(text(*m_scene, QStringLiteral("questionNumber")),
                  qtTrId("testQuestionNumber").arg(1).arg(3));
         QQuickItem *option = m_scene->find(QStringLiteral("option10002"));
         QVERIFY(option);
-        QCOMPARE(ShellScene::find(option, QStringLiteral("optionText"))->property("text").toString(),
-                 QStringLiteral("Option 3"));
+        QCOMPARE(
+            drawnWords(ShellScene::find(option, QStringLiteral("optionText"))->property("text").toString()),
+            QStringLiteral("Option 3"));
         QVERIFY(!m_scene->find(QStringLiteral("previousQuestionButton"))->isEnabled());
 
         tap(*m_scene, option);
@@ -309,7 +319,7 @@ private slots:
 
         // The screen writes the number back; the last question's Next asks for the summary.
         view->setProperty("currentQuestionNum", 3.0);
-        QCOMPARE(text(*m_scene, QStringLiteral("questionText")), QStringLiteral("<p>Question 3</p>"));
+        QCOMPARE(drawnWords(text(*m_scene, QStringLiteral("questionText"))), QStringLiteral("Question 3"));
         QVERIFY(m_scene->find(QStringLiteral("previousQuestionButton"))->isEnabled());
         QCOMPARE(m_scene->find(QStringLiteral("nextQuestionButton"))->property("title").toString(),
                  qtTrId("testReviewAnswers"));
@@ -333,7 +343,7 @@ private slots:
         QVERIFY(m_scene->shown(QStringLiteral("feedBackView")));
         QVERIFY(!m_scene->find(QStringLiteral("feedBackView"))->property("isGreen").toBool());
         QVERIFY(m_scene->shown(QStringLiteral("hintView")));
-        QCOMPARE(text(*m_scene, QStringLiteral("hintText")), QStringLiteral("Hint 1"));
+        QCOMPARE(drawnWords(text(*m_scene, QStringLiteral("hintText"))), QStringLiteral("Hint 1"));
         Theme theme;
         QCOMPARE(m_scene->find(QStringLiteral("option10000"))->property("outlineColor").value<QColor>(),
                  theme.color(QStringLiteral("success")));

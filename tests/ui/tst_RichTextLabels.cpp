@@ -23,6 +23,8 @@ private slots:
     void theTodoLabel();
     void links_data();
     void links();
+    void safeHtmlRefersToNothingOutside_data();
+    void safeHtmlRefersToNothingOutside();
     void cutTextEndsWithAnEllipsis_data();
     void cutTextEndsWithAnEllipsis();
 };
@@ -162,6 +164,53 @@ void TestRichTextLabels::links()
     QCOMPARE(RichTextLabels::openLink(QUrl(url)), opened);
     QCOMPARE(seen.size(), opened ? 1 : 0);
     RichTextLabels::setLinkOpener({});
+}
+
+// Server HTML for a text item that draws rich text keeps its words and formats, and refers to nothing
+// outside itself: no picture, no style sheet, no background picture, only web and mail links; and it
+// brings no font or colour of its own, so the item's apply.
+void TestRichTextLabels::safeHtmlRefersToNothingOutside_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("a picture") << "<p><img src=\"http://203.0.113.9/pixel.png\">Which greeting?</p>"
+                               << "Which greeting?" << QStringList();
+    QTest::newRow("a picture without quotes") << "<img src=http://203.0.113.9/pixel.png> Forklift safety"
+                                              << "Forklift safety" << QStringList();
+    QTest::newRow("a font tag") << "<font size=7>Town hall</font>"
+                                << "Town hall" << QStringList();
+    QTest::newRow("a style sheet") << "<html><head><link rel=stylesheet "
+                                      "href=http://203.0.113.9/a.css></head><body><p>Calm</p></body></html>"
+                                   << "Calm" << QStringList();
+    QTest::newRow("a background picture")
+        << "<table background=\"http://203.0.113.9/bg.png\"><tr><td "
+           "style=\"background-image: url(http://203.0.113.9/cell.png)\">Cell</td></tr></table>"
+        << "Cell" << QStringList();
+    QTest::newRow("formats and a web link")
+        << "<p>Say <b>hello</b> <a href=\"https://example.com/guide\">first</a></p>"
+        << "Say hello first"
+        << QStringList{QStringLiteral("font-weight"), QStringLiteral("https://example.com/guide")};
+    QTest::newRow("a script link") << "<a href=\"javascript:alert(1)\">Open</a>"
+                                   << "Open" << QStringList();
+}
+
+void TestRichTextLabels::safeHtmlRefersToNothingOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, words);
+    QFETCH(QStringList, kept);
+    const QString safe = RichTextLabels::safeHtml(html);
+    QVERIFY2(!safe.contains(QLatin1String("203.0.113.9")), qPrintable(safe));
+    QVERIFY2(!safe.contains(QLatin1String("<img"), Qt::CaseInsensitive), qPrintable(safe));
+    QVERIFY2(!safe.contains(QLatin1String("javascript"), Qt::CaseInsensitive), qPrintable(safe));
+    QVERIFY2(!safe.contains(QLatin1String("font-family")), qPrintable(safe));
+    QVERIFY2(!safe.contains(QLatin1String("font-size:")), qPrintable(safe));
+    for (const QString &each : kept)
+        QVERIFY2(safe.contains(each), qPrintable(safe));
+    QTextDocument shown;
+    shown.setHtml(safe);
+    QCOMPARE(shown.toPlainText().simplified(), words);
 }
 
 void TestRichTextLabels::cutTextEndsWithAnEllipsis_data()

@@ -444,7 +444,9 @@ private slots:
                                            QStringLiteral("https://velmora.localhost/player/"));
         YTPageBridge bridge;
         QCOMPARE(bridge.page()->pageUrl(), QUrl(QStringLiteral("https://velmora.localhost/player/")));
-        QVERIFY(bridge.pageHtml().contains(QLatin1String("onYouTubeIframeAPIReady")));
+        // The page holds no script of its own: the app's runs in a world of its own (pageScript).
+        QVERIFY(bridge.pageHtml().contains(QLatin1String("id=\"player\"")));
+        QVERIFY(!bridge.pageHtml().contains(QLatin1String("<script")));
         QSignalSpy argumentsChanged(bridge.page()->channel(), &BundledPageChannel::argumentsChanged);
         bridge.loadVideoById(
             QStringLiteral("M7lc1UVf-VE"),
@@ -527,6 +529,50 @@ private slots:
         if (!error.isEmpty())
             QCOMPARE(errors.first().at(0).toString(), error);
         QVERIFY(!bridge.failed());
+    }
+
+    // The page runs YouTube's script, so a played time it reports is kept within the video: the
+    // material's length where it is known, else the length the page itself last answered. A time
+    // within the video passes as it is.
+    void playedTimeStaysWithinTheVideo_data()
+    {
+        QTest::addColumn<double>("materialLength");
+        QTest::addColumn<double>("pageLength");
+        QTest::addColumn<double>("reported");
+        QTest::addColumn<double>("played");
+        QTest::newRow("within the material's length") << 300.0 << none << 120.5 << 120.5;
+        QTest::newRow("past the material's length") << 300.0 << none << 86400.0 << 300.0;
+        QTest::newRow("the material's length wins") << 300.0 << 9000.0 << 5000.0 << 300.0;
+        QTest::newRow("past the page's length") << 0.0 << 212.5 << 1.0e9 << 212.5;
+        QTest::newRow("at the page's length") << 0.0 << 212.5 << 212.5 << 212.5;
+        QTest::newRow("no length known") << 0.0 << none << 5000.0 << 5000.0;
+        QTest::newRow("a length that is no length") << -4.0 << none << 5000.0 << 5000.0;
+    }
+    void playedTimeStaysWithinTheVideo()
+    {
+        QFETCH(double, materialLength);
+        QFETCH(double, pageLength);
+        QFETCH(double, reported);
+        QFETCH(double, played);
+        YTPageBridge bridge;
+        bridge.setDuration(materialLength);
+        bridge.postMessage(QStringLiteral("connected"), QJsonObject());
+        if (pageLength != none) {
+            QSignalSpy commands(bridge.page()->channel(), &BundledPageChannel::command);
+            QObject context;
+            bridge.requestDuration(&context, [](const Result<double, QString> &) {});
+            const int id = QJsonDocument::fromJson(commands.last().at(0).toString().toUtf8())
+                               .object()
+                               .value(QLatin1String("id"))
+                               .toInt();
+            bridge.postMessage(
+                QStringLiteral("duration"),
+                QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("seconds"), pageLength}});
+        }
+        QSignalSpy playedTimes(&bridge, &YTPlayerBridge::playedTime);
+        bridge.postMessage(QStringLiteral("playedTime"), QJsonObject{{QStringLiteral("seconds"), reported}});
+        QCOMPARE(playedTimes.count(), 1);
+        QCOMPARE(playedTimes.first().at(0).toFloat(), float(played));
     }
 
     // Commands wait for the page's channel; durations are answered by request id.

@@ -313,6 +313,23 @@ private slots:
                  QStringLiteral("[[100,true],[100,true]]"));
         evaluateInPage(webView, QStringLiteral("window.standIn.pause(), true"));
 
+        // YouTube's script runs in the page's own world, which reaches neither the channel nor the app's
+        // script; those live in the app's world.
+        QCOMPARE(evaluateInPage(webView, QStringLiteral("typeof window.qt")).toString(),
+                 QStringLiteral("undefined"));
+        QCOMPARE(evaluateInPage(webView, QStringLiteral("typeof window.QWebChannel")).toString(),
+                 QStringLiteral("undefined"));
+        QCOMPARE(evaluateInPage(webView, QStringLiteral("typeof window.qt"), appScriptWorld).toString(),
+                 QStringLiteral("object"));
+        // What it can still say through the relay's messages is judged again: a time past the video's
+        // end (the length the page answered) counts as the end.
+        played.clear();
+        evaluateInPage(
+            webView,
+            QStringLiteral("window.postMessage({velmoraYouTube: 'playedTime', seconds: 1e9}, '*'), true"));
+        QTRY_VERIFY_WITH_TIMEOUT(!played.isEmpty(), 10000);
+        QCOMPARE(played.first().at(0).toFloat(), 212.5f);
+
         // A player error is traced only.
         QSignalSpy errors(bridge, &YTPlayerBridge::errorReported);
         evaluateInPage(webView, QStringLiteral("window.standIn.fail(150), true"));

@@ -1,0 +1,6 @@
+import QtQuick
+
+// A type whose root is a Text: it states no format.
+Text {
+    font.pixelSize: 12
+}
