@@ -49,6 +49,7 @@ DemoServer::DemoServer(ServerOptions options)
     limits.maxPendingHandshakes = m_options.maxPendingHandshakes;
     limits.idleTimeoutMs = m_options.idleTimeoutMs;
     limits.headTimeoutMs = m_options.headTimeoutMs;
+    limits.bodyTimeoutMs = m_options.bodyTimeoutMs;
     limits.maxConnectionsPerPeer = m_options.maxConnectionsPerPeer;
     m_http.setLimits(limits);
     RequestLog::Limits logLimits;

@@ -366,6 +366,13 @@ ServerReply SnippetArea::share(const ServerRequest &request)
     }
     if (users.isEmpty())
         return Envelope::validation(QStringLiteral("The users field is required."));
+    // The note may be empty; it must be there.
+    if (!fields.form.contains(QStringLiteral("description")))
+        return Envelope::validation(QStringLiteral("The description field is required."));
+    // An empty note is stored as one, never as a missing value.
+    const QString description = fields.form.value(QStringLiteral("description")).isNull()
+                                    ? QStringLiteral("")
+                                    : fields.form.value(QStringLiteral("description"));
     bool priorityOk = false;
     const int priority = fields.form.value(QStringLiteral("priority")).toInt(&priorityOk);
     if (!priorityOk || priority < 0 || priority > 2)
@@ -375,8 +382,7 @@ ServerReply SnippetArea::share(const ServerRequest &request)
         return Envelope::validation(QStringLiteral("The due date is not a valid date."));
     if (!m_database.run(QStringLiteral("INSERT INTO snippet_shares (snippet_id, user_id, description, users, "
                                        "priority, due_date) VALUES (?, ?, ?, ?, ?, ?)"),
-                        {*id, *request.userId, fields.form.value(QStringLiteral("description")),
-                         users.join(QLatin1Char(',')), priority, dueDate}))
+                        {*id, *request.userId, description, users.join(QLatin1Char(',')), priority, dueDate}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Snippet shared successfully"));
 }
