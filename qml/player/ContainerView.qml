@@ -90,6 +90,14 @@ HideWithScreenshot {
     Connections {
         target: root.testVM
         function onNavigate(value) { root.navigate = value }
+        // A start or continue refused from this page's test control says why here; the question
+        // screen, once pushed, shows its own failures.
+        function onPassTheError(message) {
+            if (stack.depth > 1)
+                return
+            errorToast.text = message
+            errorToast.isPresented = message !== ""
+        }
     }
 
     // The question screen is pushed once when navigate turns true and popped when it turns false,

@@ -2,6 +2,7 @@
 
 #include "server/app/AppArea.h"
 #include "server/app/Certificates.h"
+#include "server/app/SeedDates.h"
 #include "server/app/TestControl.h"
 #include "server/assessment/AssessmentArea.h"
 #include "server/auth/AuthArea.h"
@@ -49,6 +50,7 @@ DemoServer::DemoServer(ServerOptions options)
     limits.maxPendingHandshakes = m_options.maxPendingHandshakes;
     limits.idleTimeoutMs = m_options.idleTimeoutMs;
     limits.headTimeoutMs = m_options.headTimeoutMs;
+    limits.bodyTimeoutMs = m_options.bodyTimeoutMs;
     limits.maxConnectionsPerPeer = m_options.maxConnectionsPerPeer;
     m_http.setLimits(limits);
     RequestLog::Limits logLimits;
@@ -236,6 +238,8 @@ bool DemoServer::prepareDatabase(bool rebuild, QString *error)
                 ok = bool(m_database.run(statement, {}, error));
         }
     }
+    // Every area's dates count from the same day.
+    const QDate seedDay = SeedDates::today();
     for (const auto &area : m_areas) {
         if (!ok)
             break;
@@ -249,7 +253,7 @@ bool DemoServer::prepareDatabase(bool rebuild, QString *error)
                 ok = false;
                 break;
             }
-            seed = document.object();
+            seed = SeedDates::resolved(document.object(), seedDay);
         }
         QString reason;
         ok = area->seed(m_database, seed, &reason);

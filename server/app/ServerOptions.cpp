@@ -66,6 +66,11 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("head-timeout"),
         QStringLiteral("Milliseconds a request's line and header fields may take to arrive. Default: 10000."),
         QStringLiteral("ms"), QStringLiteral("10000"));
+    const QCommandLineOption bodyOption(
+        QStringLiteral("body-timeout"),
+        QStringLiteral("Milliseconds a request's body may take to arrive after its header fields. "
+                       "Default: 30000."),
+        QStringLiteral("ms"), QStringLiteral("30000"));
     const QCommandLineOption perPeerOption(
         QStringLiteral("max-connections-per-peer"),
         QStringLiteral("Connections open at once from one address; more are closed at once. Default: 256."),
@@ -100,9 +105,9 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         QStringLiteral("Read a password from standard input, print its stored (PBKDF2) form for a seed file, "
                        "and exit."));
     parser.addOptions({portOption, dataOption, lifetimeOption, graceOption, lifetimeMsOption, graceMsOption,
-                       handshakeOption, pendingOption, idleOption, headOption, perPeerOption, logLimitOption,
-                       identitySecretOption, testControlOption, resetOption, quietOption, hashOption,
-                       otherCaOption});
+                       handshakeOption, pendingOption, idleOption, headOption, bodyOption, perPeerOption,
+                       logLimitOption, identitySecretOption, testControlOption, resetOption, quietOption,
+                       hashOption, otherCaOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     if (!parser.parse(arguments)) {
@@ -144,7 +149,7 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         *value = number;
         return true;
     };
-    qint64 grace = 0, handshake = 0, pending = 0, idle = 0, head = 0, perPeer = 0, logLimit = 0;
+    qint64 grace = 0, handshake = 0, pending = 0, idle = 0, head = 0, body = 0, perPeer = 0, logLimit = 0;
     qint64 lifetimeMs = lifetime * 1000;
     if (parser.isSet(lifetimeMsOption) &&
         !bounded(lifetimeMsOption, 1, 365LL * 24 * 3600 * 1000, &lifetimeMs))
@@ -156,7 +161,7 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         return Outcome::exitFailure;
     if (!bounded(handshakeOption, 1, 600000, &handshake) || !bounded(pendingOption, 1, 100000, &pending) ||
         !bounded(idleOption, 1, 3600000, &idle) || !bounded(headOption, 1, 600000, &head) ||
-        !bounded(perPeerOption, 1, 100000, &perPeer) ||
+        !bounded(bodyOption, 1, 3600000, &body) || !bounded(perPeerOption, 1, 100000, &perPeer) ||
         !bounded(logLimitOption, 1024, qint64(1) << 30, &logLimit))
         return Outcome::exitFailure;
     options->tokenGraceMs = graceMs;
@@ -164,6 +169,7 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
     options->maxPendingHandshakes = int(pending);
     options->idleTimeoutMs = int(idle);
     options->headTimeoutMs = int(head);
+    options->bodyTimeoutMs = int(body);
     options->maxConnectionsPerPeer = int(perPeer);
     options->requestLogBytes = logLimit;
     if (parser.isSet(identitySecretOption)) {

@@ -18,11 +18,12 @@ struct ServerOptions {
     qint64 tokenGraceMs = 60 * 1000;
     // Bounds on a client: a TLS handshake not done in time, handshakes pending at once (the oldest
     // makes room), a connection silent between requests, a request head not complete in time, open
-    // connections from one address.
+    // connections from one address, a request body not complete in time.
     int handshakeTimeoutMs = 10000;
     int maxPendingHandshakes = 64;
     int idleTimeoutMs = 120000;
     int headTimeoutMs = 10000;
+    int bodyTimeoutMs = 30000;
     int maxConnectionsPerPeer = 256;
     // The request log's size as JSON text.
     qint64 requestLogBytes = 4 * 1024 * 1024;

@@ -21,6 +21,22 @@ QJsonValue optionalText(const QVariant &value)
     return value.isNull() ? QJsonValue() : QJsonValue(value.toString());
 }
 
+QJsonObject parseObject(const QVariant &value)
+{
+    return QJsonDocument::fromJson(value.toByteArray()).object();
+}
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// As the seed writes an attempt's time.
+QString nowText()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+}
+
 } // namespace
 
 // What the course catalogue says of a test.
@@ -42,14 +58,13 @@ QStringList AssessmentArea::schema() const
              " question_id INTEGER NOT NULL REFERENCES assessment_questions(id), position INTEGER NOT NULL,"
              " option TEXT NOT NULL, is_correct INTEGER NOT NULL)"),
         text("CREATE INDEX assessment_options_by_question ON assessment_options (question_id, position)"),
+        // The attempts themselves are the course area's table, course_test_attempts: the one record
+        // of them that the course structure, the attempts list and these routes all read and write.
         // New attempts are numbered after the seed's, from 9001.
-        text("CREATE TABLE assessment_attempts (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-             " test_id INTEGER NOT NULL, is_submitted INTEGER NOT NULL DEFAULT 0, time_spent TEXT,"
-             " opened_at TEXT NOT NULL)"),
-        text(
-            "CREATE TABLE assessment_answers (attempt_id INTEGER NOT NULL REFERENCES assessment_attempts(id),"
-            " question_id INTEGER NOT NULL, option_id INTEGER NOT NULL, PRIMARY KEY (attempt_id, "
-            "question_id))"),
+        text("CREATE TABLE assessment_answers (attempt_id INTEGER NOT NULL REFERENCES "
+             "course_test_attempts(id),"
+             " question_id INTEGER NOT NULL, option_id INTEGER NOT NULL, PRIMARY KEY (attempt_id, "
+             "question_id))"),
     };
 }
 
@@ -84,14 +99,6 @@ bool AssessmentArea::seed(Database &database, const QJsonObject &seed, QString *
                 return false;
         }
     }
-    // The course seed's attempts that were saved for later can be continued.
-    if (!database.run(
-            text("INSERT INTO assessment_attempts (id, user_id, test_id, is_submitted, time_spent, opened_at)"
-                 " SELECT id, user_id, test_id, 0, json_extract(payload, '$.time_spent'),"
-                 " COALESCE(json_extract(payload, '$.submitted_on'), '') FROM course_test_attempts"
-                 " WHERE is_submitted = 0"),
-            {}, error))
-        return false;
     for (const QJsonValue &value : seed.value(QLatin1String("answers")).toArray()) {
         const QJsonObject answer = value.toObject();
         if (!database.run(
@@ -137,25 +144,33 @@ std::optional<AssessmentArea::TestRow> AssessmentArea::test(qint64 testId) const
 
 qint64 AssessmentArea::usedAttempts(qint64 userId, qint64 testId) const
 {
-    // Submitted attempts of the course seed, and every attempt opened here (open ones count: each
-    // attend uses one).
+    // Every attempt counts, the open ones too: each attend uses one.
     return m_database
-        .scalar(
-            text("SELECT (SELECT COUNT(*) FROM course_test_attempts c WHERE c.user_id = ? AND c.test_id = ?"
-                 " AND c.is_submitted = 1)"
-                 " + (SELECT COUNT(*) FROM assessment_attempts a WHERE a.user_id = ? AND a.test_id = ?)"),
-            {userId, testId, userId, testId})
+        .scalar(text("SELECT COUNT(*) FROM course_test_attempts WHERE user_id = ? AND test_id = ?"),
+                {userId, testId})
         .toLongLong();
 }
 
 std::optional<qint64> AssessmentArea::openAttempt(qint64 userId, qint64 testId)
 {
     const qint64 id =
-        m_database.scalar(text("SELECT MAX(9000, COALESCE(MAX(id), 0)) + 1 FROM assessment_attempts"))
+        m_database.scalar(text("SELECT MAX(9000, COALESCE(MAX(id), 0)) + 1 FROM course_test_attempts"))
             .toLongLong();
-    if (!m_database.run(text("INSERT INTO assessment_attempts (id, user_id, test_id, time_spent, opened_at)"
-                             " VALUES (?, ?, ?, '00:00:00', ?)"),
-                        {id, userId, testId, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}))
+    // The record as the course structure sends it: open, nothing answered yet, opened now.
+    const QJsonObject record{{QStringLiteral("id"), id},
+                             {QStringLiteral("mentee_id"), userId},
+                             {QStringLiteral("test_id"), testId},
+                             {QStringLiteral("total_score"), QJsonValue()},
+                             {QStringLiteral("correct_answer_count"), 0},
+                             {QStringLiteral("wrong_answer_count"), 0},
+                             {QStringLiteral("unattempted_count"), 0},
+                             {QStringLiteral("time_spent"), QStringLiteral("00:00:00")},
+                             {QStringLiteral("is_submitted"), false},
+                             {QStringLiteral("submitted_on"), nowText()},
+                             {QStringLiteral("is_passed"), false}};
+    if (!m_database.run(text("INSERT INTO course_test_attempts (id, user_id, test_id, is_submitted, payload)"
+                             " VALUES (?, ?, ?, 0, ?)"),
+                        {id, userId, testId, compact(record)}))
         return std::nullopt;
     return id;
 }
@@ -179,15 +194,16 @@ ServerReply AssessmentArea::continueAttempt(const ServerRequest &request)
     const std::optional<qint64> attemptId = request.integerParameter(QStringLiteral("id"));
     if (!attemptId)
         return Envelope::notFound();
-    auto attempt = m_database.run(text("SELECT test_id, time_spent, is_submitted FROM assessment_attempts"
-                                       " WHERE id = ? AND user_id = ?"),
-                                  {*attemptId, *request.userId});
+    auto attempt = m_database.run(
+        text("SELECT test_id, json_extract(payload, '$.time_spent') AS time_spent, is_submitted"
+             " FROM course_test_attempts WHERE id = ? AND user_id = ?"),
+        {*attemptId, *request.userId});
     if (!attempt || !attempt->next())
         return Envelope::notFound();
-    if (attempt->value(2).toInt() != 0)
+    if (attempt->value(QStringLiteral("is_submitted")).toInt() != 0)
         return Envelope::failed(422, QStringLiteral("The attempt is already submitted"));
-    const qint64 testId = attempt->value(0).toLongLong();
-    const QJsonValue timeSpent = optionalText(attempt->value(1));
+    const qint64 testId = attempt->value(QStringLiteral("test_id")).toLongLong();
+    const QJsonValue timeSpent = optionalText(attempt->value(QStringLiteral("time_spent")));
     const std::optional<TestRow> row = test(testId);
     if (!row)
         return Envelope::notFound();
@@ -289,14 +305,15 @@ ServerReply AssessmentArea::submit(const ServerRequest &request)
     if (given.isDouble()) {
         attemptId = given.toInteger();
         if (!m_database
-                 .scalar(text("SELECT 1 FROM assessment_attempts WHERE id = ? AND user_id = ? AND test_id = ?"
-                              " AND is_submitted = 0"),
-                         {*attemptId, *request.userId, row->id})
+                 .scalar(
+                     text("SELECT 1 FROM course_test_attempts WHERE id = ? AND user_id = ? AND test_id = ?"
+                          " AND is_submitted = 0"),
+                     {*attemptId, *request.userId, row->id})
                  .isValid())
             return Envelope::failed(422, QStringLiteral("The attempt is not open"));
     } else {
         const QVariant latest =
-            m_database.scalar(text("SELECT MAX(id) FROM assessment_attempts WHERE user_id = ?"
+            m_database.scalar(text("SELECT MAX(id) FROM course_test_attempts WHERE user_id = ?"
                                    " AND test_id = ? AND is_submitted = 0"),
                               {*request.userId, row->id});
         if (!latest.isNull() && latest.isValid())
@@ -309,6 +326,28 @@ ServerReply AssessmentArea::submit(const ServerRequest &request)
             return Envelope::failed(500, QStringLiteral("The attempt could not be opened"));
     }
 
+    qint64 correct = 0;
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        correct += correctOf.value(it.key(), -1) == it.value() ? 1 : 0;
+    const qint64 total = optionsOf.size();
+    const qint64 answered = answers.size();
+    const bool passed = row->passQuestionCount && correct >= *row->passQuestionCount;
+
+    // The attempt's record, as the course structure and the attempts list send it.
+    QJsonObject record = parseObject(
+        m_database.scalar(text("SELECT payload FROM course_test_attempts WHERE id = ?"), {*attemptId}));
+    if (timeSpent.isString())
+        record.insert(QStringLiteral("time_spent"), timeSpent.toString());
+    record.insert(QStringLiteral("is_submitted"), submitted.toBool());
+    record.insert(QStringLiteral("correct_answer_count"), correct);
+    record.insert(QStringLiteral("wrong_answer_count"), answered - correct);
+    record.insert(QStringLiteral("unattempted_count"), total - answered);
+    if (submitted.toBool()) {
+        record.insert(QStringLiteral("total_score"), QString::number(correct));
+        record.insert(QStringLiteral("is_passed"), passed);
+        record.insert(QStringLiteral("submitted_on"), nowText());
+    }
+
     if (!m_database.transaction())
         return Envelope::failed(500, QStringLiteral("The answers could not be stored"));
     bool stored =
@@ -319,39 +358,31 @@ ServerReply AssessmentArea::submit(const ServerRequest &request)
                                "(?, ?, ?)"),
                           {*attemptId, it.key(), it.value()})
                      .has_value();
-    const QVariant storedTime = timeSpent.isString() ? QVariant(timeSpent.toString()) : QVariant();
-    stored = stored && m_database
-                           .run(text("UPDATE assessment_attempts SET is_submitted = ?,"
-                                     " time_spent = COALESCE(?, time_spent) WHERE id = ?"),
-                                {submitted.toBool() ? 1 : 0, storedTime, *attemptId})
-                           .has_value();
+    stored =
+        stored && m_database
+                      .run(text("UPDATE course_test_attempts SET is_submitted = ?, payload = ? WHERE id = ?"),
+                           {submitted.toBool() ? 1 : 0, compact(record), *attemptId})
+                      .has_value();
     if (!stored || !m_database.commit()) {
         m_database.rollback();
         return Envelope::failed(500, QStringLiteral("The answers could not be stored"));
     }
 
-    QJsonObject result{{QStringLiteral("time_spent"),
-                        optionalText(m_database.scalar(
-                            text("SELECT time_spent FROM assessment_attempts WHERE id = ?"), {*attemptId}))},
+    QJsonObject result{{QStringLiteral("time_spent"), record.value(QLatin1String("time_spent"))},
                        {QStringLiteral("course"), QJsonObject{{QStringLiteral("id"), row->courseId},
                                                               {QStringLiteral("is_completed"), false}}},
                        {QStringLiteral("certificates"), QJsonArray()}};
     if (submitted.toBool()) {
-        qint64 correct = 0;
-        for (auto it = answers.cbegin(); it != answers.cend(); ++it)
-            correct += correctOf.value(it.key(), -1) == it.value() ? 1 : 0;
-        const qint64 total = optionsOf.size();
-        const qint64 answered = answers.size();
         result.insert(QStringLiteral("correct_answer_count"), correct);
         result.insert(QStringLiteral("wrong_answer_count"), answered - correct);
         result.insert(QStringLiteral("unattempted_count"), total - answered);
         // The score is in marks, one a right answer, out of the question total the counts make.
         result.insert(QStringLiteral("total_score"), correct);
         result.insert(QStringLiteral("is_passed"),
-                      row->passQuestionCount ? QJsonValue(correct >= *row->passQuestionCount) : QJsonValue());
+                      row->passQuestionCount ? QJsonValue(passed) : QJsonValue());
         // A pass completes the test's item; when that was the course's last open item, the reply says
         // the course is completed and carries its certificates.
-        if (row->passQuestionCount && correct >= *row->passQuestionCount)
+        if (passed)
             result = withCourseCompletion(*request.userId, *row, result);
     }
     return Envelope::ok(result);

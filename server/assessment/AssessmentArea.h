@@ -11,8 +11,10 @@ class Database;
 
 // Test attempts: the questions and options of the catalogue's tests (the tests themselves are the
 // course area's learn items), the attempts learners open, continue, save for later and submit, and
-// their grading against the seed. Attempts the course seed lists as not yet submitted can be
-// continued here; a test's attempts are limited by its "attempt_count".
+// their grading against the seed. The attempts are kept in the course area's one table of them
+// (course_test_attempts), which the course structure and the attempts list read: an attempt opened
+// here and left open shows there as open, to be continued or submitted. A test's attempts, open ones
+// included, are limited by its "attempt_count".
 //
 // The wire form (not the platform's documented one; the client and this server share it):
 // - GET  /tests/{id}/attend              opens an attempt; "result" is its id, as text;

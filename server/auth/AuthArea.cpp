@@ -170,8 +170,12 @@ bool AuthArea::seed(Database &database, const QJsonObject &seed, QString *error)
 
 void AuthArea::addRoutes(Router &router)
 {
-    router.add({QStringLiteral("login"), "POST", Router::mobile(QStringLiteral("/login")),
-                Router::Access::open, [this](const ServerRequest &request) { return login(request); }});
+    // The password's hash takes tens of milliseconds: it is checked off the server's thread.
+    Router::Route login{QStringLiteral("login"), "POST", Router::mobile(QStringLiteral("/login")),
+                        Router::Access::open,
+                        [this](const ServerRequest &request) { return this->login(request); }};
+    login.prepare = [this](const ServerRequest &request) { return checkPassword(request); };
+    router.add(std::move(login));
     router.add({QStringLiteral("refreshToken"), "POST", Router::mobile(QStringLiteral("/refresh-token")),
                 Router::Access::open,
                 [this](const ServerRequest &request) { return refreshToken(request); }});
@@ -255,7 +259,7 @@ QJsonObject AuthArea::userRecord(qint64 userId, const QString &origin) const
     return user;
 }
 
-ServerReply AuthArea::login(const ServerRequest &request)
+std::any AuthArea::checkPassword(const ServerRequest &request) const
 {
     const FormOutcome fields = FormData::parse(request);
     if (!fields.isValid())
@@ -282,9 +286,20 @@ ServerReply AuthArea::login(const ServerRequest &request)
     // Only someone who knows the password learns that the account is inactive.
     if (!query->value(2).toBool())
         return Envelope::failed(403, QStringLiteral("INACTIVE"));
+    return CheckedPassword{userId, fields.form.value(QStringLiteral("device_token")),
+                           fields.form.value(QStringLiteral("device_platform"))};
+}
 
-    return signedIn(userId, request, fields.form.value(QStringLiteral("device_token")),
-                    fields.form.value(QStringLiteral("device_platform")));
+ServerReply AuthArea::login(const ServerRequest &request)
+{
+    // Checked on a worker when the server has them, else here.
+    const std::any checked = request.prepared.has_value() ? request.prepared : checkPassword(request);
+    if (const ServerReply *refusal = std::any_cast<ServerReply>(&checked))
+        return *refusal;
+    const CheckedPassword *signIn = std::any_cast<CheckedPassword>(&checked);
+    if (!signIn)
+        return Envelope::failed(500, QStringLiteral("Server error"));
+    return signedIn(signIn->userId, request, signIn->deviceToken, signIn->devicePlatform);
 }
 
 ServerReply AuthArea::signedIn(qint64 userId, const ServerRequest &request, const QString &deviceToken,

@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+#include <any>
+
 class Database;
 class IdentityProviderArea;
 
@@ -34,6 +36,16 @@ public:
     static constexpr qint64 loginCodeLifetimeSeconds = 600;
 
 private:
+    // A sign-in whose password matched: who, and the device the form names.
+    struct CheckedPassword {
+        qint64 userId = 0;
+        QString deviceToken;
+        QString devicePlatform;
+    };
+    // The sign-in form checked against the stored password (the slow part of a sign-in, which reads
+    // the users and writes nothing): the refusal, or who signs in.
+    std::any checkPassword(const ServerRequest &request) const;
+    // Starts the session of a checked sign-in.
     ServerReply login(const ServerRequest &request);
     ServerReply refreshToken(const ServerRequest &request);
     ServerReply logout(const ServerRequest &request);

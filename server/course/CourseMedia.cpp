@@ -296,10 +296,21 @@ std::optional<CourseMedia::File> make(const QString &name)
         return File{pdf({QStringLiteral("Escalation: when"), QStringLiteral("Escalation: who"),
                          QStringLiteral("Escalation: how")}),
                     "application/pdf"};
-    // A learning path's certificate, as a picture.
+    // A certificate (a course's or a learning path's): as a picture, a document and a page.
     static const QRegularExpression certificate(QStringLiteral("^certificate-[0-9]{1,9}(-image)?\\.png$"));
     if (certificate.match(name).hasMatch())
         return File{picture(name, QSize(320, 226)), "image/png"};
+    static const QRegularExpression certificateFile(QStringLiteral("^certificate-[0-9]{1,9}\\.(pdf|html)$"));
+    if (const QRegularExpressionMatch match = certificateFile.match(name); match.hasMatch()) {
+        if (match.captured(1) == QLatin1String("pdf"))
+            return File{pdf({QStringLiteral("Certificate of completion")}), "application/pdf"};
+        return File{page(QStringLiteral("Certificate of completion"),
+                         QStringLiteral("<p>Awarded for completing the learning path.</p>")),
+                    "text/html; charset=utf-8"};
+    }
+    if (name == QLatin1String("call-checklist.pdf"))
+        return File{pdf({QStringLiteral("Call checklist: greet, listen, summarise, agree")}),
+                    "application/pdf"};
     if (name == QLatin1String("roster.csv"))
         return File{QByteArrayLiteral("day,shift,name\nMonday,early,Ana\nMonday,late,Ravi\n"), "text/csv"};
     if (name == QLatin1String("tone.wav"))

@@ -159,8 +159,9 @@ QJsonArray CourseArea::unitItems(const CourseRow &course, qint64 unitId, const V
                                                 " FROM course_material_progress WHERE user_id = ?"),
                                            {viewer.userId});
                         while (times && times->next())
-                            watched->insert(times->value(0).toLongLong(),
-                                            {times->value(1).toString(), times->value(2).toString()});
+                            watched->insert(times->value(QStringLiteral("material_id")).toLongLong(),
+                                            {times->value(QStringLiteral("max_watched_time")).toString(),
+                                             times->value(QStringLiteral("recent_watched_time")).toString()});
                     }
                     const auto seen = watched->constFind(material.value(QLatin1String("id")).toInteger());
                     const bool found = seen != watched->cend();

@@ -110,14 +110,20 @@ ServerReply EventArea::assign(const ServerRequest &request) const
     }
     if (users.isEmpty())
         return Envelope::validation(QStringLiteral("The users field is required."));
+    // The note may be empty; it must be there.
+    if (!fields.form.contains(QStringLiteral("description")))
+        return Envelope::validation(QStringLiteral("The description field is required."));
+    // An empty note is stored as one, never as a missing value.
+    const QString description = fields.form.value(QStringLiteral("description")).isNull()
+                                    ? QStringLiteral("")
+                                    : fields.form.value(QStringLiteral("description"));
     bool priorityOk = false;
     const int priority = fields.form.value(QStringLiteral("priority")).toInt(&priorityOk);
     if (!priorityOk || priority < 0 || priority > 2)
         return Envelope::validation(QStringLiteral("The selected priority is invalid."));
     if (!m_database.run(text("INSERT INTO event_assignments (event_id, user_id, description, users, priority)"
                              " VALUES (?, ?, ?, ?, ?)"),
-                        {*id, *request.userId, fields.form.value(QStringLiteral("description")),
-                         users.join(QLatin1Char(',')), priority}))
+                        {*id, *request.userId, description, users.join(QLatin1Char(',')), priority}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Event assigned successfully"));
 }

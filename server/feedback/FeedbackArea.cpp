@@ -123,10 +123,20 @@ ServerReply FeedbackArea::feedbackForm(const ServerRequest &request)
 
 ServerReply FeedbackArea::submitFeedback(const ServerRequest &request)
 {
+    if (request.body.size() > maxSubmissionBytes)
+        return Envelope::failed(413, QStringLiteral("The feedback is too large."));
     const std::optional<qint64> formId = request.integerParameter(QStringLiteral("id"));
     const std::optional<QJsonObject> form = formId ? storedForm(m_database, *formId) : std::nullopt;
     if (!form)
         return Envelope::notFound();
+    // A form is given to a learner by a course of theirs that asks for it, once: a form no course
+    // of theirs asks for, or one they have given for every such course, is not theirs to fill in.
+    if (!m_database
+             .scalar(text("SELECT 1 FROM course_enrolments e JOIN courses c ON c.id = e.course_id"
+                          " WHERE e.user_id = ? AND c.feedback_id = ? AND e.feedback_submitted = 0"),
+                     {*request.userId, *formId})
+             .isValid())
+        return Envelope::failed(422, QStringLiteral("This feedback form is not given to you."));
     const QJsonValue answers = QJsonDocument::fromJson(request.body).object().value(QLatin1String("answers"));
     if (!answers.isArray())
         return Envelope::validation(QStringLiteral("The answers field is required."));

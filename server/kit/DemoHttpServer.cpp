@@ -97,6 +97,30 @@ void DemoHttpServer::handle(const HttpRequest &httpRequest, const HttpResponder 
                                                  ? QString::fromLatin1(HttpHead::reasonPhrase(*fault->status))
                                                  : fault->message);
         outgoing.reply = applyBodyFault(*fault, outgoing.reply);
+    } else if (match.route && match.route->prepare) {
+        if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
+            outgoing.reply = std::move(*refusal);
+        } else if (m_workers) {
+            // The preparation runs on a worker, always: it is what would keep this thread from the
+            // other connections. The handler follows here, on this thread.
+            auto pending = std::make_shared<Outgoing>(std::move(outgoing));
+            m_workers->run<std::any>(
+                [prepare = match.route->prepare, request = pending->request] { return prepare(request); },
+                this,
+                [this, pending, fault, handler = match.route->handler](std::any prepared) {
+                    pending->request.prepared = std::move(prepared);
+                    pending->reply = handler(pending->request);
+                    if (fault)
+                        pending->reply = applyBodyFault(*fault, std::move(pending->reply));
+                    deliver(std::move(*pending), fault);
+                });
+            return;
+        } else {
+            request.prepared = match.route->prepare(request);
+            outgoing.reply = match.route->handler(request);
+            if (fault)
+                outgoing.reply = applyBodyFault(*fault, outgoing.reply);
+        }
     } else if (m_workers && match.route && match.route->onWorkers && !m_workers->idleCaller()) {
         if (std::optional<ServerReply> refusal = m_router.admit(match, request)) {
             outgoing.reply = std::move(*refusal);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,8 @@ struct ServerRequest {
     // Set when the route requires a signed-in user and the bearer token is valid.
     std::optional<qint64> userId;
     std::optional<qint64> sessionId;
+    // What the route's own preparation gave (Router::Route::prepare); empty without one.
+    std::any prepared;
 
     QByteArray header(const QByteArray &name) const;
     bool hasHeader(const QByteArray &name) const;

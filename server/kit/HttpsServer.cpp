@@ -195,6 +195,9 @@ struct HttpsServer::Connection {
     // Closes the connection when the head of a request has been arriving too long; a child of the
     // socket, running from a head's first byte until the head is complete.
     QPointer<QTimer> headTimer;
+    // Closes the connection when the body of a request has been arriving too long; a child of the
+    // socket, running from the end of the head until the body is complete.
+    QPointer<QTimer> bodyTimer;
     // Closes the connection when it has been silent too long; a child of the socket. It is not started
     // again for each request and each read: it runs on, and when it fires while the connection has
     // spoken since, it waits out the rest. While a request is answered it is not started again. It
@@ -215,13 +218,20 @@ struct HttpsServer::Connection {
     };
     std::optional<Head> head;
 
-    void close()
+    void stopTimers()
     {
-        closed = true;
         if (idle)
             idle->stop();
         if (headTimer)
             headTimer->stop();
+        if (bodyTimer)
+            bodyTimer->stop();
+    }
+
+    void close()
+    {
+        closed = true;
+        stopTimers();
         // A graceful close: what was written still goes out.
         if (socket)
             socket->disconnectFromHost();
@@ -233,10 +243,7 @@ struct HttpsServer::Connection {
     void closeAfterRefusal()
     {
         closed = true;
-        if (idle)
-            idle->stop();
-        if (headTimer)
-            headTimer->stop();
+        stopTimers();
         QSslSocket *s = socket;
         if (!s)
             return;
@@ -568,6 +575,21 @@ void HttpsServer::startConnection(QSslSocket *socket)
         QTimer::singleShot(lingerMs + 1000, connection->socket.data(),
                            [socket = connection->socket] { socket->abort(); });
     });
+    connection->bodyTimer = new QTimer(socket);
+    connection->bodyTimer->setSingleShot(true);
+    connection->bodyTimer->setTimerType(Qt::PreciseTimer);
+    connection->bodyTimer->setInterval(qMax(1, m_limits.bodyTimeoutMs));
+    connect(connection->bodyTimer, &QTimer::timeout, socket, [connection] {
+        // Only a request still waiting for its body is cut off.
+        if (!connection->head || connection->busy || connection->closed || !connection->socket)
+            return;
+        connection->buffer.clear();
+        connection->head.reset();
+        connection->socket->write(serialise({408, {}, {}}, false, true));
+        connection->closeAfterRefusal();
+        QTimer::singleShot(lingerMs + 1000, connection->socket.data(),
+                           [socket = connection->socket] { socket->abort(); });
+    });
     connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(connection); });
     connection->markActive();
     if (socket->bytesAvailable() > 0)
@@ -694,6 +716,9 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
     const qsizetype held = head.chunked || room > 0 ? buffer.size() : end;
     m_peakBodyBytes = qMax<qint64>(m_peakBodyBytes, held - head.bodyStart);
     if (room > 0) {
+        // The body's time runs from the end of its head, not from its last byte.
+        if (connection->bodyTimer && !connection->bodyTimer->isActive())
+            connection->bodyTimer->start();
         if (!connection->continued && sameName(head.request.header("Expect"), "100-continue")) {
             connection->continued = true;
             socket->write("HTTP/1.1 100 Continue\r\n\r\n");
@@ -701,6 +726,8 @@ qsizetype HttpsServer::takeRequest(const std::shared_ptr<Connection> &connection
         return room;
     }
 
+    if (connection->bodyTimer)
+        connection->bodyTimer->stop();
     HttpRequest request = std::move(head.request);
     if (head.chunked) {
         if (dechunk(buffer, head.bodyStart, &request.body, &end) != Framing::complete)

@@ -95,6 +95,10 @@ public:
         // A request whose line and header fields have not all come this long after its first byte is
         // answered 408 and its connection closed, however steadily it trickles in.
         int headTimeoutMs = 10000;
+        // A request whose body has not all come this long after its head is answered 408 and its
+        // connection closed, however steadily the body trickles in, so that a client cannot hold a
+        // buffered body open for as long as it likes.
+        int bodyTimeoutMs = 30000;
         // Connections open at once from one address, handshakes included; a new one past this is
         // closed at once.
         int maxConnectionsPerPeer = 256;

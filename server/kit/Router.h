@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -37,6 +38,11 @@ public:
         // tables: it goes out from the calling thread instead of a worker. Asked once the request is
         // admitted (it names its signed-in user).
         std::function<std::optional<ServerReply>(const ServerRequest &request)> kept;
+        // Work the handler needs that takes long and only reads the tables (a password checked
+        // against its stored hash): it runs on a worker thread, so that the server's thread goes on
+        // serving the other connections meanwhile, and the handler then runs on the server's thread
+        // with its outcome in `request.prepared`. Without workers it runs in place, just before.
+        std::function<std::any(const ServerRequest &request)> prepare;
     };
 
     // Who a bearer token belongs to; nothing for an unknown, expired or ended token.

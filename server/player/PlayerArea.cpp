@@ -199,32 +199,16 @@ ServerReply PlayerArea::attempts(const ServerRequest &request) const
     const qint64 itemId = item->value(0).toLongLong();
     QJsonObject test = parseObject(item->value(1));
 
-    // The seed's submitted attempts, then every attempt opened since (a seed attempt left open is
-    // continued there and counted once).
+    // Every attempt, in the order they were opened: the same records the course structure sends.
     QJsonArray list;
     qint64 submitted = 0;
-    std::optional<Database::Rows> seeded =
-        m_database.run(text("SELECT payload FROM course_test_attempts WHERE user_id = ? AND test_id = ?"
-                            " AND is_submitted = 1 ORDER BY id"),
-                       {userId, *testId});
-    while (seeded && seeded->next()) {
-        list.append(parseObject(seeded->value(0)));
-        ++submitted;
-    }
-    std::optional<Database::Rows> opened =
-        m_database.run(text("SELECT id, is_submitted, time_spent, opened_at FROM assessment_attempts"
-                            " WHERE user_id = ? AND test_id = ? ORDER BY id"),
-                       {userId, *testId});
-    while (opened && opened->next()) {
-        const bool isSubmitted = opened->value(1).toBool();
-        submitted += isSubmitted ? 1 : 0;
-        list.append(QJsonObject{{QStringLiteral("id"), opened->value(0).toLongLong()},
-                                {QStringLiteral("mentee_id"), userId},
-                                {QStringLiteral("test_id"), *testId},
-                                {QStringLiteral("is_submitted"), isSubmitted},
-                                {QStringLiteral("is_passed"), false},
-                                {QStringLiteral("time_spent"), opened->value(2).toString()},
-                                {QStringLiteral("submitted_on"), opened->value(3).toString()}});
+    std::optional<Database::Rows> attempts = m_database.run(
+        text("SELECT payload, is_submitted FROM course_test_attempts WHERE user_id = ? AND test_id = ?"
+             " ORDER BY id"),
+        {userId, *testId});
+    while (attempts && attempts->next()) {
+        list.append(parseObject(attempts->value(QStringLiteral("payload"))));
+        submitted += attempts->value(QStringLiteral("is_submitted")).toBool() ? 1 : 0;
     }
     const bool done =
         m_database

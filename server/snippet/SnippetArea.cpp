@@ -47,6 +47,12 @@ QStringList SnippetArea::schema() const
                            " media TEXT NOT NULL DEFAULT '{}',"
                            // Posts whose list entry leaves the learner's mark out.
                            " liked_absent INTEGER NOT NULL DEFAULT 0)"),
+            // The pictures learners post with their snippets, served as they came.
+            QStringLiteral("CREATE TABLE snippet_pictures ("
+                           " name TEXT PRIMARY KEY,"
+                           " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
+                           " content_type TEXT NOT NULL,"
+                           " bytes BLOB NOT NULL)"),
             QStringLiteral("CREATE TABLE snippet_likes ("
                            " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
                            " user_id INTEGER NOT NULL REFERENCES users(id),"
@@ -142,9 +148,22 @@ void SnippetArea::addRoutes(Router &router)
     router.add({QStringLiteral("addSnippet"), "POST", Router::mobile(QStringLiteral("/learning-snippets")),
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return addSnippet(request); }});
+    router.add({QStringLiteral("snippetPicture"), "GET", QStringLiteral("/media/snippets/{file}"),
+                Router::Access::open, [this](const ServerRequest &request) { return picture(request); }});
     router.add({QStringLiteral("postReport"), "POST",
                 Router::mobile(QStringLiteral("/learning-snippets/{id}/report")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return postReport(request); }});
+}
+
+ServerReply SnippetArea::picture(const ServerRequest &request) const
+{
+    std::optional<Database::Rows> row =
+        m_database.run(QStringLiteral("SELECT content_type, bytes FROM snippet_pictures WHERE name = ?"),
+                       {request.parameter(QStringLiteral("file"))});
+    if (!row || !row->next())
+        return Envelope::notFound();
+    return ServerReply::bytes(200, row->value(QStringLiteral("bytes")).toByteArray(),
+                              row->value(QStringLiteral("content_type")).toByteArray());
 }
 
 ServerReply SnippetArea::postReport(const ServerRequest &request)
@@ -223,7 +242,7 @@ QJsonObject SnippetArea::shown(qint64 id, qint64 userId, const QString &origin, 
         {QStringLiteral("likes_count"), row->value(2).toLongLong() + row->value(7).toLongLong()},
         {QStringLiteral("tags"), QJsonArray::fromStringList(tags)},
         {QStringLiteral("created_user_image_url"),
-         origin + QStringLiteral("/media/users/%1.png").arg(row->value(5).toLongLong())}};
+         origin + QStringLiteral("/storage/avatars/%1.png").arg(row->value(5).toLongLong())}};
     const bool liked = row->value(8).toBool();
     if (detail) {
         snippet.insert(QStringLiteral("created_by"), author);
@@ -366,6 +385,13 @@ ServerReply SnippetArea::share(const ServerRequest &request)
     }
     if (users.isEmpty())
         return Envelope::validation(QStringLiteral("The users field is required."));
+    // The note may be empty; it must be there.
+    if (!fields.form.contains(QStringLiteral("description")))
+        return Envelope::validation(QStringLiteral("The description field is required."));
+    // An empty note is stored as one, never as a missing value.
+    const QString description = fields.form.value(QStringLiteral("description")).isNull()
+                                    ? QStringLiteral("")
+                                    : fields.form.value(QStringLiteral("description"));
     bool priorityOk = false;
     const int priority = fields.form.value(QStringLiteral("priority")).toInt(&priorityOk);
     if (!priorityOk || priority < 0 || priority > 2)
@@ -375,8 +401,7 @@ ServerReply SnippetArea::share(const ServerRequest &request)
         return Envelope::validation(QStringLiteral("The due date is not a valid date."));
     if (!m_database.run(QStringLiteral("INSERT INTO snippet_shares (snippet_id, user_id, description, users, "
                                        "priority, due_date) VALUES (?, ?, ?, ?, ?, ?)"),
-                        {*id, *request.userId, fields.form.value(QStringLiteral("description")),
-                         users.join(QLatin1Char(',')), priority, dueDate}))
+                        {*id, *request.userId, description, users.join(QLatin1Char(',')), priority, dueDate}))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Snippet shared successfully"));
 }
@@ -409,20 +434,27 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
         groups.append(group);
     }
 
-    QJsonArray materials;
+    QList<const FormPart *> pictures;
     for (const FormPart &part : fields.form.parts())
         if (part.isFile() && part.name.startsWith(QLatin1String("content_image_file[")))
-            materials.append(
-                QJsonObject{{QStringLiteral("order"), materials.size() + 1},
-                            {QStringLiteral("material_type"), QStringLiteral("image")},
-                            {QStringLiteral("material_url"),
-                             QStringLiteral("/media/snippets/upload-%1.jpg").arg(part.data.size())}});
+            pictures.append(&part);
     const QString video = fields.form.value(QStringLiteral("content_video_url"));
 
     if (!m_database.transaction())
         return Envelope::failed(500, QStringLiteral("Server error"));
     const qint64 id =
         m_database.scalar(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM snippets")).toLongLong();
+    // Each picture is kept and served under "/media/snippets/", named after its post and place.
+    QJsonArray materials;
+    QStringList names;
+    for (const FormPart *picture : std::as_const(pictures)) {
+        const bool png = picture->contentType == "image/png";
+        names.append(QStringLiteral("%1-%2.%3").arg(id).arg(names.size() + 1).arg(png ? "png" : "jpg"));
+        materials.append(
+            QJsonObject{{QStringLiteral("order"), materials.size() + 1},
+                        {QStringLiteral("material_type"), QStringLiteral("image")},
+                        {QStringLiteral("material_url"), QStringLiteral("/media/snippets/") + names.last()}});
+    }
     bool stored =
         m_database
             .run(QStringLiteral("INSERT INTO snippets (id, author_id, title, description, created_at, "
@@ -432,6 +464,16 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
                   QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("materials"), materials}})
                                         .toJson(QJsonDocument::Compact))})
             .has_value();
+    for (qsizetype i = 0; stored && i < pictures.size(); ++i)
+        stored =
+            m_database
+                .run(QStringLiteral("INSERT INTO snippet_pictures (name, snippet_id, content_type, bytes)"
+                                    " VALUES (?, ?, ?, ?)"),
+                     {names.at(i), id,
+                      names.at(i).endsWith(QLatin1String(".png")) ? QStringLiteral("image/png")
+                                                                  : QStringLiteral("image/jpeg"),
+                      pictures.at(i)->data})
+                .has_value();
     for (const QString &name : tags)
         stored =
             stored &&

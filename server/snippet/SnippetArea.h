@@ -28,6 +28,8 @@ public:
 private:
     ServerReply addSnippet(const ServerRequest &request);
     ServerReply postReport(const ServerRequest &request);
+    // A picture a learner posted with a snippet.
+    ServerReply picture(const ServerRequest &request) const;
     ServerReply list(const ServerRequest &request) const;
     ServerReply details(const ServerRequest &request) const;
     ServerReply markHelpful(const ServerRequest &request);

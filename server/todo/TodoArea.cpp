@@ -3,6 +3,7 @@
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/app/PageRepeat.h"
+#include "server/app/SeedDates.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
@@ -45,12 +46,12 @@ QVariant dayFrom(const QJsonValue &days)
 {
     if (!days.isDouble())
         return QVariant();
-    return QDate::currentDate().addDays(days.toInteger()).toString(Qt::ISODate);
+    return SeedDates::today().addDays(days.toInteger()).toString(Qt::ISODate);
 }
 
 QString today()
 {
-    return QDate::currentDate().toString(Qt::ISODate);
+    return SeedDates::today().toString(Qt::ISODate);
 }
 
 const QStringList kinds{QStringLiteral("todo_learning_activity"),

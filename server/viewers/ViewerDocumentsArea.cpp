@@ -137,6 +137,13 @@ std::optional<ViewerDocumentsArea::File> make(const QString &path)
         return File{ViewerDocumentsArea::pdf(QStringLiteral("Team B checklist"), 2), pdfType};
     if (path == QLatin1String("unnamed-notice.pdf"))
         return File{ViewerDocumentsArea::pdf(QStringLiteral("Notice"), 1), pdfType};
+    // An assignment's template and the call reviews handed in with it.
+    if (path == QLatin1String("call-review-template.pdf"))
+        return File{ViewerDocumentsArea::pdf(QStringLiteral("Call review template"), 2), pdfType};
+    if (path == QLatin1String("call-review-ana.pdf"))
+        return File{ViewerDocumentsArea::pdf(QStringLiteral("Call review: Ana"), 1), pdfType};
+    if (path == QLatin1String("call-review-lucia.pdf"))
+        return File{ViewerDocumentsArea::pdf(QStringLiteral("Call review: Lucia"), 1), pdfType};
     if (path == QLatin1String("certificate-101.png"))
         return File{png(QSize(800, 566), QColor(0x1f, 0x74, 0x7f)), "image/png"};
     if (path == QLatin1String("certificate-101.pdf"))

@@ -84,6 +84,25 @@ void TestViewModel::fail(const ServiceError &error, std::optional<int> status)
     failWith(message);
 }
 
+void TestViewModel::failToOpen(const ServiceError &error, std::optional<int> status)
+{
+    if (failureOutcome(error, status) == FailureOutcome::signOut)
+        forcedSignOut(status);
+    // The learner's language, never the transport's or the server's own English: a lost connection
+    // says so; a refusal says that this attempt cannot be opened (a test whose attempts are all used,
+    // the server's 422, says that); anything else went wrong.
+    QString key;
+    if (error.kind() == ServiceError::Kind::noInternetConnection)
+        key = QStringLiteral("noNetwork");
+    else if (status == 422)
+        key = QStringLiteral("noAttemptsLeft");
+    else if (status && *status >= 400 && *status < 500)
+        key = QStringLiteral("testCannotBeOpened");
+    else
+        key = QStringLiteral("somethingWentWrong");
+    failWith(localized(key));
+}
+
 void TestViewModel::startNewTest(qint64 testId)
 {
     if (m_isLoading)
@@ -99,7 +118,7 @@ void TestViewModel::startNewTest(qint64 testId)
             if (!self)
                 return;
             if (result.isFailure()) {
-                self->fail(result.error(), status);
+                self->failToOpen(result.error(), status);
                 return;
             }
             // The reply is the id of the attempt the server opened, as text.
@@ -134,7 +153,7 @@ void TestViewModel::load(qint64 attemptId)
                                      if (!self)
                                          return;
                                      if (result.isFailure()) {
-                                         self->fail(result.error(), status);
+                                         self->failToOpen(result.error(), status);
                                          return;
                                      }
                                      const TestInfo &info = result.value();

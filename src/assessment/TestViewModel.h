@@ -24,8 +24,9 @@ class DBQuestionSetList;
 //
 // One call at a time: while a start, continue or submission is in flight, another does nothing, and
 // `isLoading` is set for exactly that time. A failure of any of them keeps the stored answers and
-// `testResult`, and ends in `passTheError` with the failure's text in the learner's language; only a
-// 401 that survived the token refresh signs the learner out.
+// `testResult`, and ends in `passTheError` with the failure's text in the learner's language (a start
+// or continue the server refuses says so from the catalogue: no attempts left for a 422, otherwise
+// that the test cannot be opened); only a 401 that survived the token refresh signs the learner out.
 class TestViewModel : public QObject, public TestStarter {
     Q_OBJECT
     Q_INTERFACES(TestStarter)
@@ -131,6 +132,8 @@ private:
     bool begin();
     void setLoading(bool loading);
     void fail(const ServiceError &error, std::optional<int> status);
+    // A start or continue that failed: its failure in the learner's language.
+    void failToOpen(const ServiceError &error, std::optional<int> status);
     void failWith(const QString &message);
     void load(qint64 attemptId);
 

@@ -1,6 +1,10 @@
 #include "app/StandardTour.h"
+#include "assessment/TestViewModel.h"
+#include "base/LocalizationManager.h"
 #include "player/ContainerViewModel.h"
 #include "shell/ScreenRegistry.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -99,4 +103,20 @@ void addPlayerTourSteps(TourRegistry &registry)
                  ready(QString());
              }});
     }
+    // A retake the server refused: the player says why.
+    registry.add({QStringLiteral("player-test-refused.png"), QStringLiteral("ContainerView"),
+                  QStringLiteral("The course player after a refused retake: no attempts left"),
+                  QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      new TourPages(scene.owner());
+                      scene.properties.insert(QStringLiteral("vm"),
+                                              QVariant::fromValue(testItemPlayer(scene.owner(), {true}, 2)));
+                      auto *testVM = new TestViewModel(scene.owner());
+                      scene.properties.insert(QStringLiteral("testVM"), QVariant::fromValue(testVM));
+                      // As the engine reports the refusal, once the player is up.
+                      QTimer::singleShot(0, testVM, [testVM] {
+                          emit testVM->passTheError(localized(QStringLiteral("noAttemptsLeft")));
+                      });
+                      ready(QString());
+                  }});
 }

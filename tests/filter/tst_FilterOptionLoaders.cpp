@@ -237,7 +237,9 @@ private slots:
         const Category &first = data.categories->at(0);
         QCOMPARE(first.subcategory->size(), 2);
         QCOMPARE(first.subcategory->at(0).categoryId, first.id);
-        QCOMPARE(first.subcategory->at(0).createdAt, std::optional<QString>("2026-01-05T09:00:00.000000Z"));
+        // The seed dates it 82 days before the day the demo data was made.
+        const QString made = QDateTime::currentDateTimeUtc().date().addDays(-82).toString(Qt::ISODate);
+        QCOMPARE(first.subcategory->at(0).createdAt, std::optional<QString>(made + "T09:00:00.000000Z"));
         // Sent by nobody: the client's own mark stays absent.
         QVERIFY(!first.isSelected);
         QCOMPARE(loader.categoryAndLevelsDataVariant().value(QStringLiteral("categories")).toList().size(),

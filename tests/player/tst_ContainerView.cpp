@@ -365,6 +365,72 @@ private slots:
         QVERIFY(!m_scene->item()->property("navigate").toBool());
     }
 
+    // A retake started and left (the question screen closed, or the app killed) is offered to be
+    // continued when the course is opened again, and continuing it loads that attempt: the last
+    // attempt is not lost to a retake the server would refuse.
+    void aRetakeLeftOpenIsContinuedNextTime()
+    {
+        // Test 901: Ana has submitted two of its three attempts.
+        QVERIFY(open(101, 0, 1));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->testControlKey(), QStringLiteral("retakeTest"));
+        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("testControlButton")), "action");
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        QTRY_COMPARE_WITH_TIMEOUT(stack->property("depth").toInt(), 2, replyTimeoutMs);
+        const qint64 retake = m_testVM->testInfo()->attemptId;
+        m_scene.reset();
+        m_vm.reset();
+        m_testVM.reset();
+
+        QVERIFY(open(101, 0, 1));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->testControlKey(), QStringLiteral("continueTest"));
+        QVERIFY(m_app.server.clearRequests());
+        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("testControlButton")), "action");
+        stack = m_scene->find(QStringLiteral("playerStack"));
+        QTRY_COMPARE_WITH_TIMEOUT(stack->property("depth").toInt(), 2, replyTimeoutMs);
+        QCOMPARE(m_testVM->testInfo()->attemptId, retake);
+        QVERIFY(m_app.server.requestsTo(QStringLiteral("newTest")).isEmpty());
+        QVERIFY(!m_scene->shown(QStringLiteral("playerError")));
+    }
+
+    // A start the server refuses, or that cannot reach it, says why on the player in the learner's
+    // language; no question screen is pushed.
+    void aRefusedStartSaysWhy_data()
+    {
+        QTest::addColumn<DemoFault>("fault");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no attempts left")
+            << DemoFault::forcedStatus(QStringLiteral("newTest"), 422) << "noAttemptsLeft";
+        QTest::newRow("another refusal")
+            << DemoFault::forcedStatus(QStringLiteral("newTest"), 403) << "testCannotBeOpened";
+        QTest::newRow("a server fault")
+            << DemoFault::forcedStatus(QStringLiteral("newTest"), 500) << "somethingWentWrong";
+        QTest::newRow("no connection")
+            << DemoFault::droppedConnection(QStringLiteral("newTest")) << "noNetwork";
+    }
+
+    void aRefusedStartSaysWhy()
+    {
+        QFETCH(DemoFault, fault);
+        QFETCH(QString, key);
+        // Test 901: Ana has submitted two of its three attempts.
+        QVERIFY(open(101, 0, 1));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->testControlKey(), QStringLiteral("retakeTest"));
+        QVERIFY(m_app.server.addFault(fault));
+        QQuickItem *control = m_scene->find(QStringLiteral("testControlButton"));
+        QVERIFY(control && control->isVisible());
+        QMetaObject::invokeMethod(control, "action");
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("playerError")), replyTimeoutMs);
+        QCOMPARE(ShellScene::find(m_scene->find(QStringLiteral("playerError")), QStringLiteral("toastText"))
+                     ->property("text")
+                     .toString(),
+                 qtTrId(key.toLatin1().constData()));
+        QCOMPARE(m_scene->find(QStringLiteral("playerStack"))->property("depth").toInt(), 1);
+        QVERIFY(!m_testVM->isLoading());
+    }
+
     // The completion page shows for the completion the server sent, not for the starting record.
     void completionPageOnlyForACompletedCourse()
     {

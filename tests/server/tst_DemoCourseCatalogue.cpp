@@ -1,6 +1,7 @@
 #include "CourseWireShapes.h"
 #include "DemoServerProcess.h"
 #include "TestMain.h"
+#include "server/app/SeedDates.h"
 
 #include "kit/Console.h"
 
@@ -333,7 +334,8 @@ private slots:
         for (const QJsonValue &row : first.value("data").toArray())
             byId.insert(row.toObject().value("id").toInteger(), row.toObject());
         QCOMPARE(byId[110].value("is_enrolled").toBool(), true);
-        QCOMPARE(byId[110].value("course_start_date").toString(), QStringLiteral("2027-03-10"));
+        QCOMPARE(byId[110].value("course_start_date").toString(),
+                 SeedDates::resolved(QStringLiteral("{day+347}"), SeedDates::today()));
         QCOMPARE(byId[110].value("course_level").toObject().value("name").toString(),
                  QStringLiteral("Intermediate"));
         QCOMPARE(byId[110].value("instructors").toArray(), QJsonArray{"Kwame Asante"});

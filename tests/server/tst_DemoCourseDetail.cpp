@@ -1,6 +1,7 @@
 #include "CourseWireShapes.h"
 #include "DemoServerProcess.h"
 #include "TestMain.h"
+#include "server/app/SeedDates.h"
 
 #include "kit/Console.h"
 
@@ -415,8 +416,9 @@ private slots:
         QCOMPARE(sessions.size(), 2);
         const QJsonObject evening = sessions.first().toObject();
         QCOMPARE(evening.value("name").toString(), QStringLiteral("Theory evening"));
-        // 02:00 UTC on the 10th is still the 9th west of UTC.
-        QCOMPARE(evening.value("date").toString(), QStringLiteral("2027-03-10"));
+        // 02:00 UTC on its day is still the day before west of UTC.
+        QCOMPARE(evening.value("date").toString(),
+                 SeedDates::resolved(QStringLiteral("{day+347}"), SeedDates::today()));
         QCOMPARE(evening.value("start_time").toString(), QStringLiteral("02:00"));
         QCOMPARE(evening.value("end_time").toString(), QStringLiteral("03:00"));
         QCOMPARE(evening.value("location").toObject().value("location").toString(), QStringLiteral("Online"));
@@ -425,7 +427,8 @@ private slots:
         const QJsonObject brief = course.value("batch_session_summary").toArray().first().toObject();
         QCOMPARE(brief.value("location").toString(), QStringLiteral("Online"));
         QCOMPARE(brief.value("start_time").toString(), QStringLiteral("02:00"));
-        QCOMPARE(course.value("start_date").toString(), QStringLiteral("2027-03-10"));
+        QCOMPARE(course.value("start_date").toString(),
+                 SeedDates::resolved(QStringLiteral("{day+347}"), SeedDates::today()));
 
         // The same sessions are the course's section items.
         QCOMPARE(payloads(110, 3012).value(7026), evening);

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "kit/Console.h"
+#include "server/app/SeedDates.h"
 
 #include <QtTest>
 
@@ -31,7 +32,22 @@ class TestDemoCourseReplies : public QObject {
             text.replace(
                 QRegularExpression(QRegularExpression::escape(address) + QStringLiteral("(?![0-9])")), mark);
         }
-        return text.toUtf8();
+        // The seed's dates count from the day the data was made: kept as the seed writes them.
+        static const QRegularExpression day(
+            QStringLiteral("(?<![0-9])(20[0-9]{2}-[0-9]{2}-[0-9]{2})(?![0-9])"));
+        const QDate seeded = SeedDates::today();
+        QString kept;
+        qsizetype from = 0;
+        for (QRegularExpressionMatchIterator it = day.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const qint64 offset = seeded.daysTo(QDate::fromString(match.captured(1), Qt::ISODate));
+            kept += QStringView(text).mid(from, match.capturedStart() - from);
+            kept += offset == 0 ? QStringLiteral("{day}")
+                                : QStringLiteral("{day%1%2}").arg(offset > 0 ? "+" : "-").arg(qAbs(offset));
+            from = match.capturedEnd();
+        }
+        kept += QStringView(text).mid(from);
+        return kept.toUtf8();
     }
 
 private slots:

@@ -1,5 +1,6 @@
 #include "DemoServerProcess.h"
 #include "TestMain.h"
+#include "server/app/Database.h"
 
 #include "kit/Console.h"
 
@@ -28,6 +29,18 @@ class TestDemoFeedback : public QObject {
             "POST", QStringLiteral("/api/mobile/mentee/feedback-form/%1").arg(form),
             QJsonDocument(QJsonObject{{"answers", answers}}).toJson(QJsonDocument::Compact),
             {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + m_token.toLatin1()}});
+    }
+    // The submissions the server has stored, read from its database file.
+    qint64 storedSubmissions() const
+    {
+        Database database;
+        QString error;
+        if (!database.open(QDir(m_server.dataFolder()).filePath(QStringLiteral("demo.sqlite")), &error))
+            return -1;
+        const qint64 count =
+            database.scalar(QStringLiteral("SELECT COUNT(*) FROM feedback_submissions")).toLongLong();
+        database.close();
+        return count;
     }
     static QJsonObject choice(int question, const char *type, int option, const char *label)
     {
@@ -122,6 +135,52 @@ private slots:
                                    .value("has_feedback_been_submitted")
                                    .toBool();
         QCOMPARE(submitted, status == 200);
+    }
+
+    // What one learner may send is bounded: a form no course of theirs asks for, a form given
+    // already and a body past the bound are refused, and none of them is stored.
+    void onlyAGivenFormOfBoundedSizeIsTaken_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("givenFirst");
+        QTest::addColumn<int>("noteBytes");
+        QTest::addColumn<int>("status");
+        // Form 32 belongs to course 4701, which Ana is not enrolled in.
+        QTest::newRow("another learner's form") << 32 << false << 0 << 422;
+        QTest::newRow("given already") << 31 << true << 0 << 422;
+        QTest::newRow("past the bound") << 31 << false << 8 * 1024 * 1024 << 413;
+        QTest::newRow("a long note within the bound") << 31 << false << 16 * 1024 << 200;
+    }
+    void onlyAGivenFormOfBoundedSizeIsTaken()
+    {
+        QFETCH(int, form);
+        QFETCH(bool, givenFirst);
+        QFETCH(int, noteBytes);
+        QFETCH(int, status);
+        if (givenFirst)
+            QCOMPARE(submit(31, required()).status, 200);
+        QJsonArray answers =
+            form == 31 ? required()
+                       : QJsonArray{QJsonObject{
+                             {"question_id", 321}, {"type", "free_text"}, {"answer_text", "Clear examples"}}};
+        if (noteBytes > 0)
+            answers.append(QJsonObject{{"question_id", 303},
+                                       {"type", "free_text"},
+                                       {"answer_text", QString(noteBytes, QLatin1Char('n'))}});
+        const DemoServerProcess::Reply reply = submit(form, answers);
+        QCOMPARE(reply.status, status);
+        if (status == 200)
+            return;
+        QVERIFY(!reply.json().value("message").toString().isEmpty());
+        // Nothing of the refused one was kept: only the first giving counts.
+        QCOMPARE(storedSubmissions(), givenFirst ? 1 : 0);
+        const bool submitted = get(QStringLiteral("/api/mobile/courses/101"))
+                                   .json()
+                                   .value("result")
+                                   .toObject()
+                                   .value("has_feedback_been_submitted")
+                                   .toBool();
+        QCOMPARE(submitted, givenFirst);
     }
 };
 

@@ -222,6 +222,105 @@ private slots:
         QCOMPARE(server.send("GET", QStringLiteral("/__test/health"), {}, {}, 5000).status, 200);
     }
 
+    // A client that sends its head and then its body a byte now and then, never ending it, is answered
+    // 408 and closed once the body has taken longer than its limit, although it never falls silent;
+    // another client is served meanwhile.
+    void aTricklingBodyIsClosedAfterItsTime_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("by its length") << jsonPost("/api/mobile/login", 4096);
+        QTest::newRow("chunked") << QByteArray("POST /api/mobile/login HTTP/1.1\r\nHost: localhost\r\n"
+                                               "Content-Type: application/json\r\n"
+                                               "Transfer-Encoding: chunked\r\n\r\n");
+    }
+
+    void aTricklingBodyIsClosedAfterItsTime()
+    {
+        QFETCH(QByteArray, head);
+        const bool chunked = head.contains("chunked");
+        DemoServerProcess server;
+        DemoServerProcess::Options options = quickOptions(60000, 64, 60000);
+        options.extraArguments << QStringLiteral("--body-timeout") << QStringLiteral("1500");
+        QString error;
+        QVERIFY2(server.start(options, &error), qPrintable(error));
+        auto slow = openTls(server);
+        QVERIFY(slow);
+        QElapsedTimer sinceHead;
+        sinceHead.start();
+        slow->write(head);
+        int bytes = 0;
+        QTimer trickle;
+        trickle.setInterval(100);
+        connect(&trickle, &QTimer::timeout, slow.get(), [&] {
+            if (slow->state() != QAbstractSocket::ConnectedState)
+                return;
+            ++bytes;
+            slow->write(chunked ? QByteArray("1\r\n \r\n") : QByteArray(" "));
+        });
+        trickle.start();
+
+        QCOMPARE(server.send("GET", QStringLiteral("/__test/health"), {}, {}, 5000).status, 200);
+        QCOMPARE(slow->state(), QAbstractSocket::ConnectedState);
+        const QByteArray received = readUntil(*slow, "408", 10000);
+        QVERIFY2(received.startsWith("HTTP/1.1 408"), received.constData());
+        QVERIFY2(sinceHead.elapsed() >= 1500, qPrintable(QString::number(sinceHead.elapsed())));
+        // It was still sending when it was cut off: the idle time-out (a minute here) did not close it.
+        QVERIFY(bytes >= 5);
+        QTRY_COMPARE_WITH_TIMEOUT(slow->state(), QAbstractSocket::UnconnectedState, 10000);
+        QCOMPARE(server.send("GET", QStringLiteral("/__test/health"), {}, {}, 5000).status, 200);
+    }
+
+    // A password's hash takes tens of milliseconds. 64 sign-ins sent at once beside idle peers are all
+    // answered, and while they are being checked an idle peer's request is answered at once: the
+    // hashes keep no connection waiting behind them.
+    void signInsLeaveTheServerToTheOtherConnections()
+    {
+        DemoServerProcess server;
+        QString error;
+        QVERIFY2(server.start(quickOptions(60000, 64, 60000), &error), qPrintable(error));
+        std::vector<std::unique_ptr<QSslSocket>> idle;
+        for (int i = 0; i < 8; ++i) {
+            idle.push_back(openTls(server));
+            QVERIFY(idle.back());
+        }
+        constexpr int signIns = 64;
+        std::vector<std::unique_ptr<QSslSocket>> signing;
+        for (int i = 0; i < signIns; ++i) {
+            signing.push_back(openTls(server));
+            QVERIFY(signing.back());
+        }
+        const QByteArray form = "email=" + QUrl::toPercentEncoding(DemoServerProcess::demoEmail()) +
+                                "&password=" + QUrl::toPercentEncoding(DemoServerProcess::demoPassword());
+        const QByteArray login = "POST /api/mobile/login HTTP/1.1\r\nHost: localhost\r\n"
+                                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                 QByteArray::number(form.size()) + "\r\n\r\n" + form;
+        std::vector<QByteArray> answers(signIns);
+        const auto answered = [&] {
+            int count = 0;
+            for (int i = 0; i < signIns; ++i) {
+                answers[i] += signing[i]->readAll();
+                count += answers[i].contains("\r\n\r\n") ? 1 : 0;
+            }
+            return count;
+        };
+        for (const auto &socket : signing)
+            socket->write(login);
+        // Once the server is at work on them, an idle peer asks for something quick.
+        QVERIFY(waitUntil([&] { return answered() > 0; }, 60000));
+        idle.front()->write("GET /__test/health HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        const QByteArray health = readUntil(*idle.front(), "\r\n\r\n");
+        QVERIFY2(health.startsWith("HTTP/1.1 200"), health.constData());
+        const int answeredBeforeHealth = answered();
+        // Checked one after another on the server's thread, nearly all would be answered by now.
+        QVERIFY2(answeredBeforeHealth <= signIns - 16, qPrintable(QString::number(answeredBeforeHealth)));
+
+        QVERIFY(waitUntil([&] { return answered() == signIns; }, 60000));
+        for (const QByteArray &answer : answers)
+            QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.left(200).constData());
+        for (const auto &peer : idle)
+            QCOMPARE(peer->state(), QAbstractSocket::ConnectedState);
+    }
+
     // One address holds at most its bound of connections: one more is closed before its handshake,
     // the ones it holds are still served, and one of them gone makes room again.
     void aPeerPastItsBoundIsRefused()

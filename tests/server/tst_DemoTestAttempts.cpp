@@ -61,6 +61,29 @@ class TestDemoTestAttempts : public QObject {
         return QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
 
+    // The test item as the course structure sends it (course 101's test 901).
+    QJsonObject courseTest(qint64 course, qint64 test)
+    {
+        const QJsonObject detail =
+            call("GET", QStringLiteral("/courses/%1").arg(course)).json().value("result").toObject();
+        for (const QJsonValue &unit : detail.value("structure_primary_list").toArray())
+            for (const QJsonValue &item : unit.toObject().value("secondary").toArray()) {
+                const QJsonObject testItem = item.toObject().value("test").toObject();
+                if (testItem.value("test_id").toInteger() == test)
+                    return testItem;
+            }
+        return {};
+    }
+
+    static QList<QPair<qint64, bool>> attemptsOf(const QJsonObject &test)
+    {
+        QList<QPair<qint64, bool>> out;
+        for (const QJsonValue &attempt : test.value("attempts").toArray())
+            out.append({attempt.toObject().value("id").toInteger(),
+                        attempt.toObject().value("is_submitted").toBool()});
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -110,6 +133,46 @@ private slots:
                                        .first()
                                        .toObject();
         QVERIFY(!option.contains("is_correct"));
+    }
+
+    // An attempt opened and left (the app closed, or killed, mid-test) is what every reader of the
+    // attempts sees: the course structure and the attempts list both list it as open, with the
+    // attempts left counting only submitted ones, so the app offers to continue it rather than a
+    // retake the server would refuse; continued and submitted, it uses up the last attempt.
+    void anAttemptLeftOpenIsOpenForEveryReader()
+    {
+        // 901 allows three, and Ana has submitted two.
+        const qint64 retake = attend(901);
+        QVERIFY(retake > 0);
+        const QList<QPair<qint64, bool>> expected{{8001, true}, {8002, true}, {retake, false}};
+        const QJsonObject inCourse = courseTest(101, 901);
+        QCOMPARE(attemptsOf(inCourse), expected);
+        QCOMPARE(inCourse.value("attempt_remaining").toInteger(), 1);
+        const QJsonObject listed =
+            call("GET", QStringLiteral("/tests/901/attempts")).json().value("result").toObject();
+        QCOMPARE(attemptsOf(listed), expected);
+        QCOMPARE(listed.value("attempt_remaining").toInteger(), 1);
+        // The open attempt is the one to take up: a new one is refused.
+        QCOMPARE(call("GET", QStringLiteral("/tests/901/attend")).status, 422);
+
+        QCOMPARE(attempt(retake).value("attempt_id").toInteger(), retake);
+        const QJsonArray questions{
+            QJsonObject{{"id", 90101}, {"options", QJsonArray{QJsonObject{{"id", 901011}}}}}};
+        const DemoServerProcess::Reply submitted = call("POST", QStringLiteral("/tests/901/submit"),
+                                                        body({{"is_submitted", true},
+                                                              {"attempt_id", retake},
+                                                              {"time_spent", "00:03:00"},
+                                                              {"questions", questions}}));
+        QCOMPARE(submitted.status, 200);
+        const QJsonObject after = courseTest(101, 901);
+        QCOMPARE(attemptsOf(after), (QList<QPair<qint64, bool>>{{8001, true}, {8002, true}, {retake, true}}));
+        QCOMPARE(after.value("attempt_remaining").toInteger(), 0);
+        const QJsonObject record = after.value("attempts").toArray().last().toObject();
+        QCOMPARE(record.value("time_spent").toString(), QStringLiteral("00:03:00"));
+        QCOMPARE(record.value("correct_answer_count").toInteger(), 1);
+        QCOMPARE(
+            attemptsOf(call("GET", QStringLiteral("/tests/901/attempts")).json().value("result").toObject()),
+            attemptsOf(after));
     }
 
     void aSavedAttemptContinuesWithItsAnswers()

@@ -544,6 +544,30 @@ private slots:
         QVERIFY(sent.body.contains(
             QStringLiteral("description=Two pictures&tags[]=Safety&restricted_group[]=8")));
         QVERIFY(!sent.body.contains(QStringLiteral("content_video_url")));
+
+        // The post's pictures are kept and served at the addresses its details name.
+        const qint64 posted = answer->value().value(QStringLiteral("id")).toInteger();
+        const DemoServerProcess::Reply details =
+            m_server.send("GET", QStringLiteral("/api/mobile/learning-snippets/%1/details").arg(posted), {},
+                          {{"Authorization", "Bearer " + Auth::token().value_or(QString()).toLatin1()}});
+        QCOMPARE(details.status, 200);
+        const QJsonArray materials = details.json().value("result").toObject().value("materials").toArray();
+        QCOMPARE(materials.size(), 2);
+        for (const QJsonValue &material : materials) {
+            const QUrl address(material.toObject().value("material_url").toString());
+            QCOMPARE(address.host(), m_server.host());
+            const DemoServerProcess::Reply served = m_server.send("GET", address.path());
+            QCOMPARE(served.status, 200);
+            QImage back;
+            QVERIFY(back.loadFromData(served.body));
+            QCOMPARE(back.size(), picture.size());
+            // As the app sent it, a JPEG: the colour within its rounding.
+            const QColor colour = back.pixelColor(3, 3);
+            const QColor drawn(Qt::darkCyan);
+            QVERIFY2(qAbs(colour.red() - drawn.red()) <= 4 && qAbs(colour.green() - drawn.green()) <= 4 &&
+                         qAbs(colour.blue() - drawn.blue()) <= 4,
+                     qPrintable(colour.name()));
+        }
     }
 
     void assigningASnippetAndAnEventSendsBodyAndQueryItems_data()
