@@ -42,14 +42,17 @@ Rectangle {
                 Text {
                     objectName: "monthTitle"
                     Layout.fillWidth: true
-                    text: root.form ? Qt.locale().standaloneMonthName(root.form.pickerMonth)
-                                      + " " + root.form.pickerYear : ""
+                    text: root.form ? root.form.pickerMonthTitle : ""
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1
                 }
             }
             DayOfWeekRow {
+                objectName: "dayNames"
                 Layout.fillWidth: true
+                // The app's language (English until a form is set), never the machine's, which is the
+                // control's default.
+                locale: root.form ? root.form.locale : Qt.locale("en_US")
                 font: TextStyle.captionRegular12
             }
             MonthGrid {
@@ -58,6 +61,7 @@ Rectangle {
                 Layout.fillWidth: true
                 focus: true
                 activeFocusOnTab: true
+                locale: root.form ? root.form.locale : Qt.locale("en_US")
                 month: root.form ? root.form.pickerMonth : 0
                 year: root.form ? root.form.pickerYear : 2000
                 font: TextStyle.contentRegular16
