@@ -2247,5 +2247,12 @@
         <source>No achievements yet for this learning path</source>
         <translation>No achievements yet for this learning path</translation>
     </message>
+    <message id="youHaveMoreAttemptsLeft" numerus="yes">
+        <source>You have %n more attempt(s) left</source>
+        <translation>
+            <numerusform>You have %n more attempt left</numerusform>
+            <numerusform>You have %n more attempts left</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

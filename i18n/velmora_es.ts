@@ -2247,5 +2247,12 @@
         <source>No achievements yet for this learning path</source>
         <translation>Aún no tienes logros en esta ruta de aprendizaje</translation>
     </message>
+    <message id="youHaveMoreAttemptsLeft" numerus="yes">
+        <source>You have %n more attempt(s) left</source>
+        <translation>
+            <numerusform>Te queda %n intento más</numerusform>
+            <numerusform>Te quedan %n intentos más</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2247,5 +2247,12 @@
         <source>No achievements yet for this learning path</source>
         <translation>इस लर्निंग पाथ में अभी तक कोई उपलब्धि नहीं</translation>
     </message>
+    <message id="youHaveMoreAttemptsLeft" numerus="yes">
+        <source>You have %n more attempt(s) left</source>
+        <translation>
+            <numerusform>आपके पास %n और प्रयास शेष है</numerusform>
+            <numerusform>आपके पास %n और प्रयास शेष हैं</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -155,10 +155,22 @@ CatalogueLanguage::CatalogueLanguage(const QString &sourceRoot, const QString &c
     }
     m_dateWords.subtract(ownDateWords);
 
-    // Texts with arguments, as patterns with a group for each argument.
-    static const QRegularExpression argument(QStringLiteral(R"(%L?\d)"));
-    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
-        const QString pattern = it.value().simplified();
+    // Texts with arguments, as patterns with a group for each argument; a text with a count ("%n")
+    // gives one for each of its plural forms.
+    static const QRegularExpression argument(QStringLiteral(R"(%L?(?:\d|n))"));
+    QList<std::pair<QString, QString>> forms;
+    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
+        forms.append({it.key(), it.value()});
+    QString error;
+    const auto entries = readTsCatalogue(sourceRoot, code, &error);
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (entry->type.isEmpty()) {
+            for (const QString &form : entry->numerusForms.mid(1))
+                forms.append({entry.key(), form});
+        }
+    }
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it) {
+        const QString pattern = it->second.simplified();
         if (!pattern.contains(argument))
             continue;
         QString expression;
@@ -171,7 +183,7 @@ CatalogueLanguage::CatalogueLanguage(const QString &sourceRoot, const QString &c
             from = match.capturedEnd();
         }
         expression += QRegularExpression::escape(pattern.mid(from));
-        m_withArguments.append({it.key(), QRegularExpression(QStringLiteral("^%1$").arg(expression))});
+        m_withArguments.append({it->first, QRegularExpression(QStringLiteral("^%1$").arg(expression))});
     }
 }
 
