@@ -52,7 +52,7 @@ Rectangle {
                 Layout.fillWidth: true
                 // The app's language (English until a form is set), never the machine's, which is the
                 // control's default.
-                locale: root.form ? root.form.locale : Qt.locale("en_US")
+                locale: Qt.locale(root.form ? root.form.localeName : "en_US")
                 font: TextStyle.captionRegular12
             }
             MonthGrid {
@@ -61,7 +61,7 @@ Rectangle {
                 Layout.fillWidth: true
                 focus: true
                 activeFocusOnTab: true
-                locale: root.form ? root.form.locale : Qt.locale("en_US")
+                locale: Qt.locale(root.form ? root.form.localeName : "en_US")
                 month: root.form ? root.form.pickerMonth : 0
                 year: root.form ? root.form.pickerYear : 2000
                 font: TextStyle.contentRegular16

@@ -449,9 +449,9 @@ QString ActivityReopenForm::pickerMonthTitle() const
            QString::number(m_pickerDate.year());
 }
 
-QLocale ActivityReopenForm::locale() const
+QString ActivityReopenForm::localeName() const
 {
-    return currentLocale();
+    return currentLocale().name();
 }
 
 void ActivityReopenForm::reset()

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(form.pickerDateName(), app.toString(later, QLocale::LongFormat));
         QCOMPARE(form.pickerMonthTitle(),
                  app.standaloneMonthName(1) + QLatin1Char(' ') + QString::number(later.year()));
-        QCOMPARE(form.locale(), app);
+        QCOMPARE(form.localeName(), app.name());
 
         ShellScene scene;
         QVERIFY(scene.show(QStringLiteral("DatePickerView"),
