@@ -2251,5 +2251,12 @@
         <source>This attachment has no file to open.</source>
         <translation>This attachment has no file to open.</translation>
     </message>
+    <message id="youHaveMoreAttemptsLeft" numerus="yes">
+        <source>You have %n more attempt(s) left</source>
+        <translation>
+            <numerusform>You have %n more attempt left</numerusform>
+            <numerusform>You have %n more attempts left</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2251,5 +2251,12 @@
         <source>This attachment has no file to open.</source>
         <translation>Este adjunto no tiene ningún archivo que abrir.</translation>
     </message>
+    <message id="youHaveMoreAttemptsLeft" numerus="yes">
+        <source>You have %n more attempt(s) left</source>
+        <translation>
+            <numerusform>Te queda %n intento más</numerusform>
+            <numerusform>Te quedan %n intentos más</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2251,5 +2251,12 @@
         <source>This attachment has no file to open.</source>
         <translation>इस अटैचमेंट में खोलने के लिए कोई फ़ाइल नहीं है।</translation>
     </message>
+    <message id="youHaveMoreAttemptsLeft" numerus="yes">
+        <source>You have %n more attempt(s) left</source>
+        <translation>
+            <numerusform>आपके पास %n और प्रयास शेष है</numerusform>
+            <numerusform>आपके पास %n और प्रयास शेष हैं</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

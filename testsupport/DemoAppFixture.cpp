@@ -82,7 +82,7 @@ User DemoAppFixture::learner()
     return user;
 }
 
-bool DemoAppFixture::signInByLogin()
+bool DemoAppFixture::signInByLogin(const QString &email)
 {
     // Shared with the completion, which may still come after a time-out.
     struct Answers {
@@ -90,12 +90,11 @@ bool DemoAppFixture::signInByLogin()
         std::optional<Result<User, ServiceError>> first;
     };
     auto answers = std::make_shared<Answers>();
-    Service::urlResult<User>(
-        API::login(Credential(DemoServerProcess::demoEmail(), DemoServerProcess::demoPassword())), false,
-        [answers](Result<User, ServiceError> result, std::optional<int>) {
-            if (++answers->count == 1)
-                answers->first = std::move(result);
-        });
+    Service::urlResult<User>(API::login(Credential(email, DemoServerProcess::demoPassword())), false,
+                             [answers](Result<User, ServiceError> result, std::optional<int>) {
+                                 if (++answers->count == 1)
+                                     answers->first = std::move(result);
+                             });
     if (!waitUntil([&] { return answers->count > 0; }, 20000))
         return false;
     // A second answer to one call would be a fault of its own.

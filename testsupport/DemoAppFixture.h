@@ -31,10 +31,10 @@ public:
     bool signInLearner(User user = learner());
     // First name "Ana", no e-mail or token yet.
     static User learner();
-    // Signs the demo learner in through the app's login route and stores the user the server gave, as
-    // the sign-in screen does; false without exactly one answer, on a refusal
-    // or without a token.
-    bool signInByLogin();
+    // Signs the demo learner (or another seeded learner, by e-mail, with the demo password) in through
+    // the app's login route and stores the user the server gave, as the sign-in screen does; false
+    // without exactly one answer, on a refusal or without a token.
+    bool signInByLogin(const QString &email = DemoServerProcess::demoEmail());
 
     // What a test function against the server needs in one call: the server started on first use, a
     // fresh test (beginTest), no keyring alert in the way, and the demo learner signed in; false, with

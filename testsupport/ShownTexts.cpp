@@ -155,10 +155,32 @@ CatalogueLanguage::CatalogueLanguage(const QString &sourceRoot, const QString &c
     }
     m_dateWords.subtract(ownDateWords);
 
-    // Texts with arguments, as patterns with a group for each argument.
-    static const QRegularExpression argument(QStringLiteral(R"(%L?\d)"));
+    // Texts with arguments, as patterns with a group for each argument. A text with a count ("%n") gives
+    // one pattern for each plural form, whose count group takes only the counts the catalogue gives
+    // that form: the first form is for 1, the other for every other count, as lrelease compiles the
+    // rule for English, Spanish and Hindi. "You have 1 more attempts left" is then no form of the
+    // text, and is found as the stitching it is.
+    static const QRegularExpression argument(QStringLiteral(R"(%L?(?:\d|n))"));
+    struct Form {
+        QString key;
+        QString text;
+        // The plural form's place, -1 for a text without a count.
+        qsizetype form = -1;
+    };
+    QList<Form> forms;
+    QString error;
+    const auto entries = readTsCatalogue(sourceRoot, code, &error);
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
-        const QString pattern = it.value().simplified();
+        const auto entry = entries.constFind(it.key());
+        if (entry == entries.cend() || entry->numerusForms.isEmpty()) {
+            forms.append({it.key(), it.value()});
+            continue;
+        }
+        for (qsizetype form = 0; form < entry->numerusForms.size(); ++form)
+            forms.append({it.key(), entry->numerusForms.at(form), form});
+    }
+    for (const Form &each : std::as_const(forms)) {
+        const QString pattern = each.text.simplified();
         if (!pattern.contains(argument))
             continue;
         QString expression;
@@ -167,11 +189,16 @@ CatalogueLanguage::CatalogueLanguage(const QString &sourceRoot, const QString &c
         while (arguments.hasNext()) {
             const QRegularExpressionMatch match = arguments.next();
             expression += QRegularExpression::escape(pattern.mid(from, match.capturedStart() - from));
-            expression += QStringLiteral("(.*?)");
+            if (!match.captured().endsWith(QLatin1Char('n')) || each.form < 0)
+                expression += QStringLiteral("(.*?)");
+            else if (each.form == 0)
+                expression += QStringLiteral("(1)");
+            else
+                expression += QStringLiteral("(0|[2-9]|[1-9][0-9]+)");
             from = match.capturedEnd();
         }
         expression += QRegularExpression::escape(pattern.mid(from));
-        m_withArguments.append({it.key(), QRegularExpression(QStringLiteral("^%1$").arg(expression))});
+        m_withArguments.append({each.key, QRegularExpression(QStringLiteral("^%1$").arg(expression))});
     }
 }
 

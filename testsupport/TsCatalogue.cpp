@@ -23,7 +23,17 @@ QMap<QString, TsCatalogueEntry> readTsCatalogue(const QString &sourceRoot, const
         } else if (xml.name() == QLatin1String("translation") && !key.isEmpty()) {
             TsCatalogueEntry entry;
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
+            // A plain text, or the plural forms of a text with a count, each in its own element.
+            while (xml.readNext() != QXmlStreamReader::EndElement && !xml.atEnd()) {
+                if (xml.isCharacters())
+                    entry.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    entry.numerusForms.append(xml.readElementText());
+                else if (xml.isStartElement())
+                    xml.skipCurrentElement();
+            }
+            if (!entry.numerusForms.isEmpty())
+                entry.translation = entry.numerusForms.first();
             entries.insert(key, entry);
             key.clear();
         }

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The summary card of a book's about page: its heading, "category > subcategory" and the level.
+// The summary card of a book's about page: its heading, the category line ("category > subcategory",
+// BookPreviewViewModel.categoryLine) and the level.
 Rectangle {
     id: root
     objectName: "bookSummary"
 
-    property string categoryLine: " > "
+    property string categoryLine
     property string levelName
 
     implicitHeight: column.implicitHeight + 32

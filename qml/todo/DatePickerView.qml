@@ -43,14 +43,17 @@ Rectangle {
                     objectName: "monthTitle"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    text: root.form ? Qt.locale().standaloneMonthName(root.form.pickerMonth)
-                                      + " " + root.form.pickerYear : ""
+                    text: root.form ? root.form.pickerMonthTitle : ""
                     font: TextStyle.contentRegular16
                     color: Theme.neutralsBase1
                 }
             }
             DayOfWeekRow {
+                objectName: "dayNames"
                 Layout.fillWidth: true
+                // The app's language (English until a form is set), never the machine's, which is the
+                // control's default.
+                locale: Qt.locale(root.form ? root.form.localeName : "en_US")
                 font: TextStyle.captionRegular12
             }
             MonthGrid {
@@ -59,6 +62,7 @@ Rectangle {
                 Layout.fillWidth: true
                 focus: true
                 activeFocusOnTab: true
+                locale: Qt.locale(root.form ? root.form.localeName : "en_US")
                 month: root.form ? root.form.pickerMonth : 0
                 year: root.form ? root.form.pickerYear : 2000
                 font: TextStyle.contentRegular16

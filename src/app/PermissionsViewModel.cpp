@@ -5,6 +5,7 @@
 #include "auth/ForcedSignOut.h"
 #include "auth/Perm.h"
 #include "base/Auth.h"
+#include "base/User.h"
 #include "base/ZvUserDefault.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
@@ -13,10 +14,10 @@
 
 namespace {
 
+// These checks deny without a list, where Permission's gates allow; both read the one current list.
 bool permissionListHas(const QString &code)
 {
-    const std::optional<Permissions> stored = Perm::permission();
-    return stored && stored->permissions && stored->permissions->contains(code);
+    return Permission::names(Permission::currentList(), code, false);
 }
 
 } // namespace

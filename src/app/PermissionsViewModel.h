@@ -46,8 +46,10 @@ signals:
     void permissionsFailed(int status);
 };
 
-// The yes/no checks screens consult to offer a feature. Each reads the stored record afresh; with no
-// record, or without the list a check reads, the answer is no.
+// The yes/no checks screens consult to offer a feature. Each reads the one current permission list
+// afresh (Permission::currentList(): the fetched record's once there is one, the signed-in user's
+// before), and "mentor" from the fetched record's menu list; without the list a check reads, the
+// answer is no.
 class VelmoraStandalonePermission {
 public:
     VelmoraStandalonePermission() = delete;

@@ -4,6 +4,8 @@
 #include "base/LocalizationManager.h"
 #include "player/ContainerViewModel.h"
 
+#include <limits>
+
 std::optional<qint64> attemptsRemaining(const std::optional<Secondary> &secondary)
 {
     if (!secondary || !secondary->test || !secondary->test->attemptCount)
@@ -135,11 +137,8 @@ QString TestCompletionModel::attemptsLine() const
         return QString();
     if (*remaining < 1)
         return localized(QStringLiteral("noAttemptsLeft"));
-    // One attempt reads in the singular, whole sentence (number and verb agree in every language).
-    if (*remaining == 1)
-        return localized(QStringLiteral("youHaveOneMoreAttemptLeft")).arg(number(*remaining));
-    return localized(QStringLiteral("youHave")) + QLatin1Char(' ') + number(*remaining) + QLatin1Char(' ') +
-           localized(QStringLiteral("moreAttemptsLeft"));
+    // One sentence with the count, in the plural form its language gives that count.
+    return qtTrId("youHaveMoreAttemptsLeft", int(qMin<qint64>(*remaining, std::numeric_limits<int>::max())));
 }
 
 bool TestCompletionModel::showsNext() const

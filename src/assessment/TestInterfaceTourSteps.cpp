@@ -145,6 +145,10 @@ void addTestInterfaceTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("test-result-pass.png"), QStringLiteral("TestCompletionView"),
                   QStringLiteral("The result page of a pass with attempts left"), QStringLiteral("screens"),
                   resultPage(true, 3)});
+    registry.add(
+        {QStringLiteral("test-result-pass-attempts.png"), QStringLiteral("TestCompletionView"),
+         QStringLiteral("The result page of a pass with more than one attempt left: the plural form"),
+         QStringLiteral("screens"), resultPage(true, 4)});
     registry.add({QStringLiteral("test-result-fail-no-attempts.png"), QStringLiteral("TestCompletionView"),
                   QStringLiteral("The result page of a fail with no attempts left"),
                   QStringLiteral("screens"), resultPage(false, 2)});

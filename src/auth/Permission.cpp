@@ -4,16 +4,30 @@
 
 namespace {
 
-// `answerWithoutList` is the answer when nobody is signed in or the user came without a list.
+// `answerWithoutList` is the answer when there is no current list.
 bool granted(const QString &permission, bool answerWithoutList)
 {
-    const std::optional<User> user = Auth::user();
-    if (!user || !user->permissions)
-        return answerWithoutList;
-    return user->permissions->contains(permission, Qt::CaseSensitive);
+    return Permission::names(Permission::currentList(), permission, answerWithoutList);
 }
 
 } // namespace
+
+std::optional<QStringList> Permission::currentList()
+{
+    return currentList(Auth::user());
+}
+
+std::optional<QStringList> Permission::currentList(const std::optional<User> &user)
+{
+    if (const std::optional<Permissions> fetched = Perm::permission())
+        return fetched->permissions;
+    return user ? user->permissions : std::nullopt;
+}
+
+bool Permission::names(const std::optional<QStringList> &list, const QString &permission, bool withoutList)
+{
+    return list ? list->contains(permission, Qt::CaseSensitive) : withoutList;
+}
 
 bool Permission::allowSelfEnroll()
 {
@@ -37,14 +51,6 @@ bool Permission::allowBrowseCourses()
 
 bool Permission::allowPreviewCourse()
 {
-    // Once the permissions have been fetched the list is kept apart from the user (Perm): a learner
-    // without the right stays gated then too. With neither list stored the learner goes through.
-    const std::optional<User> user = Auth::user();
-    if (user && !user->permissions) {
-        const std::optional<Permissions> stored = Perm::permission();
-        if (stored && stored->permissions)
-            return stored->permissions->contains(QStringLiteral("preview_courses_all"), Qt::CaseSensitive);
-    }
     return granted(QStringLiteral("preview_courses_all"), true);
 }
 

@@ -180,8 +180,7 @@ void SwitchAccountViewModel::close()
 
 void SwitchAccountViewModel::viewProfile()
 {
-    const std::optional<User> user = Auth::user();
-    if (user && user->permissions && !user->permissions->contains(viewProfilePermission()))
+    if (!Permission::names(Permission::currentList(), viewProfilePermission(), true))
         setShowAlert(true);
     else
         setNavigate(true);

@@ -80,7 +80,7 @@ public:
 
     // The close control.
     Q_INVOKABLE void close();
-    // The view-profile button: the profile opens unless the stored user's permission list leaves it
+    // The view-profile button: the profile opens unless the current permission list leaves it
     // out, which shows the no-permission alert.
     Q_INVOKABLE void viewProfile();
     // A tap on the row at `index` of the handed-over accounts as they are now.

@@ -65,10 +65,11 @@ struct User {
 };
 VELMORA_JSON_CODING_DECLARED(User);
 
-// What the signed-in user may do, answered from the permission list saved with the user at sign-in
-// (not from the permission set fetched later). Every answer reads the stored user afresh, so a new
-// sign-in shows at the next question. Without a user or a list, every gate but allowAddSnippet allows:
-// the server decides access, these only decide what is offered.
+// What the signed-in user may do, answered from the one current permission list (currentList()): the
+// list the server granted (Perm) once it has been fetched, the list saved with the user at sign-in
+// before that. Every answer reads the list afresh, so a new sign-in or fetch shows at the next
+// question. Without a list, every gate but allowAddSnippet allows: the server decides access, these
+// only decide what is offered.
 struct Permission {
     Permission() = delete;
 
@@ -82,4 +83,15 @@ struct Permission {
     static bool allowViewSnippet();
     static bool allowViewBooks();
     static bool allowViewLearningPaths();
+
+    // The list every permission gate of the app reads. The fetch takes the list out of the stored user
+    // and keeps it apart (Perm), so the fetched record, once one is stored, is the current one (its
+    // list may be absent); before the first fetch it is the list the user signed in with. Absent when
+    // neither is there.
+    static std::optional<QStringList> currentList();
+    // The same for `user`, where a caller reads the signed-in user its own way.
+    static std::optional<QStringList> currentList(const std::optional<User> &user);
+    // Whether `list` names `permission` as one whole element (exact, case-sensitive); `withoutList`
+    // when it is absent.
+    static bool names(const std::optional<QStringList> &list, const QString &permission, bool withoutList);
 };

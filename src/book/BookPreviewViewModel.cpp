@@ -6,6 +6,7 @@
 #include "book/BookBack.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
+#include "ui/TextHelpers.h"
 
 #include <QPointer>
 
@@ -104,8 +105,7 @@ QString BookPreviewViewModel::categoryLine() const
     const auto nameOf = [](const std::optional<BookDetailsLevel> &entry) {
         return entry ? entry->name.value_or(QString()) : QString();
     };
-    return m_book ? nameOf(m_book->category) + QStringLiteral(" > ") + nameOf(m_book->subcategory)
-                  : QStringLiteral(" > ");
+    return m_book ? categoryPath(nameOf(m_book->category), nameOf(m_book->subcategory)) : QString();
 }
 
 QString BookPreviewViewModel::levelName() const

@@ -1,7 +1,5 @@
 #include "browse/BrowseCourseCategorySelecterModel.h"
 
-#include "auth/Perm.h"
-#include "base/Auth.h"
 #include "base/StoredKeys.h"
 #include "base/User.h"
 #include "base/ZvUserDefault.h"
@@ -64,12 +62,10 @@ QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,
-                                                   const std::optional<QStringList> &userPermissions,
-                                                   const std::optional<QStringList> &grantedPermissions)
+                                                   const std::optional<QStringList> &permissions)
 {
-    if (category == BrowseCourseCategory::courses)
-        return !userPermissions || userPermissions->contains(permissionOf(category));
-    return grantedPermissions && grantedPermissions->contains(permissionOf(category));
+    // Courses are offered unless a list refuses them; the other lists only when a list grants them.
+    return Permission::names(permissions, permissionOf(category), category == BrowseCourseCategory::courses);
 }
 
 QString BrowseCourseCategorySelecterModel::title(BrowseCourseCategory category)
@@ -79,14 +75,11 @@ QString BrowseCourseCategorySelecterModel::title(BrowseCourseCategory category)
 
 void BrowseCourseCategorySelecterModel::reload()
 {
-    const std::optional<User> user = Auth::user();
-    const std::optional<Permissions> granted = Perm::permission();
-    const std::optional<QStringList> userPermissions = user ? user->permissions : std::nullopt;
-    const std::optional<QStringList> grantedPermissions = granted ? granted->permissions : std::nullopt;
+    const std::optional<QStringList> permissions = Permission::currentList();
     m_offered.clear();
     QList<CategorySelectorModel::Entry> entries;
     for (const BrowseCourseCategory category : listed()) {
-        if (!shouldShow(category, userPermissions, grantedPermissions))
+        if (!shouldShow(category, permissions))
             continue;
         m_offered.append(category);
         entries.append({title(category), rawName(category), true});

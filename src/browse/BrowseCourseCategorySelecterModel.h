@@ -10,10 +10,10 @@
 #include <optional>
 
 // The Browse tab's category strip and selection. It offers the categories the learner may browse, of
-// those the tab has a list for: courses by the signed-in user's own permission list ("browse_courses_all";
-// without a stored user or list, shown), every other by the stored permissions record (without one,
-// hidden). The selection starts from the state's chosen Browse tab (books excepted), else courses; the
-// shown category is the selection while it is offered, else the first offered one, so a tab chosen
+// those the tab has a list for, by the one current permission list (Permission::currentList()): courses
+// when it names "browse_courses_all" or is absent, every other when it names the category's permission
+// (absent: hidden). The selection starts from the state's chosen Browse tab (books excepted), else courses;
+// the shown category is the selection while it is offered, else the first offered one, so a tab chosen
 // elsewhere never opens a list the learner may not browse.
 class BrowseCourseCategorySelecterModel : public QObject {
     Q_OBJECT
@@ -34,10 +34,8 @@ public:
 
     // The categories the tab lists, in the strip's order.
     static QList<BrowseCourseCategory> listed();
-    // Whether the learner may browse `category`: `userPermissions` the stored user's own list,
-    // `grantedPermissions` the stored permissions record's (absent: none stored).
-    static bool shouldShow(BrowseCourseCategory category, const std::optional<QStringList> &userPermissions,
-                           const std::optional<QStringList> &grantedPermissions);
+    // Whether the learner may browse `category` by the current permission list `permissions`.
+    static bool shouldShow(BrowseCourseCategory category, const std::optional<QStringList> &permissions);
     static QString title(BrowseCourseCategory category);
 
     CategorySelectorModel *categories() { return &m_categories; }

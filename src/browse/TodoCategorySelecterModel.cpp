@@ -1,6 +1,5 @@
 #include "browse/TodoCategorySelecterModel.h"
 
-#include "base/Auth.h"
 #include "base/User.h"
 
 TodoCategorySelecterModel::TodoCategorySelecterModel(QObject *parent) : QObject(parent)
@@ -24,8 +23,7 @@ QList<MyToDoTypeSelecter> TodoCategorySelecterModel::offered(const std::optional
 
 std::optional<QStringList> TodoCategorySelecterModel::storedPermissions()
 {
-    const std::optional<User> user = Auth::user();
-    return user ? user->permissions : std::nullopt;
+    return Permission::currentList();
 }
 
 void TodoCategorySelecterModel::reload()

@@ -10,8 +10,8 @@
 #include <optional>
 
 // The to-do screen's kind strip: given no categories, every MyToDoTypeSelecter case, narrowed by the
-// strip's permission rule. A learner whose stored permission list lacks "browse_events" keeps only the
-// kinds whose title, lower-cased, reads "courses"; without a stored user or list, or with the
+// strip's permission rule. A learner whose current permission list lacks "browse_events" keeps only the
+// kinds whose title, lower-cased, reads "courses"; without a list, or with the
 // permission, nothing is narrowed; when nothing would remain, every kind is offered. The selection is
 // the raw value of the selected kind ("all", "activity", …).
 class TodoCategorySelecterModel : public QObject {
@@ -25,9 +25,9 @@ class TodoCategorySelecterModel : public QObject {
 public:
     explicit TodoCategorySelecterModel(QObject *parent = nullptr);
 
-    // The kinds offered for this permission list (none: no stored user or no list).
+    // The kinds offered for this permission list (none: no list).
     static QList<MyToDoTypeSelecter> offered(const std::optional<QStringList> &permissions);
-    // The stored user's list.
+    // The current list (Permission::currentList()).
     static std::optional<QStringList> storedPermissions();
 
     CategorySelectorModel *categories() { return &m_categories; }

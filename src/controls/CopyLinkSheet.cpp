@@ -1,6 +1,7 @@
 #include "controls/CopyLinkSheet.h"
 
 #include "auth/Perm.h"
+#include "base/User.h"
 
 bool CopyLinkSheet::todoPermissionGate(const std::optional<Permissions> &permissions)
 {
@@ -78,7 +79,16 @@ bool CopyLinkSheet::isShown() const
 
 QList<SheetRow> CopyLinkSheet::rows() const
 {
-    return rowsFor(m_hideReport, m_hideAssignAsTodo, Perm::permission());
+    // The menu list comes only with the fetched record; before the first fetch the permission list is
+    // the one the learner signed in with (Permission::currentList()).
+    std::optional<Permissions> permissions = Perm::permission();
+    if (!permissions) {
+        if (std::optional<QStringList> list = Permission::currentList()) {
+            permissions = Permissions{};
+            permissions->permissions = std::move(list);
+        }
+    }
+    return rowsFor(m_hideReport, m_hideAssignAsTodo, permissions);
 }
 
 void CopyLinkSheet::tapRow(const QString &id)

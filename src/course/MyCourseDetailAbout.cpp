@@ -5,6 +5,7 @@
 #include "course/RecordTexts.h"
 #include "ilt/PrerequisiteCard.h"
 #include "ilt/SessionCard.h"
+#include "ui/TextHelpers.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ QString MyCourseDetailAbout::datesText() const
 
 QString MyCourseDetailAbout::categoryText() const
 {
-    return m_detail.categoryName + QStringLiteral(" > ") + m_detail.subcategory.value_or(QString());
+    return categoryPath(m_detail.categoryName, m_detail.subcategory.value_or(QString()));
 }
 
 QString MyCourseDetailAbout::learnersText() const

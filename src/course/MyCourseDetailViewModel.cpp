@@ -1,6 +1,5 @@
 #include "course/MyCourseDetailViewModel.h"
 
-#include "base/Auth.h"
 #include "base/User.h"
 #include "course/CourseBack.h"
 #include "state/AppState.h"
@@ -108,9 +107,8 @@ QStringList MyCourseDetailViewModel::tabTitles() const
 
 MyCourseDetailViewModel::AlertContent MyCourseDetailViewModel::alert() const
 {
-    const std::optional<User> user = Auth::user();
     return alertFor(m_viewModel ? m_viewModel->currentAlert() : CurrentAlert::first,
-                    user ? user->permissions : std::nullopt,
+                    Permission::currentList(),
                     m_docVM ? m_docVM->shareAlert() : ProfileKinds::ShareAlert::success);
 }
 

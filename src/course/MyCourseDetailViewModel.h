@@ -49,7 +49,8 @@ public:
 
     // Every text key the alert's title and message can be.
     static QStringList textKeys();
-    // The alert for `currentAlert` with the stored user's permission list and the share's result.
+    // The alert for `currentAlert` with the current permission list (Permission::currentList()) and
+    // the share's result.
     static AlertContent alertFor(CurrentAlert currentAlert, const std::optional<QStringList> &permissions,
                                  ProfileKinds::ShareAlert shareAlert);
 

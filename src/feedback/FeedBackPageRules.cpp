@@ -5,6 +5,7 @@
 #include "feedback/FeedBackViewModel.h"
 #include "player/ContainerViewModel.h"
 #include "ui/KeyboardHandling.h"
+#include "ui/TextHelpers.h"
 
 FeedBackPageRules::FeedBackPageRules(QObject *parent) : QObject(parent) {}
 
@@ -74,7 +75,7 @@ QString FeedBackPageRules::categoryLine() const
     const std::optional<CourseDetail> detail = detailOf(m_courseDetails);
     if (!detail)
         return QString();
-    return detail->categoryName + QStringLiteral(" > ") + detail->subcategory.value_or(QString());
+    return categoryPath(detail->categoryName, detail->subcategory.value_or(QString()));
 }
 
 QString FeedBackPageRules::levelName() const

@@ -1,6 +1,5 @@
 #include "ilt/ILTEnrolledDetailRules.h"
 
-#include "base/Auth.h"
 #include "base/StoredKeys.h"
 #include "base/User.h"
 #include "base/ZvUserDefault.h"
@@ -80,10 +79,8 @@ ILTEnrolledDetailRules::Content ILTEnrolledDetailRules::content() const
 
 MyCourseDetailViewModel::AlertContent ILTEnrolledDetailRules::alert() const
 {
-    const std::optional<User> user = Auth::user();
     return MyCourseDetailViewModel::alertFor(m_viewModel ? m_viewModel->currentAlert() : CurrentAlert::first,
-                                             user ? user->permissions : std::nullopt,
-                                             ProfileKinds::ShareAlert::success);
+                                             Permission::currentList(), ProfileKinds::ShareAlert::success);
 }
 
 QString ILTEnrolledDetailRules::alertTitleKey() const

@@ -11,7 +11,7 @@
 
 // The rules of the enrolled detail of an instructor-led course as far as its about tab needs a host:
 // the content under the bar by the detail view model's state, the alert the about tab's un-enrol
-// button raises (refused without "self_enroll_courses" in a stored permission list, as for a
+// button raises (refused without "self_enroll_courses" in the current permission list, as for a
 // self-paced course), its "yes" leaving the course by the instructor-led request, the un-enrolled
 // notice closing the screen, and the back control.
 class ILTEnrolledDetailRules : public QObject {

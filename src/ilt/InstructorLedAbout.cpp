@@ -4,6 +4,7 @@
 #include "course/MyCourseDetailAbout.h"
 #include "course/RecordTexts.h"
 #include "ilt/ILTCardTexts.h"
+#include "ui/TextHelpers.h"
 
 InstructorLedAbout::InstructorLedAbout(QObject *parent) : QObject(parent) {}
 
@@ -124,9 +125,7 @@ QString InstructorLedAbout::categoryText(const QString &categoryName,
                                          const std::optional<QString> &subcategory)
 {
     // An arrow pointing at nothing reads as a cut text: without a subcategory, the category alone.
-    if (subcategory.value_or(QString()).isEmpty())
-        return categoryName;
-    return categoryName + QStringLiteral(" > ") + *subcategory;
+    return categoryPath(categoryName, subcategory.value_or(QString()));
 }
 
 QString InstructorLedAbout::learnersText(qint64 enrolledStudents)

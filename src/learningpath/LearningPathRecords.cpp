@@ -124,9 +124,9 @@ const LearningPathData &LearningPathData::sample()
 
 QString LPItems::lpDateUpdated() const
 {
-    // A calendar day: the same day in every time zone, in the device's language.
+    // A calendar day: the same day in every time zone, in the app's language.
     const QDate day = QDate::fromString(dueDate.value_or(QString()), QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? QLocale().toString(day, QStringLiteral("dd MMM yyyy")) : QString();
+    return day.isValid() ? currentLocale().toString(day, QStringLiteral("dd MMM yyyy")) : QString();
 }
 
 // ---- the lock rule

@@ -10,6 +10,7 @@
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "state/AppState.h"
 #include "ui/DateHelpers.h"
+#include "ui/TextHelpers.h"
 
 namespace {
 
@@ -71,8 +72,9 @@ QString LearningPathRules::countLine(const std::optional<Summary> &summary)
 
 QString LearningPathRules::categoryLine(const std::optional<Summary> &summary)
 {
-    return (summary ? summary->category.value_or(QString()) : QString()) + QStringLiteral(" > ") +
-           (summary ? summary->subcategory.value_or(QString()) : QString());
+    if (!summary)
+        return QString();
+    return categoryPath(summary->category.value_or(QString()), summary->subcategory.value_or(QString()));
 }
 
 QString LearningPathRules::durationLine(std::optional<qint64> daysToComplete)

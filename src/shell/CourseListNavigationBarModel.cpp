@@ -52,7 +52,7 @@ CourseListNavigationBarModel::profileTap(AppType edition, const std::optional<Us
     if (edition == AppType::quorvex || edition == AppType::release)
         return ProfileTap::switchAccount;
     // Only a list that is there and lacks the permission refuses; the server has the last word.
-    if (user && user->permissions && !user->permissions->contains(QStringLiteral("view_profile_own")))
+    if (!Permission::names(Permission::currentList(user), QStringLiteral("view_profile_own"), true))
         return ProfileTap::showAlert;
     return ProfileTap::navigate;
 }

@@ -3,11 +3,11 @@
 #include "app/MainViewModel.h"
 #include "app/ShareActions.h"
 #include "auth/KeychainViewModel.h"
-#include "base/Auth.h"
 #include "base/Clock.h"
 #include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
+#include "base/User.h"
 #include "course/CourseDetailViewModel.h"
 #include "shell/HostState.h"
 #include "shell/LinkLanding.h"
@@ -150,9 +150,8 @@ void HostPanels::updateAlert()
     if (presented == m_alertPresented && !raised)
         return;
     if (presented) {
-        const std::optional<User> user = Auth::user();
         m_alertContent = alertFor(m_state.showDeleteAlert(), AppState::shared().fromCopyLink(),
-                                  m_courseViewModel.currentAlert(), user ? user->permissions : std::nullopt);
+                                  m_courseViewModel.currentAlert(), Permission::currentList());
     }
     m_alertPresented = presented;
     emit alertPresentedChanged();

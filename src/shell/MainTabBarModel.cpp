@@ -21,7 +21,7 @@ MainTabBarModel::TapOutcome MainTabBarModel::tapOutcome(MainTabBarItem tapped, M
         outcome.refreshPageAsAgain = true;
     if (tapped == MainTabBarItem::browse) {
         // Only a list that is there and lacks the permission refuses; the server has the last word.
-        if (user && user->permissions && !user->permissions->contains(QStringLiteral("browse_courses_all"))) {
+        if (!Permission::names(Permission::currentList(user), QStringLiteral("browse_courses_all"), true)) {
             outcome.showAlert = true;
             return outcome;
         }

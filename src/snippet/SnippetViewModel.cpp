@@ -46,6 +46,11 @@ QList<SnippetViewModel::Rows::Role> snippetRoles()
 
 } // namespace
 
+QString SnippetViewModel::noDataMessage()
+{
+    return localized(QStringLiteral("noSnippetDataFound"));
+}
+
 SnippetViewModel::SnippetViewModel(QObject *parent, SettingsStore *store)
     : QObject(parent), m_store(store), m_pager(snippetRoles(), true, nullptr, idOf)
 {

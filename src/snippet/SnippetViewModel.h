@@ -32,7 +32,7 @@ class SnippetReviewVM;
 // without id count as one id). A reply that no longer answers the list (a restart came between) is
 // dropped, plain or filtered; retry() and search run the current mode's request. One snippet that
 // does not decode is left out and still counted as received. Only a 401 that survived the token
-// refresh signs the learner out; a reply without payload is the empty state "No snippet data found",
+// refresh signs the learner out; a reply without payload is the empty state (noSnippetDataFound),
 // every other failure the failure state, the list kept for retry().
 //
 // The root makes one and joins it to the Browse lists under "snippets"; cards make their own for the
@@ -63,8 +63,8 @@ public:
     static constexpr qint64 absentId = std::numeric_limits<qint64>::min();
 
     static constexpr qint64 pageSize = 16;
-    // The empty state's message.
-    static QString noDataMessage() { return QStringLiteral("No snippet data found"); }
+    // The empty state's message, in the app's language ("No snippet data found").
+    static QString noDataMessage();
 
     explicit SnippetViewModel(QObject *parent = nullptr, SettingsStore *store = nullptr);
 

@@ -348,6 +348,9 @@ void TodoActivityDetailActions::assignersTapped()
 ActivityReopenForm::ActivityReopenForm(QObject *parent, Clock *clock)
     : QObject(parent), m_clock(clock ? clock : &Clock::shared())
 {
+    // The calendar's words follow a change of the app's language.
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &ActivityReopenForm::pickerChanged);
 }
 
 void ActivityReopenForm::setTodoDetailVm(TodoDetailsViewModel *vm)
@@ -435,7 +438,20 @@ void ActivityReopenForm::pickDay(int year, int month, int day)
 
 QString ActivityReopenForm::pickerDateName() const
 {
-    return QLocale().toString(m_pickerDate, QLocale::LongFormat);
+    return currentLocale().toString(m_pickerDate, QLocale::LongFormat);
+}
+
+QString ActivityReopenForm::pickerMonthTitle() const
+{
+    if (!m_pickerDate.isValid())
+        return QString();
+    return currentLocale().standaloneMonthName(m_pickerDate.month()) + QLatin1Char(' ') +
+           QString::number(m_pickerDate.year());
+}
+
+QString ActivityReopenForm::localeName() const
+{
+    return currentLocale().name();
 }
 
 void ActivityReopenForm::reset()

@@ -186,6 +186,10 @@ class ActivityReopenForm : public QObject {
     Q_PROPERTY(int pickerMonth READ pickerMonth NOTIFY pickerChanged)
     Q_PROPERTY(int pickerDay READ pickerDay NOTIFY pickerChanged)
     Q_PROPERTY(QString pickerDateName READ pickerDateName NOTIFY pickerChanged)
+    // The calendar's heading ("enero 2024" in Spanish) and the name of the locale of its day names and
+    // grid ("es_ES", for Qt.locale()): the app's language, never the machine's.
+    Q_PROPERTY(QString pickerMonthTitle READ pickerMonthTitle NOTIFY pickerChanged)
+    Q_PROPERTY(QString localeName READ localeName NOTIFY pickerChanged)
 
 public:
     static constexpr int closeDelayMilliseconds = 500;
@@ -220,6 +224,8 @@ public:
     Q_INVOKABLE void pickDay(int year, int month, int day);
     // The picked day in words, for the calendar's accessible name.
     QString pickerDateName() const;
+    QString pickerMonthTitle() const;
+    QString localeName() const;
 
     // Starts over: the to-do's due day, no reason, no message.
     Q_INVOKABLE void reset();

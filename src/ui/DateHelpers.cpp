@@ -174,9 +174,9 @@ QString qtDateFormat(const QString &icuPattern)
     return DatePattern::fromIcu(icuPattern).qtFormat;
 }
 
-QString Date::toLocalTime(const QString &string, const QString &from, const QString &to)
+QString Date::toLocalTime(const QString &string, const QString &from, const QString &to,
+                          const QLocale &locale)
 {
-    const QLocale locale;
     const DatePattern read = DatePattern::fromIcu(from);
     const QString writeFormat = qtDateFormat(to);
     if (!read.hasTime) {
@@ -191,23 +191,22 @@ QString Date::toLocalTime(const QString &string, const QString &from, const QStr
     return locale.toString(instant->toLocalTime(), writeFormat);
 }
 
-QString Date::convert(const QString &string, const QString &from, const QString &to)
+QString Date::convert(const QString &string, const QString &from, const QString &to, const QLocale &locale)
 {
-    const QLocale locale;
     const std::optional<QDateTime> read = readWithoutZone(string, DatePattern::fromIcu(from), locale);
     if (!read)
         return QString();
     return locale.toString(*read, qtDateFormat(to));
 }
 
-std::optional<QDateTime> Date::fromString(const QString &string, const QString &with)
+std::optional<QDateTime> Date::fromString(const QString &string, const QString &with, const QLocale &locale)
 {
-    return readWithoutZone(string, DatePattern::fromIcu(with), QLocale());
+    return readWithoutZone(string, DatePattern::fromIcu(with), locale);
 }
 
-QString Date::string(const QDateTime &date, const QString &with)
+QString Date::string(const QDateTime &date, const QString &with, const QLocale &locale)
 {
-    return QLocale().toString(date.toLocalTime(), qtDateFormat(with));
+    return locale.toString(date.toLocalTime(), qtDateFormat(with));
 }
 
 QString Date::serverString(const QDateTime &date, const QString &pattern)

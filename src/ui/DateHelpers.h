@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LocalizationManager.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -22,19 +24,24 @@ struct DatePattern {
 // "yyyy-MM-dd'T'HH:mm:ss.zzz'Z'", "hh:mm a" gives "hh:mm AP". Quoted literals stay quoted.
 QString qtDateFormat(const QString &icuPattern);
 
-// Date helpers. Text is read and written in the device's locale (QLocale()) and time zone, except
+// Date helpers. Text is read and written in the app's chosen language (`locale`, by default
+// LocalizationManager's, currentLocale()), never the machine's, and in the device's time zone, except
 // where said. Text that does not match its pattern gives the empty text or no date.
 struct Date {
     // A server value in the device's time zone. A timestamp is read as UTC and shown in local time; a
     // calendar date (a pattern without time fields, "yyyy-MM-dd") is the same day in every zone.
-    static QString toLocalTime(const QString &string, const QString &from, const QString &to);
+    static QString toLocalTime(const QString &string, const QString &from, const QString &to,
+                               const QLocale &locale = currentLocale());
     // Reformats without any zone change: times of day and calendar dates.
     static QString convert(const QString &string, const QString &from = QStringLiteral("yyyy-MM-dd"),
-                           const QString &to = QStringLiteral("dd-MM-yyyy"));
+                           const QString &to = QStringLiteral("dd-MM-yyyy"),
+                           const QLocale &locale = currentLocale());
     // A calendar date gives local midnight of that day; a time of day gives that time on 1 January 2000.
     static std::optional<QDateTime> fromString(const QString &string,
-                                               const QString &with = QStringLiteral("yyyy-MM-dd"));
-    static QString string(const QDateTime &date, const QString &with = QStringLiteral("dd MMM yyyy"));
+                                               const QString &with = QStringLiteral("yyyy-MM-dd"),
+                                               const QLocale &locale = currentLocale());
+    static QString string(const QDateTime &date, const QString &with = QStringLiteral("dd MMM yyyy"),
+                          const QLocale &locale = currentLocale());
 
     // What the server is sent: the Gregorian calendar and the POSIX locale, timestamps in UTC.
     static QString serverString(const QDateTime &date, const QString &pattern);

@@ -104,3 +104,13 @@ bool parsesAsUrl(const QString &text)
 {
     return urlFrom(text).has_value();
 }
+
+QString categoryPath(const QString &category, const QString &subcategory)
+{
+    QStringList parts;
+    for (const QString &part : {category, subcategory}) {
+        if (!part.trimmed().isEmpty())
+            parts.append(part);
+    }
+    return parts.join(QStringLiteral(" > "));
+}

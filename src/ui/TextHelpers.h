@@ -20,3 +20,8 @@ QHash<QString, QString> parseQueryParameters(const QString &text);
 
 // The text as a URL, or none where the platform's parser rejects it (the empty text included).
 bool parsesAsUrl(const QString &text);
+
+// A category and its subcategory as one line, the rule of every screen that shows them ("Sales > Soft
+// skills"): a part that is missing or blank is left out with its arrow, so the line never ends or
+// starts with an arrow pointing at nothing ("Sales" alone; the empty text without either).
+QString categoryPath(const QString &category, const QString &subcategory);

@@ -134,12 +134,64 @@ private slots:
             QCOMPARE(page.attemptsLine(), QString());
         else if (*remaining < 1)
             QCOMPARE(page.attemptsLine(), localized(QStringLiteral("noAttemptsLeft")));
-        else if (*remaining == 1)
-            QCOMPARE(page.attemptsLine(), localized(QStringLiteral("youHaveOneMoreAttemptLeft")).arg(1));
         else
-            QCOMPARE(page.attemptsLine(), localized(QStringLiteral("youHave")) +
-                                              QStringLiteral(" %1 ").arg(*remaining) +
-                                              localized(QStringLiteral("moreAttemptsLeft")));
+            QCOMPARE(page.attemptsLine(), qtTrId("youHaveMoreAttemptsLeft", int(*remaining)));
+    }
+
+    // The line is one catalogue text for the count: the catalogue chooses the form and places the count,
+    // so a language that orders its sentence otherwise than English, or has more forms, can say it.
+    void theCatalogueFormsTheWholeSentence()
+    {
+        // A catalogue that writes the count last and has a form of its own for one.
+        class Catalogue : public QTranslator {
+        public:
+            QString translate(const char *, const char *key, const char *, int count) const override
+            {
+                if (QByteArray(key) != "youHaveMoreAttemptsLeft")
+                    return QString();
+                return count == 1 ? QStringLiteral("one attempt still: %n")
+                                  : QStringLiteral("attempts still: %n");
+            }
+            bool isEmpty() const override { return false; }
+        };
+        Catalogue catalogue;
+        QCoreApplication::installTranslator(&catalogue);
+        TestCompletionModel page;
+        page.setSecondary(completionItem(TestType::graded, 2, {}));
+        const QString one = page.attemptsLine();
+        page.setSecondary(completionItem(TestType::graded, 4, {}));
+        const QString three = page.attemptsLine();
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(one, QStringLiteral("one attempt still: 1"));
+        QCOMPARE(three, QStringLiteral("attempts still: 3"));
+    }
+
+    // The attempts left read as one sentence with the count, in the form each language gives it.
+    void theAttemptsLineIsOneSentence_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("remaining");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("en, 1") << "en" << qint64(1) << "You have 1 more attempt left";
+        QTest::newRow("en, 2") << "en" << qint64(2) << "You have 2 more attempts left";
+        QTest::newRow("en, 11") << "en" << qint64(11) << "You have 11 more attempts left";
+        QTest::newRow("es, 1") << "es" << qint64(1) << "Te queda 1 intento más";
+        QTest::newRow("es, 3") << "es" << qint64(3) << "Te quedan 3 intentos más";
+        QTest::newRow("hi, 1") << "hi" << qint64(1) << "आपके पास 1 और प्रयास शेष है";
+        QTest::newRow("hi, 2") << "hi" << qint64(2) << "आपके पास 2 और प्रयास शेष हैं";
+    }
+    void theAttemptsLineIsOneSentence()
+    {
+        QFETCH(QString, code);
+        QFETCH(qint64, remaining);
+        QFETCH(QString, line);
+        LocalizationManager::shared().setLanguage(
+            SelectedLanguageType::fromRawValue(code).value_or(SelectedLanguage::english));
+        TestCompletionModel page;
+        page.setSecondary(completionItem(TestType::graded, remaining + 1, {}));
+        const QString shown = page.attemptsLine();
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QCOMPARE(shown, line);
     }
 
     void noItemOrNoTestHidesTheAttempts()

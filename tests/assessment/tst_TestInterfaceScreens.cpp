@@ -284,13 +284,12 @@ private slots:
         // The open attempt was this one: attempts used 1.
         if (attemptCount > 2) {
             QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),
-                     localized(QStringLiteral("youHave")) + QStringLiteral(" 2 ") +
-                         localized(QStringLiteral("moreAttemptsLeft")));
+                     qtTrId("youHaveMoreAttemptsLeft", 2));
             QVERIFY(retake->isVisible());
         } else if (attemptCount == 2) {
             // One attempt left reads in the singular.
             QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),
-                     localized(QStringLiteral("youHaveOneMoreAttemptLeft")).arg(1));
+                     qtTrId("youHaveMoreAttemptsLeft", 1));
             QVERIFY(retake->isVisible());
         } else {
             QCOMPARE(textOf(m_scene->find(QStringLiteral("attemptsLine"))),

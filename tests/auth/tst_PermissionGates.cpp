@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "TestMetaTypes.h"
+#include "auth/Perm.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"
@@ -52,7 +53,8 @@ User userWith(std::optional<QStringList> permissions)
 
 } // namespace
 
-// The ten permission gates answer from the stored user's list, with their own answer when there is none.
+// The ten permission gates answer from the one current list (the fetched one once there is one, the
+// stored user's before), with their own answer when there is none.
 class TestPermissionGates : public QObject {
     Q_OBJECT
 
@@ -67,7 +69,11 @@ private slots:
         m_secrets.load();
     }
 
-    void init() { Auth::setUser(std::nullopt); }
+    void init()
+    {
+        Auth::setUser(std::nullopt);
+        Perm::setPermission(std::nullopt);
+    }
 
     void gatesAnswerFromTheStoredList_data()
     {
@@ -109,6 +115,46 @@ private slots:
         if (stored)
             Auth::setUser(userWith(permissions));
         QCOMPARE(answers(), expected);
+    }
+
+    // The fetch takes the list out of the stored user and keeps it in Perm: from then on every gate,
+    // not only the preview's, answers from the fetched list.
+    void gatesAnswerFromTheFetchedListOnceThereIsOne_data()
+    {
+        QTest::addColumn<std::optional<QStringList>>("signedInWith");
+        QTest::addColumn<bool>("fetched");
+        QTest::addColumn<std::optional<QStringList>>("fetchedList");
+        QTest::addColumn<QString>("expected");
+
+        const std::optional<QStringList> none;
+        const std::optional<QStringList> events(QStringList{"browse_events"});
+        const std::optional<QStringList> books(QStringList{"browse_books"});
+        const std::optional<QStringList> restricted(QStringList{"browse_courses_all", "view_profile_own"});
+        QTest::newRow("before the fetch: the list signed in with") << events << false << none << "0000001000";
+        QTest::newRow("after the fetch: the fetched list") << none << true << books << "0000000010";
+        QTest::newRow("the restricted role, fetched") << none << true << restricted << "0001010000";
+        QTest::newRow("a fetched record comes before the list signed in with")
+            << events << true << books << "0000000010";
+        QTest::newRow("a fetched record without a list allows") << none << true << none << "1011111111";
+        QTest::newRow("a fetched empty list refuses")
+            << none << true << std::optional<QStringList>(QStringList{}) << "0000000000";
+    }
+
+    void gatesAnswerFromTheFetchedListOnceThereIsOne()
+    {
+        QFETCH(std::optional<QStringList>, signedInWith);
+        QFETCH(bool, fetched);
+        QFETCH(std::optional<QStringList>, fetchedList);
+        QFETCH(QString, expected);
+
+        Auth::setUser(userWith(signedInWith));
+        if (fetched) {
+            Permissions record;
+            record.permissions = fetchedList;
+            Perm::setPermission(record);
+        }
+        QCOMPARE(answers(), expected);
+        QCOMPARE(Permission::currentList(), fetched ? fetchedList : signedInWith);
     }
 
     void aStoredListWithNullReadsAsNoList()

@@ -316,9 +316,9 @@ private slots:
                                               "book_level": {"name": "L"}})")
                               << "A > B"
                               << "L";
-        QTest::newRow("no subcategory") << QByteArray(R"({"category": {"name": "A"}})") << "A > "
+        QTest::newRow("no subcategory") << QByteArray(R"({"category": {"name": "A"}})") << "A"
                                         << "";
-        QTest::newRow("neither") << QByteArray("{}") << " > "
+        QTest::newRow("neither") << QByteArray("{}") << ""
                                  << "";
     }
 

@@ -194,14 +194,14 @@ private slots:
                                    << QStringLiteral("Sales > Soft skills");
         QTest::newRow("no end day, no subcategory")
             << std::optional<QString>("2024-01-05") << std::optional<QString>() << std::optional<QString>()
-            << true << QStringLiteral("05 Jan 2024 - ") << QStringLiteral("Sales > ");
+            << true << QStringLiteral("05 Jan 2024 - ") << QStringLiteral("Sales");
         QTest::newRow("start day unreadable")
             << std::optional<QString>("05/01/2024") << std::optional<QString>("2024-02-29")
             << std::optional<QString>() << true << QStringLiteral(" - 29 Feb 2024")
-            << QStringLiteral("Sales > ");
+            << QStringLiteral("Sales");
         QTest::newRow("no start day")
             << std::optional<QString>() << std::optional<QString>("2024-02-29") << std::optional<QString>()
-            << false << QString() << QStringLiteral("Sales > ");
+            << false << QString() << QStringLiteral("Sales");
     }
 
     void datesAndCategory()

@@ -258,7 +258,7 @@ private slots:
         detail.feedbackId = 31;
         FeedBackPageRules rules;
         rules.setCourseDetails(FeedBackPageRules::courseDetailsValue(detail));
-        QCOMPARE(rules.categoryLine(), QStringLiteral("Service > "));
+        QCOMPARE(rules.categoryLine(), QStringLiteral("Service"));
         QCOMPARE(rules.courseId(), 101);
         QCOMPARE(rules.feedBackId(), 31);
         detail.subcategory = QStringLiteral("Calls");

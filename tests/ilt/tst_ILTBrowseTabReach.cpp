@@ -88,39 +88,35 @@ private slots:
     void categoryShownByPermission_data()
     {
         QTest::addColumn<BtCategory>("category");
-        QTest::addColumn<BtPermissions>("user");
-        QTest::addColumn<BtPermissions>("granted");
+        QTest::addColumn<BtPermissions>("permissions");
         QTest::addColumn<bool>("shown");
 
         const QStringList trainings{QStringLiteral("view_trainings")};
-        QTest::newRow("courses, no user list")
-            << BtCategory::courses << BtPermissions() << BtPermissions() << true;
-        QTest::newRow("courses, empty user list")
-            << BtCategory::courses << BtPermissions(QStringList()) << BtPermissions(trainings) << false;
-        QTest::newRow("courses, user list names it")
+        QTest::newRow("courses, no list") << BtCategory::courses << BtPermissions() << true;
+        QTest::newRow("courses, empty list") << BtCategory::courses << BtPermissions(QStringList()) << false;
+        QTest::newRow("courses, another permission")
+            << BtCategory::courses << BtPermissions(trainings) << false;
+        QTest::newRow("courses, the list names it")
             << BtCategory::courses << BtPermissions(QStringList{QStringLiteral("browse_courses_all")})
-            << BtPermissions() << true;
-        QTest::newRow("instructor-led, no record")
-            << BtCategory::instructorLedCourses << BtPermissions() << BtPermissions() << false;
-        QTest::newRow("instructor-led, only in the user's own list")
-            << BtCategory::instructorLedCourses << BtPermissions(trainings) << BtPermissions(QStringList())
-            << false;
+            << true;
+        QTest::newRow("instructor-led, no list")
+            << BtCategory::instructorLedCourses << BtPermissions() << false;
+        QTest::newRow("instructor-led, empty list")
+            << BtCategory::instructorLedCourses << BtPermissions(QStringList()) << false;
         QTest::newRow("instructor-led, granted")
-            << BtCategory::instructorLedCourses << BtPermissions() << BtPermissions(trainings) << true;
+            << BtCategory::instructorLedCourses << BtPermissions(trainings) << true;
         QTest::newRow("instructor-led, a near name")
-            << BtCategory::instructorLedCourses << BtPermissions()
-            << BtPermissions(QStringList{QStringLiteral("view_training")}) << false;
+            << BtCategory::instructorLedCourses << BtPermissions(QStringList{QStringLiteral("view_training")})
+            << false;
         QTest::newRow("events, granted")
-            << BtCategory::events << BtPermissions()
-            << BtPermissions(QStringList{QStringLiteral("browse_events")}) << true;
+            << BtCategory::events << BtPermissions(QStringList{QStringLiteral("browse_events")}) << true;
     }
     void categoryShownByPermission()
     {
         QFETCH(BtCategory, category);
-        QFETCH(BtPermissions, user);
-        QFETCH(BtPermissions, granted);
+        QFETCH(BtPermissions, permissions);
         QFETCH(bool, shown);
-        QCOMPARE(BrowseCourseCategorySelecterModel::shouldShow(category, user, granted), shown);
+        QCOMPARE(BrowseCourseCategorySelecterModel::shouldShow(category, permissions), shown);
     }
 
     // The shown list is the selection while the strip offers it, else the first offered one.
@@ -131,7 +127,8 @@ private slots:
         QTest::addColumn<int>("tabs");
         QTest::addColumn<BtCategory>("shown");
 
-        const QStringList trainings{QStringLiteral("view_trainings")};
+        // The one list decides courses too: a list that lacks "browse_courses_all" hides them.
+        const QStringList trainings{QStringLiteral("browse_courses_all"), QStringLiteral("view_trainings")};
         QTest::newRow("nothing chosen")
             << std::optional<BtCategory>() << BtPermissions(trainings) << 2 << BtCategory::courses;
         QTest::newRow("instructor-led chosen, granted")
@@ -142,7 +139,12 @@ private slots:
             << BtCategory::courses;
         QTest::newRow("a category without a list here")
             << std::optional<BtCategory>(BtCategory::snippets)
-            << BtPermissions(QStringList{QStringLiteral("view_snippets")}) << 1 << BtCategory::courses;
+            << BtPermissions(
+                   QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_snippets")})
+            << 1 << BtCategory::courses;
+        QTest::newRow("courses refused by the list")
+            << std::optional<BtCategory>() << BtPermissions(QStringList{QStringLiteral("view_trainings")})
+            << 1 << BtCategory::instructorLedCourses;
     }
     void shownListFollowsTheOffer()
     {
@@ -161,7 +163,7 @@ private slots:
 
     void tapSelectsAndLetsTheListsReload()
     {
-        btGrant(QStringList{QStringLiteral("view_trainings")});
+        btGrant(QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_trainings")});
         ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).setWrappedValue(true);
         BrowseCourseCategorySelecterModel selecter;
         QSignalSpy shown(&selecter, &BrowseCourseCategorySelecterModel::shownCategoryChanged);
@@ -196,7 +198,7 @@ private slots:
     void browseTabReachesTheInstructorLedList()
     {
         QVERIFY(IltTeam::signIn(m_app.server));
-        btGrant(QStringList{QStringLiteral("view_trainings")});
+        btGrant(QStringList{QStringLiteral("browse_courses_all"), QStringLiteral("view_trainings")});
         CoursesViewModel courses(CourseStatus::all);
         InstructorLedCourseViewModel instructorLed;
         HostState state(844);

@@ -148,10 +148,10 @@ private slots:
 
     void theSummaryRowsWithoutASummary()
     {
-        QCOMPARE(LearningPathRules::categoryLine(std::nullopt), QStringLiteral(" > "));
+        QCOMPARE(LearningPathRules::categoryLine(std::nullopt), QString());
         Summary only;
         only.category = QStringLiteral("Care");
-        QCOMPARE(LearningPathRules::categoryLine(only), QStringLiteral("Care > "));
+        QCOMPARE(LearningPathRules::categoryLine(only), QStringLiteral("Care"));
         QCOMPARE(LearningPathRules::durationLine(std::nullopt), qtTrId("lpApproxDays").arg(0));
         QCOMPARE(LearningPathRules::itemsHeading(QList<LPItems>(1)), qtTrId("item"));
         QCOMPARE(LearningPathRules::itemsHeading(QList<LPItems>(2)), qtTrId("items"));

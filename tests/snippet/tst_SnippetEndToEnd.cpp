@@ -191,6 +191,32 @@ private slots:
         QCOMPARE(list.viewStateMessage(), QStringLiteral("No snippet data found"));
     }
 
+    // The empty list says so in the learner's language: the catalogue's text, never an English literal.
+    void theEmptyTextIsInTheLearnersLanguage_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::newRow("English") << SelectedLanguage::english;
+        QTest::newRow("Spanish") << SelectedLanguage::spanish;
+        QTest::newRow("Hindi") << SelectedLanguage::hindi;
+    }
+    void theEmptyTextIsInTheLearnersLanguage()
+    {
+        QFETCH(SelectedLanguage, language);
+        LocalizationManager::shared().setLanguage(language);
+        SnippetViewModel list;
+        list.setSearchText(QStringLiteral("no such words"));
+        list.searchSnippets();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(list), timeoutMs);
+        const QString shown = list.viewStateMessage();
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QCOMPARE(list.viewStateCase(), ViewStateCase::noData);
+        const std::optional<QString> catalogue =
+            LocalizationManager::textIn(language, [] { return qtTrId("noSnippetDataFound"); });
+        QVERIFY(catalogue);
+        QCOMPARE(shown, *catalogue);
+        QCOMPARE(shown == QStringLiteral("No snippet data found"), language == SelectedLanguage::english);
+    }
+
     void theFilterFromTheSavedAndTheSheetsChoice_data()
     {
         QTest::addColumn<bool>("fromMainView");

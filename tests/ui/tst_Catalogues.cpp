@@ -73,6 +73,24 @@ bool hasDevanagari(const QString &text)
 class tst_Catalogues : public QObject {
     Q_OBJECT
 
+    // A text with a count has its plural forms in every language: English, Spanish and Hindi each write
+    // one form for a count of 1 and another for more (the rule lrelease compiles for the catalogue's
+    // language), each form with the count, and the compiled catalogue gives the form for each count.
+    static void checkPluralForms(const QTranslator &compiled, const QString &code, const QString &key,
+                                 const Entry &entry)
+    {
+        QCOMPARE(entry.numerusForms.size(), 2);
+        const QByteArray id = key.toUtf8();
+        for (const auto &[count, form] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{7, 1}}) {
+            const QString written = entry.numerusForms.at(form);
+            QVERIFY2(written.contains(QLatin1String("%n")), qPrintable(key + QLatin1Char(' ') + written));
+            QCOMPARE(compiled.translate(nullptr, id.constData(), nullptr, count), written);
+            if (code == QLatin1String("hi"))
+                QVERIFY2(hasDevanagari(written), qPrintable(key));
+        }
+        QVERIFY2(entry.numerusForms.at(0) != entry.numerusForms.at(1), qPrintable(key));
+    }
+
 private slots:
     void everyNamedKeyIsInTheEnglishCatalogue()
     {
@@ -178,6 +196,10 @@ private slots:
             if (entry == catalogue.cend() || !entry->type.isEmpty() ||
                 entry->translation.trimmed().isEmpty()) {
                 missing.append(key);
+                continue;
+            }
+            if (!it->numerusForms.isEmpty() || !entry->numerusForms.isEmpty()) {
+                checkPluralForms(compiled, code, key, *entry);
                 continue;
             }
             QCOMPARE(compiled.translate(nullptr, key.toUtf8().constData()), entry->translation);

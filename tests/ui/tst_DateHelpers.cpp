@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "base/LocalizationManager.h"
 #include "ui/DateHelpers.h"
 
 #include <QtTest>
@@ -172,13 +173,25 @@ private slots:
         QVERIFY(!Date::fromString(QStringLiteral("01/02/2024")));
     }
 
-    void localeDecidesMonthNames()
+    // The app's language names the months, whatever the machine's locale says.
+    void theAppsLanguageDecidesMonthNames()
     {
+        const auto january = [] {
+            return Date::convert(QStringLiteral("2024-01-15"), QStringLiteral("yyyy-MM-dd"),
+                                 QStringLiteral("MMMM"));
+        };
+        LocalizationManager::shared().setLanguage(SelectedLanguage::spanish);
+        const QString inSpanish = january();
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-        QCOMPARE(
-            Date::convert(QStringLiteral("2024-01-15"), QStringLiteral("yyyy-MM-dd"), QStringLiteral("MMMM")),
-            QStringLiteral("enero"));
+        const QString onASpanishMachine = january();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(inSpanish, QStringLiteral("enero"));
+        QCOMPARE(onASpanishMachine, QStringLiteral("January"));
+        // A locale handed over writes in its own language.
+        QCOMPARE(Date::convert(QStringLiteral("2024-01-15"), QStringLiteral("yyyy-MM-dd"),
+                               QStringLiteral("MMMM"), QLocale(QLocale::Spanish, QLocale::Spain)),
+                 QStringLiteral("enero"));
     }
 
     // The server is sent Gregorian, POSIX-locale text whatever the learner's locale and zone.

@@ -123,6 +123,31 @@ private slots:
         QCOMPARE(extractNameFromUrl(text), name);
     }
 
+    // One rule for every screen's category line: no arrow pointing at nothing.
+    void categoryPath_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("subcategory");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("both") << "Sales"
+                              << "Soft skills"
+                              << "Sales > Soft skills";
+        QTest::newRow("no subcategory") << "Sales" << QString() << "Sales";
+        QTest::newRow("a blank subcategory") << "Sales"
+                                             << "  "
+                                             << "Sales";
+        QTest::newRow("no category") << QString() << "Soft skills"
+                                     << "Soft skills";
+        QTest::newRow("neither") << QString() << QString() << QString();
+    }
+    void categoryPath()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, subcategory);
+        QFETCH(QString, line);
+        QCOMPARE(::categoryPath(category, subcategory), line);
+    }
+
     void parseQueryParameters_data()
     {
         QTest::addColumn<QString>("query");
