@@ -2247,5 +2247,19 @@
         <source>No achievements yet for this learning path</source>
         <translation>No achievements yet for this learning path</translation>
     </message>
+    <message id="screenshotNotPermittedMessage">
+        <source>Taking screenshots of this content is not permitted.</source>
+        <translation>Taking screenshots of this content is not permitted.</translation>
+    </message>
+    <message id="screenRecordingHidesContentMessage">
+        <source>Screen recording has been detected. The content will be hidden to protect sensitive information.</source>
+        <translation>Screen recording has been detected. The content will be hidden to protect sensitive information.</translation>
+    </message>
+    <message id="recordingActiveContentHidden">
+        <source>RECORDING ACTIVE
+Content Hidden</source>
+        <translation>RECORDING ACTIVE
+Content Hidden</translation>
+    </message>
 </context>
 </TS>

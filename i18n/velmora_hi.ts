@@ -2247,5 +2247,19 @@
         <source>No achievements yet for this learning path</source>
         <translation>इस लर्निंग पाथ में अभी तक कोई उपलब्धि नहीं</translation>
     </message>
+    <message id="screenshotNotPermittedMessage">
+        <source>Taking screenshots of this content is not permitted.</source>
+        <translation>इस सामग्री के स्क्रीनशॉट लेने की अनुमति नहीं है।</translation>
+    </message>
+    <message id="screenRecordingHidesContentMessage">
+        <source>Screen recording has been detected. The content will be hidden to protect sensitive information.</source>
+        <translation>स्क्रीन रिकॉर्डिंग का पता चला है। संवेदनशील जानकारी की सुरक्षा के लिए सामग्री छिपा दी जाएगी।</translation>
+    </message>
+    <message id="recordingActiveContentHidden">
+        <source>RECORDING ACTIVE
+Content Hidden</source>
+        <translation>रिकॉर्डिंग चालू है
+सामग्री छिपी हुई है</translation>
+    </message>
 </context>
 </TS>
