@@ -92,10 +92,15 @@ HideWithScreenshot {
         function onNavigate(value) { root.navigate = value }
     }
 
+    // The control that had the keys when the question screen opened (the test control): it has them
+    // again once the screen has closed, rather than the learner starting again from the top.
+    property Item keysBeforeQuestions: null
+
     // The question screen is pushed once when navigate turns true and popped when it turns false,
     // also when the screen itself asks to be dismissed.
     onNavigateChanged: {
         if (navigate && stack.depth === 1) {
+            root.keysBeforeQuestions = root.Window.activeFocusItem
             const screen = stack.push(Qt.resolvedUrl("ScreenLoader.qml"), {
                 objectName: "questionScreen",
                 kind: ScreenKinds.ScreenKind.testInterface,
@@ -117,11 +122,18 @@ HideWithScreenshot {
         id: stack
         objectName: "playerStack"
         anchors.fill: parent
-        // Under the feedback intro the player keeps no Tab stops of its own.
-        enabled: !root.showFeedBackScreen
+        // Under the feedback intro and the completion page the player keeps no Tab stops of its own.
+        enabled: !root.showFeedBackScreen && !completionPage.shown
 
         initialItem: Rectangle {
             color: Theme.base0
+
+            StackView.onActivated: {
+                const item = root.keysBeforeQuestions
+                root.keysBeforeQuestions = null
+                if (item && item.visible && item.enabled)
+                    item.forceActiveFocus(Qt.OtherFocusReason)
+            }
 
             ColumnLayout {
                 anchors.fill: parent
@@ -189,6 +201,8 @@ HideWithScreenshot {
                             onShowScrubbingAlertWritten: value => root.showScrubbingAlert = value
                             showOverlay: root.showOverlay
                             observeChange: root.observeChange
+                            // Under the drip lock the page takes no keys.
+                            enabled: !dripLock.active
                         }
                     }
 
@@ -286,6 +300,7 @@ HideWithScreenshot {
     }
 
     ScreenLoader {
+        id: completionPage
         objectName: "completionPage"
         anchors.fill: parent
         readonly property bool shown: root.showCompletionScreen && root.vm !== null && root.vm.hasCourseCompletion
