@@ -82,7 +82,7 @@ HideWithScreenshot {
         function onCloseRequested() { root.closeRequested(); root.dismissRequested() }
         function onShowCompletionScreenRequested() { root.showCompletionScreen = true }
         function onIsFeedBackScreenShownChanged() { root.showFeedBackScreen = root.vm.isFeedBackScreenShown }
-        function onCompletionConfirmationRequested() { confirmation.open() }
+        function onCompletionConfirmationRequested() { root.confirmingCompletion = true }
         function onPassTheError(message) { errorToast.text = message; errorToast.isPresented = true }
         function onBecameCurrentByMove() { root.callBecameCurrent(pages.currentPage) }
     }
@@ -320,38 +320,26 @@ HideWithScreenshot {
         }
     }
 
-    Dialog {
-        id: confirmation
+    // Whether the learner has finished the item, before it is marked completed: Escape or "Cancel"
+    // leaves it as it is.
+    property bool confirmingCompletion: false
+    property bool completionConfirmed: false
+    CourseAlert {
         objectName: "completionConfirmation"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
+        shown: root.confirmingCompletion
         title: qsTrId("completionConfirmationTitle")
-
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: qsTrId("completionConfirmationMessage")
+        message: qsTrId("completionConfirmationMessage")
+        asks: true
+        yesTitle: qsTrId("confirmBtn")
+        noTitle: qsTrId("cancelBtn")
+        onConfirmed: root.completionConfirmed = true
+        onDismissed: {
+            const confirmed = root.completionConfirmed
+            root.completionConfirmed = false
+            root.confirmingCompletion = false
+            if (root.vm)
+                root.vm.confirmCompletion(confirmed)
         }
-
-        footer: Row {
-            spacing: 12
-            padding: 12
-            layoutDirection: Qt.RightToLeft
-            Button {
-                objectName: "confirmCompletionButton"
-                text: qsTrId("confirmBtn")
-                onClicked: confirmation.accept()
-            }
-            Button {
-                objectName: "declineCompletionButton"
-                text: qsTrId("cancelBtn")
-                onClicked: confirmation.reject()
-            }
-        }
-
-        onAccepted: if (root.vm) root.vm.confirmCompletion(true)
-        onRejected: if (root.vm) root.vm.confirmCompletion(false)
     }
 
     ToastAlert {

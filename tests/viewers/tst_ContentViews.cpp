@@ -258,6 +258,29 @@ private slots:
         QCOMPARE(events(), (QStringList{QStringLiteral("CAUDVIEW"), QStringLiteral("CAUDVIEW")}));
     }
 
+    // The audio card's alert is the app's own: its answer, drawn in the app's type, has the keys, and
+    // Return closes it and clears the view model's flag.
+    void audioCardAlertIsTheAppsAlert()
+    {
+        const std::unique_ptr<QQuickView> view =
+            show(QStringLiteral("AudioType"), {{QStringLiteral("material"), sample(5307)}});
+        QVERIFY(view);
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QQuickItem *card = screenOf(*view);
+        auto *model = card->property("viewModel").value<LearnDetailViewModel *>();
+        QVERIFY(model);
+        model->setIsAlertPresented(true);
+        QQuickItem *ok = nullptr;
+        QTRY_VERIFY((ok = find(view->contentItem(), QStringLiteral("audioAlertYes"))) && ok->isVisible());
+        QVERIFY(QByteArray(ok->metaObject()->className()).startsWith("AlertButton"));
+        QCOMPARE(ok->property("text").toString(), qtTrId("okayy"));
+        QTRY_COMPARE(view->activeFocusItem(), ok);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QTRY_VERIFY(!model->isAlertPresented());
+        QTRY_VERIFY(!ok->isVisible());
+    }
+
     // The link: the address in Poppins 17 (drawn with Lato) on one line, a long one shortened in the
     // middle rather than broken mid-word; a tap records the whole address.
     void linkShowsItsAddress()
