@@ -78,6 +78,13 @@ Rectangle {
                     }
                 }
                 onClicked: vm.playPause()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                // Only for the keys: a tap gives the button the focus too.
+                FocusRing {
+                    shown: parent.visualFocus
+                    cornerRadius: 20
+                }
             }
 
             ColumnLayout {
@@ -92,9 +99,15 @@ Rectangle {
                     to: 1
                     // The seek happens when the learner lets go, not on every step of a drag.
                     onPressedChanged: if (!pressed) vm.seek(value * vm.duration)
+                    // The arrow keys move it without a press: each step seeks.
+                    onMoved: if (!pressed) vm.seek(value * vm.duration)
                     Binding on value {
                         when: !progress.pressed
                         value: vm.progress
+                    }
+                    FocusRing {
+                        shown: progress.visualFocus
+                        cornerRadius: 4
                     }
                 }
                 RowLayout {
@@ -129,6 +142,12 @@ Rectangle {
                     fillMode: Image.PreserveAspectFit
                 }
                 onClicked: vm.toggleMute()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing {
+                    shown: parent.visualFocus
+                    cornerRadius: 4
+                }
             }
             Slider {
                 id: volumeSlider
@@ -140,6 +159,10 @@ Rectangle {
                 Binding on value {
                     when: !volumeSlider.pressed
                     value: vm.volume
+                }
+                FocusRing {
+                    shown: volumeSlider.visualFocus
+                    cornerRadius: 4
                 }
             }
         }

@@ -69,6 +69,12 @@ Item {
         objectName: "audioTap"
         onTapped: root.showAudio = true
     }
+    KeyboardTap {
+        objectName: "audioKeys"
+        accessibleName: card.audioFileName
+        cornerRadius: 8
+        onActivated: root.showAudio = true
+    }
 
     CourseAlert {
         objectName: "audioAlert"

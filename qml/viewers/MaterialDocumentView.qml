@@ -71,6 +71,11 @@ Item {
                 objectName: "labelTap"
                 onTapped: model.open()
             }
+            KeyboardTap {
+                objectName: "labelKeys"
+                accessibleName: model.label
+                onActivated: model.open()
+            }
         }
         LoadingAnimationView {
             objectName: "loading"
