@@ -2261,5 +2261,9 @@ Content Hidden</source>
         <translation>RECORDING ACTIVE
 Content Hidden</translation>
     </message>
+    <message id="documentShare">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
 </context>
 </TS>

@@ -2261,5 +2261,9 @@ Content Hidden</source>
         <translation>GRABACIÓN ACTIVA
 Contenido oculto</translation>
     </message>
+    <message id="documentShare">
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
 </context>
 </TS>

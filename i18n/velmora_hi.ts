@@ -2261,5 +2261,9 @@ Content Hidden</source>
         <translation>रिकॉर्डिंग चालू है
 सामग्री छिपी हुई है</translation>
     </message>
+    <message id="documentShare">
+        <source>Share</source>
+        <translation>साझा करें</translation>
+    </message>
 </context>
 </TS>

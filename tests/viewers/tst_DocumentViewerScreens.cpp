@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -487,7 +488,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *viewer = screen.root()->property("viewModel").value<DocumentViewerModel *>();
         QVERIFY(viewer);
-        tapOn(screen, find(screen.root(), QStringLiteral("downloadIcon")));
+        // The bar's controls are Tab stops with a ring: Done, then the download icon, which Return
+        // presses.
+        QQuickItem *done = find(screen.root(), QStringLiteral("doneKeys"));
+        QQuickItem *download = find(screen.root(), QStringLiteral("downloadKeys"));
+        QVERIFY(done && download);
+        for (int press = 0; press < 10 && window->activeFocusItem() != download; ++press)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), download);
+        QVERIFY(shown(find(download, QStringLiteral("focusRing"))));
+        QCOMPARE(download->property("accessibleName").toString(), qtTrId("download"));
+        QTest::keyClick(window, Qt::Key_Return);
         QQuickItem *no = nullptr;
         QTRY_VERIFY(shown(no = find(window->contentItem(), QStringLiteral("alertNo"))));
         QVERIFY(QByteArray(no->metaObject()->className()).startsWith("AlertButton"));
@@ -506,6 +517,14 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(!viewer->showAlert());
         QVERIFY(viewer->showActivityView());
+        viewer->setShowActivityView(false);
+
+        // Done from the keyboard closes the page.
+        QSignalSpy dismissed(screen.root(), SIGNAL(dismissRequested()));
+        done->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(shown(find(done, QStringLiteral("focusRing"))));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(dismissed.count(), 1);
     }
 
     // A document card whose file cannot be fetched says so in the app's own alert, whose answer has
