@@ -304,10 +304,7 @@ private slots:
         QQuickItem *player = m_scene->find(QStringLiteral("containerView"));
         QQuickItem *course = m_scene->item();
         const auto within = [](const QQuickItem *item, const QQuickItem *under) {
-            for (const QQuickItem *at = item; at; at = at->parentItem())
-                if (at == under)
-                    return true;
-            return false;
+            return ShellScene::holds(under, item);
         };
         QTRY_VERIFY(!within(window.activeFocusItem(), course));
         QStringList stops;

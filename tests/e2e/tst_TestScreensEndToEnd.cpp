@@ -125,22 +125,10 @@ class TestTestScreensEndToEnd : public QObject {
 
     static bool inside(const QQuickItem *item, const QQuickItem *under)
     {
-        for (const QQuickItem *at = item; at; at = at->parentItem())
-            if (at == under)
-                return true;
-        return false;
+        return ShellScene::holds(under, item);
     }
 
-    // The focus ring that marks `control`: its own, or that of the nearest item around it that wears one
-    // for it (a web view for its page).
-    static bool ringShown(QQuickItem *control)
-    {
-        for (QQuickItem *at = control; at; at = at->parentItem())
-            for (QQuickItem *child : at->childItems())
-                if (QByteArray(child->metaObject()->className()).startsWith("FocusRing"))
-                    return child->isVisible();
-        return false;
-    }
+    static bool ringShown(const QQuickItem *control) { return ShellScene::ringShown(control); }
 
     // Tab once, and wait for the keys to move (a web page hands them on in its own time); false when
     // they stay, as they do going from one link of a page to the next.

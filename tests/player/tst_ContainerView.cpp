@@ -78,18 +78,9 @@ class TestContainerView : public QObject {
     QQuickItem *keys() const { return m_scene->window().activeFocusItem(); }
     static bool inside(const QQuickItem *item, const QQuickItem *under)
     {
-        for (const QQuickItem *at = item; at; at = at->parentItem())
-            if (at == under)
-                return true;
-        return false;
+        return ShellScene::holds(under, item);
     }
-    static bool ringShown(QQuickItem *control)
-    {
-        for (QQuickItem *child : control ? control->childItems() : QList<QQuickItem *>())
-            if (child->objectName() == QLatin1String("focusRing"))
-                return child->isVisible();
-        return false;
-    }
+    static bool ringShown(const QQuickItem *control) { return ShellScene::ringShown(control); }
     // Tab until `target` has the keys; false after twenty presses.
     bool tabTo(QQuickItem *target)
     {

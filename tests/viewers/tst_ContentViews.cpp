@@ -1,6 +1,7 @@
 // The content page and its material cards and pages, rendered offscreen with the real screens: what
 // each shows, the frame, the text heights, the locked layout, the events on each appearance and the
 // pages the cards push onto the navigation stack they sit in.
+#include "../shell/ShellScene.h"
 #include "DemoServerProcess.h"
 #include "ImportVelmoraPlugin.h"
 #include "RecordingBrowser.h"
@@ -199,18 +200,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             page->property("model").value<ContentsViewModel *>()->materials()->pendingTextHeights(), 0,
             30000);
-        const auto ringShown = [](QQuickItem *control) {
-            for (QQuickItem *at = control; at; at = at->parentItem())
-                for (QQuickItem *child : at->childItems())
-                    if (QByteArray(child->metaObject()->className()).startsWith("FocusRing"))
-                        return child->isVisible();
-            return false;
-        };
+        const auto ringShown = [](QQuickItem *control) { return ShellScene::ringShown(control); };
         const auto inside = [](const QQuickItem *control, const QQuickItem *under) {
-            for (const QQuickItem *at = control; at; at = at->parentItem())
-                if (at == under)
-                    return true;
-            return false;
+            return ShellScene::holds(under, control);
         };
         QStringList stops;
         QQuickItem *first = nullptr;
