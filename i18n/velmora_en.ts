@@ -2258,5 +2258,23 @@
             <numerusform>You have %n more attempts left</numerusform>
         </translation>
     </message>
+    <message id="screenshotNotPermittedMessage">
+        <source>Taking screenshots of this content is not permitted.</source>
+        <translation>Taking screenshots of this content is not permitted.</translation>
+    </message>
+    <message id="screenRecordingHidesContentMessage">
+        <source>Screen recording has been detected. The content will be hidden to protect sensitive information.</source>
+        <translation>Screen recording has been detected. The content will be hidden to protect sensitive information.</translation>
+    </message>
+    <message id="recordingActiveContentHidden">
+        <source>RECORDING ACTIVE
+Content Hidden</source>
+        <translation>RECORDING ACTIVE
+Content Hidden</translation>
+    </message>
+    <message id="documentShare">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
 </context>
 </TS>

@@ -2258,5 +2258,23 @@
             <numerusform>Te quedan %n intentos más</numerusform>
         </translation>
     </message>
+    <message id="screenshotNotPermittedMessage">
+        <source>Taking screenshots of this content is not permitted.</source>
+        <translation>No está permitido hacer capturas de pantalla de este contenido.</translation>
+    </message>
+    <message id="screenRecordingHidesContentMessage">
+        <source>Screen recording has been detected. The content will be hidden to protect sensitive information.</source>
+        <translation>Se ha detectado una grabación de pantalla. El contenido se ocultará para proteger la información confidencial.</translation>
+    </message>
+    <message id="recordingActiveContentHidden">
+        <source>RECORDING ACTIVE
+Content Hidden</source>
+        <translation>GRABACIÓN ACTIVA
+Contenido oculto</translation>
+    </message>
+    <message id="documentShare">
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
 </context>
 </TS>

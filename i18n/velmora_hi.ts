@@ -2258,5 +2258,23 @@
             <numerusform>आपके पास %n और प्रयास शेष हैं</numerusform>
         </translation>
     </message>
+    <message id="screenshotNotPermittedMessage">
+        <source>Taking screenshots of this content is not permitted.</source>
+        <translation>इस सामग्री के स्क्रीनशॉट लेने की अनुमति नहीं है।</translation>
+    </message>
+    <message id="screenRecordingHidesContentMessage">
+        <source>Screen recording has been detected. The content will be hidden to protect sensitive information.</source>
+        <translation>स्क्रीन रिकॉर्डिंग का पता चला है। संवेदनशील जानकारी की सुरक्षा के लिए सामग्री छिपा दी जाएगी।</translation>
+    </message>
+    <message id="recordingActiveContentHidden">
+        <source>RECORDING ACTIVE
+Content Hidden</source>
+        <translation>रिकॉर्डिंग चालू है
+सामग्री छिपी हुई है</translation>
+    </message>
+    <message id="documentShare">
+        <source>Share</source>
+        <translation>साझा करें</translation>
+    </message>
 </context>
 </TS>

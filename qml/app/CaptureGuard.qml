@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmora
 
 // What HideWithScreenshot runs while it shows protected content: a capture monitor that watches from
@@ -15,12 +14,6 @@ Item {
     ScreenshotAndRecordingMonitor {
         id: captureMonitor
         isAlertNeeded: root.isAlertNeeded
-        onShowAlertChanged: {
-            if (showAlert)
-                captureAlert.open()
-            else
-                captureAlert.close()
-        }
     }
 
     Component.onCompleted: {
@@ -32,31 +25,14 @@ Item {
         captureMonitor.stopMonitoringScreenRecording()
     }
 
-    Dialog {
+    CourseAlert {
         id: captureAlert
         objectName: "captureAlert"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(320, parent ? parent.width - 32 : 320)
-        modal: true
+        partsName: "captureAlert"
+        shown: captureMonitor.showAlert
         title: qsTrId("securityWarning")
-        onClosed: captureMonitor.showAlert = false
-
-        Label {
-            objectName: "captureAlertMessage"
-            textFormat: Text.PlainText
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: captureMonitor.alertMessage
-            color: Theme.neutrals900
-        }
-
-        footer: DialogButtonBox {
-            Button {
-                objectName: "captureAlertOk"
-                text: qsTrId("OK")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-        }
+        message: captureMonitor.alertMessage
+        buttonTitle: qsTrId("OK")
+        onDismissed: captureMonitor.showAlert = false
     }
 }

@@ -18,7 +18,7 @@ Item {
     readonly property ScreenshotAndRecordingMonitor monitor:
         guard.item ? (guard.item as CaptureGuard).monitor : null
     // Its security warning.
-    readonly property Dialog alert: guard.item ? (guard.item as CaptureGuard).alert : null
+    readonly property Popup alert: guard.item ? (guard.item as CaptureGuard).alert : null
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height

@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Layouts
 import Velmora
 
 // One row of the attempts table: the attempt's number and date, the time taken, the score and, unless
-// hidden, whether it passed. The texts come from the attempt rows model.
+// hidden, whether it passed. The texts come from the attempt rows model; the column widths from the
+// table, so that every row stands under the column titles. The attempt's date wraps in its column
+// rather than being cut.
 Rectangle {
     id: root
 
@@ -14,47 +17,61 @@ Rectangle {
     property int status: 0
     property string statusText
     property bool hideStatus: false
+    // The widths of the attempt, time, score and status columns.
+    property var columnWidths: [140, 90, 60, 50]
+    property real padding: 10
+    property real trailingPadding: 10
+    property real gap: 0
 
-    implicitWidth: row.implicitWidth
-    implicitHeight: 50
+    readonly property real statusWidth: root.hideStatus ? 0 : root.columnWidths[3]
+
+    implicitWidth: row.implicitWidth + padding + trailingPadding
+    implicitHeight: Math.max(50, row.implicitHeight + 16)
     radius: 5
     color: Theme.base0
 
-    // Fixed column widths, matching the column titles of the attempts block.
-    Row {
+    RowLayout {
         id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: root.padding
+        anchors.rightMargin: root.trailingPadding
         anchors.verticalCenter: parent.verticalCenter
+        spacing: root.gap
 
-        Column {
-            width: root.hideStatus ? 160 : 140
-            anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 10
+        ColumnLayout {
+            // Without the status column the attempt takes its room.
+            Layout.preferredWidth: root.columnWidths[0] + (root.hideStatus ? root.columnWidths[3] + root.gap : 0)
+            Layout.maximumWidth: Layout.preferredWidth
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 0
             Text {
                 objectName: "attemptTitle"
                 textFormat: Text.PlainText
-                width: parent.width - 10
+                Layout.fillWidth: true
                 text: root.attemptTitle
                 font: TextStyle.captionRegular12
                 color: Theme.neutralsBase1
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Text {
                 objectName: "submittedDate"
                 textFormat: Text.PlainText
                 // An attempt not yet submitted has no date: the line takes no room rather than standing empty.
                 visible: text.length > 0
-                width: parent.width - 10
+                Layout.fillWidth: true
                 text: root.submittedDate
                 font: TextStyle.captionRegular12
                 color: Theme.neutrals700
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
         Text {
             objectName: "timeTaken"
             textFormat: Text.PlainText
-            width: root.hideStatus ? 120 : 90
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.preferredWidth: root.columnWidths[1]
+            Layout.maximumWidth: root.columnWidths[1]
+            Layout.alignment: Qt.AlignVCenter
             text: root.timeTaken
             font: TextStyle.captionRegular12
             color: Theme.neutralsBase1
@@ -62,8 +79,9 @@ Rectangle {
         Text {
             objectName: "score"
             textFormat: Text.PlainText
-            width: root.hideStatus ? 80 : 60
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.preferredWidth: root.columnWidths[2]
+            Layout.maximumWidth: root.columnWidths[2]
+            Layout.alignment: Qt.AlignVCenter
             text: root.score
             font: TextStyle.captionRegular12
             color: Theme.neutralsBase1
@@ -72,8 +90,9 @@ Rectangle {
             objectName: "status"
             textFormat: Text.PlainText
             visible: !root.hideStatus
-            width: 50
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.preferredWidth: root.statusWidth
+            Layout.maximumWidth: root.statusWidth
+            Layout.alignment: Qt.AlignVCenter
             text: root.statusText
             font: TextStyle.captionRegular12
             color: root.status === 1 ? Theme.success : root.status === 2 ? Theme.priorityHigh : Theme.neutralsBase1

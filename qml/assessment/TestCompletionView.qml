@@ -37,11 +37,13 @@ Rectangle {
     }
 
     Flickable {
+        id: resultScroll
         anchors.fill: parent
         anchors.topMargin: 16
         anchors.bottomMargin: 16
         contentHeight: Math.max(column.implicitHeight, height)
         clip: true
+        FocusInView { flickable: resultScroll }
 
         ColumnLayout {
             id: column

@@ -73,53 +73,41 @@ ColumnLayout {
             anchors.topMargin: 10
             spacing: 5
 
-            // Each title wraps inside its column, so a longer one ("Tiempo empleado") never runs into the next.
+            // The column titles over the rows, laid out with the rows' own widths.
             RowLayout {
                 objectName: "columnTitles"
                 Layout.topMargin: 10
                 Layout.bottomMargin: 5
-                spacing: 0
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.preferredWidth: 140
-                    Layout.maximumWidth: 140
-                    leftPadding: 10
-                    wrapMode: Text.Wrap
-                    text: qsTrId("attempts")
-                    font: TextStyle.captionRegular12
-                    color: Theme.neutrals700
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.preferredWidth: 90
-                    Layout.maximumWidth: 90
-                    wrapMode: Text.Wrap
-                    text: qsTrId("timeTaken")
-                    font: TextStyle.captionRegular12
-                    color: Theme.neutrals700
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.preferredWidth: 60
-                    Layout.maximumWidth: 60
-                    wrapMode: Text.Wrap
-                    text: qsTrId("score")
-                    font: TextStyle.captionRegular12
-                    color: Theme.neutrals700
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.preferredWidth: 50
-                    Layout.maximumWidth: 50
-                    wrapMode: Text.Wrap
-                    text: qsTrId("status")
-                    font: TextStyle.captionRegular12
-                    color: Theme.neutrals700
+                Layout.leftMargin: table.padding
+                Layout.rightMargin: table.trailingPadding
+                spacing: table.gap
+
+                Repeater {
+                    model: table.titles
+                    delegate: Text {
+                        textFormat: Text.PlainText
+                        required property string modelData
+                        required property int index
+                        objectName: "columnTitle" + index
+                        Layout.preferredWidth: table.widths[index]
+                        Layout.maximumWidth: table.widths[index]
+                        Layout.alignment: Qt.AlignBottom
+                        wrapMode: Text.Wrap
+                        text: modelData
+                        font: table.font
+                        color: Theme.neutrals700
+                    }
                 }
             }
             Repeater {
+                id: attemptRows
                 objectName: "attemptRows"
+                // The rows made so far: a row is made after the count has moved, and the table's widths
+                // follow it.
+                property int rowsMade: 0
                 model: details.attempts
+                onItemAdded: rowsMade++
+                onItemRemoved: rowsMade--
                 delegate: AttemptsBarView {
                     required property int index
                     required attemptTitle
@@ -132,9 +120,70 @@ ColumnLayout {
                     objectName: "attemptRow" + index
                     Layout.fillWidth: true
                     hideStatus: false
+                    columnWidths: table.widths
+                    padding: table.padding
+                    trailingPadding: table.trailingPadding
+                    gap: table.gap
                 }
             }
         }
+    }
+
+    // The attempts table's columns, the same for the titles and every row. Time, score and status keep
+    // their designed widths where the attempt's column still has its room, else they are as wide as
+    // their widest value or title; the attempt's column takes the rest, where its date wraps rather
+    // than being cut. When the titles on one line leave the attempt's column too little room, a title
+    // wraps between its words, and never inside one, so no title runs into the next.
+    QtObject {
+        id: table
+
+        readonly property font font: TextStyle.captionRegular12
+        readonly property real padding: 10
+        // Clear of the intro's scroll bar.
+        readonly property real trailingPadding: 16
+        readonly property real gap: 8
+        // The designed widths of the time, score and status columns.
+        readonly property var designed: [90, 60, 50]
+        // The attempt's column keeps at least this much for its number and date.
+        readonly property real attemptMinimum: 96
+        readonly property var titles: [qsTrId("attempts"), qsTrId("timeTaken"), qsTrId("score"), qsTrId("status")]
+        readonly property real available: attemptsColumn.width - padding - trailingPadding - 3 * gap
+
+        function longestWord(text: string): real {
+            let widest = 0
+            for (const word of text.split(/\s+/))
+                widest = Math.max(widest, Math.ceil(metrics.advanceWidth(word)))
+            return widest
+        }
+
+        readonly property var widths: {
+            const values = [0, 0, 0]
+            for (let i = 0; i < Math.min(attemptRows.count, attemptRows.rowsMade); ++i) {
+                const row = attemptRows.itemAt(i) as AttemptsBarView
+                if (!row)
+                    continue
+                const texts = [row.timeTaken, row.score, row.statusText]
+                for (let k = 0; k < 3; ++k)
+                    values[k] = Math.max(values[k], Math.ceil(metrics.advanceWidth(texts[k])))
+            }
+            const roomy = []
+            const whole = []
+            const least = []
+            for (let k = 0; k < 3; ++k) {
+                const title = titles[k + 1]
+                whole.push(Math.max(values[k], Math.ceil(metrics.advanceWidth(title))))
+                roomy.push(Math.max(whole[k], designed[k]))
+                least.push(Math.max(values[k], longestWord(title)))
+            }
+            const sum = list => list.reduce((total, width) => total + width, 0)
+            const fits = list => available - sum(list) >= attemptMinimum
+            const others = fits(roomy) ? roomy : fits(whole) ? whole : least
+            return [Math.max(0, available - sum(others))].concat(others)
+        }
+    }
+    FontMetrics {
+        id: metrics
+        font: table.font
     }
 
     // The description: server HTML, shown without its scripts.

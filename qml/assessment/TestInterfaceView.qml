@@ -142,6 +142,9 @@ Rectangle {
             HideWithScreenshot {
                 objectName: "testAreaGuard"
                 anchors.fill: parent
+                // What covers the questions (the result page, the feedback invitation, the waiting
+                // animation) takes the keys: the controls beneath take none.
+                enabled: !screen.showTestResultsView && !screen.showFeedback && !root.testVM.isLoading
                 protect: MediaRules.preventScreenshotScreenrecord()
                 isAlertNeeded: true
 
@@ -186,6 +189,7 @@ Rectangle {
                 objectName: "testCompletionView"
                 anchors.fill: parent
                 visible: screen.showTestResultsView
+                enabled: !screen.showFeedback && !root.testVM.isLoading
                 secondary: screen.secondary
                 progressValueCount: screen.progressValueCount
                 testVM: root.testVM

@@ -39,6 +39,7 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+        FocusInView { flickable: scroller }
 
         ColumnLayout {
             id: unlocked

@@ -57,6 +57,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            FocusInView { flickable: scroller }
 
             ColumnLayout {
                 id: content

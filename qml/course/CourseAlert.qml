@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The alert of the course screens: an optional title, a message, and either one button (the localised
-// "okayy") or "no" and "yes". Open while `shown` is true; however it closes, it reports dismissed()
-// once, after confirmed() when "yes" was the answer.
+// The app's alert: an optional title, a message, and either one button (the localised "okayy") or a
+// question's two answers ("no" and "yes" unless the owner names them). Open while `shown` is true;
+// however it closes, it reports dismissed() once, after confirmed() when "yes" was the answer.
 Popup {
     id: root
 
@@ -14,6 +14,14 @@ Popup {
     property bool asks: false
     // The one button's label.
     property string buttonTitle: qsTrId("okayy")
+    // A question's answers.
+    //% "Yes"
+    property string yesTitle: qsTrId("yes")
+    //% "No"
+    property string noTitle: qsTrId("no")
+    // The first part of its parts' object names (…Title, …Message, …No, …Yes), which tests and the tour
+    // find them by.
+    property string partsName: "courseAlert"
 
     signal confirmed()
     signal dismissed()
@@ -59,7 +67,7 @@ Popup {
         Accessible.description: root.message
 
         Text {
-            objectName: "courseAlertTitle"
+            objectName: root.partsName + "Title"
             textFormat: Text.PlainText
             width: root.availableWidth
             visible: root.title !== ""
@@ -70,7 +78,7 @@ Popup {
             color: Theme.neutralsBase1
         }
         Text {
-            objectName: "courseAlertMessage"
+            objectName: root.partsName + "Message"
             textFormat: Text.PlainText
             width: root.availableWidth
             horizontalAlignment: Text.AlignHCenter
@@ -85,18 +93,15 @@ Popup {
 
             AlertButton {
                 id: noButton
-                objectName: "courseAlertNo"
+                objectName: root.partsName + "No"
                 visible: root.asks
-                //% "No"
-                text: qsTrId("no")
+                text: root.noTitle
                 onAction: root.answer(false)
             }
             AlertButton {
                 id: yesButton
-                objectName: "courseAlertYes"
-                text: root.asks
-                      //% "Yes"
-                      ? qsTrId("yes") : root.buttonTitle
+                objectName: root.partsName + "Yes"
+                text: root.asks ? root.yesTitle : root.buttonTitle
                 onAction: root.answer(root.asks)
             }
         }

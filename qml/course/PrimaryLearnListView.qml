@@ -146,7 +146,12 @@ Item {
     }
 
     Popup {
+        id: playerCover
         objectName: "playerCover"
+        // The player takes the keys (Tab, Space, Return), not the course beneath it, and gives them back
+        // to the item's row once it closes.
+        focus: true
+        CoverKeys { popup: playerCover }
         parent: Overlay.overlay
         x: 0
         y: 0

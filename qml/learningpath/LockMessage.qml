@@ -37,21 +37,20 @@ Rectangle {
             color: Theme.neutralsBase0
             wrapMode: Text.Wrap
         }
-        Item {
+        // A Tab stop with a ring that Space, Enter and Return press, as the pointer's tap does.
+        TopBarButton {
             objectName: "closeButton"
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
             Layout.alignment: Qt.AlignTop
+            accessibleName: qsTrId("close")
+            onTapped: root.lockTapped = false
 
             AssetImage {
                 anchors.centerIn: parent
                 width: 16
                 height: 16
                 name: root.closeIcon
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.lockTapped = false
             }
         }
     }

@@ -80,6 +80,13 @@ Rectangle {
                     }
                 }
                 onClicked: vm.playPause()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                // Only for the keys: a tap gives the button the focus too.
+                FocusRing {
+                    shown: parent.visualFocus
+                    cornerRadius: 20
+                }
             }
 
             ColumnLayout {
@@ -94,9 +101,15 @@ Rectangle {
                     to: 1
                     // The seek happens when the learner lets go, not on every step of a drag.
                     onPressedChanged: if (!pressed) vm.seek(value * vm.duration)
+                    // The arrow keys move it without a press: each step seeks.
+                    onMoved: if (!pressed) vm.seek(value * vm.duration)
                     Binding on value {
                         when: !progress.pressed
                         value: vm.progress
+                    }
+                    FocusRing {
+                        shown: progress.visualFocus
+                        cornerRadius: 4
                     }
                 }
                 RowLayout {
@@ -133,6 +146,12 @@ Rectangle {
                     fillMode: Image.PreserveAspectFit
                 }
                 onClicked: vm.toggleMute()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing {
+                    shown: parent.visualFocus
+                    cornerRadius: 4
+                }
             }
             Slider {
                 id: volumeSlider
@@ -144,6 +163,10 @@ Rectangle {
                 Binding on value {
                     when: !volumeSlider.pressed
                     value: vm.volume
+                }
+                FocusRing {
+                    shown: volumeSlider.visualFocus
+                    cornerRadius: 4
                 }
             }
         }

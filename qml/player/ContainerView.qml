@@ -82,7 +82,7 @@ HideWithScreenshot {
         function onCloseRequested() { root.closeRequested(); root.dismissRequested() }
         function onShowCompletionScreenRequested() { root.showCompletionScreen = true }
         function onIsFeedBackScreenShownChanged() { root.showFeedBackScreen = root.vm.isFeedBackScreenShown }
-        function onCompletionConfirmationRequested() { confirmation.open() }
+        function onCompletionConfirmationRequested() { root.confirmingCompletion = true }
         function onPassTheError(message) { errorToast.text = message; errorToast.isPresented = true }
         function onBecameCurrentByMove() { root.callBecameCurrent(pages.currentPage) }
     }
@@ -100,10 +100,15 @@ HideWithScreenshot {
         }
     }
 
+    // The control that had the keys when the question screen opened (the test control): it has them
+    // again once the screen has closed, rather than the learner starting again from the top.
+    property Item keysBeforeQuestions: null
+
     // The question screen is pushed once when navigate turns true and popped when it turns false,
     // also when the screen itself asks to be dismissed.
     onNavigateChanged: {
         if (navigate && stack.depth === 1) {
+            root.keysBeforeQuestions = root.Window.activeFocusItem
             const screen = stack.push(Qt.resolvedUrl("ScreenLoader.qml"), {
                 objectName: "questionScreen",
                 kind: ScreenKinds.ScreenKind.testInterface,
@@ -125,11 +130,18 @@ HideWithScreenshot {
         id: stack
         objectName: "playerStack"
         anchors.fill: parent
-        // Under the feedback intro the player keeps no Tab stops of its own.
-        enabled: !root.showFeedBackScreen
+        // Under the feedback intro and the completion page the player keeps no Tab stops of its own.
+        enabled: !root.showFeedBackScreen && !completionPage.shown
 
         initialItem: Rectangle {
             color: Theme.base0
+
+            StackView.onActivated: {
+                const item = root.keysBeforeQuestions
+                root.keysBeforeQuestions = null
+                if (item && item.visible && item.enabled)
+                    item.forceActiveFocus(Qt.OtherFocusReason)
+            }
 
             ColumnLayout {
                 anchors.fill: parent
@@ -198,6 +210,8 @@ HideWithScreenshot {
                             onShowScrubbingAlertWritten: value => root.showScrubbingAlert = value
                             showOverlay: root.showOverlay
                             observeChange: root.observeChange
+                            // Under the drip lock the page takes no keys.
+                            enabled: !dripLock.active
                         }
                     }
 
@@ -289,6 +303,7 @@ HideWithScreenshot {
     }
 
     ScreenLoader {
+        id: completionPage
         objectName: "completionPage"
         anchors.fill: parent
         readonly property bool shown: root.showCompletionScreen && root.vm !== null && root.vm.hasCourseCompletion
@@ -308,39 +323,26 @@ HideWithScreenshot {
         }
     }
 
-    Dialog {
-        id: confirmation
+    // Whether the learner has finished the item, before it is marked completed: Escape or "Cancel"
+    // leaves it as it is.
+    property bool confirmingCompletion: false
+    property bool completionConfirmed: false
+    CourseAlert {
         objectName: "completionConfirmation"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
+        shown: root.confirmingCompletion
         title: qsTrId("completionConfirmationTitle")
-
-        Label {
-            textFormat: Text.PlainText
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: qsTrId("completionConfirmationMessage")
+        message: qsTrId("completionConfirmationMessage")
+        asks: true
+        yesTitle: qsTrId("confirmBtn")
+        noTitle: qsTrId("cancelBtn")
+        onConfirmed: root.completionConfirmed = true
+        onDismissed: {
+            const confirmed = root.completionConfirmed
+            root.completionConfirmed = false
+            root.confirmingCompletion = false
+            if (root.vm)
+                root.vm.confirmCompletion(confirmed)
         }
-
-        footer: Row {
-            spacing: 12
-            padding: 12
-            layoutDirection: Qt.RightToLeft
-            Button {
-                objectName: "confirmCompletionButton"
-                text: qsTrId("confirmBtn")
-                onClicked: confirmation.accept()
-            }
-            Button {
-                objectName: "declineCompletionButton"
-                text: qsTrId("cancelBtn")
-                onClicked: confirmation.reject()
-            }
-        }
-
-        onAccepted: if (root.vm) root.vm.confirmCompletion(true)
-        onRejected: if (root.vm) root.vm.confirmCompletion(false)
     }
 
     ToastAlert {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora
 
@@ -71,29 +70,19 @@ Item {
         objectName: "audioTap"
         onTapped: root.showAudio = true
     }
+    KeyboardTap {
+        objectName: "audioKeys"
+        accessibleName: card.audioFileName
+        cornerRadius: 8
+        onActivated: root.showAudio = true
+    }
 
-    Dialog {
-        id: alert
+    CourseAlert {
         objectName: "audioAlert"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        visible: root.viewModel !== null && root.viewModel.isAlertPresented
+        partsName: "audioAlert"
+        shown: root.viewModel !== null && root.viewModel.isAlertPresented
         title: root.viewModel ? root.viewModel.alertTitle : ""
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            padding: 12
-            Button {
-                objectName: "alertOkay"
-                text: qsTrId("okayy")
-                onClicked: alert.close()
-            }
-        }
-        Label {
-            textFormat: Text.PlainText
-            text: root.viewModel ? root.viewModel.alertMessage : ""
-            wrapMode: Text.WordWrap
-        }
-        onClosed: if (root.viewModel) root.viewModel.isAlertPresented = false
+        message: root.viewModel ? root.viewModel.alertMessage : ""
+        onDismissed: if (root.viewModel) root.viewModel.isAlertPresented = false
     }
 }

@@ -72,6 +72,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         onVisibleChanged: root.listAppeared()
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        FocusInView { flickable: list }
 
         Column {
             id: openColumn

@@ -191,74 +191,32 @@ Rectangle {
     }
 
     // The download question, or a share's result.
-    Dialog {
-        id: alert
+    CourseAlert {
         objectName: "alert"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(320, parent ? parent.width - 32 : 320)
-        modal: true
-        visible: model.showAlert
+        partsName: "alert"
+        shown: model.showAlert
         title: model.alertTitle
-        onClosed: model.alertClosed()
-
-        Label {
-            objectName: "alertMessage"
-            textFormat: Text.PlainText
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: model.alertMessage
-            color: Theme.neutrals900
-        }
-
-        footer: DialogButtonBox {
-            Button {
-                objectName: "alertYes"
-                visible: model.alertAsksQuestion
-                text: qsTrId("yes")
-                onClicked: model.answerDownloadQuestion(true)
-            }
-            Button {
-                objectName: "alertNo"
-                visible: model.alertAsksQuestion
-                text: qsTrId("no")
-                onClicked: model.answerDownloadQuestion(false)
-            }
-            Button {
-                objectName: "alertOk"
-                visible: !model.alertAsksQuestion
-                text: qsTrId("okayy")
-                onClicked: model.alertClosed()
-            }
+        message: model.alertMessage
+        asks: model.alertAsksQuestion
+        onConfirmed: model.answerDownloadQuestion(true)
+        // "No", Escape, or the one button of a result.
+        onDismissed: {
+            if (!model.showAlert)
+                return
+            if (asks)
+                model.answerDownloadQuestion(false)
+            else
+                model.alertClosed()
         }
     }
 
     // A certificate that could not be downloaded.
-    Dialog {
+    CourseAlert {
         objectName: "failureAlert"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(320, parent ? parent.width - 32 : 320)
-        modal: true
-        visible: model.showFailureAlert
+        partsName: "failure"
+        shown: model.showFailureAlert
         title: qsTrId("error")
-        onClosed: model.showFailureAlert = false
-
-        Label {
-            objectName: "failureMessage"
-            textFormat: Text.PlainText
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: model.failureMessage
-            color: Theme.neutrals900
-        }
-
-        footer: DialogButtonBox {
-            Button {
-                objectName: "failureOk"
-                text: qsTrId("okayy")
-                onClicked: model.showFailureAlert = false
-            }
-        }
+        message: model.failureMessage
+        onDismissed: model.showFailureAlert = false
     }
 }

@@ -24,4 +24,10 @@ Item {
     TapHandler {
         onTapped: root.action()
     }
+    KeyboardTap {
+        objectName: "doneKeys"
+        accessibleName: label.text
+        cornerRadius: 4
+        onActivated: root.action()
+    }
 }

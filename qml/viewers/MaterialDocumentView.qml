@@ -72,6 +72,11 @@ Item {
                 objectName: "labelTap"
                 onTapped: model.open()
             }
+            KeyboardTap {
+                objectName: "labelKeys"
+                accessibleName: model.label
+                onActivated: model.open()
+            }
         }
         LoadingAnimationView {
             objectName: "loading"
@@ -121,30 +126,12 @@ Item {
         }
     }
 
-    Dialog {
+    CourseAlert {
         objectName: "failureAlert"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(320, parent ? parent.width - 32 : 320)
-        modal: true
-        visible: model.failureMessage !== ""
+        partsName: "failure"
+        shown: model.failureMessage !== ""
         title: qsTrId("error")
-        onClosed: model.clearFailure()
-
-        Label {
-            objectName: "failureMessage"
-            textFormat: Text.PlainText
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: model.failureMessage
-            color: Theme.neutrals900
-        }
-
-        footer: DialogButtonBox {
-            Button {
-                text: qsTrId("okayy")
-                onClicked: model.clearFailure()
-            }
-        }
+        message: model.failureMessage
+        onDismissed: model.clearFailure()
     }
 }

@@ -64,4 +64,9 @@ Item {
         objectName: "imageTap"
         onTapped: root.shouldnavigateToiamgeViewer = true
     }
+    KeyboardTap {
+        objectName: "imageKeys"
+        accessibleName: card.name
+        onActivated: root.shouldnavigateToiamgeViewer = true
+    }
 }

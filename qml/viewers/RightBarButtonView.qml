@@ -30,6 +30,12 @@ RowLayout {
         TapHandler {
             onTapped: root.shareTapped()
         }
+        KeyboardTap {
+            objectName: "shareKeys"
+            //% "Share"
+            accessibleName: qsTrId("documentShare")
+            onActivated: root.shareTapped()
+        }
     }
     AssetImage {
         objectName: "downloadIcon"
@@ -43,6 +49,11 @@ RowLayout {
         scale: 0.65
         TapHandler {
             onTapped: root.downloadTapped()
+        }
+        KeyboardTap {
+            objectName: "downloadKeys"
+            accessibleName: qsTrId("download")
+            onActivated: root.downloadTapped()
         }
     }
 }

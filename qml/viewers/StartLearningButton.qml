@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The full-width start button of the slides and SCORM cards: it flips the card's flag.
+// The full-width start button of the slides and SCORM cards: it flips the card's flag. A Tab stop with
+// a focus ring that Space, Enter and Return press.
 Button {
     id: root
 
@@ -17,6 +18,9 @@ Button {
         showDetailView = !showDetailView
         showDetailViewWritten(showDetailView)
     }
+    Accessible.name: qsTrId("startLearning")
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     contentItem: Text {
         objectName: "startLearningText"
@@ -30,5 +34,10 @@ Button {
     background: Rectangle {
         radius: 10
         color: Theme.primary
+    }
+    // Only for the keys: a tap gives the button the focus too.
+    FocusRing {
+        shown: root.visualFocus
+        cornerRadius: 10
     }
 }

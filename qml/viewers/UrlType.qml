@@ -40,4 +40,9 @@ Item {
         objectName: "linkTap"
         onTapped: card.tapLink(root.viewModel)
     }
+    KeyboardTap {
+        objectName: "linkKeys"
+        accessibleName: card.url
+        onActivated: card.tapLink(root.viewModel)
+    }
 }

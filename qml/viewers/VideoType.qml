@@ -142,6 +142,11 @@ Rectangle {
                     objectName: "thumbnailTap"
                     onTapped: card.tapped()
                 }
+                KeyboardTap {
+                    objectName: "thumbnailKeys"
+                    accessibleName: card.name
+                    onActivated: card.tapped()
+                }
             }
 
             Text {
@@ -175,12 +180,18 @@ Rectangle {
             }
             VideoScrubbingAlert {
                 visible: card.isScrubbingLocked
+                function toggle() {
+                    root.showScrubbingAlert = !root.showScrubbingAlert
+                    root.showScrubbingAlertWritten(root.showScrubbingAlert)
+                }
                 TapHandler {
                     objectName: "badgeTap"
-                    onTapped: {
-                        root.showScrubbingAlert = !root.showScrubbingAlert
-                        root.showScrubbingAlertWritten(root.showScrubbingAlert)
-                    }
+                    onTapped: parent.toggle()
+                }
+                KeyboardTap {
+                    objectName: "badgeKeys"
+                    accessibleName: qsTrId("scrubbingIsRestricted")
+                    onActivated: parent.toggle()
                 }
             }
             Text {

@@ -26,20 +26,23 @@ bool ScreenCaptureProtection::capturedNow()
     return CaptureGuard::shared().isCaptured();
 }
 
+// The three texts in the app's language; the English ones are the texts the protector was given.
 QString ScreenCaptureProtection::screenshotAlertMessage() const
 {
-    return QStringLiteral("Taking screenshots of this content is not permitted.");
+    //% "Taking screenshots of this content is not permitted."
+    return qtTrId("screenshotNotPermittedMessage");
 }
 
 QString ScreenCaptureProtection::recordingStartAlertMessage() const
 {
-    return QStringLiteral(
-        "Screen recording has been detected. The content will be hidden to protect sensitive information.");
+    //% "Screen recording has been detected. The content will be hidden to protect sensitive information."
+    return qtTrId("screenRecordingHidesContentMessage");
 }
 
 QString ScreenCaptureProtection::recordingOverlayText() const
 {
-    return QStringLiteral("RECORDING ACTIVE\nContent Hidden");
+    //% "RECORDING ACTIVE\nContent Hidden"
+    return qtTrId("recordingActiveContentHidden");
 }
 
 void ScreenCaptureProtection::setIsRecording(bool recording)

@@ -119,4 +119,14 @@ void addPlayerTourSteps(TourRegistry &registry)
                       });
                       ready(QString());
                   }});
+    registry.add(
+        {QStringLiteral("player-completion-question.png"), QStringLiteral("ContainerView"),
+         QStringLiteral("The course player asking whether an item is finished before it is marked completed"),
+         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+             new TourPages(scene.owner());
+             scene.properties.insert(QStringLiteral("vm"),
+                                     QVariant::fromValue(testItemPlayer(scene.owner(), {}, 3)));
+             scene.properties.insert(QStringLiteral("confirmingCompletion"), true);
+             ready(QString());
+         }});
 }

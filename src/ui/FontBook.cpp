@@ -1,5 +1,6 @@
 #include "ui/FontBook.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -135,6 +136,38 @@ QString FontBook::fallbackFamily()
 {
     return QStringLiteral("Lohit Devanagari");
 }
+
+QFont FontBook::textStyleFont(qreal size)
+{
+    return lato(LatoFontWeight::regular, size);
+}
+
+QStringList FontBook::substitutedFamilies()
+{
+    QStringList names;
+    for (const auto &[weight, raw] : poppinsRaw)
+        names.append(fontName(weight));
+    return names;
+}
+
+void FontBook::installFamilySubstitutes()
+{
+    for (const QString &name : substitutedFamilies()) {
+        if (QFont::substitutes(name).isEmpty())
+            QFont::insertSubstitutions(name, {latoFamily, fallbackFamily()});
+    }
+}
+
+namespace {
+
+// Before any screen or document asks for a family.
+void installFamilySubstitutesAtStart()
+{
+    FontBook::installFamilySubstitutes();
+}
+Q_COREAPP_STARTUP_FUNCTION(installFamilySubstitutesAtStart)
+
+} // namespace
 
 QFont FontBook::font(const QString &fontName, qreal size)
 {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -26,7 +27,8 @@ struct FontFace {
 
 // Fonts by registered name ("Lato-Semibold", "Poppins"), as the screens and the styled text ask for them.
 // Lato comes from the system (fonts-lato). Poppins has no Debian package: its names resolve to the Lato
-// face of the same weight. Hindi text falls back to Lohit Devanagari, which Lato lacks.
+// face of the same weight, and a family named in styled text ("font-family: 'Poppins-Regular'") is drawn
+// with Lato too (installFamilySubstitutes). Hindi text falls back to Lohit Devanagari, which Lato lacks.
 class FontBook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,8 +52,17 @@ public:
     static QFont font(const QString &fontName, qreal size);
     static QFont lato(LatoFontWeight weight, qreal size);
     static QFont poppins(PoppinsFontWeight weight, qreal size);
+    // The font of a platform text style (caption, body …) at a size. The desktop has no text-style
+    // fonts of its own, and its system font is not the app's: the app's regular face, Lato Regular.
+    static QFont textStyleFont(qreal size);
     // The family tried for glyphs that Lato does not have (Devanagari).
     static QString fallbackFamily();
+    // Every family name of the application that no installed font carries (each Poppins name) stands
+    // for Lato wherever a font is looked up by family, rich text included. Runs once when the
+    // application object is made; calling it again changes nothing.
+    static void installFamilySubstitutes();
+    // The family names installFamilySubstitutes maps to Lato.
+    static QStringList substitutedFamilies();
 
     // By raw weight ("semibold"); the system font when the weight is unknown.
     Q_INVOKABLE QFont lato(const QString &weight, qreal size) const;

@@ -216,7 +216,8 @@ QString attributedLabelForTodo(const QString &html, const QColor &textColor, con
 {
     SafeTextDocument document;
     document.importHtml(html);
-    applyToWhole(document, systemFont(16), textColor);
+    // The caption text style at 16, in the app's own face.
+    applyToWhole(document, FontBook::textStyleFont(16), textColor);
     colourLinks(document, linkColor);
     return document.toHtml();
 }

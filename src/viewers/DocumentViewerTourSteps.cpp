@@ -126,6 +126,10 @@ void addDocumentViewerTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("document-viewer-hand-off.png"), QStringLiteral("DocumentHandOffPreview"),
                   QStringLiteral("A course document with its hand-off sheet open"), QStringLiteral("screens"),
                   documentMode(false)});
+    registry.add({QStringLiteral("document-viewer-download-question.png"),
+                  QStringLiteral("DocumentQuestionPreview"),
+                  QStringLiteral("A course document asking whether to download it, in the app's own alert"),
+                  QStringLiteral("screens"), documentMode(false)});
     registry.add({QStringLiteral("document-viewer-protected.png"), QStringLiteral("DocumentViewer"),
                   QStringLiteral("A protected PDF: its pages drawn as pictures"), QStringLiteral("screens"),
                   documentMode(true)});

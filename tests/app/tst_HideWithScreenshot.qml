@@ -52,7 +52,25 @@ TestCase {
         compare(alert.title, qsTrId("securityWarning"))
         compare(findChild(alert, "captureAlertMessage").text, qsTrId("screenShotBlockedMessage"))
 
-        mouseClick(findChild(alert, "captureAlertOk"))
+        mouseClick(findChild(alert, "captureAlertYes"))
+        tryCompare(alert, "visible", false)
+        compare(wrapper.monitor.showAlert, false)
+    }
+
+    // The warning is the app's own alert: its answer is drawn in the app's type, not a desktop button,
+    // has the keys when it opens, and Return answers it.
+    function test_theWarningIsTheAppsAlert() {
+        const wrapper = createTemporaryObject(wrapperComponent, testCase, { protect: true })
+        CaptureSimulator.takeScreenshot()
+        const alert = wrapper.alert
+        tryCompare(alert, "opened", true)
+        const ok = findChild(alert, "captureAlertYes")
+        verify(ok)
+        compare(ok.text, qsTrId("OK"))
+        compare(ok.font.family, TextStyle.contentSemiBold16.family)
+        compare(ok.font.pixelSize, TextStyle.contentSemiBold16.pixelSize)
+        tryCompare(ok, "activeFocus", true)
+        keyClick(Qt.Key_Return)
         tryCompare(alert, "visible", false)
         compare(wrapper.monitor.showAlert, false)
     }

@@ -201,16 +201,18 @@ private slots:
         QTRY_VERIFY(m_scene->find(QStringLiteral("attemptRow2")));
     }
 
-    // The attempts table's column titles stay inside their columns in every language: a longer title
-    // wraps rather than running into its neighbour (Spanish "Tiempo empleado" beside "Puntuación").
-    void attemptTitlesKeepToTheirColumns_data()
+    // The attempts table fits in every language: each title and each cell stays inside its column,
+    // nothing is cut short (the attempt's date wraps in its column), a clear gap stands between
+    // neighbouring columns (Spanish "Puntuación" and "Estado" ran together), each cell stands under its
+    // title, and all of it lies inside the window.
+    void attemptsTableFitsEveryLanguage_data()
     {
         QTest::addColumn<int>("language");
         QTest::newRow("en") << int(SelectedLanguageType::SelectedLanguage::english);
         QTest::newRow("es") << int(SelectedLanguageType::SelectedLanguage::spanish);
         QTest::newRow("hi") << int(SelectedLanguageType::SelectedLanguage::hindi);
     }
-    void attemptTitlesKeepToTheirColumns()
+    void attemptsTableFitsEveryLanguage()
     {
         QFETCH(int, language);
         LocalizationManager::shared().setLanguage(SelectedLanguageType::SelectedLanguage(language));
@@ -219,20 +221,73 @@ private slots:
         });
         Secondary item = AttemptFixture::testItem(TestType::graded);
         item.test->attemptCount = 3;
-        item.test->attempts = {viewsAttempt(1, true, false)};
+        AttemptedTest afternoon = viewsAttempt(2, true, true);
+        afternoon.submittedOn = QStringLiteral("2026-11-28T22:00:00.000Z");
+        afternoon.timeSpent = QStringLiteral("01:12:45");
+        item.test->attempts = {viewsAttempt(1, true, false), afternoon, viewsAttempt(3, false, false)};
         QVERIFY(showIntro(item));
         QQuickItem *titles = m_scene->find(QStringLiteral("columnTitles"));
         QVERIFY(titles);
+        QTRY_VERIFY(m_scene->find(QStringLiteral("attemptRow2")));
         QTRY_VERIFY(titles->width() > 0);
-        const QList<QQuickItem *> columns = titles->childItems();
-        QCOMPARE(columns.size(), 4);
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            QQuickItem *column = columns.at(i);
-            const QString title = column->property("text").toString();
-            QVERIFY2(column->property("paintedWidth").toReal() <= column->width() + 0.5, qPrintable(title));
-            if (i + 1 < columns.size())
-                QVERIFY2(column->x() + column->width() <= columns.at(i + 1)->x() + 0.5, qPrintable(title));
+        // A frame drawn: every layout has placed its items.
+        QVERIFY(!m_scene->window().grabWindow().isNull());
+
+        const auto painted = [](QQuickItem *text) {
+            const QPointF origin = text->mapToScene(QPointF(0, 0));
+            return QRectF(origin, QSizeF(text->property("paintedWidth").toReal(), text->height()));
+        };
+        const auto checkRow = [&](const QList<QQuickItem *> &cells, const QString &row) {
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                QQuickItem *cell = cells.at(i);
+                const QString text = row + QLatin1String(": ") + cell->property("text").toString();
+                QVERIFY2(cell->property("paintedWidth").toReal() <= cell->width() + 0.5, qPrintable(text));
+                QVERIFY2(!cell->property("truncated").toBool(), qPrintable(text));
+                const QRectF rect = painted(cell);
+                QVERIFY2(rect.left() >= -0.5 && rect.right() <= m_scene->window().width() + 0.5,
+                         qPrintable(text));
+                if (i + 1 < cells.size() && !cell->property("text").toString().isEmpty())
+                    QVERIFY2(rect.right() + 4 <= cells.at(i + 1)->mapToScene(QPointF(0, 0)).x(),
+                             qPrintable(text));
+            }
+        };
+
+        QList<QQuickItem *> columns;
+        for (int i = 0; i < 4; ++i)
+            columns.append(ShellScene::find(titles, QStringLiteral("columnTitle%1").arg(i)));
+        QVERIFY(!columns.contains(nullptr));
+        QCOMPARE(columns.at(2)->property("text").toString(), qtTrId("score"));
+        checkRow(columns, QStringLiteral("titles"));
+
+        for (int index = 0; index < 3; ++index) {
+            QQuickItem *row = m_scene->find(QStringLiteral("attemptRow%1").arg(index));
+            QVERIFY(row);
+            QList<QQuickItem *> cells;
+            for (const char *name : {"attemptTitle", "timeTaken", "score", "status"})
+                cells.append(ShellScene::find(row, QLatin1String(name)));
+            QVERIFY(!cells.contains(nullptr));
+            checkRow(cells, QStringLiteral("row %1").arg(index));
+            QQuickItem *date = ShellScene::find(row, QStringLiteral("submittedDate"));
+            if (date->isVisible()) {
+                QVERIFY2(!date->property("truncated").toBool(),
+                         qPrintable(date->property("text").toString()));
+                QVERIFY2(date->property("paintedWidth").toReal() <= date->width() + 0.5,
+                         qPrintable(date->property("text").toString()));
+                QVERIFY(painted(date).right() + 4 <= cells.at(1)->mapToScene(QPointF(0, 0)).x());
+            }
+            // Under its title: each value starts where its column does.
+            for (int i = 1; i < 4; ++i)
+                QCOMPARE(cells.at(i)->mapToScene(QPointF(0, 0)).x(),
+                         columns.at(i)->mapToScene(QPointF(0, 0)).x());
+            // The row is as tall as its texts.
+            QVERIFY(row->height() >= ShellScene::find(row, QStringLiteral("attemptTitle"))->height() +
+                                         (date->isVisible() ? date->height() : 0));
         }
+        // The afternoon attempt's date is there whole, whatever its language's form.
+        QQuickItem *second =
+            ShellScene::find(m_scene->find(QStringLiteral("attemptRow1")), QStringLiteral("submittedDate"));
+        QVERIFY(second->isVisible());
+        QVERIFY(!second->property("text").toString().isEmpty());
     }
 
     // A guided test: the questions fact only, and no attempts table even with attempts.

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include "app/ContentUnavailablePage.h"
+#include "base/LocalizationManager.h"
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/CoursePages.h"
@@ -18,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -273,9 +275,32 @@ private slots:
         QCOMPARE(m_app.server.requests().size(), 0);
     }
 
-    // The cover of a protected screen while the device records it, with the recording alert.
+    // The cover of a protected screen while the device records it, with the recording alert, in the
+    // app's language.
+    void captureCover_data()
+    {
+        QTest::addColumn<SelectedLanguage>("language");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("en") << SelectedLanguage::english << "RECORDING ACTIVE\nContent Hidden"
+                            << "Screen recording has been detected. The content will be hidden to protect "
+                               "sensitive information.";
+        QTest::newRow("es") << SelectedLanguage::spanish << "GRABACIÓN ACTIVA\nContenido oculto"
+                            << "Se ha detectado una grabación de pantalla. El contenido se ocultará para "
+                               "proteger la información confidencial.";
+        QTest::newRow("hi") << SelectedLanguage::hindi << "रिकॉर्डिंग चालू है\nसामग्री छिपी हुई है"
+                            << "स्क्रीन रिकॉर्डिंग का पता चला है। संवेदनशील जानकारी की सुरक्षा के लिए सामग्री "
+                               "छिपा दी जाएगी।";
+    }
+
     void captureCover()
     {
+        QFETCH(SelectedLanguage, language);
+        QFETCH(QString, cover);
+        QFETCH(QString, alert);
+        LocalizationManager::shared().setLanguage(language);
+        const auto english =
+            qScopeGuard([] { LocalizationManager::shared().setLanguage(SelectedLanguage::english); });
         SimulatedCaptureGuard guard;
         guard.setRecording(true);
         const SharedOverride<CaptureGuard> shared(guard);
@@ -284,7 +309,9 @@ private slots:
         QVERIFY(protector);
         protector->setHeight(844);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("captureCover")));
+        QCOMPARE(m_scene->find(QStringLiteral("captureCoverText"))->property("text").toString(), cover);
         QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertMessage")));
+        QCOMPARE(m_scene->find(QStringLiteral("courseAlertMessage"))->property("text").toString(), alert);
         QVERIFY(drawn(m_scene->window()));
         guard.setRecording(false);
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("captureCover")));

@@ -15,6 +15,7 @@
 #include "course/PrimaryLearnList.h"
 #include "course/SelfPacedMainViewModel.h"
 #include "learningpath/LearningPathPages.h"
+#include "player/PlayerPages.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
 
@@ -312,6 +313,47 @@ private slots:
         QTRY_VERIFY(!m_scene->shown(QStringLiteral("coursePlayerDouble")));
         QTRY_COMPARE_WITH_TIMEOUT(m_app.server.requestsTo(QStringLiteral("getCourseDetail")).size(),
                                   detailRequests + 1, replyTimeoutMs);
+    }
+
+    // An item opened from the keyboard: Return on its row opens the player over the course, and the
+    // player has the keys: Tab walks the player's own controls, each wearing its ring, and never the
+    // course beneath it. Closing the player gives the keys back to the course, at the item's unit.
+    void theKeysGoWithThePlayerOpenedFromTheKeyboard()
+    {
+        PlayerPages::registerPlayer(*m_registry);
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(104));
+        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        QQuickWindow &window = m_scene->window();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(tabTo(QStringLiteral("item0")));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
+        QQuickItem *player = m_scene->find(QStringLiteral("containerView"));
+        QQuickItem *course = m_scene->item();
+        const auto within = [](const QQuickItem *item, const QQuickItem *under) {
+            return ShellScene::holds(under, item);
+        };
+        QTRY_VERIFY(!within(window.activeFocusItem(), course));
+        QStringList stops;
+        for (int press = 0; press < 8; ++press) {
+            const QQuickItem *before = window.activeFocusItem();
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QVERIFY(QTest::qWaitFor([&] { return window.activeFocusItem() != before; }, 5000));
+            QQuickItem *at = window.activeFocusItem();
+            QVERIFY2(within(at, player), qPrintable(at ? at->objectName() : QStringLiteral("nothing")));
+            QVERIFY2(focusRingShown(), qPrintable(at->objectName()));
+            stops.append(at->objectName());
+        }
+        QVERIFY2(stops.contains(QStringLiteral("playerBackButton")),
+                 qPrintable(stops.join(QLatin1Char(' '))));
+        // Return on the player's back closes it.
+        QVERIFY(tabTo(QStringLiteral("playerBackButton")));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
+        // The course loads again, which makes its rows anew: the keys stay with the item's unit.
+        QTRY_VERIFY(within(window.activeFocusItem(), m_scene->find(QStringLiteral("unit0"))));
     }
 
     // A locked item of a dripping course shows the content-lock toast and opens nothing.

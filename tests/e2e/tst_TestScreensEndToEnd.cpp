@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -117,6 +118,77 @@ class TestTestScreensEndToEnd : public QObject {
             return nullptr;
         return qvariant_cast<TestInterfaceController *>(
             m_scene->find(QStringLiteral("testInterfaceView"))->property("controller"));
+    }
+
+    // What has the keys.
+    QQuickItem *keys() const { return m_scene->window().activeFocusItem(); }
+
+    static bool inside(const QQuickItem *item, const QQuickItem *under)
+    {
+        return ShellScene::holds(under, item);
+    }
+
+    static bool ringShown(const QQuickItem *control) { return ShellScene::ringShown(control); }
+
+    // Tab once, and wait for the keys to move (a web page hands them on in its own time); false when
+    // they stay, as they do going from one link of a page to the next.
+    bool tab()
+    {
+        QQuickItem *before = keys();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        return QTest::qWaitFor([&] { return keys() != before; }, 3000);
+    }
+
+    static QString describe(const QQuickItem *item)
+    {
+        if (!item)
+            return QStringLiteral("nothing");
+        QStringList path;
+        for (const QQuickItem *at = item; at; at = at->parentItem())
+            if (!at->objectName().isEmpty())
+                path.prepend(at->objectName());
+        return path.join(QLatin1Char('/')) + QLatin1Char(' ') +
+               QLatin1String(item->metaObject()->className());
+    }
+
+    // Tab round once, from where the keys are until they come back to the first stop: every stop is a
+    // shown, enabled control of `within` wearing its focus ring, none inside `beneath`. The stops, in
+    // order; empty (with the reason) when a stop breaks the rule or the keys never come round.
+    QList<QQuickItem *> tabRound(QQuickItem *within, QString *why, const QList<QQuickItem *> &beneath = {})
+    {
+        QList<QQuickItem *> stops;
+        for (int press = 0; press < 40; ++press) {
+            const bool moved = tab();
+            QQuickItem *at = keys();
+            if (!moved && at && QByteArray(at->metaObject()->className()).contains("RenderWidgetHostView"))
+                continue;
+            if (!stops.isEmpty() && at == stops.first())
+                return stops;
+            bool under = false;
+            for (QQuickItem *hidden : beneath)
+                under = under || inside(at, hidden);
+            if (!at || !inside(at, within) || under || !at->isVisible() || !at->isEnabled() ||
+                !ringShown(at)) {
+                *why = QStringLiteral("stop %1: %2").arg(stops.size() + 1).arg(describe(at));
+                return {};
+            }
+            stops.append(at);
+        }
+        *why = QStringLiteral("the keys never came round");
+        return {};
+    }
+
+    // Tab until the keys are inside `target`; false after a round.
+    bool tabInto(QQuickItem *target)
+    {
+        for (int press = 0; press < 40 && !inside(keys(), target); ++press)
+            static_cast<void>(tab());
+        return inside(keys(), target);
+    }
+
+    static bool anyInside(const QList<QQuickItem *> &stops, const QQuickItem *under)
+    {
+        return std::any_of(stops.begin(), stops.end(), [&](QQuickItem *stop) { return inside(stop, under); });
     }
 
     bool settle()
@@ -410,6 +482,128 @@ private slots:
         QVERIFY(m_scene->find(QStringLiteral("questionTotal"))->property("text").toInt() > 0);
         QCOMPARE(m_scene->find(QStringLiteral("score"))->property("text").toString(),
                  m_scene->find(QStringLiteral("questionTotal"))->property("text").toString());
+    }
+
+    // A graded test from the keyboard alone: the player's page of the test, its bar and back; Space on
+    // the test control opens the questions, where Tab walks the question screen only; Return picks an
+    // option and goes on to the summary; Submit asks, and the answer from the keyboard submits; the
+    // result page takes the keys from the summary beneath it; Return on Retake brings the player back
+    // with the keys on its test control. Every stop wears its ring; nothing hidden takes a key.
+    void aTestIsTakenFromTheKeyboard()
+    {
+        TestPages::registerTestIntro(m_screens.registry());
+        QVERIFY(open(115, 1, 2));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("testIntroView")));
+        QQuickItem *player = m_scene->item();
+        QString why;
+
+        // The player: back, the test control, previous and next.
+        QList<QQuickItem *> stops = tabRound(player, &why);
+        QVERIFY2(!stops.isEmpty(), qPrintable(why));
+        QQuickItem *control = m_scene->find(QStringLiteral("testControlButton"));
+        for (const QString &name : {QStringLiteral("playerBackButton"), QStringLiteral("previousButton")})
+            QVERIFY2(anyInside(stops, m_scene->find(name)), qPrintable(name));
+        QVERIFY(anyInside(stops, control));
+        // Next waits for the test to be passed: until then it takes no keys, as it takes no taps.
+        QVERIFY(!m_vm->canMoveOn());
+        QVERIFY(!anyInside(stops, m_scene->find(QStringLiteral("nextButton"))));
+
+        // Space on the test control opens the question screen, which takes the keys.
+        QVERIFY(tabInto(control));
+        QSignalSpy navigate(m_testVM.get(), &TestViewModel::navigate);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("testInterfaceView")), replyTimeoutMs);
+        QQuickItem *questions = m_scene->find(QStringLiteral("testInterfaceView"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_testVM->isLoading() && m_scene->shown(QStringLiteral("questionView")),
+                                 replyTimeoutMs);
+        QQuickItem *playerPage = m_scene->find(QStringLiteral("playerPages"));
+        QQuickItem *playerBar = m_scene->find(QStringLiteral("playerControlBar"));
+        QTRY_VERIFY(!m_scene->find(QStringLiteral("playerStack"))->property("busy").toBool());
+        stops = tabRound(questions, &why, {playerPage, playerBar});
+        QVERIFY2(!stops.isEmpty(), qPrintable(why));
+        QVERIFY(anyInside(stops, m_scene->find(QStringLiteral("nextQuestionButton"))));
+
+        // Return picks the option that has the keys.
+        const std::optional<DBQuestionSet> set = m_screens.answers().firstQuestionSet();
+        QVERIFY(set);
+        const qint64 first = m_screens.answers().questions(set->row).constFirst().id;
+        QQuickItem *option = m_scene->find(QStringLiteral("option%1").arg(correct(first)));
+        QVERIFY(option);
+        QVERIFY(tabInto(option));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_COMPARE(m_screens.answers().questions(set->row).constFirst().selectedOptionId(),
+                     std::optional<qint64>(correct(first)));
+
+        // Next, from the keyboard, to the summary.
+        QQuickItem *next = m_scene->find(QStringLiteral("nextQuestionButton"));
+        QVERIFY(tabInto(next));
+        for (int press = 0; press < 5 && m_scene->shown(QStringLiteral("questionView")); ++press) {
+            QVERIFY(tabInto(next));
+            QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        }
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("summaryView")));
+        QVERIFY(!m_scene->shown(QStringLiteral("questionView")));
+        stops =
+            tabRound(questions, &why, {m_scene->find(QStringLiteral("questionView")), playerPage, playerBar});
+        QVERIFY2(!stops.isEmpty(), qPrintable(why));
+        QVERIFY(anyInside(stops, m_scene->find(QStringLiteral("cell1"))));
+
+        // Submit asks first; the question has the keys on "No", Tab goes on to "Yes", Return submits.
+        QVERIFY(tabInto(m_scene->find(QStringLiteral("submitButton"))));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
+        QTRY_COMPARE(keys(), m_scene->find(QStringLiteral("courseAlertNo")));
+        QVERIFY(ringShown(keys()));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QTRY_COMPARE(keys(), m_scene->find(QStringLiteral("courseAlertYes")));
+        QVERIFY(m_app.server.clearRequests());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("testCompletionView")), replyTimeoutMs);
+        QCOMPARE(submissions().size(), 1);
+
+        // The result page under the top bar: their own controls only, not the summary the page covers.
+        QTRY_VERIFY(!m_testVM->isLoading());
+        stops = tabRound(questions, &why,
+                         {m_scene->find(QStringLiteral("testAreaGuard")), playerPage, playerBar});
+        QVERIFY2(!stops.isEmpty(), qPrintable(why));
+        QQuickItem *retake = m_scene->find(QStringLiteral("retakeButton"));
+        QVERIFY(anyInside(stops, retake));
+
+        // Retake closes the question screen; the keys are back on the player's test control.
+        QVERIFY(tabInto(retake));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_COMPARE(depth(), 1);
+        QTRY_VERIFY(!m_scene->find(QStringLiteral("testInterfaceView")));
+        QTRY_VERIFY(inside(keys(), control));
+        QVERIFY(ringShown(keys()));
+        stops = tabRound(player, &why);
+        QVERIFY2(!stops.isEmpty(), qPrintable(why));
+    }
+
+    // A test behind dripping: the player's lock page takes the keys in place of the page it covers.
+    void theDripLockTakesTheKeysInPlaceOfThePage()
+    {
+        TestPages::registerTestIntro(m_screens.registry());
+        QVERIFY(open(104, 0, 2));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("dripLockHolder")));
+        QTRY_VERIFY(m_scene->find(QStringLiteral("testIntroView")));
+        QString why;
+        const QList<QQuickItem *> stops =
+            tabRound(m_scene->item(), &why, {m_scene->find(QStringLiteral("testIntroView"))});
+        QVERIFY2(!stops.isEmpty(), qPrintable(why));
+        QQuickItem *lock = m_scene->find(QStringLiteral("dripLockHolder"));
+        QQuickItem *openItem = ShellScene::find(lock, QStringLiteral("openItemButton"));
+        QVERIFY(openItem && openItem->isVisible());
+        QVERIFY(anyInside(stops, openItem));
+        // Return on it goes to the open item.
+        QVERIFY(tabInto(openItem));
+        const qint64 locked = m_vm->secondaryId();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_vm->secondaryId() != locked, replyTimeoutMs);
     }
 };
 

@@ -74,6 +74,26 @@ class TestContainerView : public QObject {
         return nullptr;
     }
 
+    // What has the keys, and whether `item` lies in `under`.
+    QQuickItem *keys() const { return m_scene->window().activeFocusItem(); }
+    static bool inside(const QQuickItem *item, const QQuickItem *under)
+    {
+        return ShellScene::holds(under, item);
+    }
+    static bool ringShown(const QQuickItem *control) { return ShellScene::ringShown(control); }
+    // Tab until `target` has the keys; false after twenty presses.
+    bool tabTo(QQuickItem *target)
+    {
+        for (int press = 0; press < 20 && keys() != target; ++press)
+            QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        return keys() == target;
+    }
+    bool activate()
+    {
+        m_scene->window().requestActivate();
+        return QTest::qWaitForWindowActive(&m_scene->window());
+    }
+
     static bool settled(ContainerViewModel &vm)
     {
         return QTest::qWaitFor([&] { return !vm.isBusy() && !vm.isLoading(); }, replyTimeoutMs);
@@ -163,6 +183,45 @@ private slots:
         const QRectF shown = currentPage()->mapRectToItem(pages, QRectF(QPointF(), currentPage()->size()));
         QTRY_COMPARE(currentPage()->mapRectToItem(pages, QRectF(QPointF(), currentPage()->size())).x(), 0.0);
         QVERIFY(shown.width() > 0);
+    }
+
+    // The question before an item is marked completed is the app's own alert, answered from the
+    // keyboard: it opens on Cancel, which leaves the item as it is; Confirm, reached with Tab and
+    // pressed with Return, marks it and moves on. Its answers are the app's, not desktop buttons.
+    void theCompletionQuestionIsTheAppsAlert()
+    {
+        QVERIFY(open(104, 0, 1));
+        QVERIFY(settled(*m_vm));
+        QVERIFY(activate());
+        QTRY_COMPARE(currentPage() ? currentPage()->property("secondaryId").toLongLong() : 0, qint64(7012));
+        QSignalSpy confirm(m_vm.get(), &ContainerViewModel::completionConfirmationRequested);
+        m_vm->next();
+        QTRY_COMPARE(confirm.count(), 1);
+        QQuickItem *cancel = nullptr;
+        QTRY_VERIFY((cancel = m_scene->find(QStringLiteral("courseAlertNo"))) && cancel->isVisible());
+        QQuickItem *yes = m_scene->find(QStringLiteral("courseAlertYes"));
+        QCOMPARE(cancel->property("text").toString(), qtTrId("cancelBtn"));
+        QCOMPARE(yes->property("text").toString(), qtTrId("confirmBtn"));
+        QCOMPARE(qobject_cast<QQuickItem *>(cancel->parent()), qobject_cast<QQuickItem *>(yes->parent()));
+        QVERIFY(QByteArray(yes->metaObject()->className()).startsWith("AlertButton"));
+        QTRY_COMPARE(keys(), cancel);
+        QVERIFY(ringShown(cancel));
+        // Return on Cancel: nothing is marked, the item stays.
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_VERIFY(!m_scene->shown(QStringLiteral("courseAlertNo")));
+        QVERIFY(settled(*m_vm));
+        QCOMPARE(m_vm->secondaryId(), qint64(7012));
+
+        m_vm->next();
+        QTRY_COMPARE(confirm.count(), 2);
+        QTRY_VERIFY(m_scene->shown(QStringLiteral("courseAlertNo")));
+        QTRY_COMPARE(keys(), m_scene->find(QStringLiteral("courseAlertNo")));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QTRY_COMPARE(keys(), m_scene->find(QStringLiteral("courseAlertYes")));
+        QVERIFY(ringShown(keys()));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QVERIFY(settled(*m_vm));
+        QTRY_COMPARE(m_vm->secondaryId(), qint64(7013));
     }
 
     // The bottom row on a test item, in every language: the test control, Previous and Next are all
@@ -446,6 +505,13 @@ private slots:
         QMetaObject::invokeMethod(next, "action");
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("completionDouble")), replyTimeoutMs);
         QVERIFY(m_scene->item()->property("showCompletionScreen").toBool());
+        // The player beneath the page takes no keys.
+        QVERIFY(activate());
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        for (int press = 0; press < 6; ++press) {
+            QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+            QVERIFY2(!inside(keys(), stack), qPrintable(keys()->objectName()));
+        }
     }
 
     // A locked item shows the drip lock page in place of its page; its button goes to the open item.
@@ -473,6 +539,19 @@ private slots:
         QTRY_VERIFY((banner = scrubbing->property("item").value<QObject *>()) != nullptr);
         banner->setProperty("lockTapped", false);
         QVERIFY(!m_scene->item()->property("showScrubbingAlert").toBool());
+
+        // From the keyboard: its close mark is a Tab stop with a ring, and Space closes it.
+        m_scene->item()->setProperty("showScrubbingAlert", true);
+        QTRY_VERIFY((banner = scrubbing->property("item").value<QObject *>()) != nullptr);
+        QVERIFY(activate());
+        QQuickItem *close =
+            ShellScene::find(qobject_cast<QQuickItem *>(banner), QStringLiteral("closeButton"));
+        QVERIFY(close);
+        QVERIFY(tabTo(close));
+        QVERIFY(ringShown(close));
+        QCOMPARE(close->property("accessibleName").toString(), qtTrId("close"));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QTRY_VERIFY(!m_scene->item()->property("showScrubbingAlert").toBool());
     }
 
     // Back: the opener's flags are cleared, the course list is told not to reload, and the player

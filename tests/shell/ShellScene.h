@@ -62,6 +62,25 @@ public:
                 return found;
         return nullptr;
     }
+    // Whether `item` is `under` or lies inside it, by the items' own tree (popups' contents lie in the
+    // overlay, not in the item that declares the popup).
+    static bool holds(const QQuickItem *under, const QQuickItem *item)
+    {
+        for (const QQuickItem *at = item; at; at = at->parentItem())
+            if (at == under)
+                return true;
+        return false;
+    }
+    // Whether the focus ring that marks `control` shows: its own, or the one that the nearest item
+    // around it wears for it (a web view for its page).
+    static bool ringShown(const QQuickItem *control)
+    {
+        for (const QQuickItem *at = control; at; at = at->parentItem())
+            for (const QQuickItem *child : at->childItems())
+                if (QByteArray(child->metaObject()->className()).startsWith("FocusRing"))
+                    return child->isVisible();
+        return false;
+    }
     // Every visible item under `root` that reaches past the window's sides, with its place.
     static QStringList pastTheEdge(QQuickItem *root, qreal windowWidth)
     {

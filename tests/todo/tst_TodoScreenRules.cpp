@@ -27,9 +27,13 @@
 #include "todo/TodoPages.h"
 #include "todo/TodoToasts.h"
 #include "ui/HTMLViewModel.h"
+#include "ui/RichTextLabels.h"
 #include "ui/ToastTiming.h"
 
+#include <QFontInfo>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <time.h>
@@ -479,6 +483,26 @@ private slots:
         card.setTodoData(fresh);
         QVERIFY2(card.titleHtml().contains(QStringLiteral("A title seen for the first time")),
                  qPrintable(card.titleHtml()));
+    }
+
+    // A card's title is drawn with the app's installed Lato, as the card's other texts are, not with a
+    // font the desktop picks in its place.
+    void titlesAreDrawnWithLato()
+    {
+        TodoData todo = todoOf(ToDoTypes::activity);
+        todo.title = QStringLiteral("<p>Plan the <b>depot</b> week</p>");
+        TodoCardModel card;
+        card.setTodoData(todo);
+        QTextDocument drawn;
+        drawn.setHtml(RichTextLabels::attributedLabelForTodo(card.titleHtml(), Qt::black, Qt::blue));
+        int runs = 0;
+        for (QTextBlock block = drawn.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                QCOMPARE(QFontInfo(it.fragment().charFormat().font()).family(), QStringLiteral("Lato"));
+                ++runs;
+            }
+        }
+        QVERIFY(runs >= 1);
     }
 
     // --- Sections of one reply page ---

@@ -18,6 +18,8 @@ private slots:
     void faces();
     void unknownNamesGiveTheSystemFontOfThatSize();
     void latoIsInstalledAndHindiHasAFallback();
+    void poppinsFamiliesAreDrawnWithLato_data();
+    void poppinsFamiliesAreDrawnWithLato();
 };
 
 void TestFontBook::latoNames_data()
@@ -147,6 +149,33 @@ void TestFontBook::latoIsInstalledAndHindiHasAFallback()
     const QFont hindi(FontBook::fallbackFamily());
     QCOMPARE(QFontInfo(hindi).family(), FontBook::fallbackFamily());
     QVERIFY(QFontMetrics(hindi).inFont(QChar(0x0939))); // DEVANAGARI LETTER HA
+}
+
+void TestFontBook::poppinsFamiliesAreDrawnWithLato_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const QString &name : FontBook::substitutedFamilies())
+        QTest::newRow(qPrintable(name)) << name;
+    // Styled text spells the names as it likes.
+    QTest::newRow("the styled text's spelling") << "Poppins-Regular";
+    QTest::newRow("lower case") << "poppins-semibold";
+}
+
+// A family asked for by name alone, as styled text does ("font-family: 'Poppins-Regular'"), is drawn
+// with the installed Lato, and Hindi still finds its glyphs; no other font of the desktop stands in.
+void TestFontBook::poppinsFamiliesAreDrawnWithLato()
+{
+    QFETCH(QString, family);
+    QFont asked(family);
+    asked.setPixelSize(16);
+    QCOMPARE(QFontInfo(asked).family(), QStringLiteral("Lato"));
+    const QStringList substitutes = QFont::substitutes(family);
+    QCOMPARE(substitutes.size(), 2);
+    QCOMPARE(substitutes.at(0).toLower(), QStringLiteral("lato"));
+    QCOMPARE(substitutes.at(1).toLower(), FontBook::fallbackFamily().toLower());
+    // Installing again adds nothing.
+    FontBook::installFamilySubstitutes();
+    QCOMPARE(QFont::substitutes(family).size(), 2);
 }
 
 VELMORA_TEST_MAIN(TestFontBook)

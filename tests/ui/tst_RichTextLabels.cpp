@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "ui/RichTextLabels.h"
 
+#include <QFontInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -139,7 +140,9 @@ void TestRichTextLabels::theTodoLabel()
     cursor.setPosition(1);
     QCOMPARE(cursor.charFormat().font().pixelSize(), 16);
     QCOMPARE(cursor.charFormat().foreground().color(), QColor(QStringLiteral("#363a47")));
-    QVERIFY(!cursor.charFormat().fontFamilies().toStringList().contains(QStringLiteral("Lato")));
+    // Drawn in the app's Lato, not the desktop's own font.
+    QVERIFY(cursor.charFormat().fontFamilies().toStringList().contains(QStringLiteral("Lato")));
+    QCOMPARE(QFontInfo(cursor.charFormat().font()).family(), QStringLiteral("Lato"));
 }
 
 void TestRichTextLabels::links_data()

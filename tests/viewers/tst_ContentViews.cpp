@@ -1,6 +1,7 @@
 // The content page and its material cards and pages, rendered offscreen with the real screens: what
 // each shows, the frame, the text heights, the locked layout, the events on each appearance and the
 // pages the cards push onto the navigation stack they sit in.
+#include "../shell/ShellScene.h"
 #include "DemoServerProcess.h"
 #include "ImportVelmoraPlugin.h"
 #include "RecordingBrowser.h"
@@ -181,6 +182,69 @@ private slots:
         QTRY_COMPARE(secondText->height(), materials->textHeight(1));
     }
 
+    // The content page from the keyboard: Tab walks every material that takes a tap, and the audio
+    // player's own controls; each stop wears its focus ring and is scrolled into sight. Return on the
+    // link opens it, Space on the linked audio opens its page.
+    void materialsWorkFromTheKeyboard()
+    {
+        const Secondary item = ContentSamples::everyKind(origin());
+        ContainerViewModel *player = ContentSamples::player(m_owner.get(), item, true);
+        const std::unique_ptr<QQuickView> view =
+            show(QStringLiteral("ContentsView"), {{QStringLiteral("vm"), QVariant::fromValue(player)},
+                                                  {QStringLiteral("secondary"), player->secondaryValue()}});
+        QVERIFY(view);
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QQuickItem *page = screenOf(*view);
+        QQuickItem *list = find(page, QStringLiteral("contentsList"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->property("model").value<ContentsViewModel *>()->materials()->pendingTextHeights(), 0,
+            30000);
+        const auto ringShown = [](QQuickItem *control) { return ShellScene::ringShown(control); };
+        const auto inside = [](const QQuickItem *control, const QQuickItem *under) {
+            return ShellScene::holds(under, control);
+        };
+        QStringList stops;
+        QQuickItem *first = nullptr;
+        for (int press = 0; press < 40; ++press) {
+            QQuickItem *before = view->activeFocusItem();
+            QTest::keyClick(view.get(), Qt::Key_Tab);
+            static_cast<void>(QTest::qWaitFor([&] { return view->activeFocusItem() != before; }, 3000));
+            QQuickItem *at = view->activeFocusItem();
+            if (at == first)
+                break;
+            if (!first)
+                first = at;
+            QVERIFY2(at && inside(at, page), qPrintable(stops.join(QLatin1Char(' '))));
+            if (QByteArray(at->metaObject()->className()).contains("RenderWidgetHostView"))
+                continue; // a text's page, which wears its own view's ring
+            QVERIFY2(ringShown(at), qPrintable(at->objectName()));
+            // In sight: the list has scrolled to it.
+            QTRY_VERIFY2(at->mapRectToItem(list, QRectF(0, 0, at->width(), at->height()))
+                             .intersects(QRectF(0, 0, list->width(), list->height())),
+                         qPrintable(at->objectName()));
+            stops.append(at->objectName());
+        }
+        for (const QString &name :
+             {QStringLiteral("imageKeys"), QStringLiteral("playPauseButton"), QStringLiteral("audioKeys"),
+              QStringLiteral("linkKeys"), QStringLiteral("startLearningButton")})
+            QVERIFY2(stops.contains(name),
+                     qPrintable(name + QLatin1String(" in ") + stops.join(QLatin1Char(' '))));
+
+        // Return on the link opens it, as a tap does.
+        QQuickItem *link = find(find(page, QStringLiteral("material_7")), QStringLiteral("linkKeys"));
+        QVERIFY(link);
+        link->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_browser->opened.size(), 1);
+        // Space on the linked audio opens its page.
+        QQuickItem *audio = find(find(page, QStringLiteral("material_6")), QStringLiteral("audioKeys"));
+        QVERIFY(audio);
+        audio->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view.get(), Qt::Key_Space);
+        QTRY_COMPARE(depthOf(*view), 2);
+    }
+
     // A locked item shows its name over the drip lock; from an instructor-led course its materials.
     void lockedItemShowsTheDripLock_data()
     {
@@ -256,6 +320,29 @@ private slots:
         QMetaObject::invokeMethod(page, "dismissRequested");
         QTRY_COMPARE(depthOf(*view), 1);
         QCOMPARE(events(), (QStringList{QStringLiteral("CAUDVIEW"), QStringLiteral("CAUDVIEW")}));
+    }
+
+    // The audio card's alert is the app's own: its answer, drawn in the app's type, has the keys, and
+    // Return closes it and clears the view model's flag.
+    void audioCardAlertIsTheAppsAlert()
+    {
+        const std::unique_ptr<QQuickView> view =
+            show(QStringLiteral("AudioType"), {{QStringLiteral("material"), sample(5307)}});
+        QVERIFY(view);
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QQuickItem *card = screenOf(*view);
+        auto *model = card->property("viewModel").value<LearnDetailViewModel *>();
+        QVERIFY(model);
+        model->setIsAlertPresented(true);
+        QQuickItem *ok = nullptr;
+        QTRY_VERIFY((ok = find(view->contentItem(), QStringLiteral("audioAlertYes"))) && ok->isVisible());
+        QVERIFY(QByteArray(ok->metaObject()->className()).startsWith("AlertButton"));
+        QCOMPARE(ok->property("text").toString(), qtTrId("okayy"));
+        QTRY_COMPARE(view->activeFocusItem(), ok);
+        QTest::keyClick(view.get(), Qt::Key_Return);
+        QTRY_VERIFY(!model->isAlertPresented());
+        QTRY_VERIFY(!ok->isVisible());
     }
 
     // The link: the address in Poppins 17 (drawn with Lato) on one line, a long one shortened in the

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -471,6 +472,94 @@ private slots:
         QMetaObject::invokeMethod(login, "finished", Q_ARG(bool, true));
         QTRY_VERIFY(!viewer->showLinkedInLogin());
         QVERIFY(!viewer->showSharingOptions());
+    }
+
+    // The download question is the app's own alert, answered from the keyboard: it opens on "No",
+    // which Escape also gives (no hand-off); "Yes", reached with Tab and pressed with Return, hands the
+    // file over. Its answers are the app's, not desktop buttons.
+    void theDownloadQuestionIsTheAppsAlert()
+    {
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(loadViewer(screen, docVM, {}, &error), qPrintable(error));
+        QQuickWindow *window = screen.view();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *viewer = screen.root()->property("viewModel").value<DocumentViewerModel *>();
+        QVERIFY(viewer);
+        // The bar's controls are Tab stops with a ring: Done, then the download icon, which Return
+        // presses.
+        QQuickItem *done = find(screen.root(), QStringLiteral("doneKeys"));
+        QQuickItem *download = find(screen.root(), QStringLiteral("downloadKeys"));
+        QVERIFY(done && download);
+        for (int press = 0; press < 10 && window->activeFocusItem() != download; ++press)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), download);
+        QVERIFY(shown(find(download, QStringLiteral("focusRing"))));
+        QCOMPARE(download->property("accessibleName").toString(), qtTrId("download"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QQuickItem *no = nullptr;
+        QTRY_VERIFY(shown(no = find(window->contentItem(), QStringLiteral("alertNo"))));
+        QVERIFY(QByteArray(no->metaObject()->className()).startsWith("AlertButton"));
+        QTRY_COMPARE(window->activeFocusItem(), no);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!viewer->showAlert());
+        QVERIFY(!viewer->showActivityView());
+
+        tapOn(screen, find(screen.root(), QStringLiteral("downloadIcon")));
+        QTRY_VERIFY(shown(no = find(window->contentItem(), QStringLiteral("alertNo"))));
+        QTRY_COMPARE(window->activeFocusItem(), no);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *yes = find(window->contentItem(), QStringLiteral("alertYes"));
+        QTRY_COMPARE(window->activeFocusItem(), yes);
+        QCOMPARE(yes->property("text").toString(), qtTrId("yes"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!viewer->showAlert());
+        QVERIFY(viewer->showActivityView());
+        viewer->setShowActivityView(false);
+
+        // Done from the keyboard closes the page.
+        QSignalSpy dismissed(screen.root(), SIGNAL(dismissRequested()));
+        done->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(shown(find(done, QStringLiteral("focusRing"))));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(dismissed.count(), 1);
+    }
+
+    // A document card whose file cannot be fetched says so in the app's own alert, whose answer has
+    // the keys; Return closes it.
+    void aFileThatCannotBeFetchedIsToldInTheAppsAlert()
+    {
+        ScreenHarness screen;
+        QString error;
+        const QVariantMap material{
+            {QStringLiteral("type"), QStringLiteral("document")},
+            {QStringLiteral("name"), QStringLiteral("Gone guide")},
+            {QStringLiteral("url"),
+             m_app.server.baseUrl() + QStringLiteral("/storage/viewer-docs/no-such-guide.pdf")},
+            {QStringLiteral("extension"), QStringLiteral("pdf")},
+            {QStringLiteral("details"),
+             QVariantMap{{QStringLiteral("file_name"), QStringLiteral("gone-guide.pdf")}}}};
+        QVERIFY2(screen.load(QStringLiteral("MaterialDocumentView"), {{QStringLiteral("material"), material}},
+                             &error),
+                 qPrintable(error));
+        QQuickWindow *window = screen.view();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(screen.click(QStringLiteral("label")));
+        QQuickItem *ok = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(shown(ok = find(window->contentItem(), QStringLiteral("failureYes"))),
+                                 20000);
+        QVERIFY(QByteArray(ok->metaObject()->className()).startsWith("AlertButton"));
+        QCOMPARE(find(window->contentItem(), QStringLiteral("failureMessage"))->property("text").toString(),
+                 qtTrId("documentDownloadFailed"));
+        QTRY_COMPARE(window->activeFocusItem(), ok);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(!shown(find(window->contentItem(), QStringLiteral("failureYes"))));
+        QCOMPARE(
+            screen.root()->property("cardModel").value<QObject *>()->property("failureMessage").toString(),
+            QString());
     }
 };
 
