@@ -8,7 +8,8 @@ import Velmora
 // protection switches say, both off for a to-do activity's preview). Done asks the presenter to close
 // the page (`dismissRequested`); the download icon offers the file to other programs (document mode)
 // or lets the learner download the certificate as a picture or a PDF (certificate mode), where a
-// share icon also offers Instagram and LinkedIn. The rules live in DocumentViewerModel.
+// share icon also offers Instagram and LinkedIn. A document shown from its web address is downloaded
+// before it is offered. The rules live in DocumentViewerModel.
 Rectangle {
     id: root
 
@@ -231,7 +232,7 @@ Rectangle {
         }
     }
 
-    // A certificate that could not be downloaded.
+    // A file that could not be downloaded (a certificate, or a document for the hand-off), with a retry.
     Dialog {
         objectName: "failureAlert"
         parent: Overlay.overlay
@@ -251,6 +252,12 @@ Rectangle {
         }
 
         footer: DialogButtonBox {
+            Button {
+                objectName: "failureRetry"
+                visible: model.canRetry
+                text: qsTrId("tryAgain")
+                onClicked: model.retryFailed()
+            }
             Button {
                 objectName: "failureOk"
                 text: qsTrId("okayy")
