@@ -25,7 +25,13 @@ AppWebView {
 
     Connections {
         target: root.load
-        function onLoadRequested(address) { root.url = address }
+        // The same address again is a retry: the view loads it anew.
+        function onLoadRequested(address) {
+            if (String(root.url) === String(address))
+                root.reload()
+            else
+                root.url = address
+        }
         function onStopRequested() { root.stop() }
     }
     // A page whose address was set before the view was made.
@@ -39,7 +45,8 @@ AppWebView {
             root.load.loadStarted()
             return
         }
-        root.load.loadEnded()
+        // An error status fails the load as much as no connection does; a stopped load did not fail.
+        root.load.loadEnded(request.status !== WebEngineView.LoadFailedStatus)
         if (root.measuring)
             DrawnPage.ask(root, WebEngineScript.ApplicationWorld)
     }
