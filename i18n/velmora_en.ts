@@ -2248,12 +2248,12 @@
         <translation>No achievements yet for this learning path</translation>
     </message>
     <message id="openedInBrowser">
-        <source>Opened in your browser.</source>
-        <translation>Opened in your browser.</translation>
+        <source>The page opened in your browser.</source>
+        <translation>The page opened in your browser.</translation>
     </message>
     <message id="noBrowserOpened">
-        <source>No browser on this device could open it.</source>
-        <translation>No browser on this device could open it.</translation>
+        <source>No browser on this device could open the page.</source>
+        <translation>No browser on this device could open the page.</translation>
     </message>
     <message id="linkCannotBeOpened">
         <source>This link can't be opened.</source>

@@ -2248,12 +2248,12 @@
         <translation>Aún no tienes logros en esta ruta de aprendizaje</translation>
     </message>
     <message id="openedInBrowser">
-        <source>Opened in your browser.</source>
-        <translation>Se abrió en tu navegador.</translation>
+        <source>The page opened in your browser.</source>
+        <translation>La página se abrió en tu navegador.</translation>
     </message>
     <message id="noBrowserOpened">
-        <source>No browser on this device could open it.</source>
-        <translation>Ningún navegador de este dispositivo pudo abrirlo.</translation>
+        <source>No browser on this device could open the page.</source>
+        <translation>Ningún navegador de este dispositivo pudo abrir la página.</translation>
     </message>
     <message id="linkCannotBeOpened">
         <source>This link can't be opened.</source>

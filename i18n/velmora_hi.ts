@@ -2248,12 +2248,12 @@
         <translation>इस लर्निंग पाथ में अभी तक कोई उपलब्धि नहीं</translation>
     </message>
     <message id="openedInBrowser">
-        <source>Opened in your browser.</source>
-        <translation>आपके ब्राउज़र में खुल गया।</translation>
+        <source>The page opened in your browser.</source>
+        <translation>पेज आपके ब्राउज़र में खुल गया।</translation>
     </message>
     <message id="noBrowserOpened">
-        <source>No browser on this device could open it.</source>
-        <translation>इस डिवाइस का कोई भी ब्राउज़र इसे नहीं खोल सका।</translation>
+        <source>No browser on this device could open the page.</source>
+        <translation>इस डिवाइस का कोई भी ब्राउज़र पेज नहीं खोल सका।</translation>
     </message>
     <message id="linkCannotBeOpened">
         <source>This link can't be opened.</source>

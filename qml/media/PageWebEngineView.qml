@@ -47,7 +47,10 @@ AppWebView {
         }
         // An error status fails the load as much as no connection does; a stopped load did not fail.
         root.load.loadEnded(request.status !== WebEngineView.LoadFailedStatus)
-        if (root.measuring)
+        // A page that failed draws nothing of its own: its failure shows over it instead.
+        if (root.load.failed)
+            root.measuring = false
+        else if (root.measuring)
             DrawnPage.ask(root, WebEngineScript.ApplicationWorld)
     }
     onJavaScriptConsoleMessage: function(level, message) {

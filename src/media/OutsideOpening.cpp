@@ -8,10 +8,10 @@ QString OutsideOpening::message() const
 {
     switch (m_state) {
     case State::opened:
-        //% "Opened in your browser."
+        //% "The page opened in your browser."
         return qtTrId("openedInBrowser");
     case State::noBrowser:
-        //% "No browser on this device could open it."
+        //% "No browser on this device could open the page."
         return qtTrId("noBrowserOpened");
     case State::refused:
         //% "This link can't be opened."
