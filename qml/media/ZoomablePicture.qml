@@ -11,7 +11,7 @@ ZoomableScrollView {
 
     // The picture (a QImage) and its size in pixels; nothing is drawn without one.
     property var image
-    property size imageSize
+    property var imageSize
     property bool hasImage: false
 
     PictureItem {

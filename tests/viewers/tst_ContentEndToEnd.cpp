@@ -161,6 +161,8 @@ private slots:
         m_sharedAnalytics.reset();
         m_analytics.reset();
         QVERIFY(waitUntilRequestsEnd());
+        // A test that ended early leaves no broken route to the next.
+        QVERIFY(m_app.server.clearFaults());
         m_app.endTest();
     }
 
@@ -362,8 +364,9 @@ private slots:
         QCOMPARE(events(QStringLiteral("CSCORMVIEW")).size(), 2);
     }
 
-    // The slides page that cannot load its viewer (the connection drops) says so in place of a blank
-    // page, with a retry; the retry asks the viewer again, and the page shows it.
+    // The slides page that cannot load its viewer (the connection drops, or the viewer fails) says so
+    // in place of a blank page, with a retry; once the viewer answers again, the retry asks it again
+    // and the page shows it.
     void slidesPageThatCannotLoadSaysSoAndRetries_data()
     {
         QTest::addColumn<QString>("fault");
@@ -376,12 +379,13 @@ private slots:
         SlidesPageModel::setOfficeViewerOrigin(m_app.server.baseUrl());
         const auto origin = qScopeGuard(
             [] { SlidesPageModel::setOfficeViewerOrigin(SlidesPageModel::defaultOfficeViewerOrigin()); });
-        DemoFault once = fault == QLatin1String("drop")
-                             ? DemoFault::droppedConnection(QStringLiteral("officeViewer"))
-                             : DemoFault::forcedStatus(QStringLiteral("officeViewer"), 503);
-        once.times = 1;
+        // Until the server is mended: the web engine itself asks again once when a reused connection
+        // drops.
+        const DemoFault broken = fault == QLatin1String("drop")
+                                     ? DemoFault::droppedConnection(QStringLiteral("officeViewer"))
+                                     : DemoFault::forcedStatus(QStringLiteral("officeViewer"), 503);
         QString error;
-        QVERIFY2(m_app.server.addFault(once, &error), qPrintable(error));
+        QVERIFY2(m_app.server.addFault(broken, &error), qPrintable(error));
         QVERIFY(openEveryKind());
         QQuickItem *card = cardAt(8);
         QVERIFY(card);
@@ -395,13 +399,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(failure), contentReplyTimeoutMs);
         QCOMPARE(ShellScene::find(failure, QStringLiteral("message"))->property("text").toString(),
                  qtTrId("webPageLoadFailed"));
-        QCOMPARE(requestsTo(QStringLiteral("officeViewer")), 1);
+        const int asked = requestsTo(QStringLiteral("officeViewer"));
+        QVERIFY(asked >= 1);
 
+        QVERIFY2(m_app.server.clearFaults(&error), qPrintable(error));
         QQuickItem *retry = ShellScene::find(failure, QStringLiteral("retryButton"));
         QVERIFY(shown(retry));
         QMetaObject::invokeMethod(retry, "action");
         QTRY_VERIFY_WITH_TIMEOUT(!shown(failure), contentReplyTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(requestsTo(QStringLiteral("officeViewer")), 2, contentReplyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(QStringLiteral("officeViewer")) > asked, contentReplyTimeoutMs);
         QQuickItem *view = slides->property("landscapeView").value<QQuickItem *>();
         auto *load = view->property("controller").value<QObject *>()->property("load").value<QObject *>();
         QTRY_VERIFY_WITH_TIMEOUT(!load->property("isLoading").toBool(), contentReplyTimeoutMs);
