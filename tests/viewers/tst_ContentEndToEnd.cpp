@@ -190,6 +190,19 @@ private slots:
                     .toString()
                     .contains(QStringLiteral("Opening words")));
 
+        // The audio file that is not uploaded is titled as the server names it, not by its file; the
+        // uploaded one shows its length before it plays.
+        QQuickItem *audio = cardAt(6);
+        QVERIFY(audio);
+        QCOMPARE(ShellScene::find(audio, QStringLiteral("audioFileName"))->property("text").toString(),
+                 QStringLiteral("Lecture one"));
+        QQuickItem *player = cardAt(5);
+        QVERIFY(player);
+        QCOMPARE(ShellScene::find(player, QStringLiteral("audioTitle"))->property("text").toString(),
+                 QStringLiteral("Hold tone"));
+        QCOMPARE(ShellScene::find(player, QStringLiteral("durationText"))->property("text").toString(),
+                 QStringLiteral("0:01"));
+
         // Both texts are measured and take their heights.
         QTRY_COMPARE_WITH_TIMEOUT(materials->pendingTextHeights(), 0, contentReplyTimeoutMs);
         for (int row : {0, 1}) {
