@@ -2276,5 +2276,37 @@ Content Hidden</translation>
         <source>Share</source>
         <translation>Share</translation>
     </message>
+    <message id="openedInBrowser">
+        <source>The page opened in your browser.</source>
+        <translation>The page opened in your browser.</translation>
+    </message>
+    <message id="noBrowserOpened">
+        <source>No browser on this device could open the page.</source>
+        <translation>No browser on this device could open the page.</translation>
+    </message>
+    <message id="linkCannotBeOpened">
+        <source>This link can't be opened.</source>
+        <translation>This link can't be opened.</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="webPageTimedOut">
+        <source>The page took too long to load.</source>
+        <translation>The page took too long to load.</translation>
+    </message>
+    <message id="webPageLoadFailed">
+        <source>The page could not be loaded. Check your connection and try again.</source>
+        <translation>The page could not be loaded. Check your connection and try again.</translation>
+    </message>
+    <message id="pdfLinkToPage">
+        <source>Go to page %1</source>
+        <translation>Go to page %1</translation>
+    </message>
+    <message id="documentHandOffFailed">
+        <source>This document could not be downloaded. Check your connection and try again.</source>
+        <translation>This document could not be downloaded. Check your connection and try again.</translation>
+    </message>
 </context>
 </TS>

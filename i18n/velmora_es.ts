@@ -2276,5 +2276,37 @@ Contenido oculto</translation>
         <source>Share</source>
         <translation>Compartir</translation>
     </message>
+    <message id="openedInBrowser">
+        <source>The page opened in your browser.</source>
+        <translation>La página se abrió en tu navegador.</translation>
+    </message>
+    <message id="noBrowserOpened">
+        <source>No browser on this device could open the page.</source>
+        <translation>Ningún navegador de este dispositivo pudo abrir la página.</translation>
+    </message>
+    <message id="linkCannotBeOpened">
+        <source>This link can't be opened.</source>
+        <translation>Este enlace no se puede abrir.</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message id="webPageTimedOut">
+        <source>The page took too long to load.</source>
+        <translation>La página tardó demasiado en cargarse.</translation>
+    </message>
+    <message id="webPageLoadFailed">
+        <source>The page could not be loaded. Check your connection and try again.</source>
+        <translation>No se pudo cargar la página. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message id="pdfLinkToPage">
+        <source>Go to page %1</source>
+        <translation>Ir a la página %1</translation>
+    </message>
+    <message id="documentHandOffFailed">
+        <source>This document could not be downloaded. Check your connection and try again.</source>
+        <translation>No se pudo descargar este documento. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

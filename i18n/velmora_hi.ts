@@ -2276,5 +2276,37 @@ Content Hidden</source>
         <source>Share</source>
         <translation>साझा करें</translation>
     </message>
+    <message id="openedInBrowser">
+        <source>The page opened in your browser.</source>
+        <translation>पेज आपके ब्राउज़र में खुल गया।</translation>
+    </message>
+    <message id="noBrowserOpened">
+        <source>No browser on this device could open the page.</source>
+        <translation>इस डिवाइस का कोई भी ब्राउज़र पेज नहीं खोल सका।</translation>
+    </message>
+    <message id="linkCannotBeOpened">
+        <source>This link can't be opened.</source>
+        <translation>यह लिंक खोला नहीं जा सकता।</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message id="webPageTimedOut">
+        <source>The page took too long to load.</source>
+        <translation>पेज लोड होने में बहुत समय लगा।</translation>
+    </message>
+    <message id="webPageLoadFailed">
+        <source>The page could not be loaded. Check your connection and try again.</source>
+        <translation>पेज लोड नहीं हो सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="pdfLinkToPage">
+        <source>Go to page %1</source>
+        <translation>पेज %1 पर जाएँ</translation>
+    </message>
+    <message id="documentHandOffFailed">
+        <source>This document could not be downloaded. Check your connection and try again.</source>
+        <translation>यह दस्तावेज़ डाउनलोड नहीं हो सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

@@ -42,41 +42,18 @@ Rectangle {
             Layout.preferredHeight: 1
             color: Theme.neutrals100
         }
-        ZoomableScrollView {
+        ZoomablePicture {
             id: zoomView
             objectName: "zoomView"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            image: picture.image
+            imageSize: picture.imageSize
+            hasImage: picture.hasImage
 
             SnippetPicture {
                 id: picture
                 source: model.imageUrl
-            }
-            PictureItem {
-                objectName: "picture"
-                anchors.fill: parent
-                image: picture.image
-                visible: picture.hasImage && !sharpPicture.visible
-                fillMode: PictureItem.PreserveAspectFit
-                textureSize: zoomView.controller.textureSize(zoomView.controller.viewportSize,
-                                                             zoomView.controller.renderScale,
-                                                             picture.imageSize)
-            }
-            // Zoomed and settled, the part on screen is drawn from the source at the zoom's scale, in
-            // a drawing no bigger than the view: one drawing of the whole zoomed picture would have to
-            // be bounded, and blurred.
-            viewportContent: PictureItem {
-                id: sharpPicture
-                objectName: "sharpPicture"
-                anchors.fill: parent
-                image: picture.image
-                visible: picture.hasImage && zoomView.zoomed && !zoomView.zooming
-                fillMode: PictureItem.PreserveAspectFit
-                visibleRect: {
-                    const zoom = zoomView.controller.renderScale
-                    const offset = zoomView.controller.contentOffset
-                    return Qt.rect(offset.x / zoom, offset.y / zoom, width / zoom, height / zoom)
-                }
             }
             PicturePlaceholder {
                 objectName: "picturePlaceholder"

@@ -1,8 +1,9 @@
 import QtQuick
 import Velmora
 
-// The landscape web page (slides): a top bar with a back control over one web view of the address.
-// While it is on screen the app's orientation answer is landscape; the window keeps its size.
+// The landscape web page (slides): a top bar with a back control over one web view of the address,
+// which says while it loads, and when it cannot load offers to try again. While it is on screen the
+// app's orientation answer is landscape; the window keeps its size.
 Item {
     id: root
 
@@ -56,6 +57,13 @@ Item {
         anchors.right: parent.right
         anchors.top: topBar.visible ? topBar.bottom : parent.top
         anchors.bottom: parent.bottom
+        load: pageController.load
+    }
+    // Loading, a failure with its retry, and what the page sent outside: a page never stays blank
+    // without a word.
+    WebPageStatus {
+        objectName: "landscapePageStatus"
+        anchors.fill: view
         load: pageController.load
     }
 }

@@ -25,7 +25,13 @@ AppWebView {
 
     Connections {
         target: root.load
-        function onLoadRequested(address) { root.url = address }
+        // The same address again is a retry: the view loads it anew.
+        function onLoadRequested(address) {
+            if (String(root.url) === String(address))
+                root.reload()
+            else
+                root.url = address
+        }
         function onStopRequested() { root.stop() }
     }
     // A page whose address was set before the view was made.
@@ -39,8 +45,12 @@ AppWebView {
             root.load.loadStarted()
             return
         }
-        root.load.loadEnded()
-        if (root.measuring)
+        // An error status fails the load as much as no connection does; a stopped load did not fail.
+        root.load.loadEnded(request.status !== WebEngineView.LoadFailedStatus)
+        // A page that failed draws nothing of its own: its failure shows over it instead.
+        if (root.load.failed)
+            root.measuring = false
+        else if (root.measuring)
             DrawnPage.ask(root, WebEngineScript.ApplicationWorld)
     }
     onJavaScriptConsoleMessage: function(level, message) {

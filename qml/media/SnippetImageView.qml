@@ -78,41 +78,18 @@ Rectangle {
                     Repeater {
                         model: root.count
 
-                        ZoomableScrollView {
+                        ZoomablePicture {
                             id: page
                             required property int index
                             objectName: "page" + index
+                            image: picture.image
+                            imageSize: picture.imageSize
+                            hasImage: picture.hasImage
 
                             SnippetPicture {
                                 id: picture
                                 objectName: "snippetPicture"
                                 source: MediaRules.pageUrl(root.materials[page.index].materialUrl)
-                            }
-                            PictureItem {
-                                objectName: "picture"
-                                anchors.fill: parent
-                                image: picture.image
-                                visible: picture.hasImage && !sharpPicture.visible
-                                fillMode: PictureItem.PreserveAspectFit
-                                textureSize: page.controller.textureSize(page.controller.viewportSize,
-                                                                         page.controller.renderScale,
-                                                                         picture.imageSize)
-                            }
-                            // Zoomed and settled: the part on screen, drawn from the source at the
-                            // zoom's scale (as in the image viewer).
-                            viewportContent: PictureItem {
-                                id: sharpPicture
-                                objectName: "sharpPicture"
-                                anchors.fill: parent
-                                image: picture.image
-                                visible: picture.hasImage && page.zoomed && !page.zooming
-                                fillMode: PictureItem.PreserveAspectFit
-                                visibleRect: {
-                                    const zoom = page.controller.renderScale
-                                    const offset = page.controller.contentOffset
-                                    return Qt.rect(offset.x / zoom, offset.y / zoom, width / zoom,
-                                                   height / zoom)
-                                }
                             }
                             // A picture that did not load leaves no blank page: it says so and offers
                             // to load it again.

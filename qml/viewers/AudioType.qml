@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The card of an audio material that is not an uploaded file: the audio tile and the file's name. A
-// tap pushes the audio page. It logs "CAUDVIEW" each time it comes on screen, also on coming back
-// from its page, and shows the view model's alert when it raises one.
+// The card of an audio material that is not an uploaded file: the audio tile and the material's title
+// (its name, else the file's name). A tap pushes the audio page. It logs "CAUDVIEW" each time it comes
+// on screen, also on coming back from its page, and shows the view model's alert when it raises one.
 Item {
     id: root
 
@@ -60,7 +60,7 @@ Item {
             objectName: "audioFileName"
             textFormat: Text.PlainText
             Layout.fillWidth: true
-            text: card.audioFileName
+            text: card.audioTitle
             font: TextStyle.contentRegular16
             color: Theme.neutralsBase1
             elide: Text.ElideRight

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The audio page of an audio material that is not an uploaded file: the top bar titled with the
-// file's name and a back button, over the plain web view of the audio's address, which plays it.
+// The audio page of an audio material that is not an uploaded file: the top bar titled as its card is
+// (the material's name, else the file's), with a back button, over the plain web view of the audio's
+// address, which plays it.
 Rectangle {
     id: root
 
@@ -37,7 +38,7 @@ Rectangle {
             objectName: "audioNavigationBar"
             Layout.fillWidth: true
             localizationVm: root.localizationVm
-            title: card.audioFileName
+            title: card.audioTitle
             showLeftButton: true
             showRightButton: false
             showLanguagePicker: false

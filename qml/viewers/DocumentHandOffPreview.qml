@@ -1,7 +1,8 @@
 import QtQuick
 import Velmora
 
-// The tour's document viewer with its hand-off sheet open, as after a tap on its download icon.
+// The tour's document viewer as after a tap on its download icon and "yes": the hand-off sheet open on
+// the file, or, for a document shown from its web address, what became of its download.
 DocumentViewer {
     id: root
 
@@ -10,6 +11,6 @@ DocumentViewer {
     Timer {
         interval: 0
         running: true
-        onTriggered: root.viewModel.showActivityView = true
+        onTriggered: root.viewModel.answerDownloadQuestion(true)
     }
 }

@@ -8,7 +8,8 @@ import Velmora
 // protection switches say, both off for a to-do activity's preview). Done asks the presenter to close
 // the page (`dismissRequested`); the download icon offers the file to other programs (document mode)
 // or lets the learner download the certificate as a picture or a PDF (certificate mode), where a
-// share icon also offers Instagram and LinkedIn. The rules live in DocumentViewerModel.
+// share icon also offers Instagram and LinkedIn. A document shown from its web address is downloaded
+// before it is offered. The rules live in DocumentViewerModel.
 Rectangle {
     id: root
 
@@ -210,13 +211,18 @@ Rectangle {
         }
     }
 
-    // A certificate that could not be downloaded.
+    // A file that could not be downloaded (a certificate, or a document for the hand-off), with a retry
+    // where one can help.
     CourseAlert {
         objectName: "failureAlert"
         partsName: "failure"
         shown: model.showFailureAlert
         title: qsTrId("error")
         message: model.failureMessage
+        asks: model.canRetry
+        yesTitle: qsTrId("tryAgain")
+        noTitle: qsTrId("okayy")
+        onConfirmed: model.retryFailed()
         onDismissed: model.showFailureAlert = false
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 
 // The SCORM page: the package's launch address, as stored, in the SCORM web view. Its scripts stay
-// on their own origin and new windows open outside. Kept out of captures when the server's content
+// on their own origin and new windows open outside; the page says that they did, or that no browser
+// could open them (with a retry). Kept out of captures when the server's content
 // protection asks. It shows in the app's portrait orientation; its back button asks the card to pop
 // it.
 HideWithScreenshot {
@@ -57,5 +58,12 @@ HideWithScreenshot {
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         viewModel: webModel
+    }
+    // Loading, a failure with its retry, and the windows the package opened outside: the learner is
+    // told where the package's reading went, or that no browser could show it.
+    WebPageStatus {
+        objectName: "scormPageStatus"
+        anchors.fill: scorm
+        load: webModel.load
     }
 }

@@ -60,39 +60,134 @@ FocusScope {
         const flick = root.scroller
         if (!flick)
             return
-        // The pictures' list places its last row at the bottom (the pages' heights are estimated until
-        // drawn). QtPdf's view goes to its last page through its own page: it lays its table out again
+        // The pictures' list places its last row's end at the bottom (the pages' heights are estimated
+        // until drawn: the list's own end is an estimate). QtPdf's view goes to its last page through its own page: it lays its table out again
         // whenever its scale changes (the fit to the width may come later) and then goes back to that
         // page, so a place set on its table alone can be lost.
         const list = flick as ListView
         const standard = standardLoader.item as PdfMultiPageView
-        if (list)
-            list.positionViewAtEnd()
+        if (list) {
+            // Twice: the first makes the last pages, whose heights the second then places by.
+            list.positionViewAtIndex(list.count - 1, ListView.End)
+            list.forceLayout()
+            list.positionViewAtIndex(list.count - 1, ListView.End)
+        }
         else if (standard && standard.document && standard.document.pageCount > 0)
             standard.goToPage(standard.document.pageCount - 1)
     }
 
-    // Zooms to `factor` times the width, keeping the middle of the screen where it was.
+    // The page at the middle of the screen, and where on that page the middle lies (fractions of its
+    // width and height); null before a page is laid out.
+    function middleAnchor() {
+        const flick = root.scroller
+        if (!flick)
+            return null
+        const midX = flick.contentX + flick.width / 2
+        const midY = flick.contentY + flick.height / 2
+        const list = flick as ListView
+        if (list) {
+            let index = list.indexAt(midX, midY)
+            // The middle may fall in the gap between two pages: the next one is the one read on.
+            if (index < 0)
+                index = list.indexAt(midX, midY + list.spacing)
+            const item = index >= 0 ? list.itemAtIndex(index) : null
+            if (!item || item.height <= 0)
+                return null
+            return { page: index, x: (midX - item.x) / item.width, y: (midY - item.y) / item.height }
+        }
+        const standard = standardLoader.item as PdfMultiPageView
+        const table = root.standardTable
+        if (!standard || !table || !standard.document)
+            return null
+        for (let row = table.topRow; row >= 0 && row <= table.bottomRow; ++row) {
+            const item = table.itemAtCell(Qt.point(0, row))
+            if (!item || item.height <= 0 || midY < item.y || midY >= item.y + item.height + table.rowSpacing)
+                continue
+            // The page is centred in its row, which may be wider than the page.
+            const width = standard.document.pagePointSize(row).width * standard.renderScale
+            const left = item.x + (item.width - width) / 2
+            return { page: row, x: (midX - left) / Math.max(1, width), y: Math.min(1, (midY - item.y) / item.height) }
+        }
+        return null
+    }
+
+    // Zooms to `factor` times the width. The page in the middle of the screen stays there, with the
+    // same place of it in the middle (as near as the page's edges allow): the pages' heights change
+    // with the zoom, so a place kept as a share of the whole document would land on another page.
     function zoomTo(factor) {
         const next = Math.max(1, Math.min(root.maximumZoom, factor))
-        const flick = root.scroller
         if (Math.abs(next - root.zoom) < 0.001)
             return
-        const middle = flick ? (flick.contentY - flick.originY + flick.height / 2) / Math.max(1, flick.contentHeight) : 0
+        // A zoom that comes before the last one has settled keeps the place that one kept: the view
+        // in between is neither the old nor the new.
+        if (!recentre.running || !recentre.anchor)
+            recentre.anchor = middleAnchor()
         root.zoom = next
-        recentre.middle = middle
         recentre.restart()
     }
 
-    // After a zoom, once the pages have their new heights: the same place in the middle again.
+    // After a zoom, once the pages have their new sizes: the same page, and the same place of it, in
+    // the middle again.
     Timer {
         id: recentre
-        property real middle: 0
-        interval: 0
+        property var anchor: null
+        // Turns waited for QtPdf's view to lay its rows out at the new scale.
+        property int tries: 0
+        interval: tries > 0 ? 10 : 0
+
+        // Whether the rows on screen have the heights of the view's scale.
+        function rowsAtScale(standard, table) {
+            for (let row = table.topRow; row >= 0 && row <= table.bottomRow; ++row) {
+                const item = table.itemAtCell(Qt.point(0, row))
+                const height = standard.document.pagePointSize(row).height * standard.renderScale
+                if (!item || Math.abs(item.height - height) > 0.5)
+                    return false
+            }
+            return table.bottomRow >= 0
+        }
+
         onTriggered: {
             const flick = root.scroller
-            if (flick)
-                root.scrollTo(flick.originY + middle * flick.contentHeight - flick.height / 2)
+            const at = anchor
+            anchor = null
+            if (!flick || !at)
+                return
+            const list = flick as ListView
+            if (list) {
+                // Laid out anew, from that page: its place is known, however the other pages' heights
+                // are still estimated.
+                list.forceLayout()
+                list.positionViewAtIndex(at.page, ListView.Beginning)
+                list.forceLayout()
+                list.positionViewAtIndex(at.page, ListView.Beginning)
+                const item = list.itemAtIndex(at.page)
+                if (!item)
+                    return
+                root.scrollTo(item.y + at.y * item.height - flick.height / 2)
+                const right = flick.originX + Math.max(0, flick.contentWidth - flick.width)
+                flick.contentX = Math.max(flick.originX, Math.min(right, item.x + at.x * item.width - flick.width / 2))
+                return
+            }
+            // QtPdf's view lays its rows out again at the new scale (a place set before it has is
+            // lost); then its table goes to the page, with the same place of it in the middle.
+            const standard = standardLoader.item as PdfMultiPageView
+            const table = root.standardTable
+            if (!standard || !standard.document || !table)
+                return
+            if (!rowsAtScale(standard, table) && tries < 200) {
+                tries += 1
+                anchor = at
+                restart()
+                return
+            }
+            tries = 0
+            const page = standard.document.pagePointSize(at.page)
+            const scale = standard.renderScale
+            table.positionViewAtRow(at.page, Qt.AlignTop, at.y * page.height * scale - flick.height / 2)
+            const width = page.width * scale
+            const left = Math.max(0, (table.contentWidth - width) / 2)
+            const right = flick.originX + Math.max(0, flick.contentWidth - flick.width)
+            flick.contentX = Math.max(flick.originX, Math.min(right, flick.originX + left + at.x * width - flick.width / 2))
         }
     }
 
@@ -103,9 +198,18 @@ FocusScope {
         onTriggered: root.forceActiveFocus()
     }
 
+    // The learner moves on before a zoom has settled: the place it would keep is no longer wanted.
+    function cancelRecentre() {
+        recentre.stop()
+        recentre.anchor = null
+        recentre.tries = 0
+    }
+
     Keys.onPressed: (event) => {
         const screen = root.scroller ? root.scroller.height - root.lineStep : 0
         const control = event.modifiers & Qt.ControlModifier
+        if (!control)
+            cancelRecentre()
         if (event.key === Qt.Key_PageDown || (event.key === Qt.Key_Space && !(event.modifiers & Qt.ShiftModifier)))
             scrollBy(screen)
         else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_Space)
@@ -230,6 +334,12 @@ FocusScope {
                 fitLater.restart()
             }
             Component.onDestruction: root.standardTable = null
+
+            // A link on a page says in the app's language where it goes, not QtPdf's raw place.
+            PdfLinkTips {
+                objectName: "linkTips"
+                view: standard
+            }
 
             // The document outlives the view until the engine's image thread has stopped rendering
             // its pages.

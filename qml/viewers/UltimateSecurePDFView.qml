@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velmora
 
 // Shows the file at `url`: a PDF in the PDF view (copying forbidden with `isDisableCopy`), a PNG or
-// JPEG picture fitted into the area. Any other kind, a fetch that fails and a file that cannot be
+// JPEG picture fitted into the area and zoomable. Any other kind, a fetch that fails and a file that cannot be
 // read leave the area with a short line saying that the file cannot be shown.
 Item {
     id: root
@@ -29,13 +29,15 @@ Item {
         disableCopy: root.isDisableCopy
     }
 
-    PictureItem {
+    // A picture zooms as a picture material's does (pinch, Ctrl+wheel, a double tap), one zoom for
+    // both.
+    ZoomablePicture {
         objectName: "imageView"
         anchors.fill: parent
-        clip: true
         visible: model.imageReady
         image: model.image
-        fillMode: PictureItem.PreserveAspectFit
+        imageSize: model.imageSize
+        hasImage: model.hasImage
     }
 
     BusyIndicator {

@@ -1,5 +1,6 @@
 #include "media/AudioPlayerViewModel.h"
 
+#include "course/RecordTexts.h"
 #include "kit/Console.h"
 #include "media/ImageViewerModel.h"
 #include "player/LearningActivity.h"
@@ -70,6 +71,31 @@ void AudioPlayerViewModel::setMaterial(const QVariant &material)
     m_givenMaterial = material;
     m_material = ImageViewerModel::materialFrom(material);
     emit materialChanged();
+    // The stated length stands in until the player knows its own.
+    emit durationChanged();
+    emit positionChanged();
+}
+
+qint64 AudioPlayerViewModel::statedDurationMs(const std::optional<Material> &material)
+{
+    if (!material)
+        return 0;
+    if (material->details && material->details->duration) {
+        const qint64 seconds = material->details->duration->totalSeconds();
+        if (seconds > 0)
+            return seconds * 1000;
+    }
+    return std::max<qint64>(0, RecordTexts::secondsFromClockText(material->time)) * 1000;
+}
+
+qint64 AudioPlayerViewModel::lengthMs() const
+{
+    if (m_player && m_player->duration() > 0)
+        return m_player->duration();
+    // A file that cannot be played has no length to show.
+    if (!m_loaded || !m_messageKey.isEmpty())
+        return 0;
+    return statedDurationMs(m_material);
 }
 
 QString AudioPlayerViewModel::title() const
@@ -147,7 +173,7 @@ void AudioPlayerViewModel::seek(double seconds)
     if (!m_player || !m_loaded || !std::isfinite(seconds))
         return;
     qint64 target = std::max<qint64>(0, qint64(std::llround(seconds * 1000)));
-    if (const qint64 length = m_player->duration(); length > 0)
+    if (const qint64 length = lengthMs(); length > 0)
         target = std::min(target, length);
     m_listeningFrom.reset();
     setPositionMs(target);
@@ -156,12 +182,12 @@ void AudioPlayerViewModel::seek(double seconds)
 
 double AudioPlayerViewModel::duration() const
 {
-    return m_player ? m_player->duration() / 1000.0 : 0.0;
+    return lengthMs() / 1000.0;
 }
 
 double AudioPlayerViewModel::progress() const
 {
-    const qint64 length = m_player ? m_player->duration() : 0;
+    const qint64 length = lengthMs();
     if (length <= 0)
         return 0;
     return std::clamp(double(m_positionMs) / double(length), 0.0, 1.0);
@@ -174,9 +200,9 @@ QString AudioPlayerViewModel::positionText() const
 
 QString AudioPlayerViewModel::durationText() const
 {
-    const qint64 length = m_player ? m_player->duration() : 0;
-    // A real player learns an MP3's length only once it plays: until then the length is not known,
-    // and 0:00 would say it is nothing.
+    const qint64 length = lengthMs();
+    // A real player learns an MP3's length only once it plays: until then, without a length the
+    // material states, the length is not known, and 0:00 would say it is nothing.
     if (length <= 0 && m_loaded && m_messageKey.isEmpty())
         return QStringLiteral("--:--");
     return clockText(length);

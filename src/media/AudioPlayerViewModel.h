@@ -36,6 +36,8 @@ class AudioPlayerViewModel : public QObject {
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
     // Seconds; the observer moves them while playing, a seek at once.
     Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    // The player's length once it knows it; until then the length the material states (an MP3's is
+    // known to the player only once it plays, if at all), else 0.
     Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
     // The position over the duration, 0 to 1 (0 while the duration is not known).
     Q_PROPERTY(double progress READ progress NOTIFY positionChanged)
@@ -86,6 +88,9 @@ public:
     // The address the page was given, read as a URL: empty for none, for text that is no URL, for a
     // relative address (no host to fetch it from) and for any scheme but http and https.
     static QUrl sourceUrl(const QString &url);
+    // The length the material states, in milliseconds: its details' duration, else its "time"
+    // (hours:minutes:seconds); 0 when it states none.
+    static qint64 statedDurationMs(const std::optional<Material> &material);
     MediaPlayer *player() const { return m_player.get(); }
 
 signals:
@@ -107,6 +112,8 @@ private:
     void updatePlaying();
     void setMessageKey(const QString &key);
     void setPositionMs(qint64 positionMs);
+    // The player's length when it knows one, else the stated one.
+    qint64 lengthMs() const;
 
     QString m_url;
     QUrl m_source;

@@ -4,7 +4,7 @@
 #include "kit/Console.h"
 #include "media/WebLinkPolicy.h"
 
-WebPageLoad::WebPageLoad(QObject *parent) : QObject(parent) {}
+WebPageLoad::WebPageLoad(QObject *parent) : QObject(parent), m_outside(new OutsideOpening(this)) {}
 
 std::optional<QUrl> WebPageLoad::loadableUrl(const QString &text)
 {
@@ -35,15 +35,48 @@ void WebPageLoad::setUrl(const QString &url)
     if (*loadable == m_pageUrl)
         return;
     m_pageUrl = *loadable;
+    requestLoad();
+}
+
+void WebPageLoad::requestLoad()
+{
     ++m_loadCount;
     if (m_timedOut) {
         m_timedOut = false;
         emit timedOutChanged();
     }
+    setFailed(false);
     emit pageUrlChanged();
     m_awaitingStart = true;
     startWatchdog();
     emit loadRequested(m_pageUrl);
+}
+
+void WebPageLoad::retry()
+{
+    if (m_pageUrl.isEmpty())
+        return;
+    Console::print(lcMedia, QStringLiteral("Web page loaded again"));
+    requestLoad();
+}
+
+QString WebPageLoad::failureMessage() const
+{
+    if (!m_failed)
+        return QString();
+    if (m_timedOut)
+        //% "The page took too long to load."
+        return qtTrId("webPageTimedOut");
+    //% "The page could not be loaded. Check your connection and try again."
+    return qtTrId("webPageLoadFailed");
+}
+
+void WebPageLoad::setFailed(bool failed)
+{
+    if (m_failed == failed)
+        return;
+    m_failed = failed;
+    emit failedChanged();
 }
 
 void WebPageLoad::startWatchdog()
@@ -56,6 +89,7 @@ void WebPageLoad::startWatchdog()
                        QStringLiteral("Web page load stopped after %1 s").arg(timeoutMilliseconds / 1000));
         m_timedOut = true;
         emit timedOutChanged();
+        setFailed(true);
         emit stopRequested();
         setLoading(false);
     });
@@ -72,9 +106,15 @@ void WebPageLoad::loadStarted()
     setLoading(true);
 }
 
-void WebPageLoad::loadEnded()
+void WebPageLoad::loadEnded(bool succeeded)
 {
     m_awaitingStart = false;
+    // A load the watchdog stopped has failed already, whatever the view says of its stop.
+    if (!m_timedOut) {
+        if (!succeeded)
+            Console::print(lcMedia, QStringLiteral("Web page load failed"));
+        setFailed(!succeeded);
+    }
     setLoading(false);
 }
 
@@ -96,11 +136,11 @@ int WebPageLoad::navigationRequested(const QUrl &url, bool mainFrame, bool redir
     // The host only: the rest of an address may carry anything.
     Console::print(lcMedia,
                    QStringLiteral("Web navigation to another origin sent outside: %1").arg(url.host()));
-    openOutside(url);
+    m_outside->open(url);
     return IgnoreRequest;
 }
 
 void WebPageLoad::newWindowRequested(const QUrl &url)
 {
-    openOutside(url);
+    m_outside->open(url);
 }

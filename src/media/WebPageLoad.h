@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/OutsideOpening.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -17,7 +19,10 @@
 // - Each load has a watchdog of 60 s on the injectable clock; a load still running then is stopped.
 // - The page keeps navigating inside its own origin; a top-level navigation to another origin, or a
 //   new window, opens outside under the scheme rule (http, https and mailto through the browser
-//   opener; anything else is ignored with a log line).
+//   opener; anything else is ignored with a log line). What became of the last of them is `outside`,
+//   for the page to tell.
+// - A load that fails (no connection, an error status, the watchdog) leaves the page saying so, with a
+//   retry that loads the same address again.
 // The view tells it when a load starts and ends, and does what its signals ask. No request header of
 // ours goes with any load.
 class WebPageLoad : public QObject {
@@ -31,6 +36,11 @@ class WebPageLoad : public QObject {
     Q_PROPERTY(bool timedOut READ timedOut NOTIFY timedOutChanged)
     // Loads asked so far.
     Q_PROPERTY(int loadCount READ loadCount NOTIFY pageUrlChanged)
+    // The last load failed or was stopped by the watchdog: the page says so, with a retry.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY failedChanged)
+    // The last address the page sent outside, and what became of it.
+    Q_PROPERTY(OutsideOpening *outside READ outside CONSTANT)
 
 public:
     static constexpr int timeoutMilliseconds = 60 * 1000;
@@ -54,10 +64,16 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool timedOut() const { return m_timedOut; }
     int loadCount() const { return m_loadCount; }
+    bool failed() const { return m_failed; }
+    QString failureMessage() const;
+    OutsideOpening *outside() const { return m_outside; }
 
-    // The view's load started / ended (succeeded, failed or stopped).
+    // The view's load started / ended: `succeeded` is false for a load that failed (no connection, an
+    // error status); a stopped load did not fail.
     Q_INVOKABLE void loadStarted();
-    Q_INVOKABLE void loadEnded();
+    Q_INVOKABLE void loadEnded(bool succeeded = true);
+    // Loads the page's address again after a failure (or at any time: the view reloads it).
+    Q_INVOKABLE void retry();
 
     // A navigation of the page: `mainFrame` for a top-level one, `redirect` for a server redirect of
     // a load under way. Answers the action the view takes; a navigation that leaves goes outside.
@@ -70,6 +86,7 @@ signals:
     void pageUrlChanged();
     void isLoadingChanged();
     void timedOutChanged();
+    void failedChanged();
     // The view loads this address (no header of ours, default cache).
     void loadRequested(const QUrl &url);
     // The watchdog ran out: the view stops its load.
@@ -77,12 +94,16 @@ signals:
 
 private:
     void setLoading(bool loading);
+    void setFailed(bool failed);
     void startWatchdog();
+    void requestLoad();
 
     QString m_url;
     QUrl m_pageUrl;
     bool m_isLoading = false;
     bool m_timedOut = false;
+    bool m_failed = false;
+    OutsideOpening *m_outside;
     // A load was asked and the view has not said it started.
     bool m_awaitingStart = false;
     int m_loadCount = 0;

@@ -33,12 +33,31 @@ public:
     }
 };
 
-void keepBrowserClosed(TourScene &scene)
+// A device without a browser: nothing a page sends outside opens.
+class RefusingBrowser : public BrowserOpener {
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        Console::print(lcViewers,
+                       QStringLiteral("Tour: no browser for %1").arg(url.toString(QUrl::RemoveQuery)));
+        return false;
+    }
+};
+
+void keepBrowserClosed(TourScene &scene, bool noBrowser = false)
 {
     static LoggingBrowser logging;
+    static RefusingBrowser refusing;
     BrowserOpener *previous = &BrowserOpener::shared();
-    BrowserOpener::setShared(&logging);
+    BrowserOpener::setShared(noBrowser ? static_cast<BrowserOpener *>(&refusing) : &logging);
     QObject::connect(scene.owner(), &QObject::destroyed, [previous] { BrowserOpener::setShared(previous); });
+}
+
+// An origin on this machine where nothing answers: the office viewer cannot be reached, and nothing
+// is asked of a host outside.
+QString unreachableOrigin()
+{
+    return QStringLiteral("https://127.0.0.1:1");
 }
 
 // The slides viewer is the demo server's stand-in for as long as the step lives.
@@ -72,13 +91,25 @@ TourStep::Prepare contentPage(bool open)
     };
 }
 
-TourStep::Prepare withMaterial(qint64 id, QVariantMap more = {})
+TourStep::Prepare withMaterial(qint64 id, QVariantMap more = {}, bool noBrowser = false)
 {
-    return [id, more](TourScene &scene, std::function<void(const QString &)> ready) {
-        keepBrowserClosed(scene);
+    return [id, more, noBrowser](TourScene &scene, std::function<void(const QString &)> ready) {
+        keepBrowserClosed(scene, noBrowser);
         useDemoOfficeViewer(scene);
         scene.properties = more;
         scene.properties.insert(QStringLiteral("material"), sampleMaterial(id));
+        ready(QString());
+    };
+}
+
+// The link material as the learner tapped it, with or without a browser.
+TourStep::Prepare linkTapped(bool noBrowser)
+{
+    return [noBrowser](TourScene &scene, std::function<void(const QString &)> ready) {
+        keepBrowserClosed(scene, noBrowser);
+        auto *viewModel = new LearnDetailViewModel(std::nullopt, std::nullopt, scene.owner());
+        scene.properties.insert(QStringLiteral("viewModel"), QVariant::fromValue(viewModel));
+        scene.properties.insert(QStringLiteral("material"), sampleMaterial(5308));
         ready(QString());
     };
 }
@@ -116,9 +147,33 @@ void addContentTourSteps(TourRegistry &registry)
                   QStringLiteral("The slides page in the office viewer, with the restricted-option toast"),
                   QStringLiteral("screens"), withMaterial(5309, {{QStringLiteral("showToast"), true}}),
                   true});
+    registry.add({QStringLiteral("viewers-slides-page-failed.png"), QStringLiteral("PPTDispaly"),
+                  QStringLiteral(
+                      "The slides page when the office viewer cannot be reached: the failure and its retry"),
+                  QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      keepBrowserClosed(scene);
+                      const QString previous = SlidesPageModel::officeViewerOrigin();
+                      SlidesPageModel::setOfficeViewerOrigin(unreachableOrigin());
+                      QObject::connect(scene.owner(), &QObject::destroyed,
+                                       [previous] { SlidesPageModel::setOfficeViewerOrigin(previous); });
+                      scene.properties.insert(QStringLiteral("material"), sampleMaterial(5309));
+                      ready(QString());
+                  }});
+    registry.add({QStringLiteral("viewers-link-opened.png"), QStringLiteral("LinkOpeningPreview"),
+                  QStringLiteral("A link material after a tap: opened in the browser"),
+                  QStringLiteral("screens"), linkTapped(false)});
+    registry.add({QStringLiteral("viewers-link-no-browser.png"), QStringLiteral("LinkOpeningPreview"),
+                  QStringLiteral(
+                      "A link material after a tap on a device without a browser: the notice and its retry"),
+                  QStringLiteral("screens"), linkTapped(true)});
     registry.add({QStringLiteral("viewers-scorm-card.png"), QStringLiteral("ScormContentView"),
                   QStringLiteral("The card of a SCORM package"), QStringLiteral("screens"),
                   withMaterial(5310)});
     registry.add({QStringLiteral("viewers-scorm-page.png"), QStringLiteral("ScormDisplay"),
-                  QStringLiteral("The SCORM page"), QStringLiteral("screens"), withMaterial(5310), true});
+                  QStringLiteral("The SCORM page, its reading opened in the browser"),
+                  QStringLiteral("screens"), withMaterial(5310), true});
+    registry.add({QStringLiteral("viewers-scorm-page-no-browser.png"), QStringLiteral("ScormDisplay"),
+                  QStringLiteral("The SCORM page on a device without a browser: its reading could not open"),
+                  QStringLiteral("screens"), withMaterial(5310, {}, true), true});
 }

@@ -2,6 +2,7 @@
 
 #include "app/PermissionsViewModel.h"
 #include "base/LocalizationManager.h"
+#include "course/DownloadService.h"
 #include "kit/Console.h"
 
 #include <QCoreApplication>
@@ -270,8 +271,69 @@ void DocumentViewerModel::tapDownloadIcon()
 void DocumentViewerModel::answerDownloadQuestion(bool yes)
 {
     setShowAlert(false);
-    if (yes && m_currentAlert == AlertSelectors::DocumentAlert::downloadDocument)
-        setShowActivityView(true);
+    if (!yes || m_currentAlert != AlertSelectors::DocumentAlert::downloadDocument)
+        return;
+    // A file the page shows from its web address is not on the device yet: it is downloaded first,
+    // and the sheet offers the kept file (another program cannot be handed a web address).
+    if (m_document && !m_document->url.isLocalFile() && DownloadService::isFetchable(m_document->url)) {
+        downloadForHandOff();
+        return;
+    }
+    setShowActivityView(true);
+}
+
+void DocumentViewerModel::downloadForHandOff()
+{
+    if (!m_document || m_isLoading)
+        return;
+    setShowFailureAlert(false);
+    setIsLoading(true);
+    const QUrl source = m_document->url;
+    const QPointer<DocumentViewerModel> self(this);
+    DownloadService::shared().download(source, DownloadService::Target::documents, handOffFileName(), this,
+                                       [self, source](Result<DownloadedFile, AnyError> result) {
+                                           if (!self)
+                                               return;
+                                           self->setIsLoading(false);
+                                           // The page moved on to another file meanwhile: this one is not
+                                           // offered.
+                                           if (!self->m_document || self->m_document->url != source)
+                                               return;
+                                           if (result.isFailure()) {
+                                               Console::print(lcViewers,
+                                                              result.error().localizedDescription());
+                                               self->handOffDownloadFailed();
+                                               return;
+                                           }
+                                           // The page keeps the document it showed, now from the kept file: a
+                                           // second hand-off offers it at once.
+                                           Document kept = *self->m_document;
+                                           kept.url = result.value().fileUrl();
+                                           self->setDocument(kept);
+                                           self->setShowActivityView(true);
+                                       });
+}
+
+void DocumentViewerModel::handOffDownloadFailed()
+{
+    //% "This document could not be downloaded. Check your connection and try again."
+    setFailure(qtTrId("documentHandOffFailed"), [this] { downloadForHandOff(); });
+}
+
+void DocumentViewerModel::retryFailed()
+{
+    const std::function<void()> retry = m_retry;
+    setShowFailureAlert(false);
+    if (retry)
+        retry();
+}
+
+void DocumentViewerModel::setFailure(const QString &message, std::function<void()> retry)
+{
+    m_failureMessage = message;
+    m_retry = std::move(retry);
+    m_showFailureAlert = true;
+    emit failureChanged();
 }
 
 void DocumentViewerModel::alertClosed()
@@ -289,18 +351,20 @@ void DocumentViewerModel::download(const QString &address)
     const std::optional<QUrl> url = addressOf(address);
     if (!url || !m_docVM)
         return;
+    setShowFailureAlert(false);
     setIsLoading(true);
     const QPointer<DocumentViewerModel> self(this);
-    m_docVM->downloadfile(*url, certificateFileName(m_certificateName, *url), [self](bool, const QUrl &file) {
-        if (!self)
-            return;
-        // Every completion ends the loading layer; a failure is told, not only logged.
-        self->setIsLoading(false);
-        if (file.isEmpty())
-            self->downloadFailed();
-        else
-            self->showDownloadedFile(file);
-    });
+    m_docVM->downloadfile(*url, certificateFileName(m_certificateName, *url),
+                          [self, address](bool, const QUrl &file) {
+                              if (!self)
+                                  return;
+                              // Every completion ends the loading layer; a failure is told, not only logged.
+                              self->setIsLoading(false);
+                              if (file.isEmpty())
+                                  self->downloadFailed(address);
+                              else
+                                  self->showDownloadedFile(file);
+                          });
 }
 
 void DocumentViewerModel::showDownloadedFile(const QUrl &file)
@@ -315,13 +379,11 @@ void DocumentViewerModel::showDownloadedFile(const QUrl &file)
     setShowCertDownloadAlert(false);
 }
 
-void DocumentViewerModel::downloadFailed()
+void DocumentViewerModel::downloadFailed(const QString &address)
 {
     Console::print(lcViewers, QStringLiteral("File can't be downloaded"));
     //% "The certificate could not be downloaded. Please try again."
-    m_failureMessage = qtTrId("certificateDownloadFailed");
-    m_showFailureAlert = true;
-    emit failureChanged();
+    setFailure(qtTrId("certificateDownloadFailed"), [this, address] { download(address); });
 }
 
 void DocumentViewerModel::share(ProfileKinds::SharePlatform platform)

@@ -11,12 +11,15 @@
 #include <QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <functional>
 #include <optional>
 
 // The state and rules of the document viewer (DocumentViewer.qml): the file on the page, the two
 // protection switches, the bar icons' taps, the alerts, the certificate download and sharing, and
 // the hand-off sheet. The flags are the viewer's own state for one presentation; QML lays out what
-// they say. Everything the page downloads goes through `docVM` (the download service behind it).
+// they say. Everything the page downloads goes through the download service (a certificate through
+// `docVM`); a document the page shows from its web address (one the viewer cannot show, such as an
+// "odt") is downloaded when the learner asks to hand it over, and the kept file is what is handed over.
 class DocumentViewerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -73,6 +76,8 @@ class DocumentViewerModel : public QObject {
     // A failed certificate download, told to the learner.
     Q_PROPERTY(bool showFailureAlert READ showFailureAlert WRITE setShowFailureAlert NOTIFY failureChanged)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY failureChanged)
+    // The failed download can be tried again (the failure alert's retry).
+    Q_PROPERTY(bool canRetry READ canRetry NOTIFY failureChanged)
 
 public:
     explicit DocumentViewerModel(QObject *parent = nullptr);
@@ -130,12 +135,16 @@ public:
     bool showFailureAlert() const { return m_showFailureAlert; }
     void setShowFailureAlert(bool show);
     QString failureMessage() const { return m_failureMessage; }
+    bool canRetry() const { return static_cast<bool>(m_retry); }
 
     // The taps of the bar's icons.
     Q_INVOKABLE void tapShareIcon();
     Q_INVOKABLE void tapDownloadIcon();
-    // The download question's buttons: "yes" opens the hand-off sheet, "no" only closes the alert.
+    // The download question's buttons: "yes" opens the hand-off sheet on the shown file (downloaded
+    // first when the page shows it from its web address), "no" only closes the alert.
     Q_INVOKABLE void answerDownloadQuestion(bool yes);
+    // The failure alert's retry: the download that failed, again.
+    Q_INVOKABLE void retryFailed();
     // The alert went away (its button, or Escape).
     Q_INVOKABLE void alertClosed();
     // The choice overlay's two buttons.
@@ -176,7 +185,11 @@ private:
     // A certificate file arrived (download or Instagram preparation): it goes on the page and into
     // the hand-off sheet.
     void showDownloadedFile(const QUrl &file);
-    void downloadFailed();
+    void downloadFailed(const QString &address);
+    // The shown document, downloaded into the documents folder for the hand-off sheet.
+    void downloadForHandOff();
+    void handOffDownloadFailed();
+    void setFailure(const QString &message, std::function<void()> retry);
     void shareResult(bool success);
     void shareFinished(bool success);
 
@@ -198,4 +211,5 @@ private:
     bool m_isLoading = false;
     bool m_showFailureAlert = false;
     QString m_failureMessage;
+    std::function<void()> m_retry;
 };

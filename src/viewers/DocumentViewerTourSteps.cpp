@@ -130,6 +130,25 @@ void addDocumentViewerTourSteps(TourRegistry &registry)
                   QStringLiteral("DocumentQuestionPreview"),
                   QStringLiteral("A course document asking whether to download it, in the app's own alert"),
                   QStringLiteral("screens"), documentMode(false)});
+    registry.add(
+        {QStringLiteral("document-viewer-hand-off-failed.png"), QStringLiteral("DocumentHandOffPreview"),
+         QStringLiteral("A document the viewer cannot show, whose download for the hand-off failed: the "
+                        "failure and its retry"),
+         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+             setCopyProtection(scene, false);
+             auto *docVM = new DocumentViewModel(scene.owner());
+             scene.properties.insert(QStringLiteral("docVM"), QVariant::fromValue(docVM));
+             scene.properties.insert(QStringLiteral("isCertificate"), false);
+             scene.properties.insert(QStringLiteral("isDownloadable"), true);
+             // Shown from its web address, on this machine where nothing answers: its download fails,
+             // and nothing is asked of a host outside.
+             Document notes;
+             notes.url = QUrl(QStringLiteral("https://127.0.0.1:1/storage/viewer-docs/meeting-notes.odt"));
+             notes.name = QStringLiteral("Meeting notes");
+             notes.fileSupported = false;
+             scene.properties.insert(QStringLiteral("document"), QVariant::fromValue(notes));
+             ready(QString());
+         }});
     registry.add({QStringLiteral("document-viewer-protected.png"), QStringLiteral("DocumentViewer"),
                   QStringLiteral("A protected PDF: its pages drawn as pictures"), QStringLiteral("screens"),
                   documentMode(true)});

@@ -1,12 +1,15 @@
 #include "viewers/MaterialCardModel.h"
 
 #include "base/Analytics.h"
+#include "kit/Console.h"
 #include "media/ImageViewerModel.h"
-#include "media/WebPageLoad.h"
 
 #include <QtGlobal>
 
-MaterialCardModel::MaterialCardModel(QObject *parent) : QObject(parent) {}
+MaterialCardModel::MaterialCardModel(QObject *parent)
+    : QObject(parent), m_linkOpening(new OutsideOpening(this))
+{
+}
 
 MaterialCardModel::~MaterialCardModel() = default;
 
@@ -19,6 +22,14 @@ QString MaterialCardModel::audioFileName(const std::optional<QString> &url)
     const QString untitled = qtTrId("untitledAudio");
     const QString name = LearnDetailViewModel::getFileName(untitled);
     return name.isEmpty() ? untitled : name;
+}
+
+QString MaterialCardModel::audioTitle(const std::optional<Material> &material)
+{
+    // The title the server gave the material; a material without one is still named, by its file.
+    if (material && material->name && !material->name->trimmed().isEmpty())
+        return *material->name;
+    return audioFileName(material ? material->url : std::nullopt);
 }
 
 QString MaterialCardModel::appearanceEvent(Kind kind)
@@ -89,10 +100,7 @@ void MaterialCardModel::tapLink(LearnDetailViewModel *viewModel) const
         viewModel->setProperty("showDetail", !viewModel->showDetail());
     }
     // Nothing of the app watches the flag, so the link also opens outside; the scheme rule of the
-    // web views decides (http, https and mailto only).
-    const QUrl link(address, QUrl::StrictMode);
-    if (!address.isEmpty() && link.isValid())
-        WebPageLoad::openOutside(link);
-    else
-        qInfo("A link material without an address that opens was tapped");
+    // web views decides (http, https and mailto only), and the card tells what became of it.
+    if (m_linkOpening->openText(address) == OutsideOpening::State::refused)
+        Console::print(lcViewers, QStringLiteral("A link material without an address that opens was tapped"));
 }

@@ -54,8 +54,11 @@ void SlidesPageModel::setMaterial(const QVariant &value)
 
 QString SlidesPageModel::viewerAddress() const
 {
-    return viewerAddress(officeViewerOrigin(), m_material ? m_material->url : std::nullopt)
-        .toString(QUrl::FullyEncoded);
+    // Before the page has its material there is nothing to show: no viewer page is asked for a file
+    // it does not name yet.
+    if (!m_material)
+        return QString();
+    return viewerAddress(officeViewerOrigin(), m_material->url).toString(QUrl::FullyEncoded);
 }
 
 void SlidesPageModel::appeared()

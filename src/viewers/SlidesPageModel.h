@@ -18,6 +18,7 @@ class SlidesPageModel : public QObject {
     QML_ELEMENT
     // A Material, or its JSON object.
     Q_PROPERTY(QVariant material READ materialValue WRITE setMaterial NOTIFY materialChanged)
+    // Empty until the page has its material.
     Q_PROPERTY(QString viewerAddress READ viewerAddress NOTIFY materialChanged)
     Q_PROPERTY(bool showToast READ showToast NOTIFY showToastChanged)
 

@@ -192,6 +192,14 @@ void UltimateSecurePDFViewModel::fail(const QString &line)
     setStatus(Status::failed);
 }
 
+QString UltimateSecurePDFViewModel::linkTip(int page, const QUrl &url)
+{
+    if (page >= 0)
+        //% "Go to page %1"
+        return qtTrId("pdfLinkToPage").arg(page + 1);
+    return url.toDisplayString();
+}
+
 QImage UltimateSecurePDFViewModel::decodeImage(const QByteArray &bytes, QString *error)
 {
     QBuffer buffer;

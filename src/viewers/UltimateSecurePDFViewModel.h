@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -40,6 +41,7 @@ class UltimateSecurePDFViewModel : public QObject {
     Q_PROPERTY(QUrl pdfSource READ pdfSource NOTIFY contentChanged)
     Q_PROPERTY(QImage image READ image NOTIFY contentChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY contentChanged)
+    Q_PROPERTY(QSize imageSize READ imageSize NOTIFY contentChanged)
 
 public:
     enum class Kind { none, pdf, image, unsupported };
@@ -68,6 +70,7 @@ public:
     QUrl pdfSource() const { return m_pdfSource; }
     QImage image() const { return m_image; }
     bool hasImage() const { return !m_image.isNull(); }
+    QSize imageSize() const { return m_image.size(); }
 
     // Shows the address again (from the kept bytes when it was fetched before).
     Q_INVOKABLE void reload();
@@ -79,6 +82,11 @@ public:
 
     // Decodes picture bytes within the size limit; a null image (and the reason) otherwise.
     static QImage decodeImage(const QByteArray &bytes, QString *error = nullptr);
+
+    // What a link inside a PDF says under the pointer, in the app's language: the page it goes to
+    // (`page` counts from 0; below 0 for a link out of the document), else the address it opens. Never
+    // the place on the page or the zoom it names.
+    static QString linkTip(int page, const QUrl &url);
 
 signals:
     void urlChanged();

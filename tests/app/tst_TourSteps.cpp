@@ -68,12 +68,17 @@ private slots:
                 marked.append(step.fileName);
         }
         marked.sort();
-        const QStringList expected{
-            QStringLiteral("landscape-web-page.png"),      QStringLiteral("scorm-package.png"),
-            QStringLiteral("video-page-media-server.png"), QStringLiteral("video-page-public-vimeo-page.png"),
-            QStringLiteral("video-page-vimeo-page.png"),   QStringLiteral("viewers-audio-page.png"),
-            QStringLiteral("viewers-scorm-page.png"),      QStringLiteral("viewers-slides-page.png"),
-            QStringLiteral("vimeo-test-adapter.png"),      QStringLiteral("web-view.png")};
+        const QStringList expected{QStringLiteral("landscape-web-page.png"),
+                                   QStringLiteral("scorm-package.png"),
+                                   QStringLiteral("video-page-media-server.png"),
+                                   QStringLiteral("video-page-public-vimeo-page.png"),
+                                   QStringLiteral("video-page-vimeo-page.png"),
+                                   QStringLiteral("viewers-audio-page.png"),
+                                   QStringLiteral("viewers-scorm-page-no-browser.png"),
+                                   QStringLiteral("viewers-scorm-page.png"),
+                                   QStringLiteral("viewers-slides-page.png"),
+                                   QStringLiteral("vimeo-test-adapter.png"),
+                                   QStringLiteral("web-view.png")};
         QCOMPARE(marked, expected);
     }
 };

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLibrary>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,9 @@ class TestAudioPlayback : public QObject {
     QByteArray m_tone;
     // Files served besides the tone: path, bytes and type.
     QHash<QByteArray, std::pair<QByteArray, QByteArray>> m_files;
+    // Paths served whole whatever the request asks, without byte ranges, as the demo server's
+    // storage serves its files.
+    QSet<QByteArray> m_wholeOnly;
 
     // The tone, whole or the asked range (206 with Content-Range), as a file server answers.
     void answer(const RecordedRequest &request, const Responder &responder)
@@ -94,6 +98,10 @@ class TestAudioPlayback : public QObject {
             return;
         }
         const qint64 size = body.size();
+        if (m_wholeOnly.contains(request.path())) {
+            responder.respond(TestResponse::text(200, body, type));
+            return;
+        }
         const QByteArray range = request.header("Range");
         static const QRegularExpression bytes(QStringLiteral("^bytes=(\\d+)-(\\d*)$"));
         const QRegularExpressionMatch match = bytes.match(QString::fromLatin1(range));
@@ -189,10 +197,23 @@ private slots:
             QVERIFY(!request.hasHeader("Authorization"));
     }
 
-    // An MP3 whose length the player learns only once it plays: the page shows no length until then
-    // (not 0:00), and that length once the player knows it. Served as the demo server serves an MP3.
+    // An MP3 whose length the player learns only once it plays, served with byte ranges or whole (as
+    // the demo server's storage serves files). Without a length of its material the page shows none
+    // until then (not 0:00), and that length once the player knows it; with one, the material's
+    // length at once, and the player's once it knows it.
+    void anMp3ShowsItsLength_data()
+    {
+        QTest::addColumn<bool>("ranges");
+        QTest::addColumn<bool>("stated");
+        QTest::newRow("ranges") << true << false;
+        QTest::newRow("served whole") << false << false;
+        QTest::newRow("ranges, length stated") << true << true;
+        QTest::newRow("served whole, length stated") << false << true;
+    }
     void anMp3ShowsItsLength()
     {
+        QFETCH(bool, ranges);
+        QFETCH(bool, stated);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("lesson.mp3"));
@@ -201,30 +222,39 @@ private slots:
             QSKIP(qPrintable(made));
         QFile mp3(path);
         QVERIFY(mp3.open(QIODevice::ReadOnly));
-        m_files.insert("/media/lesson.mp3", {mp3.readAll(), "application/octet-stream"});
+        const QByteArray file = ranges ? "/media/lesson.mp3" : "/media/whole/lesson.mp3";
+        m_files.insert(file, {mp3.readAll(), "application/octet-stream"});
+        if (!ranges)
+            m_wholeOnly.insert(file);
 
+        QVariantMap material{{QStringLiteral("name"), QStringLiteral("Lesson")}};
+        if (stated)
+            material.insert(
+                QStringLiteral("details"),
+                QVariantMap{{QStringLiteral("source"), QStringLiteral("upload")},
+                            {QStringLiteral("duration"), QVariantMap{{QStringLiteral("hours"), 0},
+                                                                     {QStringLiteral("minutes"), 0},
+                                                                     {QStringLiteral("seconds"), 5}}}});
         ScreenHarness screen;
         QString error;
-        QVERIFY2(
-            screen.load(QStringLiteral("AudioPlayerPreview"),
-                        {{QStringLiteral("url"), m_server.baseUrl() + QStringLiteral("/media/lesson.mp3")},
-                         {QStringLiteral("material"),
-                          QVariantMap{{QStringLiteral("name"), QStringLiteral("Lesson")}}}},
-                        &error),
-            qPrintable(error));
+        QVERIFY2(screen.load(QStringLiteral("AudioPlayerPreview"),
+                             {{QStringLiteral("url"), m_server.baseUrl() + QString::fromLatin1(file)},
+                              {QStringLiteral("material"), material}},
+                             &error),
+                 qPrintable(error));
         auto *vm = screen.item(QStringLiteral("audioPlayer"))->property("vm").value<AudioPlayerViewModel *>();
         QVERIFY(vm);
         vm->setMuted(true);
-        // Before it plays, GStreamer does not know the length: the page does not claim 0:00.
-        QCOMPARE(screen.text(QStringLiteral("durationText")), QStringLiteral("--:--"));
+        // Before it plays, GStreamer does not know the length: the page does not claim 0:00, and
+        // shows the material's own length when it states one.
+        QCOMPARE(screen.text(QStringLiteral("durationText")),
+                 stated ? QStringLiteral("0:05") : QStringLiteral("--:--"));
         QVERIFY(screen.click(QStringLiteral("playPauseButton")));
         QVERIFY2(waitUntil([&] { return vm->isPlaying() && vm->position() > 0.2; }, 20000),
                  qPrintable(vm->messageKey()));
-        QVERIFY2(
-            waitUntil([&] { return screen.text(QStringLiteral("durationText")) == QLatin1String("0:05"); },
-                      10000),
-            qPrintable(screen.text(QStringLiteral("durationText")) + QLatin1Char(' ') +
-                       QString::number(vm->player()->duration())));
+        QVERIFY2(waitUntil([&] { return vm->player()->duration() > 0; }, 10000),
+                 qPrintable(screen.text(QStringLiteral("durationText"))));
+        QCOMPARE(screen.text(QStringLiteral("durationText")), QStringLiteral("0:05"));
         QVERIFY(qAbs(vm->duration() - 5.0) < 0.5);
     }
 

@@ -7,6 +7,7 @@
 #include "auth/BrowserOpener.h"
 #include "base/Clock.h"
 #include "media/LandscapeWebViewController.h"
+#include "media/OutsideOpening.h"
 #include "media/ScormWebviewModel.h"
 #include "media/VimeoPageBridge.h"
 #include "media/WebPageLoad.h"
@@ -136,6 +137,92 @@ private slots:
         load.loadEnded();
         QCOMPARE(stop.count(), 1);
     }
+    // A load that fails, or that the watchdog stops, leaves the page failed with what to tell (in the
+    // app's language); the retry asks the same address again and clears it. A stopped load is no
+    // failure, and a later load that succeeds clears one.
+    void aFailedLoadIsToldAndRetried_data()
+    {
+        QTest::addColumn<bool>("byWatchdog");
+        QTest::newRow("load failed") << false;
+        QTest::newRow("watchdog") << true;
+    }
+    void aFailedLoadIsToldAndRetried()
+    {
+        QFETCH(bool, byWatchdog);
+        WebPageLoad load;
+        QSignalSpy requested(&load, &WebPageLoad::loadRequested);
+        load.setUrl(QStringLiteral("https://media.example.com/slides"));
+        load.loadStarted();
+        if (byWatchdog) {
+            m_clock->advance(WebPageLoad::timeoutMilliseconds);
+            // The view's word on its stopped load changes nothing.
+            load.loadEnded(true);
+        } else {
+            load.loadEnded(false);
+        }
+        QVERIFY(load.failed());
+        QCOMPARE(load.failureMessage(), byWatchdog ? qtTrId("webPageTimedOut") : qtTrId("webPageLoadFailed"));
+        QCOMPARE(requested.count(), 1);
+
+        load.retry();
+        QCOMPARE(requested.count(), 2);
+        QCOMPARE(requested.last().first().toUrl(), QUrl(QStringLiteral("https://media.example.com/slides")));
+        QCOMPARE(load.loadCount(), 2);
+        QVERIFY(!load.failed());
+        QVERIFY(!load.timedOut());
+        QVERIFY(load.failureMessage().isEmpty());
+        load.loadStarted();
+        load.loadEnded(true);
+        QVERIFY(!load.failed());
+    }
+    void aStoppedLoadIsNoFailure()
+    {
+        WebPageLoad load;
+        load.setUrl(QStringLiteral("https://media.example.com/a"));
+        load.loadStarted();
+        load.loadEnded(true);
+        QVERIFY(!load.failed());
+        // Nothing to retry without an address.
+        WebPageLoad empty;
+        QSignalSpy requested(&empty, &WebPageLoad::loadRequested);
+        empty.retry();
+        QCOMPARE(requested.count(), 0);
+    }
+
+    // What a page sends outside is recorded for the page to tell: opened, no browser (a retry opens it
+    // once there is one), or an address that may not leave (no retry).
+    void whatWentOutsideIsTold()
+    {
+        RecordingBrowser browser;
+        SharedOverride<BrowserOpener> sharedBrowser(browser);
+        WebPageLoad load;
+        load.setUrl(QStringLiteral("https://scorm.example.com/index.html"));
+        OutsideOpening *outside = load.outside();
+        QCOMPARE(outside->state(), OutsideOpening::State::none);
+        QVERIFY(outside->message().isEmpty());
+
+        browser.refuse = true;
+        load.newWindowRequested(QUrl(QStringLiteral("https://scorm.example.com/reading.html")));
+        QCOMPARE(outside->state(), OutsideOpening::State::noBrowser);
+        QCOMPARE(outside->message(), qtTrId("noBrowserOpened"));
+        QVERIFY(outside->canRetry());
+        browser.refuse = false;
+        outside->retry();
+        QCOMPARE(outside->state(), OutsideOpening::State::opened);
+        QCOMPARE(outside->message(), qtTrId("openedInBrowser"));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://scorm.example.com/reading.html"))});
+        outside->dismiss();
+        QCOMPARE(outside->state(), OutsideOpening::State::none);
+
+        load.newWindowRequested(QUrl(QStringLiteral("javascript:alert(1)")));
+        QCOMPARE(outside->state(), OutsideOpening::State::refused);
+        QVERIFY(!outside->canRetry());
+        // Never asked of the browser, and nothing to retry.
+        outside->retry();
+        QCOMPARE(browser.opened.size(), 1);
+        QCOMPARE(browser.refused, 1);
+    }
+
     void watchdogLeavesAFinishedLoadAlone()
     {
         WebPageLoad load;

@@ -1,7 +1,9 @@
 // The content page through the course player against the demo server: the item of every kind shows
 // each material (texts measured, pictures loaded or broken, the animated picture playing), a picture
 // opens full screen on the player's stack, and the SCORM page loads its package, whose new window
-// reaches the browser opener; a text material shows its words, alone in its item as among others.
+// reaches the browser opener and is told; a text material shows its words, alone in its item as among
+// others. No page ends without a word: a slides page that cannot load, a link or a package's window
+// that no browser opens each say so and try again.
 #include "../shell/ShellScene.h"
 #include "DemoAppFixture.h"
 #include "EventWait.h"
@@ -16,15 +18,18 @@
 #include "auth/BrowserOpener.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Analytics.h"
+#include "course/LearnDetailViewModel.h"
 #include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ContentsViewModel.h"
 #include "viewers/MaterialPicture.h"
 #include "viewers/MaterialsModel.h"
+#include "viewers/SlidesPageModel.h"
 
 #include <QGuiApplication>
 #include <QJSValue>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -94,6 +99,27 @@ class TestContentEndToEnd : public QObject {
         return webView->property("title").toString().mid(marker.size());
     }
 
+    // The card of the material at `row` of the item of every kind, once the page shows it.
+    QQuickItem *cardAt(int row)
+    {
+        QQuickItem *page = nullptr;
+        if (!QTest::qWaitFor([&] { return (page = contentsPage()) != nullptr; }, contentReplyTimeoutMs))
+            return nullptr;
+        QQuickItem *entry = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (entry = ShellScene::find(page, QStringLiteral("material_%1").arg(row))); }))
+            return nullptr;
+        return entry->property("page").value<QQuickItem *>();
+    }
+    static bool shown(QQuickItem *item)
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem())
+            if (!at->isVisible())
+                return false;
+        return item != nullptr;
+    }
+    int requestsTo(const QString &route) { return int(m_app.server.requestsTo(route).size()); }
+
     QStringList events(const QString &name) const
     {
         QStringList names;
@@ -135,6 +161,8 @@ private slots:
         m_sharedAnalytics.reset();
         m_analytics.reset();
         QVERIFY(waitUntilRequestsEnd());
+        // A test that ended early leaves no broken route to the next.
+        QVERIFY(m_app.server.clearFaults());
         m_app.endTest();
     }
 
@@ -161,6 +189,19 @@ private slots:
         QVERIFY(materials->data(materials->index(0), MaterialsModel::HtmlContentRole)
                     .toString()
                     .contains(QStringLiteral("Opening words")));
+
+        // The audio file that is not uploaded is titled as the server names it, not by its file; the
+        // uploaded one shows its length before it plays.
+        QQuickItem *audio = cardAt(6);
+        QVERIFY(audio);
+        QCOMPARE(ShellScene::find(audio, QStringLiteral("audioFileName"))->property("text").toString(),
+                 QStringLiteral("Lecture one"));
+        QQuickItem *player = cardAt(5);
+        QVERIFY(player);
+        QCOMPARE(ShellScene::find(player, QStringLiteral("audioTitle"))->property("text").toString(),
+                 QStringLiteral("Hold tone"));
+        QCOMPARE(ShellScene::find(player, QStringLiteral("durationText"))->property("text").toString(),
+                 QStringLiteral("0:01"));
 
         // Both texts are measured and take their heights.
         QTRY_COMPARE_WITH_TIMEOUT(materials->pendingTextHeights(), 0, contentReplyTimeoutMs);
@@ -306,7 +347,8 @@ private slots:
         QVERIFY(!image->property("shouldnavigateToiamgeViewer").toBool());
     }
 
-    // The SCORM page loads the package, and the window the package opens goes to the browser opener.
+    // The SCORM page loads the package, and the window the package opens goes to the browser opener;
+    // the page says so.
     void scormPageOpensItsWindowOutside()
     {
         QVERIFY(openEveryKind());
@@ -324,10 +366,128 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_browser->opened.isEmpty(), contentReplyTimeoutMs);
         QVERIFY2(m_browser->opened.first().path().endsWith(QStringLiteral("c5-scorm-reading.html")),
                  qPrintable(m_browser->opened.first().toString()));
+        // The page says where the reading went, not only the package's own "Reading opened."
+        QQuickItem *toast = ShellScene::find(scorm, QStringLiteral("openedToast"));
+        QTRY_VERIFY(shown(toast));
+        QCOMPARE(toast->property("text").toString(), qtTrId("openedInBrowser"));
+        QVERIFY(!shown(ShellScene::find(scorm, QStringLiteral("outsideFailure"))));
         QMetaObject::invokeMethod(scorm, "dismissRequested");
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
         QVERIFY(!card->property("showWebView").toBool());
         QCOMPARE(events(QStringLiteral("CSCORMVIEW")).size(), 2);
+    }
+
+    // The slides page that cannot load its viewer (the connection drops, or the viewer fails) says so
+    // in place of a blank page, with a retry; once the viewer answers again, the retry asks it again
+    // and the page shows it.
+    void slidesPageThatCannotLoadSaysSoAndRetries_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("connection dropped") << QStringLiteral("drop");
+        QTest::newRow("server error") << QStringLiteral("503");
+    }
+    void slidesPageThatCannotLoadSaysSoAndRetries()
+    {
+        QFETCH(QString, fault);
+        SlidesPageModel::setOfficeViewerOrigin(m_app.server.baseUrl());
+        const auto origin = qScopeGuard(
+            [] { SlidesPageModel::setOfficeViewerOrigin(SlidesPageModel::defaultOfficeViewerOrigin()); });
+        // Until the server is mended: the web engine itself asks again once when a reused connection
+        // drops.
+        const DemoFault broken = fault == QLatin1String("drop")
+                                     ? DemoFault::droppedConnection(QStringLiteral("officeViewer"))
+                                     : DemoFault::forcedStatus(QStringLiteral("officeViewer"), 503);
+        QString error;
+        QVERIFY2(m_app.server.addFault(broken, &error), qPrintable(error));
+        QVERIFY(openEveryKind());
+        QQuickItem *card = cardAt(8);
+        QVERIFY(card);
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        card->setProperty("showPPT", true);
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QQuickItem *slides = stack->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(slides->objectName(), QStringLiteral("pptDispaly"));
+        QQuickItem *failure = ShellScene::find(slides, QStringLiteral("pageFailure"));
+        QVERIFY(failure);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(failure), contentReplyTimeoutMs);
+        QCOMPARE(ShellScene::find(failure, QStringLiteral("message"))->property("text").toString(),
+                 qtTrId("webPageLoadFailed"));
+        const int asked = requestsTo(QStringLiteral("officeViewer"));
+        QVERIFY(asked >= 1);
+
+        QVERIFY2(m_app.server.clearFaults(&error), qPrintable(error));
+        QQuickItem *retry = ShellScene::find(failure, QStringLiteral("retryButton"));
+        QVERIFY(shown(retry));
+        QMetaObject::invokeMethod(retry, "action");
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(failure), contentReplyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(QStringLiteral("officeViewer")) > asked, contentReplyTimeoutMs);
+        QQuickItem *view = slides->property("landscapeView").value<QQuickItem *>();
+        auto *load = view->property("controller").value<QObject *>()->property("load").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!load->property("isLoading").toBool(), contentReplyTimeoutMs);
+        QVERIFY(!load->property("failed").toBool());
+        QVERIFY(!shown(failure));
+        QVERIFY(!shown(ShellScene::find(slides, QStringLiteral("pageLoading"))));
+        const QString text = shownText(view->property("webView").value<QObject *>());
+        QVERIFY2(text.contains(QStringLiteral("c5-deck.pptx")), qPrintable(text));
+    }
+
+    // A link material on a device without a browser says that none opened it, with a retry; once a
+    // browser takes it, the card says it opened there.
+    void linkWithoutABrowserSaysSoAndRetries()
+    {
+        m_browser->refuse = true;
+        QVERIFY(openEveryKind());
+        QQuickItem *card = cardAt(7);
+        QVERIFY(card);
+        QQuickItem *notice = ShellScene::find(card, QStringLiteral("linkNotice"));
+        QVERIFY(notice);
+        QVERIFY(!shown(notice));
+        QObject *model = card->property("card").value<QObject *>();
+        QMetaObject::invokeMethod(model, "tapLink", Q_ARG(LearnDetailViewModel *, nullptr));
+        QCOMPARE(m_browser->refused, 1);
+        QTRY_VERIFY(shown(ShellScene::find(notice, QStringLiteral("outsideFailure"))));
+        QCOMPARE(ShellScene::find(notice, QStringLiteral("outsideMessage"))->property("text").toString(),
+                 qtTrId("noBrowserOpened"));
+        // The card grows to hold the notice, in its frame.
+        QVERIFY(card->height() >= notice->y() + notice->height());
+
+        m_browser->refuse = false;
+        QQuickItem *retry = ShellScene::find(notice, QStringLiteral("outsideRetry"));
+        QVERIFY(shown(retry));
+        QMetaObject::invokeMethod(retry, "action");
+        QCOMPARE(m_browser->opened.size(), 1);
+        QVERIFY(m_browser->opened.first().path().endsWith(QStringLiteral("c5-link.html")));
+        QTRY_VERIFY(!shown(ShellScene::find(notice, QStringLiteral("outsideFailure"))));
+        QQuickItem *toast = ShellScene::find(notice, QStringLiteral("openedToast"));
+        QTRY_VERIFY(shown(toast));
+        QCOMPARE(toast->property("text").toString(), qtTrId("openedInBrowser"));
+    }
+
+    // The SCORM package's new window on a device without a browser: the page says that none could
+    // open it, with a retry, which opens it in the browser once there is one.
+    void scormWindowWithoutABrowserSaysSoAndRetries()
+    {
+        m_browser->refuse = true;
+        QVERIFY(openEveryKind());
+        QQuickItem *card = cardAt(9);
+        QVERIFY(card);
+        QQuickItem *stack = m_scene->find(QStringLiteral("playerStack"));
+        card->setProperty("showWebView", true);
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QQuickItem *scorm = stack->property("currentItem").value<QQuickItem *>();
+        QQuickItem *failure = ShellScene::find(scorm, QStringLiteral("outsideFailure"));
+        QVERIFY(failure);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(failure), contentReplyTimeoutMs);
+        QCOMPARE(ShellScene::find(scorm, QStringLiteral("outsideMessage"))->property("text").toString(),
+                 qtTrId("noBrowserOpened"));
+        QVERIFY(m_browser->opened.isEmpty());
+        m_browser->refuse = false;
+        QMetaObject::invokeMethod(ShellScene::find(scorm, QStringLiteral("outsideRetry")), "action");
+        QCOMPARE(m_browser->opened.size(), 1);
+        QVERIFY2(m_browser->opened.first().path().endsWith(QStringLiteral("c5-scorm-reading.html")),
+                 qPrintable(m_browser->opened.first().toString()));
+        QTRY_VERIFY(!shown(failure));
+        QTRY_VERIFY(shown(ShellScene::find(scorm, QStringLiteral("openedToast"))));
     }
 };
 

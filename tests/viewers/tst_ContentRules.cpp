@@ -327,12 +327,15 @@ private slots:
             QVERIFY(text.endsWith(QStringLiteral("src=")));
     }
 
-    // The viewer's origin is a stored default with the public viewer as its default.
+    // The viewer's origin is a stored default with the public viewer as its default; the page asks for
+    // no viewer page before it has its material.
     void officeViewerOriginIsASetting()
     {
         QCOMPARE(SlidesPageModel::officeViewerOrigin(), SlidesPageModel::defaultOfficeViewerOrigin());
         SlidesPageModel::setOfficeViewerOrigin(QStringLiteral("https://localhost:9"));
         SlidesPageModel page;
+        // No material yet: no viewer page to ask for.
+        QCOMPARE(page.viewerAddress(), QString());
         Material slides = material(MaterialType::ppt);
         slides.url = QStringLiteral("https://files.test/d.pptx");
         page.setMaterial(QVariant::fromValue(slides));
@@ -384,6 +387,36 @@ private slots:
         MaterialCardModel card;
         card.setMaterial(QVariant::fromValue(audio));
         QCOMPARE(card.audioFileName(), name);
+    }
+
+    // The audio card's and page's title: the name the server gave the material; without one (or with
+    // blanks only), the file name of its address.
+    void audioTitles_data()
+    {
+        QTest::addColumn<std::optional<QString>>("name");
+        QTest::addColumn<std::optional<QString>>("url");
+        QTest::addColumn<QString>("title");
+        const std::optional<QString> lecture(QStringLiteral("https://media.test/audio/lecture-01.mp3"));
+        QTest::newRow("named") << std::optional<QString>(QStringLiteral("Lecture one")) << lecture
+                               << "Lecture one";
+        QTest::newRow("no name") << std::optional<QString>() << lecture << "lecture-01";
+        QTest::newRow("blank name") << std::optional<QString>(QStringLiteral("  ")) << lecture
+                                    << "lecture-01";
+        QTest::newRow("named, no address") << std::optional<QString>(QStringLiteral("Lecture one"))
+                                           << std::optional<QString>() << "Lecture one";
+    }
+    void audioTitles()
+    {
+        QFETCH(std::optional<QString>, name);
+        QFETCH(std::optional<QString>, url);
+        QFETCH(QString, title);
+        Material audio = material(MaterialType::audio);
+        audio.name = name;
+        audio.url = url;
+        QCOMPARE(MaterialCardModel::audioTitle(audio), title);
+        MaterialCardModel card;
+        card.setMaterial(QVariant::fromValue(audio));
+        QCOMPARE(card.audioTitle(), title);
     }
 
     // Each card logs its own event each time it appears; links and slides log none.

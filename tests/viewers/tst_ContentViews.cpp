@@ -297,8 +297,8 @@ private slots:
         QVERIFY(viewModel->detailUrl().isEmpty());
     }
 
-    // The audio card: the file's name; "CAUDVIEW" on showing and again on coming back from its page,
-    // which is titled the same and plays the address in the web view.
+    // The audio card: the material's title, not its file's name; "CAUDVIEW" on showing and again on
+    // coming back from its page, which is titled the same and plays the address in the web view.
     void audioCardAndPage()
     {
         const std::unique_ptr<QQuickView> view =
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(view);
         QQuickItem *card = screenOf(*view);
         QCOMPARE(find(card, QStringLiteral("audioFileName"))->property("text").toString(),
-                 QStringLiteral("c5-lecture-01"));
+                 QStringLiteral("Lecture one"));
         QCOMPARE(events(), QStringList{QStringLiteral("CAUDVIEW")});
 
         QVERIFY(tap(*view, find(card, QStringLiteral("audioCard"))));
@@ -314,7 +314,7 @@ private slots:
         QQuickItem *page = topOf(*view);
         QCOMPARE(page->objectName(), QStringLiteral("audioWrapper"));
         QCOMPARE(find(page, QStringLiteral("audioNavigationBar"))->property("title").toString(),
-                 QStringLiteral("c5-lecture-01"));
+                 QStringLiteral("Lecture one"));
         QVERIFY(page->property("webView").value<QQuickItem *>()->property("url").toString().endsWith(
             QStringLiteral("c5-lecture-01.wav")));
         QMetaObject::invokeMethod(page, "dismissRequested");

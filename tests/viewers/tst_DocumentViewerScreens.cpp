@@ -12,18 +12,23 @@
 #include "course/DocumentViewModel.h"
 #include "course/DownloadService.h"
 #include "kit/Console.h"
+#include "media/ZoomableScrollController.h"
 #include "shell/ScreenRegistry.h"
 #include "viewers/DocumentViewerModel.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -70,7 +75,7 @@ class tst_DocumentViewerScreens : public QObject {
     }
 
     // The download icon, then "yes": the hand-off sheet opens. Its file name label, or null.
-    static QQuickItem *openHandOff(ScreenHarness &screen)
+    static QQuickItem *openHandOff(ScreenHarness &screen, int timeoutMs = 5000)
     {
         QQuickItem *icon = find(screen.view()->contentItem(), QStringLiteral("downloadIcon"));
         if (!icon)
@@ -82,10 +87,12 @@ class tst_DocumentViewerScreens : public QObject {
             return nullptr;
         tapOn(screen, yes);
         QQuickItem *cancel = nullptr;
-        if (!QTest::qWaitFor([&] {
-                cancel = find(screen.view()->contentItem(), QStringLiteral("cancel"));
-                return shown(cancel) && cancel->property("opacity").toReal() == 1.0;
-            }))
+        if (!QTest::qWaitFor(
+                [&] {
+                    cancel = find(screen.view()->contentItem(), QStringLiteral("cancel"));
+                    return shown(cancel) && cancel->property("opacity").toReal() == 1.0;
+                },
+                timeoutMs))
             return nullptr;
         return find(screen.view()->contentItem(), QStringLiteral("fileName"));
     }
@@ -98,6 +105,46 @@ class tst_DocumentViewerScreens : public QObject {
                 return at;
         }
         return nullptr;
+    }
+
+    // The demo server's "odt" document material in its card, opened in the viewer by a tap on its
+    // label.
+    bool openOdtCard(ScreenHarness &screen)
+    {
+        const QVariantMap material{
+            {QStringLiteral("type"), QStringLiteral("document")},
+            {QStringLiteral("name"), QStringLiteral("Meeting notes")},
+            {QStringLiteral("url"),
+             m_app.server.baseUrl() + QStringLiteral("/storage/viewer-docs/meeting-notes.odt")},
+            {QStringLiteral("extension"), QStringLiteral("odt")},
+            {QStringLiteral("is_downloadable"), true},
+            {QStringLiteral("details"),
+             QVariantMap{{QStringLiteral("file_name"), QStringLiteral("meeting-notes.odt")}}}};
+        QString error;
+        if (!screen.load(QStringLiteral("MaterialDocumentView"), {{QStringLiteral("material"), material}},
+                         &error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        return screen.click(QStringLiteral("label")) &&
+               QTest::qWaitFor(
+                   [&] {
+                       return viewerModelOf(screen) &&
+                              shown(find(screen.view()->contentItem(), QStringLiteral("downloadIcon")));
+                   },
+                   10000);
+    }
+    static DocumentViewerModel *viewerModelOf(ScreenHarness &screen)
+    {
+        QQuickItem *viewer = screen.root()->property("viewer").value<QQuickItem *>();
+        return viewer ? viewer->property("viewModel").value<DocumentViewerModel *>() : nullptr;
+    }
+    int odtRequests()
+    {
+        int count = 0;
+        for (const LoggedRequest &request : m_app.server.requests())
+            count += request.path == QLatin1String("/storage/viewer-docs/meeting-notes.odt");
+        return count;
     }
 
     bool loadViewer(ScreenHarness &screen, DocumentViewModel &docVM, const QVariantMap &extra, QString *error)
@@ -391,6 +438,143 @@ private slots:
         }();
         QCOMPARE(shownNames,
                  (QStringList{QStringLiteral("Service handbook.pdf"), QStringLiteral("Notes 1.pdf")}));
+    }
+
+    // A picture opened as a document (a large diagram) zooms as a picture material does, with the same
+    // zoom: Ctrl+wheel and a double tap zoom it in, and zoomed and settled its part on screen is
+    // drawn sharp from the picture.
+    void pictureDocumentZoomsAsAPictureMaterialDoes()
+    {
+        const QString path = m_folders->filePath(QStringLiteral("diagram.png"));
+        QImage diagram(2013, 2241, QImage::Format_RGB32);
+        diagram.fill(Qt::white);
+        QPainter painter(&diagram);
+        painter.setPen(QPen(Qt::black, 3));
+        for (int x = 0; x < diagram.width(); x += 40)
+            painter.drawLine(x, 0, x, diagram.height());
+        painter.end();
+        QVERIFY(diagram.save(path));
+        DocumentViewModel docVM;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(
+            loadViewer(screen, docVM,
+                       {{QStringLiteral("document"), documentFor(path, QStringLiteral("Wiring diagram"))}},
+                       &error),
+            qPrintable(error));
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(shown(view = find(screen.root(), QStringLiteral("imageView"))), 10000);
+        auto *controller = view->property("controller").value<ZoomableScrollController *>();
+        QVERIFY(controller);
+        QCOMPARE(controller->zoomScale(), 1.0);
+        QQuickItem *picture = find(view, QStringLiteral("picture"));
+        QTRY_VERIFY(picture && picture->property("hasImage").toBool());
+
+        const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        QWheelEvent wheel(centre, centre, QPoint(), QPoint(0, 4 * 120), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(screen.view(), &wheel);
+        QTRY_VERIFY(controller->zoomScale() > 1.9);
+        QQuickItem *sharp = find(view, QStringLiteral("sharpPicture"));
+        QVERIFY(sharp);
+        QTRY_VERIFY(sharp->isVisible());
+
+        controller->zoomTo(1.0, QPointF(view->width() / 2, view->height() / 2));
+        QTest::mouseDClick(screen.view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTRY_COMPARE(controller->zoomScale(), ZoomableScrollController::doubleTapZoomScale);
+    }
+
+    // A document the viewer cannot show (an "odt") opens on its web address, unfetched. Download and
+    // "yes" download it through the download service (one request to the server), and the sheet offers
+    // the kept file: both its options hand over that file. A second hand-off fetches nothing more.
+    void odtIsDownloadedForTheHandOff_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("open with the default app") << QStringLiteral("openWithDefaultApplication");
+        QTest::newRow("copy the location") << QStringLiteral("copyFileLocation");
+    }
+    void odtIsDownloadedForTheHandOff()
+    {
+        QFETCH(QString, option);
+        RecordingPlatformShare share;
+        SharedOverride<PlatformShare> sharedShare(share);
+        QVERIFY(m_app.server.clearRequests());
+        ScreenHarness screen;
+        QVERIFY(openOdtCard(screen));
+        auto *viewer = viewerModelOf(screen);
+        QVERIFY(viewer);
+        QVERIFY(!viewer->documentUrl().isLocalFile());
+        QCOMPARE(odtRequests(), 0);
+
+        QQuickItem *name = openHandOff(screen, 20000);
+        QVERIFY(name);
+        QCOMPARE(odtRequests(), 1);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Meeting notes.odt"));
+        const QUrl file = viewer->documentUrl();
+        QVERIFY2(file.isLocalFile(), qPrintable(file.toString()));
+        QFile kept(file.toLocalFile());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        // The file the server sent: an OpenDocument archive, not an error page.
+        QVERIFY(kept.read(2) == "PK");
+        QVERIFY(QFileInfo(file.toLocalFile())
+                    .absolutePath()
+                    .startsWith(
+                        QDir(DownloadService::folder(DownloadService::Target::documents)).absolutePath()));
+
+        QQuickItem *button = find(screen.view()->contentItem(), option);
+        QVERIFY(shown(button));
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        if (option == QLatin1String("openWithDefaultApplication")) {
+            QCOMPARE(share.opened, QList<QUrl>{file});
+        } else {
+            QCOMPARE(share.copied, QStringList{QFileInfo(file.toLocalFile()).absoluteFilePath()});
+        }
+        // Nothing failed, so the sheet says nothing and closes.
+        QTRY_VERIFY(!viewer->showActivityView());
+        QVERIFY(!viewer->showFailureAlert());
+
+        // Again: the kept file at once, no second request.
+        QVERIFY(openHandOff(screen, 20000));
+        QCOMPARE(odtRequests(), 1);
+        QCOMPARE(viewer->documentUrl(), file);
+    }
+
+    // The download for the hand-off fails once (the server answers 503): the learner is told, in the
+    // viewer's language, with a retry, and no sheet offers a file; the retry downloads it and the sheet
+    // opens on it.
+    void odtHandOffFailureOffersARetry()
+    {
+        DemoFault fault = DemoFault::forcedStatus(QStringLiteral("viewerDocument"), 503);
+        fault.times = 1;
+        QString error;
+        QVERIFY2(m_app.server.addFault(fault, &error), qPrintable(error));
+        QVERIFY(m_app.server.clearRequests());
+        ScreenHarness screen;
+        QVERIFY(openOdtCard(screen));
+        auto *viewer = viewerModelOf(screen);
+        QVERIFY(viewer);
+
+        tapOn(screen, find(screen.view()->contentItem(), QStringLiteral("downloadIcon")));
+        QQuickItem *yes = nullptr;
+        QTRY_VERIFY(shown(yes = find(screen.view()->contentItem(), QStringLiteral("alertYes"))));
+        tapOn(screen, yes);
+        QQuickItem *retry = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown(retry = find(screen.view()->contentItem(), QStringLiteral("failureYes"))), 20000);
+        QCOMPARE(
+            find(screen.view()->contentItem(), QStringLiteral("failureMessage"))->property("text").toString(),
+            qtTrId("documentHandOffFailed"));
+        QCOMPARE(retry->property("text").toString(), qtTrId("tryAgain"));
+        QVERIFY(!viewer->showActivityView());
+        QVERIFY(!viewer->documentUrl().isLocalFile());
+        QCOMPARE(odtRequests(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(retry, "action"));
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->showActivityView(), 20000);
+        QVERIFY(!viewer->showFailureAlert());
+        QCOMPARE(odtRequests(), 2);
+        QVERIFY(viewer->documentUrl().isLocalFile());
+        QTRY_VERIFY(shown(find(screen.view()->contentItem(), QStringLiteral("openWithDefaultApplication"))));
     }
 
     // The card: a tap on the label downloads the file and opens the viewer on it.

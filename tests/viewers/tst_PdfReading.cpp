@@ -8,10 +8,12 @@
 #include "course/DocumentViewModel.h"
 #include "kit/Console.h"
 
+#include <QFile>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -27,6 +29,7 @@ class tst_PdfReading : public QObject {
 
     std::unique_ptr<ScratchFolders> m_folders;
     QString m_pdf;
+    QString m_longPdf;
     DocumentViewModel m_docVM;
 
     // A4 pages, each with its number in large type across the page's full width.
@@ -52,12 +55,103 @@ class tst_PdfReading : public QObject {
         painter.end();
     }
 
+    // A long reference of pages of three shapes, a third each (a short strip, A4, a tall page), all
+    // as wide: fitted to the width, its pages' heights differ by more than five times, as the pages
+    // of a real reference with its fold-outs and tables do.
+    static constexpr int longPageCount = 150;
+    static QSizeF longPageSize(int page)
+    {
+        if (page < longPageCount / 3)
+            return QSizeF(595, 160);
+        if (page < 2 * longPageCount / 3)
+            return QSizeF(595, 842);
+        return QSizeF(595, 1190);
+    }
+    static void writeLongReference(const QString &path)
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(longPageSize(0), QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QStringLiteral("Long reference"));
+        QPainter painter(&writer);
+        QFont font = painter.font();
+        font.setPointSize(48);
+        font.setBold(true);
+        painter.setFont(font);
+        for (int page = 0; page < longPageCount; ++page) {
+            if (page > 0) {
+                writer.setPageSize(QPageSize(longPageSize(page), QPageSize::Point));
+                writer.newPage();
+            }
+            const QSizeF size = longPageSize(page);
+            painter.drawText(QRectF(0, 0, size.width(), size.height()), Qt::AlignCenter,
+                             QStringLiteral("Page %1").arg(page + 1));
+        }
+        painter.end();
+    }
+
+    // A three-page PDF written out by hand, as an authoring tool writes one: on the first page a link to
+    // a place on the third (a destination with its left, top and zoom) and a link out to a web address.
+    static QByteArray linkedPdf()
+    {
+        const QByteArray content =
+            "BT /F1 24 Tf 72 700 Td (Go to the glossary) Tj 0 -100 Td (Visit the guide) Tj ET";
+        const QList<QByteArray> objects = {
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 7 0 R >> >> "
+            "/Contents 6 0 R /Annots [8 0 R 9 0 R] >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
+            "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+            "<< /Type /Annot /Subtype /Link /Rect [60 680 420 740] /Border [0 0 0] "
+            "/Dest [5 0 R /XYZ 56.7 448.5 1] >>",
+            "<< /Type /Annot /Subtype /Link /Rect [60 580 420 640] /Border [0 0 0] "
+            "/A << /S /URI /URI (https://guide.example.test/) >> >>",
+        };
+        QByteArray pdf = "%PDF-1.4\n";
+        QList<qsizetype> offsets;
+        for (qsizetype i = 0; i < objects.size(); ++i) {
+            offsets.append(pdf.size());
+            pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+        }
+        const qsizetype table = pdf.size();
+        pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (qsizetype offset : offsets)
+            pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
+               " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+        return pdf;
+    }
+
+    // QtPdf's links on the pages drawn now, and a link's tooltip.
+    static QList<QQuickItem *> pdfLinks(QQuickItem *under)
+    {
+        QList<QQuickItem *> links;
+        for (QQuickItem *item : ScreenHarness::allItems(under)) {
+            const QMetaObject *meta = item->metaObject();
+            if (meta->indexOfProperty("link") >= 0 && meta->indexOfProperty("location") >= 0)
+                links.append(item);
+        }
+        return links;
+    }
+    static QObject *tipOf(QQuickItem *link)
+    {
+        for (QObject *child : link->children()) {
+            if (child->inherits("QQuickToolTip"))
+                return child;
+        }
+        return nullptr;
+    }
+
     // The document page as a course document opens it, copying allowed or forbidden.
-    bool load(ScreenHarness &screen, bool protectedCopy, QString *error)
+    bool load(ScreenHarness &screen, bool protectedCopy, QString *error, const QString &pdf = QString())
     {
         SettingsStore::standard().setValue(ProtectionSettings::preventCopyPasteKey(), protectedCopy);
         Document document;
-        document.url = QUrl::fromLocalFile(m_pdf);
+        document.url = QUrl::fromLocalFile(pdf.isEmpty() ? m_pdf : pdf);
         document.name = QStringLiteral("Numbered pages");
         document.fileSupported = true;
         return screen.load(QStringLiteral("DocumentViewer"),
@@ -127,14 +221,15 @@ class tst_PdfReading : public QObject {
     }
 
     // Whether the last page is drawn inside the window.
-    static bool lastPageShown(ScreenHarness &screen, QQuickItem *flickable, bool protectedCopy)
+    static bool lastPageShown(ScreenHarness &screen, QQuickItem *flickable, bool protectedCopy,
+                              int pages = pageCount)
     {
         for (QQuickItem *item : ScreenHarness::allItems(flickable)) {
             const bool last =
                 protectedCopy
-                    ? item->objectName() == QStringLiteral("page_%1").arg(pageCount - 1)
+                    ? item->objectName() == QStringLiteral("page_%1").arg(pages - 1)
                     : QByteArray(item->metaObject()->className()).startsWith("QQuickPdfPageImage") &&
-                          item->property("currentFrame").toInt() == pageCount - 1;
+                          item->property("currentFrame").toInt() == pages - 1;
             if (!last || !item->isVisible())
                 continue;
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -142,6 +237,25 @@ class tst_PdfReading : public QObject {
                 return true;
         }
         return false;
+    }
+
+    // The page (counted from 0) drawn across the middle of the window; -1 when none is.
+    static int pageAtMiddle(ScreenHarness &screen, QQuickItem *flickable, bool protectedCopy)
+    {
+        const QPointF middle(screen.view()->width() / 2.0, screen.view()->height() / 2.0);
+        for (QQuickItem *item : ScreenHarness::allItems(flickable)) {
+            int page = -1;
+            if (protectedCopy && item->objectName().startsWith(QLatin1String("page_")))
+                page = item->objectName().mid(5).toInt();
+            else if (!protectedCopy &&
+                     QByteArray(item->metaObject()->className()).startsWith("QQuickPdfPageImage"))
+                page = item->property("currentFrame").toInt();
+            if (page < 0 || !item->isVisible())
+                continue;
+            if (item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).contains(middle))
+                return page;
+        }
+        return -1;
     }
 
     // How far down the view is: its top's distance from the content's (a list's origin moves as it
@@ -173,10 +287,11 @@ class tst_PdfReading : public QObject {
     }
 
     // Loads the numbered document into the view and waits until it shows; `flickable` is its scroller.
-    bool openView(ScreenHarness &screen, bool protectedCopy, QQuickItem **flickable)
+    bool openView(ScreenHarness &screen, bool protectedCopy, QQuickItem **flickable,
+                  const QString &pdf = QString())
     {
         QString error;
-        if (!load(screen, protectedCopy, &error)) {
+        if (!load(screen, protectedCopy, &error, pdf)) {
             qWarning("%s", qPrintable(error));
             return false;
         }
@@ -194,6 +309,8 @@ private slots:
         m_folders = std::make_unique<ScratchFolders>();
         m_pdf = m_folders->filePath(QStringLiteral("numbered.pdf"));
         writeNumberedPages(m_pdf);
+        m_longPdf = m_folders->filePath(QStringLiteral("long-reference.pdf"));
+        writeLongReference(m_longPdf);
     }
 
     void cleanup() { SettingsStore::standard().remove(ProtectionSettings::preventCopyPasteKey()); }
@@ -295,6 +412,102 @@ private slots:
         QTRY_COMPARE(qRound(widestPage(flickable)), qRound(fitted));
         QString why;
         QTRY_VERIFY2(pagesWithinWidth(screen, flickable, &why), qPrintable(why));
+    }
+
+    // A link on a page says where it goes in the app's language, under the pointer: the page for a
+    // link inside the document (never QtPdf's "Page 3 location 56.7, 448.5 zoom 1"), the address for
+    // one out of it.
+    void hoveredLinkSaysWhereItGoes()
+    {
+        const QString path = m_folders->filePath(QStringLiteral("linked.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(linkedPdf());
+        file.close();
+        ScreenHarness screen;
+        QQuickItem *flickable = nullptr;
+        QVERIFY(openView(screen, false, &flickable, path));
+        QList<QQuickItem *> links;
+        QTRY_VERIFY_WITH_TIMEOUT((links = pdfLinks(flickable)).size() >= 2, 20000);
+        QQuickItem *inside = nullptr;
+        for (QQuickItem *link : links) {
+            QObject *tip = tipOf(link);
+            QVERIFY(tip);
+            const QString text = tip->property("text").toString();
+            QVERIFY2(!text.contains(QLatin1String("location")) && !text.contains(QLatin1String("zoom")),
+                     qPrintable(text));
+            if (link->property("page").toInt() >= 0) {
+                QCOMPARE(text, qtTrId("pdfLinkToPage").arg(3));
+                inside = link;
+            } else {
+                QCOMPARE(text, QStringLiteral("https://guide.example.test/"));
+            }
+        }
+        QVERIFY(inside);
+        // Shown under the pointer, as it is written. The view may lay its pages out anew while it
+        // settles into its fitted scale (its links with them): the pointer follows the link there is.
+        QPointer<QObject> tip;
+        QPoint last;
+        const auto pointAtLink = [&] {
+            for (QQuickItem *link : pdfLinks(flickable)) {
+                if (link->property("page").toInt() < 0)
+                    continue;
+                const QPoint over =
+                    link->mapToScene(QPointF(link->width() / 2, link->height() / 2)).toPoint();
+                if (over != last) {
+                    QTest::mouseMove(screen.view(), over - QPoint(3, 3));
+                    QTest::mouseMove(screen.view(), over);
+                    last = over;
+                }
+                tip = tipOf(link);
+                return tip && tip->property("visible").toBool();
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pointAtLink(), 20000);
+        QCOMPARE(tip->property("text").toString(), qtTrId("pdfLinkToPage").arg(3));
+    }
+
+    // Zooming keeps the page being read in view: Ctrl++ on the last page of a long reference whose
+    // pages differ in height still shows the last page in the middle, and so does Ctrl++ and Ctrl+-
+    // on a page in its middle; zoomed, the page is wider than the window.
+    void zoomKeepsThePageInView_data() { bothViews_data(); }
+    void zoomKeepsThePageInView()
+    {
+        QFETCH(bool, protectedCopy);
+        ScreenHarness screen;
+        QQuickItem *flickable = nullptr;
+        QVERIFY(openView(screen, protectedCopy, &flickable, m_longPdf));
+        const qreal fitted = widestPage(flickable);
+
+        QTest::keyClick(screen.view(), Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(lastPageShown(screen, flickable, protectedCopy, longPageCount), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy), longPageCount - 1, 30000);
+        QTest::keyClick(screen.view(), Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_VERIFY(widestPage(flickable) > fitted * 1.2);
+        QTRY_COMPARE_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy), longPageCount - 1, 30000);
+        QTest::keyClick(screen.view(), Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(qRound(widestPage(flickable)), qRound(fitted));
+        QTRY_COMPARE_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy), longPageCount - 1, 30000);
+
+        // A page in the middle of the document, among pages of another height before it.
+        QTest::keyClick(screen.view(), Qt::Key_Home);
+        QTRY_VERIFY_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy) >= 0 &&
+                                     pageAtMiddle(screen, flickable, protectedCopy) < longPageCount / 3,
+                                 30000);
+        for (int step = 0; step < 40 && pageAtMiddle(screen, flickable, protectedCopy) < longPageCount / 2;
+             ++step) {
+            QTest::keyClick(screen.view(), Qt::Key_PageDown);
+            QTRY_VERIFY(pageAtMiddle(screen, flickable, protectedCopy) >= 0);
+        }
+        const int reading = pageAtMiddle(screen, flickable, protectedCopy);
+        QVERIFY2(reading >= longPageCount / 3, qPrintable(QString::number(reading)));
+        QTest::keyClick(screen.view(), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(screen.view(), Qt::Key_Plus, Qt::ControlModifier);
+        QTRY_VERIFY(widestPage(flickable) > fitted * 1.4);
+        QTRY_COMPARE_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy), reading, 30000);
+        QTest::keyClick(screen.view(), Qt::Key_Minus, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy), reading, 30000);
     }
 };
 
