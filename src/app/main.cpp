@@ -255,8 +255,20 @@ int main(int argc, char *argv[])
 
     if (options->tour) {
         // The tour takes every screen in each of its languages; the learner's own choice comes back after it.
+        QList<TourStep> steps = standardTour().steps();
+        if (!options->tourAreas.isEmpty()) {
+            const QStringList areas = standardTour().areas();
+            for (const QString &area : options->tourAreas) {
+                if (!areas.contains(area)) {
+                    std::fprintf(stderr, "velmora: the tour has no screens of the area %s (it has %s)\n",
+                                 qPrintable(area), qPrintable(areas.join(QStringLiteral(", "))));
+                    return 2;
+                }
+            }
+            steps.removeIf([&](const TourStep &step) { return !options->tourAreas.contains(step.area); });
+        }
         const SelectedLanguage chosen = localization.language();
-        const int result = TourRunner::run(standardTour().steps(), *options->tour, options->tourLanguages,
+        const int result = TourRunner::run(steps, *options->tour, options->tourLanguages,
                                            options->loopbackStandIn ? TourRunner::Server::absent
                                                                     : TourRunner::Server::given);
         localization.setLanguage(chosen);
