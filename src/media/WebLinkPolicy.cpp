@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcWebLinks, "velmora.web.links")
+Q_LOGGING_CATEGORY(lcWebLinks, "velmora.web.links", QtWarningMsg)
 
 WebLinkPolicy::WebLinkPolicy(QObject *parent) : QObject(parent) {}
 

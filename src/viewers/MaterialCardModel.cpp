@@ -1,4 +1,5 @@
 #include "viewers/MaterialCardModel.h"
+#include "kit/Console.h"
 
 #include "base/Analytics.h"
 #include "media/ImageViewerModel.h"
@@ -94,5 +95,5 @@ void MaterialCardModel::tapLink(LearnDetailViewModel *viewModel) const
     if (!address.isEmpty() && link.isValid())
         WebPageLoad::openOutside(link);
     else
-        qInfo("A link material without an address that opens was tapped");
+        Console::print(lcViewers, QStringLiteral("A link material without an address that opens was tapped"));
 }
