@@ -2247,5 +2247,17 @@
         <source>No achievements yet for this learning path</source>
         <translation>No achievements yet for this learning path</translation>
     </message>
+    <message id="testTimeLimit">
+        <source>%1h:%2m</source>
+        <translation>%1h:%2m</translation>
+    </message>
+    <message id="tourStandIn">
+        <source>Another screen stands here</source>
+        <translation>Another screen stands here</translation>
+    </message>
+    <message id="assignedBySelf">
+        <source>Self</source>
+        <translation>Self</translation>
+    </message>
 </context>
 </TS>

@@ -2247,5 +2247,17 @@
         <source>No achievements yet for this learning path</source>
         <translation>Aún no tienes logros en esta ruta de aprendizaje</translation>
     </message>
+    <message id="testTimeLimit">
+        <source>%1h:%2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="tourStandIn">
+        <source>Another screen stands here</source>
+        <translation>Aquí va otra pantalla</translation>
+    </message>
+    <message id="assignedBySelf">
+        <source>Self</source>
+        <translation>Ti mismo</translation>
+    </message>
 </context>
 </TS>

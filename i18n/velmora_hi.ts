@@ -2247,5 +2247,17 @@
         <source>No achievements yet for this learning path</source>
         <translation>इस लर्निंग पाथ में अभी तक कोई उपलब्धि नहीं</translation>
     </message>
+    <message id="testTimeLimit">
+        <source>%1h:%2m</source>
+        <translation>%1 घं %2 मि</translation>
+    </message>
+    <message id="tourStandIn">
+        <source>Another screen stands here</source>
+        <translation>यहाँ कोई दूसरी स्क्रीन होती है</translation>
+    </message>
+    <message id="assignedBySelf">
+        <source>Self</source>
+        <translation>स्वयं</translation>
+    </message>
 </context>
 </TS>
