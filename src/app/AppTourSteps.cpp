@@ -58,5 +58,6 @@ void addAppTourSteps(TourRegistry &registry)
                       scene.properties.insert(QStringLiteral("host"), QVariant::fromValue(host));
                       scene.properties.insert(QStringLiteral("runsStartUp"), false);
                       ready(QString());
-                  }});
+                  }},
+                 {QStringLiteral("Ana Lindqvist"), QStringLiteral("ana.lindqvist@fjordline.example")});
 }

@@ -193,7 +193,9 @@ bool isControl(const QQuickItem *item)
 
 QString plainText(const QQuickItem *item)
 {
-    QString text = item->property("text").toString();
+    // A field shows what it displays (a password as its mask), not the text it holds.
+    QString text = item->inherits("QQuickTextInput") ? item->property("displayText").toString()
+                                                     : item->property("text").toString();
     if (Qt::mightBeRichText(text))
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
     return text.simplified();

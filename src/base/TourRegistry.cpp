@@ -11,6 +11,12 @@ void TourRegistry::add(TourStep step, std::source_location where)
     m_steps.append(std::move(step));
 }
 
+void TourRegistry::add(TourStep step, QStringList serverData, std::source_location where)
+{
+    step.serverData += serverData;
+    add(std::move(step), where);
+}
+
 QStringList TourRegistry::areas(const QString &group) const
 {
     QStringList found;

@@ -97,6 +97,7 @@ void addPlayerTourSteps(TourRegistry &registry)
                  scene.properties.insert(QStringLiteral("vm"), QVariant::fromValue(testItemPlayer(
                                                                    scene.owner(), submitted, attemptsLeft)));
                  ready(QString());
-             }});
+             }},
+            {QStringLiteral("Safe lifting: final check")});
     }
 }

@@ -28,19 +28,29 @@ inline QProcessEnvironment normalRun()
 
 // The app's own lines in what a normal run wrote on standard error: those of its logging categories
 // ("velmora.…"), of its screens' scripts ("qml"), those that name a screen of the Velmora module (a
-// screen's error), and every line that Qt's logging did not write (the app's own printing). Lines of
-// Qt's own categories and of its libraries are not the app's: the app writes none under the default
-// category (app_tst_ConsoleLines reads the sources for it).
+// screen's error), and every line that neither Qt's logging nor the web engine's wrote (the app's own
+// printing, "velmora: …"). Lines of Qt's own categories and of its libraries are not the app's: the
+// app writes none under the default category (app_tst_ConsoleLines reads the sources for it). The web
+// engine (Chromium) writes its own lines, "[pid:thread:time:LEVEL:file(line)] …", some over several
+// lines: those that follow one up to the next line of Qt's or the app's are its.
 inline QStringList ownErrorLines(const QString &written)
 {
     static const QRegularExpression logged(QStringLiteral(R"(^qt-log ([^:]*): )"));
+    static const QRegularExpression webEngine(QStringLiteral(R"(^\[\d+:\d+:\d+/\d+\.\d+:[A-Z]+:[^\]]*\] )"));
     QStringList own;
+    bool inWebEngineLines = false;
     for (const QString &line : written.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = logged.match(line);
-        if (!match.hasMatch()) {
-            own.append(line);
+        if (webEngine.match(line).hasMatch()) {
+            inWebEngineLines = true;
             continue;
         }
+        const QRegularExpressionMatch match = logged.match(line);
+        if (!match.hasMatch()) {
+            if (!inWebEngineLines || line.startsWith(QLatin1String("velmora")))
+                own.append(line);
+            continue;
+        }
+        inWebEngineLines = false;
         const QString category = match.captured(1);
         if (category.startsWith(QLatin1String("velmora")) || category == QLatin1String("qml") ||
             category == QLatin1String("js") || line.contains(QLatin1String("/Velmora/")))
