@@ -493,7 +493,10 @@ void addIltTourSteps(TourRegistry &registry)
                      "The feed's instructor-led card of a course to finish"},
           std::tuple{"ilt-feed-new.png",
                      sampleFeed(K::new_course_publish_with_description, false, std::nullopt),
-                     "The feed's instructor-led card of a new course, its picture still loading"},
+                     "The feed's instructor-led card of a new course"},
+          std::tuple{"ilt-feed-shimmer.png", sampleFeed(K::new_course_publish, false, std::nullopt),
+                     "The feed's instructor-led card before its picture has come: the shimmer over the "
+                     "picture area"},
           std::tuple{"ilt-feed-failed-picture.png",
                      sampleFeed(K::new_course_publish, false, std::nullopt, "http://127.0.0.1:9/missing.png"),
                      "The feed's instructor-led card whose picture failed: the placeholder"}})
