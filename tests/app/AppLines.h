@@ -59,12 +59,13 @@ inline QStringList ownErrorLines(const QString &written)
     return own;
 }
 
-// The lines on standard output that are not the command's report (`isReport`).
-template <class IsReport> QStringList ownOutputLines(const QString &written, IsReport isReport)
+// The lines a tour wrote on standard output that are not its report ("Saved …" for each screen, then
+// what it saved).
+inline QStringList ownTourOutputLines(const QString &written)
 {
     QStringList own;
     for (const QString &line : written.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (!isReport(line))
+        if (!line.startsWith(QLatin1String("Saved ")) && !line.startsWith(QLatin1String("The tour saved ")))
             own.append(line);
     }
     return own;

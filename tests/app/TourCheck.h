@@ -18,6 +18,8 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace TourCheck {
 
@@ -31,6 +33,16 @@ inline const QStringList &tourLanguages()
 {
     static const QStringList codes{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("hi")};
     return codes;
+}
+
+// The app's texts in English beside those of the language of `code`, read once.
+inline const CatalogueLanguage &language(const QString &code)
+{
+    static std::map<QString, std::unique_ptr<CatalogueLanguage>> languages;
+    std::unique_ptr<CatalogueLanguage> &found = languages[code];
+    if (!found)
+        found = std::make_unique<CatalogueLanguage>(sourceRoot(), code);
+    return *found;
 }
 
 // One thing the check found: the screen's picture, the item, what is wrong ("cut", "english", "key",

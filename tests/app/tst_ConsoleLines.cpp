@@ -124,10 +124,7 @@ private slots:
         QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0,
                  qPrintable(output + errors));
         QVERIFY2(output.count(QStringLiteral("Saved ")) > 10, qPrintable(output));
-        const QStringList ownOutput = AppLines::ownOutputLines(output, [](const QString &line) {
-            return line.startsWith(QLatin1String("Saved ")) ||
-                   line.startsWith(QLatin1String("The tour saved "));
-        });
+        const QStringList ownOutput = AppLines::ownTourOutputLines(output);
         const QStringList ownErrors = AppLines::ownErrorLines(errors);
         QVERIFY2(ownOutput.isEmpty(), qPrintable(ownOutput.join(u'\n')));
         QVERIFY2(ownErrors.isEmpty(), qPrintable(ownErrors.join(u'\n')));

@@ -29,15 +29,6 @@ class TestTour : public QObject {
     QString m_output;
     QString m_errors;
 
-    CatalogueLanguage &language(const QString &code)
-    {
-        static std::map<QString, std::unique_ptr<CatalogueLanguage>> languages;
-        std::unique_ptr<CatalogueLanguage> &found = languages[code];
-        if (!found)
-            found = std::make_unique<CatalogueLanguage>(TourCheck::sourceRoot(), code);
-        return *found;
-    }
-
     QList<TourStep> steps() const
     {
         QList<TourStep> taken = standardTour().steps();
@@ -111,10 +102,7 @@ private slots:
     // screen, then what it saved) and no line of its own on either stream.
     void theTourWritesOnlyItsReport()
     {
-        const QStringList output = AppLines::ownOutputLines(m_output, [](const QString &line) {
-            return line.startsWith(QLatin1String("Saved ")) ||
-                   line.startsWith(QLatin1String("The tour saved "));
-        });
+        const QStringList output = AppLines::ownTourOutputLines(m_output);
         QVERIFY2(output.isEmpty(), qPrintable(QStringLiteral("on standard output:\n") + output.join(u'\n')));
         const QStringList errors = AppLines::ownErrorLines(m_errors);
         QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("on standard error:\n") + errors.join(u'\n')));
@@ -161,8 +149,8 @@ private slots:
                         return TourCheck::pictureMatches(line.constFirst(), picture);
                     });
                 findings += TourCheck::checkScreen(
-                    picture, TourCheck::itemsOf(shown.value(code).value(picture).toArray()), language(code),
-                    englishTexts, data, scrollsSideways);
+                    picture, TourCheck::itemsOf(shown.value(code).value(picture).toArray()),
+                    TourCheck::language(code), englishTexts, data, scrollsSideways);
             }
         }
 

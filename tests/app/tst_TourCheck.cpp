@@ -13,15 +13,6 @@
 class TestTourCheck : public QObject {
     Q_OBJECT
 
-    CatalogueLanguage &language(const QString &code)
-    {
-        static std::map<QString, std::unique_ptr<CatalogueLanguage>> languages;
-        std::unique_ptr<CatalogueLanguage> &found = languages[code];
-        if (!found)
-            found = std::make_unique<CatalogueLanguage>(TourCheck::sourceRoot(), code);
-        return *found;
-    }
-
 private slots:
     void blankPicturesAreTold()
     {
@@ -154,7 +145,7 @@ private slots:
         item.cut = cut;
         item.sideways = sideways;
         item.bounds = QRectF(0, 0, 100, 20);
-        const CatalogueLanguage &catalogue = language(code);
+        const CatalogueLanguage &catalogue = TourCheck::language(code);
         QVERIFY(catalogue.isValid());
         // The last row's screen is one of those that scroll sideways by design.
         const bool scrollsSideways = rule == QLatin1String("sideways");
