@@ -79,8 +79,9 @@ private slots:
         }
         m_output = QString::fromUtf8(app.readAllStandardOutput());
         m_errors = QString::fromUtf8(app.readAllStandardError());
+        // What went wrong first: the steps the tour could not take say why on standard error.
         QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0,
-                 qPrintable(m_output + m_errors));
+                 qPrintable(m_errors + QStringLiteral("\n") + m_output.right(2000)));
         QVERIFY2(m_output.contains(QDir::toNativeSeparators(m_folder.absolutePath())), qPrintable(m_output));
         qInfo("the tour's part %s took %lld ms", qPrintable(m_part), static_cast<long long>(time.elapsed()));
     }
