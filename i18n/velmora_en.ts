@@ -2308,5 +2308,17 @@ Content Hidden</translation>
         <source>This document could not be downloaded. Check your connection and try again.</source>
         <translation>This document could not be downloaded. Check your connection and try again.</translation>
     </message>
+    <message id="testTimeLimit">
+        <source>%1h:%2m</source>
+        <translation>%1h:%2m</translation>
+    </message>
+    <message id="tourStandIn">
+        <source>Another screen stands here</source>
+        <translation>Another screen stands here</translation>
+    </message>
+    <message id="assignedBySelf">
+        <source>Self</source>
+        <translation>Self</translation>
+    </message>
 </context>
 </TS>

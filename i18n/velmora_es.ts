@@ -2308,5 +2308,17 @@ Contenido oculto</translation>
         <source>This document could not be downloaded. Check your connection and try again.</source>
         <translation>No se pudo descargar este documento. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
+    <message id="testTimeLimit">
+        <source>%1h:%2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="tourStandIn">
+        <source>Another screen stands here</source>
+        <translation>Aquí va otra pantalla</translation>
+    </message>
+    <message id="assignedBySelf">
+        <source>Self</source>
+        <translation>Ti mismo</translation>
+    </message>
 </context>
 </TS>

@@ -2308,5 +2308,17 @@ Content Hidden</source>
         <source>This document could not be downloaded. Check your connection and try again.</source>
         <translation>यह दस्तावेज़ डाउनलोड नहीं हो सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
     </message>
+    <message id="testTimeLimit">
+        <source>%1h:%2m</source>
+        <translation>%1 घं %2 मि</translation>
+    </message>
+    <message id="tourStandIn">
+        <source>Another screen stands here</source>
+        <translation>यहाँ कोई दूसरी स्क्रीन होती है</translation>
+    </message>
+    <message id="assignedBySelf">
+        <source>Self</source>
+        <translation>स्वयं</translation>
+    </message>
 </context>
 </TS>

@@ -213,6 +213,16 @@ QStringList CatalogueLanguage::englishWords(const QString &text) const
     return found;
 }
 
+bool CatalogueLanguage::isMadeOfOwnTexts(const QString &text) const
+{
+    QString rest = text.simplified();
+    if (m_translations.contains(rest))
+        return true;
+    for (const auto &[piece, key] : m_byLength)
+        blankWholeWords(rest, piece);
+    return belongsToNoLanguage(rest.simplified());
+}
+
 QStringList CatalogueLanguage::englishDateWords(const QString &text) const
 {
     static const QRegularExpression number(QStringLiteral(R"(^\d+$)"));

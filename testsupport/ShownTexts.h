@@ -47,6 +47,9 @@ public:
     // The words of the text that are words of the app's English texts and of none of this language's
     // (names of no language aside).
     QStringList englishWords(const QString &text) const;
+    // The text is made of this language's own texts, numbers, signs and names of no language only
+    // ("2 h 30 min" of "h" and "min"): the same in English as here by right.
+    bool isMadeOfOwnTexts(const QString &text) const;
     // English month and day names beside a number, where this language names them otherwise: a date
     // written the English way.
     QStringList englishDateWords(const QString &text) const;

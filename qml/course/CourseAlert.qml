@@ -47,8 +47,9 @@ Popup {
     function focusFirstAnswer() {
         (root.asks ? noButton : yesButton).forceActiveFocus(Qt.PopupFocusReason)
     }
-    // Opens once the alert has a window to open in, even when it was asked for before.
-    visible: root.shown && root.parent !== null
+    // Opens once the alert has a window to open in, even when it was asked for before (a screen made
+    // before it is put in a window has a parent that is in none yet).
+    visible: root.shown && root.parent !== null && root.parent.Window.window !== null
     onClosed: if (root.shown) root.dismissed()
     padding: 16
 

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <utility>
 
-Q_LOGGING_CATEGORY(lcWebEngineStart, "velmora.web.start")
+Q_LOGGING_CATEGORY(lcWebEngineStart, "velmora.web.start", QtWarningMsg)
 
 namespace WebEngineStart {
 

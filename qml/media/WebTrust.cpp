@@ -9,7 +9,7 @@
 #include <QMetaProperty>
 #include <QSslCertificate>
 
-Q_LOGGING_CATEGORY(lcWebTrust, "velmora.web.trust")
+Q_LOGGING_CATEGORY(lcWebTrust, "velmora.web.trust", QtWarningMsg)
 
 namespace {
 

@@ -202,7 +202,6 @@ Item {
             panelHeight: root.hostState.sheetHeight > 0 ? Math.min(journalFrame.cap, root.hostState.sheetHeight) : journalFrame.cap
             onDimmedLayerTapped: root.hostState.showJournalSheet = false
             onEscapePressed: root.hostState.showJournalSheet = false
-            Component.onCompleted: console.debug("journal to-do sheet height", root.hostState.screenSize)
 
             ScreenLoader {
                 width: parent.width

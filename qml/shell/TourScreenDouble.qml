@@ -1,8 +1,8 @@
 import QtQuick
 import Velmora
 
-// Stands in for a registered screen in the tour: a tinted page naming its kind (or saying it stands
-// in, when its opener does not hand the name over).
+// Stands in for a registered screen in the tour: a tinted page naming its kind (or saying, in the
+// tour's language, that another screen stands here when its opener does not hand the name over).
 Rectangle {
     objectName: "tourScreenDouble"
 
@@ -15,7 +15,8 @@ Rectangle {
     Text {
         textFormat: Text.PlainText
         anchors.centerIn: parent
-        text: parent.kindName !== "" ? parent.kindName : "stand-in"
+        //% "Another screen stands here"
+        text: parent.kindName !== "" ? parent.kindName : qsTrId("tourStandIn")
         font: TextStyle.heading4
         color: Theme.neutrals700
     }

@@ -3,8 +3,5 @@ import Velmora
 
 // The celebration of a completed content item, by progress.
 ProgressAnimationView {
-    Component.onCompleted: {
-        console.log("progressss -  - " + progress)
-        animationName = UiRules.contentCompleteAnimation(progress)
-    }
+    Component.onCompleted: animationName = UiRules.contentCompleteAnimation(progress)
 }

@@ -114,7 +114,9 @@ void addHostileNamesTourSteps(TourRegistry &registry)
                           scene.properties = HostileNames::sceneProperties();
                           scene.properties.insert(QStringLiteral("part"), part);
                           ready(QString());
-                      }});
+                      }},
+                     {HostileNames::picture(), HostileNames::unquotedPicture(), HostileNames::font(),
+                      QStringLiteral("Beginner")});
     };
     add("hostile-names-courses.png",
         "Course and event names that look like markup on a feed course, a catalogue course and an "

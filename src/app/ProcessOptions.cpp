@@ -48,6 +48,11 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("tour-language"),
         QStringLiteral("Take the tour in this language only (en, es or hi; may be given more than once)."),
         QStringLiteral("code"));
+    const QCommandLineOption tourAreaOption(
+        QStringLiteral("tour-area"),
+        QStringLiteral(
+            "Take only the tour's screens of this area (course, shell, …; may be given more than once)."),
+        QStringLiteral("area"));
     const QCommandLineOption galleryOption(
         QStringLiteral("gallery"),
         QStringLiteral("Take the UI-kit gallery offscreen: save a PNG of every component page in English, "
@@ -58,7 +63,7 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("Open this push payload (a JSON object), in the running app if there is one."),
         QStringLiteral("json"));
     parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption, tourLanguageOption,
-                       galleryOption, pushOption});
+                       tourAreaOption, galleryOption, pushOption});
     parser.addPositionalArgument(QStringLiteral("url"),
                                  QStringLiteral("Link to open, in the running app if there is one."),
                                  QStringLiteral("[url]"));
@@ -97,6 +102,10 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
     if (options.tourLanguages.isEmpty())
         options.tourLanguages = {SelectedLanguage::english, SelectedLanguage::spanish,
                                  SelectedLanguage::hindi};
+    for (const QString &area : parser.values(tourAreaOption)) {
+        if (!options.tourAreas.contains(area))
+            options.tourAreas.append(area);
+    }
     if (parser.isSet(galleryOption))
         options.gallery = parser.value(galleryOption);
     if (parser.isSet(pushOption))

@@ -22,6 +22,9 @@ struct ProcessOptions {
     // The languages the tour takes its screens in, English first; all three unless --tour-language names
     // some.
     QList<SelectedLanguage> tourLanguages;
+    // The areas whose steps the tour takes, in the tour's order (--tour-area, may be given more than
+    // once); empty: every area.
+    QStringList tourAreas;
     // Neither --host nor VELMORA_HOST named a server: tours, the gallery and screenshots talk to
     // loopback, where no demo server is taken to run.
     bool loopbackStandIn = false;

@@ -22,7 +22,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcHost, "velmora.shell.host")
+Q_LOGGING_CATEGORY(lcHost, "velmora.shell.host", QtWarningMsg)
 
 SignedInHost::SignedInHost(MainViewModel &mainViewModel, AuthViewModel &authViewModel, QObject *parent,
                            UniversalLinkNavigation *linkNavigation, qreal screenHeight)

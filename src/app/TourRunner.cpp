@@ -193,7 +193,9 @@ bool isControl(const QQuickItem *item)
 
 QString plainText(const QQuickItem *item)
 {
-    QString text = item->property("text").toString();
+    // A field shows what it displays (a password as its mask), not the text it holds.
+    QString text = item->inherits("QQuickTextInput") ? item->property("displayText").toString()
+                                                     : item->property("text").toString();
     // A text drawn as plain text (a field's always is) shows its tags as written; rich and styled text,
     // or automatic text that looks like markup, is read as the learner sees it drawn.
     const QVariant format = item->property("textFormat");

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 
 // Links are the learner's own: they go to the debug log only.
-Q_LOGGING_CATEGORY(lcLinks, "velmora.links")
+Q_LOGGING_CATEGORY(lcLinks, "velmora.links", QtWarningMsg)
 
 UniversalLinkNavigation::UniversalLinkNavigation(QObject *parent) : QObject(parent) {}
 

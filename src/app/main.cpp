@@ -10,6 +10,7 @@
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
 #include "base/LocalizationManager.h"
+#include "base/MemorySecureStore.h"
 #include "base/SecureStore.h"
 #include "kit/RequestRunner.h"
 #include "media/WebEngineStart.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -184,6 +186,10 @@ int main(int argc, char *argv[])
 #if defined(__linux__)
     dl_iterate_phdr(releaseRelocationPages, nullptr);
 #endif
+    // A normal run writes no debug or info lines, neither the app's nor its libraries' (the web
+    // engine's start-up report among them): what stays on is a warning of a real fault. The logging
+    // rules of QT_LOGGING_RULES come after these and switch lines back on ("velmora.*=true").
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     if (ProcessOptions::asksForTour(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
@@ -221,11 +227,28 @@ int main(int argc, char *argv[])
 
     if (options->tour) {
         // The tour takes every screen in each of its languages; the learner's own choice comes back after it.
+        QList<TourStep> steps = standardTour().steps();
+        if (!options->tourAreas.isEmpty()) {
+            const QStringList areas = standardTour().areas();
+            for (const QString &area : options->tourAreas) {
+                if (!areas.contains(area)) {
+                    std::fprintf(stderr, "velmora: the tour has no screens of the area %s (it has %s)\n",
+                                 qPrintable(area), qPrintable(areas.join(QStringLiteral(", "))));
+                    return 2;
+                }
+            }
+            steps.removeIf([&](const TourStep &step) { return !options->tourAreas.contains(step.area); });
+        }
+        // The tour's screens keep their secrets in memory: a tour reads and writes nothing of the
+        // learner's keychain.
+        MemorySecureStore tourSecrets;
+        SecureStore::setShared(&tourSecrets);
         const SelectedLanguage chosen = localization.language();
-        const int result = TourRunner::run(standardTour().steps(), *options->tour, options->tourLanguages,
+        const int result = TourRunner::run(steps, *options->tour, options->tourLanguages,
                                            options->loopbackStandIn ? TourRunner::Server::absent
                                                                     : TourRunner::Server::given);
         localization.setLanguage(chosen);
+        SecureStore::setShared(nullptr);
         return result;
     }
     if (options->gallery) {

@@ -1,5 +1,6 @@
 #include "assessment/TestDetailModel.h"
 
+#include "base/LocalizationManager.h"
 #include "kit/Console.h"
 #include "kit/JSONCoding.h"
 #include "player/ContainerViewModel.h"
@@ -10,6 +11,19 @@
 namespace {
 
 const QString none = QStringLiteral("--");
+
+// A time limit ("h:m[:s]") as hours and minutes in the learner's language: "01h:05m" in English
+// (timeStringToHm), each language with its own marks; empty for a text that is no time limit.
+QString availableTime(const QString &duration)
+{
+    const QString hoursAndMinutes = timeStringToHm(duration);
+    const qsizetype colon = hoursAndMinutes.indexOf(QLatin1Char(':'));
+    if (colon < 1)
+        return hoursAndMinutes;
+    //% "%1h:%2m"
+    return localized(QStringLiteral("testTimeLimit"))
+        .arg(hoursAndMinutes.left(colon - 1), hoursAndMinutes.mid(colon + 1).chopped(1));
+}
 
 const Test *testOf(const std::optional<Secondary> &item)
 {
@@ -170,8 +184,7 @@ QList<TestDetailModel::Fact> TestDetailModel::facts(const std::optional<Secondar
         facts.append({QString::number(count), QStringLiteral("keyForMaxAttempts"), 53});
     }
     if (givenTest && givenTest->isTimed.value_or(false)) {
-        const QString value =
-            givenTest->duration ? timeStringToHm(*givenTest->duration) : QStringLiteral("0");
+        const QString value = givenTest->duration ? availableTime(*givenTest->duration) : QStringLiteral("0");
         facts.append({value, QStringLiteral("keyForAvailableTime"), 60});
     }
     return facts;

@@ -133,15 +133,26 @@ TourStep::Prepare resultPage(bool passed, qint64 attemptCount)
 
 void addTestInterfaceTourSteps(TourRegistry &registry)
 {
+    // The stored attempt's questions and answers (TestInfo::sample()) and the test's name.
+    const QStringList questions{QStringLiteral("Safe lifting: final check"),
+                                QStringLiteral("Which greeting opens a call?"),
+                                QStringLiteral("Your name and the company's"),
+                                QStringLiteral("The caller's account number"),
+                                QStringLiteral("When do you summarise?"),
+                                QStringLiteral("Before the call ends"),
+                                QStringLiteral("Never")};
     registry.add({QStringLiteral("test-question-timed-graded.png"), QStringLiteral("TestInterfaceView"),
                   QStringLiteral("The question screen of a timed graded test, in its last minute"),
-                  QStringLiteral("screens"), questionScreen(TestType::graded, true, 45, false)});
+                  QStringLiteral("screens"), questionScreen(TestType::graded, true, 45, false)},
+                 questions);
     registry.add({QStringLiteral("test-question-guided.png"), QStringLiteral("TestInterfaceView"),
                   QStringLiteral("The question screen of a guided test: no timer"), QStringLiteral("screens"),
-                  questionScreen(TestType::guided, false, 0, false)});
+                  questionScreen(TestType::guided, false, 0, false)},
+                 questions);
     registry.add({QStringLiteral("test-question-error-toast.png"), QStringLiteral("TestInterfaceView"),
                   QStringLiteral("The question screen after a failed submission: the error toast"),
-                  QStringLiteral("screens"), questionScreen(TestType::graded, false, 312, true)});
+                  QStringLiteral("screens"), questionScreen(TestType::graded, false, 312, true)},
+                 questions);
     registry.add({QStringLiteral("test-result-pass.png"), QStringLiteral("TestCompletionView"),
                   QStringLiteral("The result page of a pass with attempts left"), QStringLiteral("screens"),
                   resultPage(true, 3)});

@@ -139,7 +139,8 @@ void addTestTourSteps(TourRegistry &registry)
                                          QVariant::fromValue(playerOn(scene.owner(), item)));
                  scene.properties.insert(QStringLiteral("secondary"), QVariant::fromValue(item));
                  ready(QString());
-             }});
+             }},
+            {QStringLiteral("Safe lifting: final check")});
     }
     registry.add(
         {QStringLiteral("test-summary.png"), QStringLiteral("TestAssessmentView"),

@@ -21,10 +21,30 @@ TourStep::Prepare page(Kind kind, QVariantMap extra = {})
     };
 }
 
+// The sample assignment's and submissions' texts (AssignmentSamples) that the page shows as they come.
+QStringList sampleTexts()
+{
+    return {
+        QStringLiteral("Review one of your calls"),
+        QStringLiteral("<p>Write up one difficult call and what you learned.</p>"),
+        QStringLiteral(
+            "<p>Pick a call that did not go as planned. Say what the caller needed, what you said, "
+            "and what you would say next time.</p>"),
+        QStringLiteral("Template"),
+        QStringLiteral("<p>Fill this in.</p>"),
+        QStringLiteral("Example review"),
+        QStringLiteral("<p>I described the call with the late delivery and what I would say next time.</p>"),
+        QStringLiteral("call-review.pdf"),
+        QStringLiteral("Ingrid Solberg"),
+        QStringLiteral("Clear and honest; add what you would say next time."),
+        QStringLiteral("A")};
+}
+
 void step(TourRegistry &registry, const char *file, const char *title, Kind kind, QVariantMap extra = {})
 {
     registry.add({QString::fromLatin1(file), QStringLiteral("AssignmentPreview"), QString::fromLatin1(title),
-                  QStringLiteral("screens"), page(kind, std::move(extra))});
+                  QStringLiteral("screens"), page(kind, std::move(extra))},
+                 sampleTexts());
 }
 
 const QString openCards = QStringLiteral("openCards");

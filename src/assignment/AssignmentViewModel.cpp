@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAssignment, "velmora.assignment")
+Q_LOGGING_CATEGORY(lcAssignment, "velmora.assignment", QtWarningMsg)
 
 AssignmentViewModel::AssignmentViewModel(QObject *parent) : QObject(parent) {}
 

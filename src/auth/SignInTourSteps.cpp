@@ -71,7 +71,8 @@ void addSignInTourSteps(TourRegistry &registry)
                           viewModel->credential().password = QStringLiteral("velmora-demo");
                           viewModel->setIsInactive(true);
                           ready(QString());
-                      }));
+                      }),
+                 {QStringLiteral("tomasz.nowak@fjordline.example")});
     registry.add(step("signin-error.png", "AuthView", "Sign-in with a rejected address",
                       [](TourScene &scene, Ready ready) {
                           new PartnerFlag(false, scene.owner());
@@ -80,7 +81,8 @@ void addSignInTourSteps(TourRegistry &registry)
                           viewModel->setLoginErrorMessage(qtTrId("invalidEmailOrPassword"));
                           viewModel->setIsLoginAlertPresented(true);
                           ready(QString());
-                      }));
+                      }),
+                 {QStringLiteral("ana.lindqvist")});
     registry.add(step("signin-forgot-password.png", "ForgotPasswordView", "Forgot password",
                       [](TourScene &scene, Ready ready) {
                           AuthViewModel *viewModel = new AuthViewModel(scene.owner());

@@ -14,7 +14,7 @@
 
 #include <qt6keychain/keychain.h>
 
-Q_LOGGING_CATEGORY(lcSecrets, "velmora.secrets")
+Q_LOGGING_CATEGORY(lcSecrets, "velmora.secrets", QtWarningMsg)
 
 KeychainSecureStore::KeychainSecureStore(QString service, QObject *parent)
     : SecureStore(parent), m_service(std::move(service))

@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-Q_LOGGING_CATEGORY(lcLibraryOnDemand, "velmora.library")
+Q_LOGGING_CATEGORY(lcLibraryOnDemand, "velmora.library", QtWarningMsg)
 
 namespace LibraryOnDemand {
 

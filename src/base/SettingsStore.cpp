@@ -18,7 +18,7 @@
 #include <optional>
 #include <utility>
 
-Q_LOGGING_CATEGORY(lcSettings, "velmora.settings")
+Q_LOGGING_CATEGORY(lcSettings, "velmora.settings", QtWarningMsg)
 
 namespace {
 

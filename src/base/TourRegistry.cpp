@@ -1,11 +1,30 @@
 #include "base/TourRegistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 
-void TourRegistry::add(TourStep step)
+void TourRegistry::add(TourStep step, std::source_location where)
 {
+    if (step.area.isEmpty())
+        step.area = QFileInfo(QString::fromUtf8(where.file_name())).dir().dirName();
     m_steps.append(std::move(step));
+}
+
+void TourRegistry::add(TourStep step, QStringList serverData, std::source_location where)
+{
+    step.serverData += serverData;
+    add(std::move(step), where);
+}
+
+QStringList TourRegistry::areas(const QString &group) const
+{
+    QStringList found;
+    for (const TourStep &step : m_steps) {
+        if (step.group == group && !found.contains(step.area))
+            found.append(step.area);
+    }
+    return found;
 }
 
 QList<TourStep> TourRegistry::steps(const QString &group) const

@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
 #include <memory>
+#include <source_location>
 
 // What one screen of the tour is shown with: the component's initial properties, and an owner for
 // the view models and fixtures it binds to (they go when the shot is taken).
@@ -40,6 +42,16 @@ struct TourStep {
     Prepare prepare;
     // The screen shows a page the demo server serves (a web view): a tour without a server skips it.
     bool needsServer = false;
+    // The server's data the screen shows as the server gives it (a course's or a person's name, a
+    // place, a description), in English in every language: on a Spanish or Hindi screen the tour's
+    // language check lets these texts through, whole or as part of a longer text, and no other English.
+    // Name each text the step's scene or the demo server's replies hold that the screen shows as it
+    // comes, one by one: not a record's texts wholesale, whose marks ("Online", a status) the app
+    // must show in the learner's language. A text of the app's own goes into the catalogues instead.
+    QStringList serverData;
+    // The area whose steps file added the step: "shell" for src/shell/HostPanelsTourSteps.cpp. The
+    // registry fills it in; the tour can be taken area by area (`velmora --tour DIR --tour-area shell`).
+    QString area;
 };
 
 // One visible text or control of a settled screen, as the tour's checks read it (the tour writes them
@@ -71,8 +83,15 @@ struct ShownItem {
 // (addAppTourSteps, …); the app gathers them all in standardTour() (app/StandardTour.h).
 class TourRegistry {
 public:
-    void add(TourStep step);
+    // Adds the step, its area taken from the folder of the file that adds it.
+    void add(TourStep step, std::source_location where = std::source_location::current());
+    // Adds the step with the server data its screen shows (TourStep::serverData): the texts of the
+    // scene's records or of the demo server's replies that the screen shows as they come.
+    void add(TourStep step, QStringList serverData,
+             std::source_location where = std::source_location::current());
     QList<TourStep> steps(const QString &group = QStringLiteral("screens")) const;
+    // The areas that have steps in the group, in the order of their first step.
+    QStringList areas(const QString &group = QStringLiteral("screens")) const;
 
     // A picture of one colour only: nothing was drawn.
     static bool isBlank(const QImage &image);

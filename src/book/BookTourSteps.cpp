@@ -69,6 +69,40 @@ TourStep::Prepare reader(double key, bool sheet = false, int expandedUnit = -1)
     };
 }
 
+// The sample's names the reader shows as they come, and the name an audio card makes of its file's
+// address ("tone" of ".../tone.wav").
+QStringList sampleTexts()
+{
+    return {
+        QStringLiteral("The customer care handbook"),
+        QStringLiteral("Ingrid Solberg, Kwame Asante"),
+        QStringLiteral("<p>Everything a new agent needs, from the first call to the hardest complaint.</p>"),
+        QStringLiteral("Customer care"),
+        QStringLiteral("Onboarding"),
+        QStringLiteral("Beginner"),
+        QStringLiteral("customer care"),
+        QStringLiteral("complaints"),
+        QStringLiteral("Materials of every kind"),
+        QStringLiteral("<p>Every kind of material a book can hold.</p>"),
+        QStringLiteral("Every kind of material"),
+        QStringLiteral("Service handbook"),
+        QStringLiteral("service-handbook.pdf"),
+        QStringLiteral("Desk layout"),
+        QStringLiteral("<h3>Greeting</h3><p>Say your name and ask how you can help.</p>"),
+        QStringLiteral("Calm voice, calm caller"),
+        QStringLiteral("A short film on keeping calm."),
+        QStringLiteral("Hold music etiquette"),
+        QStringLiteral("Lecture one"),
+        QStringLiteral("tone"),
+        QStringLiteral("Escalation slides"),
+        QStringLiteral("escalation-slides.pdf"),
+        QStringLiteral("Same number as the unit"),
+        QStringLiteral("An item without a number"),
+        QStringLiteral("A unit without items"),
+        QStringLiteral("Locked for now"),
+        QStringLiteral("Not yet open")};
+}
+
 TourStep::Prepare plain(QVariantMap properties = {})
 {
     return [properties](TourScene &scene, std::function<void(const QString &)> ready) {
@@ -83,19 +117,24 @@ void addBookTourSteps(TourRegistry &registry)
 {
     registry.add({QStringLiteral("book-about.png"), QStringLiteral("BooksDetailsView"),
                   QStringLiteral("A book's about page: cover, title, authors, tags, summary and description"),
-                  QStringLiteral("screens"), reader(-1)});
+                  QStringLiteral("screens"), reader(-1)},
+                 sampleTexts());
     registry.add({QStringLiteral("book-unit-cover.png"), QStringLiteral("BooksDetailsView"),
                   QStringLiteral("A unit's cover page with its item count and description"),
-                  QStringLiteral("screens"), reader(0)});
+                  QStringLiteral("screens"), reader(0)},
+                 sampleTexts());
     registry.add({QStringLiteral("book-item-materials.png"), QStringLiteral("BooksDetailsView"),
                   QStringLiteral("A book item with a material of every kind"), QStringLiteral("screens"),
-                  reader(1)});
+                  reader(1)},
+                 sampleTexts());
     registry.add({QStringLiteral("book-last-page.png"), QStringLiteral("BooksDetailsView"),
                   QStringLiteral("The book's last page: the bar offers previous only"),
-                  QStringLiteral("screens"), reader(6)});
+                  QStringLiteral("screens"), reader(6)},
+                 sampleTexts());
     registry.add({QStringLiteral("book-units-sheet.png"), QStringLiteral("BooksDetailsView"),
                   QStringLiteral("The units sheet open with the first unit expanded"),
-                  QStringLiteral("screens"), reader(-1, true, 0)});
+                  QStringLiteral("screens"), reader(-1, true, 0)},
+                 sampleTexts());
     registry.add({QStringLiteral("book-archived.png"), QStringLiteral("ErrorArchievedBook"),
                   QStringLiteral("An archived book (400)"), QStringLiteral("screens"), plain()});
     registry.add({QStringLiteral("book-restricted.png"), QStringLiteral("ErrorRestrictedBook"),
@@ -113,5 +152,6 @@ void addBookTourSteps(TourRegistry &registry)
                           data.structure->at(0).bookSection->secondaries->at(0).bookContent->materials->at(3);
                       scene.properties = {{QStringLiteral("material"), QVariant::fromValue(video)}};
                       ready(QString());
-                  }});
+                  }},
+                 sampleTexts());
 }

@@ -82,11 +82,24 @@ TourStep::Prepare search(const QString &text, bool withRows)
     };
 }
 
+// The names of the tour's courses that the cards show as they come.
+QStringList courseNames()
+{
+    return {QStringLiteral("Welcome to Fjordline customer care"),
+            QStringLiteral("Warehouse basics, step by step"),
+            QStringLiteral("Legacy ticketing system"),
+            QStringLiteral("Phone etiquette"),
+            QStringLiteral("Forklift certification, classroom"),
+            QStringLiteral("Customer Service"),
+            QStringLiteral("Beginner")};
+}
+
 void addCard(TourRegistry &registry, const char *file, const Course &course, MainTabBarItem tab,
              const char *title)
 {
     registry.add({QString::fromLatin1(file), QStringLiteral("CourseItemView"), QString::fromLatin1(title),
-                  QStringLiteral("screens"), card(course, tab)});
+                  QStringLiteral("screens"), card(course, tab)},
+                 courseNames());
 }
 
 } // namespace
@@ -115,7 +128,8 @@ void addBrowseTourSteps(TourRegistry &registry)
                   list({}, CoursesViewState::loading(), MainTabBarItem::browse)});
     registry.add({QStringLiteral("course-list-filled.png"), component,
                   QStringLiteral("The course list in browse with its cards"), QStringLiteral("screens"),
-                  list(courses, CoursesViewState::success(courses), MainTabBarItem::browse)});
+                  list(courses, CoursesViewState::success(courses), MainTabBarItem::browse)},
+                 courseNames());
     registry.add({QStringLiteral("course-list-empty-browse.png"), component,
                   QStringLiteral("The empty course list in browse"), QStringLiteral("screens"),
                   list({}, CoursesViewState::noData(QString()), MainTabBarItem::browse)});
@@ -141,10 +155,12 @@ void addBrowseTourSteps(TourRegistry &registry)
               MainTabBarItem::browse)});
     registry.add({QStringLiteral("course-search-recent.png"), QStringLiteral("AllCoursesSearchView"),
                   QStringLiteral("The course search screen before a search: Recent search"),
-                  QStringLiteral("screens"), search(QString(), true)});
+                  QStringLiteral("screens"), search(QString(), true)},
+                 courseNames());
     registry.add({QStringLiteral("course-search-result.png"), QStringLiteral("AllCoursesSearchView"),
                   QStringLiteral("The course search screen with results: Search result"),
-                  QStringLiteral("screens"), search(QStringLiteral("ware"), true)});
+                  QStringLiteral("screens"), search(QStringLiteral("ware"), true)},
+                 courseNames() << QStringLiteral("ware"));
     registry.add({QStringLiteral("course-search-plain-field.png"), QStringLiteral("NewSearchBarView"),
                   QStringLiteral("The plain course search field"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {

@@ -7,7 +7,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcCourseBack, "velmora.course.back")
+Q_LOGGING_CATEGORY(lcCourseBack, "velmora.course.back", QtWarningMsg)
 
 namespace {
 

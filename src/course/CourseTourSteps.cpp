@@ -50,21 +50,26 @@ void addCourseTourSteps(TourRegistry &registry)
                   }});
     registry.add({QStringLiteral("course-before-enrolment.png"), QStringLiteral("AllCoursesDetailView"),
                   QStringLiteral("A self-paced course before enrolment, open for enrolment"),
-                  QStringLiteral("screens"), withCourse(false, true)});
+                  QStringLiteral("screens"), withCourse(false, true)},
+                 CourseScreenSamples::shownNames());
     registry.add(
         {QStringLiteral("course-before-enrolment-unavailable.png"), QStringLiteral("AllCoursesDetailView"),
          QStringLiteral("A self-paced course before enrolment that cannot be joined: the greyed button"),
-         QStringLiteral("screens"), withCourse(false, false)});
+         QStringLiteral("screens"), withCourse(false, false)},
+        CourseScreenSamples::shownNames());
     registry.add({QStringLiteral("course-enrolled-learn.png"), QStringLiteral("MyCourseDetailView"),
                   QStringLiteral("An enrolled self-paced course on its learn tab"), QStringLiteral("screens"),
-                  withCourse(true, true)});
+                  withCourse(true, true)},
+                 CourseScreenSamples::shownNames());
     registry.add({QStringLiteral("course-enrolled-about.png"), QStringLiteral("MyCourseDetailView"),
                   QStringLiteral("An enrolled self-paced course on its about tab"), QStringLiteral("screens"),
-                  withCourse(true, true, QStringLiteral("about"))});
+                  withCourse(true, true, QStringLiteral("about"))},
+                 CourseScreenSamples::shownNames());
     registry.add({QStringLiteral("course-enrolled-unenrol-lost.png"), QStringLiteral("MyCourseDetailView"),
                   QStringLiteral("An un-enrolment that got no answer: the failure toast over the about tab, "
                                  "the learner still enrolled"),
-                  QStringLiteral("screens"), withCourse(true, true, QStringLiteral("about"), true)});
+                  QStringLiteral("screens"), withCourse(true, true, QStringLiteral("about"), true)},
+                 CourseScreenSamples::shownNames());
     registry.add({QStringLiteral("course-capture-cover.png"), QStringLiteral("ScreenCaptureProtector"),
                   QStringLiteral("A protected screen while the device records it: the cover and the alert"),
                   QStringLiteral("screens"),

@@ -73,6 +73,33 @@ CourseDetail sampleDetail(bool archived, bool locked, bool prerequisite, bool le
     return detail;
 }
 
+// The names of sampleDetail() the course screens show as they come.
+QStringList sampleNames()
+{
+    return {QStringLiteral("Warehouse basics, step by step"),
+            QStringLiteral("Ingrid Solberg, Kwame Asante"),
+            QStringLiteral("Logistics & Warehousing"),
+            QStringLiteral("Onboarding"),
+            QStringLiteral("Beginner"),
+            QStringLiteral("onboarding"),
+            QStringLiteral("forklift"),
+            QStringLiteral("safety"),
+            QStringLiteral("<p>Warehouse basics in short practical lessons.</p>"),
+            QStringLiteral("<p>Finish the safety basics first.</p>"),
+            QStringLiteral("Safety basics"),
+            QStringLiteral("Handling complaints"),
+            QStringLiteral("Forklift clinic"),
+            QStringLiteral("Questions and answers"),
+            QStringLiteral("Harbour Office"),
+            QStringLiteral("<p>Strandkaien 12<br/>5013 Bergen</p>"),
+            QStringLiteral("Team lead path"),
+            QStringLiteral("Depot supervisor path"),
+            QStringLiteral("New starter path"),
+            QStringLiteral("Step by step"),
+            QStringLiteral("Night shift handover"),
+            QStringLiteral("Peak season")};
+}
+
 CourseDetailViewModel *viewModel(QObject *owner, CourseDetail detail)
 {
     auto *model = new CourseDetailViewModel(Course::sample(), owner);
@@ -101,27 +128,32 @@ void addCourseLearnTourSteps(TourRegistry &registry)
         {QStringLiteral("course-learn-prerequisite.png"), QStringLiteral("PrimaryLearnListView"),
          QStringLiteral("The units of an archived course that waits for a learning path: the archived "
                         "notice and the prerequisite section"),
-         QStringLiteral("screens"), learnList(true, false, true, true)});
+         QStringLiteral("screens"), learnList(true, false, true, true)},
+        sampleNames());
     registry.add({QStringLiteral("course-learn-locked.png"), QStringLiteral("PrimaryLearnListView"),
                   QStringLiteral("The units of a locked course: the locked notice"),
-                  QStringLiteral("screens"), learnList(false, true, false, false)});
+                  QStringLiteral("screens"), learnList(false, true, false, false)},
+                 sampleNames());
     registry.add({QStringLiteral("course-learn-learning-path.png"), QStringLiteral("PrimaryLearnListView"),
                   QStringLiteral("The units of a course that belongs to a learning path"),
-                  QStringLiteral("screens"), learnList(false, false, false, true)});
-    registry.add(
-        {QStringLiteral("course-about-full.png"), QStringLiteral("MyCourseDetailAboutView"),
-         QStringLiteral("The about tab with dates, credits, tags, prerequisites and sessions"),
-         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
-             scene.properties = {
-                 {QStringLiteral("viewModel"),
-                  QVariant::fromValue(viewModel(scene.owner(), sampleDetail(false, false, false, false)))}};
-             ready(QString());
-         }});
+                  QStringLiteral("screens"), learnList(false, false, false, true)},
+                 sampleNames());
+    registry.add({QStringLiteral("course-about-full.png"), QStringLiteral("MyCourseDetailAboutView"),
+                  QStringLiteral("The about tab with dates, credits, tags, prerequisites and sessions"),
+                  QStringLiteral("screens"),
+                  [](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties = {{QStringLiteral("viewModel"),
+                                           QVariant::fromValue(viewModel(
+                                               scene.owner(), sampleDetail(false, false, false, false)))}};
+                      ready(QString());
+                  }},
+                 sampleNames());
     registry.add(
         {QStringLiteral("course-leaf-views.png"), QStringLiteral("LearnLeafViewsPreview"),
          QStringLiteral("The session and prerequisite cards, the credit badge, the restricted banner "
                         "and the tag chips"),
-         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+         QStringLiteral("screens"),
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
              const CourseDetail detail = sampleDetail(false, false, false, false);
              QVariantList sessions;
              for (const SecondarySession &each : detail.session)
@@ -131,5 +163,6 @@ void addCourseLearnTourSteps(TourRegistry &registry)
                                   PrerequisiteCard::fields(detail.prerequisites->constFirst())},
                                  {QStringLiteral("tags"), QStringList(detail.tags)}};
              ready(QString());
-         }});
+         }},
+        sampleNames());
 }

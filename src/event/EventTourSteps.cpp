@@ -175,44 +175,53 @@ TourStep::Prepare feedCard(const char *json)
 
 void addEventTourSteps(TourRegistry &registry)
 {
+    // Each step names the events' names and tags its screen shows as they come.
     const auto add = [&](const char *file, const char *component, const char *title,
-                         TourStep::Prepare prepare, bool needsServer = false) {
-        TourStep step{QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
-                      QStringLiteral("screens"), std::move(prepare)};
-        step.needsServer = needsServer;
-        registry.add(step);
+                         TourStep::Prepare prepare, QStringList names = {}) {
+        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
+                      QStringLiteral("screens"), std::move(prepare)},
+                     names);
     };
+    const QStringList listNames{
+        QStringLiteral("Harbour safety walk"), QStringLiteral("Customer care town hall"),
+        QStringLiteral("Forklift safety briefing"), QStringLiteral("Quarterly all-hands")};
+    const QStringList previewNames{QStringLiteral("Harbour safety walk"), QStringLiteral("safety"),
+                                   QStringLiteral("harbour"), QStringLiteral("customer care")};
     add("events-loading.png", "EventMainView", "The events tab while its first page loads",
         eventsPage(ListState::loading));
-    add("events-list.png", "EventMainView", "The events tab with its cards", eventsPage(ListState::list));
+    add("events-list.png", "EventMainView", "The events tab with its cards", eventsPage(ListState::list),
+        listNames);
     add("events-empty.png", "EventMainView", "The events tab without events", eventsPage(ListState::empty));
     add("events-error.png", "EventMainView", "The events tab after a failed load, with retry",
         eventsPage(ListState::error));
 
     add("event-card-registered.png", "EventCardView", "An event card with the registered badge",
-        card(row(601, "Harbour safety walk along the quay and the container yard", true)));
+        card(row(601, "Harbour safety walk along the quay and the container yard", true)),
+        {QStringLiteral("Harbour safety walk along the quay and the container yard")});
     add("event-card-open.png", "EventCardView", "An event card the learner is not registered for",
-        card(row(602, "Customer care town hall", false)));
+        card(row(602, "Customer care town hall", false)), {QStringLiteral("Customer care town hall")});
 
     // Each row of the button table, and each toast.
-    add("event-preview-open.png", "EventPreview", "An open event: register now",
-        filledPreview("true", false));
+    add("event-preview-open.png", "EventPreview", "An open event: register now", filledPreview("true", false),
+        previewNames);
     add("event-preview-closed.png", "EventPreview", "A closed event: the pale button and its notice",
-        filledPreview(R"("ERR_REGISTRATION_CLOSED")", false, "closed"));
+        filledPreview(R"("ERR_REGISTRATION_CLOSED")", false, "closed"), previewNames);
     add("event-preview-unavailable.png", "EventPreview", "An unavailable event and its notice",
-        filledPreview(R"("ERR_EVENT_UNAVAILABLE")", false, "unavailable"));
+        filledPreview(R"("ERR_EVENT_UNAVAILABLE")", false, "unavailable"), previewNames);
     add("event-preview-no-status.png", "EventPreview", "An event without a registration state",
-        filledPreview("null", false));
+        filledPreview("null", false), previewNames);
     add("event-preview-registered.png", "EventPreview", "Registered: unregister, and the confirmation",
-        filledPreview(R"("REGISTERED_USER")", true, "registered"));
+        filledPreview(R"("REGISTERED_USER")", true, "registered"), previewNames);
     add("event-preview-unregistered.png", "EventPreview",
-        "Left the event: register now, and the confirmation", filledPreview("true", false, "unregistered"));
+        "Left the event: register now, and the confirmation", filledPreview("true", false, "unregistered"),
+        previewNames);
     add("event-preview-registered-closed.png", "EventPreview", "Registered on a closed event",
-        filledPreview(R"("ERR_REGISTRATION_CLOSED")", true));
+        filledPreview(R"("ERR_REGISTRATION_CLOSED")", true), previewNames);
     add("event-preview-registered-past.png", "EventPreview", "Registered on a past event: the grey band",
-        filledPreview(R"("REGISTERED_USER")", true, "", true));
+        filledPreview(R"("REGISTERED_USER")", true, "", true), previewNames);
     add("event-preview-refusal.png", "EventPreview", "A refused registration with the server's message",
-        filledPreview("true", false, "refusal"));
+        filledPreview("true", false, "refusal"),
+        previewNames + QStringList{QStringLiteral("Registration for this event is closed.")});
     add("event-preview-no-id.png", "EventPreview", "No event id: the deleted page, nothing sent", preview(0));
     add("event-link-foreign.png", "SignedInHostView",
         "Another platform's event link: the deleted page, nothing sent", foreignLink());
@@ -220,17 +229,21 @@ void addEventTourSteps(TourRegistry &registry)
     add("feed-event-subscribed.png", "EventView", "A feed event from a followed topic",
         feedCard(R"j({"_id": "e1", "type": "new_event_publish", "is_subscribed": true,
           "updated_at": "2026-03-05T09:30:00.000Z", "data": {"event_id": 501, "name": "Harbour safety walk",
-          "date": "2026-03-22", "start_time": "2026-03-22 15:00:00", "end_time": "2026-03-22 16:30:00"}})j"));
+          "date": "2026-03-22", "start_time": "2026-03-22 15:00:00", "end_time": "2026-03-22 16:30:00"}})j"),
+        {QStringLiteral("Harbour safety walk")});
     add("feed-event-modified.png", "EventView", "A changed event in the feed",
         feedCard(R"j({"_id": "e2", "type": "update_event_publish", "updated_at": "2026-03-06T09:30:00.000Z",
           "data": {"event_id": 504, "name": "Forklift safety briefing (new room)", "date": "2026-04-01",
-          "start_time": "2026-04-01 09:00:00", "end_time": "2026-04-01 10:00:00"}})j"));
+          "start_time": "2026-04-01 09:00:00", "end_time": "2026-04-01 10:00:00"}})j"),
+        {QStringLiteral("Forklift safety briefing (new room)")});
     add("feed-event-new.png", "EventView", "A new event in the feed",
         feedCard(R"j({"_id": "e3", "type": "new_event_publish", "updated_at": "2026-03-07T09:30:00.000Z",
           "data": {"event_id": 503, "name": "Customer care town hall", "date": "2026-03-03",
-          "start_time": "2026-03-03 15:00:00", "end_time": "2026-03-03 16:30:00"}})j"));
+          "start_time": "2026-03-03 15:00:00", "end_time": "2026-03-03 16:30:00"}})j"),
+        {QStringLiteral("Customer care town hall")});
     add("feed-event-placeholder.png", "EventView", "A feed event with an empty picture address",
         feedCard(R"j({"_id": "e4", "type": "new_event_publish", "updated_at": "2026-03-08T09:30:00.000Z",
           "data": {"event_id": 505, "name": "Quarterly all-hands", "image_url": "", "date": "2026-03-21",
-          "start_time": "2026-03-21 10:00:00", "end_time": "2026-03-21 11:00:00"}})j"));
+          "start_time": "2026-03-21 10:00:00", "end_time": "2026-03-21 11:00:00"}})j"),
+        {QStringLiteral("Quarterly all-hands")});
 }

@@ -13,7 +13,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcAttendance, "velmora.feedback.attendance")
+Q_LOGGING_CATEGORY(lcAttendance, "velmora.feedback.attendance", QtWarningMsg)
 
 AttendanceViewModel::AttendanceViewModel(QObject *parent) : QObject(parent) {}
 

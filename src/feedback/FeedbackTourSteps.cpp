@@ -33,7 +33,8 @@ void addCheckIn(TourRegistry &registry, const QString &file, const QString &titl
                       scene.properties.insert(QStringLiteral("attendanceViewModel"),
                                               QVariant::fromValue(viewModel));
                       ready(QString());
-                  }});
+                  }},
+                 {clinic().name.value_or(QString())});
 }
 
 ViewState<AttendanceModel> reply(bool success, bool withSession)
@@ -56,6 +57,28 @@ CourseDetail feedbackCourse()
     detail.feedbackId = 31;
     detail.hasFeedback = true;
     return detail;
+}
+
+// The course's names the feedback screens show as they come.
+QStringList courseNames()
+{
+    return {QStringLiteral("Welcome to Fjordline customer care"), QStringLiteral("Customer care"),
+            QStringLiteral("Onboarding"), QStringLiteral("Beginner")};
+}
+
+// The form's questions and answers, as the server gives them.
+QStringList formTexts()
+{
+    return {QStringLiteral("How useful was this course for your daily work?"),
+            QStringLiteral("Very useful"),
+            QStringLiteral("Somewhat useful"),
+            QStringLiteral("Not useful"),
+            QStringLiteral("How would you rate the course materials?"),
+            QStringLiteral("Excellent"),
+            QStringLiteral("Good"),
+            QStringLiteral("Fair"),
+            QStringLiteral("Poor"),
+            QStringLiteral("What would you change about this course?")};
 }
 
 // A form with a required choice, a rating scale and an optional note.
@@ -105,7 +128,8 @@ void addFlow(TourRegistry &registry, const QString &file, const QString &title,
                                               FeedBackPageRules::courseDetailsValue(feedbackCourse()));
                       scene.properties.insert(QStringLiteral("loadsOnAppearance"), false);
                       ready(QString());
-                  }});
+                  }},
+                 courseNames());
 }
 
 // The question page on the form above, set up by `arrange`.
@@ -124,7 +148,8 @@ void addQuestionPage(TourRegistry &registry, const QString &file, const QString 
                                               QVariant::fromValue(viewModel));
                       scene.properties.insert(QStringLiteral("rules"), QVariant::fromValue(rules));
                       ready(QString());
-                  }});
+                  }},
+                 courseNames() + formTexts());
 }
 
 } // namespace
@@ -141,11 +166,13 @@ static void addCourseFeedbackTourSteps(TourRegistry &registry)
                       scene.properties.insert(QStringLiteral("courseDetails"),
                                               FeedBackPageRules::courseDetailsValue(feedbackCourse()));
                       ready(QString());
-                  }});
+                  }},
+                 courseNames());
     registry.add(
         {QStringLiteral("feedback-course-card.png"), QStringLiteral("MyCourseDetailView"),
          QStringLiteral("A finished course with its feedback still to give: the card above the tabs"),
-         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+         QStringLiteral("screens"),
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
              CourseDetail detail = CourseScreenSamples::detail(true, true);
              detail.isCourseCompleted = true;
              detail.hasFeedback = true;
@@ -154,7 +181,8 @@ static void addCourseFeedbackTourSteps(TourRegistry &registry)
              viewModel->showForPreview(CourseDetailViewModel::DetailState::success(detail));
              scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}};
              ready(QString());
-         }});
+         }},
+        CourseScreenSamples::shownNames());
     addFlow(registry, QStringLiteral("feedback-loading.png"), QStringLiteral("The feedback form on its way"),
             FeedBackViewModel::QuestionsState::loading());
     addFlow(registry, QStringLiteral("feedback-failed.png"),
@@ -218,12 +246,16 @@ void addFeedbackTourSteps(TourRegistry &registry)
     addCheckIn(registry, QStringLiteral("attendance-invalid.png"),
                QStringLiteral("A session that is not valid"), reply(false, false));
 
-    registry.add({QStringLiteral("discussion-list.png"), QStringLiteral("DiscussionListView"),
-                  QStringLiteral("The discussion list with three entries"), QStringLiteral("screens"),
-                  [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      scene.properties.insert(QStringLiteral("surveys"), Survey::asList(Survey::samples()));
-                      ready(QString());
-                  }});
+    registry.add(
+        {QStringLiteral("discussion-list.png"), QStringLiteral("DiscussionListView"),
+         QStringLiteral("The discussion list with three entries"), QStringLiteral("screens"),
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
+             scene.properties.insert(QStringLiteral("surveys"), Survey::asList(Survey::samples()));
+             ready(QString());
+         }},
+        {QStringLiteral("How do you plan a week of deliveries?"), QStringLiteral("Amara Okafor"),
+         QStringLiteral("Tips for the first call with a new customer"), QStringLiteral("Lukas Brandt"),
+         QStringLiteral("Which safety checks do you do before a shift?"), QStringLiteral("Priya Raman")});
     registry.add({QStringLiteral("discussion-create.png"), QStringLiteral("CreateDiscussion"),
                   QStringLiteral("The form for a new discussion"), QStringLiteral("screens"),
                   [](TourScene &, std::function<void(const QString &)> ready) { ready(QString()); }});

@@ -67,25 +67,41 @@ QByteArray badge(int id, bool withLabel)
 
 void addHomeTourSteps(TourRegistry &registry)
 {
-    const auto course = [&](const char *file, const char *title, const char *json) {
+    // Each card names its item's course and category, which it shows as they come.
+    const auto course = [&](const char *file, const char *title, const char *json, QStringList names) {
         registry.add({QString::fromLatin1(file), QStringLiteral("FeedCourseView"), QString::fromLatin1(title),
-                      QStringLiteral("screens"), card("feedCourse", json)});
+                      QStringLiteral("screens"), card("feedCourse", json)},
+                     names);
     };
     course("feed-course-new.png",
-           "A new course: title, new and mandatory tags, credit badge, placeholder picture", newCourse);
+           "A new course: title, new and mandatory tags, credit badge, placeholder picture", newCourse,
+           {QStringLiteral("Welcome to Fjordline customer care"), QStringLiteral("Customer Service")});
     course("feed-course-subscribed.png", "A subscribed course: the hash tag and the subscription title",
-           subscribed);
-    course("feed-course-recommended.png", "A recommended course: the reason as its title", recommended);
+           subscribed, {QStringLiteral("Handling complaints"), QStringLiteral("Customer Service")});
+    course("feed-course-recommended.png", "A recommended course: the reason as its title", recommended,
+           {QStringLiteral("Forklift safety"), QStringLiteral("Warehouse")});
     course("feed-course-deadline.png",
-           "A deadline reminder with its due date, no options and no mandatory tag", deadline);
-    course("feed-course-enrolled.png", "An enrolment with an unknown reason: no title line", enrolled);
+           "A deadline reminder with its due date, no options and no mandatory tag", deadline,
+           {QStringLiteral("Data protection basics"), QStringLiteral("Data protection")});
+    course("feed-course-enrolled.png", "An enrolment with an unknown reason: no title line", enrolled,
+           {QStringLiteral("Leading a team meeting"), QStringLiteral("Team leads")});
+    const QStringList journalTexts{
+        QStringLiteral("Ana Lucía Ortega"),
+        QStringLiteral(
+            "<p>Today I learned to <b>listen first</b> and answer second. The caller was upset about a "
+            "late delivery; I let her finish, repeated what she needed and only then offered a new date. "
+            "Next time I will write the order number down before I start, so I do not have to ask "
+            "twice.</p>"),
+        QStringLiteral("Listening"), QStringLiteral("Customer care"), QStringLiteral("Complaints")};
 
     registry.add({QStringLiteral("feed-journal-cut.png"), QStringLiteral("FeedJournal"),
                   QStringLiteral("A journal entry cut to its first lines, with read more"),
-                  QStringLiteral("screens"), card("feedJournal", journal)});
+                  QStringLiteral("screens"), card("feedJournal", journal)},
+                 journalTexts);
     registry.add({QStringLiteral("feed-journal-expanded.png"), QStringLiteral("FeedJournal"),
                   QStringLiteral("A journal entry expanded, with show less"), QStringLiteral("screens"),
-                  card("feedJournal", journal, {{QStringLiteral("startExpanded"), true}})});
+                  card("feedJournal", journal, {{QStringLiteral("startExpanded"), true}})},
+                 journalTexts);
     for (int id = 1; id <= 8; ++id) {
         const bool withLabel = id != 2;
         const QByteArray json = badge(id, withLabel);
@@ -95,9 +111,13 @@ void addHomeTourSteps(TourRegistry &registry)
                           scene.properties = {
                               {QStringLiteral("homefeedData"), QVariant::fromValue(item(json.constData()))}};
                           ready(QString());
-                      }});
+                      }},
+                     {QStringLiteral("Badge %1").arg(id), QStringLiteral("Course"),
+                      QStringLiteral("Welcome to Fjordline customer care")});
     }
     registry.add({QStringLiteral("feed-knowledge-area.png"), QStringLiteral("KnowledgeAreaBadge"),
                   QStringLiteral("A knowledge-area level change"), QStringLiteral("screens"),
-                  card("knowledgeData", knowledge)});
+                  card("knowledgeData", knowledge)},
+                 {QStringLiteral("Beginner"), QStringLiteral("Intermediate"),
+                  QStringLiteral("Customer care & complaints")});
 }

@@ -13,7 +13,8 @@
 namespace ILTCardTexts {
 
 // A session card: "name"; "day" ("dd MMM yyyy"); "time", the start and end as "hh:mm AM" joined by a
-// blank and a hyphen ("09:00 AM -10:30 AM", " -" without either); "location" (empty when absent).
+// blank and a hyphen ("09:00 AM -10:30 AM", " -" without either); "location" (empty when absent; the
+// server's "Online" mark in the learner's language).
 // Day and times follow the session-time rule: a date with an "HH:mm" time is one UTC instant shown in
 // local time; a date without a start time is a calendar day.
 QVariantMap sessionFields(const ILTSession &session);

@@ -1,9 +1,11 @@
 #include "app/StandardTour.h"
 #include "base/LocalizationManager.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/RecordTexts.h"
 #include "home/HomeFeedRecords.h"
 #include "ilt/ILTCardTexts.h"
 #include "ilt/ILTCourses.h"
+#include "ilt/InstructorLedAbout.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "ilt/PrerequisiteCard.h"
 #include "ilt/SessionCard.h"
@@ -215,77 +217,109 @@ FeedData sampleFeed(std::optional<HomeFeedCatagory> kind, bool subscribed,
     return item;
 }
 
+// The names the sample classes, sessions, prerequisites, rows and feed items hold.
+QStringList sampleNames()
+{
+    return {
+        QStringLiteral("Prerequisite class: safety leadership"),
+        QStringLiteral("Kwame Asante"),
+        QStringLiteral("Priya Raman"),
+        QStringLiteral("Kwame Asante, Priya Raman"),
+        QStringLiteral("Warehouse safety officer and forklift instructor."),
+        QStringLiteral("classroom"),
+        QStringLiteral("warehouse"),
+        QStringLiteral("Safe lifting basics"),
+        QStringLiteral("Warehouse induction"),
+        QStringLiteral("Leadership morning"),
+        QStringLiteral("Leadership review"),
+        QStringLiteral("Oslo Training Centre"),
+        QStringLiteral("Sessions"),
+        QStringLiteral("Warehouse"),
+        QStringLiteral("Safety"),
+        QStringLiteral("Intermediate"),
+        QStringLiteral("<p>Lead a shift safely: <a href=\"https://example.org/guide\">the guide</a>.</p>"),
+        QStringLiteral("<p>Finish these courses first.</p>"),
+        QStringLiteral("Forklift practice"),
+        QStringLiteral("<p>Dock 4</p><p>Oslo</p>"),
+        QStringLiteral("Open day"),
+        QStringLiteral("Field class 1: pallet handling"),
+        QStringLiteral("Field class 2: pallet handling"),
+        QStringLiteral("Field class 4: pallet handling"),
+        QStringLiteral("Field class 7: pallet handling"),
+        QStringLiteral("Warehouse > Safety > Forklifts > Night shifts > Loading bays"),
+        QStringLiteral("Registration for this course is closed.")};
+}
+
 } // namespace
 
 void addIltTourSteps(TourRegistry &registry)
 {
     const QString screens = QStringLiteral("screens");
+    // Every step shows the sample classes' names as they come: each names them (the server's mark
+    // "Online" and the prerequisites' statuses are the app's to say in the learner's language).
+    const QStringList names = sampleNames();
+    const auto add = [&](TourStep step) { registry.add(std::move(step), names); };
     // The entry in each state: loading, the failure with its retry, the empty page, the completed and
     // deleted notices (an id that names no course ends there without a request).
-    registry.add({QStringLiteral("ilt-entry-loading.png"), QStringLiteral("LoadingAnimationView"),
-                  QStringLiteral("An instructor-led course loading"), screens, with({})});
-    registry.add({QStringLiteral("ilt-entry-failure.png"), QStringLiteral("ErrorView"),
-                  QStringLiteral("An instructor-led course that failed to load, with its retry"), screens,
-                  with({})});
-    registry.add(
-        {QStringLiteral("ilt-entry-refused.png"), QStringLiteral("ErrorView"),
+    add({QStringLiteral("ilt-entry-loading.png"), QStringLiteral("LoadingAnimationView"),
+         QStringLiteral("An instructor-led course loading"), screens, with({})});
+    add({QStringLiteral("ilt-entry-failure.png"), QStringLiteral("ErrorView"),
+         QStringLiteral("An instructor-led course that failed to load, with its retry"), screens, with({})});
+    add({QStringLiteral("ilt-entry-refused.png"), QStringLiteral("ErrorView"),
          QStringLiteral("An enrolment the server refused, in its words, with the retry"), screens,
          with({{QStringLiteral("message"), QStringLiteral("Registration for this course is closed.")}})});
-    registry.add(
-        {QStringLiteral("ilt-entry-empty.png"), QStringLiteral("EmptyDataErrorView"),
+    add({QStringLiteral("ilt-entry-empty.png"), QStringLiteral("EmptyDataErrorView"),
          QStringLiteral("An instructor-led course without data"), screens, made([] {
              return QVariantMap{{QStringLiteral("heading"), localized(QStringLiteral("noDataaFount"))}};
          })});
-    registry.add({QStringLiteral("ilt-entry-completed.png"), QStringLiteral("ILTCourseNotAvailable"),
-                  QStringLiteral("An instructor-led course that has ended (400)"), screens, made([] {
-                      return QVariantMap{
-                          {QStringLiteral("title"), localized(QStringLiteral("iltcourseCompleted"))},
-                          {QStringLiteral("isCompleted"), true}};
-                  })});
-    registry.add(
-        {QStringLiteral("ilt-entry-deleted.png"), QStringLiteral("ILTMainView"),
+    add({QStringLiteral("ilt-entry-completed.png"), QStringLiteral("ILTCourseNotAvailable"),
+         QStringLiteral("An instructor-led course that has ended (400)"), screens, made([] {
+             return QVariantMap{{QStringLiteral("title"), localized(QStringLiteral("iltcourseCompleted"))},
+                                {QStringLiteral("isCompleted"), true}};
+         })});
+    add({QStringLiteral("ilt-entry-deleted.png"), QStringLiteral("ILTMainView"),
          QStringLiteral("An instructor-led course that is gone (404, the not-found outcome, any other code)"),
          screens, with({{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(0))}})});
 
     // The detail before enrolment.
-    registry.add({QStringLiteral("ilt-detail-available.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
-                  QStringLiteral("An instructor-led course before enrolment, open for enrolment"), screens,
-                  preEnrolment(sampleDetail(std::nullopt, true))});
-    registry.add({QStringLiteral("ilt-detail-seats-full.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
-                  QStringLiteral("Seats full: the no-seat banner and the greyed button"), screens,
-                  preEnrolment(sampleDetail(QStringLiteral("ATTENDEE_LIMIT"), true), true)});
-    registry.add({QStringLiteral("ilt-detail-registration-closed.png"),
-                  QStringLiteral("ILTCourseDetailsEnrollView"),
-                  QStringLiteral("Registration closed: the banner and the greyed button"), screens,
-                  preEnrolment(sampleDetail(QStringLiteral("REGISTRATION_CLOSE"), true))});
-    registry.add({QStringLiteral("ilt-detail-prerequisites-notice.png"),
-                  QStringLiteral("ILTCourseDetailsEnrollView"),
-                  QStringLiteral("Unmet prerequisites: the notice over the detail"), screens,
-                  preEnrolment(sampleDetail(QStringLiteral("PREREQUISITE"), true), false, true)});
-    registry.add({QStringLiteral("ilt-detail-unavailable-toast.png"),
-                  QStringLiteral("ILTCourseDetailsEnrollView"),
-                  QStringLiteral("An unavailable course: the greyed button and the enrolment-disabled toast"),
-                  screens, preEnrolment(sampleDetail(std::nullopt, false), false, false, true)});
+    add({QStringLiteral("ilt-detail-available.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
+         QStringLiteral("An instructor-led course before enrolment, open for enrolment"), screens,
+         preEnrolment(sampleDetail(std::nullopt, true))});
+    add({QStringLiteral("ilt-detail-seats-full.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
+         QStringLiteral("Seats full: the no-seat banner and the greyed button"), screens,
+         preEnrolment(sampleDetail(QStringLiteral("ATTENDEE_LIMIT"), true), true)});
+    add({QStringLiteral("ilt-detail-registration-closed.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
+         QStringLiteral("Registration closed: the banner and the greyed button"), screens,
+         preEnrolment(sampleDetail(QStringLiteral("REGISTRATION_CLOSE"), true))});
+    add({QStringLiteral("ilt-detail-prerequisites-notice.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
+         QStringLiteral("Unmet prerequisites: the notice over the detail"), screens,
+         preEnrolment(sampleDetail(QStringLiteral("PREREQUISITE"), true), false, true)});
+    add({QStringLiteral("ilt-detail-unavailable-toast.png"), QStringLiteral("ILTCourseDetailsEnrollView"),
+         QStringLiteral("An unavailable course: the greyed button and the enrolment-disabled toast"), screens,
+         preEnrolment(sampleDetail(std::nullopt, false), false, false, true)});
 
     // The header at rest and pulled down, the title and instructor cards, the session and
     // prerequisite cards and the two banners.
-    registry.add({QStringLiteral("ilt-header-rest.png"), QStringLiteral("ILTCourseImageView"),
-                  QStringLiteral("The header picture at rest: 225 tall"), screens, with({})});
-    registry.add({QStringLiteral("ilt-header-pulled.png"), QStringLiteral("ILTCourseImageView"),
-                  QStringLiteral("The header picture pulled down by 40: 265 tall, at the top"), screens,
-                  with({{QStringLiteral("pullDown"), 40}})});
+    add({QStringLiteral("ilt-header-rest.png"), QStringLiteral("ILTCourseImageView"),
+         QStringLiteral("The header picture at rest: 225 tall"), screens, with({})});
+    add({QStringLiteral("ilt-header-pulled.png"), QStringLiteral("ILTCourseImageView"),
+         QStringLiteral("The header picture pulled down by 40: 265 tall, at the top"), screens,
+         with({{QStringLiteral("pullDown"), 40}})});
     const CourseDetail detail = sampleDetail(std::nullopt, true);
-    registry.add({QStringLiteral("ilt-title-card.png"), QStringLiteral("ILTCourseAboutSection"),
-                  QStringLiteral("The title card: name, authors, dates, units and the credit badge"), screens,
-                  made([detail] {
-                      return QVariantMap{{QStringLiteral("name"), detail.name},
-                                         {QStringLiteral("startDate"), QStringLiteral("10 Aug 2027")},
-                                         {QStringLiteral("endDate"), QStringLiteral("17 Aug 2027")},
-                                         {QStringLiteral("author"), QStringLiteral("Kwame Asante")},
-                                         {QStringLiteral("unitCount"), 1},
-                                         {QStringLiteral("unitCountText"), ILTCardTexts::deviceUnitCount(1)},
-                                         {QStringLiteral("creditScore"), 0.5}};
-                  })});
+    add({QStringLiteral("ilt-title-card.png"), QStringLiteral("ILTCourseAboutSection"),
+         QStringLiteral("The title card: name, authors, dates, units and the credit badge"), screens,
+         made([detail] {
+             return QVariantMap{
+                 {QStringLiteral("name"), detail.name},
+                 // Written as the detail writes its days, in the tour's language.
+                 {QStringLiteral("startDate"),
+                  RecordTexts::calendarDay(detail.startDate.value_or(QString()))},
+                 {QStringLiteral("endDate"), RecordTexts::calendarDay(detail.endDate.value_or(QString()))},
+                 {QStringLiteral("author"), QStringLiteral("Kwame Asante")},
+                 {QStringLiteral("unitCount"), 1},
+                 {QStringLiteral("unitCountText"), ILTCardTexts::deviceUnitCount(1)},
+                 {QStringLiteral("creditScore"), 0.5}};
+         })});
     QVariantList instructors;
     for (const Instructor &instructor : *detail.instructors) {
         QVariantMap row{{QStringLiteral("id"), instructor.id}, {QStringLiteral("name"), instructor.name}};
@@ -293,46 +327,43 @@ void addIltTourSteps(TourRegistry &registry)
             row.insert(QStringLiteral("description"), *instructor.description);
         instructors.append(row);
     }
-    registry.add({QStringLiteral("ilt-instructor-card.png"), QStringLiteral("ILTInstructorAboutSection"),
-                  QStringLiteral("The instructor card: one with a description, one without"), screens,
-                  made([instructors] {
-                      return QVariantMap{
-                          {QStringLiteral("instructors"), instructors},
-                          {QStringLiteral("instructorLabel"), ILTCardTexts::deviceText("Instructor")}};
-                  })});
-    registry.add({QStringLiteral("ilt-session-card.png"), QStringLiteral("SessionCardViewNew"),
-                  QStringLiteral("A session card: name, day, times in local time and place"), screens,
-                  made([detail] {
-                      return QVariantMap{{QStringLiteral("session"),
-                                          ILTCardTexts::sessionFields(detail.batchSessionSummary.at(0))}};
-                  })});
-    registry.add({QStringLiteral("ilt-session-card-no-times.png"), QStringLiteral("SessionCardViewNew"),
-                  QStringLiteral("A session card without times: the time line reads only the hyphen"),
-                  screens, made([] {
-                      return QVariantMap{{QStringLiteral("session"),
-                                          ILTCardTexts::sessionFields(sampleSession(
-                                              "Open day", "2027-08-20", nullptr, nullptr, "Online"))}};
-                  })});
+    add({QStringLiteral("ilt-instructor-card.png"), QStringLiteral("ILTInstructorAboutSection"),
+         QStringLiteral("The instructor card: one with a description, one without"), screens,
+         made([instructors] {
+             return QVariantMap{{QStringLiteral("instructors"), instructors},
+                                {QStringLiteral("instructorLabel"), ILTCardTexts::deviceText("Instructor")}};
+         })});
+    add({QStringLiteral("ilt-session-card.png"), QStringLiteral("SessionCardViewNew"),
+         QStringLiteral("A session card: name, day, times in local time and place"), screens, made([detail] {
+             return QVariantMap{
+                 {QStringLiteral("session"), ILTCardTexts::sessionFields(detail.batchSessionSummary.at(0))}};
+         })});
+    add({QStringLiteral("ilt-session-card-no-times.png"), QStringLiteral("SessionCardViewNew"),
+         QStringLiteral("A session card without times: the time line reads only the hyphen"), screens,
+         made([] {
+             return QVariantMap{{QStringLiteral("session"),
+                                 ILTCardTexts::sessionFields(
+                                     sampleSession("Open day", "2027-08-20", nullptr, nullptr, "Online"))}};
+         })});
     for (const auto &[file, status, mandatory] :
          {std::tuple{"ilt-prerequisite-yet-to-start.png", "Yet to start", true},
           std::tuple{"ilt-prerequisite-in-progress.png", "In Progress", false},
           std::tuple{"ilt-prerequisite-completed.png", "Completed", true},
           std::tuple{"ilt-prerequisite-no-status.png", "completed", false}})
-        registry.add({QString::fromLatin1(file), QStringLiteral("PrerequisiteViewNew"),
-                      QStringLiteral("A prerequisite card, status \"%1\"").arg(QString::fromLatin1(status)),
-                      screens, made([status = status, mandatory = mandatory] {
-                          return QVariantMap{{QStringLiteral("prerequisites"),
-                                              ILTCardTexts::prerequisiteFields(samplePrerequisite(
-                                                  125, "Safe lifting basics", mandatory, status))}};
-                      })});
-    registry.add({QStringLiteral("ilt-banner-seats-full.png"), QStringLiteral("NoSeatsAvailableView"),
-                  QStringLiteral("The no-seat banner"), screens, with({})});
-    registry.add({QStringLiteral("ilt-banner-registration-closed.png"),
-                  QStringLiteral("RegistrationClosedView"), QStringLiteral("The registration-closed banner"),
-                  screens, with({})});
-    registry.add({QStringLiteral("ilt-about-full.png"), QStringLiteral("InstructorLedAboutView"),
-                  QStringLiteral("The about tab in full, with the un-enrol button"), screens,
-                  aboutTab(enrolledDetail())});
+        add({QString::fromLatin1(file), QStringLiteral("PrerequisiteViewNew"),
+             QStringLiteral("A prerequisite card, status \"%1\"").arg(QString::fromLatin1(status)), screens,
+             made([status = status, mandatory = mandatory] {
+                 return QVariantMap{{QStringLiteral("prerequisites"),
+                                     ILTCardTexts::prerequisiteFields(
+                                         samplePrerequisite(125, "Safe lifting basics", mandatory, status))}};
+             })});
+    add({QStringLiteral("ilt-banner-seats-full.png"), QStringLiteral("NoSeatsAvailableView"),
+         QStringLiteral("The no-seat banner"), screens, with({})});
+    add({QStringLiteral("ilt-banner-registration-closed.png"), QStringLiteral("RegistrationClosedView"),
+         QStringLiteral("The registration-closed banner"), screens, with({})});
+    add({QStringLiteral("ilt-about-full.png"), QStringLiteral("InstructorLedAboutView"),
+         QStringLiteral("The about tab in full, with the un-enrol button"), screens,
+         aboutTab(enrolledDetail())});
     {
         CourseDetail shortest = enrolledDetail();
         shortest.contributors = std::nullopt;
@@ -345,64 +376,59 @@ void addIltTourSteps(TourRegistry &registry)
         shortest.hasPrerequisites = std::nullopt;
         shortest.batchSessionSummary.clear();
         shortest.enrollmentType = QStringLiteral("assigned");
-        registry.add(
-            {QStringLiteral("ilt-about-shortest.png"), QStringLiteral("InstructorLedAboutView"),
+        add({QStringLiteral("ilt-about-shortest.png"), QStringLiteral("InstructorLedAboutView"),
              QStringLiteral("The about tab in its shortest form: title, classification, description"),
              screens, aboutTab(shortest)});
         CourseDetail unenrol = shortest;
         unenrol.enrolledStudents = 2;
         unenrol.enrollmentType = QStringLiteral("self");
-        registry.add({QStringLiteral("ilt-about-unenroll.png"), QStringLiteral("InstructorLedAboutView"),
-                      QStringLiteral("The short about tab with the un-enrol block"), screens,
-                      aboutTab(unenrol)});
-        registry.add({QStringLiteral("ilt-enrolled-detail.png"),
-                      QStringLiteral("ILTCourseDetailsEnrolledView"),
-                      QStringLiteral("An enrolled class: the bar with its name over the about tab"), screens,
-                      enrolledScreen(unenrol)});
-        registry.add({QStringLiteral("ilt-enrolled-unenroll-asks.png"),
-                      QStringLiteral("ILTCourseDetailsEnrolledView"),
-                      QStringLiteral("An enrolled class asking before the learner leaves it"), screens,
-                      enrolledScreen(unenrol, CurrentAlert::first)});
-        registry.add({QStringLiteral("ilt-enrolled-unenrolled.png"),
-                      QStringLiteral("ILTCourseDetailsEnrolledView"),
-                      QStringLiteral("An enrolled class after the learner left it"), screens,
-                      enrolledScreen(unenrol, CurrentAlert::second)});
+        add({QStringLiteral("ilt-about-unenroll.png"), QStringLiteral("InstructorLedAboutView"),
+             QStringLiteral("The short about tab with the un-enrol block"), screens, aboutTab(unenrol)});
+        add({QStringLiteral("ilt-enrolled-detail.png"), QStringLiteral("ILTCourseDetailsEnrolledView"),
+             QStringLiteral("An enrolled class: the bar with its name over the about tab"), screens,
+             enrolledScreen(unenrol)});
+        add({QStringLiteral("ilt-enrolled-unenroll-asks.png"), QStringLiteral("ILTCourseDetailsEnrolledView"),
+             QStringLiteral("An enrolled class asking before the learner leaves it"), screens,
+             enrolledScreen(unenrol, CurrentAlert::first)});
+        add({QStringLiteral("ilt-enrolled-unenrolled.png"), QStringLiteral("ILTCourseDetailsEnrolledView"),
+             QStringLiteral("An enrolled class after the learner left it"), screens,
+             enrolledScreen(unenrol, CurrentAlert::second)});
     }
-    registry.add({QStringLiteral("ilt-category-chip.png"), QStringLiteral("CourseCategoryView"),
-                  QStringLiteral("The category chip: primary, 16 by 16, a long path wrapping"), screens,
-                  with({{QStringLiteral("asset"), QStringLiteral("category")},
-                        {QStringLiteral("text"),
-                         QStringLiteral("Warehouse > Safety > Forklifts > Night shifts > Loading bays")}})});
-    registry.add({QStringLiteral("ilt-category-chip-tinted.png"), QStringLiteral("CourseCategoryView"),
-                  QStringLiteral("The date chip: grey text, 20 by 20, a tinted icon"), screens,
-                  with({{QStringLiteral("asset"), QStringLiteral("calendar_gray")},
-                        {QStringLiteral("text"), QStringLiteral("10 Aug 2027 - 17 Aug 2027")},
-                        {QStringLiteral("txtWidth"), 20},
-                        {QStringLiteral("txtHeight"), 20},
-                        {QStringLiteral("weight"), 400},
-                        {QStringLiteral("renderingMode"), 1},
-                        {QStringLiteral("assetForegroundColor"), QColor(0x0E886E)}})});
+    add({QStringLiteral("ilt-category-chip.png"), QStringLiteral("CourseCategoryView"),
+         QStringLiteral("The category chip: primary, 16 by 16, a long path wrapping"), screens,
+         with({{QStringLiteral("asset"), QStringLiteral("category")},
+               {QStringLiteral("text"),
+                QStringLiteral("Warehouse > Safety > Forklifts > Night shifts > Loading bays")}})});
+    add({QStringLiteral("ilt-category-chip-tinted.png"), QStringLiteral("CourseCategoryView"),
+         QStringLiteral("The date chip: grey text, 20 by 20, a tinted icon"), screens, made([detail] {
+             return QVariantMap{
+                 {QStringLiteral("asset"), QStringLiteral("calendar_gray")},
+                 // Written as the about tab writes the run, in the tour's language.
+                 {QStringLiteral("text"), InstructorLedAbout::datesText(detail.startDate, detail.endDate)},
+                 {QStringLiteral("txtWidth"), 20},
+                 {QStringLiteral("txtHeight"), 20},
+                 {QStringLiteral("weight"), 400},
+                 {QStringLiteral("renderingMode"), 1},
+                 {QStringLiteral("assetForegroundColor"), QColor(0x0E886E)}};
+         })});
     for (const char *status : {"Yet to start", "In Progress", "Completed"}) {
         const std::optional<PrerequisiteCard::Status> shown =
             PrerequisiteCard::status(QString::fromLatin1(status));
-        registry.add({QStringLiteral("ilt-status-%1.png").arg(shown->asset),
-                      QStringLiteral("CourseStatusView"),
-                      QStringLiteral("The status chip \"%1\"").arg(QString::fromLatin1(status)), screens,
-                      made([shown] {
-                          return QVariantMap{{QStringLiteral("title"), localized(shown->titleKey)},
-                                             {QStringLiteral("asset"), shown->asset}};
-                      })});
+        add({QStringLiteral("ilt-status-%1.png").arg(shown->asset), QStringLiteral("CourseStatusView"),
+             QStringLiteral("The status chip \"%1\"").arg(QString::fromLatin1(status)), screens,
+             made([shown] {
+                 return QVariantMap{{QStringLiteral("title"), localized(shown->titleKey)},
+                                    {QStringLiteral("asset"), shown->asset}};
+             })});
     }
-    registry.add({QStringLiteral("ilt-tag-pill.png"), QStringLiteral("TagView"), QStringLiteral("A tag pill"),
-                  screens, with({{QStringLiteral("tagName"), QStringLiteral("warehouse")}})});
-    registry.add({QStringLiteral("ilt-self-paced-session-online.png"), QStringLiteral("SessionCardView"),
-                  QStringLiteral("A course's session card, online"), screens, made([] {
-                      return QVariantMap{
-                          {QStringLiteral("session"),
-                           SessionCard::fields(sampleSecondarySession("Online", std::nullopt))}};
-                  })});
-    registry.add(
-        {QStringLiteral("ilt-self-paced-session-classroom.png"), QStringLiteral("SessionCardView"),
+    add({QStringLiteral("ilt-tag-pill.png"), QStringLiteral("TagView"), QStringLiteral("A tag pill"), screens,
+         with({{QStringLiteral("tagName"), QStringLiteral("warehouse")}})});
+    add({QStringLiteral("ilt-self-paced-session-online.png"), QStringLiteral("SessionCardView"),
+         QStringLiteral("A course's session card, online"), screens, made([] {
+             return QVariantMap{{QStringLiteral("session"),
+                                 SessionCard::fields(sampleSecondarySession("Online", std::nullopt))}};
+         })});
+    add({QStringLiteral("ilt-self-paced-session-classroom.png"), QStringLiteral("SessionCardView"),
          QStringLiteral("A course's session card in a classroom, its address as HTML"), screens, made([] {
              return QVariantMap{{QStringLiteral("session"),
                                  SessionCard::fields(sampleSecondarySession(
@@ -413,8 +439,7 @@ void addIltTourSteps(TourRegistry &registry)
           std::tuple{"ilt-self-paced-prerequisite-mandatory-in-progress.png", "In Progress", true},
           std::tuple{"ilt-self-paced-prerequisite-optional-completed.png", "Completed", false},
           std::tuple{"ilt-self-paced-prerequisite-optional-no-status.png", "in progress", false}})
-        registry.add(
-            {QString::fromLatin1(file), QStringLiteral("PrerequisiteView"),
+        add({QString::fromLatin1(file), QStringLiteral("PrerequisiteView"),
              QStringLiteral("A course's prerequisite card, status \"%1\"").arg(QString::fromLatin1(status)),
              screens, made([status = status, mandatory = mandatory] {
                  return QVariantMap{{QStringLiteral("prerequisites"),
@@ -425,18 +450,16 @@ void addIltTourSteps(TourRegistry &registry)
 
     // The Browse tab's instructor-led category in each state, and its card's variants.
     using ListState = InstructorLedCourseViewModel::ListViewState;
-    registry.add({QStringLiteral("ilt-tab-loading.png"), QStringLiteral("ILTCourseView"),
-                  QStringLiteral("The instructor-led tab loading"), screens,
-                  browseTab(ListState::loading(), false)});
-    registry.add({QStringLiteral("ilt-tab-list.png"), QStringLiteral("ILTCourseView"),
-                  QStringLiteral("The instructor-led tab's list"), screens,
-                  browseTab(ListState::success({}), true)});
-    registry.add({QStringLiteral("ilt-tab-empty.png"), QStringLiteral("ILTCourseView"),
-                  QStringLiteral("The instructor-led tab without courses"), screens,
-                  browseTab(ListState::noData(QStringLiteral("No Data Found")), false)});
-    registry.add({QStringLiteral("ilt-tab-error.png"), QStringLiteral("ILTCourseView"),
-                  QStringLiteral("The instructor-led tab after a failed load, with its retry"), screens,
-                  browseTab(ListState::failure(ServiceError::serverError({}, QString())), false)});
+    add({QStringLiteral("ilt-tab-loading.png"), QStringLiteral("ILTCourseView"),
+         QStringLiteral("The instructor-led tab loading"), screens, browseTab(ListState::loading(), false)});
+    add({QStringLiteral("ilt-tab-list.png"), QStringLiteral("ILTCourseView"),
+         QStringLiteral("The instructor-led tab's list"), screens, browseTab(ListState::success({}), true)});
+    add({QStringLiteral("ilt-tab-empty.png"), QStringLiteral("ILTCourseView"),
+         QStringLiteral("The instructor-led tab without courses"), screens,
+         browseTab(ListState::noData(QStringLiteral("No Data Found")), false)});
+    add({QStringLiteral("ilt-tab-error.png"), QStringLiteral("ILTCourseView"),
+         QStringLiteral("The instructor-led tab after a failed load, with its retry"), screens,
+         browseTab(ListState::failure(ServiceError::serverError({}, QString())), false)});
     ILTCourses seatsFull = sampleRow(160, "Field class 7: pallet handling");
     seatsFull.isAttendeeLimitExceeded = true;
     ILTCourses noInstructors = sampleRow(157, "Field class 4: pallet handling");
@@ -448,8 +471,8 @@ void addIltTourSteps(TourRegistry &registry)
           std::tuple{"ilt-card-seats-filled.png", seatsFull, "An instructor-led card whose seats are filled"},
           std::tuple{"ilt-card-no-instructors.png", noInstructors,
                      "An instructor-led card without instructors or credit"}})
-        registry.add({QString::fromLatin1(file), QStringLiteral("ILTBrowseCardView"), QString::fromUtf8(what),
-                      screens, with({{QStringLiteral("iltCourse"), QVariant::fromValue(course)}})});
+        add({QString::fromLatin1(file), QStringLiteral("ILTBrowseCardView"), QString::fromUtf8(what), screens,
+             with({{QStringLiteral("iltCourse"), QVariant::fromValue(course)}})});
 
     // The feed's instructor-led card under each heading, and its picture states.
     using K = HomeFeedCatagory;
@@ -470,10 +493,13 @@ void addIltTourSteps(TourRegistry &registry)
                      "The feed's instructor-led card of a course to finish"},
           std::tuple{"ilt-feed-new.png",
                      sampleFeed(K::new_course_publish_with_description, false, std::nullopt),
-                     "The feed's instructor-led card of a new course, its picture still loading"},
+                     "The feed's instructor-led card of a new course"},
+          std::tuple{"ilt-feed-shimmer.png", sampleFeed(K::new_course_publish, false, std::nullopt),
+                     "The feed's instructor-led card before its picture has come: the shimmer over the "
+                     "picture area"},
           std::tuple{"ilt-feed-failed-picture.png",
                      sampleFeed(K::new_course_publish, false, std::nullopt, "http://127.0.0.1:9/missing.png"),
                      "The feed's instructor-led card whose picture failed: the placeholder"}})
-        registry.add({QString::fromLatin1(file), QStringLiteral("ILTFeedCardView"), QString::fromUtf8(what),
-                      screens, with({{QStringLiteral("feedCourse"), QVariant::fromValue(item)}})});
+        add({QString::fromLatin1(file), QStringLiteral("ILTFeedCardView"), QString::fromUtf8(what), screens,
+             with({{QStringLiteral("feedCourse"), QVariant::fromValue(item)}})});
 }

@@ -1,3 +1,3 @@
 #include "kit/ItemwiseList.h"
 
-Q_LOGGING_CATEGORY(lcItemwiseDecoding, "velmora.decoding", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcItemwiseDecoding, "velmora.decoding", QtWarningMsg)

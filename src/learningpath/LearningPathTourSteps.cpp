@@ -77,6 +77,25 @@ LearningPathData samplePath(bool available, bool completed, bool enrolled)
     return path;
 }
 
+// The starter path's texts (samplePath) that the path's pages show as they come.
+QStringList pathNames()
+{
+    return {QStringLiteral("New starter path"),
+            QStringLiteral(
+                "<p>Your first month at Fjordline: the courses, the people and the checklists that get "
+                "you started.</p>"),
+            QStringLiteral("onboarding"),
+            QStringLiteral("customer care"),
+            QStringLiteral("Customer care"),
+            QStringLiteral("Onboarding"),
+            QStringLiteral("Beginner"),
+            QStringLiteral("Welcome to Fjordline customer care"),
+            QStringLiteral("Meet your buddy"),
+            QStringLiteral("Handling complaints"),
+            QStringLiteral("Forklift certification, classroom"),
+            QStringLiteral("New starter")};
+}
+
 struct PageState {
     bool available = true;
     bool completed = false;
@@ -122,47 +141,48 @@ TourStep::Prepare with(QVariantMap properties)
 void addLearningPathTourSteps(TourRegistry &registry)
 {
     const QString screens = QStringLiteral("screens");
+    // Every step names the starter path's texts that its pages show as they come.
+    const QStringList names = pathNames();
+    const auto add = [&](TourStep step) { registry.add(std::move(step), names); };
     // The preview of a path the learner has not joined, open to self-enrolment and not.
-    registry.add({QStringLiteral("lp-preview-available.png"), QStringLiteral("LearningPathDetailPage"),
-                  QStringLiteral("A learning path's preview, open to self-enrolment"), screens, page({})});
-    registry.add({QStringLiteral("lp-preview-unavailable.png"), QStringLiteral("LearningPathDetailPage"),
-                  QStringLiteral("A preview whose enrol button is greyed, with the refusal's toast"), screens,
-                  page({.available = false, .disabledToast = true})});
-    registry.add({QStringLiteral("lp-preview-lock-message.png"), QStringLiteral("LearningPathDetailPage"),
-                  QStringLiteral("The preview's locked items and the lock message"), screens,
-                  page({.lockTapped = true})});
+    add({QStringLiteral("lp-preview-available.png"), QStringLiteral("LearningPathDetailPage"),
+         QStringLiteral("A learning path's preview, open to self-enrolment"), screens, page({})});
+    add({QStringLiteral("lp-preview-unavailable.png"), QStringLiteral("LearningPathDetailPage"),
+         QStringLiteral("A preview whose enrol button is greyed, with the refusal's toast"), screens,
+         page({.available = false, .disabledToast = true})});
+    add({QStringLiteral("lp-preview-lock-message.png"), QStringLiteral("LearningPathDetailPage"),
+         QStringLiteral("The preview's locked items and the lock message"), screens,
+         page({.lockTapped = true})});
     // The enrolled page, tab by tab.
-    registry.add({QStringLiteral("lp-enrolled-learn.png"), QStringLiteral("LearningPathEnrolledView"),
-                  QStringLiteral("An enrolled path's learn tab with locked items"), screens,
-                  page({.enrolled = true})});
-    registry.add({QStringLiteral("lp-enrolled-lock-message.png"), QStringLiteral("LearningPathEnrolledView"),
-                  QStringLiteral("The learn tab's lock message"), screens,
-                  page({.enrolled = true, .lockTapped = true})});
-    registry.add({QStringLiteral("lp-enrolled-toast.png"), QStringLiteral("LearningPathEnrolledView"),
-                  QStringLiteral("The enrolled page right after a self-enrolment"), screens,
-                  page({.enrolled = true, .selfEnrolled = true})});
-    registry.add({QStringLiteral("lp-enrolled-completed.png"), QStringLiteral("LearningPathLearnItemsView"),
-                  QStringLiteral("A completed path's learn tab with its banner"), screens,
-                  page({.completed = true, .enrolled = true})});
-    registry.add({QStringLiteral("lp-enrolled-about.png"), QStringLiteral("LearningPathAboutView"),
-                  QStringLiteral("The about tab of a path joined by the learner, with the leave button"),
-                  screens, page({.enrolled = true})});
-    registry.add(
-        {QStringLiteral("lp-achievement-card.png"), QStringLiteral("LearningPathAchievementView"),
+    add({QStringLiteral("lp-enrolled-learn.png"), QStringLiteral("LearningPathEnrolledView"),
+         QStringLiteral("An enrolled path's learn tab with locked items"), screens,
+         page({.enrolled = true})});
+    add({QStringLiteral("lp-enrolled-lock-message.png"), QStringLiteral("LearningPathEnrolledView"),
+         QStringLiteral("The learn tab's lock message"), screens,
+         page({.enrolled = true, .lockTapped = true})});
+    add({QStringLiteral("lp-enrolled-toast.png"), QStringLiteral("LearningPathEnrolledView"),
+         QStringLiteral("The enrolled page right after a self-enrolment"), screens,
+         page({.enrolled = true, .selfEnrolled = true})});
+    add({QStringLiteral("lp-enrolled-completed.png"), QStringLiteral("LearningPathLearnItemsView"),
+         QStringLiteral("A completed path's learn tab with its banner"), screens,
+         page({.completed = true, .enrolled = true})});
+    add({QStringLiteral("lp-enrolled-about.png"), QStringLiteral("LearningPathAboutView"),
+         QStringLiteral("The about tab of a path joined by the learner, with the leave button"), screens,
+         page({.enrolled = true})});
+    add({QStringLiteral("lp-achievement-card.png"), QStringLiteral("LearningPathAchievementView"),
          QStringLiteral("The certificate card of a completed path"), screens,
          page({.completed = true, .enrolled = true, .withDocuments = true, .withViewModel = false})});
-    registry.add({QStringLiteral("lp-achievement-placeholder.png"),
-                  QStringLiteral("LearningPathAchievementView"),
-                  QStringLiteral("The achievements tab before the certificate is earned"), screens,
-                  page({.enrolled = true, .withDocuments = true, .withViewModel = false})});
+    add({QStringLiteral("lp-achievement-placeholder.png"), QStringLiteral("LearningPathAchievementView"),
+         QStringLiteral("The achievements tab before the certificate is earned"), screens,
+         page({.enrolled = true, .withDocuments = true, .withViewModel = false})});
     // The status pages and a failed load.
-    registry.add({QStringLiteral("lp-status-archived.png"), QStringLiteral("ErrorArchievedLearningPath"),
-                  QStringLiteral("An archived learning path (400)"), screens, with({})});
-    registry.add({QStringLiteral("lp-status-restricted.png"), QStringLiteral("ErrorRestrictedLearningPath"),
-                  QStringLiteral("A learning path the learner may not open (422)"), screens, with({})});
-    registry.add({QStringLiteral("lp-status-deleted.png"), QStringLiteral("ErrorDeletedLearningPath"),
-                  QStringLiteral("A deleted learning path (404, any other code, the not-found outcome)"),
-                  screens, with({})});
-    registry.add({QStringLiteral("lp-load-failure.png"), QStringLiteral("ErrorView"),
-                  QStringLiteral("A learning path that failed to load, with its retry"), screens, with({})});
+    add({QStringLiteral("lp-status-archived.png"), QStringLiteral("ErrorArchievedLearningPath"),
+         QStringLiteral("An archived learning path (400)"), screens, with({})});
+    add({QStringLiteral("lp-status-restricted.png"), QStringLiteral("ErrorRestrictedLearningPath"),
+         QStringLiteral("A learning path the learner may not open (422)"), screens, with({})});
+    add({QStringLiteral("lp-status-deleted.png"), QStringLiteral("ErrorDeletedLearningPath"),
+         QStringLiteral("A deleted learning path (404, any other code, the not-found outcome)"), screens,
+         with({})});
+    add({QStringLiteral("lp-load-failure.png"), QStringLiteral("ErrorView"),
+         QStringLiteral("A learning path that failed to load, with its retry"), screens, with({})});
 }

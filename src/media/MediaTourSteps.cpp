@@ -104,12 +104,15 @@ void addMediaTourSteps(TourRegistry &registry)
                           QVariantMap{{QStringLiteral("name"), QStringLiteral("Loading bay plan")},
                                       {QStringLiteral("url"), stripPicture(2)}});
                       ready(QString());
-                  }});
+                  }},
+                 {QStringLiteral("Loading bay plan")});
     registry.add({QStringLiteral("audio-player-playing.png"), QStringLiteral("AudioPlayerPreview"),
-                  QStringLiteral("The audio player, playing"), QStringLiteral("screens"), audioPage(true)});
+                  QStringLiteral("The audio player, playing"), QStringLiteral("screens"), audioPage(true)},
+                 {QStringLiteral("Warehouse safety briefing")});
     registry.add({QStringLiteral("audio-player-no-address.png"), QStringLiteral("AudioPlayerPreview"),
                   QStringLiteral("The audio player without an address"), QStringLiteral("screens"),
-                  audioPage(false)});
+                  audioPage(false)},
+                 {QStringLiteral("Warehouse safety briefing")});
     registry.add({QStringLiteral("archived-content-toast.png"), QStringLiteral("ArchiveToastsPreview"),
                   QStringLiteral("The archived and completed content toasts"), QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {

@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcWebLinks, "velmora.web.links")
+Q_LOGGING_CATEGORY(lcWebLinks, "velmora.web.links", QtWarningMsg)
 
 WebLinkPolicy::WebLinkPolicy(QObject *parent) : QObject(parent) {}
 
@@ -41,7 +41,7 @@ bool WebLinkPolicy::openOutside(const QUrl &url) const
         return false;
     }
     if (!BrowserOpener::shared().openUrl(url)) {
-        qCWarning(lcWebLinks) << "No browser took a web link to" << url.host();
+        qCInfo(lcWebLinks) << "No browser took a web link to" << url.host();
         return false;
     }
     return true;

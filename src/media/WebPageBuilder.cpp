@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
-Q_LOGGING_CATEGORY(lcWebPage, "velmora.web.page")
+Q_LOGGING_CATEGORY(lcWebPage, "velmora.web.page", QtWarningMsg)
 
 namespace WebPageBuilder {
 

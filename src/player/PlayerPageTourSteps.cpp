@@ -12,6 +12,12 @@ QVariantMap sessionItem(bool online)
     return encoded.isSuccess() ? encoded.value().toObject().toVariantMap() : QVariantMap();
 }
 
+// The names in the sample session (PlayerPages::sampleSessionItem) that the page shows as they come.
+QString sessionDescription()
+{
+    return QStringLiteral("Bring your questions from the first unit; we work through them together.");
+}
+
 TourStep::Prepare withProperties(QVariantMap properties)
 {
     return [properties](TourScene &scene, std::function<void(const QString &)> ready) {
@@ -33,9 +39,14 @@ void addPlayerPageTourSteps(TourRegistry &registry)
                   QStringLiteral("screens"), withProperties({})});
     registry.add({QStringLiteral("player-session-online.png"), QStringLiteral("SessionPage"),
                   QStringLiteral("The session page of an online session"), QStringLiteral("screens"),
-                  withProperties({{QStringLiteral("secondary"), sessionItem(true)}})});
+                  withProperties({{QStringLiteral("secondary"), sessionItem(true)}})},
+                 {QStringLiteral("Live onboarding webinar"), sessionDescription(),
+                  QStringLiteral("Amara Lindqvist"), QStringLiteral("Tomas Oyelaran")});
     registry.add({QStringLiteral("player-session-classroom.png"), QStringLiteral("SessionPage"),
                   QStringLiteral("The session page of a classroom session: venue and address"),
                   QStringLiteral("screens"),
-                  withProperties({{QStringLiteral("secondary"), sessionItem(false)}})});
+                  withProperties({{QStringLiteral("secondary"), sessionItem(false)}})},
+                 {QStringLiteral("Hands-on workshop"), QStringLiteral("Harbour Room"),
+                  QStringLiteral("<p>4 Quay Street<br>Level 2, Room 12</p>"), sessionDescription(),
+                  QStringLiteral("Amara Lindqvist"), QStringLiteral("Tomas Oyelaran")});
 }

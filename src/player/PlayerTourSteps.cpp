@@ -101,7 +101,8 @@ void addPlayerTourSteps(TourRegistry &registry)
                  scene.properties.insert(QStringLiteral("vm"), QVariant::fromValue(testItemPlayer(
                                                                    scene.owner(), submitted, attemptsLeft)));
                  ready(QString());
-             }});
+             }},
+            {QStringLiteral("Safe lifting: final check")});
     }
     // A retake the server refused: the player says why.
     registry.add({QStringLiteral("player-test-refused.png"), QStringLiteral("ContainerView"),
@@ -118,15 +119,18 @@ void addPlayerTourSteps(TourRegistry &registry)
                           emit testVM->passTheError(localized(QStringLiteral("noAttemptsLeft")));
                       });
                       ready(QString());
-                  }});
+                  }},
+                 {QStringLiteral("Safe lifting: final check")});
     registry.add(
         {QStringLiteral("player-completion-question.png"), QStringLiteral("ContainerView"),
          QStringLiteral("The course player asking whether an item is finished before it is marked completed"),
-         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+         QStringLiteral("screens"),
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
              new TourPages(scene.owner());
              scene.properties.insert(QStringLiteral("vm"),
                                      QVariant::fromValue(testItemPlayer(scene.owner(), {}, 3)));
              scene.properties.insert(QStringLiteral("confirmingCompletion"), true);
              ready(QString());
-         }});
+         }},
+        {QStringLiteral("Safe lifting: final check")});
 }

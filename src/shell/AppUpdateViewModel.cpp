@@ -11,7 +11,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcAppUpdate, "velmora.shell.update")
+Q_LOGGING_CATEGORY(lcAppUpdate, "velmora.shell.update", QtWarningMsg)
 
 AppUpdateViewModel::AppUpdateViewModel(QObject *parent) : QObject(parent) {}
 

@@ -1,12 +1,11 @@
 #include "shell/CourseListNavigationBarModel.h"
+#include "kit/Console.h"
 
 #include "api/AppSettings.h"
 #include "auth/KeychainViewModel.h"
 #include "base/AnnouncementsOpener.h"
 #include "base/Auth.h"
 #include "base/UnseenAnnouncementCount.h"
-
-#include <QDebug>
 
 QString CourseListNavigationBarModel::leftElement(MainTabBarItem tab, bool isMySearchShown)
 {
@@ -193,7 +192,7 @@ void CourseListNavigationBarModel::showCourseSearch()
 void CourseListNavigationBarModel::openAnnouncements()
 {
     setNavToAnnouncement(true);
-    qDebug().noquote() << "nav to announcement list";
+    Console::print(lcShell, QStringLiteral("nav to announcement list"));
     QPointer<CourseListNavigationBarModel> self(this);
     AnnouncementsOpener::shared().openAnnouncements([self] {
         if (self)

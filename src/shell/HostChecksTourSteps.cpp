@@ -50,5 +50,6 @@ void addHostChecksTourSteps(TourRegistry &registry)
                       viewModel->showLastCourse(course);
                       scene.properties.insert(QStringLiteral("lastCourseVM"), QVariant::fromValue(viewModel));
                       ready(QString());
-                  }});
+                  }},
+                 {QStringLiteral("Safe handling of shared data")});
 }

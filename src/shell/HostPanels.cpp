@@ -18,7 +18,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcPanels, "velmora.shell.panels")
+Q_LOGGING_CATEGORY(lcPanels, "velmora.shell.panels", QtWarningMsg)
 
 namespace {
 

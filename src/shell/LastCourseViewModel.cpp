@@ -15,7 +15,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
-Q_LOGGING_CATEGORY(lcLastCourse, "velmora.shell.lastcourse")
+Q_LOGGING_CATEGORY(lcLastCourse, "velmora.shell.lastcourse", QtWarningMsg)
 
 LastCourseViewModel::LastCourseViewModel(QObject *parent) : QObject(parent) {}
 

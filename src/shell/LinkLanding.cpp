@@ -28,7 +28,7 @@
 
 #include <array>
 
-Q_LOGGING_CATEGORY(lcLanding, "velmora.shell.landing")
+Q_LOGGING_CATEGORY(lcLanding, "velmora.shell.landing", QtWarningMsg)
 
 namespace {
 

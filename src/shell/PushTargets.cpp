@@ -8,7 +8,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcPushTargets, "velmora.shell.targets")
+Q_LOGGING_CATEGORY(lcPushTargets, "velmora.shell.targets", QtWarningMsg)
 
 PushTargets::PushTargets(AppState &state, QObject *parent) : QObject(parent), m_state(state)
 {

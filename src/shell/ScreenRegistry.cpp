@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <utility>
 
-Q_LOGGING_CATEGORY(lcScreens, "velmora.screens")
+Q_LOGGING_CATEGORY(lcScreens, "velmora.screens", QtWarningMsg)
 // The refused opens: a warning here is a fault of the opener, and fails the test that makes it.
-Q_LOGGING_CATEGORY(lcScreenArguments, "velmora.screens.arguments")
+Q_LOGGING_CATEGORY(lcScreenArguments, "velmora.screens.arguments", QtWarningMsg)
 
 namespace {
 
@@ -245,6 +245,6 @@ QString ScreenRegistry::kindName(ScreenKind kind) const
 
 void ScreenRegistry::reportUnregistered(ScreenKind kind, const QString &id) const
 {
-    qCWarning(lcScreens).noquote() << "no screen registered for kind" << ScreenKinds::name(kind) << "id"
-                                   << (id.isEmpty() ? QStringLiteral("(none)") : id);
+    qCDebug(lcScreens).noquote() << "no screen registered for kind" << ScreenKinds::name(kind) << "id"
+                                 << (id.isEmpty() ? QStringLiteral("(none)") : id);
 }

@@ -119,7 +119,8 @@ public:
                                       const QVariantMap &lent = {}) const;
     Q_INVOKABLE QString kindName(ScreenKinds::ScreenKind kind) const;
 
-    // Writes the log line of a kind that was opened without a registered component.
+    // Traces a kind that was opened without a registered component (at debug level: its page names
+    // the kind, and a screen that has not joined the app yet is no fault of the run).
     Q_INVOKABLE void reportUnregistered(ScreenKinds::ScreenKind kind, const QString &id) const;
 
 signals:

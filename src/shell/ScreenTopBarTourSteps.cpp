@@ -5,19 +5,23 @@
 namespace {
 
 // A pushed screen's head with one top bar and its fields, and the progress bar when `progress` is
-// not negative.
+// not negative. The bar's title is its screen's data (a to-do's, a path's, a topic's or an event's
+// name), which the step names.
 TourStep topBarStep(const char *fileName, const char *bar, const char *title, QVariantMap fields,
                     double progress = -1)
 {
-    return {QString::fromLatin1(fileName), QStringLiteral("TopBarPreview"), QString::fromLatin1(title),
-            QStringLiteral("screens"),
-            [bar = QString::fromLatin1(bar), fields, progress](TourScene &scene,
-                                                               std::function<void(const QString &)> ready) {
-                scene.properties.insert(QStringLiteral("bar"), bar);
-                scene.properties.insert(QStringLiteral("barProperties"), fields);
-                scene.properties.insert(QStringLiteral("progress"), progress);
-                ready(QString());
-            }};
+    TourStep step{QString::fromLatin1(fileName), QStringLiteral("TopBarPreview"), QString::fromLatin1(title),
+                  QStringLiteral("screens"),
+                  [bar = QString::fromLatin1(bar), fields,
+                   progress](TourScene &scene, std::function<void(const QString &)> ready) {
+                      scene.properties.insert(QStringLiteral("bar"), bar);
+                      scene.properties.insert(QStringLiteral("barProperties"), fields);
+                      scene.properties.insert(QStringLiteral("progress"), progress);
+                      ready(QString());
+                  }};
+    if (const QString shown = fields.value(QStringLiteral("title")).toString(); !shown.isEmpty())
+        step.serverData = {shown};
+    return step;
 }
 
 } // namespace

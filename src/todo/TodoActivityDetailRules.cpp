@@ -94,6 +94,14 @@ qint64 completionId(const std::optional<TodoDetailsData> &details)
     return details->itemId ? *details->itemId : details->id.value_or(0);
 }
 
+QString assignedByName(const QString &name)
+{
+    if (name == QLatin1String("Self"))
+        //% "Self"
+        return localized(QStringLiteral("assignedBySelf"));
+    return name;
+}
+
 } // namespace ActivityDetail
 
 void TodoActivityDetailLoad::setTodoDetailVm(TodoDetailsViewModel *vm)
@@ -408,7 +416,7 @@ QString TodoActivityDetailRules::assignedByFirst() const
     const auto shown = details();
     if (!shown || !shown->assignedBy || shown->assignedBy->values.isEmpty())
         return QString();
-    return shown->assignedBy->values.constFirst();
+    return ActivityDetail::assignedByName(shown->assignedBy->values.constFirst());
 }
 
 int TodoActivityDetailRules::assignedByMore() const

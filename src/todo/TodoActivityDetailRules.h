@@ -51,6 +51,10 @@ bool canEdit(const TodoDetailsData &details, bool filterCompleted = false);
 // The id an activity is marked done and reloaded by: its learning-path item id when it has one.
 qint64 completionId(const std::optional<TodoDetailsData> &details);
 
+// A name of the "assigned by" list as the learner reads it: the server's mark of a to-do the learner
+// gave themselves, the name "Self" exactly, in the learner's language; any other name as it comes.
+QString assignedByName(const QString &name);
+
 } // namespace ActivityDetail
 
 // The activity detail screen's loading: once on first appearance, by the to-do id or, from a learning

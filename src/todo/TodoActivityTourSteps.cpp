@@ -104,7 +104,8 @@ TourStep::Prepare preview(int index)
 {
     return [index](TourScene &scene, std::function<void(const QString &)> ready) {
         auto *vm = new TodoDetailsViewModel(scene.owner());
-        Details details = tourActivity(1037, QStringLiteral("Attachments"), {QStringLiteral("Ravi Menon")});
+        Details details =
+            tourActivity(1037, QStringLiteral("Collect the call notes"), {QStringLiteral("Ravi Menon")});
         details.materials = tourMaterials();
         vm->handleResult(details);
         auto *attachments = new TodoActivityAttachments(scene.owner());
@@ -118,15 +119,57 @@ TourStep::Prepare preview(int index)
     };
 }
 
+// The tour's activities' titles, people, knowledge areas, paths, reasons and attachments' names.
+QStringList activityNames()
+{
+    return {QStringLiteral("<p>Plan your <b>first week</b>: who to meet and what to read.</p>"),
+            QStringLiteral("Customer care"),
+            QStringLiteral("Listening"),
+            QStringLiteral("Handling complaints and escalations on the phone"),
+            QStringLiteral("greeting.html"),
+            QStringLiteral("<p>Good morning, you are through to <b>Fjordline</b>.</p>"),
+            QStringLiteral("customer-care-blog"),
+            QStringLiteral("https://example.org/customer-care"),
+            QStringLiteral("Customer care blog"),
+            QStringLiteral("call-recording"),
+            QStringLiteral("complaint-simulator.zip"),
+            QStringLiteral("escalation.pptx"),
+            QStringLiteral("signed-form.pdf"),
+            QStringLiteral("Collect the call notes"),
+            QStringLiteral("Plan your first week"),
+            QStringLiteral("Shadow a senior on the phones"),
+            QStringLiteral("Ravi Menon"),
+            QStringLiteral("Mei Tanaka"),
+            QStringLiteral("Jonas Berg"),
+            QStringLiteral("Log your first ten calls"),
+            QStringLiteral("Write up three complaint cases"),
+            QStringLiteral("Customer care basics"),
+            QStringLiteral("Complaints, step by step"),
+            QStringLiteral("Add the third case, with the caller's own words."),
+            QStringLiteral("New starter path"),
+            QStringLiteral("Sign the starter checklist"),
+            QStringLiteral("Call the supplier back"),
+            QStringLiteral("I missed the second call."),
+            QStringLiteral("A very long knowledge area name that cannot fit on one row of the screen at all"),
+            QStringLiteral("Safety"),
+            QStringLiteral("forklift"),
+            QStringLiteral("safety"),
+            QStringLiteral("customer care"),
+            QStringLiteral("data & reporting")};
+}
+
 } // namespace
 
 void addActivityDetailTourSteps(TourRegistry &registry)
 {
     const QString view = QStringLiteral("TodoActivityDetailView");
+    // Every step names the tour's activities' texts that its screen shows as they come.
+    const QStringList names = activityNames();
     const auto add = [&](const char *file, const QString &component, const char *title,
                          TourStep::Prepare prepare) {
         registry.add({QString::fromLatin1(file), component, QString::fromLatin1(title),
-                      QStringLiteral("screens"), std::move(prepare)});
+                      QStringLiteral("screens"), std::move(prepare)},
+                     names);
     };
 
     // The screen's error page: an activity without an id is never asked for.
@@ -205,7 +248,8 @@ void addActivityDetailTourSteps(TourRegistry &registry)
     const auto sheet = [](bool calendar) {
         return [calendar](TourScene &scene, std::function<void(const QString &)> ready) {
             auto *vm = new TodoDetailsViewModel(scene.owner());
-            Details details = tourActivity(1025, QStringLiteral("Reopen"), {QStringLiteral("Ravi Menon")});
+            Details details =
+                tourActivity(1025, QStringLiteral("Call the supplier back"), {QStringLiteral("Ravi Menon")});
             details.dueDate = QDate::currentDate().addDays(3).toString(QStringLiteral("yyyy-MM-dd"));
             vm->handleResult(details);
             auto *form = new ActivityReopenForm(scene.owner());

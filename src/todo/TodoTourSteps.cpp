@@ -138,8 +138,25 @@ TodoResult kindPage(ToDoTypes type)
     return page;
 }
 
+// The tour's to-dos' titles and their learning path's name, which the cards show as they come.
+QStringList todoNames()
+{
+    return {QStringLiteral("Finish Handling complaints"),
+            QStringLiteral("Upload your forklift logbook"),
+            QStringLiteral("Read: calming an angry caller"),
+            QStringLiteral("Quarterly town hall"),
+            QStringLiteral("Shadow a senior on the phones"),
+            QStringLiteral("New starter path"),
+            QStringLiteral("Forklift classroom, <b>day two</b>"),
+            QStringLiteral("<b>Plan</b> your <i>first</i> week"),
+            QStringLiteral("Take Fire warden duties"),
+            QStringLiteral("Attend the Negotiation workshop")};
+}
+
 void addKindTabSteps(TourRegistry &registry)
 {
+    const QStringList names = todoNames();
+    const auto add = [&](TourStep step) { registry.add(std::move(step), names); };
     const QString frame = QStringLiteral("TodoKindTabView");
     const QString screens = QStringLiteral("screens");
     const QList<std::pair<QString, QString>> kinds{
@@ -151,32 +168,31 @@ void addKindTabSteps(TourRegistry &registry)
         {QStringLiteral("assignement"), QStringLiteral("Assignments")}};
     for (const auto &[kind, title] : kinds) {
         const QString stem = QStringLiteral("todo-tab-") + kind;
-        registry.add({stem + QStringLiteral("-loading.png"), frame,
-                      QStringLiteral("The %1 tab loading its list").arg(title), screens,
-                      kindTab(kind, [](TodoListingViewModel &, FilterSearchViewModel &) {})});
-        registry.add({stem + QStringLiteral("-filled.png"), frame,
-                      QStringLiteral("The %1 tab: three of five overdue to-dos with view-more, then upcoming")
-                          .arg(title),
-                      screens, kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
-                          loader.handleResult(kindPage(loader.type()));
-                      })});
-        registry.add({stem + QStringLiteral("-empty.png"), frame,
-                      QStringLiteral("The %1 tab without to-dos: its own empty text").arg(title), screens,
-                      kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
-                          TodoResult empty;
-                          empty.overdue = Overdue{0, QList<TodoData>()};
-                          empty.upcoming = QList<TodoData>();
-                          loader.handleResult(empty);
-                      })});
-        registry.add({stem + QStringLiteral("-failed.png"), frame,
-                      QStringLiteral("The %1 tab whose load failed: the error screen with retry").arg(title),
-                      screens, kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
-                          loader.showForPreview(TodoListingViewModel::ListViewState::failure(
-                              ServiceError::knownRefusal(QString(), "somethingWentWrong")));
-                      })});
+        add({stem + QStringLiteral("-loading.png"), frame,
+             QStringLiteral("The %1 tab loading its list").arg(title), screens,
+             kindTab(kind, [](TodoListingViewModel &, FilterSearchViewModel &) {})});
+        add({stem + QStringLiteral("-filled.png"), frame,
+             QStringLiteral("The %1 tab: three of five overdue to-dos with view-more, then upcoming")
+                 .arg(title),
+             screens, kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
+                 loader.handleResult(kindPage(loader.type()));
+             })});
+        add({stem + QStringLiteral("-empty.png"), frame,
+             QStringLiteral("The %1 tab without to-dos: its own empty text").arg(title), screens,
+             kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
+                 TodoResult empty;
+                 empty.overdue = Overdue{0, QList<TodoData>()};
+                 empty.upcoming = QList<TodoData>();
+                 loader.handleResult(empty);
+             })});
+        add({stem + QStringLiteral("-failed.png"), frame,
+             QStringLiteral("The %1 tab whose load failed: the error screen with retry").arg(title), screens,
+             kindTab(kind, [](TodoListingViewModel &loader, FilterSearchViewModel &) {
+                 loader.showForPreview(TodoListingViewModel::ListViewState::failure(
+                     ServiceError::knownRefusal(QString(), "somethingWentWrong")));
+             })});
     }
-    registry.add(
-        {QStringLiteral("todo-tab-activity-refreshing.png"), frame,
+    add({QStringLiteral("todo-tab-activity-refreshing.png"), frame,
          QStringLiteral("The Activities tab over its list while a request of its loader is on its way: "
                         "the loading overlay"),
          screens,
@@ -184,76 +200,75 @@ void addKindTabSteps(TourRegistry &registry)
              loader.handleResult(kindPage(loader.type()));
              loader.showRequestForPreview();
          })});
-    registry.add({QStringLiteral("todo-tab-course-completed.png"), frame,
-                  QStringLiteral("The Courses tab while the filter shows completed to-dos (a stand-in list)"),
-                  screens, [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      new TourScreenDouble(ScreenKind::todoCoursesFilter, scene.owner());
-                      kindTab(QStringLiteral("course"),
-                              [](TodoListingViewModel &loader, FilterSearchViewModel &filter) {
-                                  filter.setIsCompleted(true);
-                                  loader.setIsCompleted(true);
-                                  loader.fetchMoreData();
-                              })(scene, std::move(ready));
-                  }});
+    add({QStringLiteral("todo-tab-course-completed.png"), frame,
+         QStringLiteral("The Courses tab while the filter shows completed to-dos (a stand-in list)"), screens,
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
+             new TourScreenDouble(ScreenKind::todoCoursesFilter, scene.owner());
+             kindTab(QStringLiteral("course"),
+                     [](TodoListingViewModel &loader, FilterSearchViewModel &filter) {
+                         filter.setIsCompleted(true);
+                         loader.setIsCompleted(true);
+                         loader.fetchMoreData();
+                     })(scene, std::move(ready));
+         }});
 }
 
 } // namespace
 
 void addTodoTourSteps(TourRegistry &registry)
 {
+    const QStringList names = todoNames();
+    const auto add = [&](TourStep step) { registry.add(std::move(step), names); };
     addKindTabSteps(registry);
     addActivityDetailTourSteps(registry);
     const QString tab = QStringLiteral("ToDoAllMainView");
     const QString screens = QStringLiteral("screens");
-    registry.add({QStringLiteral("todo-all-loading.png"), tab, QStringLiteral("The All tab loading its list"),
-                  screens, allTab([](TodoListingViewModel &, FilterSearchViewModel &) {})});
-    registry.add({QStringLiteral("todo-all-filled.png"), tab,
-                  QStringLiteral("The All tab: three of five overdue to-dos with view-more, then upcoming"),
-                  screens, allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
-                      loader.handleResult(tourPage(5));
-                  })});
-    registry.add({QStringLiteral("todo-all-three-overdue.png"), tab,
-                  QStringLiteral("The All tab with three overdue to-dos: no view-more"), screens,
-                  allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
-                      loader.handleResult(tourPage(3));
-                  })});
-    registry.add({QStringLiteral("todo-all-empty.png"), tab, QStringLiteral("The All tab without to-dos"),
-                  screens, allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
-                      TodoResult empty;
-                      empty.overdue = Overdue{0, QList<TodoData>()};
-                      empty.upcoming = QList<TodoData>();
-                      loader.handleResult(empty);
-                  })});
-    registry.add({QStringLiteral("todo-all-failed.png"), tab,
-                  QStringLiteral("The All tab whose load failed: the error screen with retry"), screens,
-                  [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      auto *loader = new TodoListingViewModel(ToDoTypes::all, scene.owner());
-                      auto *filter = new FilterSearchViewModel(scene.owner());
-                      loader->showForPreview(TodoListingViewModel::ListViewState::failure(
-                          ServiceError::knownRefusal(QString(), "somethingWentWrong")));
-                      scene.properties = {
-                          {QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
-                          {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
-                          {QStringLiteral("loadsOnAppear"), false}};
-                      ready(QString());
-                  }});
-    registry.add({QStringLiteral("todo-all-completed.png"), tab,
-                  QStringLiteral("The All tab while the filter shows completed to-dos (a stand-in list)"),
-                  screens, [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      new TourScreenDouble(ScreenKind::todoFilterAll, scene.owner());
-                      auto *loader = new TodoListingViewModel(ToDoTypes::all, scene.owner());
-                      auto *filter = new FilterSearchViewModel(scene.owner());
-                      filter->setIsCompleted(true);
-                      loader->setIsCompleted(true);
-                      loader->fetchMoreData();
-                      scene.properties = {
-                          {QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
-                          {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
-                          {QStringLiteral("loadsOnAppear"), false}};
-                      ready(QString());
-                  }});
-    registry.add(
-        {QStringLiteral("todo-main-add-overlay.png"), QStringLiteral("MyTodoMainView"),
+    add({QStringLiteral("todo-all-loading.png"), tab, QStringLiteral("The All tab loading its list"), screens,
+         allTab([](TodoListingViewModel &, FilterSearchViewModel &) {})});
+    add({QStringLiteral("todo-all-filled.png"), tab,
+         QStringLiteral("The All tab: three of five overdue to-dos with view-more, then upcoming"), screens,
+         allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
+             loader.handleResult(tourPage(5));
+         })});
+    add({QStringLiteral("todo-all-three-overdue.png"), tab,
+         QStringLiteral("The All tab with three overdue to-dos: no view-more"), screens,
+         allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
+             loader.handleResult(tourPage(3));
+         })});
+    add({QStringLiteral("todo-all-empty.png"), tab, QStringLiteral("The All tab without to-dos"), screens,
+         allTab([](TodoListingViewModel &loader, FilterSearchViewModel &) {
+             TodoResult empty;
+             empty.overdue = Overdue{0, QList<TodoData>()};
+             empty.upcoming = QList<TodoData>();
+             loader.handleResult(empty);
+         })});
+    add({QStringLiteral("todo-all-failed.png"), tab,
+         QStringLiteral("The All tab whose load failed: the error screen with retry"), screens,
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
+             auto *loader = new TodoListingViewModel(ToDoTypes::all, scene.owner());
+             auto *filter = new FilterSearchViewModel(scene.owner());
+             loader->showForPreview(TodoListingViewModel::ListViewState::failure(
+                 ServiceError::knownRefusal(QString(), "somethingWentWrong")));
+             scene.properties = {{QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
+                                 {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
+                                 {QStringLiteral("loadsOnAppear"), false}};
+             ready(QString());
+         }});
+    add({QStringLiteral("todo-all-completed.png"), tab,
+         QStringLiteral("The All tab while the filter shows completed to-dos (a stand-in list)"), screens,
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
+             new TourScreenDouble(ScreenKind::todoFilterAll, scene.owner());
+             auto *loader = new TodoListingViewModel(ToDoTypes::all, scene.owner());
+             auto *filter = new FilterSearchViewModel(scene.owner());
+             filter->setIsCompleted(true);
+             loader->setIsCompleted(true);
+             loader->fetchMoreData();
+             scene.properties = {{QStringLiteral("allViewModel"), QVariant::fromValue(loader)},
+                                 {QStringLiteral("filterSearchViewModel"), QVariant::fromValue(filter)},
+                                 {QStringLiteral("loadsOnAppear"), false}};
+             ready(QString());
+         }});
+    add({QStringLiteral("todo-main-add-overlay.png"), QStringLiteral("MyTodoMainView"),
          QStringLiteral("The to-do screen with the add menu's dimming open"), screens,
          [](TourScene &scene, std::function<void(const QString &)> ready) {
              scene.properties = {
@@ -272,40 +287,39 @@ void addTodoTourSteps(TourRegistry &registry)
     const char *lateNames[] = {"course-progress", "assignment", "snippet-mandatory", "event-times",
                                "activity-learning-path"};
     for (int i = 0; i < late.size(); ++i)
-        registry.add({QStringLiteral("todo-card-overdue-%1.png").arg(QLatin1String(lateNames[i])),
-                      QStringLiteral("OverDueToDoView"),
-                      QStringLiteral("An overdue to-do card: %1").arg(QLatin1String(lateNames[i])), screens,
-                      card(late.at(i))});
+        add({QStringLiteral("todo-card-overdue-%1.png").arg(QLatin1String(lateNames[i])),
+             QStringLiteral("OverDueToDoView"),
+             QStringLiteral("An overdue to-do card: %1").arg(QLatin1String(lateNames[i])), screens,
+             card(late.at(i))});
     const QList<TodoData> next = tourUpcoming();
     const char *nextNames[] = {"session-times", "own-activity-options", "course-yet-to-start", "course-done"};
     for (int i = 0; i < next.size(); ++i)
-        registry.add({QStringLiteral("todo-card-upcoming-%1.png").arg(QLatin1String(nextNames[i])),
-                      QStringLiteral("UpcomingTodoView"),
-                      QStringLiteral("An upcoming to-do card: %1").arg(QLatin1String(nextNames[i])), screens,
-                      card(next.at(i), i == 1)});
+        add({QStringLiteral("todo-card-upcoming-%1.png").arg(QLatin1String(nextNames[i])),
+             QStringLiteral("UpcomingTodoView"),
+             QStringLiteral("An upcoming to-do card: %1").arg(QLatin1String(nextNames[i])), screens,
+             card(next.at(i), i == 1)});
     TodoData overdueDone = next.at(3);
-    registry.add({QStringLiteral("todo-card-overdue-course-completed.png"), QStringLiteral("OverDueToDoView"),
-                  QStringLiteral("An overdue course to-do at 100: the completed status"), screens,
-                  card(overdueDone)});
+    add({QStringLiteral("todo-card-overdue-course-completed.png"), QStringLiteral("OverDueToDoView"),
+         QStringLiteral("An overdue course to-do at 100: the completed status"), screens, card(overdueDone)});
 
-    registry.add({QStringLiteral("todo-badge-progress.png"), QStringLiteral("TodoProgressView"),
-                  QStringLiteral("The progress badge"), screens, fixed({{QStringLiteral("completed"), 40}})});
-    registry.add({QStringLiteral("todo-badge-status.png"), QStringLiteral("TodoStatusView"),
-                  QStringLiteral("The status badge: yet to start"), screens,
-                  fixed({{QStringLiteral("statusText"), QStringLiteral("yetToStart")},
-                         {QStringLiteral("fgColor"), QStringLiteral("priorityHigh")}})});
-    registry.add({QStringLiteral("todo-badge-completed.png"), QStringLiteral("TodoCompletedView"),
-                  QStringLiteral("The completed badge"), screens,
-                  fixed({{QStringLiteral("statusText"), QStringLiteral("completed")}})});
-    registry.add({QStringLiteral("todo-badge-mandatory.png"), QStringLiteral("TodoTypeView"),
-                  QStringLiteral("The mandatory pill"), screens,
-                  fixed({{QStringLiteral("typeText"), QStringLiteral("mandatory")}})});
-    registry.add({QStringLiteral("todo-header-overdue.png"), QStringLiteral("OverDueTodoHeader"),
-                  QStringLiteral("The overdue header with its count"), screens,
-                  fixed({{QStringLiteral("countText"), 6}})});
+    add({QStringLiteral("todo-badge-progress.png"), QStringLiteral("TodoProgressView"),
+         QStringLiteral("The progress badge"), screens, fixed({{QStringLiteral("completed"), 40}})});
+    add({QStringLiteral("todo-badge-status.png"), QStringLiteral("TodoStatusView"),
+         QStringLiteral("The status badge: yet to start"), screens,
+         fixed({{QStringLiteral("statusText"), QStringLiteral("yetToStart")},
+                {QStringLiteral("fgColor"), QStringLiteral("priorityHigh")}})});
+    add({QStringLiteral("todo-badge-completed.png"), QStringLiteral("TodoCompletedView"),
+         QStringLiteral("The completed badge"), screens,
+         fixed({{QStringLiteral("statusText"), QStringLiteral("completed")}})});
+    add({QStringLiteral("todo-badge-mandatory.png"), QStringLiteral("TodoTypeView"),
+         QStringLiteral("The mandatory pill"), screens,
+         fixed({{QStringLiteral("typeText"), QStringLiteral("mandatory")}})});
+    add({QStringLiteral("todo-header-overdue.png"), QStringLiteral("OverDueTodoHeader"),
+         QStringLiteral("The overdue header with its count"), screens,
+         fixed({{QStringLiteral("countText"), 6}})});
     // The upcoming header shows the text its list hands it, translated by the list: it is drawn on the
     // All tab's steps above.
-    registry.add({QStringLiteral("todo-view-more-expanded.png"), QStringLiteral("TodoViewMoreButton"),
-                  QStringLiteral("The view-more control while the overdue section is expanded"), screens,
-                  fixed({{QStringLiteral("showView"), true}})});
+    add({QStringLiteral("todo-view-more-expanded.png"), QStringLiteral("TodoViewMoreButton"),
+         QStringLiteral("The view-more control while the overdue section is expanded"), screens,
+         fixed({{QStringLiteral("showView"), true}})});
 }

@@ -114,66 +114,87 @@ TourStep::Prepare linkTapped(bool noBrowser)
     };
 }
 
+// The every-kind item's texts (ContentSamples::everyKind) that its cards and pages show as they come,
+// and the names the audio card and page make of its files' addresses.
+QStringList sampleNames()
+{
+    return {QStringLiteral("Every kind of material"),
+            QStringLiteral("Opening words"),
+            QStringLiteral(
+                "<h3>Opening words</h3><p>Greet the caller by name and <strong>thank them</strong> for "
+                "waiting.</p>"),
+            QStringLiteral("Closing words"),
+            QStringLiteral("<p>Summarise what you agreed and when the caller hears from you.</p>"),
+            QStringLiteral("Harbour office"),
+            QStringLiteral("Signal lamp"),
+            QStringLiteral("Missing picture"),
+            QStringLiteral("Hold tone"),
+            QStringLiteral("Lecture one"),
+            QStringLiteral("c5-lecture-01"),
+            QStringLiteral("Complaint guide"),
+            QStringLiteral("Escalation deck"),
+            QStringLiteral("escalation-deck.pptx"),
+            QStringLiteral("Calm under pressure"),
+            QStringLiteral("A short package: practise staying calm with an upset caller.")};
+}
+
 } // namespace
 
 // The audio, slides and SCORM pages play the demo server's files in their web views: a tour without
 // the server skips them.
 void addContentTourSteps(TourRegistry &registry)
 {
-    registry.add({QStringLiteral("viewers-content-every-kind.png"), QStringLiteral("ContentsView"),
-                  QStringLiteral("A content item with a material of every kind"), QStringLiteral("screens"),
-                  contentPage(true)});
-    registry.add({QStringLiteral("viewers-content-locked.png"), QStringLiteral("ContentsView"),
-                  QStringLiteral("A content item that dripping still locks: its name over the lock page"),
-                  QStringLiteral("screens"), contentPage(false)});
-    registry.add({QStringLiteral("viewers-image-material.png"), QStringLiteral("MaterialImageView"),
-                  QStringLiteral("An image material in place"), QStringLiteral("screens"),
-                  withMaterial(5303)});
-    registry.add({QStringLiteral("viewers-audio-card.png"), QStringLiteral("AudioType"),
-                  QStringLiteral("The card of an audio file that is not uploaded"), QStringLiteral("screens"),
-                  withMaterial(5307)});
-    registry.add({QStringLiteral("viewers-audio-page.png"), QStringLiteral("AudioWrapper"),
-                  QStringLiteral("The audio page: the file's name over the web view that plays it"),
-                  QStringLiteral("screens"), withMaterial(5307), true});
-    registry.add({QStringLiteral("viewers-link.png"), QStringLiteral("UrlType"),
-                  QStringLiteral("A link material"), QStringLiteral("screens"),
-                  [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      auto *viewModel = new LearnDetailViewModel(std::nullopt, std::nullopt, scene.owner());
-                      scene.properties.insert(QStringLiteral("viewModel"), QVariant::fromValue(viewModel));
-                      scene.properties.insert(QStringLiteral("material"), sampleMaterial(5308));
-                      ready(QString());
-                  }});
-    registry.add({QStringLiteral("viewers-slides-page.png"), QStringLiteral("PPTDispaly"),
-                  QStringLiteral("The slides page in the office viewer, with the restricted-option toast"),
-                  QStringLiteral("screens"), withMaterial(5309, {{QStringLiteral("showToast"), true}}),
-                  true});
-    registry.add({QStringLiteral("viewers-slides-page-failed.png"), QStringLiteral("PPTDispaly"),
-                  QStringLiteral(
-                      "The slides page when the office viewer cannot be reached: the failure and its retry"),
-                  QStringLiteral("screens"),
-                  [](TourScene &scene, std::function<void(const QString &)> ready) {
-                      keepBrowserClosed(scene);
-                      const QString previous = SlidesPageModel::officeViewerOrigin();
-                      SlidesPageModel::setOfficeViewerOrigin(unreachableOrigin());
-                      QObject::connect(scene.owner(), &QObject::destroyed,
-                                       [previous] { SlidesPageModel::setOfficeViewerOrigin(previous); });
-                      scene.properties.insert(QStringLiteral("material"), sampleMaterial(5309));
-                      ready(QString());
-                  }});
-    registry.add({QStringLiteral("viewers-link-opened.png"), QStringLiteral("LinkOpeningPreview"),
-                  QStringLiteral("A link material after a tap: opened in the browser"),
-                  QStringLiteral("screens"), linkTapped(false)});
-    registry.add({QStringLiteral("viewers-link-no-browser.png"), QStringLiteral("LinkOpeningPreview"),
-                  QStringLiteral(
-                      "A link material after a tap on a device without a browser: the notice and its retry"),
-                  QStringLiteral("screens"), linkTapped(true)});
-    registry.add({QStringLiteral("viewers-scorm-card.png"), QStringLiteral("ScormContentView"),
-                  QStringLiteral("The card of a SCORM package"), QStringLiteral("screens"),
-                  withMaterial(5310)});
-    registry.add({QStringLiteral("viewers-scorm-page.png"), QStringLiteral("ScormDisplay"),
-                  QStringLiteral("The SCORM page, its reading opened in the browser"),
-                  QStringLiteral("screens"), withMaterial(5310), true});
-    registry.add({QStringLiteral("viewers-scorm-page-no-browser.png"), QStringLiteral("ScormDisplay"),
-                  QStringLiteral("The SCORM page on a device without a browser: its reading could not open"),
-                  QStringLiteral("screens"), withMaterial(5310, {}, true), true});
+    const QStringList names = sampleNames();
+    const auto add = [&](TourStep step) { registry.add(std::move(step), names); };
+    add({QStringLiteral("viewers-content-every-kind.png"), QStringLiteral("ContentsView"),
+         QStringLiteral("A content item with a material of every kind"), QStringLiteral("screens"),
+         contentPage(true)});
+    add({QStringLiteral("viewers-content-locked.png"), QStringLiteral("ContentsView"),
+         QStringLiteral("A content item that dripping still locks: its name over the lock page"),
+         QStringLiteral("screens"), contentPage(false)});
+    add({QStringLiteral("viewers-image-material.png"), QStringLiteral("MaterialImageView"),
+         QStringLiteral("An image material in place"), QStringLiteral("screens"), withMaterial(5303)});
+    add({QStringLiteral("viewers-audio-card.png"), QStringLiteral("AudioType"),
+         QStringLiteral("The card of an audio file that is not uploaded"), QStringLiteral("screens"),
+         withMaterial(5307)});
+    add({QStringLiteral("viewers-audio-page.png"), QStringLiteral("AudioWrapper"),
+         QStringLiteral("The audio page: the file's name over the web view that plays it"),
+         QStringLiteral("screens"), withMaterial(5307), true});
+    add({QStringLiteral("viewers-link.png"), QStringLiteral("UrlType"), QStringLiteral("A link material"),
+         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+             auto *viewModel = new LearnDetailViewModel(std::nullopt, std::nullopt, scene.owner());
+             scene.properties.insert(QStringLiteral("viewModel"), QVariant::fromValue(viewModel));
+             scene.properties.insert(QStringLiteral("material"), sampleMaterial(5308));
+             ready(QString());
+         }});
+    add({QStringLiteral("viewers-slides-page.png"), QStringLiteral("PPTDispaly"),
+         QStringLiteral("The slides page in the office viewer, with the restricted-option toast"),
+         QStringLiteral("screens"), withMaterial(5309, {{QStringLiteral("showToast"), true}}), true});
+    add({QStringLiteral("viewers-slides-page-failed.png"), QStringLiteral("PPTDispaly"),
+         QStringLiteral(
+             "The slides page when the office viewer cannot be reached: the failure and its retry"),
+         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+             keepBrowserClosed(scene);
+             const QString previous = SlidesPageModel::officeViewerOrigin();
+             SlidesPageModel::setOfficeViewerOrigin(unreachableOrigin());
+             QObject::connect(scene.owner(), &QObject::destroyed,
+                              [previous] { SlidesPageModel::setOfficeViewerOrigin(previous); });
+             scene.properties.insert(QStringLiteral("material"), sampleMaterial(5309));
+             ready(QString());
+         }});
+    add({QStringLiteral("viewers-link-opened.png"), QStringLiteral("LinkOpeningPreview"),
+         QStringLiteral("A link material after a tap: opened in the browser"), QStringLiteral("screens"),
+         linkTapped(false)});
+    add({QStringLiteral("viewers-link-no-browser.png"), QStringLiteral("LinkOpeningPreview"),
+         QStringLiteral(
+             "A link material after a tap on a device without a browser: the notice and its retry"),
+         QStringLiteral("screens"), linkTapped(true)});
+    add({QStringLiteral("viewers-scorm-card.png"), QStringLiteral("ScormContentView"),
+         QStringLiteral("The card of a SCORM package"), QStringLiteral("screens"), withMaterial(5310)});
+    add({QStringLiteral("viewers-scorm-page.png"), QStringLiteral("ScormDisplay"),
+         QStringLiteral("The SCORM page, its reading opened in the browser"), QStringLiteral("screens"),
+         withMaterial(5310), true});
+    add({QStringLiteral("viewers-scorm-page-no-browser.png"), QStringLiteral("ScormDisplay"),
+         QStringLiteral("The SCORM page on a device without a browser: its reading could not open"),
+         QStringLiteral("screens"), withMaterial(5310, {}, true), true});
 }

@@ -122,19 +122,23 @@ void addDocumentViewerTourSteps(TourRegistry &registry)
 {
     registry.add({QStringLiteral("document-viewer.png"), QStringLiteral("DocumentViewer"),
                   QStringLiteral("A course document in the viewer, copying allowed"),
-                  QStringLiteral("screens"), documentMode(false)});
+                  QStringLiteral("screens"), documentMode(false)},
+                 {QStringLiteral("Service handbook"), QStringLiteral("Service handbook.pdf")});
     registry.add({QStringLiteral("document-viewer-hand-off.png"), QStringLiteral("DocumentHandOffPreview"),
                   QStringLiteral("A course document with its hand-off sheet open"), QStringLiteral("screens"),
-                  documentMode(false)});
+                  documentMode(false)},
+                 {QStringLiteral("Service handbook"), QStringLiteral("Service handbook.pdf")});
     registry.add({QStringLiteral("document-viewer-download-question.png"),
                   QStringLiteral("DocumentQuestionPreview"),
                   QStringLiteral("A course document asking whether to download it, in the app's own alert"),
-                  QStringLiteral("screens"), documentMode(false)});
+                  QStringLiteral("screens"), documentMode(false)},
+                 {QStringLiteral("Service handbook"), QStringLiteral("Service handbook.pdf")});
     registry.add(
         {QStringLiteral("document-viewer-hand-off-failed.png"), QStringLiteral("DocumentHandOffPreview"),
          QStringLiteral("A document the viewer cannot show, whose download for the hand-off failed: the "
                         "failure and its retry"),
-         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+         QStringLiteral("screens"),
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
              setCopyProtection(scene, false);
              auto *docVM = new DocumentViewModel(scene.owner());
              scene.properties.insert(QStringLiteral("docVM"), QVariant::fromValue(docVM));
@@ -148,14 +152,17 @@ void addDocumentViewerTourSteps(TourRegistry &registry)
              notes.fileSupported = false;
              scene.properties.insert(QStringLiteral("document"), QVariant::fromValue(notes));
              ready(QString());
-         }});
+         }},
+        {QStringLiteral("Meeting notes")});
     registry.add({QStringLiteral("document-viewer-protected.png"), QStringLiteral("DocumentViewer"),
                   QStringLiteral("A protected PDF: its pages drawn as pictures"), QStringLiteral("screens"),
-                  documentMode(true)});
+                  documentMode(true)},
+                 {QStringLiteral("Service handbook"), QStringLiteral("Service handbook.pdf")});
     registry.add(
         {QStringLiteral("document-viewer-certificate.png"), QStringLiteral("DocumentViewer"),
          QStringLiteral("A certificate in the viewer, with its share and download icons"),
-         QStringLiteral("screens"), [](TourScene &scene, std::function<void(const QString &)> ready) {
+         QStringLiteral("screens"),
+         [](TourScene &scene, std::function<void(const QString &)> ready) {
              auto *docVM = new DocumentViewModel(scene.owner());
              scene.properties.insert(QStringLiteral("docVM"), QVariant::fromValue(docVM));
              scene.properties.insert(QStringLiteral("isCertificate"), true);
@@ -165,7 +172,8 @@ void addDocumentViewerTourSteps(TourRegistry &registry)
                                      QVariant::fromValue(document(writeCertificate(stepFolder(scene)),
                                                                   QStringLiteral("certificate"))));
              ready(QString());
-         }});
+         }},
+        {QStringLiteral("Customer care")});
     registry.add(
         {QStringLiteral("document-card.png"), QStringLiteral("MaterialDocumentView"),
          QStringLiteral("A document material's card"), QStringLiteral("screens"),
@@ -181,5 +189,6 @@ void addDocumentViewerTourSteps(TourRegistry &registry)
                      {QStringLiteral("details"),
                       QVariantMap{{QStringLiteral("file_name"), QStringLiteral("escalation-guide.pdf")}}}});
              ready(QString());
-         }});
+         }},
+        {QStringLiteral("Escalation guide"), QStringLiteral("escalation-guide.pdf")});
 }

@@ -1,4 +1,5 @@
 #include "viewers/MaterialPicture.h"
+#include "kit/Console.h"
 
 #include "ui/PictureCache.h"
 
@@ -80,7 +81,7 @@ void MaterialPicture::showFrames(QList<Frame> frames)
     if (m_frames.size() > 1)
         m_timer.start(m_frames.first().delay);
     emit imageChanged();
-    qInfo("Image loaded successfully");
+    Console::print(lcViewers, QStringLiteral("Image loaded successfully"));
     if (m_showShimmer) {
         m_showShimmer = false;
         emit showShimmerChanged();

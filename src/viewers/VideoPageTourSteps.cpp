@@ -54,6 +54,13 @@ void filePlayerStandIn(TourScene &scene)
     });
 }
 
+// The sample video's name and description, which its card and page show as they come.
+QStringList videoNames()
+{
+    return {QStringLiteral("Taking a call from start to end"),
+            QStringLiteral("The whole call, step by step. Watch it through before you skip ahead.")};
+}
+
 void addCard(TourRegistry &registry, const QString &file, const QString &title, bool locked,
              bool withDuration)
 {
@@ -64,7 +71,8 @@ void addCard(TourRegistry &registry, const QString &file, const QString &title, 
                           material.insert(QStringLiteral("max_watched_time"), QStringLiteral("0:03:00"));
                       scene.properties.insert(QStringLiteral("material"), material);
                       ready(QString());
-                  }});
+                  }},
+                 videoNames());
 }
 
 // A page whose web view shows a page of the demo server needs the server (a tour without one skips it).
@@ -78,7 +86,8 @@ void addPage(TourRegistry &registry, const QString &file, const QString &title,
                       setUp(scene);
                       ready(QString());
                   },
-                  source == PageSource::demoServer});
+                  source == PageSource::demoServer},
+                 videoNames());
 }
 
 } // namespace

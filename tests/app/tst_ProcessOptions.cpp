@@ -111,6 +111,29 @@ private slots:
         QCOMPARE(codes, languages);
     }
 
+    // The tour's areas: every area unless some are named, each once, in the order given.
+    void takesTheTourByArea_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("areas");
+
+        QTest::newRow("every area") << QStringList{"--tour", "/tmp/t"} << QStringList{};
+        QTest::newRow("two, once each") << QStringList{"--tour",      "/tmp/t", "--tour-area", "shell",
+                                                       "--tour-area", "app",    "--tour-area", "shell"}
+                                        << QStringList{"shell", "app"};
+    }
+
+    void takesTheTourByArea()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, areas);
+
+        QString error;
+        const auto options = ProcessOptions::parse(QStringList{"velmora"} + arguments, {}, &error);
+        QVERIFY2(options, qPrintable(error));
+        QCOMPARE(options->tourAreas, areas);
+    }
+
     void takesALinkOrAPushToHandOver_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -1,395 +1,95 @@
+#include "AppLines.h"
 #include "DemoServerProcess.h"
-#include "ShownTexts.h"
 #include "TestMain.h"
+#include "TourCheck.h"
 
 #include "app/StandardTour.h"
 
-#include <QDirIterator>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextDocumentFragment>
 #include <QtTest>
 
-namespace {
-
-const QString &sourceRoot()
-{
-    static const QString root = QStringLiteral(VELMORA_TEST_DATA_DIR "/../../..");
-    return root;
-}
-
-const QStringList &tourLanguages()
-{
-    static const QStringList codes{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("hi")};
-    return codes;
-}
-
-// One thing the check found: the screen's picture, the item, what is wrong ("cut", "english", "key",
-// "empty"), and the detail with the item's text.
-struct Finding {
-    QString picture;
-    QString item;
-    QString rule;
-    QString detail;
-
-    QString toString() const { return QStringLiteral("%1 | %2 | %3 | %4").arg(picture, item, rule, detail); }
-};
-
-// A line of tests/app/tour-known-findings.txt or tour-sideways-screens.txt: fields split at " | ",
-// blank lines and "#" comments skipped.
-QList<QStringList> readListFile(const QString &name)
-{
-    QList<QStringList> lines;
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/../") + name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        QStringList fields = line.split(QStringLiteral(" | "));
-        for (QString &field : fields)
-            field = field.trimmed();
-        lines.append(fields);
-    }
-    return lines;
-}
-
-// Pictures are named as the list names them, "*" standing for any run of characters.
-bool pictureMatches(const QString &pattern, const QString &picture)
-{
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
-        .match(picture)
-        .hasMatch();
-}
-
-// Server data: the texts of the demo server's seed (course names, people, descriptions) and those the
-// tour's own scenes stand in for the server with (the string literals of the areas' tour steps). They
-// are in English in every language.
-const QStringList &serverTexts()
-{
-    static const QStringList texts = [] {
-        QSet<QString> found;
-        static const QRegularExpression letters(QStringLiteral(R"(\p{L}.*\p{L})"));
-        const auto keep = [&](QString text) {
-            if (Qt::mightBeRichText(text))
-                text = QTextDocumentFragment::fromHtml(text).toPlainText();
-            text = text.simplified();
-            if (letters.match(text).hasMatch())
-                found.insert(text);
-        };
-        std::function<void(const QJsonValue &)> collect = [&](const QJsonValue &value) {
-            if (value.isString()) {
-                keep(value.toString());
-            } else if (value.isArray()) {
-                for (const QJsonValue &element : value.toArray())
-                    collect(element);
-            } else if (value.isObject()) {
-                const QJsonObject object = value.toObject();
-                for (auto it = object.begin(); it != object.end(); ++it)
-                    collect(it.value());
-            }
-        };
-        QDirIterator seeds(sourceRoot() + QStringLiteral("/server/seed"), {QStringLiteral("*.json")});
-        while (seeds.hasNext()) {
-            QFile file(seeds.next());
-            if (file.open(QIODevice::ReadOnly))
-                collect(QJsonDocument::fromJson(file.readAll()).object());
-        }
-        static const QRegularExpression literal(
-            QStringLiteral(R"lit(QStringLiteral\(\s*"((?:[^"\\]|\\.)*)"\s*\))lit"));
-        QDirIterator steps(sourceRoot() + QStringLiteral("/src"), {QStringLiteral("*TourSteps.cpp")},
-                           QDir::Files, QDirIterator::Subdirectories);
-        while (steps.hasNext()) {
-            QFile file(steps.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            QRegularExpressionMatchIterator literals = literal.globalMatch(QString::fromUtf8(file.readAll()));
-            while (literals.hasNext())
-                keep(literals.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\"")));
-        }
-        QStringList sorted(found.cbegin(), found.cend());
-        // The longest first, so that a name inside a longer text goes with it.
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
-        return sorted;
-    }();
-    return texts;
-}
-
-bool isServerText(const QString &text)
-{
-    static const QSet<QString> texts(serverTexts().cbegin(), serverTexts().cend());
-    return texts.contains(text);
-}
-
-// The text without the server's data in it: each piece of server data that stands as whole words.
-QString withoutServerData(QString text)
-{
-    for (const QString &data : serverTexts())
-        blankWholeWords(text, data);
-    return text;
-}
-
-// A text of sentence punctuation alone ("!", ", ", "()"): what is left of a composed text whose data
-// came out empty. Dashes and symbols are placeholders and signs ("--", "✕").
-bool isPunctuationLeftOver(const QString &text)
-{
-    static const QRegularExpression leftOver(QStringLiteral(R"(^[\p{Po}\p{Ps}\p{Pe}\p{Pi}\p{Pf}\s]+$)"));
-    return leftOver.match(text).hasMatch();
-}
-
-// The check of one screen in one language: texts in the screen's language, nothing cut, no text empty
-// for want of its data. `englishTexts` are the texts of the same screen in English (a text shown the
-// same way there is server data, or caught as an English catalogue text).
-QList<Finding> checkScreen(const QString &picture, const QList<ShownItem> &items,
-                           const CatalogueLanguage &language, const QSet<QString> &englishTexts,
-                           bool scrollsSideways)
-{
-    QList<Finding> findings;
-    auto add = [&](const ShownItem &item, const QString &rule, const QString &detail) {
-        findings.append({picture, item.label, rule, detail});
-    };
-    for (const ShownItem &item : items) {
-        const QString quoted = QStringLiteral("\"%1\"").arg(item.text);
-        if (!item.cut.isEmpty() && !(item.sideways && scrollsSideways))
-            add(item, QStringLiteral("cut"), item.cut + QStringLiteral(": ") + quoted);
-        // An empty text the layout gives no room draws nothing.
-        if (item.isLabel && item.text.isEmpty() && item.bounds.width() >= 1 && item.bounds.height() >= 1) {
-            add(item, QStringLiteral("empty"), QStringLiteral("a text with nothing in it"));
-            continue;
-        }
-        if (item.text.isEmpty())
-            continue;
-        if (isPunctuationLeftOver(item.text)) {
-            add(item, QStringLiteral("empty"),
-                QStringLiteral("punctuation whose text is missing: ") + quoted);
-            continue;
-        }
-        if (const QString key = language.emptyArgumentKey(item.text); !key.isEmpty()) {
-            add(item, QStringLiteral("empty"),
-                QStringLiteral("the text of \"%1\" with an empty argument: %2").arg(key, quoted));
-            continue;
-        }
-        if (const QStringList keys = language.stitchedKeys(withoutServerData(item.text).simplified());
-            !keys.isEmpty()) {
-            add(item, QStringLiteral("stitched"),
-                QStringLiteral("a sentence stitched from the texts of %1: %2")
-                    .arg(keys.join(QStringLiteral(", ")), quoted));
-            continue;
-        }
-        if (language.code() == QLatin1String("en") || isServerText(item.text))
-            continue;
-        if (const QString key = language.englishTextKey(item.text); !key.isEmpty()) {
-            add(item, QStringLiteral("english"),
-                QStringLiteral("the English text of \"%1\": %2").arg(key, quoted));
-            continue;
-        }
-        if (language.isKey(item.text)) {
-            add(item, QStringLiteral("key"), QStringLiteral("the key itself: ") + quoted);
-            continue;
-        }
-        // A text shown otherwise than in English was made in this language: each of its words that only the
-        // English texts use is English left in. Dates the English way show the same in both.
-        const QString own = withoutServerData(item.text);
-        QStringList words = language.englishDateWords(own);
-        if (!englishTexts.contains(item.text))
-            words = language.englishWords(own) + words;
-        if (!words.isEmpty())
-            add(item, QStringLiteral("english"),
-                QStringLiteral("English words (%1): %2").arg(words.join(QStringLiteral(", ")), quoted));
-    }
-    return findings;
-}
-
-QList<ShownItem> itemsOf(const QJsonArray &array)
-{
-    QList<ShownItem> items;
-    for (const QJsonValue &value : array)
-        items.append(ShownItem::fromJson(value.toObject()));
-    return items;
-}
-
-} // namespace
-
-// The tour runs as the app runs it (`velmora --tour DIR`) against the demo server, within a time
-// limit, in English, Spanish and Hindi: every registered screen ends up as a picture that shows
-// something, and every screen passes the check of what the learner reads (the screen's language,
-// nothing cut off, no text left empty for want of its data), the findings listed as known aside.
+// One part of the tour (VELMORA_TEST_PART names it; tests/app/tour-parts.txt says which areas' screens
+// it takes), run as the app runs it (`velmora --tour DIR --tour-area …`) against the demo server,
+// within a time limit, in English, Spanish and Hindi: every screen of the part ends up as a picture
+// that shows something, every screen passes the check of what the learner reads (the screen's
+// language, nothing cut off, no text left empty for want of its data), the findings listed as known
+// aside, and the run writes nothing of its own beyond the command's report. Each part is a test of its
+// own (app_tst_Tour_<part>), so that no test grows with the whole tour.
 class TestTour : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_folder;
-    QString m_tourFailure;
+    QTemporaryDir m_scratch;
+    // Where the part's pictures go: a folder of its own, kept under VELMORA_TOUR_PICTURES when that
+    // names one (to look at them), else the scratch folder.
+    QDir m_folder;
+    QString m_part;
+    QStringList m_areas;
+    QString m_output;
+    QString m_errors;
 
-    CatalogueLanguage &language(const QString &code)
+    QList<TourStep> steps() const
     {
-        static std::map<QString, std::unique_ptr<CatalogueLanguage>> languages;
-        std::unique_ptr<CatalogueLanguage> &found = languages[code];
-        if (!found)
-            found = std::make_unique<CatalogueLanguage>(sourceRoot(), code);
-        return *found;
+        QList<TourStep> taken = standardTour().steps();
+        taken.removeIf([this](const TourStep &step) { return !m_areas.contains(step.area); });
+        return taken;
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_folder.isValid());
+        QVERIFY(m_scratch.isValid());
+        m_part = qEnvironmentVariable("VELMORA_TEST_PART");
+        m_folder.setPath(qEnvironmentVariableIsEmpty("VELMORA_TOUR_PICTURES")
+                             ? m_scratch.path()
+                             : QDir(qEnvironmentVariable("VELMORA_TOUR_PICTURES")).filePath(m_part));
+        QVERIFY(m_folder.mkpath(QStringLiteral(".")));
+        for (const auto &[name, areas] : TourCheck::tourParts()) {
+            if (name == m_part)
+                m_areas = areas;
+        }
+        QVERIFY2(
+            !m_areas.isEmpty(),
+            qPrintable(QStringLiteral("VELMORA_TEST_PART names no part of tests/app/tour-parts.txt: \"%1\"")
+                           .arg(m_part)));
+        QVERIFY(!steps().isEmpty());
+
         DemoServerProcess server;
         QString error;
         QVERIFY2(server.start(&error), qPrintable(error));
 
+        QStringList arguments{QStringLiteral("--host"),    server.host(),
+                              QStringLiteral("--port"),    QString::number(server.port()),
+                              QStringLiteral("--ca-file"), server.caFile(),
+                              QStringLiteral("--tour"),    m_folder.absolutePath()};
+        for (const QString &area : std::as_const(m_areas))
+            arguments << QStringLiteral("--tour-area") << area;
         QProcess app;
-        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.setProcessEnvironment(AppLines::normalRun());
         QElapsedTimer time;
         time.start();
-        app.start(QStringLiteral(VELMORA_APP_BINARY),
-                  {QStringLiteral("--host"), server.host(), QStringLiteral("--port"),
-                   QString::number(server.port()), QStringLiteral("--ca-file"), server.caFile(),
-                   QStringLiteral("--tour"), m_folder.path()});
+        app.start(QStringLiteral(VELMORA_APP_BINARY), arguments);
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
         if (!app.waitForFinished(180000)) {
             app.kill();
-            QFAIL("the tour took longer than three minutes");
+            app.waitForFinished(10000);
+            QFAIL(
+                qPrintable(QStringLiteral("the tour's part %1 took longer than three minutes").arg(m_part)));
         }
-        const QString output = QString::fromUtf8(app.readAllStandardOutput());
-        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(output));
-        QVERIFY2(output.contains(QDir::toNativeSeparators(m_folder.path())), qPrintable(output));
-        qInfo("the tour took %lld ms", static_cast<long long>(time.elapsed()));
-    }
-
-    void blankPicturesAreTold()
-    {
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QVERIFY(TourRegistry::isBlank(picture));
-        picture.setPixel(39, 29, qRgb(0, 0, 0));
-        QVERIFY(!TourRegistry::isBlank(picture));
-        QVERIFY(TourRegistry::isBlank(QImage()));
-    }
-
-    void picturesAreNamedByLanguage()
-    {
-        QCOMPARE(TourRegistry::pictureIn(QStringLiteral("resume-page.png"), QStringLiteral("en")),
-                 QStringLiteral("resume-page.png"));
-        QCOMPARE(TourRegistry::pictureIn(QStringLiteral("resume-page.png"), QStringLiteral("es")),
-                 QStringLiteral("resume-page-es.png"));
-        QCOMPARE(TourRegistry::pictureIn(QStringLiteral("player-test-start.png"), QStringLiteral("hi")),
-                 QStringLiteral("player-test-start-hi.png"));
-    }
-
-    // The check's rules on small screens: what it finds, and what it lets pass.
-    void theCheckFindsWhatTheLearnerWouldSee_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("cut");
-        QTest::addColumn<bool>("sideways");
-        QTest::addColumn<QString>("onEnglishScreen");
-        QTest::addColumn<QString>("rule");
-
-        const QString none;
-        // What it finds.
-        QTest::newRow("English catalogue text") << "es"
-                                                << "Next" << none << false << "Next"
-                                                << "english";
-        QTest::newRow("a key for want of its text") << "hi"
-                                                    << "welcomeBack" << none << false << none << "key";
-        QTest::newRow("English word in a composed text")
-            << "es"
-            << "2 alumnos enrolled" << none << false << "2 learners enrolled"
-            << "english";
-        QTest::newRow("English date") << "es"
-                                      << "Dec 19, 2026" << none << false << "Dec 19, 2026"
-                                      << "english";
-        QTest::newRow("past the window's edge") << "en"
-                                                << "Next"
-                                                << "past the window's right edge by 4 px" << false << "Next"
-                                                << "cut";
-        QTest::newRow("wider than a sideways view")
-            << "en"
-            << "Page"
-            << "wider than the view X that scrolls sideways" << true << none << "cut";
-        QTest::newRow("data missing from a composed text") << "es"
-                                                           << "!" << none << false << "!"
-                                                           << "empty";
-        QTest::newRow("empty text") << "hi"
-                                    << "" << none << false << none << "empty";
-        QTest::newRow("a sentence stitched around a number")
-            << "en"
-            << "You have 1 more attempts left" << none << false << none << "stitched";
-        // What it lets pass.
-        QTest::newRow("Spanish text") << "es"
-                                      << "Siguiente" << none << false << "Next"
-                                      << "";
-        QTest::newRow("server data the same in every language")
-            << "hi"
-            << "Welcome to Fjordline customer care" << none << false << "Welcome to Fjordline customer care"
-            << "";
-        QTest::newRow("server data in a composed text")
-            << "es"
-            << "Estabas aprendiendo \"Welcome to Fjordline customer care\"." << none << false
-            << "You were learning \"Welcome to Fjordline customer care\"."
-            << "";
-        QTest::newRow("brand") << "hi"
-                               << "Velmora" << none << false << "Velmora"
-                               << "";
-        QTest::newRow("number") << "es"
-                                << "12 / 50" << none << false << "12 / 50"
-                                << "";
-        QTest::newRow("address") << "es"
-                                 << "asha@example.com" << none << false << "asha@example.com"
-                                 << "";
-        QTest::newRow("placeholder") << "hi"
-                                     << "--" << none << false << "--"
-                                     << "";
-        QTest::newRow("one catalogue text with arguments, whose words other texts share")
-            << "es"
-            << "3 min 0 s" << none << false << "3min 0sec"
-            << "";
-        QTest::newRow("a screen that scrolls sideways")
-            << "en"
-            << "Page"
-            << "wider than the view X that scrolls sideways" << true << none << "sideways";
-    }
-
-    void theCheckFindsWhatTheLearnerWouldSee()
-    {
-        QFETCH(QString, code);
-        QFETCH(QString, text);
-        QFETCH(QString, cut);
-        QFETCH(bool, sideways);
-        QFETCH(QString, onEnglishScreen);
-        QFETCH(QString, rule);
-
-        ShownItem item;
-        item.label = QStringLiteral("Sample.qml Text sample");
-        item.text = text;
-        item.isText = true;
-        item.isLabel = true;
-        item.cut = cut;
-        item.sideways = sideways;
-        item.bounds = QRectF(0, 0, 100, 20);
-        const CatalogueLanguage &catalogue = language(code);
-        QVERIFY(catalogue.isValid());
-        // The last row's screen is one of those that scroll sideways by design.
-        const bool scrollsSideways = rule == QLatin1String("sideways");
-        const QList<Finding> findings =
-            checkScreen(QStringLiteral("sample.png"), {item}, catalogue, {onEnglishScreen}, scrollsSideways);
-        QStringList found;
-        for (const Finding &finding : findings)
-            found.append(finding.rule);
-        QCOMPARE(found, (rule.isEmpty() || scrollsSideways) ? QStringList() : QStringList{rule});
+        m_output = QString::fromUtf8(app.readAllStandardOutput());
+        m_errors = QString::fromUtf8(app.readAllStandardError());
+        // What went wrong first: the steps the tour could not take say why on standard error.
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0,
+                 qPrintable(m_errors + QStringLiteral("\n") + m_output.right(2000)));
+        QVERIFY2(m_output.contains(QDir::toNativeSeparators(m_folder.absolutePath())), qPrintable(m_output));
+        qInfo("the tour's part %s took %lld ms", qPrintable(m_part), static_cast<long long>(time.elapsed()));
     }
 
     void everyScreenIsSavedAndDrawn()
     {
-        const QList<TourStep> steps = standardTour().steps();
-        QVERIFY(!steps.isEmpty());
-        for (const QString &code : tourLanguages()) {
-            for (const TourStep &step : steps) {
+        for (const QString &code : TourCheck::tourLanguages()) {
+            for (const TourStep &step : steps()) {
                 const QString name = TourRegistry::pictureIn(step.fileName, code);
                 const QImage picture(m_folder.filePath(name));
                 QVERIFY2(!picture.isNull(), qPrintable(name));
@@ -399,15 +99,25 @@ private slots:
         }
     }
 
-    // Every screen in every language passes the check; what it finds is listed in
-    // tests/app/tour-known-findings.txt until it is mended, and a listed finding that no longer
-    // occurs fails too (the list is kept true). Screens that scroll sideways by design are listed,
-    // with their reasons, in tests/app/tour-sideways-screens.txt.
+    // A normal run of the tour writes the command's report on standard output ("Saved …" for each
+    // screen, then what it saved) and no line of its own on either stream.
+    void theTourWritesOnlyItsReport()
+    {
+        const QStringList output = AppLines::ownTourOutputLines(m_output);
+        QVERIFY2(output.isEmpty(), qPrintable(QStringLiteral("on standard output:\n") + output.join(u'\n')));
+        const QStringList errors = AppLines::ownErrorLines(m_errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(QStringLiteral("on standard error:\n") + errors.join(u'\n')));
+    }
+
+    // Every screen of the part in every language passes the check; what it finds is listed in
+    // tests/app/tour-known-findings.txt until it is mended, and a listed finding of this part's
+    // screens that no longer occurs fails too (the list is kept true). Screens that scroll sideways by
+    // design are listed, with their reasons, in tests/app/tour-sideways-screens.txt.
     void everyScreenPassesTheCheck()
     {
-        const QList<TourStep> steps = standardTour().steps();
-        QList<QStringList> sideways = readListFile(QStringLiteral("tour-sideways-screens.txt"));
-        QList<QStringList> known = readListFile(QStringLiteral("tour-known-findings.txt"));
+        const QList<TourStep> taken = steps();
+        QList<QStringList> sideways = TourCheck::readListFile(QStringLiteral("tour-sideways-screens.txt"));
+        QList<QStringList> known = TourCheck::readListFile(QStringLiteral("tour-known-findings.txt"));
         for (const QStringList &line : std::as_const(known))
             QVERIFY2(line.size() == 4,
                      qPrintable(QStringLiteral("a known finding needs its picture, item, rule and reason: ") +
@@ -417,37 +127,41 @@ private slots:
                                                   line.join(QStringLiteral(" | "))));
 
         QHash<QString, QJsonObject> shown;
-        for (const QString &code : tourLanguages()) {
+        for (const QString &code : TourCheck::tourLanguages()) {
             QFile file(m_folder.filePath(TourRegistry::shownItemsFile(code)));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             shown.insert(code, QJsonDocument::fromJson(file.readAll()).object());
         }
 
-        QList<Finding> findings;
-        for (const TourStep &step : steps) {
+        QList<TourCheck::Finding> findings;
+        QStringList pictures;
+        for (const TourStep &step : taken) {
             QSet<QString> englishTexts;
             for (const ShownItem &item :
-                 itemsOf(shown.value(QStringLiteral("en")).value(step.fileName).toArray()))
+                 TourCheck::itemsOf(shown.value(QStringLiteral("en")).value(step.fileName).toArray()))
                 englishTexts.insert(item.text);
-            for (const QString &code : tourLanguages()) {
+            const QStringList data = TourCheck::screenData(step.serverData);
+            for (const QString &code : TourCheck::tourLanguages()) {
                 const QString picture = TourRegistry::pictureIn(step.fileName, code);
+                pictures.append(picture);
                 QVERIFY2(shown.value(code).contains(picture), qPrintable(picture));
                 const bool scrollsSideways =
                     std::any_of(sideways.cbegin(), sideways.cend(), [&](const QStringList &line) {
-                        return pictureMatches(line.constFirst(), picture);
+                        return TourCheck::pictureMatches(line.constFirst(), picture);
                     });
-                findings += checkScreen(picture, itemsOf(shown.value(code).value(picture).toArray()),
-                                        language(code), englishTexts, scrollsSideways);
+                findings += TourCheck::checkScreen(
+                    picture, TourCheck::itemsOf(shown.value(code).value(picture).toArray()),
+                    TourCheck::language(code), englishTexts, data, scrollsSideways);
             }
         }
 
         QStringList unlisted;
         QList<bool> seen(known.size(), false);
-        for (const Finding &finding : std::as_const(findings)) {
+        for (const TourCheck::Finding &finding : std::as_const(findings)) {
             bool listed = false;
             for (qsizetype i = 0; i < known.size(); ++i) {
                 const QStringList &line = known.at(i);
-                if (pictureMatches(line.at(0), finding.picture) && line.at(1) == finding.item &&
+                if (TourCheck::pictureMatches(line.at(0), finding.picture) && line.at(1) == finding.item &&
                     line.at(2) == finding.rule) {
                     listed = true;
                     seen[i] = true;
@@ -456,16 +170,21 @@ private slots:
             if (!listed)
                 unlisted.append(finding.toString());
         }
+        // The listed findings of this part's screens that it no longer finds.
         QStringList stale;
         for (qsizetype i = 0; i < known.size(); ++i) {
-            if (!seen.at(i))
+            const bool ofThisPart =
+                std::any_of(pictures.cbegin(), pictures.cend(), [&](const QString &picture) {
+                    return TourCheck::pictureMatches(known.at(i).at(0), picture);
+                });
+            if (ofThisPart && !seen.at(i))
                 stale.append(known.at(i).join(QStringLiteral(" | ")));
         }
         unlisted.removeDuplicates();
         if (qEnvironmentVariableIsSet("VELMORA_TOUR_FINDINGS")) {
             QFile out(qEnvironmentVariable("VELMORA_TOUR_FINDINGS"));
-            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                for (const Finding &finding : std::as_const(findings))
+            if (out.open(QIODevice::WriteOnly | QIODevice::Append)) {
+                for (const TourCheck::Finding &finding : std::as_const(findings))
                     out.write(finding.toString().toUtf8() + '\n');
             }
         }

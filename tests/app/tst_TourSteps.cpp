@@ -6,6 +6,8 @@
 #include "app/TourRunner.h"
 
 #include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,6 +58,46 @@ private slots:
         QVERIFY(dir.exists(QStringLiteral("plain.png")));
         QCOMPARE(dir.exists(QStringLiteral("of-server.png")), serverStepTaken);
         QCOMPARE(serverStepsPrepared, serverStepTaken ? 1 : 0);
+    }
+
+    // The steps named for a state show it, drawn: the notice of a local store that could not be read
+    // over the splash, and the instructor-led feed card's shimmer over its picture area.
+    void stepsShowTheStateTheyAreNamedFor_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the damaged store's notice")
+            << "root-store-set-aside.png"
+            << "storeNotice" << localized(QStringLiteral("storeSetAsideNotice"));
+        QTest::newRow("the feed card's shimmer") << "ilt-feed-shimmer.png"
+                                                 << "pictureShimmer" << QString();
+    }
+
+    void stepsShowTheStateTheyAreNamedFor()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, shown);
+        QFETCH(QString, text);
+        const QList<TourStep> steps = standardTour().steps();
+        const auto step = std::find_if(steps.cbegin(), steps.cend(),
+                                       [&](const TourStep &each) { return each.fileName == fileName; });
+        QVERIFY2(step != steps.cend(), qPrintable(fileName));
+
+        TourRunner::Stage stage;
+        QString error;
+        QVERIFY2(stage.show(*step, &error), qPrintable(error));
+        QQuickItem *item = stage.window()->contentItem()->findChild<QQuickItem *>(shown);
+        QVERIFY2(item, qPrintable(shown));
+        for (const QQuickItem *up = item; up; up = up->parentItem())
+            QVERIFY2(up->isVisible() && up->opacity() > 0, qPrintable(shown));
+        QVERIFY(item->width() > 0 && item->height() > 0);
+        if (!text.isEmpty()) {
+            QStringList texts;
+            for (const ShownItem &each : TourRunner::shownItems(stage.window()))
+                texts.append(each.text);
+            QVERIFY2(texts.contains(text), qPrintable(texts.join(u'\n')));
+        }
     }
 
     // The standard tour marks the screens whose web view shows a page of the demo server, and only

@@ -325,6 +325,36 @@ private slots:
         QCOMPARE(TestDetailModel::facts(given, current), facts);
     }
 
+    // The time limit reads in the learner's language: its hours and minutes with the language's own
+    // marks ("01h:30m" in English).
+    void theTimeLimitReadsInTheLearnersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "en"
+                                 << "01h:30m";
+        QTest::newRow("Spanish") << "es"
+                                 << "01 h 30 min";
+        QTest::newRow("Hindi") << "hi"
+                               << "01 घं 30 मि";
+    }
+
+    void theTimeLimitReadsInTheLearnersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        Secondary timed = testItem(1);
+        timed.test->isTimed = true;
+        timed.test->duration = QStringLiteral("1:30:00");
+        LocalizationManager &localization = LocalizationManager::shared();
+        localization.setLanguage(*SelectedLanguageType::fromRawValue(language));
+        const QList<TestDetailModel::Fact> facts = TestDetailModel::facts(timed, timed);
+        localization.setLanguage(SelectedLanguage::english);
+        QVERIFY(!facts.isEmpty());
+        QCOMPARE(facts.constLast().value, shown);
+        QCOMPARE(facts.constLast().key, QStringLiteral("keyForAvailableTime"));
+    }
+
     // The attempts block shows only for a graded given test with attempts.
     void attemptsBlockShowsForGradedTestsWithAttempts()
     {

@@ -334,6 +334,52 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("name")).toString(), QStringLiteral("Live"));
     }
 
+    // The server marks an online session with the exact word "Online": the card says it in the
+    // learner's language, as the course's session card does; a venue, even one named "online" in lower
+    // case, shows as it comes.
+    void anOnlineSessionReadsInTheLearnersLanguage_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("online, Spanish") << "Online"
+                                         << "es"
+                                         << "En línea";
+        QTest::newRow("online, Hindi") << "Online"
+                                       << "hi"
+                                       << "ऑनलाइन";
+        QTest::newRow("online, English") << "Online"
+                                         << "en"
+                                         << "Online";
+        QTest::newRow("a venue named so in lower case") << "online"
+                                                        << "es"
+                                                        << "online";
+        QTest::newRow("a venue") << "Oslo Training Centre"
+                                 << "es"
+                                 << "Oslo Training Centre";
+    }
+    void anOnlineSessionReadsInTheLearnersLanguage()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        LocalizationManager &localization = LocalizationManager::shared();
+        localization.setLanguage(*SelectedLanguageType::fromRawValue(language));
+        ILTSession session{QStringLiteral("Live"),
+                           QStringLiteral("2021-02-10"),
+                           std::nullopt,
+                           std::nullopt,
+                           std::nullopt,
+                           std::nullopt,
+                           location,
+                           std::nullopt,
+                           std::nullopt};
+        const QString place =
+            ILTCardTexts::sessionFields(session).value(QStringLiteral("location")).toString();
+        localization.setLanguage(SelectedLanguage::english);
+        QCOMPARE(place, shown);
+    }
+
     // The status chip from the three exact texts; other letter cases and none show no chip.
     void prerequisiteStatusChip_data()
     {

@@ -6,6 +6,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
 #include "TestMain.h"
+#include "kit/NetworkActivity.h"
 
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
@@ -196,8 +197,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model.content(), Content::page, replyTimeoutMs);
         QCOMPARE(model.learningPathPreviewData()->id, pathAssigned);
         QSignalSpy records(&model, &LearningPathPreviewDetailViewModel::learningPathPreviewDataChanged);
-        // The slow reply for the first path has come and gone meanwhile.
-        QTest::qWait(2000);
+        // The slow reply for the first path has come and gone: no request of the process is left.
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::pending(), 0, replyTimeoutMs);
+        QCOMPARE(requestsTo(lpPreviewRoute), 2);
         QCOMPARE(records.size(), 0);
         QCOMPARE(model.learningPathPreviewData()->id, pathAssigned);
     }

@@ -51,6 +51,9 @@ private slots:
     {
         QVERIFY(settingsFolder.isValid());
         SettingsStore::standard().setFolder(settingsFolder.path());
+        // The line of an ignored link is an info line, off on a normal run: switched on here, as a
+        // developer's logging rules would, so that the tests read it.
+        QLoggingCategory::setFilterRules(QStringLiteral("velmora.web.links.info=true"));
     }
 
     void init() { setCopyPrevented(std::nullopt); }

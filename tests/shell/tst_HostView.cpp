@@ -327,8 +327,7 @@ private slots:
     {
         show();
         QVERIFY(item(QStringLiteral("protectedContent"))->isVisible());
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("no screen registered for kind linkLanding")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("no screen registered")));
         m_host->linkNavigation()->setPath(QStringLiteral("learning-path"));
         QVERIFY(!item(QStringLiteral("protectedContent"))->isVisible());
         QTRY_VERIFY(item(QStringLiteral("unregisteredScreen")));
@@ -499,9 +498,8 @@ private slots:
 
     void anUnregisteredTargetShowsThePlainPageWithAWayBack()
     {
-        QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression(
-                              QStringLiteral("no screen registered for kind announcementsDatailsMain id 7")));
+        // The page names the kind and the id; nothing is warned.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("no screen registered")));
         AppState::shared().setAnnouncementId(7);
         show();
         QCOMPARE(depth(), 2);

@@ -65,7 +65,9 @@ TestCase {
     }
 
     function test_unregisteredKindShowsThePlainPage(data) {
-        ignoreWarning(new RegExp("no screen registered for kind " + data.shown.split(" ")[0]))
+        // The page names the kind: a screen that has not joined the app yet is no fault of the run,
+        // so nothing is warned.
+        failOnWarning(/no screen registered/)
         const loader = open(data.kind, data.identifier, {})
         verify(!loader.registered)
         tryVerify(() => loader.screen !== null)
@@ -80,7 +82,7 @@ TestCase {
     }
 
     function test_registeringLaterIsSeenByTheNextOpening() {
-        ignoreWarning(/no screen registered for kind learningPathEnrolledMain/)
+        failOnWarning(/no screen registered/)
         const before = open(ScreenKinds.ScreenKind.learningPathEnrolledMain, "1", { learningPathId: "1" })
         verify(!before.registered)
         ScreenRegistry.registerKind(ScreenKinds.ScreenKind.learningPathEnrolledMain, Qt.resolvedUrl("DoubleScreen.qml"),

@@ -236,6 +236,47 @@ private slots:
         QCOMPARE(ActivityDetail::canEdit(details, filterCompleted), editable);
     }
 
+    // The server marks a to-do the learner gave themselves with the name "Self", exactly: the page
+    // says it in the learner's language; a person's name, or the word in another case, shows as it
+    // comes.
+    void aSelfMadeToDoNamesTheLearnerInTheirLanguage_data()
+    {
+        QTest::addColumn<QStringList>("assignedBy");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("self, Spanish") << QStringList{"Self"} << "es"
+                                       << "Ti mismo";
+        QTest::newRow("self, Hindi") << QStringList{"Self"} << "hi"
+                                     << "स्वयं";
+        QTest::newRow("self, English") << QStringList{"Self"} << "en"
+                                       << "Self";
+        QTest::newRow("self and another, Spanish") << QStringList{"Self", "Ravi Menon"} << "es"
+                                                   << "Ti mismo";
+        QTest::newRow("lower case") << QStringList{"self"} << "es"
+                                    << "self";
+        QTest::newRow("a person") << QStringList{"Ravi Menon"} << "es"
+                                  << "Ravi Menon";
+    }
+
+    void aSelfMadeToDoNamesTheLearnerInTheirLanguage()
+    {
+        QFETCH(QStringList, assignedBy);
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        TodoDetailsViewModel details;
+        TodoActivityDetailRules rules;
+        rules.setTodoDetailVm(&details);
+        TodoDetailsData activity;
+        activity.id = 1051;
+        activity.assignedBy = StringOrArray{assignedBy};
+        details.handleResult(activity);
+        LocalizationManager &localization = LocalizationManager::shared();
+        localization.setLanguage(*SelectedLanguageType::fromRawValue(language));
+        const QString name = rules.assignedByFirst();
+        localization.setLanguage(SelectedLanguage::english);
+        QCOMPARE(name, shown);
+    }
+
     void completionIdPrefersTheLearningPathItem()
     {
         TodoDetailsData details;

@@ -66,6 +66,38 @@ bool hasDevanagari(const QString &text)
     return false;
 }
 
+// A text with a letter outside its placeholders ("%1", "%n", "%lld"): words of some language.
+bool hasWords(QString text)
+{
+    static const QRegularExpression placeholder(QStringLiteral(R"(%(?:L?\d+|n|l*[dius]))"));
+    static const QRegularExpression letter(QStringLiteral(R"(\p{L})"));
+    return text.remove(placeholder).contains(letter);
+}
+
+// The entries listed as the same word in English and Spanish, by key with their text: "key | text |
+// why" lines of tests/ui/data/same-in-spanish.txt. `error` names a line that is not of that form.
+QMap<QString, QString> sameInSpanish(QString *error)
+{
+    QMap<QString, QString> listed;
+    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/same-in-spanish.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = file.fileName() + QStringLiteral(": ") + file.errorString();
+        return listed;
+    }
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QStringLiteral(" | "));
+        if (fields.size() != 3 || fields.at(2).trimmed().isEmpty()) {
+            *error = QStringLiteral("a line needs its key, its text and why: ") + line;
+            return listed;
+        }
+        listed.insert(fields.at(0).trimmed(), fields.at(1).trimmed());
+    }
+    return listed;
+}
+
 } // namespace
 
 // Every key of the English catalogue has a finished translation in Spanish and Hindi, and the
@@ -212,6 +244,44 @@ private slots:
             if (it->type != QLatin1String("vanished") && it->type != QLatin1String("obsolete"))
                 QVERIFY2(english.contains(it.key()), qPrintable(it.key()));
         }
+    }
+
+    // A Spanish text that is its English one word for word is English left in, unless the word is the
+    // same in both languages (a name, "No", "PDF"): those are listed with why, and a listed entry that
+    // is gone or now says something else fails too, so that the list stays true. Hindi is written in
+    // its own script (everyKeyIsTranslated).
+    void spanishTextsAreNotTheEnglishOnes()
+    {
+        QString error;
+        const QMap<QString, Entry> english = readCatalogue(QStringLiteral("en"), &error);
+        const QMap<QString, Entry> spanish = readCatalogue(QStringLiteral("es"), &error);
+        const QMap<QString, QString> listed = sameInSpanish(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!english.isEmpty() && !spanish.isEmpty());
+
+        QStringList unlisted;
+        for (auto it = spanish.cbegin(); it != spanish.cend(); ++it) {
+            if (!it->type.isEmpty())
+                continue;
+            const auto source = english.constFind(it.key());
+            if (source == english.cend() || source->translation != it->translation ||
+                !hasWords(it->translation) || listed.value(it.key()) == it->translation)
+                continue;
+            unlisted.append(QStringLiteral("%1 (\"%2\")").arg(it.key(), it->translation));
+        }
+        QStringList stale;
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+            const auto source = english.constFind(it.key());
+            const auto translation = spanish.constFind(it.key());
+            if (source == english.cend() || translation == spanish.cend() ||
+                source->translation != it.value() || translation->translation != it.value())
+                stale.append(it.key());
+        }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("Spanish texts that are the English ones: ") +
+                                                unlisted.join(QStringLiteral(", "))));
+        QVERIFY2(stale.isEmpty(),
+                 qPrintable(QStringLiteral("listed in same-in-spanish.txt but not the same word in both: ") +
+                            stale.join(QStringLiteral(", "))));
     }
 };
 
