@@ -17,7 +17,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libsecret-1-0 gnome-keyring dbus openssl libssl-dev ca-certificates
   xvfb xauth libgl1-mesa-dri
-  libbenchmark-dev qt6-httpserver-dev clang-format mold
+  libbenchmark-dev qt6-httpserver-dev clang-format mold ccache
 )
 
 missing=()
