@@ -2320,5 +2320,9 @@ Content Hidden</translation>
         <source>Self</source>
         <translation>Self</translation>
     </message>
+    <message id="courseHasNothingToOpen">
+        <source>This course has nothing to open yet.</source>
+        <translation>This course has nothing to open yet.</translation>
+    </message>
 </context>
 </TS>

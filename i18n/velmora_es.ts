@@ -2320,5 +2320,9 @@ Contenido oculto</translation>
         <source>Self</source>
         <translation>Ti mismo</translation>
     </message>
+    <message id="courseHasNothingToOpen">
+        <source>This course has nothing to open yet.</source>
+        <translation>Este curso aún no tiene nada que abrir.</translation>
+    </message>
 </context>
 </TS>

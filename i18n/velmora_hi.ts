@@ -2320,5 +2320,9 @@ Content Hidden</source>
         <source>Self</source>
         <translation>स्वयं</translation>
     </message>
+    <message id="courseHasNothingToOpen">
+        <source>This course has nothing to open yet.</source>
+        <translation>इस कोर्स में अभी खोलने के लिए कुछ नहीं है।</translation>
+    </message>
 </context>
 </TS>

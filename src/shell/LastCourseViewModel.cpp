@@ -105,6 +105,8 @@ QString LastCourseViewModel::welcomeName() const
 
 QString LastCourseViewModel::detailFailureText() const
 {
+    if (m_nothingToOpen)
+        return qtTrId("courseHasNothingToOpen");
     if (m_itemMissing)
         return qtTrId("itemNoLongerInCourse");
     // A course already completed (400) is the opener's notice, not a failure to show here.
@@ -191,6 +193,7 @@ void LastCourseViewModel::getLastCourseDetail()
     setIsLoading(true);
     // A retry clears the failure shown for the last try.
     m_itemMissing = false;
+    m_nothingToOpen = false;
     if (m_viewState1.kind() != ViewStateCase::loading)
         setViewState1(ViewState<CourseDetail>::loading());
     CourseDetailQuery query;
@@ -228,11 +231,43 @@ void LastCourseViewModel::getLastCourseDetail()
 void LastCourseViewModel::handleData(const CourseDetail &courseDetail)
 {
     m_courseDetail = courseDetail;
-    if (!m_lastCourse || !m_lastCourse->lastVisitedStructureSecondaryId)
+    if (!m_lastCourse)
         return;
+    const QList<Primary> &units = courseDetail.structurePrimaryList;
+    if (!m_lastCourse->lastVisitedStructureSecondaryId) {
+        // No item visited yet: the first item of the unit named, or else of the course, rather than
+        // the page's "continue" doing nothing.
+        const qint64 named = m_lastCourse->lastVisitedStructurePrimaryId.value_or(0);
+        const auto hasItems = [](const Primary &unit) {
+            return unit.secondary && !unit.secondary->isEmpty();
+        };
+        int start = -1;
+        for (int i = 0; i < units.size() && start < 0; ++i) {
+            if (units.at(i).id == named && hasItems(units.at(i)))
+                start = i;
+        }
+        for (int i = 0; i < units.size() && start < 0; ++i) {
+            if (hasItems(units.at(i)))
+                start = i;
+        }
+        if (start >= 0) {
+            const int i = start;
+            const Primary &unit = units.at(i);
+            m_primaryIndex = i;
+            m_secondaryIndex = 0;
+            m_primaryDetail = PrimaryDetail{courseDetail.isCourseCompleted, unit.id, unit.name,
+                                            unit.isAvailable, *unit.secondary};
+            emit positionChanged();
+            setShowContainerView(true);
+            return;
+        }
+        qCDebug(lcLastCourse) << "the course has no item to continue at";
+        m_nothingToOpen = true;
+        emit viewState1Changed();
+        return;
+    }
     const qint64 wanted = *m_lastCourse->lastVisitedStructureSecondaryId;
     bool found = false;
-    const QList<Primary> &units = courseDetail.structurePrimaryList;
     // Every unit counts for the position, also one without items; the last match wins.
     for (int i = 0; i < units.size(); ++i) {
         const Primary &unit = units.at(i);

@@ -125,6 +125,8 @@ private:
     bool m_isCourseCompleted = false;
     // The course came, but the item asked for is not in it.
     bool m_itemMissing = false;
+    // The course has no item at all to continue at.
+    bool m_nothingToOpen = false;
     std::optional<LastCourse> m_lastCourse;
     std::optional<CourseDetail> m_courseDetail;
     std::optional<PrimaryDetail> m_primaryDetail;

@@ -220,7 +220,13 @@ private slots:
             << QList<Primary>{unit(10, QList<qint64>{7}), unit(11, QList<qint64>{3, 7})}
             << std::optional<qint64>(7) << true << 1 << 1 << qint64(11);
         QTest::newRow("no such item") << course << std::optional<qint64>(999) << false << 0 << 0 << qint64(0);
-        QTest::newRow("no item visited") << course << std::optional<qint64>() << false << 0 << 0 << qint64(0);
+        // Nothing visited yet: the course's first item, past a unit without items.
+        QTest::newRow("no item visited") << course << std::optional<qint64>() << true << 0 << 0 << qint64(10);
+        QTest::newRow("no item visited, first unit empty")
+            << QList<Primary>{unit(10, QList<qint64>{}), unit(11, QList<qint64>{111, 112})}
+            << std::optional<qint64>() << true << 1 << 0 << qint64(11);
+        QTest::newRow("no item visited, no items") << QList<Primary>{unit(10, std::nullopt)}
+                                                   << std::optional<qint64>() << false << 0 << 0 << qint64(0);
     }
     void theResumePosition()
     {
@@ -266,6 +272,28 @@ private slots:
         model.playerClosed();
         QVERIFY(!model.showContainerView());
         QVERIFY(!model.showOverlay());
+    }
+
+    // Nothing visited yet in the unit a screen names: its first item, not the course's; a course with
+    // no item at all says so on the page instead of doing nothing.
+    void withoutAnItemTheNamedUnitsFirstItemOpens()
+    {
+        LastCourseViewModel model;
+        model.showLastCourse(lastCourse(104, 12, std::nullopt));
+        CourseDetail detail;
+        detail.id = 104;
+        detail.structurePrimaryList = {unit(10, QList<qint64>{101}), unit(12, QList<qint64>{121, 122})};
+        model.handleData(detail);
+        QVERIFY(model.showContainerView());
+        QCOMPARE(model.primaryIndex(), 1);
+        QCOMPARE(model.secondaryIndex(), 0);
+
+        LastCourseViewModel empty;
+        empty.showLastCourse(lastCourse(104, 12, std::nullopt));
+        detail.structurePrimaryList = {unit(12, QList<qint64>{})};
+        empty.handleData(detail);
+        QVERIFY(!empty.showContainerView());
+        QCOMPARE(empty.detailFailureText(), qtTrId("courseHasNothingToOpen"));
     }
 
     void aCompletedCourseTellsThePlayerSo()
