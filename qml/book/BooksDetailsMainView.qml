@@ -10,6 +10,8 @@ import Velmora
 Item {
     id: root
     objectName: "booksDetailsMain"
+    // Escape is the screen's back, from wherever its keys are.
+    Keys.onEscapePressed: root.dismissRequested()
 
     property double bookId: 0
     property string copyLinkHost: ""

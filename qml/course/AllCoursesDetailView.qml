@@ -11,6 +11,8 @@ import Velmora
 Item {
     id: root
     objectName: "allCoursesDetail"
+    // Escape is the screen's back, from wherever its keys are.
+    Keys.onEscapePressed: rules.backTapped()
 
     required property CourseDetailViewModel viewModel
     property QtObject learningPathPreviewDetailVm: null

@@ -11,6 +11,8 @@ import Velmora
 Rectangle {
     id: root
     objectName: "myCourseDetail"
+    // Escape is the screen's back, from wherever its keys are.
+    Keys.onEscapePressed: rules.backTapped()
 
     required property CourseDetailViewModel viewModel
     // Its own unless the opener lends one.

@@ -12,6 +12,15 @@ import Velmora
 Item {
     id: root
     objectName: "selfPacedMain"
+    // Escape leaves the failure and empty pages, which have no back of their own; the views
+    // shown otherwise take it as their own back.
+    Keys.onEscapePressed: event => {
+        if (entry.content === SelfPacedMainViewModel.Content.failure
+                || entry.content === SelfPacedMainViewModel.Content.noData)
+            root.dismissRequested()
+        else
+            event.accepted = false
+    }
 
     // The Course to open; only its id is read. Left out: the sample course, whose id names none.
     property var selfPacedCourse

@@ -12,6 +12,8 @@ import Velmora
 Item {
     id: root
     objectName: "iltCourseDetailsEnrollView"
+    // Escape is the screen's back, from wherever its keys are.
+    Keys.onEscapePressed: rules.back()
 
     required property CourseDetailViewModel viewModel
     property bool backBool: false

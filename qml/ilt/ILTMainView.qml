@@ -11,6 +11,8 @@ import Velmora
 Item {
     id: root
     objectName: "iltMain"
+    // Escape is the screen's back, from wherever its keys are.
+    Keys.onEscapePressed: root.dismissRequested()
 
     // The list item to open, an ILTCourses.
     property var iltCourse

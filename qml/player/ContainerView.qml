@@ -135,6 +135,9 @@ HideWithScreenshot {
 
         initialItem: Rectangle {
             color: Theme.base0
+            // Escape is the player's back while its own page has the keys (the question screen, the
+            // completion page and the alerts answer it themselves).
+            Keys.onEscapePressed: root.goBack()
 
             StackView.onActivated: {
                 const item = root.keysBeforeQuestions

@@ -8,6 +8,8 @@ import Velmora
 Item {
     id: root
     objectName: "todoActivityDetailMain"
+    // Escape is the screen's back, from wherever its keys are.
+    Keys.onEscapePressed: root.dismissRequested()
 
     property double todoActivityId: 0
     property var todoActivityData: null

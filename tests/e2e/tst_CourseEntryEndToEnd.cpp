@@ -356,6 +356,54 @@ private slots:
         QTRY_VERIFY(within(window.activeFocusItem(), m_scene->find(QStringLiteral("unit0"))));
     }
 
+    // Escape is the screen's back from wherever its keys are: the course before and after enrolment
+    // asks to close, as its back control would.
+    void escapeIsTheCoursesBack_data()
+    {
+        QTest::addColumn<qint64>("courseId");
+        QTest::addColumn<QString>("ready");
+        QTest::newRow("before enrolment") << qint64(116) << "enrollButton";
+        QTest::newRow("enrolled") << qint64(104) << "myCourseDetail";
+    }
+    void escapeIsTheCoursesBack()
+    {
+        QFETCH(qint64, courseId);
+        QFETCH(QString, ready);
+        QVERIFY(m_app.signInLearner());
+        QQuickItem *loader = open(courseId);
+        QVERIFY(loader);
+        QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(ready), replyTimeoutMs);
+        QQuickWindow &window = m_scene->window();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(ShellScene::holds(m_scene->item(), window.activeFocusItem()));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_COMPARE(dismissed.size(), 1);
+    }
+
+    // Escape in the player is its back: the player closes and the course stays.
+    void escapeClosesThePlayer()
+    {
+        PlayerPages::registerPlayer(*m_registry);
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(104));
+        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        QQuickWindow &window = m_scene->window();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(tabTo(QStringLiteral("item0")));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
+        QQuickItem *player = m_scene->find(QStringLiteral("containerView"));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(ShellScene::holds(player, window.activeFocusItem()));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
+        QVERIFY(m_scene->shown(QStringLiteral("myCourseDetail")));
+    }
+
     // A locked item of a dripping course shows the content-lock toast and opens nothing.
     void lockedItemShowsToast()
     {
