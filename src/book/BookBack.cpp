@@ -1,38 +1,27 @@
 #include "book/BookBack.h"
 
-#include "base/RootRebuilder.h"
-#include "base/StoredKeys.h"
-#include "base/ZvUserDefault.h"
-#include "kit/Console.h"
 #include "state/AppState.h"
 
-namespace {
-
-void storeTrue(const QString &key, SettingsStore *store)
+const BackRule::Kind &BookBack::kind()
 {
-    ZvUserDefault<bool>(false, key, store).setWrappedValue(true);
+    static const BackRule::Kind book{lcBook, QStringLiteral("book"),      {QStringLiteral("course_assigned")},
+                                     true,   BackRule::Clears::onRebuild, std::nullopt};
+    return book;
 }
-
-} // namespace
 
 bool BookBack::rebuildsRoot(const AppState &state)
 {
-    return state.fromCopyLink() || state.fromPush() == QStringLiteral("course_assigned");
+    return BackRule::rebuildsRoot(kind(), {state.fromPush(), state.fromCopyLink()});
 }
 
 BookBack::Outcome BookBack::goBack(AppState &state, SettingsStore *store)
 {
-    storeTrue(StoredKeys::disableCourseListReload(), store);
-    if (!rebuildsRoot(state))
-        return Outcome::returned;
-    if (!RootRebuilder::hasShared()) {
-        Console::print(lcBook, QStringLiteral("no root to rebuild; the book only closes"));
-        return Outcome::noRoot;
-    }
-    storeTrue(StoredKeys::disableSplash(), store);
-    state.setCourse(std::nullopt);
-    state.setFromPush(std::nullopt);
-    state.setFromCopyLink(false);
-    RootRebuilder::shared().setContentViewAsRoot();
-    return Outcome::rebuilt;
+    return BackRule::leave(
+        kind(), {state.fromPush(), state.fromCopyLink()},
+        [&state] {
+            state.setCourse(std::nullopt);
+            state.setFromPush(std::nullopt);
+            state.setFromCopyLink(false);
+        },
+        store);
 }

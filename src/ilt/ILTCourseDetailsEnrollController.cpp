@@ -1,9 +1,6 @@
 #include "ilt/ILTCourseDetailsEnrollController.h"
 
 #include "base/Clock.h"
-#include "base/RootRebuilder.h"
-#include "base/StoredKeys.h"
-#include "base/ZvUserDefault.h"
 #include "course/RecordTexts.h"
 #include "ilt/ILTCardTexts.h"
 #include "kit/Console.h"
@@ -14,11 +11,6 @@ namespace {
 const QString attendeeLimit = QStringLiteral("ATTENDEE_LIMIT");
 const QString registrationClose = QStringLiteral("REGISTRATION_CLOSE");
 const QString prerequisite = QStringLiteral("PREREQUISITE");
-
-void storeTrue(const QString &key)
-{
-    ZvUserDefault<bool>(false, key).setWrappedValue(true);
-}
 
 } // namespace
 
@@ -41,9 +33,32 @@ ILTCourseDetailsEnrollController::enrolActionFor(const CourseDetail &detail)
     return EnrolAction::send;
 }
 
+const BackRule::Kind &ILTCourseDetailsEnrollController::backKind()
+{
+    static const BackRule::Kind ilt{lcIlt,
+                                    QStringLiteral("instructor-led course screen"),
+                                    {QStringLiteral("course_assigned")},
+                                    true,
+                                    BackRule::Clears::whenDue,
+                                    std::nullopt};
+    return ilt;
+}
+
 bool ILTCourseDetailsEnrollController::backRebuildsRoot(const AppState &state)
 {
-    return state.fromPush() == QStringLiteral("course_assigned") || state.fromCopyLink();
+    return BackRule::rebuildsRoot(backKind(), {state.fromPush(), state.fromCopyLink()});
+}
+
+BackRule::Outcome ILTCourseDetailsEnrollController::goBack(AppState &state, SettingsStore *store)
+{
+    return BackRule::leave(
+        backKind(), {state.fromPush(), state.fromCopyLink()},
+        [&state] {
+            state.setCourse(std::nullopt);
+            state.setFromPush(std::nullopt);
+            state.setFromCopyLink(false);
+        },
+        store);
 }
 
 void ILTCourseDetailsEnrollController::setViewModel(CourseDetailViewModel *viewModel)
@@ -229,21 +244,7 @@ void ILTCourseDetailsEnrollController::enrol()
 
 void ILTCourseDetailsEnrollController::back()
 {
-    AppState &state = AppState::shared();
-    if (backRebuildsRoot(state)) {
-        state.setCourse(std::nullopt);
-        state.setFromPush(std::nullopt);
-        state.setFromCopyLink(false);
-        if (RootRebuilder::hasShared()) {
-            // Only a root that is really rebuilt skips its splash: written on every back, the next
-            // start of the app skipped it too.
-            storeTrue(StoredKeys::disableSplash());
-            RootRebuilder::shared().setContentViewAsRoot();
-        } else {
-            Console::print(lcIlt, QStringLiteral("no root to rebuild; the course screen only closes"));
-        }
-    }
-    storeTrue(StoredKeys::disableCourseListReload());
+    goBack(AppState::shared());
     emit dismissRequested();
 }
 
