@@ -4,8 +4,11 @@
 
 const BackRule::Kind &BookBack::kind()
 {
-    static const BackRule::Kind book{lcBook, QStringLiteral("book"),      {QStringLiteral("course_assigned")},
-                                     true,   BackRule::Clears::onRebuild, std::nullopt};
+    static const BackRule::Kind book{.area = lcBook,
+                                     .screen = QStringLiteral("book"),
+                                     .rebuildingPushes = {QStringLiteral("course_assigned")},
+                                     .copyLinkRebuilds = true,
+                                     .clears = BackRule::Clears::onRebuild};
     return book;
 }
 

@@ -5,12 +5,11 @@
 const BackRule::Kind &CourseBack::kind()
 {
     static const BackRule::Kind course{
-        lcCourse,
-        QStringLiteral("course screen"),
-        {QStringLiteral("course_assigned"), QStringLiteral("nudge_course_reminder")},
-        true,
-        BackRule::Clears::onRebuild,
-        std::nullopt};
+        .area = lcCourse,
+        .screen = QStringLiteral("course screen"),
+        .rebuildingPushes = {QStringLiteral("course_assigned"), QStringLiteral("nudge_course_reminder")},
+        .copyLinkRebuilds = true,
+        .clears = BackRule::Clears::onRebuild};
     return course;
 }
 

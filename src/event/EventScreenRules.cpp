@@ -157,9 +157,11 @@ EventMainRules::More EventMainRules::moreFor(int index, int count, ViewStateCase
 
 const BackRule::Kind &EventBack::kind()
 {
-    static const BackRule::Kind event{
-        lcEvent, QStringLiteral("event preview"), {QStringLiteral("course_assigned")},
-        true,    BackRule::Clears::whenDue,       std::nullopt};
+    static const BackRule::Kind event{.area = lcEvent,
+                                      .screen = QStringLiteral("event preview"),
+                                      .rebuildingPushes = {QStringLiteral("course_assigned")},
+                                      .copyLinkRebuilds = true,
+                                      .clears = BackRule::Clears::whenDue};
     return event;
 }
 

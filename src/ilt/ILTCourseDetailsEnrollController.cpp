@@ -35,12 +35,11 @@ ILTCourseDetailsEnrollController::enrolActionFor(const CourseDetail &detail)
 
 const BackRule::Kind &ILTCourseDetailsEnrollController::backKind()
 {
-    static const BackRule::Kind ilt{lcIlt,
-                                    QStringLiteral("instructor-led course screen"),
-                                    {QStringLiteral("course_assigned")},
-                                    true,
-                                    BackRule::Clears::whenDue,
-                                    std::nullopt};
+    static const BackRule::Kind ilt{.area = lcIlt,
+                                    .screen = QStringLiteral("instructor-led course screen"),
+                                    .rebuildingPushes = {QStringLiteral("course_assigned")},
+                                    .copyLinkRebuilds = true,
+                                    .clears = BackRule::Clears::whenDue};
     return ilt;
 }
 

@@ -189,13 +189,12 @@ QString LearningPathRules::certificateFileName(const std::optional<LearningPathD
 const BackRule::Kind &LearningPathRules::backKind()
 {
     // A copied link to a path does not rebuild the root.
-    static const BackRule::Kind path{
-        lcLearningPath,
-        QStringLiteral("learning path"),
-        {QStringLiteral("learning_path_assigned"), QStringLiteral("nudge_learning_path_reminder")},
-        false,
-        BackRule::Clears::whenDue,
-        std::nullopt};
+    static const BackRule::Kind path{.area = lcLearningPath,
+                                     .screen = QStringLiteral("learning path"),
+                                     .rebuildingPushes = {QStringLiteral("learning_path_assigned"),
+                                                          QStringLiteral("nudge_learning_path_reminder")},
+                                     .copyLinkRebuilds = false,
+                                     .clears = BackRule::Clears::whenDue};
     return path;
 }
 
