@@ -1,6 +1,6 @@
 #include "book/BookBack.h"
 
-#include "state/AppState.h"
+#include "state/AppStateBack.h"
 
 const BackRule::Kind &BookBack::kind()
 {
@@ -14,17 +14,10 @@ const BackRule::Kind &BookBack::kind()
 
 bool BookBack::rebuildsRoot(const AppState &state)
 {
-    return BackRule::rebuildsRoot(kind(), {state.fromPush(), state.fromCopyLink()});
+    return BackRule::rebuildsRoot(kind(), AppStateBack::entryOf(state));
 }
 
 BookBack::Outcome BookBack::goBack(AppState &state, SettingsStore *store)
 {
-    return BackRule::leave(
-        kind(), {state.fromPush(), state.fromCopyLink()},
-        [&state] {
-            state.setCourse(std::nullopt);
-            state.setFromPush(std::nullopt);
-            state.setFromCopyLink(false);
-        },
-        store);
+    return AppStateBack::leave(kind(), state, store);
 }

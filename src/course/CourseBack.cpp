@@ -1,6 +1,6 @@
 #include "course/CourseBack.h"
 
-#include "state/AppState.h"
+#include "state/AppStateBack.h"
 
 const BackRule::Kind &CourseBack::kind()
 {
@@ -15,17 +15,10 @@ const BackRule::Kind &CourseBack::kind()
 
 bool CourseBack::rebuildsRoot(const AppState &state)
 {
-    return BackRule::rebuildsRoot(kind(), {state.fromPush(), state.fromCopyLink()});
+    return BackRule::rebuildsRoot(kind(), AppStateBack::entryOf(state));
 }
 
 CourseBack::Outcome CourseBack::goBack(AppState &state, SettingsStore *store)
 {
-    return BackRule::leave(
-        kind(), {state.fromPush(), state.fromCopyLink()},
-        [&state] {
-            state.setCourse(std::nullopt);
-            state.setFromPush(std::nullopt);
-            state.setFromCopyLink(false);
-        },
-        store);
+    return AppStateBack::leave(kind(), state, store);
 }

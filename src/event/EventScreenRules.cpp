@@ -8,6 +8,7 @@
 #include "home/FeedTexts.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -167,14 +168,7 @@ const BackRule::Kind &EventBack::kind()
 
 BackRule::Outcome EventBack::goBack(AppState &state, SettingsStore *store)
 {
-    return BackRule::leave(
-        kind(), {state.fromPush(), state.fromCopyLink()},
-        [&state] {
-            state.setCourse(std::nullopt);
-            state.setFromPush(std::nullopt);
-            state.setFromCopyLink(false);
-        },
-        store);
+    return AppStateBack::leave(kind(), state, store);
 }
 
 ScreenArguments EventPages::previewArguments()

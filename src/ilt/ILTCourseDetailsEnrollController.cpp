@@ -5,6 +5,7 @@
 #include "ilt/ILTCardTexts.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 
 namespace {
 
@@ -45,19 +46,12 @@ const BackRule::Kind &ILTCourseDetailsEnrollController::backKind()
 
 bool ILTCourseDetailsEnrollController::backRebuildsRoot(const AppState &state)
 {
-    return BackRule::rebuildsRoot(backKind(), {state.fromPush(), state.fromCopyLink()});
+    return BackRule::rebuildsRoot(backKind(), AppStateBack::entryOf(state));
 }
 
 BackRule::Outcome ILTCourseDetailsEnrollController::goBack(AppState &state, SettingsStore *store)
 {
-    return BackRule::leave(
-        backKind(), {state.fromPush(), state.fromCopyLink()},
-        [&state] {
-            state.setCourse(std::nullopt);
-            state.setFromPush(std::nullopt);
-            state.setFromCopyLink(false);
-        },
-        store);
+    return AppStateBack::leave(backKind(), state, store);
 }
 
 void ILTCourseDetailsEnrollController::setViewModel(CourseDetailViewModel *viewModel)

@@ -7,6 +7,7 @@
 #include "kit/Console.h"
 #include "learningpath/LearningPathCatagories.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 #include "ui/DateHelpers.h"
 #include "ui/TextHelpers.h"
 
@@ -211,7 +212,7 @@ void LearningPathRules::storeUnEnrolled(SettingsStore *store)
 LearningPathRules::BackOutcome LearningPathRules::goBack(AppState &state, SettingsStore *store)
 {
     return BackRule::leave(
-        backKind(), {state.fromPush(), state.fromCopyLink()},
+        backKind(), AppStateBack::entryOf(state),
         [&state] {
             state.setCourse(std::nullopt);
             state.setFromPush(std::nullopt);
