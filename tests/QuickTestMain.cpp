@@ -1,6 +1,7 @@
 #include "RefusedScreens.h"
 #include "SimulatedCaptureGuard.h"
 #include "api/ApiEndpoint.h"
+#include "auth/AuthViewModel.h"
 #include "auth/BrowserOpener.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
@@ -68,6 +69,14 @@ public:
     Q_INVOKABLE void remove(const QString &key) const { SettingsStore::standard().remove(key); }
 };
 
+// Makes the sign-in view model the root would make, for screens that are lent one (QML cannot make
+// one itself). It lives as long as `owner`.
+class SignInModels : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE AuthViewModel *make(QObject *owner) const { return new AuthViewModel(owner); }
+};
+
 // Stands in for the system browser: records what it was asked to open, so no test opens one.
 class RecordingBrowser : public QObject, public BrowserOpener {
     Q_OBJECT
@@ -121,6 +130,7 @@ public slots:
         }
         engine->rootContext()->setContextProperty(QStringLiteral("ItemGrabber"), &m_grabber);
         engine->rootContext()->setContextProperty(QStringLiteral("StoredDefaults"), &m_defaults);
+        engine->rootContext()->setContextProperty(QStringLiteral("SignInModels"), &m_signInModels);
         // Protected screens see captures that the tests make happen.
         CaptureGuard::setShared(&m_capture);
         engine->rootContext()->setContextProperty(QStringLiteral("CaptureSimulator"), &m_capture);
@@ -139,6 +149,7 @@ private:
     bool m_finished = false;
     ItemGrabber m_grabber;
     StoredDefaults m_defaults;
+    SignInModels m_signInModels;
     SimulatedCaptureGuard m_capture;
     RecordingBrowser m_browser;
 };

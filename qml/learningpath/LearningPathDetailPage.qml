@@ -35,7 +35,7 @@ FocusScope {
     Keys.onEscapePressed: root.goBack()
 
     function goBack() {
-        LearningPathRules.goBack(root.learningPathPreviewDetailVm)
+        root.learningPathPreviewDetailVm.goBack()
         root.dismissRequested()
     }
     function toggleLock() { root.lockTapped = !root.lockTapped }

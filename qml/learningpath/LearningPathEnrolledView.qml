@@ -29,7 +29,7 @@ FocusScope {
     Keys.onEscapePressed: root.goBack()
 
     function goBack() {
-        LearningPathRules.goBack(null)
+        root.learningPathPreviewDetailVm.goBackKeepingLeave()
         root.dismissRequested()
     }
 

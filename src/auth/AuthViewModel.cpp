@@ -70,8 +70,7 @@ AuthViewModel::FailureOutcome AuthViewModel::signInFailureOutcome(Road road, std
 
 QString AuthViewModel::languageCode(const std::optional<QString> &language)
 {
-    static const QStringList known{QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("hi")};
-    return language && known.contains(*language) ? *language : QStringLiteral("en");
+    return SignInCompletion::languageCode(language);
 }
 
 AuthViewModel::AuthViewModel(QObject *parent)

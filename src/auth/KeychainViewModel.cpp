@@ -1,9 +1,9 @@
 #include "auth/KeychainViewModel.h"
 
 #include "api/AppSettings.h"
-#include "auth/AuthViewModel.h"
 #include "auth/KeyChainService.h"
 #include "auth/PartnerAccountItem.h"
+#include "auth/SignedInFlag.h"
 #include "base/Auth.h"
 #include "kit/Console.h"
 
@@ -63,11 +63,11 @@ void KeychainViewModel::setURLContexts(const QList<QUrl> &contexts)
     emit URLContextsChanged();
 }
 
-AuthViewModel *KeychainViewModel::viewModel() const
+SignedInFlag *KeychainViewModel::viewModel() const
 {
-    // Made on first use: the sign-in model raises its alerts on the shared instance of this class.
+    // Made on first use, as a sign-in model starts: signed in when a user is stored for this server.
     if (!m_viewModel)
-        m_viewModel = new AuthViewModel(const_cast<KeychainViewModel *>(this));
+        m_viewModel = new SignedInFlag(const_cast<KeychainViewModel *>(this));
     return m_viewModel;
 }
 

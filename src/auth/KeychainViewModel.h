@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-class AuthViewModel;
+class SignedInFlag;
 
 // The app's one root alert, presented by the root view: whether it is up and which one it is. A
 // forced sign-out, a failed sign-in or a password-reset answer anywhere in the app raises it here.
@@ -33,7 +33,7 @@ class KeychainViewModel : public QObject {
     Q_PROPERTY(QStringList baseUrls READ baseUrls NOTIFY accountsChanged)
     Q_PROPERTY(QString appEmail READ appEmail NOTIFY selectionChanged)
     Q_PROPERTY(QString appBaseUrl READ appBaseUrl NOTIFY selectionChanged)
-    // The model's own sign-in model (an AuthViewModel).
+    // The model's own sign-in flag, which the session check clears.
     Q_PROPERTY(QObject *viewModel READ viewModelObject CONSTANT)
     Q_PROPERTY(bool openedFromQuorvex READ openedFromQuorvex WRITE setOpenedFromQuorvex NOTIFY
                    openedFromQuorvexChanged)
@@ -72,8 +72,8 @@ public:
     void setOpenedFromQuorvex(bool opened);
     QList<QUrl> URLContexts() const { return m_URLContexts; }
     void setURLContexts(const QList<QUrl> &contexts);
-    // The model's own sign-in model; only its isUserLoggedIn is written here.
-    AuthViewModel *viewModel() const;
+    // The model's own sign-in state: only whether the learner is signed in is written here.
+    SignedInFlag *viewModel() const;
 
     // Whether this build's edition takes accounts from the partner: quorvex and release.
     bool handsOverAccounts() const;
@@ -129,5 +129,5 @@ private:
     QString m_appToken;
     bool m_openedFromQuorvex = false;
     QList<QUrl> m_URLContexts;
-    mutable AuthViewModel *m_viewModel = nullptr;
+    mutable SignedInFlag *m_viewModel = nullptr;
 };

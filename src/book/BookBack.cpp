@@ -1,38 +1,23 @@
 #include "book/BookBack.h"
 
-#include "base/RootRebuilder.h"
-#include "base/StoredKeys.h"
-#include "base/ZvUserDefault.h"
-#include "kit/Console.h"
-#include "state/AppState.h"
+#include "state/AppStateBack.h"
 
-namespace {
-
-void storeTrue(const QString &key, SettingsStore *store)
+const BackRule::Kind &BookBack::kind()
 {
-    ZvUserDefault<bool>(false, key, store).setWrappedValue(true);
+    static const BackRule::Kind book{.area = lcBook,
+                                     .screen = QStringLiteral("book"),
+                                     .rebuildingPushes = {QStringLiteral("course_assigned")},
+                                     .copyLinkRebuilds = true,
+                                     .clears = BackRule::Clears::onRebuild};
+    return book;
 }
-
-} // namespace
 
 bool BookBack::rebuildsRoot(const AppState &state)
 {
-    return state.fromCopyLink() || state.fromPush() == QStringLiteral("course_assigned");
+    return BackRule::rebuildsRoot(kind(), AppStateBack::entryOf(state));
 }
 
 BookBack::Outcome BookBack::goBack(AppState &state, SettingsStore *store)
 {
-    storeTrue(StoredKeys::disableCourseListReload(), store);
-    if (!rebuildsRoot(state))
-        return Outcome::returned;
-    if (!RootRebuilder::hasShared()) {
-        Console::print(lcBook, QStringLiteral("no root to rebuild; the book only closes"));
-        return Outcome::noRoot;
-    }
-    storeTrue(StoredKeys::disableSplash(), store);
-    state.setCourse(std::nullopt);
-    state.setFromPush(std::nullopt);
-    state.setFromCopyLink(false);
-    RootRebuilder::shared().setContentViewAsRoot();
-    return Outcome::rebuilt;
+    return AppStateBack::leave(kind(), state, store);
 }

@@ -1,15 +1,14 @@
 #include "event/EventScreenRules.h"
 
 #include "base/LocalizationManager.h"
-#include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
-#include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
 #include "filter/FilterKeys.h"
 #include "home/FeedTexts.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -30,11 +29,6 @@ constexpr QLatin1String hostState("hostState");
 SettingsStore &storeOf(SettingsStore *store)
 {
     return store ? *store : SettingsStore::standard();
-}
-
-void storeTrue(const QString &key, SettingsStore *store)
-{
-    ZvUserDefault<bool>(false, key, store).setWrappedValue(true);
 }
 
 QVariantMap optionValues(qint64 id, bool hideAssignAsTodo)
@@ -162,21 +156,19 @@ EventMainRules::More EventMainRules::moreFor(int index, int count, ViewStateCase
     return isfilter ? More::filtered : More::plain;
 }
 
-bool EventBack::goBack(AppState &state, SettingsStore *store)
+const BackRule::Kind &EventBack::kind()
 {
-    storeTrue(StoredKeys::disableCourseListReload(), store);
-    if (!state.fromCopyLink() && state.fromPush() != QStringLiteral("course_assigned"))
-        return false;
-    state.setCourse(std::nullopt);
-    state.setFromPush(std::nullopt);
-    state.setFromCopyLink(false);
-    if (!RootRebuilder::hasShared()) {
-        Console::print(lcEvent, QStringLiteral("no root to rebuild; the event only closes"));
-        return false;
-    }
-    storeTrue(StoredKeys::disableSplash(), store);
-    RootRebuilder::shared().setContentViewAsRoot();
-    return true;
+    static const BackRule::Kind event{.area = lcEvent,
+                                      .screen = QStringLiteral("event preview"),
+                                      .rebuildingPushes = {QStringLiteral("course_assigned")},
+                                      .copyLinkRebuilds = true,
+                                      .clears = BackRule::Clears::whenDue};
+    return event;
+}
+
+BackRule::Outcome EventBack::goBack(AppState &state, SettingsStore *store)
+{
+    return AppStateBack::leave(kind(), state, store);
 }
 
 ScreenArguments EventPages::previewArguments()

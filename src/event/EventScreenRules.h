@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BackRule.h"
 #include "event/EventRecords.h"
 #include "home/HomeFeedRecords.h"
 #include "shell/ScreenRegistry.h"
@@ -70,10 +71,11 @@ More moreFor(int index, int count, ViewStateCase::Case state, bool isfilter);
 
 namespace EventBack {
 
-// The preview's back control: the course list is told not to reload; a preview reached from a
-// course-assignment push or a copied link goes back to a freshly built root, its marks cleared first.
-// Returns whether the root was rebuilt. The caller always closes the screen afterwards.
-bool goBack(AppState &state, SettingsStore *store = nullptr);
+// The preview's back control, on the one back rule: a preview reached from a course-assignment push or
+// a copied link goes back to a freshly built root, its marks cleared as soon as the rebuild is due.
+// The caller always closes the screen afterwards.
+const BackRule::Kind &kind();
+BackRule::Outcome goBack(AppState &state, SettingsStore *store = nullptr);
 
 } // namespace EventBack
 

@@ -1,24 +1,17 @@
 #include "ilt/ILTCourseDetailsEnrollController.h"
 
 #include "base/Clock.h"
-#include "base/RootRebuilder.h"
-#include "base/StoredKeys.h"
-#include "base/ZvUserDefault.h"
 #include "course/RecordTexts.h"
 #include "ilt/ILTCardTexts.h"
 #include "kit/Console.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 
 namespace {
 
 const QString attendeeLimit = QStringLiteral("ATTENDEE_LIMIT");
 const QString registrationClose = QStringLiteral("REGISTRATION_CLOSE");
 const QString prerequisite = QStringLiteral("PREREQUISITE");
-
-void storeTrue(const QString &key)
-{
-    ZvUserDefault<bool>(false, key).setWrappedValue(true);
-}
 
 } // namespace
 
@@ -41,9 +34,24 @@ ILTCourseDetailsEnrollController::enrolActionFor(const CourseDetail &detail)
     return EnrolAction::send;
 }
 
+const BackRule::Kind &ILTCourseDetailsEnrollController::backKind()
+{
+    static const BackRule::Kind ilt{.area = lcIlt,
+                                    .screen = QStringLiteral("instructor-led course screen"),
+                                    .rebuildingPushes = {QStringLiteral("course_assigned")},
+                                    .copyLinkRebuilds = true,
+                                    .clears = BackRule::Clears::whenDue};
+    return ilt;
+}
+
 bool ILTCourseDetailsEnrollController::backRebuildsRoot(const AppState &state)
 {
-    return state.fromPush() == QStringLiteral("course_assigned") || state.fromCopyLink();
+    return BackRule::rebuildsRoot(backKind(), AppStateBack::entryOf(state));
+}
+
+BackRule::Outcome ILTCourseDetailsEnrollController::goBack(AppState &state, SettingsStore *store)
+{
+    return AppStateBack::leave(backKind(), state, store);
 }
 
 void ILTCourseDetailsEnrollController::setViewModel(CourseDetailViewModel *viewModel)
@@ -229,21 +237,7 @@ void ILTCourseDetailsEnrollController::enrol()
 
 void ILTCourseDetailsEnrollController::back()
 {
-    AppState &state = AppState::shared();
-    if (backRebuildsRoot(state)) {
-        state.setCourse(std::nullopt);
-        state.setFromPush(std::nullopt);
-        state.setFromCopyLink(false);
-        if (RootRebuilder::hasShared()) {
-            // Only a root that is really rebuilt skips its splash: written on every back, the next
-            // start of the app skipped it too.
-            storeTrue(StoredKeys::disableSplash());
-            RootRebuilder::shared().setContentViewAsRoot();
-        } else {
-            Console::print(lcIlt, QStringLiteral("no root to rebuild; the course screen only closes"));
-        }
-    }
-    storeTrue(StoredKeys::disableCourseListReload());
+    goBack(AppState::shared());
     emit dismissRequested();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BackRule.h"
 #include "course/CourseDetail.h"
 #include "course/CourseDetailViewModel.h"
 #include "ilt/ILTCourses.h"
@@ -91,8 +92,12 @@ public:
 
     static bool isOverlayVisibleFor(const CourseDetail &detail, bool isSeatNotAvailable);
     static EnrolAction enrolActionFor(const CourseDetail &detail);
-    // Whether the back control rebuilds the root: a course-assignment push or a copied link.
+    // The screen's back, as data: a course-assignment push or a copied link rebuilds the root, the
+    // marks cleared as soon as the rebuild is due.
+    static const BackRule::Kind &backKind();
     static bool backRebuildsRoot(const AppState &state);
+    // The back control's steps on `state` and `store` (the process-wide settings when null).
+    static BackRule::Outcome goBack(AppState &state, SettingsStore *store = nullptr);
 
     CourseDetailViewModel *viewModel() const { return m_viewModel; }
     void setViewModel(CourseDetailViewModel *viewModel);

@@ -5,6 +5,7 @@
 #include "auth/ForcedSignOut.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathRules.h"
+#include "state/AppState.h"
 
 #include <QPointer>
 
@@ -107,6 +108,17 @@ void LearningPathPreviewDetailViewModel::toggleReadMore()
 {
     setIsExpanded(!m_isExpanded);
     setHideButton(!m_hideButton);
+}
+
+void LearningPathPreviewDetailViewModel::goBack()
+{
+    LearningPathRules::goBack(AppState::shared());
+    setUnEnrolled(false);
+}
+
+void LearningPathPreviewDetailViewModel::goBackKeepingLeave()
+{
+    LearningPathRules::goBack(AppState::shared());
 }
 
 void LearningPathPreviewDetailViewModel::getLPPreviewDetails(qint64 lPId)

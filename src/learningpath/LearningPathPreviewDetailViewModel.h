@@ -110,6 +110,11 @@ public:
     Q_INVOKABLE void showFailure(const QString &message);
     // The read-more toggle of the preview page.
     Q_INVOKABLE void toggleReadMore();
+    // The back control of the un-enrolled page: the path pages' back rule on the app's state, then the
+    // leave is forgotten (unEnrolled false). The page then closes.
+    Q_INVOKABLE void goBack();
+    // The enrolled page's: the same rule, unEnrolled kept.
+    Q_INVOKABLE void goBackKeepingLeave();
 
 signals:
     void viewStateChanged();

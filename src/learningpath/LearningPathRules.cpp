@@ -1,14 +1,13 @@
 #include "learningpath/LearningPathRules.h"
 
-#include "base/RootRebuilder.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "course/Course.h"
 #include "ilt/ILTCourses.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathCatagories.h"
-#include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "state/AppState.h"
+#include "state/AppStateBack.h"
 #include "ui/DateHelpers.h"
 #include "ui/TextHelpers.h"
 
@@ -188,10 +187,21 @@ QString LearningPathRules::certificateFileName(const std::optional<LearningPathD
     return name + QStringLiteral(".png");
 }
 
+const BackRule::Kind &LearningPathRules::backKind()
+{
+    // A copied link to a path does not rebuild the root.
+    static const BackRule::Kind path{.area = lcLearningPath,
+                                     .screen = QStringLiteral("learning path"),
+                                     .rebuildingPushes = {QStringLiteral("learning_path_assigned"),
+                                                          QStringLiteral("nudge_learning_path_reminder")},
+                                     .copyLinkRebuilds = false,
+                                     .clears = BackRule::Clears::whenDue};
+    return path;
+}
+
 bool LearningPathRules::backRebuildsRoot(const std::optional<QString> &fromPush)
 {
-    return fromPush == QStringLiteral("learning_path_assigned") ||
-           fromPush == QStringLiteral("nudge_learning_path_reminder");
+    return BackRule::rebuildsRoot(backKind(), {fromPush, false});
 }
 
 void LearningPathRules::storeUnEnrolled(SettingsStore *store)
@@ -201,22 +211,17 @@ void LearningPathRules::storeUnEnrolled(SettingsStore *store)
 
 LearningPathRules::BackOutcome LearningPathRules::goBack(AppState &state, SettingsStore *store)
 {
-    storeTrue(StoredKeys::disableCourseListReload(), store);
-    if (!backRebuildsRoot(state.fromPush()))
-        return BackOutcome::returned;
-    state.setCourse(std::nullopt);
-    state.setFromPush(std::nullopt);
-    state.setAnnouncementId(std::nullopt);
-    state.setFromCopyLink(false);
-    state.setTodoEvent(std::nullopt);
-    state.setLearningPathId(std::nullopt);
-    if (!RootRebuilder::hasShared()) {
-        Console::print(lcLearningPath, QStringLiteral("no root to rebuild; the path only closes"));
-        return BackOutcome::noRoot;
-    }
-    storeTrue(StoredKeys::disableSplash(), store);
-    RootRebuilder::shared().setContentViewAsRoot();
-    return BackOutcome::rebuilt;
+    return BackRule::leave(
+        backKind(), AppStateBack::entryOf(state),
+        [&state] {
+            state.setCourse(std::nullopt);
+            state.setFromPush(std::nullopt);
+            state.setAnnouncementId(std::nullopt);
+            state.setFromCopyLink(false);
+            state.setTodoEvent(std::nullopt);
+            state.setLearningPathId(std::nullopt);
+        },
+        store);
 }
 
 // ---- for the screens
@@ -339,13 +344,6 @@ QVariantMap LearningPathScreenRules::certificate(const QVariant &record)
                                                     ? path->certificateTemplate->name.value_or(QString())
                                                     : QString()},
             {QStringLiteral("fileName"), LearningPathRules::certificateFileName(path)}};
-}
-
-void LearningPathScreenRules::goBack(LearningPathPreviewDetailViewModel *vm)
-{
-    LearningPathRules::goBack(AppState::shared());
-    if (vm)
-        vm->setUnEnrolled(false);
 }
 
 int LearningPathScreenRules::offsetMultiplier(int index, int selectedIndex)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BackRule.h"
 #include "learningpath/LearningPathData.h"
 #include "shell/ScreenKinds.h"
 
@@ -13,7 +14,6 @@
 #include <optional>
 
 class AppState;
-class LearningPathPreviewDetailViewModel;
 class SettingsStore;
 
 // What the learning-path screens show and do, decided here so that tests reach every rule; the QML
@@ -82,13 +82,13 @@ bool showsCertificate(const std::optional<LearningPathData> &path);
 // The certificate picture's file name: the template's name and ".png".
 QString certificateFileName(const std::optional<LearningPathData> &path);
 
-// The back of a path page: the course list is told not to reload; a page reached through a path push
-// also clears the pending push targets and rebuilds the root without its splash. The caller then
-// closes the page.
+// The back of a path page, on the one back rule: a page reached through a path push clears the pending
+// push targets and rebuilds the root without its splash. The caller then closes the page.
+const BackRule::Kind &backKind();
 bool backRebuildsRoot(const std::optional<QString> &fromPush);
 // What a successful leave stores: the course list does not reload for it.
 void storeUnEnrolled(SettingsStore *store = nullptr);
-enum class BackOutcome { returned, rebuilt, noRoot };
+using BackOutcome = BackRule::Outcome;
 BackOutcome goBack(AppState &state, SettingsStore *store = nullptr);
 
 } // namespace LearningPathRules
@@ -129,8 +129,6 @@ public:
     {
         return LearningPathRules::showsReadMore(descHeight);
     }
-    // The back control of both path pages, on the app's state; `vm` (may be null) forgets its leave.
-    Q_INVOKABLE static void goBack(LearningPathPreviewDetailViewModel *vm);
     // -1, 0 or 1 for the tab at `index` against the selected one (LearningPathCatagories order).
     Q_INVOKABLE static int offsetMultiplier(int index, int selectedIndex);
 };

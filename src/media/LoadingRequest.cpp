@@ -1,7 +1,6 @@
 #include "media/LoadingRequest.h"
 
-#include "media/MediaRelayServer.h"
-#include "media/ServerLink.h"
+#include "media/RelayServerFace.h"
 
 void LoadingRequest::fillContentInformation(const QByteArray &contentType, qint64 contentLength,
                                             bool byteRangeAccessSupported)
@@ -12,7 +11,7 @@ void LoadingRequest::fillContentInformation(const QByteArray &contentType, qint6
             return;
         m_informed = true;
     }
-    post([id = m_connection, contentType, contentLength, byteRangeAccessSupported](MediaRelayServer &server) {
+    post([id = m_connection, contentType, contentLength, byteRangeAccessSupported](RelayServerFace &server) {
         server.informed(id, contentType, contentLength, byteRangeAccessSupported);
     });
 }
@@ -30,7 +29,7 @@ void LoadingRequest::respond(const QByteArray &bytes)
     }
     if (slice.isEmpty())
         return;
-    post([id = m_connection, slice](MediaRelayServer &server) { server.answered(id, slice); });
+    post([id = m_connection, slice](RelayServerFace &server) { server.answered(id, slice); });
 }
 
 void LoadingRequest::finishLoading()
@@ -41,7 +40,7 @@ void LoadingRequest::finishLoading()
             return;
         m_finished = true;
     }
-    post([id = m_connection](MediaRelayServer &server) { server.finished(id, std::nullopt); });
+    post([id = m_connection](RelayServerFace &server) { server.finished(id, std::nullopt); });
 }
 
 void LoadingRequest::finishLoadingWithError(const QString &error)
@@ -52,5 +51,5 @@ void LoadingRequest::finishLoadingWithError(const QString &error)
             return;
         m_finished = true;
     }
-    post([id = m_connection, error](MediaRelayServer &server) { server.finished(id, error); });
+    post([id = m_connection, error](RelayServerFace &server) { server.finished(id, error); });
 }

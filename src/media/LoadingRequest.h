@@ -57,7 +57,7 @@ public:
 private:
     // Whether answers still go out.
     bool open() const { return !m_finished && !m_cancelled; }
-    void post(std::function<void(MediaRelayServer &)> action) const
+    void post(std::function<void(RelayServerFace &)> action) const
     {
         if (const std::shared_ptr<ServerLink> link = m_link.lock())
             link->post(std::move(action));

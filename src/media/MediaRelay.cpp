@@ -66,7 +66,7 @@ MediaRelayServer *MediaRelay::server()
         gate->post([link, source, url, connection] {
             const Credentials present = Credentials::forSource(url);
             if (const std::shared_ptr<ServerLink> alive = link.lock()) {
-                alive->post([source, connection, present](MediaRelayServer &relayServer) {
+                alive->post([source, connection, present](RelayServerFace &relayServer) {
                     relayServer.retryWith(connection, source, present);
                 });
             }
@@ -153,6 +153,6 @@ std::shared_ptr<MediaFetch> MediaRelay::fetch(const QUrl &url, QObject *receiver
     const Credentials credentials = Credentials::forSource(url);
     if (const std::shared_ptr<ServerLink> link = m_server->link().lock())
         link->post(
-            [fetch, url, credentials](MediaRelayServer &server) { fetch->start(server, url, credentials); });
+            [fetch, url, credentials](RelayServerFace &server) { fetch->start(server, url, credentials); });
     return fetch;
 }

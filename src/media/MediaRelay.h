@@ -2,6 +2,7 @@
 
 #include "media/MediaFetch.h"
 #include "media/MediaLoadingRequest.h"
+#include "media/RelayLimits.h"
 #include "media/RelayedSource.h"
 
 #include <QByteArray>
@@ -33,16 +34,7 @@ class MediaRelay : public QObject {
     Q_OBJECT
 
 public:
-    struct Limits {
-        int maxConnections = 16;
-        // The request line and header fields of a player's request.
-        int maxHeaderBytes = 16 * 1024;
-        // Bytes held for one connection before the fetch is slowed down.
-        qint64 bufferBytes = 1024 * 1024;
-        int maxRedirects = 8;
-        // A player that sends no complete request within this is closed.
-        int requestTimeoutMs = 30000;
-    };
+    using Limits = RelayLimits;
 
     explicit MediaRelay(QObject *parent = nullptr);
     ~MediaRelay() override;

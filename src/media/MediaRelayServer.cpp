@@ -27,7 +27,7 @@ QByteArray plainReply(int status, const QByteArray &extraHeaders = QByteArray())
 
 } // namespace
 
-MediaRelayServer::MediaRelayServer(std::shared_ptr<MediaRelaySources> sources, MediaRelay::Limits limits)
+MediaRelayServer::MediaRelayServer(std::shared_ptr<MediaRelaySources> sources, RelayLimits limits)
     : m_sources(std::move(sources)), m_limits(limits), m_link(std::make_shared<ServerLink>())
 {
     m_link->server = this;
@@ -57,7 +57,7 @@ quint16 MediaRelayServer::listen()
     std::weak_ptr<ServerLink> link = m_link;
     m_sources->setForgotten([link](const QByteArray &id) {
         if (const std::shared_ptr<ServerLink> alive = link.lock())
-            alive->post([id](MediaRelayServer &server) { server.forget(id); });
+            alive->post([id](RelayServerFace &server) { server.forget(id); });
     });
     return m_server->serverPort();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "media/LoadingRequest.h"
-#include "media/MediaRelay.h"
 #include "media/MediaRelaySources.h"
 #include "media/RelayCredentials.h"
+#include "media/RelayLimits.h"
+#include "media/RelayServerFace.h"
 #include "media/ServerLink.h"
 #include "media/Upstream.h"
 
@@ -26,9 +27,9 @@ class QTimer;
 // The server on the relay's thread: it reads each player's request, answers it from a fetch of the
 // source (Upstream) or from a source that answers ranges itself (LoadingRequest), and streams the
 // reply at the player's pace.
-class MediaRelayServer : public QObject {
+class MediaRelayServer : public QObject, public RelayServerFace {
 public:
-    MediaRelayServer(std::shared_ptr<MediaRelaySources> sources, MediaRelay::Limits limits);
+    MediaRelayServer(std::shared_ptr<MediaRelaySources> sources, RelayLimits limits);
     ~MediaRelayServer() override;
 
     // On the relay's thread.
@@ -41,15 +42,19 @@ public:
     using TokenAsker = std::function<void(const QByteArray &source, const QUrl &url, quint64 connection)>;
     void setTokenAsker(TokenAsker asker) { m_askForToken = std::move(asker); }
 
-    void retryWith(quint64 id, const QByteArray &source, const relaydetail::Credentials &credentials);
-    QNetworkAccessManager *network() const { return m_network; }
-    const MediaRelay::Limits &limits() const { return m_limits; }
+    const RelayLimits &limits() const { return m_limits; }
     int connectionCount() const { return m_connectionCount.load(); }
 
-    // A loading request's answers.
-    void informed(quint64 id, const QByteArray &type, qint64 length, bool ranges);
-    void answered(quint64 id, const QByteArray &bytes);
-    void finished(quint64 id, const std::optional<QString> &error);
+    // What the link, the loading requests and the relay's fetches ask of the server.
+    QObject &context() override { return *this; }
+    QNetworkAccessManager *network() const override { return m_network; }
+    int maxRedirects() const override { return m_limits.maxRedirects; }
+    void informed(quint64 id, const QByteArray &type, qint64 length, bool ranges) override;
+    void answered(quint64 id, const QByteArray &bytes) override;
+    void finished(quint64 id, const std::optional<QString> &error) override;
+    void retryWith(quint64 id, const QByteArray &source,
+                   const relaydetail::Credentials &credentials) override;
+    void forget(const QByteArray &sourceId) override;
 
 private:
     struct Connection {
@@ -84,7 +89,6 @@ private:
     // The fetch ends later: this may run inside one of its own signals.
     void dropUpstream(Connection &c);
     void askRangeSource(quint64 id, const QByteArray &range);
-    void forget(const QByteArray &sourceId);
     void refuse(quint64 id, int status, const QByteArray &extraHeaders = QByteArray());
     void cancelLoading(Connection &c);
     // Ends the connection now (abort) or once what is written has gone out.
@@ -92,7 +96,7 @@ private:
     Connection *connection(quint64 id) const;
 
     std::shared_ptr<MediaRelaySources> m_sources;
-    MediaRelay::Limits m_limits;
+    RelayLimits m_limits;
     std::shared_ptr<ServerLink> m_link;
     QTcpServer *m_server = nullptr;
     QNetworkAccessManager *m_network = nullptr;

@@ -1,13 +1,13 @@
 #include "media/RelayFetch.h"
 
-#include "media/MediaRelayServer.h"
+#include "media/RelayServerFace.h"
 #include "media/Upstream.h"
 
-void RelayFetch::start(MediaRelayServer &server, const QUrl &url, const relaydetail::Credentials &credentials)
+void RelayFetch::start(RelayServerFace &server, const QUrl &url, const relaydetail::Credentials &credentials)
 {
-    auto *upstream = new Upstream(server.network(), url, credentials, false, QByteArray(), 0,
-                                  server.limits().maxRedirects);
-    upstream->setParent(&server);
+    auto *upstream =
+        new Upstream(server.network(), url, credentials, false, QByteArray(), 0, server.maxRedirects());
+    upstream->setParent(&server.context());
     const std::weak_ptr<RelayFetch> self = weak_from_this();
     // The fetch while it is wanted; a dropped or cancelled one ends its transfer.
     const auto wanted = [self, upstream]() -> std::shared_ptr<RelayFetch> {

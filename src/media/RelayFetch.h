@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-class MediaRelayServer;
+class RelayServerFace;
 
 // A caching item's fetch: the whole address, its reports on the receiver's thread.
 class RelayFetch : public MediaFetch, public std::enable_shared_from_this<RelayFetch> {
@@ -25,7 +25,7 @@ public:
     bool cancelled() const { return m_cancelled.load(); }
 
     // On the relay's thread.
-    void start(MediaRelayServer &server, const QUrl &url, const relaydetail::Credentials &credentials);
+    void start(RelayServerFace &server, const QUrl &url, const relaydetail::Credentials &credentials);
 
 private:
     void deliverBytes(const QByteArray &bytes);

@@ -1,15 +1,16 @@
 #include "media/ServerLink.h"
 
-#include "media/MediaRelayServer.h"
+#include "media/RelayServerFace.h"
 
 #include <QMetaObject>
+#include <QObject>
 
-void ServerLink::post(std::function<void(MediaRelayServer &)> action)
+void ServerLink::post(std::function<void(RelayServerFace &)> action)
 {
     std::lock_guard lock(mutex);
     if (!server)
         return;
-    MediaRelayServer *target = server;
+    RelayServerFace *target = server;
     QMetaObject::invokeMethod(
-        target, [target, action = std::move(action)] { action(*target); }, Qt::QueuedConnection);
+        &target->context(), [target, action = std::move(action)] { action(*target); }, Qt::QueuedConnection);
 }

@@ -83,8 +83,8 @@ TestCase {
 
     function test_theSignedInForms(data) {
         const keychain = makeKeychain(["ana@learn.example", "ravi@learn.example"])
-        // The list's own sign-in model stands in for the root's.
-        const auth = keychain.viewModel
+        // A sign-in model of the test's own stands in for the root's.
+        const auth = SignInModels.make(keychain)
         auth.loadedForProfile = data.loaded
         const view = createTemporaryObject(cardComponent, testCase,
                                            { keychain: keychain, authViewModel: auth, profiletype: data.form,
@@ -112,7 +112,7 @@ TestCase {
     // each with its ring; Escape and the cross from the keyboard close it.
     function test_theCardWorksFromTheKeyboard() {
         const keychain = makeKeychain(["ana@learn.example", "ravi@learn.example"])
-        const auth = keychain.viewModel
+        const auth = SignInModels.make(keychain)
         auth.loadedForProfile = true
         const view = createTemporaryObject(cardComponent, testCase,
                                            { keychain: keychain, authViewModel: auth, profiletype: switchUser,
@@ -150,7 +150,7 @@ TestCase {
     function test_theEntryScreen(data) {
         const keychain = makeKeychain(data.emails)
         const entry = createTemporaryObject(entryComponent, testCase,
-                                            { keychain: keychain, viewModel: keychain.viewModel })
+                                            { keychain: keychain, viewModel: SignInModels.make(keychain) })
         entry.rules.chooseAccount()
         compare(entry.rules.displayItem, data.card ? 0 : -1)
         const card = findChild(entry, "accountCard")

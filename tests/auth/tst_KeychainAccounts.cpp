@@ -2,9 +2,9 @@
 #include "TestMain.h"
 
 #include "api/AppSettings.h"
-#include "auth/AuthViewModel.h"
 #include "auth/KeychainViewModel.h"
 #include "auth/PartnerAccountItem.h"
+#include "auth/SignedInFlag.h"
 #include "base/Auth.h"
 #include "base/MemorySecureStore.h"
 #include "base/SettingsStore.h"

@@ -465,13 +465,14 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<bool>("splashSkipped");
         using O = BookBack::Outcome;
-        QTest::newRow("from a card") << false << QString() << true << int(O::returned) << false;
-        QTest::newRow("from a copy link") << true << QString() << true << int(O::rebuilt) << true;
+        QTest::newRow("from a card") << false << QString() << true << int(O::pop) << false;
+        QTest::newRow("from a copy link") << true << QString() << true << int(O::rebuildRoot) << true;
         QTest::newRow("from an assignment push")
-            << false << "course_assigned" << true << int(O::rebuilt) << true;
+            << false << "course_assigned" << true << int(O::rebuildRoot) << true;
         QTest::newRow("from a reminder push")
-            << false << "nudge_course_reminder" << true << int(O::returned) << false;
-        QTest::newRow("a copy link, no root") << true << QString() << false << int(O::noRoot) << false;
+            << false << "nudge_course_reminder" << true << int(O::pop) << false;
+        // Without a root to rebuild the book only closes.
+        QTest::newRow("a copy link, no root") << true << QString() << false << int(O::pop) << false;
     }
 
     void backRebuildsTheRootOnlyAfterACopyLinkOrAnAssignment()
@@ -490,11 +491,11 @@ private slots:
         const BookBack::Outcome result = BookBack::goBack(state);
         RootRebuilder::setShared(nullptr);
         QCOMPARE(int(result), outcome);
-        QCOMPARE(rebuilder.rebuilds, result == BookBack::Outcome::rebuilt ? 1 : 0);
+        QCOMPARE(rebuilder.rebuilds, result == BookBack::Outcome::rebuildRoot ? 1 : 0);
         QVERIFY(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload()).wrappedValue());
         QCOMPARE(ZvUserDefault<bool>(false, StoredKeys::disableSplash()).wrappedValue(), splashSkipped);
         // The entry path is left only by a rebuild.
-        QCOMPARE(state.fromCopyLink(), fromCopyLink && result != BookBack::Outcome::rebuilt);
+        QCOMPARE(state.fromCopyLink(), fromCopyLink && result != BookBack::Outcome::rebuildRoot);
     }
 
     void aRefusalThatSurvivesTheRefreshSignsOut()

@@ -271,7 +271,7 @@ private slots:
             state.setFromPush(fromPush.toString());
         state.setFromCopyLink(fromCopyLink);
 
-        QCOMPARE(EventBack::goBack(state, &store), rebuilt);
+        QCOMPARE(EventBack::goBack(state, &store) == BackRule::Outcome::rebuildRoot, rebuilt);
         RootRebuilder::setShared(nullptr);
         QCOMPARE(rebuilder.rebuilds, rebuilt ? 1 : 0);
         QCOMPARE(store.value(StoredKeys::disableCourseListReload()), QVariant(true));

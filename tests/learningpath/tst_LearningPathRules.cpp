@@ -397,8 +397,8 @@ private slots:
         CountingRebuilder rebuilder;
         SharedOverride<RootRebuilder> sharedRebuilder(rebuilder);
         const LearningPathRules::BackOutcome outcome = LearningPathRules::goBack(state, &store);
-        QCOMPARE(outcome, rebuilds ? LearningPathRules::BackOutcome::rebuilt
-                                   : LearningPathRules::BackOutcome::returned);
+        QCOMPARE(outcome, rebuilds ? LearningPathRules::BackOutcome::rebuildRoot
+                                   : LearningPathRules::BackOutcome::pop);
         QCOMPARE(ZvUserDefault<bool>(false, StoredKeys::disableCourseListReload(), &store).wrappedValue(),
                  true);
         QCOMPARE(ZvUserDefault<bool>(false, StoredKeys::disableSplash(), &store).wrappedValue(), rebuilds);

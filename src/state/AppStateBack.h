@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/BackRule.h"
+
+class AppState;
+class SettingsStore;
+
+// The one back rule on the app's state: the entry is the state's pending push kind and copy-link
+// mark, and the marks cleared are the pending course, the push kind and the copy-link mark.
+namespace AppStateBack {
+
+BackRule::Entry entryOf(const AppState &state);
+BackRule::Outcome leave(const BackRule::Kind &kind, AppState &state, SettingsStore *store = nullptr);
+
+} // namespace AppStateBack
