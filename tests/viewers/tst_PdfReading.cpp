@@ -8,12 +8,14 @@
 #include "course/DocumentViewModel.h"
 #include "kit/Console.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -266,6 +268,22 @@ class tst_PdfReading : public QObject {
     }
     static bool near(qreal a, qreal b) { return qAbs(a - b) < 1; }
 
+    // Runs the event loop until `holds()`, looking after each turn, not after QtTest's pause between
+    // turns: what the test does next comes before the window's next frame, as a learner's next key
+    // may on a busy machine. False after ten seconds.
+    template <class Holds> static bool turnUntil(Holds holds)
+    {
+        QTimer wake;
+        wake.start(20);
+        QDeadlineTimer deadline(10000);
+        while (!holds()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
     static void wheel(ScreenHarness &screen, int steps, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPointF at(screen.view()->width() / 2.0, screen.view()->height() / 2.0);
@@ -502,7 +520,11 @@ private slots:
         }
         const int reading = pageAtMiddle(screen, flickable, protectedCopy);
         QVERIFY2(reading >= longPageCount / 3, qPrintable(QString::number(reading)));
+        // Twice, the second as soon as the first has moved the page sideways to keep its place in the
+        // middle: the view is then on its way back to the page, which it reaches at its next frame.
+        const qreal unzoomedX = flickable->property("contentX").toReal();
         QTest::keyClick(screen.view(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(turnUntil([&] { return flickable->property("contentX").toReal() > unzoomedX + 1; }));
         QTest::keyClick(screen.view(), Qt::Key_Plus, Qt::ControlModifier);
         QTRY_VERIFY(widestPage(flickable) > fitted * 1.4);
         QTRY_COMPARE_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy), reading, 30000);
