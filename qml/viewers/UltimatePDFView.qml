@@ -379,9 +379,10 @@ FocusScope {
             }
             Component.onDestruction: root.standardTable = null
 
-            // A link on a page says in the app's language where it goes, not QtPdf's raw place.
-            PdfLinkTips {
-                objectName: "linkTips"
+            // A link on a page says in the app's language where it goes, not QtPdf's raw place, and a
+            // link out of the document opens under the app's link rule.
+            PdfLinks {
+                objectName: "pdfLinks"
                 view: standard
             }
 
