@@ -607,6 +607,30 @@
         <source>Unmute</source>
         <translation>Activar sonido</translation>
     </message>
+    <message id="videoBackTenSeconds">
+        <source>Back 10 seconds</source>
+        <translation>Retroceder 10 segundos</translation>
+    </message>
+    <message id="videoForwardTenSeconds">
+        <source>Forward 10 seconds</source>
+        <translation>Avanzar 10 segundos</translation>
+    </message>
+    <message id="videoPosition">
+        <source>Position in the video</source>
+        <translation>Posición en el video</translation>
+    </message>
+    <message id="videoPlaybackSpeed">
+        <source>Playback speed</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message id="videoShowControls">
+        <source>Show the video controls</source>
+        <translation>Mostrar los controles del video</translation>
+    </message>
+    <message id="videoHideControls">
+        <source>Hide the video controls</source>
+        <translation>Ocultar los controles del video</translation>
+    </message>
     <message id="inactiveUser">
         <source>Inactive user</source>
         <translation>Usuario inactivo</translation>
