@@ -2324,5 +2324,29 @@ Content Hidden</translation>
         <source>This course has nothing to open yet.</source>
         <translation>This course has nothing to open yet.</translation>
     </message>
+    <message id="videoBackTenSeconds">
+        <source>Back 10 seconds</source>
+        <translation>Back 10 seconds</translation>
+    </message>
+    <message id="videoForwardTenSeconds">
+        <source>Forward 10 seconds</source>
+        <translation>Forward 10 seconds</translation>
+    </message>
+    <message id="videoPosition">
+        <source>Position in the video</source>
+        <translation>Position in the video</translation>
+    </message>
+    <message id="videoPlaybackSpeed">
+        <source>Playback speed</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message id="videoShowControls">
+        <source>Show the video controls</source>
+        <translation>Show the video controls</translation>
+    </message>
+    <message id="videoHideControls">
+        <source>Hide the video controls</source>
+        <translation>Hide the video controls</translation>
+    </message>
 </context>
 </TS>

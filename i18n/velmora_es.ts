@@ -2324,5 +2324,29 @@ Contenido oculto</translation>
         <source>This course has nothing to open yet.</source>
         <translation>Este curso aún no tiene nada que abrir.</translation>
     </message>
+    <message id="videoBackTenSeconds">
+        <source>Back 10 seconds</source>
+        <translation>Retroceder 10 segundos</translation>
+    </message>
+    <message id="videoForwardTenSeconds">
+        <source>Forward 10 seconds</source>
+        <translation>Avanzar 10 segundos</translation>
+    </message>
+    <message id="videoPosition">
+        <source>Position in the video</source>
+        <translation>Posición en el video</translation>
+    </message>
+    <message id="videoPlaybackSpeed">
+        <source>Playback speed</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message id="videoShowControls">
+        <source>Show the video controls</source>
+        <translation>Mostrar los controles del video</translation>
+    </message>
+    <message id="videoHideControls">
+        <source>Hide the video controls</source>
+        <translation>Ocultar los controles del video</translation>
+    </message>
 </context>
 </TS>

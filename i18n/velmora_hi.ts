@@ -2324,5 +2324,29 @@ Content Hidden</source>
         <source>This course has nothing to open yet.</source>
         <translation>इस कोर्स में अभी खोलने के लिए कुछ नहीं है।</translation>
     </message>
+    <message id="videoBackTenSeconds">
+        <source>Back 10 seconds</source>
+        <translation>10 सेकंड पीछे</translation>
+    </message>
+    <message id="videoForwardTenSeconds">
+        <source>Forward 10 seconds</source>
+        <translation>10 सेकंड आगे</translation>
+    </message>
+    <message id="videoPosition">
+        <source>Position in the video</source>
+        <translation>वीडियो में स्थिति</translation>
+    </message>
+    <message id="videoPlaybackSpeed">
+        <source>Playback speed</source>
+        <translation>चलाने की गति</translation>
+    </message>
+    <message id="videoShowControls">
+        <source>Show the video controls</source>
+        <translation>वीडियो के नियंत्रण दिखाएँ</translation>
+    </message>
+    <message id="videoHideControls">
+        <source>Hide the video controls</source>
+        <translation>वीडियो के नियंत्रण छिपाएँ</translation>
+    </message>
 </context>
 </TS>

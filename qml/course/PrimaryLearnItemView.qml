@@ -21,6 +21,11 @@ Item {
     implicitWidth: 343
     implicitHeight: rows.implicitHeight
 
+    // The row's header takes the keys.
+    function takeKeys() {
+        header.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     // A course may have a hundred units: a closed row is only its header, with its marks made when
     // they show; the open unit's items, spinner and error are made for that row alone (each a
     // repeater of at most one, which makes its content only while it shows).

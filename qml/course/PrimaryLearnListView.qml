@@ -55,6 +55,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         spacing: 10
         model: learnList
+        // No current row: a list gives the keys to its current row whenever that row is made anew (the
+        // course loads again when the player or a path closes), which took them from the notice that
+        // had them. A row that had the keys and goes with a reload leaves them with the list itself:
+        // the open unit's row takes them (see below).
+        currentIndex: -1
         // The notices grow when the course loads: a list at its start stays at its start.
         onTopMarginChanged: if (!root.scrolls || (!moving && contentY <= originY)) positionViewAtBeginning()
 
@@ -109,6 +114,24 @@ Item {
             list: learnList
             Component.onCompleted: learnList.unitAppeared(index)
         }
+    }
+
+    // The keys left with the list itself (the item row that had them went with a reload): the open
+    // unit's row takes them, or the first unit's.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            if (root.Window.activeFocusItem === units)
+                Qt.callLater(root.keysToOpenUnit)
+        }
+    }
+    function keysToOpenUnit() {
+        if (units.Window.activeFocusItem !== units || units.count === 0)
+            return
+        const open = learnList.selectedPrimaryIndex
+        const row = units.itemAtIndex(open >= 0 && open < units.count ? open : 0) as PrimaryLearnItemView
+        if (row)
+            row.takeKeys()
     }
 
     // The course player on the chosen item and the learning path chosen in a section: each built from
@@ -180,7 +203,12 @@ Item {
     }
 
     Popup {
+        id: learningPathCover
         objectName: "learningPathCover"
+        // The path takes the keys, as the player does, and gives them back to the notice's row once it
+        // closes.
+        focus: true
+        CoverKeys { popup: learningPathCover }
         parent: Overlay.overlay
         x: 0
         y: 0

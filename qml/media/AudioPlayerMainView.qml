@@ -103,9 +103,12 @@ Rectangle {
                     onPressedChanged: if (!pressed) vm.seek(value * vm.duration)
                     // The arrow keys move it without a press: each step seeks.
                     onMoved: if (!pressed) vm.seek(value * vm.duration)
+                    // An arrow key counts as a press: the slider moves on from where it is, not
+                    // from where it stood before the binding.
                     Binding on value {
                         when: !progress.pressed
                         value: vm.progress
+                        restoreMode: Binding.RestoreNone
                     }
                     FocusRing {
                         shown: progress.visualFocus
@@ -163,6 +166,7 @@ Rectangle {
                 Binding on value {
                     when: !volumeSlider.pressed
                     value: vm.volume
+                    restoreMode: Binding.RestoreNone
                 }
                 FocusRing {
                     shown: volumeSlider.visualFocus

@@ -5,11 +5,15 @@ import Velmora
 
 // The video-service file player's panel over the picture: back 10 s, play/pause and forward 10 s,
 // then the position, the slider, the duration and the rate button, on half-black. A tap on the panel
-// outside its buttons hides it. The model decides what every control does.
+// outside its buttons hides it. The model decides what every control does. Every control is a Tab
+// stop with a focus ring, read out by name: Space, Enter and Return press a button, the arrow keys
+// move the slider.
 Rectangle {
     id: root
 
     required property FileVideoPlayerModel vm
+    // The rate button: the rate menu gives the keys back to it once it closes.
+    readonly property alias rateButton: rateButton
 
     implicitHeight: column.implicitHeight + 2 * column.anchors.margins
     color: Qt.rgba(0, 0, 0, 0.5)
@@ -24,15 +28,27 @@ Rectangle {
         id: button
 
         property string symbol
+        property string accessibleName
 
         padding: 20
         implicitWidth: 24 + leftPadding + rightPadding
         implicitHeight: 24 + topPadding + bottomPadding
+        Accessible.name: button.accessibleName
         contentItem: AssetImage {
             name: button.symbol
             template: true
             tint: "white"
             fillMode: Image.PreserveAspectFit
+        }
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        // Only for the keys: a tap gives the button the focus too. Around the symbol, inside the
+        // button's padding, where the picture behind it does not cut it off.
+        FocusRing {
+            anchors.fill: button.contentItem
+            anchors.margins: -8
+            shown: button.visualFocus
+            cornerRadius: 6
         }
     }
 
@@ -49,6 +65,8 @@ Rectangle {
             SymbolButton {
                 objectName: "backButton"
                 symbol: "backward.fill"
+                //% "Back 10 seconds"
+                accessibleName: qsTrId("videoBackTenSeconds")
                 onClicked: root.vm.back()
             }
             Item {
@@ -57,6 +75,7 @@ Rectangle {
             SymbolButton {
                 objectName: "playPauseButton"
                 symbol: root.vm.isplaying ? "pause.fill" : "play.fill"
+                accessibleName: root.vm.isplaying ? qsTrId("audioPause") : qsTrId("audioPlay")
                 onClicked: root.vm.playPause()
             }
             Item {
@@ -65,6 +84,8 @@ Rectangle {
             SymbolButton {
                 objectName: "forwardButton"
                 symbol: "forward.fill"
+                //% "Forward 10 seconds"
+                accessibleName: qsTrId("videoForwardTenSeconds")
                 onClicked: root.vm.forward()
             }
         }
@@ -83,9 +104,16 @@ Rectangle {
                 font: FontBook.poppins("regular", 15)
             }
             CustomProgressBar {
+                id: progressBar
                 objectName: "progressBar"
                 Layout.fillWidth: true
                 vm: root.vm
+                //% "Position in the video"
+                Accessible.name: qsTrId("videoPosition")
+                FocusRing {
+                    shown: progressBar.visualFocus
+                    cornerRadius: 4
+                }
             }
             Text {
                 objectName: "durationLabel"
@@ -97,9 +125,12 @@ Rectangle {
                 font: FontBook.poppins("regular", 15)
             }
             AbstractButton {
+                id: rateButton
                 objectName: "rateButton"
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
+                //% "Playback speed"
+                Accessible.name: qsTrId("videoPlaybackSpeed")
                 contentItem: AssetImage {
                     name: "playbackRate"
                     template: true
@@ -108,6 +139,12 @@ Rectangle {
                     scale: 0.8
                 }
                 onClicked: root.vm.rateMenu.toggle()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                FocusRing {
+                    shown: rateButton.visualFocus
+                    cornerRadius: 6
+                }
             }
         }
     }

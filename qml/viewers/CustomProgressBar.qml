@@ -18,9 +18,12 @@ Slider {
     onMoved: root.vm.sliderChanged(value, pressed)
     onPressedChanged: if (!pressed) root.vm.sliderChanged(value, false)
 
+    // While pressed (a finger, or an arrow key: the slider counts a key as a press) the slider keeps
+    // the value it has, rather than the one it had before the binding, and moves on from there.
     Binding on value {
         when: !root.pressed
         value: root.vm.value
+        restoreMode: Binding.RestoreNone
     }
 
     background: Item {

@@ -119,20 +119,28 @@ FocusScope {
         if (Math.abs(next - root.zoom) < 0.001)
             return
         // A zoom that comes before the last one has settled keeps the place that one kept: the view
-        // in between is neither the old nor the new.
-        if (!recentre.running || !recentre.anchor)
+        // in between (laid out anew at the last scale, or on its way back to the page) is neither the
+        // old nor the new.
+        if (!recentre.anchor)
             recentre.anchor = middleAnchor()
         root.zoom = next
+        recentre.placed = false
+        recentre.tries = 0
         recentre.restart()
     }
 
     // After a zoom, once the pages have their new sizes: the same page, and the same place of it, in
-    // the middle again.
+    // the middle again. The place is kept until the view is seen there: QtPdf's view goes to a page
+    // that is not laid out only when it next lays its rows out, and a zoom read from the view before
+    // then would keep the page it passes through instead.
     Timer {
         id: recentre
         property var anchor: null
-        // Turns waited for QtPdf's view to lay its rows out at the new scale.
+        // Turns waited for QtPdf's view to lay its rows out at the new scale, and then at the page.
         property int tries: 0
+        // QtPdf's view was sent to the anchor's page, and is watched until it shows it.
+        property bool placed: false
+        readonly property int maximumTries: 200
         interval: tries > 0 ? 10 : 0
 
         // Whether the rows on screen have the heights of the view's scale.
@@ -146,14 +154,35 @@ FocusScope {
             return table.bottomRow >= 0
         }
 
+        // Whether QtPdf's view shows the anchor's page in the middle, or, where the start or the end of
+        // the document keeps it from the middle, shows it against that edge.
+        function shows(table, at) {
+            const now = root.middleAnchor()
+            if (now && now.page === at.page)
+                return true
+            const item = table.itemAtCell(Qt.point(0, at.page))
+            if (!item || item.y >= table.contentY + table.height || item.y + item.height <= table.contentY)
+                return false
+            const bottom = table.originY + Math.max(0, table.contentHeight - table.height)
+            return table.contentY <= table.originY + 0.5 || table.contentY >= bottom - 0.5
+        }
+
+        function done() {
+            anchor = null
+            tries = 0
+            placed = false
+        }
+
         onTriggered: {
             const flick = root.scroller
             const at = anchor
-            anchor = null
-            if (!flick || !at)
+            if (!flick || !at) {
+                done()
                 return
+            }
             const list = flick as ListView
             if (list) {
+                done()
                 // Laid out anew, from that page: its place is known, however the other pages' heights
                 // are still estimated.
                 list.forceLayout()
@@ -172,15 +201,25 @@ FocusScope {
             // lost); then its table goes to the page, with the same place of it in the middle.
             const standard = standardLoader.item as PdfMultiPageView
             const table = root.standardTable
-            if (!standard || !standard.document || !table)
-                return
-            if (!rowsAtScale(standard, table) && tries < 200) {
-                tries += 1
-                anchor = at
-                restart()
+            if (!standard || !standard.document || !table) {
+                done()
                 return
             }
-            tries = 0
+            const laidOut = rowsAtScale(standard, table)
+            if (laidOut && placed && shows(table, at)) {
+                done()
+                return
+            }
+            // A view that never shows the page is let be after so many turns.
+            if (tries >= maximumTries) {
+                done()
+                return
+            }
+            tries += 1
+            restart()
+            if (!laidOut)
+                return
+            placed = true
             const page = standard.document.pagePointSize(at.page)
             const scale = standard.renderScale
             table.positionViewAtRow(at.page, Qt.AlignTop, at.y * page.height * scale - flick.height / 2)
@@ -201,8 +240,13 @@ FocusScope {
     // The learner moves on before a zoom has settled: the place it would keep is no longer wanted.
     function cancelRecentre() {
         recentre.stop()
-        recentre.anchor = null
-        recentre.tries = 0
+        recentre.done()
+    }
+
+    // So does a learner who scrolls (the wheel, a drag) before it has.
+    Connections {
+        target: root.scroller
+        function onMovementStarted() { root.cancelRecentre() }
     }
 
     Keys.onPressed: (event) => {
@@ -335,9 +379,10 @@ FocusScope {
             }
             Component.onDestruction: root.standardTable = null
 
-            // A link on a page says in the app's language where it goes, not QtPdf's raw place.
-            PdfLinkTips {
-                objectName: "linkTips"
+            // A link on a page says in the app's language where it goes, not QtPdf's raw place, and a
+            // link out of the document opens under the app's link rule.
+            PdfLinks {
+                objectName: "pdfLinks"
                 view: standard
             }
 

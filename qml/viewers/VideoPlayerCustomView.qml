@@ -44,6 +44,21 @@ Item {
         objectName: "pictureTapArea"
         anchors.fill: parent
         onClicked: vm.tapPicture()
+
+        // The picture is a Tab stop too: Space, Enter and Return show or hide the panel, as a tap does,
+        // so the keys reach a panel that a tap has hidden.
+        KeyboardTap {
+            objectName: "pictureKeys"
+            // A panel that always shows has nothing to show or hide.
+            enabled: !vm.controlsAlwaysShown
+            //% "Hide the video controls"
+            accessibleName: vm.showcontrols ? qsTrId("videoHideControls")
+                                              //% "Show the video controls"
+                                            : qsTrId("videoShowControls")
+            // Inside the picture: the page's edges would cut a ring outside it.
+            gap: -3
+            onActivated: vm.tapPicture()
+        }
     }
 
     // The panel is shown and hidden with the model's flag: one that a tap on the picture shows grows
@@ -113,6 +128,16 @@ Item {
         anchors.bottomMargin: 60
         width: Math.min(190, parent.width - 10)
         menu: vm.rateMenu
+        opener: panel.rateButton
+    }
+
+    // Escape's first use while the rate menu shows: the menu closes, as cancel closes it. False when
+    // it was not showing.
+    function closeRateList(): bool {
+        if (!vm.rateMenu.showRateOptions)
+            return false
+        vm.rateMenu.cancel()
+        return true
     }
 
     Component.onCompleted: {

@@ -49,9 +49,33 @@ Rectangle {
         onIsVimeoNavigationChanged: root.navigationChanged()
     }
 
+    // The control that had the keys when the page was pushed (the thumbnail): it has them again once
+    // the stack shows the card again, rather than the learner starting from the top.
+    property Item keysBeforePage: null
+
     Component.onCompleted: card.appeared()
     // Coming back from the page counts too: the stack shows the card again.
-    onVisibleChanged: if (visible) card.appeared()
+    onVisibleChanged: {
+        if (!visible)
+            return
+        card.appeared()
+        root.giveKeysBack()
+    }
+    // Once the page is off and the stack has stopped moving (it gives the keys to its own top item
+    // as it stops).
+    function giveKeysBack() {
+        const item = root.keysBeforePage
+        const stack = root.enclosingStack()
+        if (!item || root.page || !root.visible || (stack && stack.busy))
+            return
+        root.keysBeforePage = null
+        if (item.visible && item.enabled)
+            item.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    Connections {
+        target: root.keysBeforePage && !root.page ? root.enclosingStack() : null
+        function onBusyChanged() { root.giveKeysBack() }
+    }
     onMaterialChanged: card.material = root.material
 
     function enclosingStack(): StackView {
@@ -68,6 +92,7 @@ Rectangle {
     function navigationChanged() {
         const target = enclosingStack()
         if (card.isVimeoNavigation && !page && target) {
+            root.keysBeforePage = root.Window.activeFocusItem
             const pushed = target.push(Qt.resolvedUrl("VideoWrapper.qml"),
                                        ViewerScreens.videoPage(card.material, root.viewModel, root.vm,
                                                                card.vimeoUrl, card.webViewUrl,

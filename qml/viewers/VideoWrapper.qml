@@ -87,8 +87,15 @@ Item {
         page.left()
         root.removedFromStack()
     }
-    Keys.onEscapePressed: page.close()
-    Keys.onBackPressed: page.close()
+    // Escape and system back close the player's rate menu while it shows, and otherwise leave.
+    Keys.onEscapePressed: root.goBack()
+    Keys.onBackPressed: root.goBack()
+    function goBack() {
+        const shown = root.shownPlayer
+        if (shown && "closeRateList" in shown && shown.closeRateList())
+            return
+        page.close()
+    }
 
     HideWithScreenshot {
         id: guard

@@ -265,6 +265,55 @@ private slots:
                  qPrintable(asked.first().path));
     }
 
+    // The learning-path notice opened from the keyboard: Return on its row opens the path over the
+    // course, and the path has the keys: Tab walks the path's own controls, each wearing its ring, and
+    // never the course beneath it. Escape closes the path and gives the keys back to the notice.
+    void theKeysGoWithThePathOpenedFromTheKeyboard()
+    {
+        LearningPathPages::registerPathScreens(*m_registry);
+        QVERIFY(m_app.signInLearner());
+        QVERIFY(open(101));
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("learningPathSection")), replyTimeoutMs);
+        QQuickWindow &window = m_scene->window();
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(tabTo(QStringLiteral("rowButton")));
+        QVERIFY(ShellScene::holds(m_scene->find(QStringLiteral("learningPathSection")),
+                                  window.activeFocusItem()));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("learningPathEnrolledView")) ||
+                                     m_scene->shown(QStringLiteral("learningPathDetailPage")),
+                                 replyTimeoutMs);
+        QQuickItem *path = m_scene->find(QStringLiteral("learningPathScreen"));
+        QVERIFY(path);
+        QTRY_VERIFY(ShellScene::holds(path, window.activeFocusItem()));
+        QStringList stops;
+        for (int press = 0; press < 6; ++press) {
+            const QQuickItem *before = window.activeFocusItem();
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QVERIFY(QTest::qWaitFor([&] { return window.activeFocusItem() != before; }, 5000));
+            QQuickItem *at = window.activeFocusItem();
+            QVERIFY2(ShellScene::holds(path, at),
+                     qPrintable(at ? at->objectName() : QStringLiteral("nothing")));
+            QVERIFY2(ShellScene::ringShown(at), qPrintable(at->objectName()));
+            stops.append(at->objectName());
+        }
+        // Escape is the path's back: it closes the path, not the course.
+        const QPointer<QQuickItem> unitBefore = m_scene->find(QStringLiteral("unit0"));
+        QVERIFY(unitBefore);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scene->find(QStringLiteral("learningPathScreen")), replyTimeoutMs);
+        QVERIFY(m_scene->shown(QStringLiteral("myCourseDetail")));
+        // The course loads again once the path closes; its unit rows are made anew, and the keys stay
+        // with the notice's row, wearing its ring.
+        QTRY_VERIFY_WITH_TIMEOUT(!unitBefore || m_scene->find(QStringLiteral("unit0")) != unitBefore,
+                                 replyTimeoutMs);
+        QTRY_VERIFY2(
+            ShellScene::holds(m_scene->find(QStringLiteral("learningPathSection")), window.activeFocusItem()),
+            qPrintable(focusedName()));
+        QVERIFY(focusRingShown());
+    }
+
     // The learn tab re-opens the unit visited last and lists its items.
     void learnTabReopensLastVisitedUnit()
     {
@@ -352,8 +401,11 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("playerBackButton")));
         QTest::keyClick(&window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
-        // The course loads again, which makes its rows anew: the keys stay with the item's unit.
+        // The course loads again, which makes its rows anew: the keys stay with the item's unit, on its
+        // row's header, wearing its ring.
         QTRY_VERIFY(within(window.activeFocusItem(), m_scene->find(QStringLiteral("unit0"))));
+        QTRY_COMPARE(focusedName(), QStringLiteral("unitHeader"));
+        QVERIFY(focusRingShown());
     }
 
     // Escape is the screen's back from wherever its keys are: the course before and after enrolment

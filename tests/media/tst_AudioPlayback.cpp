@@ -180,6 +180,20 @@ private slots:
         QVERIFY2(waitUntil([&] { return vm->position() > 2.5 && vm->position() < 3.6; }, 10000),
                  qPrintable(QString::number(vm->position())));
         QVERIFY(vm->position() > pausedAt);
+        // An arrow key moves a slider on from where it is, a tenth of its length: the key counts as a
+        // press, and the volume went to nothing first (the slider took its value from before).
+        const double clickedAt = vm->position();
+        screen.view()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(screen.view()));
+        bar->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(screen.view(), Qt::Key_Right);
+        QVERIFY2(waitUntil([&] { return vm->position() > clickedAt + 0.2; }, 10000),
+                 qPrintable(QString::number(vm->position())));
+        QQuickItem *volume = screen.item(QStringLiteral("volumeSlider"));
+        const double loud = vm->volume();
+        volume->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(screen.view(), Qt::Key_Left);
+        QVERIFY2(qAbs(vm->volume() - (loud - 0.1)) < 0.01, qPrintable(QString::number(vm->volume())));
 
         QVERIFY(screen.click(QStringLiteral("muteButton")));
         QVERIFY(vm->isMuted());

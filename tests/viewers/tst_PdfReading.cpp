@@ -1,23 +1,62 @@
 #include "../auth/ScreenHarness.h"
 #include "ImportVelmoraPlugin.h"
+#include "RecordingBrowser.h"
 #include "ScratchFolders.h"
+#include "SharedOverride.h"
 #include "TestMain.h"
 
 #include "app/PermissionsViewModel.h"
+#include "auth/BrowserOpener.h"
 #include "base/SettingsStore.h"
 #include "course/DocumentViewModel.h"
 #include "kit/Console.h"
 
+#include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// What reaches the desktop's own opener (QDesktopServices) while it lives, for every scheme a link in
+// a document may carry: nothing may, each link out goes through the browser opener.
+class DesktopOpenings : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopOpenings()
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~DesktopOpenings() override
+    {
+        for (const QString &scheme : schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+
+private:
+    static QStringList schemes()
+    {
+        return {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                QStringLiteral("file")};
+    }
+};
+
+} // namespace
 
 // A long PDF read as a learner reads it on the document page, in both its views (QtPdf's own view when
 // copying is allowed, the pages as pictures when it is not): it opens fitted to the window's width,
@@ -92,16 +131,21 @@ class tst_PdfReading : public QObject {
     }
 
     // A three-page PDF written out by hand, as an authoring tool writes one: on the first page a link to
-    // a place on the third (a destination with its left, top and zoom) and a link out to a web address.
+    // a place on the third (a destination with its left, top and zoom) and links out: to a secure web
+    // address, to a plain one and to a file of the device.
+    static QUrl guideAddress() { return QUrl(QStringLiteral("https://guide.example.test/")); }
+    static QUrl notesAddress() { return QUrl(QStringLiteral("http://notes.example.test/chapter-2")); }
+    static QUrl fileAddress() { return QUrl(QStringLiteral("file:///etc/hosts")); }
     static QByteArray linkedPdf()
     {
         const QByteArray content =
-            "BT /F1 24 Tf 72 700 Td (Go to the glossary) Tj 0 -100 Td (Visit the guide) Tj ET";
+            "BT /F1 24 Tf 72 700 Td (Go to the glossary) Tj 0 -100 Td (Visit the guide) Tj "
+            "0 -100 Td (Read the notes) Tj 0 -100 Td (Open the attachment) Tj ET";
         const QList<QByteArray> objects = {
             "<< /Type /Catalog /Pages 2 0 R >>",
             "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 7 0 R >> >> "
-            "/Contents 6 0 R /Annots [8 0 R 9 0 R] >>",
+            "/Contents 6 0 R /Annots [8 0 R 9 0 R 10 0 R 11 0 R] >>",
             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] >>",
             "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
@@ -110,6 +154,10 @@ class tst_PdfReading : public QObject {
             "/Dest [5 0 R /XYZ 56.7 448.5 1] >>",
             "<< /Type /Annot /Subtype /Link /Rect [60 580 420 640] /Border [0 0 0] "
             "/A << /S /URI /URI (https://guide.example.test/) >> >>",
+            "<< /Type /Annot /Subtype /Link /Rect [60 480 420 540] /Border [0 0 0] "
+            "/A << /S /URI /URI (http://notes.example.test/chapter-2) >> >>",
+            "<< /Type /Annot /Subtype /Link /Rect [60 380 420 440] /Border [0 0 0] "
+            "/A << /S /URI /URI (file:///etc/hosts) >> >>",
         };
         QByteArray pdf = "%PDF-1.4\n";
         QList<qsizetype> offsets;
@@ -136,6 +184,27 @@ class tst_PdfReading : public QObject {
                 links.append(item);
         }
         return links;
+    }
+    // Writes the linked PDF into the scratch folder; its path.
+    QString writeLinkedPdf() const
+    {
+        const QString path = m_folders->filePath(QStringLiteral("linked.pdf"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(linkedPdf());
+        return path;
+    }
+    // A tap in the middle of the link drawn now that goes to `address`; false when none is drawn.
+    static bool tapLink(ScreenHarness &screen, QQuickItem *flickable, const QUrl &address)
+    {
+        for (QQuickItem *link : pdfLinks(flickable)) {
+            if (link->property("url").toUrl() != address || !link->isVisible())
+                continue;
+            const QPointF centre = link->mapToScene(QPointF(link->width() / 2, link->height() / 2));
+            QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+            return true;
+        }
+        return false;
     }
     static QObject *tipOf(QQuickItem *link)
     {
@@ -265,6 +334,22 @@ class tst_PdfReading : public QObject {
         return flickable->property("contentY").toReal() - flickable->property("originY").toReal();
     }
     static bool near(qreal a, qreal b) { return qAbs(a - b) < 1; }
+
+    // Runs the event loop until `holds()`, looking after each turn, not after QtTest's pause between
+    // turns: what the test does next comes before the window's next frame, as a learner's next key
+    // may on a busy machine. False after ten seconds.
+    template <class Holds> static bool turnUntil(Holds holds)
+    {
+        QTimer wake;
+        wake.start(20);
+        QDeadlineTimer deadline(10000);
+        while (!holds()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
 
     static void wheel(ScreenHarness &screen, int steps, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -419,16 +504,13 @@ private slots:
     // one out of it.
     void hoveredLinkSaysWhereItGoes()
     {
-        const QString path = m_folders->filePath(QStringLiteral("linked.pdf"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(linkedPdf());
-        file.close();
         ScreenHarness screen;
         QQuickItem *flickable = nullptr;
-        QVERIFY(openView(screen, false, &flickable, path));
+        QVERIFY(openView(screen, false, &flickable, writeLinkedPdf()));
         QList<QQuickItem *> links;
-        QTRY_VERIFY_WITH_TIMEOUT((links = pdfLinks(flickable)).size() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((links = pdfLinks(flickable)).size() >= 4, 20000);
+        const QStringList addresses{guideAddress().toString(), notesAddress().toString(),
+                                    fileAddress().toString()};
         QQuickItem *inside = nullptr;
         for (QQuickItem *link : links) {
             QObject *tip = tipOf(link);
@@ -440,7 +522,7 @@ private slots:
                 QCOMPARE(text, qtTrId("pdfLinkToPage").arg(3));
                 inside = link;
             } else {
-                QCOMPARE(text, QStringLiteral("https://guide.example.test/"));
+                QVERIFY2(addresses.contains(text), qPrintable(text));
             }
         }
         QVERIFY(inside);
@@ -466,6 +548,42 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(pointAtLink(), 20000);
         QCOMPARE(tip->property("text").toString(), qtTrId("pdfLinkToPage").arg(3));
+    }
+
+    // A link out of the document goes through the browser opener when it is http or https, and a file:
+    // link opens nothing (it would open a file of the device); QtPdf's own way to the desktop is never
+    // taken. A link to a page still goes to that page.
+    void linksOutOpenUnderTheLinkRule()
+    {
+        RecordingBrowser browser;
+        SharedOverride<BrowserOpener> browserOverride(browser);
+        DesktopOpenings desktop;
+        ScreenHarness screen;
+        QQuickItem *flickable = nullptr;
+        QVERIFY(openView(screen, false, &flickable, writeLinkedPdf()));
+        QTRY_VERIFY_WITH_TIMEOUT(pdfLinks(flickable).size() >= 4, 20000);
+
+        QVERIFY(tapLink(screen, flickable, fileAddress()));
+        QVERIFY(tapLink(screen, flickable, notesAddress()));
+        QVERIFY(tapLink(screen, flickable, guideAddress()));
+        QTRY_COMPARE(browser.opened, (QList<QUrl>{notesAddress(), guideAddress()}));
+        QCOMPARE(desktop.opened, QList<QUrl>());
+
+        // The glossary link goes to the third page, inside the view.
+        QList<QQuickItem *> inside;
+        for (QQuickItem *link : pdfLinks(flickable))
+            if (link->property("page").toInt() == 2)
+                inside.append(link);
+        QCOMPARE(inside.size(), 1);
+        const QPointF centre =
+            inside.first()->mapToScene(QPointF(inside.first()->width() / 2, inside.first()->height() / 2));
+        QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pageAtMiddle(screen, flickable, false) == 2 ||
+                screen.item(QStringLiteral("standardView"))->property("currentPage").toInt() == 2,
+            10000);
+        QCOMPARE(browser.opened.size(), 2);
+        QCOMPARE(desktop.opened, QList<QUrl>());
     }
 
     // Zooming keeps the page being read in view: Ctrl++ on the last page of a long reference whose
@@ -502,7 +620,11 @@ private slots:
         }
         const int reading = pageAtMiddle(screen, flickable, protectedCopy);
         QVERIFY2(reading >= longPageCount / 3, qPrintable(QString::number(reading)));
+        // Twice, the second as soon as the first has moved the page sideways to keep its place in the
+        // middle: the view is then on its way back to the page, which it reaches at its next frame.
+        const qreal unzoomedX = flickable->property("contentX").toReal();
         QTest::keyClick(screen.view(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(turnUntil([&] { return flickable->property("contentX").toReal() > unzoomedX + 1; }));
         QTest::keyClick(screen.view(), Qt::Key_Plus, Qt::ControlModifier);
         QTRY_VERIFY(widestPage(flickable) > fitted * 1.4);
         QTRY_COMPARE_WITH_TIMEOUT(pageAtMiddle(screen, flickable, protectedCopy), reading, 30000);

@@ -1,4 +1,5 @@
 #include "../auth/ScreenHarness.h"
+#include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
@@ -14,6 +15,7 @@
 #include "media/FakeMediaPlayer.h"
 #include "viewers/VideoPlayerCustomViewModel.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -163,6 +165,141 @@ private slots:
         QVERIFY(!modelOf(player)->showScrubbingAlert());
         QVERIFY(screen.click(QStringLiteral("forwardButton")));
         QTRY_VERIFY(screen.isShown(QStringLiteral("message")));
+    }
+
+    // The full-screen page from the keyboard: Tab walks the top bar's back, the picture and every
+    // control of the panel, each wearing its ring and read out by name; Space and Return press them.
+    // Return on the rate button opens the rate menu with the keys on the chosen rate, Tab and the
+    // arrow keys go round the menu only, a rate chosen with Return gives the keys back to the button.
+    // Escape closes the menu first (also one opened by a tap), and then leaves the page.
+    void thePageWorksFromTheKeyboard()
+    {
+        Material material;
+        material.type = MaterialType::video;
+        material.name = QStringLiteral("Taking a call");
+        material.url = lessonUrl();
+        material.isScrubbingLocked = false;
+        material.recentWatchedTime = QStringLiteral("0:00:44");
+        MaterialDetails details;
+        details.source = VideoSource::upload;
+        details.duration = Duration{0, 3, 0};
+        material.details = details;
+        ScreenHarness screen;
+        QString error;
+        QVERIFY2(screen.load(QStringLiteral("VideoWrapper"),
+                             {{QStringLiteral("material"), QVariant::fromValue(material)}}, &error),
+                 qPrintable(error));
+        QVERIFY(m_fake);
+        QCOMPARE(m_fake->position(), 44000);
+        QQuickView *view = screen.view();
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QSignalSpy left(screen.root(), SIGNAL(dismissRequested()));
+        const auto nameOf = [](QQuickItem *item) {
+            QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+            return accessible ? accessible->text(QAccessible::Name) : QString();
+        };
+        const auto press = [view](Qt::Key key) {
+            const QQuickItem *before = view->activeFocusItem();
+            QTest::keyClick(view, key);
+            static_cast<void>(QTest::qWaitFor([&] { return view->activeFocusItem() != before; }, 3000));
+            return view->activeFocusItem();
+        };
+
+        QStringList stops;
+        QQuickItem *first = nullptr;
+        for (int count = 0; count < 30; ++count) {
+            QQuickItem *at = press(Qt::Key_Tab);
+            if (at == first)
+                break;
+            if (!first)
+                first = at;
+            QVERIFY2(at && ShellScene::holds(screen.root(), at), qPrintable(stops.join(QLatin1Char(' '))));
+            QVERIFY2(ShellScene::ringShown(at), qPrintable(at->objectName()));
+            QVERIFY2(!nameOf(at).isEmpty(), qPrintable(at->objectName()));
+            stops.append(at->objectName() + QLatin1Char('=') + nameOf(at));
+        }
+        QCOMPARE(stops, (QStringList{QLatin1String("backButton=") + qtTrId("goBack"),
+                                     QLatin1String("pictureKeys=") + qtTrId("videoHideControls"),
+                                     QLatin1String("backButton=") + qtTrId("videoBackTenSeconds"),
+                                     QLatin1String("playPauseButton=") + qtTrId("audioPause"),
+                                     QLatin1String("forwardButton=") + qtTrId("videoForwardTenSeconds"),
+                                     QLatin1String("progressBar=") + qtTrId("videoPosition"),
+                                     QLatin1String("rateButton=") + qtTrId("videoPlaybackSpeed")}));
+
+        // Space and Return press the buttons; the arrow keys move the slider, and playback with it.
+        screen.item(QStringLiteral("playPauseButton"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Space);
+        QVERIFY(!m_fake->isPlaying());
+        QCOMPARE(nameOf(view->activeFocusItem()), qtTrId("audioPlay"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(m_fake->isPlaying());
+        screen.item(QStringLiteral("forwardButton"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(m_fake->position(), 54000);
+        QQuickItem *slider = press(Qt::Key_Tab);
+        QCOMPARE(slider->objectName(), QStringLiteral("progressBar"));
+        // The slider follows playback at its next tick; a step is a tenth of the length (18 s).
+        m_clock->advance(1000);
+        QTest::keyClick(view, Qt::Key_Right);
+        QTRY_COMPARE(m_fake->position(), 73000);
+
+        // The rate menu from the keyboard takes the keys on the chosen rate, and keeps them to itself.
+        QQuickItem *rateButton = press(Qt::Key_Tab);
+        QCOMPARE(rateButton->objectName(), QStringLiteral("rateButton"));
+        QQuickItem *menu = screen.item(QStringLiteral("rateMenu"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(menu->isVisible());
+        QTRY_VERIFY(ShellScene::holds(screen.item(QStringLiteral("rateRow3")), view->activeFocusItem()));
+        QCOMPARE(nameOf(view->activeFocusItem()), qtTrId("playerNormal"));
+        QVERIFY(ShellScene::ringShown(view->activeFocusItem()));
+        QStringList inMenu;
+        for (int count = 0; count < 10; ++count) {
+            QQuickItem *at = press(count < 7 ? Qt::Key_Tab : Qt::Key_Backtab);
+            QVERIFY2(at && ShellScene::holds(menu, at), qPrintable(at ? at->objectName() : QString()));
+            QVERIFY2(ShellScene::ringShown(at), qPrintable(at->objectName()));
+            inMenu.append(nameOf(at));
+        }
+        // Rows 4 to 7, cancel, rows 0 and 1, then back to 0, cancel and row 7.
+        QCOMPARE(inMenu, (QStringList{QStringLiteral("1.25x"), QStringLiteral("1.5x"),
+                                      QStringLiteral("1.75x"), QStringLiteral("2x"), qtTrId("cancelBtn"),
+                                      QStringLiteral("0.25x"), QStringLiteral("0.5x"),
+                                      QStringLiteral("0.25x"), qtTrId("cancelBtn"), QStringLiteral("2x")}));
+        QCOMPARE(nameOf(press(Qt::Key_Up)), QStringLiteral("1.75x"));
+        QCOMPARE(nameOf(press(Qt::Key_Up)), QStringLiteral("1.5x"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(m_fake->rate(), 1.5);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(view->activeFocusItem(), rateButton);
+        QVERIFY(ShellScene::ringShown(rateButton));
+
+        // Escape closes the menu, not the page: opened from the keys, and opened by a tap.
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(ShellScene::holds(screen.item(QStringLiteral("rateRow5")), view->activeFocusItem()));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(view->activeFocusItem(), rateButton);
+        QVERIFY(screen.click(QStringLiteral("rateButton")));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(left.count(), 0);
+        QCOMPARE(m_fake->rate(), 1.5);
+
+        // The picture's stop hides the panel and shows it again: the panel's controls go with it.
+        QQuickItem *picture = screen.item(QStringLiteral("pictureKeys"));
+        picture->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Space);
+        QTRY_VERIFY(!screen.isShown(QStringLiteral("playPauseButton")));
+        QCOMPARE(nameOf(picture), qtTrId("videoShowControls"));
+        QVERIFY(!ShellScene::holds(screen.item(QStringLiteral("controlsPanel")), press(Qt::Key_Tab)));
+        picture->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(screen.isShown(QStringLiteral("playPauseButton")));
+
+        // With nothing to close, Escape leaves.
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_COMPARE(left.count(), 1);
     }
 
     // Without a signed-in token the surface stays black: the labels read 00:00 and play does nothing.

@@ -1,4 +1,5 @@
 #include "../auth/ScreenHarness.h"
+#include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
 
@@ -204,6 +205,39 @@ private slots:
         QVERIFY(!vm->showRateOptions());
         QTRY_VERIFY(!screen.isShown(QStringLiteral("rateMenu")));
         QCOMPARE(vm->player()->rate(), 1.5);
+    }
+
+    // From the keyboard: Tab walks the picture and the panel's controls, each with its ring; Return
+    // on the rate button opens the menu with the keys on the chosen rate, and the page's Escape closes
+    // the menu (once: then there is nothing for it to close).
+    void thePanelWorksFromTheKeyboard()
+    {
+        ScreenHarness screen;
+        QVERIFY(open(screen, false));
+        QQuickView *view = screen.view();
+        view->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QStringList stops;
+        for (int press = 0; press < 6; ++press) {
+            const QQuickItem *before = view->activeFocusItem();
+            QTest::keyClick(view, Qt::Key_Tab);
+            QVERIFY(QTest::qWaitFor([&] { return view->activeFocusItem() != before; }, 3000));
+            QQuickItem *at = view->activeFocusItem();
+            QVERIFY2(ShellScene::ringShown(at), qPrintable(at->objectName()));
+            stops.append(at->objectName());
+        }
+        QCOMPARE(stops, (QStringList{QStringLiteral("pictureKeys"), QStringLiteral("backButton"),
+                                     QStringLiteral("playPauseButton"), QStringLiteral("forwardButton"),
+                                     QStringLiteral("progressBar"), QStringLiteral("rateButton")}));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTRY_VERIFY(screen.isShown(QStringLiteral("rateMenu")));
+        QTRY_VERIFY(ShellScene::holds(screen.item(QStringLiteral("rateRow3")), view->activeFocusItem()));
+        bool closed = false;
+        QVERIFY(QMetaObject::invokeMethod(screen.root(), "closeRateList", Q_RETURN_ARG(bool, closed)));
+        QVERIFY(closed);
+        QVERIFY(!vmOf(screen)->showRateOptions());
+        QVERIFY(QMetaObject::invokeMethod(screen.root(), "closeRateList", Q_RETURN_ARG(bool, closed)));
+        QVERIFY(!closed);
     }
 
     // A rate chosen while paused plays, and the button shows the pause symbol.

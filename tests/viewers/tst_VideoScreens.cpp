@@ -1,6 +1,7 @@
 // The videoMaterial card and the videoMaterial page on screen (offscreen): what the card shows, the badge,
 // the free-seek rule as the card comes on screen, the push and pop of the page around it, each way out of the
 // page storing and reporting once, the player each source gets and the capture guard.
+#include "../shell/ShellScene.h"
 #include "ImportVelmoraPlugin.h"
 #include "TestMain.h"
 #include "base/Analytics.h"
@@ -209,6 +210,41 @@ private slots:
         QCOMPARE(kept.maxWatchedTime, std::optional<QString>(QStringLiteral("0:01:36")));
         QCOMPARE(kept.recentWatchedTime, std::optional<QString>(QStringLiteral("0:01:35")));
         QTRY_COMPARE(eventCount(QStringLiteral("CVIDVIEW")), 2);
+    }
+
+    // From the keyboard: Return on the card's thumbnail pushes the page, which has the keys: Tab walks
+    // the page's controls only, each with its ring, never the card beneath. Escape pops the page and
+    // gives the keys back to the thumbnail.
+    void theKeysGoWithThePage()
+    {
+        const std::unique_ptr<QQuickWindow> window = cardInStack(videoMaterial(VideoSource::upload));
+        QVERIFY(window);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QQuickItem *stack = find(*window, QStringLiteral("stack"));
+        QQuickItem *thumbnail = find(*window, QStringLiteral("thumbnailKeys"));
+        QVERIFY(thumbnail);
+        thumbnail->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QTRY_COMPARE(stack->property("depth").toInt(), 2);
+        QTRY_COMPARE(stack->property("busy").toBool(), false);
+        auto *page = stack->property("currentItem").value<QQuickItem *>();
+        QTRY_VERIFY(ShellScene::holds(page, window->activeFocusItem()));
+        QStringList stops;
+        for (int press = 0; press < 10; ++press) {
+            const QQuickItem *before = window->activeFocusItem();
+            QTest::keyClick(window.get(), Qt::Key_Tab);
+            QVERIFY(QTest::qWaitFor([&] { return window->activeFocusItem() != before; }, 3000));
+            QQuickItem *at = window->activeFocusItem();
+            QVERIFY2(ShellScene::holds(page, at), qPrintable(stops.join(QLatin1Char(' '))));
+            QVERIFY2(ShellScene::ringShown(at), qPrintable(at->objectName()));
+            stops.append(at->objectName());
+        }
+        QVERIFY2(stops.contains(QStringLiteral("rateButton")), qPrintable(stops.join(QLatin1Char(' '))));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE(window->activeFocusItem(), thumbnail);
+        QVERIFY(ShellScene::ringShown(thumbnail));
     }
 
     // Each way out of the page stores and reports once, also when the host takes the page away.
