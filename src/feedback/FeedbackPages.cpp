@@ -2,22 +2,11 @@
 
 #include "feedback/CourseFeedbackEntry.h"
 #include "feedback/FeedBackPageRules.h"
+#include "feedback/FeedbackRoutes.h"
 
 #include <QUrl>
 
-namespace {
-namespace Name {
-constexpr QLatin1String sectionId("sectionId");
-constexpr QLatin1String surveys("surveys");
-constexpr QLatin1String courseDetails("courseDetails");
-constexpr QLatin1String isActive("isActive");
-constexpr QLatin1String isActiveFromFeed("isActiveFromFeed");
-constexpr QLatin1String feedBackViewModel("feedBackViewModel");
-constexpr QLatin1String showCompletionScreen("showCompletionScreen");
-constexpr QLatin1String vm("vm");
-constexpr QLatin1String containerViewModel("containerViewModel");
-} // namespace Name
-} // namespace
+using namespace FeedbackRoutes;
 
 void FeedbackPages::registerAttendance(ScreenRegistry &registry)
 {
@@ -68,7 +57,7 @@ QVariantMap FeedbackScreens::flow(const QVariant &courseDetails, QObject *feedBa
                                   bool isActiveFromFeed)
 {
     QVariantMap arguments =
-        FeedbackPages::openFlow(CourseDetail(), feedBackViewModel, isActive, isActiveFromFeed).arguments;
+        FeedbackRoutes::openFlow(CourseDetail(), feedBackViewModel, isActive, isActiveFromFeed).arguments;
     // The course as the screen holds it.
     arguments.insert(Name::courseDetails, courseDetails);
     return arguments;
@@ -81,42 +70,7 @@ QVariantMap FeedbackScreens::intro(QObject *vm, QObject *containerViewModel, QOb
     const std::optional<CourseDetail> course = courseDetails.metaType() == QMetaType::fromType<CourseDetail>()
                                                    ? std::optional(courseDetails.value<CourseDetail>())
                                                    : std::nullopt;
-    return FeedbackPages::openIntro(vm, containerViewModel, feedBackViewModel, showCompletionScreen,
-                                    isActiveFromFeed, course)
+    return FeedbackRoutes::openIntro(vm, containerViewModel, feedBackViewModel, showCompletionScreen,
+                                     isActiveFromFeed, course)
         .arguments;
-}
-
-ScreenOpen FeedbackPages::openFlow(const CourseDetail &courseDetails, QObject *feedBackViewModel,
-                                   bool isActive, bool isActiveFromFeed)
-{
-    return {ScreenKind::feedBackShareMain,
-            {{Name::courseDetails, QVariant::fromValue(courseDetails)},
-             {Name::feedBackViewModel, QVariant::fromValue(feedBackViewModel)},
-             {Name::isActive, isActive},
-             {Name::isActiveFromFeed, isActiveFromFeed}}};
-}
-
-ScreenOpen FeedbackPages::openIntro(QObject *vm, QObject *containerViewModel, QObject *feedBackViewModel,
-                                    bool showCompletionScreen, bool isActiveFromFeed,
-                                    const std::optional<CourseDetail> &courseDetails)
-{
-    QVariantMap arguments{{Name::isActive, true},
-                          {Name::showCompletionScreen, showCompletionScreen},
-                          {Name::isActiveFromFeed, isActiveFromFeed},
-                          {Name::vm, QVariant::fromValue(vm)},
-                          {Name::containerViewModel, QVariant::fromValue(containerViewModel)},
-                          {Name::feedBackViewModel, QVariant::fromValue(feedBackViewModel)}};
-    if (courseDetails)
-        arguments.insert(Name::courseDetails, QVariant::fromValue(*courseDetails));
-    return {ScreenKind::feedBackShare, arguments};
-}
-
-ScreenOpen FeedbackPages::openAttendance(qint64 sectionId)
-{
-    return {ScreenKind::attendanceMain, {{Name::sectionId, sectionId}}};
-}
-
-ScreenOpen FeedbackPages::openDiscussionList(const QVariantList &surveys)
-{
-    return {ScreenKind::discussionList, {{Name::surveys, surveys}}};
 }
