@@ -4,26 +4,37 @@
 #include "ShellScene.h"
 #include "TestMain.h"
 #include "app/ProgramScreens.h"
+#include "assessment/AssessmentRoutes.h"
 #include "assessment/TestPages.h"
-#include "assignment/AssignmentPages.h"
+#include "assignment/AssignmentRoutes.h"
 #include "book/BookPages.h"
+#include "book/BookRoutes.h"
 #include "browse/BrowsePages.h"
+#include "browse/BrowseRoutes.h"
 #include "course/CourseDetailViewModel.h"
 #include "course/CoursePages.h"
+#include "course/CourseRoutes.h"
 #include "course/PrimaryLearnList.h"
-#include "event/EventScreenRules.h"
+#include "event/EventPages.h"
+#include "event/EventRoutes.h"
 #include "event/EventViewmodel.h"
 #include "feedback/FeedbackPages.h"
+#include "feedback/FeedbackRoutes.h"
 #include "ilt/IltPages.h"
-#include "learningpath/LearningPathPages.h"
+#include "ilt/IltRoutes.h"
+#include "learningpath/LearningPathRoutes.h"
 #include "player/PlayerPages.h"
+#include "player/PlayerRoutes.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ShellRoutes.h"
 #include "todo/TodoPages.h"
+#include "todo/TodoRoutes.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
+#include "viewers/ViewerRoutes.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -73,22 +84,23 @@ class TestScreenRegistry : public QObject {
 
         Course course;
         course.id = 11;
-        add(CoursePages::openSelfPaced(course, true), {},
+        add(CourseRoutes::openSelfPaced(course, true), {},
             CourseScreens::selfPaced(QVariant::fromValue(course), true));
 
         Secondary item;
         item.structureSecondaryId = 4;
-        add(TestPages::openTestIntro(player, item, true), {},
+        add(AssessmentRoutes::openTestIntro(player, item, true), {},
             TestScreens::testIntro(player, QVariant::fromValue(item), true));
-        add(TestPages::openTestInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr),
+        add(AssessmentRoutes::openTestInterface(nullptr, nullptr, player, QVariant::fromValue(item), 4, 60,
+                                                nullptr, nullptr),
             {},
             TestScreens::testInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr));
-        add(AssignmentPages::openTest(item, player, player, false));
+        add(AssignmentRoutes::openTest(item, player, player, false));
 
         const Secondary session = PlayerPages::sampleSessionItem(true);
-        add(PlayerPages::openSession(session), {}, PlayerScreens::session(QVariant::fromValue(session)));
+        add(PlayerRoutes::openSession(session), {}, PlayerScreens::session(QVariant::fromValue(session)));
 
-        PlayerPages::PlayerStart start;
+        PlayerRoutes::PlayerStart start;
         PrimaryDetail unit;
         unit.structurePrimaryId = 3005;
         start.primaryDetail = unit;
@@ -96,15 +108,15 @@ class TestScreenRegistry : public QObject {
         detail.id = 7;
         start.courseDetail = detail;
         start.secondaryIndex = 2;
-        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3005, 2};
-        PlayerPages::PlayerStart lending = start;
+        start.leastOpen = PlayerRoutes::PlayerStart::LeastOpen{1, 3005, 2};
+        PlayerRoutes::PlayerStart lending = start;
         lending.feedBackViewModel = player;
-        add(PlayerPages::openContainer(lending), {},
+        add(PlayerRoutes::openContainer(lending), {},
             PlayerScreens::container(QVariant::fromValue(start), player));
 
-        add(ContentPages::openContents(player, item, true, true), {},
+        add(ViewerRoutes::openContents(player, item, true, true), {},
             ViewerScreens::contents(player, QVariant::fromValue(item), true, true));
-        ViewerPages::VideoPage video;
+        ViewerRoutes::VideoPage video;
         Material material;
         material.id = 31;
         video.material = material;
@@ -113,40 +125,40 @@ class TestScreenRegistry : public QObject {
         video.webViewUrl = QStringLiteral("https://player.example/page/31");
         video.isControllEnabled = true;
         video.showScrubbingAlert = true;
-        add(ViewerPages::openVideoPage(video), {},
+        add(ViewerRoutes::openVideoPage(video), {},
             ViewerScreens::videoPage(QVariant::fromValue(material), nullptr, player, video.vimeoUrl,
                                      video.webViewUrl, true, false, true));
 
-        add(LinkLanding::openLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
+        add(ShellRoutes::openLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
                                      m_mainViewModel.get()),
             {},
             ShellScreens::linkLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
                                       m_mainViewModel.get()));
 
         ILTCourses iltCourse = ILTCourses::placeholder(12);
-        add(IltPages::openEntry(iltCourse, true), {},
+        add(IltRoutes::openEntry(iltCourse, true), {},
             IltScreens::entry(QVariant::fromValue(iltCourse), true));
-        add(IltPages::openEnrolledDetail(m_courseViewModel.get(), detail, true, false, true),
+        add(IltRoutes::openEnrolledDetail(m_courseViewModel.get(), detail, true, false, true),
             {{QStringLiteral("localizationVm"), object(player)}},
             IltScreens::enrolledDetail(m_courseViewModel.get(), QVariant::fromValue(detail), true, false,
                                        true));
-        add(IltPages::openBrowseList(player, m_hostState.get(), m_mainViewModel.get()), {},
+        add(IltRoutes::openBrowseList(player, m_hostState.get(), m_mainViewModel.get()), {},
             IltScreens::browseList(player, m_hostState.get(), m_mainViewModel.get()));
         FeedData feedItem;
         feedItem._id = QStringLiteral("feed-1");
         // The feed cards take the option state and main view model from what the host lends.
         const QVariantMap optionState{{QStringLiteral("hostState"), object(m_hostState.get())},
                                       {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())}};
-        add(IltPages::openFeedCard(feedItem, false), optionState,
+        add(IltRoutes::openFeedCard(feedItem, false), optionState,
             IltScreens::feedCard(QVariant::fromValue(feedItem), false));
 
-        add(EventPages::openPreview(21), {}, EventScreens::previewArguments(21));
-        add(EventPages::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
+        add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
+        add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
             EventScreens::eventsPage(m_events.get(), m_hostState.get(), m_mainViewModel.get()));
-        add(EventPages::openFeedCard(feedItem), optionState,
+        add(EventRoutes::openFeedCard(feedItem), optionState,
             EventScreens::feedCard(QVariant::fromValue(feedItem)));
 
-        BrowsePages::SearchOptions options;
+        BrowseRoutes::SearchOptions options;
         options.snippetID = 5;
         options.type = QStringLiteral("course");
         options.showOptions = true;
@@ -159,39 +171,39 @@ class TestScreenRegistry : public QObject {
                                          {QStringLiteral("isCourse"), true},
                                          {QStringLiteral("imageUrl"), options.imageUrl},
                                          {QStringLiteral("courseName"), options.courseName}};
-        add(BrowsePages::openCourseSearch(m_mainViewModel.get(), player, options),
+        add(BrowseRoutes::openCourseSearch(m_mainViewModel.get(), player, options),
             {{QStringLiteral("hostState"), object(m_hostState.get())}},
             BrowseScreens::courseSearch(m_mainViewModel.get(), player, writtenOptions));
         const QVariantMap todoArguments{{QStringLiteral("toDoViewModel"), object(player)}};
-        add(BrowsePages::openTodoSearch(options, todoArguments), {},
+        add(BrowseRoutes::openTodoSearch(options, todoArguments), {},
             BrowseScreens::todoSearch(writtenOptions, todoArguments));
         // The tab screens take all they need from the host's environment.
-        add(BrowsePages::openTab(), {{QStringLiteral("coursesViewModel"), object(player)},
-                                     {QStringLiteral("instructorLedCourseViewModel"), object(player)},
-                                     {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
-                                     {QStringLiteral("hostState"), object(m_hostState.get())}});
-        add(TodoPages::openMainScreen(), {{QStringLiteral("hostState"), object(m_hostState.get())},
-                                          {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
-                                          {QStringLiteral("todoFilterSearchVm"), object(player)},
-                                          {QStringLiteral("deleteTodoViewModel"), object(player)}});
+        add(BrowseRoutes::openTab(), {{QStringLiteral("coursesViewModel"), object(player)},
+                                      {QStringLiteral("instructorLedCourseViewModel"), object(player)},
+                                      {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+                                      {QStringLiteral("hostState"), object(m_hostState.get())}});
+        add(TodoRoutes::openMainScreen(), {{QStringLiteral("hostState"), object(m_hostState.get())},
+                                           {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+                                           {QStringLiteral("todoFilterSearchVm"), object(player)},
+                                           {QStringLiteral("deleteTodoViewModel"), object(player)}});
         TodoData todo;
         todo.id = 1001;
         todo.type = ToDoTypes::activity;
-        add(TodoPages::openActivityDetail(1001, todo),
+        add(TodoRoutes::openActivityDetail(1001, todo),
             {{QStringLiteral("todoActivityDetailVm"), object(player)}});
 
-        add(FeedbackPages::openAttendance(8101));
-        add(FeedbackPages::openDiscussionList({}));
-        add(FeedbackPages::openFlow(detail, player, true, false), {},
+        add(FeedbackRoutes::openAttendance(8101));
+        add(FeedbackRoutes::openDiscussionList({}));
+        add(FeedbackRoutes::openFlow(detail, player, true, false), {},
             FeedbackScreens::flow(QVariant::fromValue(detail), player, true, false));
-        add(FeedbackPages::openIntro(player, player, player, true, false, detail), {},
+        add(FeedbackRoutes::openIntro(player, player, player, true, false, detail), {},
             FeedbackScreens::intro(player, player, player, true, false, QVariant::fromValue(detail)));
 
-        add(BookPages::openBook(8), {}, BookScreens::booksDetails(8));
-        add(LearningPathPages::openData(51, QString(), true));
-        add(LearningPathPages::openEnrolledMain(51, true), {},
+        add(BookRoutes::openBook(8), {}, BookScreens::booksDetails(8));
+        add(LearningPathRoutes::openData(51, QString(), true));
+        add(LearningPathRoutes::openEnrolledMain(51, true), {},
             TodoScreens::learningPath(51).value(QStringLiteral("arguments")).toMap());
-        add(LearningPathPages::openUnEnrolledMain(52));
+        add(LearningPathRoutes::openUnEnrolledMain(52));
         return samples;
     }
 
@@ -428,9 +440,9 @@ private slots:
         Course course;
         course.id = 11;
         QTest::newRow("course entry")
-            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course).arguments;
+            << CoursePages::selfPacedArguments() << CourseRoutes::openSelfPaced(course).arguments;
         QTest::newRow("course entry, from feedback")
-            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course, true).arguments;
+            << CoursePages::selfPacedArguments() << CourseRoutes::openSelfPaced(course, true).arguments;
         QTest::newRow("course entry, from QML")
             << CoursePages::selfPacedArguments()
             << CourseScreens::selfPaced(QVariant::fromValue(course), false);
@@ -438,8 +450,8 @@ private slots:
         static QObject player;
         QTest::newRow("question screen")
             << TestPages::testInterfaceArguments()
-            << TestPages::openTestInterface(nullptr, &player, QVariant::fromValue(Secondary()), 4, 60,
-                                            nullptr, nullptr)
+            << AssessmentRoutes::openTestInterface(nullptr, nullptr, &player,
+                                                   QVariant::fromValue(Secondary()), 4, 60, nullptr, nullptr)
                    .arguments;
         QTest::newRow("question screen without a player")
             << TestPages::testInterfaceArguments()
@@ -522,56 +534,58 @@ private slots:
         const QVariant item = QVariant::fromValue(Secondary());
         QTest::newRow("course entry")
             << "CourseScreens.selfPaced(start, true)" << QVariant::fromValue(Course())
-            << CoursePages::openSelfPaced(Course(), true).arguments.keys();
-        QTest::newRow("test intro") << "TestScreens.testIntro(lent, start, true)" << item
-                                    << TestPages::openTestIntro(nullptr, Secondary(), true).arguments.keys();
+            << CourseRoutes::openSelfPaced(Course(), true).arguments.keys();
+        QTest::newRow("test intro")
+            << "TestScreens.testIntro(lent, start, true)" << item
+            << AssessmentRoutes::openTestIntro(nullptr, Secondary(), true).arguments.keys();
         QTest::newRow("question screen")
             << "TestScreens.testInterface(null, lent, start, 4, 60, null, null)" << item
-            << TestPages::openTestInterface(nullptr, nullptr, item, 4, 60, nullptr, nullptr).arguments.keys();
+            << AssessmentRoutes::openTestInterface(nullptr, nullptr, nullptr, item, 4, 60, nullptr, nullptr)
+                   .arguments.keys();
         QTest::newRow("session page") << "PlayerScreens.session(start)" << item
-                                      << PlayerPages::openSession(Secondary()).arguments.keys();
-        PlayerPages::PlayerStart start;
+                                      << PlayerRoutes::openSession(Secondary()).arguments.keys();
+        PlayerRoutes::PlayerStart start;
         start.courseDetail = CourseDetail();
-        PlayerPages::PlayerStart lending = start;
+        PlayerRoutes::PlayerStart lending = start;
         // Lives as long as the rows that lend it.
         static QObject lent;
         lending.feedBackViewModel = &lent;
         QTest::newRow("player") << "PlayerScreens.container(start, lent)" << QVariant::fromValue(start)
-                                << PlayerPages::openContainer(lending).arguments.keys();
+                                << PlayerRoutes::openContainer(lending).arguments.keys();
         QTest::newRow("content page") << "ViewerScreens.contents(lent, start, true, true)" << item
-                                      << ContentPages::openContents(nullptr, Secondary()).arguments.keys();
+                                      << ViewerRoutes::openContents(nullptr, Secondary()).arguments.keys();
         QTest::newRow("video page")
             << "ViewerScreens.videoPage(null, null, lent, 'https://a.example', 'https://b.example', true, "
                "false, true)"
-            << QVariant() << ViewerPages::openVideoPage({}).arguments.keys();
+            << QVariant() << ViewerRoutes::openVideoPage({}).arguments.keys();
         QTest::newRow("link landing")
             << "ShellScreens.linkLanding(null, null, null, null)" << QVariant()
-            << LinkLanding::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
+            << ShellRoutes::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
         QTest::newRow("instructor-led entry")
             << "IltScreens.entry(start, false)" << QVariant::fromValue(ILTCourses::placeholder(3))
-            << IltPages::openEntry(ILTCourses::placeholder(3)).arguments.keys();
+            << IltRoutes::openEntry(ILTCourses::placeholder(3)).arguments.keys();
         QTest::newRow("instructor-led enrolled detail")
             << "IltScreens.enrolledDetail(null, start, false, false, false)"
             << QVariant::fromValue(CourseDetail())
-            << IltPages::openEnrolledDetail(nullptr, CourseDetail()).arguments.keys();
+            << IltRoutes::openEnrolledDetail(nullptr, CourseDetail()).arguments.keys();
         QTest::newRow("instructor-led list") << "IltScreens.browseList(lent, null, null)" << QVariant()
-                                             << IltPages::openBrowseList(nullptr).arguments.keys();
+                                             << IltRoutes::openBrowseList(nullptr).arguments.keys();
         QTest::newRow("instructor-led feed card")
             << "IltScreens.feedCard(start, true)" << QVariant::fromValue(FeedData())
-            << IltPages::openFeedCard(FeedData()).arguments.keys();
+            << IltRoutes::openFeedCard(FeedData()).arguments.keys();
         QTest::newRow("events page") << "EventScreens.eventsPage(null, null, null)" << QVariant()
-                                     << EventPages::openMain(nullptr).arguments.keys();
+                                     << EventRoutes::openMain(nullptr).arguments.keys();
         QTest::newRow("event feed card") << "EventScreens.feedCard(start)" << QVariant::fromValue(FeedData())
-                                         << EventPages::openFeedCard(FeedData()).arguments.keys();
+                                         << EventRoutes::openFeedCard(FeedData()).arguments.keys();
         QTest::newRow("course search")
             << "BrowseScreens.courseSearch(null, lent, { snippetID: 4, isCourse: true })" << QVariant()
-            << BrowsePages::openCourseSearch(nullptr, nullptr, {}).arguments.keys();
+            << BrowseRoutes::openCourseSearch(nullptr, nullptr, {}).arguments.keys();
         QTest::newRow("to-do search")
             << "BrowseScreens.todoSearch({ showPopUp: false }, { toDoViewModel: lent })" << QVariant()
-            << BrowsePages::openTodoSearch({}, {}).arguments.keys();
+            << BrowseRoutes::openTodoSearch({}, {}).arguments.keys();
         QTest::newRow("feedback intro")
             << "FeedbackScreens.intro(lent, lent, null, false, true)" << QVariant()
-            << FeedbackPages::openIntro(nullptr, nullptr, nullptr, false, true).arguments.keys();
+            << FeedbackRoutes::openIntro(nullptr, nullptr, nullptr, false, true).arguments.keys();
     }
     void screensOpenersAreOfferedToQml()
     {
@@ -617,7 +631,7 @@ private slots:
         QVERIFY(opened.isEmpty());
     }
 
-    // The player's openers build their opens through PlayerPages::openContainer: each open passes the
+    // The player's openers build their opens through PlayerRoutes::openContainer: each open passes the
     // `container` kind's check, and hands the player the very arguments the opener always handed it
     // (keys left out included, each value of its own type).
     void playerOpensPassAndKeepTheirArguments_data()
@@ -702,7 +716,7 @@ private slots:
             QTest::newRow("learn list with its course") << list.playerArguments() << expected;
         }
         // Each start value reaches the player under its own name.
-        PlayerPages::PlayerStart start;
+        PlayerRoutes::PlayerStart start;
         PrimaryDetail unit;
         unit.structurePrimaryId = 3005;
         start.primaryDetail = unit;
@@ -714,9 +728,9 @@ private slots:
         start.latestUnitIndex = 4;
         start.isDetailActive = start.isUnitCompleted = start.showOverlay = start.isActiveFromFeed = true;
         start.showCompletionScreen = start.showFeedBackScreen = start.showScrubbingAlert = true;
-        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3006, 5};
+        start.leastOpen = PlayerRoutes::PlayerStart::LeastOpen{1, 3006, 5};
         QTest::newRow("every start value")
-            << PlayerPages::openContainer(start).arguments
+            << PlayerRoutes::openContainer(start).arguments
             << QVariantMap{{QStringLiteral("primaryDetail"), QVariant::fromValue(unit)},
                            {QStringLiteral("coursDetail"), QVariant::fromValue(course)},
                            {QStringLiteral("primaryIndex"), 2},
@@ -732,7 +746,7 @@ private slots:
                            {QStringLiteral("leastOpenPrimaryIndex"), 1},
                            {QStringLiteral("leastOpenPrimaryId"), qint64(3006)},
                            {QStringLiteral("leastOpenSecondaryIndex"), 5}};
-        QCOMPARE(PlayerPages::openContainer(start).kind, ScreenKind::container);
+        QCOMPARE(PlayerRoutes::openContainer(start).kind, ScreenKind::container);
     }
     void playerOpensPassAndKeepTheirArguments()
     {
