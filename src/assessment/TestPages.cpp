@@ -3,6 +3,7 @@
 #include "assessment/AssessmentRoutes.h"
 #include "assessment/TestViewModel.h"
 #include "course/Secondary.h"
+#include "player/ContainerViewModel.h"
 
 #include <QUrl>
 
@@ -11,7 +12,7 @@ using namespace AssessmentRoutes;
 ScreenArguments TestPages::testIntroArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<QObject *>(TestName::container, Need::optional),
+    return {ScreenArgument::of<ContainerViewModel *>(TestName::container, Need::optional),
             ScreenArgument::of<Secondary>(TestName::secondary),
             ScreenArgument::of<bool>(TestName::fromILT, Need::optional)};
 }
@@ -43,9 +44,11 @@ ScreenArguments TestPages::testInterfaceArguments()
             // The completion record, or null before the attempt's end; the change callback, a function.
             ScreenArgument::anyValue(TestName::courseCompletion),
             ScreenArgument::anyValue(TestName::observeChange),
-            ScreenArgument::of<bool>(TestName::navigate, Need::optional), object(TestName::player),
-            object(TestName::container), ScreenArgument::of<TestViewModel *>(TestName::viewModel),
-            object(TestName::documents), object(TestName::feedback)};
+            ScreenArgument::of<bool>(TestName::navigate, Need::optional),
+            ScreenArgument::of<ContainerViewModel *>(TestName::player, Need::optional),
+            ScreenArgument::of<ContainerViewModel *>(TestName::container, Need::optional),
+            ScreenArgument::of<TestViewModel *>(TestName::viewModel), object(TestName::documents),
+            object(TestName::feedback)};
 }
 
 QVariantMap TestScreens::testInterface(TestViewModel *testVM, QObject *player, const QVariant &secondary,

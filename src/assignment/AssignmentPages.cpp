@@ -1,5 +1,6 @@
 #include "assignment/AssignmentPages.h"
 #include "assignment/AssignmentRoutes.h"
+#include "assignment/AssignmentViewModel.h"
 
 #include <QUrl>
 
@@ -11,7 +12,7 @@ ScreenArguments AssignmentPages::testArguments()
     return {ScreenArgument::of<Secondary>(TestName::secondary),
             ScreenArgument::of<int>(TestName::toastFlag, Need::optional),
             ScreenArgument::of<bool>(TestName::isHidden, Need::optional),
-            ScreenArgument::of<QObject *>(TestName::assignmentViewModel, Need::optional),
+            ScreenArgument::of<AssignmentViewModel *>(TestName::assignmentViewModel, Need::optional),
             ScreenArgument::of<QObject *>(TestName::vm, Need::optional),
             ScreenArgument::anyValue(TestName::questionHeight),
             ScreenArgument::of<bool>(TestName::isFromILT, Need::optional)};

@@ -2,7 +2,10 @@
 
 #include "feedback/CourseFeedbackEntry.h"
 #include "feedback/FeedBackPageRules.h"
+#include "feedback/FeedBackViewModel.h"
 #include "feedback/FeedbackRoutes.h"
+#include "feedback/FeedbackState.h"
+#include "player/ContainerViewModel.h"
 
 #include <QUrl>
 
@@ -28,7 +31,7 @@ void FeedbackPages::registerFeedback(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::feedBackShareMain,
                           QUrl(QStringLiteral("qrc:/Velmora/FeedBackShareMainView.qml")),
                           {ScreenArgument::anyValue(Name::courseDetails, Need::required),
-                           ScreenArgument::of<QObject *>(Name::feedBackViewModel),
+                           ScreenArgument::of<FeedBackViewModel *>(Name::feedBackViewModel),
                            ScreenArgument::of<bool>(Name::isActive, Need::optional),
                            ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional)});
     // The player and the test screen hand the intro their page arguments; it takes what it needs.
@@ -38,9 +41,9 @@ void FeedbackPages::registerFeedback(ScreenRegistry &registry)
                            ScreenArgument::anyValue(Name::showCompletionScreen),
                            ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional),
                            ScreenArgument::anyValue(Name::courseDetails),
-                           ScreenArgument::of<QObject *>(Name::vm, Need::optional),
-                           ScreenArgument::of<QObject *>(Name::containerViewModel, Need::optional),
-                           ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional)});
+                           ScreenArgument::of<ContainerViewModel *>(Name::vm, Need::optional),
+                           ScreenArgument::of<ContainerViewModel *>(Name::containerViewModel, Need::optional),
+                           ScreenArgument::of<FeedbackState *>(Name::feedBackViewModel, Need::optional)});
 }
 
 QVariant FeedbackScreens::courseDetailsOf(QObject *source)

@@ -1,5 +1,6 @@
 #include "learningpath/LearningPathPages.h"
 
+#include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "learningpath/LearningPathRoutes.h"
 
 #include <QUrl>
@@ -32,20 +33,22 @@ ScreenArguments LearningPathPages::dataArguments()
 ScreenArguments LearningPathPages::enrolledMainArguments()
 {
     using Need = ScreenArgument::Need;
-    return withLent({ScreenArgument::of<qint64>(Name::learningPathId),
-                     ScreenArgument::of<bool>(Name::isEnrolled, Need::optional),
-                     ScreenArgument::of<bool>(Name::backBool, Need::optional),
-                     ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
-                     ScreenArgument::of<bool>(Name::initHasRun, Need::optional),
-                     ScreenArgument::of<QObject *>(Name::viewModel, Need::optional)});
+    return withLent(
+        {ScreenArgument::of<qint64>(Name::learningPathId),
+         ScreenArgument::of<bool>(Name::isEnrolled, Need::optional),
+         ScreenArgument::of<bool>(Name::backBool, Need::optional),
+         ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
+         ScreenArgument::of<bool>(Name::initHasRun, Need::optional),
+         ScreenArgument::of<LearningPathPreviewDetailViewModel *>(Name::viewModel, Need::optional)});
 }
 
 ScreenArguments LearningPathPages::unEnrolledMainArguments()
 {
     using Need = ScreenArgument::Need;
-    return withLent({ScreenArgument::of<qint64>(Name::learningPathId),
-                     ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
-                     ScreenArgument::of<QObject *>(Name::viewModel, Need::optional)});
+    return withLent(
+        {ScreenArgument::of<qint64>(Name::learningPathId),
+         ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
+         ScreenArgument::of<LearningPathPreviewDetailViewModel *>(Name::viewModel, Need::optional)});
 }
 
 void LearningPathPages::registerPathScreens(ScreenRegistry &registry)

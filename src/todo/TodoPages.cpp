@@ -9,8 +9,15 @@
 #include "ilt/IltRoutes.h"
 #include "learningpath/LearningPathRoutes.h"
 #include "shell/BrowseLists.h"
+#include "shell/HostState.h"
+#include "shell/LastCourseViewModel.h"
+#include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
+#include "todo/TodoAddActivityViewmodel.h"
+#include "todo/TodoAddCourseViewModel.h"
+#include "todo/TodoDetailsViewModel.h"
+#include "todo/TodoKnowledgeAreaTagViewModal.h"
 #include "todo/TodoRoutes.h"
 
 #include <QUrl>
@@ -104,16 +111,17 @@ ScreenOpen TodoRouting::learningPath(qint64 learningPathId)
 ScreenArguments TodoPages::mainScreenArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<QObject *>(QStringLiteral("hostState")),
-            ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel")),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoFilterSearchVm")),
-            ScreenArgument::of<QObject *>(QStringLiteral("deleteTodoViewModel")),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("lastCourseVM"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoAddCourseVM"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoTagsVM"), Need::optional)};
+    return {
+        ScreenArgument::of<HostState *>(QStringLiteral("hostState")),
+        ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel")),
+        ScreenArgument::of<FilterSearchViewModel *>(QStringLiteral("todoFilterSearchVm")),
+        ScreenArgument::of<DeleteTodoViewModel *>(QStringLiteral("deleteTodoViewModel")),
+        ScreenArgument::of<TodoDetailsViewModel *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
+        ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
+        ScreenArgument::of<LastCourseViewModel *>(QStringLiteral("lastCourseVM"), Need::optional),
+        ScreenArgument::of<TodoAddActivityViewmodel *>(QStringLiteral("todoAddActivityVM"), Need::optional),
+        ScreenArgument::of<TodoAddCourseViewModel *>(QStringLiteral("todoAddCourseVM"), Need::optional),
+        ScreenArgument::of<TodoKnowledgeAreaTagViewModal *>(QStringLiteral("todoTagsVM"), Need::optional)};
 }
 
 void TodoPages::registerMainScreen(ScreenRegistry &registry)

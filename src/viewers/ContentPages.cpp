@@ -1,6 +1,7 @@
 #include "viewers/ContentPages.h"
 
 #include "course/Secondary.h"
+#include "player/ContainerViewModel.h"
 #include "viewers/ViewerPages.h"
 #include "viewers/ViewerRoutes.h"
 
@@ -11,7 +12,7 @@ using namespace ViewerRoutes;
 ScreenArguments ContentPages::contentsArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<QObject *>(ContentsName::player, Need::optional),
+    return {ScreenArgument::of<ContainerViewModel *>(ContentsName::player, Need::optional),
             ScreenArgument::of<Secondary>(ContentsName::secondary),
             ScreenArgument::of<bool>(ContentsName::fromILT, Need::optional),
             ScreenArgument::of<bool>(ContentsName::scrubbingAlert, Need::optional)};

@@ -1,5 +1,8 @@
 #include "viewers/ViewerPages.h"
 
+#include "course/LearnDetailViewModel.h"
+#include "player/ContainerViewModel.h"
+#include "player/TimeTrackerManager.h"
 #include "viewers/ViewerRoutes.h"
 
 #include <QUrl>
@@ -10,12 +13,11 @@ ScreenArguments ViewerPages::videoPageArguments()
 {
     using Need = ScreenArgument::Need;
     namespace Name = VideoName;
-    const auto object = [](QLatin1String name) {
-        return ScreenArgument::of<QObject *>(name, Need::optional);
-    };
     const auto flag = [](QLatin1String name) { return ScreenArgument::of<bool>(name, Need::optional); };
-    return {ScreenArgument::of<Material>(Name::materialRecord, Need::optional), object(Name::viewModel),
-            object(Name::vm), object(Name::timeTrackerManager),
+    return {ScreenArgument::of<Material>(Name::materialRecord, Need::optional),
+            ScreenArgument::of<LearnDetailViewModel *>(Name::viewModel, Need::optional),
+            ScreenArgument::of<ContainerViewModel *>(Name::vm, Need::optional),
+            ScreenArgument::of<TimeTrackerManager *>(Name::timeTrackerManager, Need::optional),
             ScreenArgument::of<QUrl>(Name::vimeoUrl, Need::optional), flag(Name::closeNavigation),
             flag(Name::isControllEnabled), flag(Name::isScrubbingDisabled),
             ScreenArgument::of<QString>(Name::webViewUrl, Need::optional), flag(Name::isBookVideoPlayer),

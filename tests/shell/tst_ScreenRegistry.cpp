@@ -7,29 +7,40 @@
 #include "assessment/AssessmentRoutes.h"
 #include "assessment/TestPages.h"
 #include "assignment/AssignmentRoutes.h"
+#include "assignment/AssignmentViewModel.h"
 #include "book/BookPages.h"
 #include "book/BookRoutes.h"
 #include "browse/BrowsePages.h"
 #include "browse/BrowseRoutes.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/CourseItemViewModel.h"
 #include "course/CoursePages.h"
 #include "course/CourseRoutes.h"
+#include "course/CoursesViewModel.h"
 #include "course/PrimaryLearnList.h"
 #include "event/EventPages.h"
 #include "event/EventRoutes.h"
 #include "event/EventViewmodel.h"
+#include "feedback/FeedBackViewModel.h"
 #include "feedback/FeedbackPages.h"
 #include "feedback/FeedbackRoutes.h"
 #include "ilt/IltPages.h"
 #include "ilt/IltRoutes.h"
+#include "ilt/InstructorLedCourseViewModel.h"
 #include "learningpath/LearningPathRoutes.h"
+#include "learningpath/LearningPathRules.h"
+#include "player/ContainerViewModel.h"
 #include "player/PlayerPages.h"
 #include "player/PlayerRoutes.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/LinkLanding.h"
+#include "shell/PushTargets.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellRoutes.h"
+#include "state/AppState.h"
+#include "todo/DeleteTodoViewModel.h"
+#include "todo/FilterSearchViewModel.h"
 #include "todo/TodoPages.h"
 #include "todo/TodoRoutes.h"
 #include "viewers/ContentPages.h"
@@ -45,6 +56,7 @@
 // What a test does with a registry.
 using RegistryUse = std::function<void(ScreenRegistry &)>;
 Q_DECLARE_METATYPE(RegistryUse)
+Q_DECLARE_METATYPE(ScreenOpen)
 
 // A record type of the checks' own.
 struct ScreenArgumentProbe {
@@ -58,7 +70,14 @@ class TestScreenRegistry : public QObject {
     Q_OBJECT
 
     // What the openers of the table below hand over: objects of the classes the kinds declare.
-    std::unique_ptr<QObject> m_player;
+    std::unique_ptr<ContainerViewModel> m_player;
+    // The lent and handed view models of the classes the kinds declare.
+    std::unique_ptr<AssignmentViewModel> m_assignment;
+    std::unique_ptr<CoursesViewModel> m_courses;
+    std::unique_ptr<InstructorLedCourseViewModel> m_instructorLed;
+    std::unique_ptr<FilterSearchViewModel> m_todoFilter;
+    std::unique_ptr<DeleteTodoViewModel> m_deleteTodo;
+    std::unique_ptr<FeedBackViewModel> m_feedback;
     std::unique_ptr<UniversalLinkNavigation> m_linkNavigation;
     std::unique_ptr<HostState> m_hostState;
     std::unique_ptr<CourseDetailViewModel> m_courseViewModel;
@@ -81,6 +100,7 @@ class TestScreenRegistry : public QObject {
         };
         const auto object = [](QObject *made) { return QVariant::fromValue(made); };
         QObject *player = m_player.get();
+        QObject *feedback = m_feedback.get();
 
         Course course;
         course.id = 11;
@@ -95,7 +115,7 @@ class TestScreenRegistry : public QObject {
                                                 nullptr, nullptr),
             {},
             TestScreens::testInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr));
-        add(AssignmentRoutes::openTest(item, player, player, false));
+        add(AssignmentRoutes::openTest(item, m_assignment.get(), player, false));
 
         const Secondary session = PlayerPages::sampleSessionItem(true);
         add(PlayerRoutes::openSession(session), {}, PlayerScreens::session(QVariant::fromValue(session)));
@@ -171,21 +191,23 @@ class TestScreenRegistry : public QObject {
                                          {QStringLiteral("isCourse"), true},
                                          {QStringLiteral("imageUrl"), options.imageUrl},
                                          {QStringLiteral("courseName"), options.courseName}};
-        add(BrowseRoutes::openCourseSearch(m_mainViewModel.get(), player, options),
+        add(BrowseRoutes::openCourseSearch(m_mainViewModel.get(), m_courses.get(), options),
             {{QStringLiteral("hostState"), object(m_hostState.get())}},
-            BrowseScreens::courseSearch(m_mainViewModel.get(), player, writtenOptions));
+            BrowseScreens::courseSearch(m_mainViewModel.get(), m_courses.get(), writtenOptions));
         const QVariantMap todoArguments{{QStringLiteral("toDoViewModel"), object(player)}};
         add(BrowseRoutes::openTodoSearch(options, todoArguments), {},
             BrowseScreens::todoSearch(writtenOptions, todoArguments));
         // The tab screens take all they need from the host's environment.
-        add(BrowseRoutes::openTab(), {{QStringLiteral("coursesViewModel"), object(player)},
-                                      {QStringLiteral("instructorLedCourseViewModel"), object(player)},
-                                      {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
-                                      {QStringLiteral("hostState"), object(m_hostState.get())}});
-        add(TodoRoutes::openMainScreen(), {{QStringLiteral("hostState"), object(m_hostState.get())},
-                                           {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
-                                           {QStringLiteral("todoFilterSearchVm"), object(player)},
-                                           {QStringLiteral("deleteTodoViewModel"), object(player)}});
+        add(BrowseRoutes::openTab(),
+            {{QStringLiteral("coursesViewModel"), object(m_courses.get())},
+             {QStringLiteral("instructorLedCourseViewModel"), object(m_instructorLed.get())},
+             {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+             {QStringLiteral("hostState"), object(m_hostState.get())}});
+        add(TodoRoutes::openMainScreen(),
+            {{QStringLiteral("hostState"), object(m_hostState.get())},
+             {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+             {QStringLiteral("todoFilterSearchVm"), object(m_todoFilter.get())},
+             {QStringLiteral("deleteTodoViewModel"), object(m_deleteTodo.get())}});
         TodoData todo;
         todo.id = 1001;
         todo.type = ToDoTypes::activity;
@@ -194,10 +216,10 @@ class TestScreenRegistry : public QObject {
 
         add(FeedbackRoutes::openAttendance(8101));
         add(FeedbackRoutes::openDiscussionList({}));
-        add(FeedbackRoutes::openFlow(detail, player, true, false), {},
-            FeedbackScreens::flow(QVariant::fromValue(detail), player, true, false));
-        add(FeedbackRoutes::openIntro(player, player, player, true, false, detail), {},
-            FeedbackScreens::intro(player, player, player, true, false, QVariant::fromValue(detail)));
+        add(FeedbackRoutes::openFlow(detail, feedback, true, false), {},
+            FeedbackScreens::flow(QVariant::fromValue(detail), feedback, true, false));
+        add(FeedbackRoutes::openIntro(player, player, feedback, true, false, detail), {},
+            FeedbackScreens::intro(player, player, feedback, true, false, QVariant::fromValue(detail)));
 
         add(BookRoutes::openBook(8), {}, BookScreens::booksDetails(8));
         add(LearningPathRoutes::openData(51, QString(), true));
@@ -210,7 +232,13 @@ class TestScreenRegistry : public QObject {
 private slots:
     void initTestCase()
     {
-        m_player = std::make_unique<QObject>();
+        m_player = std::make_unique<ContainerViewModel>(std::nullopt, CourseDetail(), 0, 0);
+        m_assignment = std::make_unique<AssignmentViewModel>();
+        m_courses = std::make_unique<CoursesViewModel>(CourseStatus::all);
+        m_instructorLed = std::make_unique<InstructorLedCourseViewModel>();
+        m_todoFilter = std::make_unique<FilterSearchViewModel>();
+        m_deleteTodo = std::make_unique<DeleteTodoViewModel>();
+        m_feedback = std::make_unique<FeedBackViewModel>();
         m_linkNavigation = std::make_unique<UniversalLinkNavigation>();
         m_hostState = std::make_unique<HostState>(844);
         m_courseViewModel = std::make_unique<CourseDetailViewModel>();
@@ -446,11 +474,9 @@ private slots:
         QTest::newRow("course entry, from QML")
             << CoursePages::selfPacedArguments()
             << CourseScreens::selfPaced(QVariant::fromValue(course), false);
-        // Lives as long as the rows that hand it.
-        static QObject player;
         QTest::newRow("question screen")
             << TestPages::testInterfaceArguments()
-            << AssessmentRoutes::openTestInterface(nullptr, nullptr, &player,
+            << AssessmentRoutes::openTestInterface(nullptr, nullptr, m_player.get(),
                                                    QVariant::fromValue(Secondary()), 4, 60, nullptr, nullptr)
                    .arguments;
         QTest::newRow("question screen without a player")
@@ -508,6 +534,94 @@ private slots:
             else if (it.value().canConvert<QString>())
                 QCOMPARE(handed.toString(), it.value().toString());
         }
+    }
+
+    // The places that open another area's screen in C++ open it through that kind's opener: each open
+    // names a kind the program registers and passes its declaration as it stands, so an argument
+    // renamed in a declaration fails the caller's row as well as the opener's.
+    void callersOpenThroughTheKindsDeclaration_data()
+    {
+        QTest::addColumn<ScreenOpen>("open");
+        Course instructorLed = Course::sample();
+        instructorLed.id = 71;
+        instructorLed.type = CourseType::instructorLed;
+        Course selfPaced = instructorLed;
+        selfPaced.type = CourseType::selfPaced;
+        QTest::newRow("course item, instructor-led") << CourseItemViewModel::openFor(instructorLed);
+        QTest::newRow("course item, self-paced") << CourseItemViewModel::openFor(selfPaced);
+
+        const auto pathItem = [](const QString &type, const QString &courseType) {
+            LPItems item;
+            item.id = 81;
+            item.type = type;
+            item.isLocked = false;
+            TypeDetails details;
+            details.id = 82;
+            details.type = courseType;
+            item.typeDetails = details;
+            const LearningPathRules::ItemRoute route = LearningPathRules::itemRoute(item, std::nullopt);
+            return ScreenOpen{route.kind, route.arguments};
+        };
+        QTest::newRow("path item, activity") << pathItem(QStringLiteral("learning_activity"), QString());
+        QTest::newRow("path item, self-paced course")
+            << pathItem(QStringLiteral("course"), QStringLiteral("self_paced"));
+        QTest::newRow("path item, instructor-led course")
+            << pathItem(QStringLiteral("course"), QStringLiteral("ilt"));
+
+        PrimaryLearnList learnList;
+        learnList.chooseLearningPath(QVariant(qint64(52)));
+        QTest::newRow("course's path section")
+            << ScreenOpen{ScreenKind::learningPathData, learnList.learningPathArguments()};
+
+        const auto pushed = [](const std::function<void(AppState &)> &set) {
+            AppState state;
+            set(state);
+            const std::optional<PushTargets::Target> target = PushTargets::firstPending(state);
+            return target ? ScreenOpen{target->kind, target->arguments}
+                          : ScreenOpen{ScreenKind::homeMain, {}};
+        };
+        QTest::newRow("push, course") << pushed([](AppState &state) { state.setCourse(Course::sample()); });
+        QTest::newRow("push, learning path") << pushed([](AppState &state) { state.setLearningPathId(44); });
+        QTest::newRow("push, activity") << pushed([](AppState &state) { state.setActivityId(55); });
+        QTest::newRow("push, instructor-led course")
+            << pushed([](AppState &state) { state.setIltCourses(ILTCourses::placeholder(66)); });
+
+        const auto landed = [](const QString &path) {
+            const std::optional<LinkLanding::Destination> destination = LinkLanding::destination(
+                path, QStringLiteral("id=6"), QStringLiteral("https://learn.fjordline.example"));
+            return destination ? ScreenOpen{ScreenKind(destination->kind), destination->arguments}
+                               : ScreenOpen{ScreenKind::homeMain, {}};
+        };
+        QTest::newRow("link, event") << landed(QStringLiteral("/home/events/browse"));
+        QTest::newRow("link, learning path") << landed(QStringLiteral("/home/learning-path/browse"));
+        QTest::newRow("link, book") << landed(QStringLiteral("/home/books/browse"));
+        QTest::newRow("link, course preview") << landed(QStringLiteral("/home/courses/course-preview"));
+        QTest::newRow("link, instructor-led course")
+            << landed(QStringLiteral("/home/courses/ilt-course-preview"));
+
+        const auto tapped = [](ToDoTypes type, const QString &courseType) {
+            TodoData todo;
+            todo.id = 91;
+            todo.type = type;
+            todo.courseId = 92;
+            todo.courseType = courseType;
+            return TodoRouting::routeFor(todo).open;
+        };
+        QTest::newRow("to-do card, activity") << tapped(ToDoTypes::activity, QString());
+        QTest::newRow("to-do card, self-paced course")
+            << tapped(ToDoTypes::course, QStringLiteral("self_paced"));
+        QTest::newRow("to-do card, instructor-led course")
+            << tapped(ToDoTypes::course, QStringLiteral("ilt"));
+        QTest::newRow("to-do card's path chip") << TodoRouting::learningPath(44);
+    }
+    void callersOpenThroughTheKindsDeclaration()
+    {
+        QFETCH(ScreenOpen, open);
+        ScreenRegistry registry;
+        registerProgramScreens(registry);
+        const std::optional<ScreenRegistry::Registration> registration = registry.registration(open.kind);
+        QVERIFY2(registration, qPrintable(ScreenKinds::name(open.kind)));
+        QCOMPARE(ScreenRegistry::faults(registration->arguments, open.arguments), QStringList());
     }
 
     // The program registers the kinds its areas build, the ones the host, the lists and the player
