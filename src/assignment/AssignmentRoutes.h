@@ -8,6 +8,7 @@
 // kinds with the same argument names.
 namespace AssignmentRoutes {
 
+// The names of the `test` kind's arguments.
 namespace TestName {
 inline constexpr QLatin1String secondary("secondary");
 inline constexpr QLatin1String toastFlag("toastFlag");
