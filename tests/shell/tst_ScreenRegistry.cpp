@@ -672,6 +672,12 @@ private slots:
             << "ViewerScreens.videoPage(null, null, lent, 'https://a.example', 'https://b.example', true, "
                "false, true)"
             << QVariant() << ViewerRoutes::openVideoPage({}).arguments.keys();
+        QTest::newRow("video page, from a to-do attachment")
+            << "ViewerScreens.attachmentVideoPage(null, null, 'https://a.example', 'https://b.example')"
+            << QVariant() << ViewerRoutes::openVideoPage({}).arguments.keys();
+        QTest::newRow("learning path, enrolled page")
+            << "LearningPathScreens.enrolledMain(51, true)" << QVariant()
+            << LearningPathRoutes::openEnrolledMain(51, true).arguments.keys();
         QTest::newRow("link landing")
             << "ShellScreens.linkLanding(null, null, null, null)" << QVariant()
             << ShellRoutes::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
@@ -722,6 +728,23 @@ private slots:
         QVERIFY2(made, qPrintable(component.errorString()));
         const QVariantMap opened = made->property("opened").toMap();
         QCOMPARE(opened.keys(), names);
+    }
+
+    // A to-do activity's uploaded video opens the video page in book mode, from the activity, with the
+    // material and addresses the preview holds, as the kind declares them.
+    void attachmentVideoOpensAsTheActivitysVideo()
+    {
+        Material material;
+        material.id = 41;
+        const QVariantMap opened = ViewerScreens::attachmentVideoPage(
+            QVariant::fromValue(material), nullptr, QUrl(QStringLiteral("https://player.example/video/41")),
+            QStringLiteral("https://player.example/page/41"));
+        QCOMPARE(ScreenRegistry::faults(ViewerPages::videoPageArguments(), opened), QStringList());
+        QCOMPARE(opened.value(QStringLiteral("isBookVideoPlayer")).toBool(), true);
+        QCOMPARE(opened.value(QStringLiteral("isFromTodoActivity")).toBool(), true);
+        QCOMPARE(opened.value(QStringLiteral("material")).value<Material>().id, material.id);
+        QCOMPARE(opened.value(QStringLiteral("webViewUrl")).toString(),
+                 QStringLiteral("https://player.example/page/41"));
     }
 
     // The player's screens opener takes a start as its openers give it; anything else (a map written by
