@@ -265,8 +265,9 @@ FocusScope {
         onOpened: enrolledLoader.setSource(Qt.resolvedUrl("ScreenLoader.qml"), {
             kind: ScreenKinds.ScreenKind.learningPathEnrolledMain,
             identifier: String(root.shown.id),
-            arguments: { learningPathId: root.shown.id, isEnrolled: true, backBool: false, copyLinkHost: "",
-                         initHasRun: false, learningPathPreviewDetailVm: root.learningPathPreviewDetailVm }
+            arguments: LearningPathScreens.enrolledMain(root.shown.id, true),
+            lent: root.learningPathPreviewDetailVm
+                  ? { learningPathPreviewDetailVm: root.learningPathPreviewDetailVm } : {}
         })
         onClosed: enrolledLoader.source = ""
 

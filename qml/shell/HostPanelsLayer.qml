@@ -36,6 +36,11 @@ Item {
     // the keys a moment before it counts as covering, hence the watch on the window's focus.
     readonly property bool holdsKeys: coversTabs || modalSheet.visible || hostAlert.visible
     property Item keysBeforeCover: null
+    // The arguments of a sheet's kind from the host's panels; a binding hands beside the kind the values
+    // it is read again after, when they change.
+    function sheetArguments(kind: int, readAgainAfter: var): var {
+        return root.panels.sheetArguments(kind)
+    }
     function holds(item: Item): bool {
         for (let at = item; at; at = at.parent) {
             if (at === root)
@@ -209,10 +214,8 @@ Item {
                 kind: ScreenKinds.ScreenKind.journalTodoListingMain
                 identifier: String(root.hostState.journalId)
                 // Read again when the journal entry changes.
-                arguments: {
-                    void root.hostState.journalId
-                    return root.panels.sheetArguments(ScreenKinds.ScreenKind.journalTodoListingMain)
-                }
+                arguments: root.sheetArguments(ScreenKinds.ScreenKind.journalTodoListingMain,
+                                               [root.hostState.journalId])
                 lent: root.host.environment
             }
         }
@@ -270,13 +273,9 @@ Item {
             identifier: String(root.hostState.isSheetPresented ? root.hostState.idForTodoCourse : root.hostState.snipID)
             // The values of the kind shown, read again when the item or the kind changes; the host's
             // objects are lent, never arguments.
-            arguments: {
-                void root.hostState.idForTodoCourse
-                void root.hostState.snipID
-                void root.hostState.imageUrl
-                void root.hostState.courseName
-                return root.panels.sheetArguments(modalSheet.kind)
-            }
+            arguments: root.sheetArguments(modalSheet.kind, [root.hostState.idForTodoCourse,
+                                           root.hostState.snipID, root.hostState.imageUrl,
+                                           root.hostState.courseName])
             lent: root.host.environment
             onDismissRequested: modalSheet.close()
         }

@@ -82,8 +82,7 @@ Item {
         case TodoActivityAttachments.Video:
             viewerLoader.setSource("ScreenLoader.qml", {
                 objectName: "previewVideo", kind: ScreenKinds.ScreenKind.videoWrapper,
-                arguments: { material: p.material, viewModel: p.viewModel, vimeoUrl: p.vimeoUrl,
-                             webViewUrl: p.webViewUrl, isBookVideoPlayer: true, isFromTodoActivity: true }
+                arguments: ViewerScreens.attachmentVideoPage(p.material, p.viewModel, p.vimeoUrl, p.webViewUrl)
             })
             break
         case TodoActivityAttachments.AudioPlayer:

@@ -5,7 +5,7 @@
 #include "book/BookPages.h"
 #include "browse/BrowsePages.h"
 #include "course/CoursePages.h"
-#include "event/EventScreenRules.h"
+#include "event/EventPages.h"
 #include "feedback/FeedbackPages.h"
 #include "ilt/IltPages.h"
 #include "learningpath/LearningPathPages.h"

@@ -16,6 +16,7 @@
 #include "shell/LinkLanding.h"
 #include "shell/PushTargets.h"
 #include "shell/ShellNavigation.h"
+#include "shell/ShellRoutes.h"
 #include "state/AppState.h"
 
 #include <QHash>
@@ -145,7 +146,7 @@ QVariantMap SignedInHost::environment() const
 {
     // What the link landing takes, through its opener; the host lends it every screen with the rest.
     QVariantMap environment =
-        LinkLanding::openLanding(m_linkNavigation, m_state, m_courseViewModel, &m_mainViewModel).arguments;
+        ShellRoutes::openLanding(m_linkNavigation, m_state, m_courseViewModel, &m_mainViewModel).arguments;
     environment.insert({{QStringLiteral("authViewModel"), QVariant::fromValue(&m_authViewModel)},
                         {QStringLiteral("deleteTodoViewModel"), QVariant::fromValue(m_deleteTodoViewModel)},
                         {QStringLiteral("todoActivityDetailVm"), QVariant::fromValue(m_todoActivityDetailVm)},

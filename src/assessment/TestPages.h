@@ -17,19 +17,10 @@ void registerTestIntro(ScreenRegistry &registry);
 
 // The arguments the test intro takes: the player, the item (a Secondary) and the instructor-led flag.
 ScreenArguments testIntroArguments();
-// Opens the test intro on `secondary`, a test item of `player` (a ContainerViewModel, or none).
-ScreenOpen openTestIntro(QObject *player, const Secondary &secondary, bool isFromILT = false);
 // Registers the question screen (TestInterfaceView.qml) as the `testInterface` kind.
 void registerTestInterface(ScreenRegistry &registry);
 // The arguments the `testInterface` kind takes, as the player pushes it.
 ScreenArguments testInterfaceArguments();
-
-// The question screen of an attempt of `testVM`'s test, pushed by `player` (a ContainerViewModel, or
-// none) on its current item (a Secondary, or undefined without a player): the item's id and the time
-// left, the documents and the feedback state the player lends.
-ScreenOpen openTestInterface(TestViewModel *testVM, QObject *player, const QVariant &secondary,
-                             double secondaryId, double timeRemaning, QObject *docVM,
-                             QObject *feedBackViewModel);
 
 } // namespace TestPages
 
@@ -42,11 +33,11 @@ class TestScreens : public QObject {
 public:
     explicit TestScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // TestPages::openTestIntro's arguments; `secondary` is a Secondary, else the registry refuses the
+    // AssessmentRoutes::openTestIntro's arguments; `secondary` is a Secondary, else the registry refuses the
     // open.
     Q_INVOKABLE static QVariantMap testIntro(QObject *player, const QVariant &secondary,
                                              bool isFromILT = false);
-    // TestPages::openTestInterface's arguments.
+    // AssessmentRoutes::openTestInterface's arguments.
     Q_INVOKABLE static QVariantMap testInterface(TestViewModel *testVM, QObject *player,
                                                  const QVariant &secondary, double secondaryId,
                                                  double timeRemaning, QObject *docVM,

@@ -12,7 +12,5 @@ namespace AssignmentPages {
 ScreenArguments testArguments();
 // Registers TestView.qml as the `test` kind.
 void registerAssignmentPage(ScreenRegistry &registry);
-// Opens the page on `secondary`, with the player's `assignmentViewModel` and `vm`.
-ScreenOpen openTest(const Secondary &secondary, QObject *assignmentViewModel, QObject *vm, bool isFromILT);
 
 } // namespace AssignmentPages

@@ -1,16 +1,14 @@
 #include "book/BookPages.h"
 
+#include "book/BookRoutes.h"
 #include "viewers/ViewerPages.h"
+#include "viewers/ViewerRoutes.h"
 
 #include <QUrl>
 
-namespace {
-namespace Name {
-constexpr QLatin1String bookId("bookId");
-constexpr QLatin1String copyLinkHost("copyLinkHost");
-constexpr QLatin1String initHasRun("initHasRun");
-} // namespace Name
+using namespace BookRoutes;
 
+namespace {
 // The root's view models that a topic page opened from a tag is handed.
 const QStringList lentViewModels{
     QStringLiteral("mainViewModel"),          QStringLiteral("browseCoursesVm"),
@@ -36,15 +34,9 @@ void BookPages::registerBookScreen(ScreenRegistry &registry)
                           booksDetailsArguments(), QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedBook.qml")));
 }
 
-ScreenOpen BookPages::openBook(qint64 bookId)
-{
-    return {ScreenKind::booksDetailsMain,
-            {{Name::bookId, bookId}, {Name::copyLinkHost, QString()}, {Name::initHasRun, false}}};
-}
-
 QVariantMap BookScreens::booksDetails(qint64 bookId)
 {
-    return BookPages::openBook(bookId).arguments;
+    return BookRoutes::openBook(bookId).arguments;
 }
 
 QVariantMap BookScreens::videoPage(const QVariant &material, QObject *viewModel, const QVariant &vimeoUrl,
@@ -52,6 +44,6 @@ QVariantMap BookScreens::videoPage(const QVariant &material, QObject *viewModel,
 {
     QVariantMap arguments =
         ViewerScreens::videoPage(material, viewModel, nullptr, vimeoUrl, webViewUrl, false, false, false);
-    arguments.insert(QStringLiteral("isBookVideoPlayer"), true);
+    arguments.insert(ViewerRoutes::VideoName::isBookVideoPlayer, true);
     return arguments;
 }

@@ -18,9 +18,6 @@ ScreenArguments booksDetailsArguments();
 // shows the deleted-book page.
 void registerBookScreen(ScreenRegistry &registry);
 
-// Opens the book screen on `bookId`, as the cards and the search open it.
-ScreenOpen openBook(qint64 bookId);
-
 } // namespace BookPages
 
 // The book screens' typed openers, offered to the screens.
@@ -32,7 +29,7 @@ class BookScreens : public QObject {
 public:
     explicit BookScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // BookPages::openBook's arguments.
+    // BookRoutes::openBook's arguments.
     Q_INVOKABLE static QVariantMap booksDetails(qint64 bookId);
     // The video page as the book's video card opens it: the card's material and links, its own learn
     // view model, in book mode and without the course player's view model.

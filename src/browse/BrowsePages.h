@@ -27,34 +27,6 @@ ScreenArguments browseTabArguments();
 // Registers the Browse tab (BrowseSearchView.qml) as `allCourses`.
 void registerTab(ScreenRegistry &registry);
 
-// The option sheet's values a presenting screen hands down to a search screen (what the host's option
-// state holds); the course search takes them all, the to-do search the first four and its own two.
-struct SearchOptions {
-    int snippetID = 0;
-    QString type;
-    bool showOptions = false;
-    bool hideReport = false;
-    bool showJournalSheet = false;
-    bool hideAssignAsTodo = false;
-    bool isCourse = false;
-    bool isEvent = false;
-    bool isSnippet = false;
-    QString imageUrl;
-    QString courseName;
-    bool showPopUp = false;
-    bool showFilterSheet = false;
-
-    // The values a screen wrote by name; a value of another kind, or none, keeps the default.
-    static SearchOptions from(const QVariantMap &values);
-};
-
-// The Browse tab: it takes everything from the host's environment, which the host lends.
-ScreenOpen openTab();
-// The course search over `coursesViewModel`, clearing the main view model's flags as it closes.
-ScreenOpen openCourseSearch(QObject *mainViewModel, QObject *coursesViewModel, const SearchOptions &options);
-// The to-do tab's search header; `todoArguments` are the view models its search field is made with.
-ScreenOpen openTodoSearch(const SearchOptions &options, const QVariantMap &todoArguments);
-
 } // namespace BrowsePages
 
 // The course catalogue's typed openers, offered to the screens.
@@ -66,7 +38,7 @@ class BrowseScreens : public QObject {
 public:
     explicit BrowseScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // BrowsePages::openCourseSearch's and openTodoSearch's arguments, the options written by name.
+    // BrowseRoutes::openCourseSearch's and openTodoSearch's arguments, the options written by name.
     Q_INVOKABLE static QVariantMap courseSearch(QObject *mainViewModel, QObject *coursesViewModel,
                                                 const QVariantMap &options);
     Q_INVOKABLE static QVariantMap todoSearch(const QVariantMap &options, const QVariantMap &todoArguments);

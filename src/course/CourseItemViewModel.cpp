@@ -3,9 +3,10 @@
 #include "auth/ArchiveObserver.h"
 #include "base/User.h"
 #include "course/CourseIdentity.h"
-#include "course/CoursePages.h"
+#include "course/CourseRoutes.h"
 #include "course/RecordTexts.h"
 #include "ilt/ILTCourses.h"
+#include "ilt/IltRoutes.h"
 #include "kit/Console.h"
 #include "ui/ImageLoader.h"
 #include "ui/PublishedValue.h"
@@ -31,12 +32,10 @@ CourseItemViewModel::Tap CourseItemViewModel::tapOutcome(const Course &course, M
 ScreenOpen CourseItemViewModel::openFor(const Course &course)
 {
     if (course.type == CourseType::selfPaced)
-        return CoursePages::openSelfPaced(course, false);
+        return CourseRoutes::openSelfPaced(course, false);
     ILTCourses iltCourse = ILTCourses::placeholder(course.id);
     iltCourse.name = course.name;
-    return {ScreenKind::iltMain,
-            {{QStringLiteral("iltCourse"), QVariant::fromValue(iltCourse)},
-             {QStringLiteral("isFromFeedBack"), false}}};
+    return IltRoutes::openEntry(iltCourse, false);
 }
 
 CourseItemViewModel::StatusChip CourseItemViewModel::statusChip(qint64 status)

@@ -1,16 +1,10 @@
 #include "course/CoursePages.h"
 
+#include "course/CourseRoutes.h"
+
 #include <QUrl>
 
-// Each argument's name, written once.
-namespace {
-
-namespace SelfPacedName {
-constexpr QLatin1String course("selfPacedCourse");
-constexpr QLatin1String fromFeedBack("isFromFeedBack");
-} // namespace SelfPacedName
-
-} // namespace
+using namespace CourseRoutes;
 
 ScreenArguments CoursePages::selfPacedArguments()
 {
@@ -26,18 +20,6 @@ void CoursePages::registerEntry(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::selfPacedMain,
                           QUrl(QStringLiteral("qrc:/Velmora/SelfPacedMainView.qml")), selfPacedArguments(),
                           QUrl(QStringLiteral("qrc:/Velmora/ErrorDeletedCourse.qml")));
-}
-
-ScreenOpen CoursePages::openSelfPaced(const Course &opened)
-{
-    return {ScreenKind::selfPacedMain, {{SelfPacedName::course, QVariant::fromValue(opened)}}};
-}
-
-ScreenOpen CoursePages::openSelfPaced(const Course &opened, bool isFromFeedBack)
-{
-    return {ScreenKind::selfPacedMain,
-            {{SelfPacedName::course, QVariant::fromValue(opened)},
-             {SelfPacedName::fromFeedBack, isFromFeedBack}}};
 }
 
 QVariantMap CourseScreens::selfPaced(const QVariant &course, bool isFromFeedBack)

@@ -17,11 +17,6 @@ ScreenArguments selfPacedArguments();
 // course destination of pushes and links. A refused open shows the deleted-course page.
 void registerEntry(ScreenRegistry &registry);
 
-// Opens the course entry on `course`.
-ScreenOpen openSelfPaced(const Course &course);
-// The same, telling the entry whether the course was reached from the feedback flow.
-ScreenOpen openSelfPaced(const Course &course, bool isFromFeedBack);
-
 } // namespace CoursePages
 
 // The course screens' typed openers, offered to the screens: each gives the arguments of its kind.
@@ -33,7 +28,7 @@ class CourseScreens : public QObject {
 public:
     explicit CourseScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // CoursePages::openSelfPaced's arguments; `course` is a Course (as the course lists hand it).
+    // CourseRoutes::openSelfPaced's arguments; `course` is a Course (as the course lists hand it).
     // Anything else is handed as it is, and the registry refuses the open.
     Q_INVOKABLE static QVariantMap selfPaced(const QVariant &course, bool isFromFeedBack = false);
 };

@@ -3,7 +3,8 @@
 #include "course/CourseDetailViewModel.h"
 #include "course/SecondaryLearnItems.h"
 #include "kit/Console.h"
-#include "player/PlayerPages.h"
+#include "learningpath/LearningPathRoutes.h"
+#include "player/PlayerRoutes.h"
 
 namespace {
 
@@ -340,9 +341,9 @@ void PrimaryLearnList::chooseLearningPath(const QVariant &learningPathId)
     setIsNavigate(true);
 }
 
-PlayerPages::PlayerStart PrimaryLearnList::playerStart() const
+PlayerRoutes::PlayerStart PrimaryLearnList::playerStart() const
 {
-    PlayerPages::PlayerStart start;
+    PlayerRoutes::PlayerStart start;
     if (m_courseDetailVM)
         start.courseDetail = m_courseDetailVM->courseDetail();
     start.primaryDetail = m_primaryDetail;
@@ -352,21 +353,18 @@ PlayerPages::PlayerStart PrimaryLearnList::playerStart() const
     start.latestUnitIndex = selectedPrimaryIndex();
     start.isActiveFromFeed = m_navigate;
     if (m_courseDetailVM)
-        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{m_courseDetailVM->leastOpenPrimaryIndex(),
-                                                              m_courseDetailVM->leastOpenPrimaryId(),
-                                                              m_courseDetailVM->leastOpenSecondaryIndex()};
+        start.leastOpen = PlayerRoutes::PlayerStart::LeastOpen{m_courseDetailVM->leastOpenPrimaryIndex(),
+                                                               m_courseDetailVM->leastOpenPrimaryId(),
+                                                               m_courseDetailVM->leastOpenSecondaryIndex()};
     return start;
 }
 
 QVariantMap PrimaryLearnList::playerArguments() const
 {
-    return PlayerPages::openContainer(playerStart()).arguments;
+    return PlayerRoutes::openContainer(playerStart()).arguments;
 }
 
 QVariantMap PrimaryLearnList::learningPathArguments() const
 {
-    return {{QStringLiteral("learningPathId"), m_itemId.value_or(0)},
-            {QStringLiteral("backBoolHome"), false},
-            {QStringLiteral("fromTodo"), true},
-            {QStringLiteral("copyLinkHost"), QString()}};
+    return LearningPathRoutes::openData(m_itemId.value_or(0), QString(), true, false).arguments;
 }

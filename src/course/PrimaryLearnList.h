@@ -4,6 +4,7 @@
 #include "course/CourseDetailViewModel.h"
 #include "course/Secondary.h"
 #include "player/PlayerPages.h"
+#include "player/PlayerRoutes.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -117,8 +118,8 @@ public:
     // Where the course player (the registry's `container` kind) starts for the chosen item; the
     // screens open it through PlayerScreens.container. The course detail is left out while the view
     // model has none: the player closes again rather than play a stand-in course.
-    Q_INVOKABLE PlayerPages::PlayerStart playerStart() const;
-    // PlayerPages::openContainer's arguments at playerStart().
+    Q_INVOKABLE PlayerRoutes::PlayerStart playerStart() const;
+    // PlayerRoutes::openContainer's arguments at playerStart().
     QVariantMap playerArguments() const;
     // The arguments of the learning-path screen (the registry's `learningPathData` kind).
     Q_INVOKABLE QVariantMap learningPathArguments() const;

@@ -2,22 +2,14 @@
 
 #include "feedback/CourseFeedbackEntry.h"
 #include "feedback/FeedBackPageRules.h"
+#include "feedback/FeedBackViewModel.h"
+#include "feedback/FeedbackRoutes.h"
+#include "feedback/FeedbackState.h"
+#include "player/ContainerViewModel.h"
 
 #include <QUrl>
 
-namespace {
-namespace Name {
-constexpr QLatin1String sectionId("sectionId");
-constexpr QLatin1String surveys("surveys");
-constexpr QLatin1String courseDetails("courseDetails");
-constexpr QLatin1String isActive("isActive");
-constexpr QLatin1String isActiveFromFeed("isActiveFromFeed");
-constexpr QLatin1String feedBackViewModel("feedBackViewModel");
-constexpr QLatin1String showCompletionScreen("showCompletionScreen");
-constexpr QLatin1String vm("vm");
-constexpr QLatin1String containerViewModel("containerViewModel");
-} // namespace Name
-} // namespace
+using namespace FeedbackRoutes;
 
 void FeedbackPages::registerAttendance(ScreenRegistry &registry)
 {
@@ -39,7 +31,7 @@ void FeedbackPages::registerFeedback(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::feedBackShareMain,
                           QUrl(QStringLiteral("qrc:/Velmora/FeedBackShareMainView.qml")),
                           {ScreenArgument::anyValue(Name::courseDetails, Need::required),
-                           ScreenArgument::of<QObject *>(Name::feedBackViewModel),
+                           ScreenArgument::of<FeedBackViewModel *>(Name::feedBackViewModel),
                            ScreenArgument::of<bool>(Name::isActive, Need::optional),
                            ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional)});
     // The player and the test screen hand the intro their page arguments; it takes what it needs.
@@ -49,9 +41,9 @@ void FeedbackPages::registerFeedback(ScreenRegistry &registry)
                            ScreenArgument::anyValue(Name::showCompletionScreen),
                            ScreenArgument::of<bool>(Name::isActiveFromFeed, Need::optional),
                            ScreenArgument::anyValue(Name::courseDetails),
-                           ScreenArgument::of<QObject *>(Name::vm, Need::optional),
-                           ScreenArgument::of<QObject *>(Name::containerViewModel, Need::optional),
-                           ScreenArgument::of<QObject *>(Name::feedBackViewModel, Need::optional)});
+                           ScreenArgument::of<ContainerViewModel *>(Name::vm, Need::optional),
+                           ScreenArgument::of<ContainerViewModel *>(Name::containerViewModel, Need::optional),
+                           ScreenArgument::of<FeedbackState *>(Name::feedBackViewModel, Need::optional)});
 }
 
 QVariant FeedbackScreens::courseDetailsOf(QObject *source)
@@ -68,7 +60,7 @@ QVariantMap FeedbackScreens::flow(const QVariant &courseDetails, QObject *feedBa
                                   bool isActiveFromFeed)
 {
     QVariantMap arguments =
-        FeedbackPages::openFlow(CourseDetail(), feedBackViewModel, isActive, isActiveFromFeed).arguments;
+        FeedbackRoutes::openFlow(CourseDetail(), feedBackViewModel, isActive, isActiveFromFeed).arguments;
     // The course as the screen holds it.
     arguments.insert(Name::courseDetails, courseDetails);
     return arguments;
@@ -81,42 +73,7 @@ QVariantMap FeedbackScreens::intro(QObject *vm, QObject *containerViewModel, QOb
     const std::optional<CourseDetail> course = courseDetails.metaType() == QMetaType::fromType<CourseDetail>()
                                                    ? std::optional(courseDetails.value<CourseDetail>())
                                                    : std::nullopt;
-    return FeedbackPages::openIntro(vm, containerViewModel, feedBackViewModel, showCompletionScreen,
-                                    isActiveFromFeed, course)
+    return FeedbackRoutes::openIntro(vm, containerViewModel, feedBackViewModel, showCompletionScreen,
+                                     isActiveFromFeed, course)
         .arguments;
-}
-
-ScreenOpen FeedbackPages::openFlow(const CourseDetail &courseDetails, QObject *feedBackViewModel,
-                                   bool isActive, bool isActiveFromFeed)
-{
-    return {ScreenKind::feedBackShareMain,
-            {{Name::courseDetails, QVariant::fromValue(courseDetails)},
-             {Name::feedBackViewModel, QVariant::fromValue(feedBackViewModel)},
-             {Name::isActive, isActive},
-             {Name::isActiveFromFeed, isActiveFromFeed}}};
-}
-
-ScreenOpen FeedbackPages::openIntro(QObject *vm, QObject *containerViewModel, QObject *feedBackViewModel,
-                                    bool showCompletionScreen, bool isActiveFromFeed,
-                                    const std::optional<CourseDetail> &courseDetails)
-{
-    QVariantMap arguments{{Name::isActive, true},
-                          {Name::showCompletionScreen, showCompletionScreen},
-                          {Name::isActiveFromFeed, isActiveFromFeed},
-                          {Name::vm, QVariant::fromValue(vm)},
-                          {Name::containerViewModel, QVariant::fromValue(containerViewModel)},
-                          {Name::feedBackViewModel, QVariant::fromValue(feedBackViewModel)}};
-    if (courseDetails)
-        arguments.insert(Name::courseDetails, QVariant::fromValue(*courseDetails));
-    return {ScreenKind::feedBackShare, arguments};
-}
-
-ScreenOpen FeedbackPages::openAttendance(qint64 sectionId)
-{
-    return {ScreenKind::attendanceMain, {{Name::sectionId, sectionId}}};
-}
-
-ScreenOpen FeedbackPages::openDiscussionList(const QVariantList &surveys)
-{
-    return {ScreenKind::discussionList, {{Name::surveys, surveys}}};
 }

@@ -24,17 +24,6 @@ void registerDiscussions(ScreenRegistry &registry);
 // player's feedback intro (FeedBackShareView.qml) as `feedBackShare`, given the player's page arguments.
 void registerFeedback(ScreenRegistry &registry);
 
-ScreenOpen openAttendance(qint64 sectionId);
-ScreenOpen openDiscussionList(const QVariantList &surveys);
-// The course feedback flow for `courseDetails`, with the feedback state it reports to.
-ScreenOpen openFlow(const CourseDetail &courseDetails, QObject *feedBackViewModel, bool isActive = false,
-                    bool isActiveFromFeed = false);
-// The player's feedback intro over the player's view models (`vm`, `containerViewModel`) and the
-// feedback state; the course it is about, when the opener has it (else the player's).
-ScreenOpen openIntro(QObject *vm, QObject *containerViewModel, QObject *feedBackViewModel,
-                     bool showCompletionScreen, bool isActiveFromFeed,
-                     const std::optional<CourseDetail> &courseDetails = std::nullopt);
-
 } // namespace FeedbackPages
 
 // The feedback screens' typed openers, offered to the screens.
@@ -54,7 +43,7 @@ public:
     // The flow's arguments.
     Q_INVOKABLE static QVariantMap flow(const QVariant &courseDetails, QObject *feedBackViewModel,
                                         bool isActive = false, bool isActiveFromFeed = false);
-    // The intro's arguments (FeedbackPages::openIntro); `courseDetails` a CourseDetail, or anything
+    // The intro's arguments (FeedbackRoutes::openIntro); `courseDetails` a CourseDetail, or anything
     // else for the player's course.
     Q_INVOKABLE static QVariantMap intro(QObject *vm, QObject *containerViewModel, QObject *feedBackViewModel,
                                          bool showCompletionScreen, bool isActiveFromFeed,

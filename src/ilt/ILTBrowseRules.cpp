@@ -6,7 +6,7 @@
 #include "course/RecordTexts.h"
 #include "filter/FilterKeys.h"
 #include "home/FeedTexts.h"
-#include "ilt/IltPages.h"
+#include "ilt/IltRoutes.h"
 #include "kit/Console.h"
 
 namespace {
@@ -219,7 +219,7 @@ void ILTBrowseCardModel::tap()
     if (m_isDetailActive)
         return;
     setIsDetailActive(true);
-    const ScreenOpen open = IltPages::openEntry(m_course);
+    const ScreenOpen open = IltRoutes::openEntry(m_course);
     emit openRequested(int(open.kind), open.arguments);
 }
 
@@ -421,6 +421,6 @@ void ILTFeedCardModel::tap()
         emit notAvailableRequested();
         return;
     }
-    const ScreenOpen open = IltPages::openEntry(*course);
+    const ScreenOpen open = IltRoutes::openEntry(*course);
     emit openRequested(int(open.kind), open.arguments);
 }

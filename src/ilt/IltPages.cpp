@@ -1,34 +1,11 @@
 #include "ilt/IltPages.h"
 
 #include "course/CourseDetailViewModel.h"
+#include "ilt/IltRoutes.h"
 
 #include <QUrl>
 
-namespace {
-
-namespace EntryName {
-constexpr QLatin1String course("iltCourse");
-constexpr QLatin1String viewModel("viewModel");
-constexpr QLatin1String fromFeedBack("isFromFeedBack");
-constexpr QLatin1String copyLinkHost("copyLinkHost");
-} // namespace EntryName
-
-namespace EnrolledName {
-constexpr QLatin1String courseDetails("courseDetails");
-constexpr QLatin1String backBool("backBool");
-constexpr QLatin1String activeFromFeed("isActiveFromFeed");
-constexpr QLatin1String localizationVm("localizationVm");
-} // namespace EnrolledName
-
-namespace ListName {
-constexpr QLatin1String viewModel("viewModel");
-constexpr QLatin1String hostState("hostState");
-constexpr QLatin1String mainViewModel("mainViewModel");
-constexpr QLatin1String feedCourse("feedCourse");
-constexpr QLatin1String showShimmer("showShimmer");
-} // namespace ListName
-
-} // namespace
+using namespace IltRoutes;
 
 ScreenArguments IltPages::entryArguments()
 {
@@ -80,50 +57,19 @@ ScreenArguments IltPages::feedCardArguments()
             ScreenArgument::of<bool>(ListName::showShimmer, Need::optional)};
 }
 
-ScreenOpen IltPages::openEntry(const ILTCourses &course, bool isFromFeedBack)
-{
-    return {ScreenKind::iltMain,
-            {{EntryName::course, QVariant::fromValue(course)}, {EntryName::fromFeedBack, isFromFeedBack}}};
-}
-
-ScreenOpen IltPages::openEnrolledDetail(CourseDetailViewModel *viewModel, const CourseDetail &courseDetails,
-                                        bool isFromFeedBack, bool backBool, bool isActiveFromFeed)
-{
-    return {ScreenKind::iltCourseDetailsEnrolled,
-            {{EntryName::viewModel, QVariant::fromValue(viewModel)},
-             {EnrolledName::courseDetails, QVariant::fromValue(courseDetails)},
-             {EntryName::fromFeedBack, isFromFeedBack},
-             {EnrolledName::backBool, backBool},
-             {EnrolledName::activeFromFeed, isActiveFromFeed}}};
-}
-
-ScreenOpen IltPages::openBrowseList(QObject *viewModel, QObject *hostState, QObject *mainViewModel)
-{
-    return {ScreenKind::iltCourse,
-            {{ListName::viewModel, QVariant::fromValue(viewModel)},
-             {ListName::hostState, QVariant::fromValue(hostState)},
-             {ListName::mainViewModel, QVariant::fromValue(mainViewModel)}}};
-}
-
-ScreenOpen IltPages::openFeedCard(const FeedData &item, bool showShimmer)
-{
-    return {ScreenKind::iltFeedCard,
-            {{ListName::feedCourse, QVariant::fromValue(item)}, {ListName::showShimmer, showShimmer}}};
-}
-
 QVariantMap IltScreens::entry(const QVariant &course, bool isFromFeedBack)
 {
     // Anything but a list item is handed as it is, and the registry refuses the open.
     if (course.metaType() != QMetaType::fromType<ILTCourses>())
         return {{EntryName::course, course}, {EntryName::fromFeedBack, isFromFeedBack}};
-    return IltPages::openEntry(course.value<ILTCourses>(), isFromFeedBack).arguments;
+    return IltRoutes::openEntry(course.value<ILTCourses>(), isFromFeedBack).arguments;
 }
 
 QVariantMap IltScreens::enrolledDetail(CourseDetailViewModel *viewModel, const QVariant &courseDetails,
                                        bool isFromFeedBack, bool backBool, bool isActiveFromFeed)
 {
     QVariantMap arguments =
-        IltPages::openEnrolledDetail(viewModel, CourseDetail(), isFromFeedBack, backBool, isActiveFromFeed)
+        IltRoutes::openEnrolledDetail(viewModel, CourseDetail(), isFromFeedBack, backBool, isActiveFromFeed)
             .arguments;
     // The detail as the entry holds it.
     arguments.insert(EnrolledName::courseDetails, courseDetails);
@@ -132,12 +78,12 @@ QVariantMap IltScreens::enrolledDetail(CourseDetailViewModel *viewModel, const Q
 
 QVariantMap IltScreens::browseList(QObject *viewModel, QObject *hostState, QObject *mainViewModel)
 {
-    return IltPages::openBrowseList(viewModel, hostState, mainViewModel).arguments;
+    return IltRoutes::openBrowseList(viewModel, hostState, mainViewModel).arguments;
 }
 
 QVariantMap IltScreens::feedCard(const QVariant &item, bool showShimmer)
 {
     if (item.metaType() != QMetaType::fromType<FeedData>())
         return {{ListName::feedCourse, item}, {ListName::showShimmer, showShimmer}};
-    return IltPages::openFeedCard(item.value<FeedData>(), showShimmer).arguments;
+    return IltRoutes::openFeedCard(item.value<FeedData>(), showShimmer).arguments;
 }

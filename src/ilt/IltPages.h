@@ -38,20 +38,6 @@ ScreenArguments browseArguments();
 // picture's shimmer starts shown ("showShimmer", true by default).
 ScreenArguments feedCardArguments();
 
-// Opens the entry on `course`.
-ScreenOpen openEntry(const ILTCourses &course, bool isFromFeedBack = false);
-// The enrolled detail the entry shows, over the entry's view model and the detail it loaded; the
-// language model and the host's feedback state come lent.
-ScreenOpen openEnrolledDetail(CourseDetailViewModel *viewModel, const CourseDetail &courseDetails,
-                              bool isFromFeedBack = false, bool backBool = false,
-                              bool isActiveFromFeed = false);
-// The Browse tab's instructor-led category over the root's list; the option state and main view model
-// the cards' "more" buttons write.
-ScreenOpen openBrowseList(QObject *viewModel, QObject *hostState = nullptr, QObject *mainViewModel = nullptr);
-// The feed's card of an instructor-led course; the option state and main view model come lent from the
-// host.
-ScreenOpen openFeedCard(const FeedData &item, bool showShimmer = true);
-
 } // namespace IltPages
 
 // The instructor-led screens' typed openers, offered to the screens: each gives the arguments of its
@@ -64,14 +50,14 @@ class IltScreens : public QObject {
 public:
     explicit IltScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // IltPages::openEntry's arguments; `course` is an ILTCourses.
+    // IltRoutes::openEntry's arguments; `course` is an ILTCourses.
     Q_INVOKABLE static QVariantMap entry(const QVariant &course, bool isFromFeedBack = false);
-    // IltPages::openEnrolledDetail's; `courseDetails` is the CourseDetail the entry loaded.
+    // IltRoutes::openEnrolledDetail's; `courseDetails` is the CourseDetail the entry loaded.
     Q_INVOKABLE static QVariantMap enrolledDetail(CourseDetailViewModel *viewModel,
                                                   const QVariant &courseDetails, bool isFromFeedBack = false,
                                                   bool backBool = false, bool isActiveFromFeed = false);
     Q_INVOKABLE static QVariantMap browseList(QObject *viewModel, QObject *hostState = nullptr,
                                               QObject *mainViewModel = nullptr);
-    // IltPages::openFeedCard's; `item` is a FeedData.
+    // IltRoutes::openFeedCard's; `item` is a FeedData.
     Q_INVOKABLE static QVariantMap feedCard(const QVariant &item, bool showShimmer = true);
 };

@@ -1,19 +1,13 @@
 #include "learningpath/LearningPathPages.h"
 
+#include "learningpath/LearningPathPreviewDetailViewModel.h"
+#include "learningpath/LearningPathRoutes.h"
+
 #include <QUrl>
 
-namespace {
-namespace Name {
-constexpr QLatin1String learningPathId("learningPathId");
-constexpr QLatin1String copyLinkHost("copyLinkHost");
-constexpr QLatin1String fromTodo("fromTodo");
-constexpr QLatin1String backBoolHome("backBoolHome");
-constexpr QLatin1String isEnrolled("isEnrolled");
-constexpr QLatin1String backBool("backBool");
-constexpr QLatin1String initHasRun("initHasRun");
-constexpr QLatin1String viewModel("learningPathPreviewDetailVm");
-} // namespace Name
+using namespace LearningPathRoutes;
 
+namespace {
 // What the pages hand on: the to-do filter state the activity screen takes.
 const QStringList lentViewModels{QStringLiteral("todoFilterSearchVm"), QStringLiteral("mainViewModel")};
 
@@ -39,20 +33,22 @@ ScreenArguments LearningPathPages::dataArguments()
 ScreenArguments LearningPathPages::enrolledMainArguments()
 {
     using Need = ScreenArgument::Need;
-    return withLent({ScreenArgument::of<qint64>(Name::learningPathId),
-                     ScreenArgument::of<bool>(Name::isEnrolled, Need::optional),
-                     ScreenArgument::of<bool>(Name::backBool, Need::optional),
-                     ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
-                     ScreenArgument::of<bool>(Name::initHasRun, Need::optional),
-                     ScreenArgument::of<QObject *>(Name::viewModel, Need::optional)});
+    return withLent(
+        {ScreenArgument::of<qint64>(Name::learningPathId),
+         ScreenArgument::of<bool>(Name::isEnrolled, Need::optional),
+         ScreenArgument::of<bool>(Name::backBool, Need::optional),
+         ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
+         ScreenArgument::of<bool>(Name::initHasRun, Need::optional),
+         ScreenArgument::of<LearningPathPreviewDetailViewModel *>(Name::viewModel, Need::optional)});
 }
 
 ScreenArguments LearningPathPages::unEnrolledMainArguments()
 {
     using Need = ScreenArgument::Need;
-    return withLent({ScreenArgument::of<qint64>(Name::learningPathId),
-                     ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
-                     ScreenArgument::of<QObject *>(Name::viewModel, Need::optional)});
+    return withLent(
+        {ScreenArgument::of<qint64>(Name::learningPathId),
+         ScreenArgument::of<QString>(Name::copyLinkHost, Need::optional),
+         ScreenArgument::of<LearningPathPreviewDetailViewModel *>(Name::viewModel, Need::optional)});
 }
 
 void LearningPathPages::registerPathScreens(ScreenRegistry &registry)
@@ -68,28 +64,7 @@ void LearningPathPages::registerPathScreens(ScreenRegistry &registry)
                           unEnrolledMainArguments(), deletedPage);
 }
 
-ScreenOpen LearningPathPages::openEnrolledMain(qint64 learningPathId, bool isEnrolled)
+QVariantMap LearningPathScreens::enrolledMain(qint64 learningPathId, bool isEnrolled)
 {
-    return {ScreenKind::learningPathEnrolledMain,
-            {{Name::learningPathId, learningPathId},
-             {Name::isEnrolled, isEnrolled},
-             {Name::backBool, false},
-             {Name::copyLinkHost, QString()},
-             {Name::initHasRun, false}}};
-}
-
-ScreenOpen LearningPathPages::openData(qint64 learningPathId, const QString &copyLinkHost, bool fromTodo,
-                                       bool backBoolHome)
-{
-    return {ScreenKind::learningPathData,
-            {{Name::learningPathId, learningPathId},
-             {Name::copyLinkHost, copyLinkHost},
-             {Name::fromTodo, fromTodo},
-             {Name::backBoolHome, backBoolHome}}};
-}
-
-ScreenOpen LearningPathPages::openUnEnrolledMain(qint64 learningPathId, const QString &copyLinkHost)
-{
-    return {ScreenKind::learningPathUnEnrolledMain,
-            {{Name::learningPathId, learningPathId}, {Name::copyLinkHost, copyLinkHost}}};
+    return openEnrolledMain(learningPathId, isEnrolled).arguments;
 }

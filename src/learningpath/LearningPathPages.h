@@ -2,7 +2,10 @@
 
 #include "shell/ScreenRegistry.h"
 
+#include <QObject>
 #include <QString>
+#include <QVariantMap>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 // The learning-path screens this area builds for the screen registry.
 namespace LearningPathPages {
@@ -20,13 +23,18 @@ ScreenArguments unEnrolledMainArguments();
 // Registers the three kinds; a refused open shows the deleted-path page.
 void registerPathScreens(ScreenRegistry &registry);
 
-// The path page by id as a push opens it: enrolled, with the app-wide view model.
-ScreenOpen openEnrolledMain(qint64 learningPathId, bool isEnrolled);
-// The screen that opens a path by id with its own view model: the to-do lists and the course's path
-// sections pass `fromTodo` true, the cards and links false; a link passes its copy-link host.
-ScreenOpen openData(qint64 learningPathId, const QString &copyLinkHost = QString(), bool fromTodo = false,
-                    bool backBoolHome = false);
-// The path in its un-enrolled form only.
-ScreenOpen openUnEnrolledMain(qint64 learningPathId, const QString &copyLinkHost = QString());
-
 } // namespace LearningPathPages
+
+// The learning-path screens' typed openers, offered to the screens: each gives the arguments of its kind.
+class LearningPathScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit LearningPathScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // LearningPathRoutes::openEnrolledMain's arguments; the path view model, where the screen has one,
+    // is lent beside them.
+    Q_INVOKABLE static QVariantMap enrolledMain(qint64 learningPathId, bool isEnrolled);
+};

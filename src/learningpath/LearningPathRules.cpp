@@ -3,11 +3,14 @@
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "course/Course.h"
+#include "course/CourseRoutes.h"
 #include "ilt/ILTCourses.h"
+#include "ilt/IltRoutes.h"
 #include "kit/Console.h"
 #include "learningpath/LearningPathCatagories.h"
 #include "state/AppState.h"
 #include "state/AppStateBack.h"
+#include "todo/TodoRoutes.h"
 #include "ui/DateHelpers.h"
 #include "ui/TextHelpers.h"
 
@@ -128,10 +131,7 @@ LearningPathRules::ItemRoute LearningPathRules::itemRoute(const LPItems &item,
         }
         route.action = ItemRoute::Action::open;
         route.id = *item.id;
-        route.arguments = {{QStringLiteral("todoActivityId"), route.id},
-                           {QStringLiteral("showDetailView"), false},
-                           {QStringLiteral("showPopUp"), false},
-                           {QStringLiteral("fromLearningPath"), true}};
+        route.arguments = TodoRoutes::openActivityDetail(route.id, std::nullopt, false, true).arguments;
         return route;
     }
     // Every other kind is a course; its screen is the self-paced one for "self_paced" exactly.
@@ -159,11 +159,9 @@ LearningPathRules::ItemRoute LearningPathRules::itemRoute(const LPItems &item,
         course.imageUrlSmall.reset();
         course.status = course.order = course.progress = 0;
         course.type = CourseType::selfPaced;
-        route.arguments = {{QStringLiteral("selfPacedCourse"), QVariant::fromValue(course)},
-                           {QStringLiteral("isFromFeedBack"), false}};
+        route.arguments = CourseRoutes::openSelfPaced(course, false).arguments;
     } else {
-        route.arguments = {{QStringLiteral("iltCourse"), QVariant::fromValue(ILTCourses::placeholder(id))},
-                           {QStringLiteral("isFromFeedBack"), false}};
+        route.arguments = IltRoutes::openEntry(ILTCourses::placeholder(id), false).arguments;
     }
     return route;
 }

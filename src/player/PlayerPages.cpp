@@ -1,23 +1,15 @@
 #include "player/PlayerPages.h"
 
 #include "course/Primary.h"
+#include "player/PlayerRoutes.h"
 
 #include <QUrl>
 
-namespace {
-namespace SessionName {
-constexpr QLatin1String secondary("secondary");
-} // namespace SessionName
-} // namespace
+using namespace PlayerRoutes;
 
 ScreenArguments PlayerPages::sessionPageArguments()
 {
     return {ScreenArgument::of<Secondary>(SessionName::secondary)};
-}
-
-ScreenOpen PlayerPages::openSession(const Secondary &secondary)
-{
-    return {ScreenKind::session, {{SessionName::secondary, QVariant::fromValue(secondary)}}};
 }
 
 QVariantMap PlayerScreens::session(const QVariant &secondary)
@@ -30,29 +22,6 @@ void PlayerPages::registerSessionPage(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::session, QUrl(QStringLiteral("qrc:/Velmora/SessionPage.qml")),
                           sessionPageArguments());
 }
-
-// The `container` kind's argument names, written once for its declaration and its opener.
-namespace {
-namespace ContainerName {
-constexpr QLatin1String primaryDetail("primaryDetail");
-constexpr QLatin1String courseDetail("coursDetail");
-constexpr QLatin1String primaryIndex("primaryIndex");
-constexpr QLatin1String secondaryIndex("secondaryIndex");
-constexpr QLatin1String isDetailActive("isDetailActive");
-constexpr QLatin1String isUnitCompleted("isUnitCompleted");
-constexpr QLatin1String latestUnitIndex("latestUnitIndex");
-constexpr QLatin1String showOverlay("showOverlay");
-constexpr QLatin1String isActiveFromFeed("isActiveFromFeed");
-constexpr QLatin1String showCompletionScreen("showCompletionScreen");
-constexpr QLatin1String showFeedBackScreen("showFeedBackScreen");
-constexpr QLatin1String showScrubbingAlert("showScrubbingAlert");
-constexpr QLatin1String feedBackViewModel("feedBackViewModel");
-constexpr QLatin1String leastOpenPrimaryIndex("leastOpenPrimaryIndex");
-constexpr QLatin1String leastOpenPrimaryId("leastOpenPrimaryId");
-constexpr QLatin1String leastOpenSecondaryIndex("leastOpenSecondaryIndex");
-} // namespace ContainerName
-
-} // namespace
 
 ScreenArguments PlayerPages::playerArguments()
 {
@@ -72,46 +41,17 @@ ScreenArguments PlayerPages::playerArguments()
             ScreenArgument::anyValue(Name::leastOpenSecondaryIndex)};
 }
 
-ScreenOpen PlayerPages::openContainer(const PlayerStart &start)
-{
-    namespace Name = ContainerName;
-    QVariantMap arguments{{Name::secondaryIndex, start.secondaryIndex},
-                          {Name::primaryIndex, start.primaryIndex},
-                          {Name::isDetailActive, start.isDetailActive},
-                          {Name::isUnitCompleted, start.isUnitCompleted},
-                          {Name::latestUnitIndex, start.latestUnitIndex},
-                          {Name::showOverlay, start.showOverlay},
-                          {Name::isActiveFromFeed, start.isActiveFromFeed},
-                          {Name::showCompletionScreen, start.showCompletionScreen},
-                          {Name::showFeedBackScreen, start.showFeedBackScreen},
-                          {Name::showScrubbingAlert, start.showScrubbingAlert}};
-    if (start.primaryDetail)
-        arguments.insert(Name::primaryDetail, QVariant::fromValue(*start.primaryDetail));
-    else if (start.namesUnknownPrimaryDetail)
-        arguments.insert(Name::primaryDetail, QVariant());
-    if (start.courseDetail)
-        arguments.insert(Name::courseDetail, QVariant::fromValue(*start.courseDetail));
-    if (start.leastOpen) {
-        arguments.insert(Name::leastOpenPrimaryIndex, start.leastOpen->primaryIndex);
-        arguments.insert(Name::leastOpenPrimaryId, start.leastOpen->primaryId);
-        arguments.insert(Name::leastOpenSecondaryIndex, start.leastOpen->secondaryIndex);
-    }
-    if (start.feedBackViewModel)
-        arguments.insert(Name::feedBackViewModel, QVariant::fromValue(start.feedBackViewModel.data()));
-    return {ScreenKind::container, arguments};
-}
-
 QVariantMap PlayerScreens::container(const QVariant &start, QObject *feedBackViewModel)
 {
-    if (start.metaType() != QMetaType::fromType<PlayerPages::PlayerStart>()) {
+    if (start.metaType() != QMetaType::fromType<PlayerRoutes::PlayerStart>()) {
         qCWarning(lcScreenArguments).noquote()
             << "refused to open screen container : start:" << (start.isValid() ? start.typeName() : "nothing")
             << ", not PlayerStart";
         return {};
     }
-    PlayerPages::PlayerStart typed = start.value<PlayerPages::PlayerStart>();
+    PlayerRoutes::PlayerStart typed = start.value<PlayerRoutes::PlayerStart>();
     typed.feedBackViewModel = feedBackViewModel;
-    return PlayerPages::openContainer(typed).arguments;
+    return PlayerRoutes::openContainer(typed).arguments;
 }
 
 void PlayerPages::registerPlayer(ScreenRegistry &registry)

@@ -9,7 +9,7 @@
 #include "course/CourseIdentity.h"
 #include "kit/Console.h"
 #include "player/CourseDrippingHandler.h"
-#include "player/PlayerPages.h"
+#include "player/PlayerRoutes.h"
 #include "state/AppState.h"
 
 #include <QLoggingCategory>
@@ -307,9 +307,9 @@ void LastCourseViewModel::openCourse(qint64 courseId, qint64 primaryId, qint64 s
     getLastCourseDetail();
 }
 
-PlayerPages::PlayerStart LastCourseViewModel::playerStart() const
+PlayerRoutes::PlayerStart LastCourseViewModel::playerStart() const
 {
-    PlayerPages::PlayerStart start;
+    PlayerRoutes::PlayerStart start;
     start.primaryDetail = m_primaryDetail;
     start.courseDetail = m_courseDetail;
     start.secondaryIndex = m_secondaryIndex;
@@ -323,7 +323,7 @@ PlayerPages::PlayerStart LastCourseViewModel::playerStart() const
 
 QVariantMap LastCourseViewModel::playerArguments() const
 {
-    return PlayerPages::openContainer(playerStart()).arguments;
+    return PlayerRoutes::openContainer(playerStart()).arguments;
 }
 
 void LastCourseViewModel::playerClosed()

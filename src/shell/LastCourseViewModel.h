@@ -3,6 +3,7 @@
 #include "course/CourseDetail.h"
 #include "course/Secondary.h"
 #include "player/PlayerPages.h"
+#include "player/PlayerRoutes.h"
 #include "shell/HostChecks.h"
 #include "shell/LastCourse.h"
 #include "ui/ViewState.h"
@@ -94,8 +95,8 @@ public:
 
     // Where the player starts: the unit and the course, the position within them and the values the
     // player starts from. The page opens it through PlayerScreens.container.
-    Q_INVOKABLE PlayerPages::PlayerStart playerStart() const;
-    // PlayerPages::openContainer's arguments at playerStart().
+    Q_INVOKABLE PlayerRoutes::PlayerStart playerStart() const;
+    // PlayerRoutes::openContainer's arguments at playerStart().
     QVariantMap playerArguments() const;
     // The player went away (its back control): it closes the page as well.
     Q_INVOKABLE void playerClosed();

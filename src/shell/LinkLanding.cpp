@@ -1,22 +1,25 @@
 #include "shell/LinkLanding.h"
 
+#include "announcement/AnnouncementRoutes.h"
 #include "app/ContentUnavailablePage.h"
 #include "app/MainViewModel.h"
 #include "app/UniversalLinkNavigation.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
-#include "book/BookPages.h"
+#include "book/BookRoutes.h"
 #include "course/Course.h"
 #include "course/CourseDetailViewModel.h"
-#include "course/CoursePages.h"
-#include "event/EventScreenRules.h"
-#include "feedback/FeedbackPages.h"
+#include "course/CourseRoutes.h"
+#include "event/EventRoutes.h"
+#include "feedback/FeedbackRoutes.h"
 #include "ilt/ILTCourses.h"
-#include "ilt/IltPages.h"
+#include "ilt/IltRoutes.h"
 #include "kit/Console.h"
-#include "learningpath/LearningPathPages.h"
+#include "learningpath/LearningPathRoutes.h"
 #include "shell/HostState.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ShellRoutes.h"
+#include "snippet/SnippetRoutes.h"
 #include "state/AppState.h"
 #include "ui/TextHelpers.h"
 
@@ -233,36 +236,28 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
     const bool foreign = isForeignCopyLinkHost(copyLinkHost);
     const qint64 id = destination.id;
     // The kinds that take a copy-link host show their deleted-content page for another platform's link.
-    const auto withHost = [&](ScreenKind kind, const QString &idName, ContentUnavailablePage::Kind page,
-                              QVariantMap more) {
-        destination.kind = kind;
-        if (!idName.isEmpty())
-            more.insert(idName, id);
-        more.insert(QStringLiteral("copyLinkHost"), copyLinkHost);
-        destination.arguments = more;
+    const auto withHost = [&](const ScreenOpen &open, ContentUnavailablePage::Kind page) {
+        destination.kind = open.kind;
+        destination.arguments = open.arguments;
         if (foreign)
             destination.unavailablePage = page;
     };
     if (type == QLatin1String("event")) {
-        const ScreenOpen open = EventPages::openPreview(id);
-        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedEvent, open.arguments);
+        withHost(EventRoutes::openPreview(id, copyLinkHost), ContentUnavailablePage::ErrorDeletedEvent);
     } else if (type == QLatin1String("snippet")) {
-        withHost(ScreenKind::universalSnippet, QStringLiteral("snippetId"),
-                 ContentUnavailablePage::ErrorDeletedSnippet, {});
+        withHost(SnippetRoutes::openUniversal(id, copyLinkHost), ContentUnavailablePage::ErrorDeletedSnippet);
     } else if (type == QLatin1String("learningPath")) {
-        const ScreenOpen open = LearningPathPages::openData(id, copyLinkHost);
-        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedLearningPath, open.arguments);
+        withHost(LearningPathRoutes::openData(id, copyLinkHost),
+                 ContentUnavailablePage::ErrorDeletedLearningPath);
     } else if (type == QLatin1String("books")) {
-        const ScreenOpen open = BookPages::openBook(id);
-        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedBook, open.arguments);
+        withHost(BookRoutes::openBook(id, copyLinkHost), ContentUnavailablePage::ErrorDeletedBook);
     } else if (type == QLatin1String("preview")) {
-        const ScreenOpen open = CoursePages::openSelfPaced(coursePlaceholder(id));
+        const ScreenOpen open = CourseRoutes::openSelfPaced(coursePlaceholder(id));
         destination.kind = open.kind;
         destination.arguments = open.arguments;
     } else if (type == QLatin1String("iltCourse")) {
         // The entry is given the course as a list item known only by its id.
-        const ScreenOpen open = IltPages::openEntry(ILTCourses::placeholder(id));
-        withHost(open.kind, QString(), ContentUnavailablePage::ErrorDeletedCourse, open.arguments);
+        withHost(IltRoutes::openEntryFromLink(id, copyLinkHost), ContentUnavailablePage::ErrorDeletedCourse);
     } else if (type == QLatin1String("attendance")) {
         // Opening this link records attendance: only a link over https from the learner's own web site
         // opens the check-in, which reads its session from the query's "id" alone.
@@ -272,25 +267,18 @@ std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &
             return std::nullopt;
         }
         destination.id = attendanceId(query);
-        const ScreenOpen open = FeedbackPages::openAttendance(destination.id);
+        const ScreenOpen open = FeedbackRoutes::openAttendance(destination.id);
         destination.kind = open.kind;
         destination.arguments = open.arguments;
     } else {
-        destination.kind = ScreenKind::announcementsDatailsMain;
-        destination.arguments = {{QStringLiteral("id"), id}};
+        const ScreenOpen open = AnnouncementRoutes::openDetails(id);
+        destination.kind = open.kind;
+        destination.arguments = open.arguments;
     }
     return destination;
 }
 
-// The link-landing kind's argument names, written once for its declaration and its opener.
-namespace {
-namespace LandingName {
-constexpr QLatin1String link("universalLinkNavigation");
-constexpr QLatin1String hostState("hostState");
-constexpr QLatin1String course("courseViewModel");
-constexpr QLatin1String main("mainViewModel");
-} // namespace LandingName
-} // namespace
+using namespace ShellRoutes;
 
 ScreenArguments LinkLanding::screenArguments()
 {
@@ -308,20 +296,10 @@ void LinkLanding::registerScreen(ScreenRegistry &registry)
                           screenArguments());
 }
 
-ScreenOpen LinkLanding::openLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
-                                    CourseDetailViewModel *courseViewModel, MainViewModel *mainViewModel)
-{
-    return {ScreenKind::linkLanding,
-            {{LandingName::link, QVariant::fromValue(linkNavigation)},
-             {LandingName::hostState, QVariant::fromValue(hostState)},
-             {LandingName::course, QVariant::fromValue(courseViewModel)},
-             {LandingName::main, QVariant::fromValue(mainViewModel)}}};
-}
-
 QVariantMap ShellScreens::linkLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
                                       CourseDetailViewModel *courseViewModel, MainViewModel *mainViewModel)
 {
-    return LinkLanding::openLanding(linkNavigation, hostState, courseViewModel, mainViewModel).arguments;
+    return ShellRoutes::openLanding(linkNavigation, hostState, courseViewModel, mainViewModel).arguments;
 }
 
 LinkLanding::LinkLanding(QObject *parent) : QObject(parent) {}
@@ -404,13 +382,17 @@ void LinkLanding::update()
             identifier = QString::number(found->id);
             arguments = found->arguments;
             unavailablePage = found->unavailablePage;
-            if (found->kind == ScreenKind::selfPacedMain || found->kind == ScreenKind::iltMain)
-                arguments.insert(QStringLiteral("isFromFeedBack"),
-                                 m_hostState ? m_hostState->isFromFeedBack() : isFromFeedBack);
-            if (found->kind == ScreenKind::iltMain)
-                arguments.insert(QStringLiteral("viewModel"), QVariant::fromValue(m_courseViewModel.data()));
+            const bool fromFeedBack = m_hostState ? m_hostState->isFromFeedBack() : isFromFeedBack;
+            if (found->kind == ScreenKind::selfPacedMain)
+                arguments.insert(CourseRoutes::SelfPacedName::fromFeedBack, fromFeedBack);
+            if (found->kind == ScreenKind::iltMain) {
+                arguments.insert(IltRoutes::EntryName::fromFeedBack, fromFeedBack);
+                arguments.insert(IltRoutes::EntryName::viewModel,
+                                 QVariant::fromValue(m_courseViewModel.data()));
+            }
             if (found->kind == ScreenKind::universalSnippet)
-                arguments.insert(QStringLiteral("viewModel"), QVariant::fromValue(m_mainViewModel.data()));
+                arguments.insert(SnippetRoutes::UniversalName::viewModel,
+                                 QVariant::fromValue(m_mainViewModel.data()));
             qCDebug(lcLanding) << "landing kind" << ScreenKinds::name(found->kind) << "id" << found->id;
         }
     }

@@ -93,9 +93,6 @@ public:
     // The arguments the link-landing kind takes: the link holder, the host's state and the course and
     // main view models the landing hands on (the host lends them all).
     static ScreenArguments screenArguments();
-    // Opens the landing with the host's objects.
-    static ScreenOpen openLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
-                                  CourseDetailViewModel *courseViewModel, MainViewModel *mainViewModel);
 
     explicit LinkLanding(QObject *parent = nullptr);
 
@@ -142,7 +139,7 @@ class ShellScreens : public QObject {
 public:
     explicit ShellScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // LinkLanding::openLanding's arguments.
+    // ShellRoutes::openLanding's arguments.
     Q_INVOKABLE static QVariantMap linkLanding(UniversalLinkNavigation *linkNavigation, HostState *hostState,
                                                CourseDetailViewModel *courseViewModel,
                                                MainViewModel *mainViewModel);

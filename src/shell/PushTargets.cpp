@@ -1,10 +1,11 @@
 #include "shell/PushTargets.h"
 
-#include "course/CoursePages.h"
-#include "ilt/IltPages.h"
-#include "learningpath/LearningPathPages.h"
+#include "announcement/AnnouncementRoutes.h"
+#include "course/CourseRoutes.h"
+#include "ilt/IltRoutes.h"
+#include "learningpath/LearningPathRoutes.h"
 #include "state/AppState.h"
-#include "todo/TodoPages.h"
+#include "todo/TodoRoutes.h"
 
 #include <QLoggingCategory>
 
@@ -23,26 +24,22 @@ std::optional<PushTargets::Target> PushTargets::firstPending(const AppState &sta
 {
     const auto text = [](qint64 id) { return QString::number(id); };
     if (const std::optional<Course> &course = state.course()) {
-        const ScreenOpen open = CoursePages::openSelfPaced(*course, false);
+        const ScreenOpen open = CourseRoutes::openSelfPaced(*course, false);
         return Target{open.kind, text(course->id), open.arguments};
     }
-    if (const std::optional<qint64> id = state.announcementId())
-        return Target{
-            ScreenKind::announcementsDatailsMain, text(*id), {{QStringLiteral("announcementId"), *id}}};
-    if (const std::optional<TodoData> &todo = state.todoEvent())
-        return Target{ScreenKind::todoEventDetailMain,
-                      todo->id ? text(*todo->id) : QString(),
-                      {{QStringLiteral("todoData"), QVariant::fromValue(*todo)},
-                       {QStringLiteral("showDetailView"), true}}};
     const auto target = [](const ScreenOpen &open, const QString &identifier) {
         return Target{open.kind, identifier, open.arguments};
     };
+    if (const std::optional<qint64> id = state.announcementId())
+        return target(AnnouncementRoutes::openDetails(*id), text(*id));
+    if (const std::optional<TodoData> &todo = state.todoEvent())
+        return target(TodoRoutes::openEventDetail(*todo), todo->id ? text(*todo->id) : QString());
     if (const std::optional<qint64> id = state.learningPathId())
-        return target(LearningPathPages::openEnrolledMain(*id, true), text(*id));
+        return target(LearningPathRoutes::openEnrolledMain(*id, true), text(*id));
     if (const std::optional<qint64> id = state.activityId())
-        return target(TodoPages::openActivityDetail(*id), text(*id));
+        return target(TodoRoutes::openActivityDetail(*id), text(*id));
     if (const std::optional<ILTCourses> &course = state.iltCourses())
-        return target(IltPages::openEntry(*course, false), text(course->id));
+        return target(IltRoutes::openEntry(*course, false), text(course->id));
     return std::nullopt;
 }
 

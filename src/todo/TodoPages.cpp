@@ -4,13 +4,21 @@
 #include "browse/BrowseCourseCategory.h"
 #include "course/Course.h"
 #include "course/CourseIdentity.h"
-#include "course/CoursePages.h"
+#include "course/CourseRoutes.h"
 #include "ilt/ILTCourses.h"
-#include "ilt/IltPages.h"
-#include "learningpath/LearningPathPages.h"
+#include "ilt/IltRoutes.h"
+#include "learningpath/LearningPathRoutes.h"
 #include "shell/BrowseLists.h"
+#include "shell/HostState.h"
+#include "shell/LastCourseViewModel.h"
+#include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
+#include "todo/TodoAddActivityViewmodel.h"
+#include "todo/TodoAddCourseViewModel.h"
+#include "todo/TodoDetailsViewModel.h"
+#include "todo/TodoKnowledgeAreaTagViewModal.h"
+#include "todo/TodoRoutes.h"
 
 #include <QUrl>
 
@@ -32,23 +40,23 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
     case ToDoTypes::all:
         return route;
     case ToDoTypes::activity: {
-        const ScreenOpen open = TodoPages::openActivityDetail(todo.id.value_or(0), todo);
+        const ScreenOpen open = TodoRoutes::openActivityDetail(todo.id.value_or(0), todo);
         return screen(open.kind, open.arguments);
     }
-    case ToDoTypes::event:
-        return screen(ScreenKind::todoEventDetailMain,
-                      {{QStringLiteral("todoData"), QVariant::fromValue(todo)},
-                       {QStringLiteral("showDetailView"), true}});
-    case ToDoTypes::snippet:
+    case ToDoTypes::event: {
+        const ScreenOpen open = TodoRoutes::openEventDetail(todo);
+        return screen(open.kind, open.arguments);
+    }
+    case ToDoTypes::snippet: {
         if (!todo.snippetId) {
             // The snippet's screen loads the snippet by its id: without one there is nothing to show.
             route.outcome = TodoRoute::Outcome::error;
             route.errorKey = QStringLiteral("todoSnippetUnavailable");
             return route;
         }
-        return screen(ScreenKind::todoSnippetDetailMain,
-                      {{QStringLiteral("todoSnippetDetail"), QVariant::fromValue(todo)},
-                       {QStringLiteral("showDetailView"), true}});
+        const ScreenOpen open = TodoRoutes::openSnippetDetail(todo);
+        return screen(open.kind, open.arguments);
+    }
     case ToDoTypes::course: {
         if (!todo.courseId || !canNameCourse(*todo.courseId))
             return missingCourse();
@@ -64,10 +72,10 @@ TodoRoute TodoRouting::routeFor(const TodoData &todo)
             course.progress = 0;
             course.isLockedCourse = false;
             course.isOverdueCourse = false;
-            const ScreenOpen open = CoursePages::openSelfPaced(course, false);
+            const ScreenOpen open = CourseRoutes::openSelfPaced(course, false);
             return screen(open.kind, open.arguments);
         }
-        const ScreenOpen open = IltPages::openEntry(ILTCourses::placeholder(*todo.courseId), false);
+        const ScreenOpen open = IltRoutes::openEntry(ILTCourses::placeholder(*todo.courseId), false);
         return screen(open.kind, open.arguments);
     }
     case ToDoTypes::session:
@@ -97,22 +105,23 @@ TodoRoute TodoRouting::routeForTab(ToDoTypes tabKind, const TodoData &todo)
 
 ScreenOpen TodoRouting::learningPath(qint64 learningPathId)
 {
-    return LearningPathPages::openEnrolledMain(learningPathId, true);
+    return LearningPathRoutes::openEnrolledMain(learningPathId, true);
 }
 
 ScreenArguments TodoPages::mainScreenArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<QObject *>(QStringLiteral("hostState")),
-            ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel")),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoFilterSearchVm")),
-            ScreenArgument::of<QObject *>(QStringLiteral("deleteTodoViewModel")),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("lastCourseVM"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoAddCourseVM"), Need::optional),
-            ScreenArgument::of<QObject *>(QStringLiteral("todoTagsVM"), Need::optional)};
+    return {
+        ScreenArgument::of<HostState *>(QStringLiteral("hostState")),
+        ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel")),
+        ScreenArgument::of<FilterSearchViewModel *>(QStringLiteral("todoFilterSearchVm")),
+        ScreenArgument::of<DeleteTodoViewModel *>(QStringLiteral("deleteTodoViewModel")),
+        ScreenArgument::of<TodoDetailsViewModel *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
+        ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
+        ScreenArgument::of<LastCourseViewModel *>(QStringLiteral("lastCourseVM"), Need::optional),
+        ScreenArgument::of<TodoAddActivityViewmodel *>(QStringLiteral("todoAddActivityVM"), Need::optional),
+        ScreenArgument::of<TodoAddCourseViewModel *>(QStringLiteral("todoAddCourseVM"), Need::optional),
+        ScreenArgument::of<TodoKnowledgeAreaTagViewModal *>(QStringLiteral("todoTagsVM"), Need::optional)};
 }
 
 void TodoPages::registerMainScreen(ScreenRegistry &registry)
@@ -124,11 +133,12 @@ void TodoPages::registerMainScreen(ScreenRegistry &registry)
 ScreenArguments TodoPages::activityDetailArguments()
 {
     using Need = ScreenArgument::Need;
-    return {ScreenArgument::of<qint64>(QStringLiteral("todoActivityId")),
-            ScreenArgument::of<TodoData>(QStringLiteral("todoActivityData"), Need::optional),
-            ScreenArgument::of<bool>(QStringLiteral("showDetailView"), Need::optional),
-            ScreenArgument::of<bool>(QStringLiteral("showPopUp"), Need::optional),
-            ScreenArgument::of<bool>(QStringLiteral("fromLearningPath"), Need::optional),
+    namespace Name = TodoRoutes::ActivityName;
+    return {ScreenArgument::of<qint64>(Name::activityId),
+            ScreenArgument::of<TodoData>(Name::activityData, Need::optional),
+            ScreenArgument::of<bool>(Name::showDetailView, Need::optional),
+            ScreenArgument::of<bool>(Name::showPopUp, Need::optional),
+            ScreenArgument::of<bool>(Name::fromLearningPath, Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("todoAddActivityVM"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("deleteTodoViewModel"), Need::optional),
@@ -142,23 +152,6 @@ void TodoPages::registerActivityDetail(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::todoActivityDetailMain,
                           QUrl(QStringLiteral("qrc:/Velmora/TodoActivityDetailMainView.qml")),
                           activityDetailArguments());
-}
-
-ScreenOpen TodoPages::openMainScreen()
-{
-    return {ScreenKind::myTodoMain, {}};
-}
-
-ScreenOpen TodoPages::openActivityDetail(qint64 activityId, const std::optional<TodoData> &tapped,
-                                         bool showDetailView, bool fromLearningPath)
-{
-    QVariantMap arguments{{QStringLiteral("todoActivityId"), activityId},
-                          {QStringLiteral("showDetailView"), showDetailView},
-                          {QStringLiteral("showPopUp"), false},
-                          {QStringLiteral("fromLearningPath"), fromLearningPath}};
-    if (tapped)
-        arguments.insert(QStringLiteral("todoActivityData"), QVariant::fromValue(*tapped));
-    return {ScreenKind::todoActivityDetailMain, arguments};
 }
 
 QVariantMap TodoScreens::route(const QVariant &todo)

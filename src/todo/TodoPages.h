@@ -53,13 +53,6 @@ ScreenArguments activityDetailArguments();
 // Registers an activity's detail screen (TodoActivityDetailMainView.qml) as `todoActivityDetailMain`.
 void registerActivityDetail(ScreenRegistry &registry);
 
-// The to-do tab's screen: it takes everything from the host's environment, which the host lends.
-ScreenOpen openMainScreen();
-// An activity's detail for `activityId`, with the tapped row when there is one (a card); a push or
-// a path item opens it by id alone.
-ScreenOpen openActivityDetail(qint64 activityId, const std::optional<TodoData> &tapped = std::nullopt,
-                              bool showDetailView = true, bool fromLearningPath = false);
-
 } // namespace TodoPages
 
 // The routing for the cards' QML: `route(todo)` answers {outcome: "screen" | "player" | "nothing" |

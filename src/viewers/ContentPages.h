@@ -14,8 +14,4 @@ ScreenArguments contentsArguments();
 // Registers ContentsView.qml as the `contents` kind.
 void registerContentsPage(ScreenRegistry &registry);
 
-// Opens the content page on `secondary`, an item of `player` (a ContainerViewModel, or none).
-ScreenOpen openContents(QObject *player, const Secondary &secondary, bool isFromILT = false,
-                        bool showScrubbingAlert = false);
-
 } // namespace ContentPages

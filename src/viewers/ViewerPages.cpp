@@ -1,51 +1,23 @@
 #include "viewers/ViewerPages.h"
 
+#include "course/LearnDetailViewModel.h"
+#include "player/ContainerViewModel.h"
+#include "player/TimeTrackerManager.h"
+#include "viewers/ViewerRoutes.h"
+
 #include <QUrl>
 
-// The `videoWrapper` kind's argument names, written once for its declaration and its openers.
-namespace {
-namespace VideoName {
-constexpr QLatin1String materialRecord("material");
-constexpr QLatin1String viewModel("viewModel");
-constexpr QLatin1String vm("vm");
-constexpr QLatin1String timeTrackerManager("timeTrackerManager");
-constexpr QLatin1String vimeoUrl("vimeoUrl");
-constexpr QLatin1String closeNavigation("closeNavigation");
-constexpr QLatin1String isControllEnabled("isControllEnabled");
-constexpr QLatin1String isScrubbingDisabled("isScrubbingDisabled");
-constexpr QLatin1String webViewUrl("webViewUrl");
-constexpr QLatin1String isBookVideoPlayer("isBookVideoPlayer");
-constexpr QLatin1String isFromTodoActivity("isFromTodoActivity");
-constexpr QLatin1String showScrubbingAlert("showScrubbingAlert");
-} // namespace VideoName
-
-// The open without the material and the addresses, which each opener adds as it holds them.
-QVariantMap videoPageFlags(const ViewerPages::VideoPage &page)
-{
-    namespace Name = VideoName;
-    return {{Name::viewModel, QVariant::fromValue(page.viewModel)},
-            {Name::vm, QVariant::fromValue(page.vm)},
-            {Name::timeTrackerManager, QVariant::fromValue(page.timeTrackerManager)},
-            {Name::closeNavigation, page.closeNavigation},
-            {Name::isControllEnabled, page.isControllEnabled},
-            {Name::isScrubbingDisabled, page.isScrubbingDisabled},
-            {Name::isBookVideoPlayer, page.isBookVideoPlayer},
-            {Name::isFromTodoActivity, page.isFromTodoActivity},
-            {Name::showScrubbingAlert, page.showScrubbingAlert}};
-}
-
-} // namespace
+using namespace ViewerRoutes;
 
 ScreenArguments ViewerPages::videoPageArguments()
 {
     using Need = ScreenArgument::Need;
     namespace Name = VideoName;
-    const auto object = [](QLatin1String name) {
-        return ScreenArgument::of<QObject *>(name, Need::optional);
-    };
     const auto flag = [](QLatin1String name) { return ScreenArgument::of<bool>(name, Need::optional); };
-    return {ScreenArgument::of<Material>(Name::materialRecord, Need::optional), object(Name::viewModel),
-            object(Name::vm), object(Name::timeTrackerManager),
+    return {ScreenArgument::of<Material>(Name::materialRecord, Need::optional),
+            ScreenArgument::of<LearnDetailViewModel *>(Name::viewModel, Need::optional),
+            ScreenArgument::of<ContainerViewModel *>(Name::vm, Need::optional),
+            ScreenArgument::of<TimeTrackerManager *>(Name::timeTrackerManager, Need::optional),
             ScreenArgument::of<QUrl>(Name::vimeoUrl, Need::optional), flag(Name::closeNavigation),
             flag(Name::isControllEnabled), flag(Name::isScrubbingDisabled),
             ScreenArgument::of<QString>(Name::webViewUrl, Need::optional), flag(Name::isBookVideoPlayer),
@@ -60,30 +32,22 @@ void ViewerPages::registerVideoPage(ScreenRegistry &registry)
                           videoPageArguments());
 }
 
-ScreenOpen ViewerPages::openVideoPage(const VideoPage &page)
-{
-    namespace Name = VideoName;
-    QVariantMap arguments = videoPageFlags(page);
-    if (page.material)
-        arguments.insert(Name::materialRecord, QVariant::fromValue(*page.material));
-    arguments.insert(Name::vimeoUrl, page.vimeoUrl);
-    arguments.insert(Name::webViewUrl, page.webViewUrl);
-    return {ScreenKind::videoWrapper, arguments};
-}
-
 QVariantMap ViewerScreens::videoPage(const QVariant &material, QObject *viewModel, QObject *vm,
                                      const QVariant &vimeoUrl, const QVariant &webViewUrl,
                                      bool isControllEnabled, bool isScrubbingDisabled,
                                      bool showScrubbingAlert)
 {
     namespace Name = VideoName;
-    ViewerPages::VideoPage page;
+    VideoPage page;
     page.viewModel = viewModel;
     page.vm = vm;
     page.isControllEnabled = isControllEnabled;
     page.isScrubbingDisabled = isScrubbingDisabled;
     page.showScrubbingAlert = showScrubbingAlert;
-    QVariantMap arguments = videoPageFlags(page);
+    QVariantMap arguments = openVideoPage(page).arguments;
+    // The material and the addresses as the card holds them; undefined ones are left out.
+    arguments.remove(Name::vimeoUrl);
+    arguments.remove(Name::webViewUrl);
     const auto handed = [&](QLatin1String name, const QVariant &value) {
         if (value.isValid() && !value.isNull())
             arguments.insert(name, value);
@@ -91,5 +55,15 @@ QVariantMap ViewerScreens::videoPage(const QVariant &material, QObject *viewMode
     handed(Name::materialRecord, material);
     handed(Name::vimeoUrl, vimeoUrl);
     handed(Name::webViewUrl, webViewUrl);
+    return arguments;
+}
+
+QVariantMap ViewerScreens::attachmentVideoPage(const QVariant &material, QObject *viewModel,
+                                               const QVariant &vimeoUrl, const QVariant &webViewUrl)
+{
+    QVariantMap arguments =
+        videoPage(material, viewModel, nullptr, vimeoUrl, webViewUrl, false, false, false);
+    arguments.insert(VideoName::isBookVideoPlayer, true);
+    arguments.insert(VideoName::isFromTodoActivity, true);
     return arguments;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "course/Material.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QObject>
@@ -19,27 +18,6 @@ void registerVideoPage(ScreenRegistry &registry);
 // lends, the addresses and the flags; each may be left out.
 ScreenArguments videoPageArguments();
 
-// What the video page is opened with; a material that is not known is left out.
-struct VideoPage {
-    std::optional<Material> material;
-    // The learn view model, the course player's view model and the time tracker, where the opener
-    // has them.
-    QObject *viewModel = nullptr;
-    QObject *vm = nullptr;
-    QObject *timeTrackerManager = nullptr;
-    QUrl vimeoUrl;
-    QString webViewUrl;
-    bool closeNavigation = false;
-    bool isControllEnabled = false;
-    bool isScrubbingDisabled = false;
-    bool isBookVideoPlayer = false;
-    bool isFromTodoActivity = false;
-    bool showScrubbingAlert = false;
-};
-
-// Opens the video page as `page` says.
-ScreenOpen openVideoPage(const VideoPage &page);
-
 } // namespace ViewerPages
 
 // The viewers' typed openers, offered to the screens: each gives the arguments of its kind.
@@ -51,14 +29,17 @@ class ViewerScreens : public QObject {
 public:
     explicit ViewerScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // ContentPages::openContents's arguments (built in ContentPages.cpp); `secondary` is a Secondary, else
+    // ViewerRoutes::openContents's arguments (built in ContentPages.cpp); `secondary` is a Secondary, else
     // the registry refuses the open.
     Q_INVOKABLE static QVariantMap contents(QObject *player, const QVariant &secondary,
                                             bool isFromILT = false, bool showScrubbingAlert = false);
-    // ViewerPages::openVideoPage's arguments, as a material card opens the page: the material and the
+    // ViewerRoutes::openVideoPage's arguments, as a material card opens the page: the material and the
     // addresses as the card holds them (undefined ones left out), the card's view models and flags.
     Q_INVOKABLE static QVariantMap videoPage(const QVariant &material, QObject *viewModel, QObject *vm,
                                              const QVariant &vimeoUrl, const QVariant &webViewUrl,
                                              bool isControllEnabled, bool isScrubbingDisabled,
                                              bool showScrubbingAlert);
+    // The video page as a to-do activity's uploaded video opens it: in book mode, from the activity.
+    Q_INVOKABLE static QVariantMap attachmentVideoPage(const QVariant &material, QObject *viewModel,
+                                                       const QVariant &vimeoUrl, const QVariant &webViewUrl);
 };

@@ -11,6 +11,7 @@
 #include "base/StoredKeys.h"
 #include "book/BookPages.h"
 #include "book/BookPreviewViewModel.h"
+#include "book/BookRoutes.h"
 #include "shell/LinkLanding.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
@@ -59,7 +60,7 @@ class TestBookEndToEnd : public QObject {
             m_scene->show(QStringLiteral("ScreenLoader"),
                           {{QStringLiteral("kind"), int(ScreenKind::booksDetailsMain)},
                            {QStringLiteral("identifier"), QString::number(bookId)},
-                           {QStringLiteral("arguments"), BookPages::openBook(bookId).arguments}});
+                           {QStringLiteral("arguments"), BookRoutes::openBook(bookId).arguments}});
         if (loader)
             loader->setHeight(844);
         return loader;

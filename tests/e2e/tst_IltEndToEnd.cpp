@@ -12,6 +12,7 @@
 #include "base/RootRebuilder.h"
 #include "ilt/ILTCourses.h"
 #include "ilt/IltPages.h"
+#include "ilt/IltRoutes.h"
 #include "shell/PushTargets.h"
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
@@ -77,7 +78,7 @@ class TestIltEndToEnd : public QObject {
 
     QQuickItem *open(qint64 courseId)
     {
-        const ScreenOpen entry = IltPages::openEntry(ILTCourses::placeholder(courseId));
+        const ScreenOpen entry = IltRoutes::openEntry(ILTCourses::placeholder(courseId));
         return openKind(entry.kind, QString::number(courseId), entry.arguments);
     }
 

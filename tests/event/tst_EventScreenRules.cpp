@@ -10,6 +10,8 @@
 #include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
+#include "event/EventPages.h"
+#include "event/EventRoutes.h"
 #include "event/EventScreenRules.h"
 #include "event/EventViewmodel.h"
 #include "filter/FilterKeys.h"
@@ -351,15 +353,15 @@ private slots:
     void feedOpensItsEventOrNothing()
     {
         const std::optional<ScreenOpen> open =
-            EventPages::feedOpen(feedItem(false, HomeFeedCatagory::new_event_publish, 503));
+            EventRoutes::feedOpen(feedItem(false, HomeFeedCatagory::new_event_publish, 503));
         QVERIFY(open);
         QCOMPARE(open->kind, ScreenKind::eventPreview);
         QCOMPARE(open->arguments.value("eventId").toLongLong(), 503);
         // Never a stand-in event: without an id the card opens the deleted page.
-        QVERIFY(!EventPages::feedOpen(feedItem(false, HomeFeedCatagory::new_event_publish, std::nullopt)));
+        QVERIFY(!EventRoutes::feedOpen(feedItem(false, HomeFeedCatagory::new_event_publish, std::nullopt)));
         FeedData withoutData;
         withoutData.type = HomeFeedCatagory::new_event_publish;
-        QVERIFY(!EventPages::feedOpen(withoutData));
+        QVERIFY(!EventRoutes::feedOpen(withoutData));
         QCOMPARE(EventPages::feedOptionValues(withoutData).value("snipID").toLongLong(), 0);
         QCOMPARE(EventPages::feedOptionValues(withoutData).value("hideAssignAsTodo").toBool(), false);
     }

@@ -4,26 +4,48 @@
 #include "ShellScene.h"
 #include "TestMain.h"
 #include "app/ProgramScreens.h"
+#include "assessment/AssessmentRoutes.h"
 #include "assessment/TestPages.h"
-#include "assignment/AssignmentPages.h"
+#include "assignment/AssignmentRoutes.h"
+#include "assignment/AssignmentViewModel.h"
 #include "book/BookPages.h"
+#include "book/BookRoutes.h"
 #include "browse/BrowsePages.h"
+#include "browse/BrowseRoutes.h"
 #include "course/CourseDetailViewModel.h"
+#include "course/CourseItemViewModel.h"
 #include "course/CoursePages.h"
+#include "course/CourseRoutes.h"
+#include "course/CoursesViewModel.h"
 #include "course/PrimaryLearnList.h"
-#include "event/EventScreenRules.h"
+#include "event/EventPages.h"
+#include "event/EventRoutes.h"
 #include "event/EventViewmodel.h"
+#include "feedback/FeedBackViewModel.h"
 #include "feedback/FeedbackPages.h"
+#include "feedback/FeedbackRoutes.h"
 #include "ilt/IltPages.h"
-#include "learningpath/LearningPathPages.h"
+#include "ilt/IltRoutes.h"
+#include "ilt/InstructorLedCourseViewModel.h"
+#include "learningpath/LearningPathRoutes.h"
+#include "learningpath/LearningPathRules.h"
+#include "player/ContainerViewModel.h"
 #include "player/PlayerPages.h"
+#include "player/PlayerRoutes.h"
 #include "shell/HostState.h"
 #include "shell/LastCourseViewModel.h"
 #include "shell/LinkLanding.h"
+#include "shell/PushTargets.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ShellRoutes.h"
+#include "state/AppState.h"
+#include "todo/DeleteTodoViewModel.h"
+#include "todo/FilterSearchViewModel.h"
 #include "todo/TodoPages.h"
+#include "todo/TodoRoutes.h"
 #include "viewers/ContentPages.h"
 #include "viewers/ViewerPages.h"
+#include "viewers/ViewerRoutes.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -34,6 +56,7 @@
 // What a test does with a registry.
 using RegistryUse = std::function<void(ScreenRegistry &)>;
 Q_DECLARE_METATYPE(RegistryUse)
+Q_DECLARE_METATYPE(ScreenOpen)
 
 // A record type of the checks' own.
 struct ScreenArgumentProbe {
@@ -47,7 +70,14 @@ class TestScreenRegistry : public QObject {
     Q_OBJECT
 
     // What the openers of the table below hand over: objects of the classes the kinds declare.
-    std::unique_ptr<QObject> m_player;
+    std::unique_ptr<ContainerViewModel> m_player;
+    // The lent and handed view models of the classes the kinds declare.
+    std::unique_ptr<AssignmentViewModel> m_assignment;
+    std::unique_ptr<CoursesViewModel> m_courses;
+    std::unique_ptr<InstructorLedCourseViewModel> m_instructorLed;
+    std::unique_ptr<FilterSearchViewModel> m_todoFilter;
+    std::unique_ptr<DeleteTodoViewModel> m_deleteTodo;
+    std::unique_ptr<FeedBackViewModel> m_feedback;
     std::unique_ptr<UniversalLinkNavigation> m_linkNavigation;
     std::unique_ptr<HostState> m_hostState;
     std::unique_ptr<CourseDetailViewModel> m_courseViewModel;
@@ -70,25 +100,27 @@ class TestScreenRegistry : public QObject {
         };
         const auto object = [](QObject *made) { return QVariant::fromValue(made); };
         QObject *player = m_player.get();
+        QObject *feedback = m_feedback.get();
 
         Course course;
         course.id = 11;
-        add(CoursePages::openSelfPaced(course, true), {},
+        add(CourseRoutes::openSelfPaced(course, true), {},
             CourseScreens::selfPaced(QVariant::fromValue(course), true));
 
         Secondary item;
         item.structureSecondaryId = 4;
-        add(TestPages::openTestIntro(player, item, true), {},
+        add(AssessmentRoutes::openTestIntro(player, item, true), {},
             TestScreens::testIntro(player, QVariant::fromValue(item), true));
-        add(TestPages::openTestInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr),
+        add(AssessmentRoutes::openTestInterface(nullptr, nullptr, player, QVariant::fromValue(item), 4, 60,
+                                                nullptr, nullptr),
             {},
             TestScreens::testInterface(nullptr, player, QVariant::fromValue(item), 4, 60, nullptr, nullptr));
-        add(AssignmentPages::openTest(item, player, player, false));
+        add(AssignmentRoutes::openTest(item, m_assignment.get(), player, false));
 
         const Secondary session = PlayerPages::sampleSessionItem(true);
-        add(PlayerPages::openSession(session), {}, PlayerScreens::session(QVariant::fromValue(session)));
+        add(PlayerRoutes::openSession(session), {}, PlayerScreens::session(QVariant::fromValue(session)));
 
-        PlayerPages::PlayerStart start;
+        PlayerRoutes::PlayerStart start;
         PrimaryDetail unit;
         unit.structurePrimaryId = 3005;
         start.primaryDetail = unit;
@@ -96,15 +128,15 @@ class TestScreenRegistry : public QObject {
         detail.id = 7;
         start.courseDetail = detail;
         start.secondaryIndex = 2;
-        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3005, 2};
-        PlayerPages::PlayerStart lending = start;
+        start.leastOpen = PlayerRoutes::PlayerStart::LeastOpen{1, 3005, 2};
+        PlayerRoutes::PlayerStart lending = start;
         lending.feedBackViewModel = player;
-        add(PlayerPages::openContainer(lending), {},
+        add(PlayerRoutes::openContainer(lending), {},
             PlayerScreens::container(QVariant::fromValue(start), player));
 
-        add(ContentPages::openContents(player, item, true, true), {},
+        add(ViewerRoutes::openContents(player, item, true, true), {},
             ViewerScreens::contents(player, QVariant::fromValue(item), true, true));
-        ViewerPages::VideoPage video;
+        ViewerRoutes::VideoPage video;
         Material material;
         material.id = 31;
         video.material = material;
@@ -113,40 +145,40 @@ class TestScreenRegistry : public QObject {
         video.webViewUrl = QStringLiteral("https://player.example/page/31");
         video.isControllEnabled = true;
         video.showScrubbingAlert = true;
-        add(ViewerPages::openVideoPage(video), {},
+        add(ViewerRoutes::openVideoPage(video), {},
             ViewerScreens::videoPage(QVariant::fromValue(material), nullptr, player, video.vimeoUrl,
                                      video.webViewUrl, true, false, true));
 
-        add(LinkLanding::openLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
+        add(ShellRoutes::openLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
                                      m_mainViewModel.get()),
             {},
             ShellScreens::linkLanding(m_linkNavigation.get(), m_hostState.get(), m_courseViewModel.get(),
                                       m_mainViewModel.get()));
 
         ILTCourses iltCourse = ILTCourses::placeholder(12);
-        add(IltPages::openEntry(iltCourse, true), {},
+        add(IltRoutes::openEntry(iltCourse, true), {},
             IltScreens::entry(QVariant::fromValue(iltCourse), true));
-        add(IltPages::openEnrolledDetail(m_courseViewModel.get(), detail, true, false, true),
+        add(IltRoutes::openEnrolledDetail(m_courseViewModel.get(), detail, true, false, true),
             {{QStringLiteral("localizationVm"), object(player)}},
             IltScreens::enrolledDetail(m_courseViewModel.get(), QVariant::fromValue(detail), true, false,
                                        true));
-        add(IltPages::openBrowseList(player, m_hostState.get(), m_mainViewModel.get()), {},
+        add(IltRoutes::openBrowseList(player, m_hostState.get(), m_mainViewModel.get()), {},
             IltScreens::browseList(player, m_hostState.get(), m_mainViewModel.get()));
         FeedData feedItem;
         feedItem._id = QStringLiteral("feed-1");
         // The feed cards take the option state and main view model from what the host lends.
         const QVariantMap optionState{{QStringLiteral("hostState"), object(m_hostState.get())},
                                       {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())}};
-        add(IltPages::openFeedCard(feedItem, false), optionState,
+        add(IltRoutes::openFeedCard(feedItem, false), optionState,
             IltScreens::feedCard(QVariant::fromValue(feedItem), false));
 
-        add(EventPages::openPreview(21), {}, EventScreens::previewArguments(21));
-        add(EventPages::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
+        add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
+        add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},
             EventScreens::eventsPage(m_events.get(), m_hostState.get(), m_mainViewModel.get()));
-        add(EventPages::openFeedCard(feedItem), optionState,
+        add(EventRoutes::openFeedCard(feedItem), optionState,
             EventScreens::feedCard(QVariant::fromValue(feedItem)));
 
-        BrowsePages::SearchOptions options;
+        BrowseRoutes::SearchOptions options;
         options.snippetID = 5;
         options.type = QStringLiteral("course");
         options.showOptions = true;
@@ -159,46 +191,54 @@ class TestScreenRegistry : public QObject {
                                          {QStringLiteral("isCourse"), true},
                                          {QStringLiteral("imageUrl"), options.imageUrl},
                                          {QStringLiteral("courseName"), options.courseName}};
-        add(BrowsePages::openCourseSearch(m_mainViewModel.get(), player, options),
+        add(BrowseRoutes::openCourseSearch(m_mainViewModel.get(), m_courses.get(), options),
             {{QStringLiteral("hostState"), object(m_hostState.get())}},
-            BrowseScreens::courseSearch(m_mainViewModel.get(), player, writtenOptions));
+            BrowseScreens::courseSearch(m_mainViewModel.get(), m_courses.get(), writtenOptions));
         const QVariantMap todoArguments{{QStringLiteral("toDoViewModel"), object(player)}};
-        add(BrowsePages::openTodoSearch(options, todoArguments), {},
+        add(BrowseRoutes::openTodoSearch(options, todoArguments), {},
             BrowseScreens::todoSearch(writtenOptions, todoArguments));
         // The tab screens take all they need from the host's environment.
-        add(BrowsePages::openTab(), {{QStringLiteral("coursesViewModel"), object(player)},
-                                     {QStringLiteral("instructorLedCourseViewModel"), object(player)},
-                                     {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
-                                     {QStringLiteral("hostState"), object(m_hostState.get())}});
-        add(TodoPages::openMainScreen(), {{QStringLiteral("hostState"), object(m_hostState.get())},
-                                          {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
-                                          {QStringLiteral("todoFilterSearchVm"), object(player)},
-                                          {QStringLiteral("deleteTodoViewModel"), object(player)}});
+        add(BrowseRoutes::openTab(),
+            {{QStringLiteral("coursesViewModel"), object(m_courses.get())},
+             {QStringLiteral("instructorLedCourseViewModel"), object(m_instructorLed.get())},
+             {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+             {QStringLiteral("hostState"), object(m_hostState.get())}});
+        add(TodoRoutes::openMainScreen(),
+            {{QStringLiteral("hostState"), object(m_hostState.get())},
+             {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())},
+             {QStringLiteral("todoFilterSearchVm"), object(m_todoFilter.get())},
+             {QStringLiteral("deleteTodoViewModel"), object(m_deleteTodo.get())}});
         TodoData todo;
         todo.id = 1001;
         todo.type = ToDoTypes::activity;
-        add(TodoPages::openActivityDetail(1001, todo),
+        add(TodoRoutes::openActivityDetail(1001, todo),
             {{QStringLiteral("todoActivityDetailVm"), object(player)}});
 
-        add(FeedbackPages::openAttendance(8101));
-        add(FeedbackPages::openDiscussionList({}));
-        add(FeedbackPages::openFlow(detail, player, true, false), {},
-            FeedbackScreens::flow(QVariant::fromValue(detail), player, true, false));
-        add(FeedbackPages::openIntro(player, player, player, true, false, detail), {},
-            FeedbackScreens::intro(player, player, player, true, false, QVariant::fromValue(detail)));
+        add(FeedbackRoutes::openAttendance(8101));
+        add(FeedbackRoutes::openDiscussionList({}));
+        add(FeedbackRoutes::openFlow(detail, feedback, true, false), {},
+            FeedbackScreens::flow(QVariant::fromValue(detail), feedback, true, false));
+        add(FeedbackRoutes::openIntro(player, player, feedback, true, false, detail), {},
+            FeedbackScreens::intro(player, player, feedback, true, false, QVariant::fromValue(detail)));
 
-        add(BookPages::openBook(8), {}, BookScreens::booksDetails(8));
-        add(LearningPathPages::openData(51, QString(), true));
-        add(LearningPathPages::openEnrolledMain(51, true), {},
+        add(BookRoutes::openBook(8), {}, BookScreens::booksDetails(8));
+        add(LearningPathRoutes::openData(51, QString(), true));
+        add(LearningPathRoutes::openEnrolledMain(51, true), {},
             TodoScreens::learningPath(51).value(QStringLiteral("arguments")).toMap());
-        add(LearningPathPages::openUnEnrolledMain(52));
+        add(LearningPathRoutes::openUnEnrolledMain(52));
         return samples;
     }
 
 private slots:
     void initTestCase()
     {
-        m_player = std::make_unique<QObject>();
+        m_player = std::make_unique<ContainerViewModel>(std::nullopt, CourseDetail(), 0, 0);
+        m_assignment = std::make_unique<AssignmentViewModel>();
+        m_courses = std::make_unique<CoursesViewModel>(CourseStatus::all);
+        m_instructorLed = std::make_unique<InstructorLedCourseViewModel>();
+        m_todoFilter = std::make_unique<FilterSearchViewModel>();
+        m_deleteTodo = std::make_unique<DeleteTodoViewModel>();
+        m_feedback = std::make_unique<FeedBackViewModel>();
         m_linkNavigation = std::make_unique<UniversalLinkNavigation>();
         m_hostState = std::make_unique<HostState>(844);
         m_courseViewModel = std::make_unique<CourseDetailViewModel>();
@@ -428,18 +468,16 @@ private slots:
         Course course;
         course.id = 11;
         QTest::newRow("course entry")
-            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course).arguments;
+            << CoursePages::selfPacedArguments() << CourseRoutes::openSelfPaced(course).arguments;
         QTest::newRow("course entry, from feedback")
-            << CoursePages::selfPacedArguments() << CoursePages::openSelfPaced(course, true).arguments;
+            << CoursePages::selfPacedArguments() << CourseRoutes::openSelfPaced(course, true).arguments;
         QTest::newRow("course entry, from QML")
             << CoursePages::selfPacedArguments()
             << CourseScreens::selfPaced(QVariant::fromValue(course), false);
-        // Lives as long as the rows that hand it.
-        static QObject player;
         QTest::newRow("question screen")
             << TestPages::testInterfaceArguments()
-            << TestPages::openTestInterface(nullptr, &player, QVariant::fromValue(Secondary()), 4, 60,
-                                            nullptr, nullptr)
+            << AssessmentRoutes::openTestInterface(nullptr, nullptr, m_player.get(),
+                                                   QVariant::fromValue(Secondary()), 4, 60, nullptr, nullptr)
                    .arguments;
         QTest::newRow("question screen without a player")
             << TestPages::testInterfaceArguments()
@@ -498,6 +536,94 @@ private slots:
         }
     }
 
+    // The places that open another area's screen in C++ open it through that kind's opener: each open
+    // names a kind the program registers and passes its declaration as it stands, so an argument
+    // renamed in a declaration fails the caller's row as well as the opener's.
+    void callersOpenThroughTheKindsDeclaration_data()
+    {
+        QTest::addColumn<ScreenOpen>("open");
+        Course instructorLed = Course::sample();
+        instructorLed.id = 71;
+        instructorLed.type = CourseType::instructorLed;
+        Course selfPaced = instructorLed;
+        selfPaced.type = CourseType::selfPaced;
+        QTest::newRow("course item, instructor-led") << CourseItemViewModel::openFor(instructorLed);
+        QTest::newRow("course item, self-paced") << CourseItemViewModel::openFor(selfPaced);
+
+        const auto pathItem = [](const QString &type, const QString &courseType) {
+            LPItems item;
+            item.id = 81;
+            item.type = type;
+            item.isLocked = false;
+            TypeDetails details;
+            details.id = 82;
+            details.type = courseType;
+            item.typeDetails = details;
+            const LearningPathRules::ItemRoute route = LearningPathRules::itemRoute(item, std::nullopt);
+            return ScreenOpen{route.kind, route.arguments};
+        };
+        QTest::newRow("path item, activity") << pathItem(QStringLiteral("learning_activity"), QString());
+        QTest::newRow("path item, self-paced course")
+            << pathItem(QStringLiteral("course"), QStringLiteral("self_paced"));
+        QTest::newRow("path item, instructor-led course")
+            << pathItem(QStringLiteral("course"), QStringLiteral("ilt"));
+
+        PrimaryLearnList learnList;
+        learnList.chooseLearningPath(QVariant(qint64(52)));
+        QTest::newRow("course's path section")
+            << ScreenOpen{ScreenKind::learningPathData, learnList.learningPathArguments()};
+
+        const auto pushed = [](const std::function<void(AppState &)> &set) {
+            AppState state;
+            set(state);
+            const std::optional<PushTargets::Target> target = PushTargets::firstPending(state);
+            return target ? ScreenOpen{target->kind, target->arguments}
+                          : ScreenOpen{ScreenKind::homeMain, {}};
+        };
+        QTest::newRow("push, course") << pushed([](AppState &state) { state.setCourse(Course::sample()); });
+        QTest::newRow("push, learning path") << pushed([](AppState &state) { state.setLearningPathId(44); });
+        QTest::newRow("push, activity") << pushed([](AppState &state) { state.setActivityId(55); });
+        QTest::newRow("push, instructor-led course")
+            << pushed([](AppState &state) { state.setIltCourses(ILTCourses::placeholder(66)); });
+
+        const auto landed = [](const QString &path) {
+            const std::optional<LinkLanding::Destination> destination = LinkLanding::destination(
+                path, QStringLiteral("id=6"), QStringLiteral("https://learn.fjordline.example"));
+            return destination ? ScreenOpen{ScreenKind(destination->kind), destination->arguments}
+                               : ScreenOpen{ScreenKind::homeMain, {}};
+        };
+        QTest::newRow("link, event") << landed(QStringLiteral("/home/events/browse"));
+        QTest::newRow("link, learning path") << landed(QStringLiteral("/home/learning-path/browse"));
+        QTest::newRow("link, book") << landed(QStringLiteral("/home/books/browse"));
+        QTest::newRow("link, course preview") << landed(QStringLiteral("/home/courses/course-preview"));
+        QTest::newRow("link, instructor-led course")
+            << landed(QStringLiteral("/home/courses/ilt-course-preview"));
+
+        const auto tapped = [](ToDoTypes type, const QString &courseType) {
+            TodoData todo;
+            todo.id = 91;
+            todo.type = type;
+            todo.courseId = 92;
+            todo.courseType = courseType;
+            return TodoRouting::routeFor(todo).open;
+        };
+        QTest::newRow("to-do card, activity") << tapped(ToDoTypes::activity, QString());
+        QTest::newRow("to-do card, self-paced course")
+            << tapped(ToDoTypes::course, QStringLiteral("self_paced"));
+        QTest::newRow("to-do card, instructor-led course")
+            << tapped(ToDoTypes::course, QStringLiteral("ilt"));
+        QTest::newRow("to-do card's path chip") << TodoRouting::learningPath(44);
+    }
+    void callersOpenThroughTheKindsDeclaration()
+    {
+        QFETCH(ScreenOpen, open);
+        ScreenRegistry registry;
+        registerProgramScreens(registry);
+        const std::optional<ScreenRegistry::Registration> registration = registry.registration(open.kind);
+        QVERIFY2(registration, qPrintable(ScreenKinds::name(open.kind)));
+        QCOMPARE(ScreenRegistry::faults(registration->arguments, open.arguments), QStringList());
+    }
+
     // The program registers the kinds its areas build, the ones the host, the lists and the player
     // open: the list the opener test walks is the program's own.
     void theProgramRegistersItsAreasKinds()
@@ -522,56 +648,64 @@ private slots:
         const QVariant item = QVariant::fromValue(Secondary());
         QTest::newRow("course entry")
             << "CourseScreens.selfPaced(start, true)" << QVariant::fromValue(Course())
-            << CoursePages::openSelfPaced(Course(), true).arguments.keys();
-        QTest::newRow("test intro") << "TestScreens.testIntro(lent, start, true)" << item
-                                    << TestPages::openTestIntro(nullptr, Secondary(), true).arguments.keys();
+            << CourseRoutes::openSelfPaced(Course(), true).arguments.keys();
+        QTest::newRow("test intro")
+            << "TestScreens.testIntro(lent, start, true)" << item
+            << AssessmentRoutes::openTestIntro(nullptr, Secondary(), true).arguments.keys();
         QTest::newRow("question screen")
             << "TestScreens.testInterface(null, lent, start, 4, 60, null, null)" << item
-            << TestPages::openTestInterface(nullptr, nullptr, item, 4, 60, nullptr, nullptr).arguments.keys();
+            << AssessmentRoutes::openTestInterface(nullptr, nullptr, nullptr, item, 4, 60, nullptr, nullptr)
+                   .arguments.keys();
         QTest::newRow("session page") << "PlayerScreens.session(start)" << item
-                                      << PlayerPages::openSession(Secondary()).arguments.keys();
-        PlayerPages::PlayerStart start;
+                                      << PlayerRoutes::openSession(Secondary()).arguments.keys();
+        PlayerRoutes::PlayerStart start;
         start.courseDetail = CourseDetail();
-        PlayerPages::PlayerStart lending = start;
+        PlayerRoutes::PlayerStart lending = start;
         // Lives as long as the rows that lend it.
         static QObject lent;
         lending.feedBackViewModel = &lent;
         QTest::newRow("player") << "PlayerScreens.container(start, lent)" << QVariant::fromValue(start)
-                                << PlayerPages::openContainer(lending).arguments.keys();
+                                << PlayerRoutes::openContainer(lending).arguments.keys();
         QTest::newRow("content page") << "ViewerScreens.contents(lent, start, true, true)" << item
-                                      << ContentPages::openContents(nullptr, Secondary()).arguments.keys();
+                                      << ViewerRoutes::openContents(nullptr, Secondary()).arguments.keys();
         QTest::newRow("video page")
             << "ViewerScreens.videoPage(null, null, lent, 'https://a.example', 'https://b.example', true, "
                "false, true)"
-            << QVariant() << ViewerPages::openVideoPage({}).arguments.keys();
+            << QVariant() << ViewerRoutes::openVideoPage({}).arguments.keys();
+        QTest::newRow("video page, from a to-do attachment")
+            << "ViewerScreens.attachmentVideoPage(null, null, 'https://a.example', 'https://b.example')"
+            << QVariant() << ViewerRoutes::openVideoPage({}).arguments.keys();
+        QTest::newRow("learning path, enrolled page")
+            << "LearningPathScreens.enrolledMain(51, true)" << QVariant()
+            << LearningPathRoutes::openEnrolledMain(51, true).arguments.keys();
         QTest::newRow("link landing")
             << "ShellScreens.linkLanding(null, null, null, null)" << QVariant()
-            << LinkLanding::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
+            << ShellRoutes::openLanding(nullptr, nullptr, nullptr, nullptr).arguments.keys();
         QTest::newRow("instructor-led entry")
             << "IltScreens.entry(start, false)" << QVariant::fromValue(ILTCourses::placeholder(3))
-            << IltPages::openEntry(ILTCourses::placeholder(3)).arguments.keys();
+            << IltRoutes::openEntry(ILTCourses::placeholder(3)).arguments.keys();
         QTest::newRow("instructor-led enrolled detail")
             << "IltScreens.enrolledDetail(null, start, false, false, false)"
             << QVariant::fromValue(CourseDetail())
-            << IltPages::openEnrolledDetail(nullptr, CourseDetail()).arguments.keys();
+            << IltRoutes::openEnrolledDetail(nullptr, CourseDetail()).arguments.keys();
         QTest::newRow("instructor-led list") << "IltScreens.browseList(lent, null, null)" << QVariant()
-                                             << IltPages::openBrowseList(nullptr).arguments.keys();
+                                             << IltRoutes::openBrowseList(nullptr).arguments.keys();
         QTest::newRow("instructor-led feed card")
             << "IltScreens.feedCard(start, true)" << QVariant::fromValue(FeedData())
-            << IltPages::openFeedCard(FeedData()).arguments.keys();
+            << IltRoutes::openFeedCard(FeedData()).arguments.keys();
         QTest::newRow("events page") << "EventScreens.eventsPage(null, null, null)" << QVariant()
-                                     << EventPages::openMain(nullptr).arguments.keys();
+                                     << EventRoutes::openMain(nullptr).arguments.keys();
         QTest::newRow("event feed card") << "EventScreens.feedCard(start)" << QVariant::fromValue(FeedData())
-                                         << EventPages::openFeedCard(FeedData()).arguments.keys();
+                                         << EventRoutes::openFeedCard(FeedData()).arguments.keys();
         QTest::newRow("course search")
             << "BrowseScreens.courseSearch(null, lent, { snippetID: 4, isCourse: true })" << QVariant()
-            << BrowsePages::openCourseSearch(nullptr, nullptr, {}).arguments.keys();
+            << BrowseRoutes::openCourseSearch(nullptr, nullptr, {}).arguments.keys();
         QTest::newRow("to-do search")
             << "BrowseScreens.todoSearch({ showPopUp: false }, { toDoViewModel: lent })" << QVariant()
-            << BrowsePages::openTodoSearch({}, {}).arguments.keys();
+            << BrowseRoutes::openTodoSearch({}, {}).arguments.keys();
         QTest::newRow("feedback intro")
             << "FeedbackScreens.intro(lent, lent, null, false, true)" << QVariant()
-            << FeedbackPages::openIntro(nullptr, nullptr, nullptr, false, true).arguments.keys();
+            << FeedbackRoutes::openIntro(nullptr, nullptr, nullptr, false, true).arguments.keys();
     }
     void screensOpenersAreOfferedToQml()
     {
@@ -596,6 +730,23 @@ private slots:
         QCOMPARE(opened.keys(), names);
     }
 
+    // A to-do activity's uploaded video opens the video page in book mode, from the activity, with the
+    // material and addresses the preview holds, as the kind declares them.
+    void attachmentVideoOpensAsTheActivitysVideo()
+    {
+        Material material;
+        material.id = 41;
+        const QVariantMap opened = ViewerScreens::attachmentVideoPage(
+            QVariant::fromValue(material), nullptr, QUrl(QStringLiteral("https://player.example/video/41")),
+            QStringLiteral("https://player.example/page/41"));
+        QCOMPARE(ScreenRegistry::faults(ViewerPages::videoPageArguments(), opened), QStringList());
+        QCOMPARE(opened.value(QStringLiteral("isBookVideoPlayer")).toBool(), true);
+        QCOMPARE(opened.value(QStringLiteral("isFromTodoActivity")).toBool(), true);
+        QCOMPARE(opened.value(QStringLiteral("material")).value<Material>().id, material.id);
+        QCOMPARE(opened.value(QStringLiteral("webViewUrl")).toString(),
+                 QStringLiteral("https://player.example/page/41"));
+    }
+
     // The player's screens opener takes a start as its openers give it; anything else (a map written by
     // hand, nothing) is refused with the warning that fails the running test (expected here), and the
     // open carries no course, so the player closes again rather than play a stand-in.
@@ -617,7 +768,7 @@ private slots:
         QVERIFY(opened.isEmpty());
     }
 
-    // The player's openers build their opens through PlayerPages::openContainer: each open passes the
+    // The player's openers build their opens through PlayerRoutes::openContainer: each open passes the
     // `container` kind's check, and hands the player the very arguments the opener always handed it
     // (keys left out included, each value of its own type).
     void playerOpensPassAndKeepTheirArguments_data()
@@ -702,7 +853,7 @@ private slots:
             QTest::newRow("learn list with its course") << list.playerArguments() << expected;
         }
         // Each start value reaches the player under its own name.
-        PlayerPages::PlayerStart start;
+        PlayerRoutes::PlayerStart start;
         PrimaryDetail unit;
         unit.structurePrimaryId = 3005;
         start.primaryDetail = unit;
@@ -714,9 +865,9 @@ private slots:
         start.latestUnitIndex = 4;
         start.isDetailActive = start.isUnitCompleted = start.showOverlay = start.isActiveFromFeed = true;
         start.showCompletionScreen = start.showFeedBackScreen = start.showScrubbingAlert = true;
-        start.leastOpen = PlayerPages::PlayerStart::LeastOpen{1, 3006, 5};
+        start.leastOpen = PlayerRoutes::PlayerStart::LeastOpen{1, 3006, 5};
         QTest::newRow("every start value")
-            << PlayerPages::openContainer(start).arguments
+            << PlayerRoutes::openContainer(start).arguments
             << QVariantMap{{QStringLiteral("primaryDetail"), QVariant::fromValue(unit)},
                            {QStringLiteral("coursDetail"), QVariant::fromValue(course)},
                            {QStringLiteral("primaryIndex"), 2},
@@ -732,7 +883,7 @@ private slots:
                            {QStringLiteral("leastOpenPrimaryIndex"), 1},
                            {QStringLiteral("leastOpenPrimaryId"), qint64(3006)},
                            {QStringLiteral("leastOpenSecondaryIndex"), 5}};
-        QCOMPARE(PlayerPages::openContainer(start).kind, ScreenKind::container);
+        QCOMPARE(PlayerRoutes::openContainer(start).kind, ScreenKind::container);
     }
     void playerOpensPassAndKeepTheirArguments()
     {

@@ -6,7 +6,7 @@ Rectangle {
 
     property var selfPacedCourse
     property var isFromFeedBack
-    property var announcementId
+    property var id
     property var todoData
     property var showDetailView
     property var learningPathId

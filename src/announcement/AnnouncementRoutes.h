@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/ScreenRegistry.h"
+
+// The announcement screens' openers: records in, an open of the registry out. They sit below every
+// area, so any area (and the host) opens an announcement through them; the screen that registers the
+// kind takes the same argument names.
+namespace AnnouncementRoutes {
+
+// The names of the `announcementsDatailsMain` kind's arguments.
+namespace DetailsName {
+inline constexpr QLatin1String id("id");
+} // namespace DetailsName
+
+// The details of the announcement `id`, as a push, a link or a card opens them.
+ScreenOpen openDetails(qint64 id);
+
+} // namespace AnnouncementRoutes

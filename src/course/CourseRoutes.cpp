@@ -1,0 +1,13 @@
+#include "course/CourseRoutes.h"
+
+ScreenOpen CourseRoutes::openSelfPaced(const Course &opened)
+{
+    return {ScreenKind::selfPacedMain, {{SelfPacedName::course, QVariant::fromValue(opened)}}};
+}
+
+ScreenOpen CourseRoutes::openSelfPaced(const Course &opened, bool isFromFeedBack)
+{
+    return {ScreenKind::selfPacedMain,
+            {{SelfPacedName::course, QVariant::fromValue(opened)},
+             {SelfPacedName::fromFeedBack, isFromFeedBack}}};
+}

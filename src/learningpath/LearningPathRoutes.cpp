@@ -1,0 +1,27 @@
+#include "learningpath/LearningPathRoutes.h"
+
+ScreenOpen LearningPathRoutes::openEnrolledMain(qint64 learningPathId, bool isEnrolled)
+{
+    return {ScreenKind::learningPathEnrolledMain,
+            {{Name::learningPathId, learningPathId},
+             {Name::isEnrolled, isEnrolled},
+             {Name::backBool, false},
+             {Name::copyLinkHost, QString()},
+             {Name::initHasRun, false}}};
+}
+
+ScreenOpen LearningPathRoutes::openData(qint64 learningPathId, const QString &copyLinkHost, bool fromTodo,
+                                        bool backBoolHome)
+{
+    return {ScreenKind::learningPathData,
+            {{Name::learningPathId, learningPathId},
+             {Name::copyLinkHost, copyLinkHost},
+             {Name::fromTodo, fromTodo},
+             {Name::backBoolHome, backBoolHome}}};
+}
+
+ScreenOpen LearningPathRoutes::openUnEnrolledMain(qint64 learningPathId, const QString &copyLinkHost)
+{
+    return {ScreenKind::learningPathUnEnrolledMain,
+            {{Name::learningPathId, learningPathId}, {Name::copyLinkHost, copyLinkHost}}};
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+ScreenLoader {
+    kind: ScreenKinds.ScreenKind.topic
+    arguments: { tagTitle: "x" }
+}
