@@ -30,6 +30,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -107,6 +108,15 @@ DemoServer::DemoServer(ServerOptions options)
                                  [learningTimeArea] { return QJsonValue(learningTimeArea->records()); });
         m_testControl->addReader(QStringLiteral("media-host"),
                                  [this] { return QJsonValue(m_media->mediaHostRequests()); });
+        // The route table: each route's name, method and path pattern.
+        m_testControl->addReader(QStringLiteral("routes"), [this] {
+            QJsonArray routes;
+            for (const Router::Route &route : m_router.routes())
+                routes.append(QJsonObject{{QStringLiteral("name"), route.name},
+                                          {QStringLiteral("method"), QString::fromLatin1(route.method)},
+                                          {QStringLiteral("pattern"), route.pattern}});
+            return QJsonValue(routes);
+        });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
     // The routes that only read run on a few threads, each with its own connection: a reset replaces
