@@ -3,16 +3,12 @@
 #include "server/app/Database.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // A unit the learner may not read keeps its items, without their materials.
 QJsonObject readable(QJsonObject book)

@@ -5,6 +5,7 @@
 
 #include "server/app/Database.h"
 #include "server/course/CourseArea.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,11 +21,6 @@
 #include <iterator>
 
 namespace CourseRows {
-
-inline QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // Puts a value under a key only when the table holds one (absent, not null, on the wire).
 inline void insertIfSet(QJsonObject &object, const QString &key, const QVariant &value)

@@ -5,6 +5,7 @@
 #include "server/kit/FormData.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,11 +13,6 @@
 using namespace ListRows;
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 QString absolute(const QString &origin, const QString &path)
 {

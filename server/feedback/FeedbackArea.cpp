@@ -2,6 +2,7 @@
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -9,15 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-
-namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
-
-} // namespace
 
 QStringList FeedbackArea::schema() const
 {

@@ -2,15 +2,11 @@
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 const QString everyone = QStringLiteral("*");
 

@@ -4,16 +4,12 @@
 #include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // The feed's page size when the request names none, and the most it sends.
 constexpr qint64 defaultPageSize = 10;

@@ -3,18 +3,10 @@
 #include "server/app/Database.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-
-namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
-
-} // namespace
 
 QStringList LearningPathArea::schema() const
 {

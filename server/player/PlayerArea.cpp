@@ -2,16 +2,12 @@
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *sql)
-{
-    return QString::fromLatin1(sql);
-}
 
 QJsonObject parseObject(const QVariant &value)
 {

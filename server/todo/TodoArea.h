@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/ListRows.h"
 #include "server/kit/Exchange.h"
 
 #include <QJsonArray>
@@ -16,6 +17,8 @@ class PageRepeat;
 // the learning-path items a learner marks as done. Due dates are written relative to the day the
 // database is built, so overdue and upcoming to-dos are never empty. The open list is grouped into
 // overdue and upcoming; the completed list comes in pages of the platform's paged form.
+// TodoSeed.cpp holds the tables and the seed, TodoQueries.cpp what a reply reads from them and
+// TodoHandlers.cpp the routes; TodoRows.h what they share.
 class TodoArea : public Area {
 public:
     TodoArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
@@ -27,6 +30,9 @@ public:
 
     // Completed to-dos per page.
     static constexpr qint64 perPage = 10;
+
+    struct ListFilter;
+    struct Selection;
 
 private:
     ServerReply list(const ServerRequest &request) const;
@@ -43,12 +49,19 @@ private:
     ServerReply reopenTodo(const ServerRequest &request);
     ServerReply reopenItem(const ServerRequest &request);
 
+    // The learner's to-dos the filter picks; the open ones grouped into overdue and upcoming, and a
+    // page of the completed ones in the platform's paged form.
+    static Selection selection(const ListFilter &filter, qint64 viewer);
+    QJsonObject openTodos(const Selection &selection) const;
+    QJsonObject completedPage(const Selection &selection, const ListRows::Paging &paging,
+                              const ServerRequest &request) const;
+
     // The reason an activity or course to-do's fields are refused, or nothing when they are sound.
     std::optional<QString> refusal(const QJsonObject &fields, qint64 viewer) const;
-    // Whether the learner already has as many open to-dos as the seed allows.
     // Whether an activity's one assigner is the learner (they made it for themselves); any other kind
     // of to-do counts as theirs.
     bool madeBy(qint64 id, qint64 viewer) const;
+    // Whether the learner already has as many open to-dos as the seed allows.
     bool tooManyOpen(qint64 viewer) const;
     QString learnerName(qint64 viewer) const;
 

@@ -5,6 +5,7 @@
 #include "server/course/CourseRows.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -13,11 +14,6 @@
 using namespace ListRows;
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // The seed's arrays, one per list.
 const QStringList &kinds()
