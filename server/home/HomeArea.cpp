@@ -3,6 +3,7 @@
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
+#include "server/kit/JsonWriter.h"
 #include "server/kit/Router.h"
 #include "server/kit/Text.h"
 
@@ -19,8 +20,9 @@ constexpr qint64 maxPageSize = 50;
 
 QStringList HomeArea::schema() const
 {
+    // Each item's body is kept as the feed sends it, its addresses written with the origin's mark.
     return {QStringLiteral("CREATE TABLE home_feed (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-                           " created_at TEXT NOT NULL, body TEXT NOT NULL)")};
+                           " created_at TEXT NOT NULL, reply_body TEXT NOT NULL)")};
 }
 
 bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -33,10 +35,17 @@ bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
         const QString createdAt = item.value(QLatin1String("created_at")).toString();
         if (!item.contains(QLatin1String("updated_at")))
             item.insert(QStringLiteral("updated_at"), createdAt);
-        if (!database.run(text("INSERT INTO home_feed (id, user_id, created_at, body) VALUES (?, ?, ?, ?)"),
-                          {id, item.value(QLatin1String("user_id")).toInteger(1), createdAt,
-                           QJsonDocument(item).toJson(QJsonDocument::Compact)},
-                          error))
+        // The feed is the learner's own: an item names them.
+        const qint64 userId = item.value(QLatin1String("user_id")).toInteger(1);
+        item.insert(QStringLiteral("user_id"), userId);
+        const QByteArray body = JsonWriter::of(CourseRows::withOrigin(item, CourseRows::originMark));
+        if (JsonWriter::of(item).contains(CourseRows::originMark.toLatin1())) {
+            *error = QStringLiteral("A feed item holds the origin's mark %1.").arg(CourseRows::originMark);
+            return false;
+        }
+        if (!database.run(
+                text("INSERT INTO home_feed (id, user_id, created_at, reply_body) VALUES (?, ?, ?, ?)"),
+                {id, userId, createdAt, body}, error))
             return false;
     }
     return true;
@@ -44,9 +53,10 @@ bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
 
 void HomeArea::addRoutes(Router &router)
 {
+    // It only reads its table (and the repeat switch, which locks): it runs on the worker threads.
     router.add({QStringLiteral("getHomeFeed"), "GET",
                 Router::mobile(QStringLiteral("/users/learning-home-feed")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return feed(request); }});
+                [this](const ServerRequest &request) { return feed(request); }, true});
 }
 
 ServerReply HomeArea::feed(const ServerRequest &request) const
@@ -64,16 +74,17 @@ ServerReply HomeArea::feed(const ServerRequest &request) const
     const QVariantList values{*request.userId};
     const qint64 total =
         m_database.scalar(text("SELECT COUNT(*) FROM home_feed WHERE user_id = ?"), values).toLongLong();
-    const QString select = text("SELECT body FROM home_feed WHERE user_id = ? ORDER BY created_at ") + order +
-                           text(", id ") + order + text(" LIMIT ? OFFSET ?");
-    QJsonArray data;
-    for (const QJsonObject &item : ListRows::pageRows<QJsonObject>(
-             m_database, m_repeat, request.routeName, select, values, *paging,
-             [](auto &row) { return QJsonDocument::fromJson(row.value(0).toByteArray()).object(); })) {
-        QJsonObject shown = item;
-        shown.remove(QStringLiteral("user_id"));
-        shown.insert(QStringLiteral("user_id"), *request.userId);
-        data.append(CourseRows::withOrigin(shown, request.origin()));
-    }
-    return Envelope::ok(ListRows::pageObject(data, total, *paging, request.origin() + request.path()));
+    const QString select = text("SELECT reply_body FROM home_feed WHERE user_id = ? ORDER BY created_at ") +
+                           order + text(", id ") + order + text(" LIMIT ? OFFSET ?");
+    const QList<QByteArray> bodies =
+        ListRows::pageRows<QByteArray>(m_database, m_repeat, request.routeName, select, values, *paging,
+                                       [](auto &row) { return row.value(0).toByteArray(); });
+    const QString origin = request.origin();
+    return Envelope::ok([&](JsonWriter &out) {
+        ListRows::writePage(out, bodies.size(), total, *paging, origin + request.path(),
+                            [&](JsonWriter &rows) {
+                                for (const QByteArray &body : bodies)
+                                    rows.encoded(CourseRows::withOriginIn(body, origin));
+                            });
+    });
 }
