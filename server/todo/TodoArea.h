@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/kit/Exchange.h"
 
@@ -9,7 +10,6 @@
 
 #include <optional>
 
-class Database;
 class PageRepeat;
 
 // Learners' to-dos of every kind (learning activities, courses, snippets, events, session and
@@ -21,7 +21,10 @@ class PageRepeat;
 // TodoHandlers.cpp the routes; TodoRows.h what they share.
 class TodoArea : public Area {
 public:
-    TodoArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+    TodoArea(Database &database, const PageRepeat &repeat)
+        : m_database(database), m_repeat(repeat), m_openLists(database)
+    {
+    }
 
     QString name() const override { return QStringLiteral("todo"); }
     QStringList schema() const override;
@@ -52,7 +55,7 @@ private:
     // The learner's to-dos the filter picks; the open ones grouped into overdue and upcoming, and a
     // page of the completed ones in the platform's paged form.
     static Selection selection(const ListFilter &filter, qint64 viewer);
-    QJsonObject openTodos(const Selection &selection) const;
+    ServerReply openTodos(const Selection &selection) const;
     QJsonObject completedPage(const Selection &selection, const ListRows::Paging &paging,
                               const ServerRequest &request) const;
 
@@ -70,8 +73,14 @@ private:
     QJsonArray knowledgeAreaRows(const QJsonArray &ids, qint64 learningActivityId) const;
     QJsonObject itemReply(qint64 id, qint64 viewer, const QString &origin) const;
 
+    // What an open list's reply depends on besides the tables: who asks, where, and the query.
+    static QByteArray openListKey(const ServerRequest &request);
+
     Database &m_database;
     const PageRepeat &m_repeat;
+    // The open lists' replies, kept by request until the tables change (a to-do added, marked,
+    // edited, reopened or deleted): the app reads the whole list again after each change it makes.
+    KeyedFromRows<ServerReply> m_openLists;
     // Past this many open to-dos a reopen is refused with "ERR_MANY_TODO".
     qint64 m_openTodoLimit = 1000;
 };

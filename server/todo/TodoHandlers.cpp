@@ -139,46 +139,61 @@ std::optional<std::pair<QString, QString>> reopenFields(const ServerRequest &req
 
 } // namespace
 
+QByteArray TodoArea::openListKey(const ServerRequest &request)
+{
+    QByteArray key = request.routeName.toUtf8();
+    key += '\n' + QByteArray::number(request.userId.value_or(0));
+    key += '\n' + request.origin().toUtf8();
+    key += '\n' + request.encodedPath.toUtf8() + '?' + request.rawQuery.toUtf8();
+    return key;
+}
+
 void TodoArea::addRoutes(Router &router)
 {
-    router.add({QStringLiteral("todoList"), "GET", Router::mobile(QStringLiteral("/todo")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); }});
-    router.add({QStringLiteral("todoDetails"), "GET", Router::mobile(QStringLiteral("/todo/{id}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return details(request); }});
-    router.add({QStringLiteral("deleteTodo"), "DELETE", Router::mobile(QStringLiteral("/todo/{id}")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return deleteTodo(request); }});
-    router.add({QStringLiteral("markAsCompleteTodo"), "PATCH",
-                Router::mobile(QStringLiteral("/todo/{id}/status")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return markTodo(request); }});
-    router.add({QStringLiteral("learningPathActivityPreview"), "GET",
-                Router::mobile(QStringLiteral("/learning-path-item/{id}/preview")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return itemPreview(request); }});
-    router.add({QStringLiteral("learningPathActivityMarkAsComplete"), "PATCH",
-                Router::mobile(QStringLiteral("/mentee/learning-path-item/{id}/update-status")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return markItem(request); }});
-    router.add({QStringLiteral("todoKnowledgeAreaTags"), "GET",
-                Router::mobile(QStringLiteral("/user/knowledge-area-listing")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return knowledgeAreas(request); }});
-    router.add({QStringLiteral("todoFilterSearch"), "GET",
-                Router::mobile(QStringLiteral("/todo/masters/list")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return assigners(request); }});
-    router.add({QStringLiteral("todoAddActicity"), "POST", Router::mobile(QStringLiteral("/todo")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return addTodo(request); }});
-    router.add({QStringLiteral("editTodoActivity"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return editTodo(request); }});
-    router.add({QStringLiteral("reopenActivity"), "PATCH",
-                Router::mobile(QStringLiteral("/todo/{id}/reopen")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return reopenTodo(request); }});
-    router.add({QStringLiteral("reopenLearningpathActivity"), "PATCH",
-                Router::mobile(QStringLiteral("/mentee/learning-path-item/{id}/reopen")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return reopenItem(request); }});
-    router.add({QStringLiteral("getTodoCourses"), "GET",
-                Router::mobile(QStringLiteral("/mytodo-course-list")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return courses(request); }});
+    // The reads run on the server's worker threads: they only read the tables, and the open lists'
+    // kept replies lock. The changes stay on the server's thread.
+    const auto read = [this](QString name, QString path,
+                             ServerReply (TodoArea::*handler)(const ServerRequest &) const) {
+        return Router::Route{
+            std::move(name),
+            "GET",
+            Router::mobile(path),
+            Router::Access::signedIn,
+            [this, handler](const ServerRequest &request) { return (this->*handler)(request); },
+            true};
+    };
+    const auto change = [this](QString name, QByteArray method, QString path,
+                               ServerReply (TodoArea::*handler)(const ServerRequest &)) {
+        return Router::Route{
+            std::move(name), std::move(method), Router::mobile(path), Router::Access::signedIn,
+            [this, handler](const ServerRequest &request) { return (this->*handler)(request); }};
+    };
+    Router::Route todoList = read(QStringLiteral("todoList"), QStringLiteral("/todo"), &TodoArea::list);
+    todoList.kept = [this](const ServerRequest &request) { return m_openLists.find(openListKey(request)); };
+    router.add(std::move(todoList));
+    router.add(read(QStringLiteral("todoDetails"), QStringLiteral("/todo/{id}"), &TodoArea::details));
+    router.add(
+        change(QStringLiteral("deleteTodo"), "DELETE", QStringLiteral("/todo/{id}"), &TodoArea::deleteTodo));
+    router.add(change(QStringLiteral("markAsCompleteTodo"), "PATCH", QStringLiteral("/todo/{id}/status"),
+                      &TodoArea::markTodo));
+    router.add(read(QStringLiteral("learningPathActivityPreview"),
+                    QStringLiteral("/learning-path-item/{id}/preview"), &TodoArea::itemPreview));
+    router.add(change(QStringLiteral("learningPathActivityMarkAsComplete"), "PATCH",
+                      QStringLiteral("/mentee/learning-path-item/{id}/update-status"), &TodoArea::markItem));
+    router.add(read(QStringLiteral("todoKnowledgeAreaTags"), QStringLiteral("/user/knowledge-area-listing"),
+                    &TodoArea::knowledgeAreas));
+    router.add(
+        read(QStringLiteral("todoFilterSearch"), QStringLiteral("/todo/masters/list"), &TodoArea::assigners));
+    router.add(
+        change(QStringLiteral("todoAddActicity"), "POST", QStringLiteral("/todo"), &TodoArea::addTodo));
+    router.add(change(QStringLiteral("editTodoActivity"), "PATCH", QStringLiteral("/todo/{id}"),
+                      &TodoArea::editTodo));
+    router.add(change(QStringLiteral("reopenActivity"), "PATCH", QStringLiteral("/todo/{id}/reopen"),
+                      &TodoArea::reopenTodo));
+    router.add(change(QStringLiteral("reopenLearningpathActivity"), "PATCH",
+                      QStringLiteral("/mentee/learning-path-item/{id}/reopen"), &TodoArea::reopenItem));
+    router.add(
+        read(QStringLiteral("getTodoCourses"), QStringLiteral("/mytodo-course-list"), &TodoArea::courses));
 }
 
 ServerReply TodoArea::list(const ServerRequest &request) const
@@ -192,7 +207,9 @@ ServerReply TodoArea::list(const ServerRequest &request) const
         return Envelope::validation(error);
     const Selection selected = selection(filter, *request.userId);
     if (filter.status != QLatin1String("completed"))
-        return Envelope::ok(openTodos(selected));
+        return m_openLists.get(
+            openListKey(request), [&] { return openTodos(selected); },
+            [](const ServerReply &reply) { return reply.status == 200; });
     return Envelope::ok(completedPage(selected, *paging, request));
 }
 
