@@ -140,7 +140,8 @@ bool BookArea::seed(Database &database, const QJsonObject &seed, QString *error)
 void BookArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("getBookDetails"), "GET", Router::mobile(QStringLiteral("/book/{id}/preview")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); },
+                true});
 }
 
 ServerReply BookArea::preview(const ServerRequest &request) const

@@ -74,9 +74,11 @@ bool EventArea::seed(Database &database, const QJsonObject &seed, QString *error
 void EventArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("events"), "GET", Router::mobile(QStringLiteral("/browse-events")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); },
+                true});
     router.add({QStringLiteral("eventPreview"), "GET", Router::mobile(QStringLiteral("/browse-events/{id}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); },
+                true});
     router.add({QStringLiteral("eventRegister"), "PATCH",
                 Router::mobile(QStringLiteral("/event/{id}/registration")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return registration(request, true); }});

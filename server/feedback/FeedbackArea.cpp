@@ -61,7 +61,7 @@ void FeedbackArea::addRoutes(Router &router)
     router.add({QStringLiteral("getFeedBackForm"), "GET",
                 Router::mobile(QStringLiteral("/courses/{courseId}/feedback-form/{feedBackId}")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return feedbackForm(request); }});
+                [this](const ServerRequest &request) { return feedbackForm(request); }, true});
     router.add({QStringLiteral("submitFeedBack"), "POST",
                 Router::mobile(QStringLiteral("/mentee/feedback-form/{id}")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return submitFeedback(request); }});

@@ -45,7 +45,7 @@ void LearningPathArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("learningPathPreview"), "GET",
                 Router::mobile(QStringLiteral("/learning-path/{id}/preview")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return preview(request); }});
+                [this](const ServerRequest &request) { return preview(request); }, true});
     router.add({QStringLiteral("learningPathSelfEnroll"), "GET",
                 Router::mobile(QStringLiteral("/mentee-self-enrollment/learning-path/{id}")),
                 Router::Access::signedIn,

@@ -66,8 +66,8 @@ void PlayerArea::addRoutes(Router &router)
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return progress(request); }});
     router.add({QStringLiteral("myAttempts"), "GET", Router::mobile(QStringLiteral("/tests/{id}/attempts")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return attempts(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return attempts(request); },
+                true});
 }
 
 std::optional<PlayerArea::Report> PlayerArea::readReport(const ServerRequest &request, QString *error) const

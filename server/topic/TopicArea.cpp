@@ -342,8 +342,9 @@ void TopicArea::addRoutes(Router &router)
         const QString tail = text("/tags/{name}/") + text(form.ending);
         const auto handler = [this, kind](const ServerRequest &request) { return list(request, kind); };
         // The editions ask under both forms: the mobile API's, and "/api/tags/…" without "mobile".
-        router.add({text(form.route), "GET", Router::mobile(tail), Router::Access::signedIn, handler});
-        router.add({text(form.route), "GET", text("/api") + tail, Router::Access::signedIn, handler});
+        // They only read the tables: they run on the worker threads.
+        router.add({text(form.route), "GET", Router::mobile(tail), Router::Access::signedIn, handler, true});
+        router.add({text(form.route), "GET", text("/api") + tail, Router::Access::signedIn, handler, true});
     }
 }
 
