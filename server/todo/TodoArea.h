@@ -56,8 +56,14 @@ private:
     // page of the completed ones in the platform's paged form.
     static Selection selection(const ListFilter &filter, qint64 viewer);
     ServerReply openTodos(const Selection &selection) const;
-    QJsonObject completedPage(const Selection &selection, const ListRows::Paging &paging,
+    ServerReply completedPage(const Selection &selection, const ListRows::Paging &paging,
                               const ServerRequest &request) const;
+    // Each list row is kept in its to-do's row as the lists send it, made again by every change to
+    // the to-do (its fields, due day, assigners): a list is its kept rows in turn. For the to-dos
+    // `where` (over rowColumns' "t") picks, or the one of `id`.
+    static bool storeListRows(const Database &database, const QString &where, const QVariantList &values,
+                              QString *error = nullptr);
+    bool storeListRow(qint64 id) const;
 
     // The reason an activity or course to-do's fields are refused, or nothing when they are sound.
     std::optional<QString> refusal(const QJsonObject &fields, qint64 viewer) const;

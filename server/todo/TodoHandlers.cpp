@@ -210,7 +210,7 @@ ServerReply TodoArea::list(const ServerRequest &request) const
         return m_openLists.get(
             openListKey(request), [&] { return openTodos(selected); },
             [](const ServerReply &reply) { return reply.status == 200; });
-    return Envelope::ok(completedPage(selected, *paging, request));
+    return completedPage(selected, *paging, request);
 }
 
 ServerReply TodoArea::details(const ServerRequest &request) const
@@ -278,7 +278,8 @@ ServerReply TodoArea::markTodo(const ServerRequest &request)
         done = item == QLatin1String("1");
     }
     const QVariant completedOn = done ? QVariant(today()) : QVariant();
-    if (!m_database.run(text("UPDATE todos SET completed_on = ? WHERE id = ?"), {completedOn, *id}))
+    if (!m_database.run(text("UPDATE todos SET completed_on = ? WHERE id = ?"), {completedOn, *id}) ||
+        !storeListRow(*id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(QJsonObject{{QStringLiteral("id"), *id},
                                     {QStringLiteral("name"), found->value(QLatin1String("title"))},
@@ -468,7 +469,8 @@ ServerReply TodoArea::addTodo(const ServerRequest &request)
                          *dueDayOf(fields.value(QLatin1String("due_date"))), priority, mandatory,
                          compact(kindFields), compact(details)}) ||
         !m_database.run(text("INSERT INTO todo_assigners (todo_id, user_id, position) VALUES (?, ?, 0)"),
-                        {id, *request.userId}))
+                        {id, *request.userId}) ||
+        !storeListRow(id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(QJsonArray{true}, QStringLiteral("Todo added successfully"));
 }
@@ -525,7 +527,8 @@ ServerReply TodoArea::editTodo(const ServerRequest &request)
     if (!m_database.run(
             text("UPDATE todos SET title = ?, description = ?, due_date = ?, priority = ?,"
                  " is_deadline_mandatory = ?, fields = ?, details = ? WHERE id = ?"),
-            {title, description, due, priority, mandatory, compact(kindFields), compact(details), *id}))
+            {title, description, due, priority, mandatory, compact(kindFields), compact(details), *id}) ||
+        !storeListRow(*id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Todo updated successfully"));
 }
@@ -552,7 +555,8 @@ ServerReply TodoArea::reopenTodo(const ServerRequest &request)
                                {QStringLiteral("reason"), sent->second}});
     details.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), true}});
     if (!m_database.run(text("UPDATE todos SET completed_on = NULL, due_date = ?, details = ? WHERE id = ?"),
-                        {sent->first, compact(details), *id}))
+                        {sent->first, compact(details), *id}) ||
+        !storeListRow(*id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(reopenReply(false, sent->first, details, true), QStringLiteral("Todo reopened"));
 }

@@ -8,7 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <functional>
+#include <utility>
 
 // What the to-do area reads for a reply: the lists' selection, the open list and a page of the
 // completed one, a to-do and a learning-path item as the learner sees them, their knowledge areas,
@@ -17,104 +17,24 @@
 using namespace ListRows;
 using namespace TodoRows;
 
-std::optional<StoredMembers> TodoRows::storedMembers(QByteArrayView object)
+bool TodoArea::storeListRows(const Database &database, const QString &where, const QVariantList &values,
+                             QString *error)
 {
-    StoredMembers members;
-    qsizetype at = 0;
-    const qsizetype size = object.size();
-    const auto expect = [&](char c) { return at < size && object[at++] == c; };
-    if (!expect('{'))
-        return std::nullopt;
-    if (at < size && object[at] == '}')
-        return at + 1 == size ? std::optional(members) : std::nullopt;
-    while (at < size) {
-        if (!expect('"'))
-            return std::nullopt;
-        const qsizetype keyStart = at;
-        while (at < size && object[at] != '"') {
-            const uchar c = uchar(object[at]);
-            if (c == '\\' || c < 0x20 || c >= 0x80)
-                return std::nullopt;
-            ++at;
-        }
-        const QByteArrayView key = object.sliced(keyStart, at - keyStart);
-        if (!expect('"') || !expect(':'))
-            return std::nullopt;
-        // The value: a string, an object or array (strings in it skipped whole), or a scalar.
-        const qsizetype valueStart = at;
-        int depth = 0;
-        bool inString = false;
-        while (at < size) {
-            const char c = object[at];
-            if (inString) {
-                if (c == '\\')
-                    ++at;
-                else if (c == '"')
-                    inString = false;
-            } else if (c == '"') {
-                inString = true;
-            } else if (c == '{' || c == '[') {
-                ++depth;
-            } else if (c == '}' || c == ']') {
-                if (depth == 0)
-                    break;
-                --depth;
-            } else if (c == ',' && depth == 0) {
-                break;
-            }
-            ++at;
-        }
-        if (at >= size || inString || at == valueStart)
-            return std::nullopt;
-        members.append({key, object.sliced(valueStart, at - valueStart)});
-        if (object[at] == '}')
-            return at + 1 == size ? std::optional(members) : std::nullopt;
-        ++at;
-    }
-    return std::nullopt;
+    std::optional<Database::Rows> rows = database.run(rowColumns + where, values, error);
+    if (!rows)
+        return false;
+    QList<std::pair<qint64, QByteArray>> made;
+    while (rows->next())
+        made.append({rows->value(0).toLongLong(), JsonWriter::of(listRow(*rows))});
+    for (const auto &[id, row] : std::as_const(made))
+        if (!database.run(text("UPDATE todos SET list_row = ? WHERE id = ?"), {row, id}, error))
+            return false;
+    return true;
 }
 
-void TodoRows::writeListRow(JsonWriter &out, const Database::Rows &rows)
+bool TodoArea::storeListRow(qint64 id) const
 {
-    const QByteArray stored = rows.value(9).toByteArray();
-    const std::optional<StoredMembers> kindKeys = storedMembers(stored);
-    if (!kindKeys) {
-        out.value(listRow(rows));
-        return;
-    }
-    // The row's own members, in sorted order.
-    using Member = std::pair<QLatin1StringView, std::function<void()>>;
-    const Member own[] = {
-        {QLatin1StringView("assigned_by"), [&] { out.string(rows.value(11).toString()); }},
-        {QLatin1StringView("assigned_user_id"), [&] { out.value(rows.value(12)); }},
-        {QLatin1StringView("description"), [&] { out.string(rows.value(3).toString()); }},
-        {QLatin1StringView("due_date"), [&] { out.value(rows.value(4)); }},
-        {QLatin1StringView("id"), [&] { out.integer(rows.value(0).toLongLong()); }},
-        {QLatin1StringView("is_assigned_by_logged_in_user"), [&] { out.boolean(rows.value(13).toBool()); }},
-        {QLatin1StringView("is_deadline_mandatory"), [&] { out.boolean(rows.value(7).toBool()); }},
-        {QLatin1StringView("is_mandatory"), [&] { out.boolean(rows.value(6).toBool()); }},
-        {QLatin1StringView("priority"), [&] { out.value(rows.value(5)); }},
-        {QLatin1StringView("title"), [&] { out.string(rows.value(2).toString()); }},
-        {QLatin1StringView("type"), [&] { out.string(rows.value(1).toString()); }},
-    };
-    out.beginObject();
-    qsizetype next = 0;
-    for (const Member &member : own) {
-        const QByteArrayView name(member.first.data(), member.first.size());
-        while (next < kindKeys->size() && kindKeys->at(next).first < name) {
-            const auto &[key, value] = kindKeys->at(next++);
-            out.key(QLatin1StringView(key.data(), key.size())).encoded(value);
-        }
-        if (next < kindKeys->size() && kindKeys->at(next).first == name)
-            continue;
-        out.key(member.first);
-        member.second();
-    }
-    while (next < kindKeys->size()) {
-        const auto &[key, value] = kindKeys->at(next++);
-        out.key(QLatin1StringView(key.data(), key.size())).encoded(value);
-    }
-    out.endObject();
+    return storeListRows(m_database, text(" WHERE t.id = ?"), {id});
 }
 
 TodoArea::Selection TodoArea::selection(const ListFilter &filter, qint64 viewer)
@@ -150,21 +70,22 @@ TodoArea::Selection TodoArea::selection(const ListFilter &filter, qint64 viewer)
 ServerReply TodoArea::openTodos(const Selection &selection) const
 {
     // Sorted by due day with the undated last, the overdue ones come first: a count and their rows,
-    // then the upcoming ones, each row written as it is read.
+    // then the upcoming ones, each row as it is kept.
     JsonWriter overdue;
     JsonWriter upcoming;
     overdue.beginArray();
     upcoming.beginArray();
     qint64 overdueCount = 0;
     std::optional<Database::Rows> rows =
-        m_database.run(rowColumns + selection.where + text(" ORDER BY t.due_date IS NULL, t.due_date, t.id"),
+        m_database.run(text("SELECT t.list_row, t.due_date FROM todos t") + selection.where +
+                           text(" ORDER BY t.due_date IS NULL, t.due_date, t.id"),
                        selection.values);
     const QString day = today();
     while (rows && rows->next()) {
-        const QVariant due = rows->value(4);
+        const QVariant due = rows->value(1);
         const bool late = !due.isNull() && due.toString() < day;
         overdueCount += late ? 1 : 0;
-        writeListRow(late ? overdue : upcoming, *rows);
+        (late ? overdue : upcoming).encoded(rows->value(0).toByteArray());
     }
     overdue.endArray();
     upcoming.endArray();
@@ -179,19 +100,23 @@ ServerReply TodoArea::openTodos(const Selection &selection) const
     });
 }
 
-QJsonObject TodoArea::completedPage(const Selection &selection, const Paging &paging,
+ServerReply TodoArea::completedPage(const Selection &selection, const Paging &paging,
                                     const ServerRequest &request) const
 {
-    const QString &where = selection.where;
-    const QVariantList &values = selection.values;
-    const qint64 total = m_database.scalar(text("SELECT COUNT(*) FROM todos t") + where, values).toLongLong();
-    const QString select = rowColumns + where + text(" ORDER BY t.completed_on DESC, t.id LIMIT ? OFFSET ?");
-    QJsonArray data;
-    for (const QJsonObject &todo :
-         pageRows<QJsonObject>(m_database, m_repeat, request.routeName, select, values, paging,
-                               [](auto &row) { return listRow(row); }))
-        data.append(todo);
-    return pageObject(data, total, paging, request.origin() + request.path());
+    const qint64 total =
+        m_database.scalar(text("SELECT COUNT(*) FROM todos t") + selection.where, selection.values)
+            .toLongLong();
+    const QString select = text("SELECT t.list_row FROM todos t") + selection.where +
+                           text(" ORDER BY t.completed_on DESC, t.id LIMIT ? OFFSET ?");
+    const QList<QByteArray> rows =
+        pageRows<QByteArray>(m_database, m_repeat, request.routeName, select, selection.values, paging,
+                             [](auto &row) { return row.value(0).toByteArray(); });
+    return Envelope::ok([&](JsonWriter &out) {
+        writePage(out, rows.size(), total, paging, request.origin() + request.path(), [&](JsonWriter &page) {
+            for (const QByteArray &row : rows)
+                page.encoded(row);
+        });
+    });
 }
 
 std::optional<QJsonObject> TodoArea::row(qint64 id, qint64 viewer) const

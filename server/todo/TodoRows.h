@@ -20,9 +20,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include <optional>
-#include <utility>
-
 namespace TodoRows {
 
 inline QByteArray compact(const QJsonValue &value)
@@ -93,18 +90,6 @@ inline QJsonObject listRow(const Database::Rows &rows)
         todo.insert(it.key(), it.value());
     return todo;
 }
-
-// The members of a to-do's stored kind keys (a compact object as the table keeps it, its keys in the
-// order a QJsonObject writes them): each key as written and its value's bytes. Nothing when the text
-// is not such an object, or a key is not plain ASCII without escapes: the caller then reads it
-// whole.
-using StoredMembers = QList<std::pair<QByteArrayView, QByteArrayView>>;
-std::optional<StoredMembers> storedMembers(QByteArrayView object);
-
-// The same row as listRow() makes it, written in turn: the row's own members and its kind's keys in
-// one sorted walk (a kind's key replaces the row's own of that name, as listRow() does), with no
-// tree of objects built to be encoded.
-void writeListRow(JsonWriter &out, const Database::Rows &rows);
 
 // The two kinds a learner adds and edits.
 inline const QString activityKind = QStringLiteral("todo_learning_activity");

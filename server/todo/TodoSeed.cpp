@@ -29,7 +29,11 @@ QStringList TodoArea::schema() const
                            // The kind's own keys of the list row (course_id, event_id, ...).
                            " fields TEXT NOT NULL DEFAULT '{}',"
                            // What only the details show: knowledge areas, materials, reopen state.
-                           " details TEXT NOT NULL DEFAULT '{}')"),
+                           " details TEXT NOT NULL DEFAULT '{}',"
+                           // The row as the lists send it (see storeListRows).
+                           " list_row TEXT NOT NULL DEFAULT '{}')"),
+            // A learner's open and completed to-dos, the completed ones in the order their pages take.
+            QStringLiteral("CREATE INDEX todos_by_learner ON todos (user_id, completed_on DESC, id)"),
             QStringLiteral("CREATE TABLE todo_assigners ("
                            " todo_id INTEGER NOT NULL REFERENCES todos(id) ON DELETE CASCADE,"
                            " user_id INTEGER NOT NULL REFERENCES users(id),"
@@ -103,6 +107,8 @@ bool TodoArea::seed(Database &database, const QJsonObject &seed, QString *error)
                     {id, assigners.at(i).toInteger(), i}, error))
                 return false;
     }
+    if (!storeListRows(database, QString(), {}, error))
+        return false;
     for (const QJsonValue &value : seed.value(QLatin1String("learning_path_items")).toArray()) {
         const QJsonObject item = value.toObject();
         const QJsonValue certificate = item.value(QLatin1String("certificate"));
