@@ -21,8 +21,10 @@ constexpr qint64 maxPageSize = 50;
 QStringList HomeArea::schema() const
 {
     // Each item's body is kept as the feed sends it, its addresses written with the origin's mark.
+    // A page reads through the index in its order, and counts from it.
     return {QStringLiteral("CREATE TABLE home_feed (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-                           " created_at TEXT NOT NULL, reply_body TEXT NOT NULL)")};
+                           " created_at TEXT NOT NULL, reply_body TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX home_feed_by_learner ON home_feed (user_id, created_at, id)")};
 }
 
 bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -53,10 +55,29 @@ bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
 
 void HomeArea::addRoutes(Router &router)
 {
-    // It only reads its table (and the repeat switch, which locks): it runs on the worker threads.
-    router.add({QStringLiteral("getHomeFeed"), "GET",
-                Router::mobile(QStringLiteral("/users/learning-home-feed")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return feed(request); }, true});
+    // It only reads its table (and the repeat switch and its kept pages, which lock): it runs on the
+    // worker threads, and a kept page goes out without one.
+    Router::Route feed{QStringLiteral("getHomeFeed"),
+                       "GET",
+                       Router::mobile(QStringLiteral("/users/learning-home-feed")),
+                       Router::Access::signedIn,
+                       [this](const ServerRequest &request) {
+                           return m_pages.get(
+                               pageKey(request), [&] { return this->feed(request); },
+                               [](const ServerReply &reply) { return reply.status == 200; });
+                       },
+                       true};
+    feed.kept = [this](const ServerRequest &request) { return m_pages.find(pageKey(request)); };
+    router.add(std::move(feed));
+}
+
+QByteArray HomeArea::pageKey(const ServerRequest &request) const
+{
+    QByteArray key = QByteArray::number(request.userId.value_or(0));
+    key += '\n' + request.origin().toUtf8();
+    key += '\n' + QByteArray::number(m_repeat.rowsFor(request.routeName));
+    key += '\n' + request.encodedPath.toUtf8() + '?' + request.rawQuery.toUtf8();
+    return key;
 }
 
 ServerReply HomeArea::feed(const ServerRequest &request) const
