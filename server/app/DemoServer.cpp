@@ -40,6 +40,30 @@
 namespace {
 // Threads for the routes that only read.
 constexpr int maxWorkers = 4;
+
+// An area's seed with its paged lists' rows `times` over: the home feed's items again as they are,
+// and the to-dos again with ids of their own (each copy a million above the one before).
+QJsonObject scaledSeed(const QString &area, QJsonObject seed, int times)
+{
+    const QString key = area == QLatin1String("home")   ? QStringLiteral("feed")
+                        : area == QLatin1String("todo") ? QStringLiteral("todos")
+                                                        : QString();
+    if (times <= 1 || key.isEmpty())
+        return seed;
+    const QJsonArray rows = seed.value(key).toArray();
+    QJsonArray scaled = rows;
+    for (int copy = 1; copy < times; ++copy) {
+        for (const QJsonValue &row : rows) {
+            QJsonObject again = row.toObject();
+            if (again.contains(QLatin1String("id")))
+                again.insert(QStringLiteral("id"),
+                             again.value(QLatin1String("id")).toInteger() + copy * 1000000LL);
+            scaled.append(again);
+        }
+    }
+    seed.insert(key, scaled);
+    return seed;
+}
 } // namespace
 
 DemoServer::DemoServer(ServerOptions options)
@@ -168,6 +192,8 @@ QByteArray DemoServer::fingerprint() const
             hash.addData(statement.toUtf8());
         hash.addData(seedFile(area->name()));
     }
+    if (m_options.seedScale != 1)
+        hash.addData("scale " + QByteArray::number(m_options.seedScale));
     return hash.result().toHex();
 }
 
@@ -263,7 +289,8 @@ bool DemoServer::prepareDatabase(bool rebuild, QString *error)
                 ok = false;
                 break;
             }
-            seed = SeedDates::resolved(document.object(), seedDay);
+            seed = scaledSeed(area->name(), SeedDates::resolved(document.object(), seedDay),
+                              m_options.seedScale);
         }
         QString reason;
         ok = area->seed(m_database, seed, &reason);

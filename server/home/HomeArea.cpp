@@ -93,8 +93,13 @@ ServerReply HomeArea::feed(const ServerRequest &request) const
                               ? text("DESC")
                               : text("ASC");
     const QVariantList values{*request.userId};
-    const qint64 total =
-        m_database.scalar(text("SELECT COUNT(*) FROM home_feed WHERE user_id = ?"), values).toLongLong();
+    const qint64 total = m_totals.get(
+        QByteArray::number(*request.userId),
+        [&] {
+            return m_database.scalar(text("SELECT COUNT(*) FROM home_feed WHERE user_id = ?"), values)
+                .toLongLong();
+        },
+        [](qint64) { return true; });
     const QString select = text("SELECT reply_body FROM home_feed WHERE user_id = ? ORDER BY created_at ") +
                            order + text(", id ") + order + text(" LIMIT ? OFFSET ?");
     const QList<QByteArray> bodies =

@@ -14,7 +14,7 @@
 class HomeArea : public Area {
 public:
     HomeArea(Database &database, const PageRepeat &repeat)
-        : m_database(database), m_repeat(repeat), m_pages(database)
+        : m_database(database), m_repeat(repeat), m_pages(database), m_totals(database)
     {
     }
 
@@ -33,4 +33,7 @@ private:
     // The pages sent, kept by request until the tables change: the app asks for the first page again
     // each time the home tab shows.
     KeyedFromRows<ServerReply> m_pages;
+    // Each learner's count of items, kept with the rows until the tables change: a count is a walk
+    // over the learner's items, which a page otherwise is not.
+    KeyedFromRows<qint64> m_totals;
 };

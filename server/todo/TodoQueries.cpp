@@ -103,9 +103,18 @@ ServerReply TodoArea::openTodos(const Selection &selection) const
 ServerReply TodoArea::completedPage(const Selection &selection, const Paging &paging,
                                     const ServerRequest &request) const
 {
-    const qint64 total =
-        m_database.scalar(text("SELECT COUNT(*) FROM todos t") + selection.where, selection.values)
-            .toLongLong();
+    QByteArray countKey = selection.where.toUtf8();
+    for (const QVariant &value : selection.values) {
+        const QByteArray bytes = value.toString().toUtf8();
+        countKey += '\n' + QByteArray::number(bytes.size()) + ':' + bytes;
+    }
+    const qint64 total = m_totals.get(
+        countKey,
+        [&] {
+            return m_database.scalar(text("SELECT COUNT(*) FROM todos t") + selection.where, selection.values)
+                .toLongLong();
+        },
+        [](qint64) { return true; });
     const QString select = text("SELECT t.list_row FROM todos t") + selection.where +
                            text(" ORDER BY t.completed_on DESC, t.id LIMIT ? OFFSET ?");
     const QList<QByteArray> rows =
