@@ -22,9 +22,12 @@ QStringList HomeArea::schema() const
 {
     // Each item's body is kept as the feed sends it, its addresses written with the origin's mark.
     // A page reads through the index in its order, and counts from it.
-    return {QStringLiteral("CREATE TABLE home_feed (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-                           " created_at TEXT NOT NULL, reply_body TEXT NOT NULL)"),
-            QStringLiteral("CREATE INDEX home_feed_by_learner ON home_feed (user_id, created_at, id)")};
+    // Each item has its place in its learner's feed, oldest first (by the time it was made, then as
+    // seeded): a page is a range of places, read through the index, however far into the feed.
+    return {QStringLiteral(
+                "CREATE TABLE home_feed (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+                " created_at TEXT NOT NULL, reply_body TEXT NOT NULL, place INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("CREATE INDEX home_feed_by_place ON home_feed (user_id, place)")};
 }
 
 bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -50,7 +53,11 @@ bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
                 {id, userId, createdAt, body}, error))
             return false;
     }
-    return true;
+    return bool(
+        database.run(text("UPDATE home_feed SET place = ranked.place FROM (SELECT id, ROW_NUMBER() OVER"
+                          " (PARTITION BY user_id ORDER BY created_at, id) - 1 AS place FROM home_feed)"
+                          " AS ranked WHERE ranked.id = home_feed.id"),
+                     {}, error));
 }
 
 void HomeArea::addRoutes(Router &router)
@@ -87,21 +94,27 @@ ServerReply HomeArea::feed(const ServerRequest &request) const
         ListRows::readPaging(request, defaultPageSize, maxPageSize, &error);
     if (!paging)
         return Envelope::validation(error);
-    // Ordered by the time an item was made (the only order the feed asks for), then as seeded.
-    const QString order = request.query.queryItemValue(QStringLiteral("order"))
-                                      .compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0
-                              ? text("DESC")
-                              : text("ASC");
-    const QVariantList values{*request.userId};
+    // Ordered by the time an item was made (the only order the feed asks for), then as seeded: a page
+    // is the range of places from its offset, or, newest first, the range that ends at the learner's
+    // count less its offset; the page's size and offset are bound last, as pageRows() binds them.
+    const bool newestFirst = request.query.queryItemValue(QStringLiteral("order"))
+                                 .compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
     const qint64 total = m_totals.get(
         QByteArray::number(*request.userId),
         [&] {
-            return m_database.scalar(text("SELECT COUNT(*) FROM home_feed WHERE user_id = ?"), values)
+            return m_database
+                .scalar(text("SELECT COUNT(*) FROM home_feed WHERE user_id = ?"), {*request.userId})
                 .toLongLong();
         },
         [](qint64) { return true; });
-    const QString select = text("SELECT reply_body FROM home_feed WHERE user_id = ? ORDER BY created_at ") +
-                           order + text(", id ") + order + text(" LIMIT ? OFFSET ?");
+    const QVariantList values{*request.userId, total};
+    const QString select =
+        text("WITH page (learner, total, size, skip) AS (SELECT ?, ?, ?, ?)"
+             " SELECT f.reply_body FROM page, home_feed f WHERE f.user_id = page.learner AND ") +
+        (newestFirst
+             ? text("f.place < page.total - page.skip AND f.place >= page.total - page.skip - page.size"
+                    " ORDER BY f.place DESC")
+             : text("f.place >= page.skip AND f.place < page.skip + page.size ORDER BY f.place"));
     const QList<QByteArray> bodies =
         ListRows::pageRows<QByteArray>(m_database, m_repeat, request.routeName, select, values, *paging,
                                        [](auto &row) { return row.value(0).toByteArray(); });
