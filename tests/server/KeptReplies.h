@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DemoServerProcess.h"
 #include "server/app/SeedDates.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 
@@ -37,4 +39,25 @@ inline QByteArray keptReplyForm(const QByteArray &body, quint16 port, quint16 me
     }
     kept += QStringView(text).mid(from);
     return kept.toUtf8();
+}
+
+// The demo learners whose replies the kept files hold, by the first part of their address.
+inline QStringList keptReplyLearners()
+{
+    return {QStringLiteral("ana"), QStringLiteral("ravi"), QStringLiteral("lucia"), QStringLiteral("jonas")};
+}
+
+// Starts the server on the seed and signs each of those learners in; false with the reason.
+inline bool startForKeptReplies(DemoServerProcess &server, QHash<QString, QString> *tokens, QString *error)
+{
+    if (!server.start(error))
+        return false;
+    *tokens = server.signInLearners(keptReplyLearners());
+    for (const QString &who : keptReplyLearners()) {
+        if (!tokens->contains(who)) {
+            *error = QStringLiteral("%1 could not sign in").arg(who);
+            return false;
+        }
+    }
+    return true;
 }

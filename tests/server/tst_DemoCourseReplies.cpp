@@ -29,12 +29,7 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        const QStringList learners{QStringLiteral("ana"), QStringLiteral("ravi"), QStringLiteral("lucia"),
-                                   QStringLiteral("jonas")};
-        m_tokens = m_server.signInLearners(learners);
-        for (const QString &who : learners)
-            QVERIFY2(m_tokens.contains(who), qPrintable(who));
+        QVERIFY2(startForKeptReplies(m_server, &m_tokens, &error), qPrintable(error));
     }
 
     void repliesAreTheKeptBytes_data()
