@@ -1,14 +1,19 @@
-// Requests per second of the demo server for authenticated calls (the language list, the course list
-// and a course detail, each with a bearer token), against a bare Qt HttpServer with the same TLS
-// set-up that serves the same bytes on the same paths, at 1, 8 and 64 clients on keep-alive
-// connections. Both servers run as processes of their own on 127.0.0.1; the clients run here on a few
-// threads. The two are measured in alternating rounds of a fixed length; each round gives the demo
-// server's rate over the bare server's, and a row prints the minimum, median and maximum of those
-// ratios beside the median rates. Each client repeats one request, so the course rows measure the
-// replies the course routes keep while the tables are unchanged.
+// Requests per second of the demo server for authenticated calls (the language list, the course
+// list, a course detail, the home feed and the open to-dos, each with a bearer token), against a
+// bare Qt HttpServer with the same TLS set-up that serves the same bytes on the same paths, at 1, 8
+// and 64 clients on keep-alive connections. Both servers run as processes of their own on
+// 127.0.0.1; the clients run here on a few threads. The two are measured in alternating rounds of a
+// fixed length; each round gives the demo server's rate over the bare server's, and a row prints the
+// minimum, median and maximum of those ratios beside the median rates.
+//
+// Each route is measured twice. "repeated": every client asks the same thing again and again, so
+// the rows measure the replies the routes keep while the tables are unchanged. "varying": each
+// request asks for another page, filter or id in turn, with a number of its own as the last query
+// item ("n=…", which the routes ignore), so that no reply is one the demo server kept; the bare
+// server serves each of them the bytes the demo server gave for it.
 //
 // The same program is the bare server when started as: bench_demo_server_throughput --bare-server
-// DATA_FOLDER PATH BODY_FILE CONTENT_TYPE [PATH BODY_FILE CONTENT_TYPE …]
+// DATA_FOLDER MANIFEST, the manifest's lines "PATH?QUERY<TAB>BODY_FILE<TAB>CONTENT_TYPE".
 
 #include "BenchFigures.h"
 #include "DemoServerProcess.h"
@@ -21,6 +26,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QHttpServer>
+#include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QPointer>
 #include <QProcess>
@@ -28,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -38,33 +45,95 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The routes measured, by their index in the benchmark's first argument. The course list is its
-// first page as the app asks for it; the detail is the course that holds every kind of learn item.
+// The routes measured, by their index in the benchmark's first argument: the repeated request
+// (the course list's first page as the app asks for it; the detail of the course that holds every
+// kind of learn item), and the requests the varying mode takes in turn.
 struct Route {
     const char *name;
     QByteArray path;
+    std::vector<QByteArray> varying;
 };
-const Route routes[] = {{"language list", "/api/mobile/languages"},
-                        {"course list", "/api/mobile/courses"},
-                        {"course detail", "/api/mobile/courses/101"}};
+
+std::vector<QByteArray> courseListQueries()
+{
+    std::vector<QByteArray> queries;
+    for (const char *status : {"all", "recent", "yetToStart", "ongoing"})
+        for (const char *page : {"1", "2"})
+            queries.push_back(QByteArray("/api/mobile/courses?status=") + status + "&page=" + page +
+                              "&pageSize=5");
+    queries.push_back("/api/mobile/courses?search=safety");
+    queries.push_back("/api/mobile/courses?page=3&pageSize=7");
+    queries.push_back("/api/mobile/courses?filters[level][0]=1");
+    return queries;
+}
+
+std::vector<QByteArray> courseDetailQueries()
+{
+    std::vector<QByteArray> queries;
+    for (const char *id : {"101", "102", "103", "104", "107", "110"})
+        queries.push_back(QByteArray("/api/mobile/courses/") + id);
+    queries.push_back("/api/mobile/courses/101?primary_id=3002");
+    return queries;
+}
+
+std::vector<QByteArray> feedQueries()
+{
+    std::vector<QByteArray> queries;
+    for (const char *page : {"1", "2", "3", "4"})
+        for (const char *order : {"asc", "desc"})
+            queries.push_back(QByteArray("/api/mobile/users/learning-home-feed?page=") + page +
+                              "&pageSize=10&order=" + order);
+    return queries;
+}
+
+std::vector<QByteArray> openTodoQueries()
+{
+    std::vector<QByteArray> queries{"/api/mobile/todo?filters[status]=incomplete",
+                                    "/api/mobile/todo?filters[status]=incomplete&search=call"};
+    for (const char *kind : {"todo_learning_activity", "todo_course", "todo_snippet", "todo_event",
+                             "structure_secondary_session", "structure_secondary_assignment"})
+        queries.push_back(QByteArray("/api/mobile/todo?filters[status]=incomplete&filters[type][0]=") + kind);
+    return queries;
+}
+
+const Route routes[] = {
+    {"language list",
+     "/api/mobile/languages",
+     {"/api/mobile/languages", "/api/mobile/languages?lang=en", "/api/mobile/languages?lang=es"}},
+    {"course list", "/api/mobile/courses", courseListQueries()},
+    {"course detail", "/api/mobile/courses/101", courseDetailQueries()},
+    {"home feed", "/api/mobile/users/learning-home-feed", feedQueries()},
+    {"open to-dos", "/api/mobile/todo?filters[status]=incomplete", openTodoQueries()},
+};
 constexpr int routeCount = int(std::size(routes));
+enum Mode { repeated = 0, varying = 1 };
+const char *const modeNames[] = {"repeated", "varying"};
 // A row holds when its median ratio is at least this.
 constexpr double bound = 0.6;
 constexpr int roundsPerLevel = 7;
 constexpr int windowMs = 600;
 constexpr int clientThreads = 4;
 
+// A varying request's path and query without its own number: what the bare server looks it up by.
+QByteArray withoutNumber(const QByteArray &target)
+{
+    const qsizetype at = target.lastIndexOf("n=");
+    if (at <= 0 || (target.at(at - 1) != '&' && target.at(at - 1) != '?'))
+        return target;
+    return target.left(at - 1);
+}
+
 int runBareServer(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc < 6 || (argc - 3) % 3 != 0) {
-        std::fprintf(stderr, "usage: %s --bare-server DATA_FOLDER PATH BODY_FILE CONTENT_TYPE [...]\n",
-                     argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s --bare-server DATA_FOLDER MANIFEST\n", argv[0]);
         return 2;
     }
     QSslConfiguration tls;
@@ -73,15 +142,38 @@ int runBareServer(int argc, char **argv)
         std::fprintf(stderr, "bare server: %s\n", qPrintable(error));
         return 1;
     }
-    QHttpServer server;
-    for (int i = 3; i + 2 < argc; i += 3) {
-        QFile bodyFile(QString::fromLocal8Bit(argv[i + 1]));
+    QFile manifest(QString::fromLocal8Bit(argv[3]));
+    if (!manifest.open(QIODevice::ReadOnly))
+        return 1;
+    // By path, then by query (the request's own number left out).
+    auto replies =
+        std::make_shared<std::map<QByteArray, std::map<QByteArray, std::pair<QByteArray, QByteArray>>>>();
+    while (!manifest.atEnd()) {
+        const QList<QByteArray> fields = manifest.readLine().trimmed().split('\t');
+        if (fields.size() != 3)
+            return 1;
+        QFile bodyFile(QString::fromLocal8Bit(fields.at(1)));
         if (!bodyFile.open(QIODevice::ReadOnly))
             return 1;
-        const QByteArray body = bodyFile.readAll();
-        const QByteArray contentType = argv[i + 2];
-        server.route(QString::fromLatin1(argv[i]),
-                     [body, contentType] { return QHttpServerResponse(contentType, body); });
+        const qsizetype question = fields.at(0).indexOf('?');
+        const QByteArray path = question < 0 ? fields.at(0) : fields.at(0).left(question);
+        // In the form the request's address gives it back.
+        const QByteArray query = question < 0 ? QByteArray()
+                                              : QUrl::fromEncoded("/?" + fields.at(0).mid(question + 1))
+                                                    .query(QUrl::FullyEncoded)
+                                                    .toLatin1();
+        (*replies)[path][query] = {bodyFile.readAll(), fields.at(2)};
+    }
+    QHttpServer server;
+    for (const auto &[path, byQuery] : *replies) {
+        const std::map<QByteArray, std::pair<QByteArray, QByteArray>> *queries = &byQuery;
+        server.route(QString::fromLatin1(path), [queries](const QHttpServerRequest &request) {
+            const QByteArray target = withoutNumber("?" + request.url().query(QUrl::FullyEncoded).toLatin1());
+            const auto found = queries->find(target.mid(1));
+            if (found == queries->end())
+                return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+            return QHttpServerResponse(found->second.second, found->second.first);
+        });
     }
     server.sslSetup(tls);
     const quint16 port = server.listen(QHostAddress::LocalHost, 0);
@@ -100,7 +192,22 @@ public:
     std::atomic<int> *failures = nullptr;
     std::atomic<int> *ready = nullptr;
 
-    void open(quint16 port, int clients, const QByteArray &request, const QList<QSslCertificate> &ca)
+    // The request heads to send in turn, and whether each gets a number of its own.
+    std::vector<QByteArray> heads;
+    QByteArray tail;
+    bool numbered = false;
+    std::atomic<qint64> *sequence = nullptr;
+
+    QByteArray nextRequest() const
+    {
+        const qint64 n = sequence->fetch_add(1, std::memory_order_relaxed);
+        const QByteArray &head = heads.at(std::size_t(n) % heads.size());
+        if (!numbered)
+            return head + tail;
+        return head + (head.contains('?') ? "&n=" : "?n=") + QByteArray::number(n) + tail;
+    }
+
+    void open(quint16 port, int clients, const QList<QSslCertificate> &ca)
     {
         for (int i = 0; i < clients; ++i) {
             auto *socket = new QSslSocket(this);
@@ -109,8 +216,8 @@ public:
             socket->setSslConfiguration(tls);
             auto buffer = std::make_shared<QByteArray>();
             auto answered = std::make_shared<bool>(false);
-            connect(socket, &QSslSocket::encrypted, socket, [socket, request] { socket->write(request); });
-            connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer, answered, request] {
+            connect(socket, &QSslSocket::encrypted, socket, [this, socket] { socket->write(nextRequest()); });
+            connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer, answered] {
                 buffer->append(socket->readAll());
                 while (true) {
                     const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
@@ -137,7 +244,7 @@ public:
                     }
                     if (counting->load(std::memory_order_relaxed))
                         counter->fetch_add(1, std::memory_order_relaxed);
-                    socket->write(request);
+                    socket->write(nextRequest());
                 }
             });
             connect(socket, &QSslSocket::errorOccurred, socket,
@@ -148,9 +255,17 @@ public:
 };
 
 // Requests per second of one server at one number of clients, over one window.
-double measure(quint16 port, int clients, const QByteArray &request, const QList<QSslCertificate> &ca,
-               bool *ok)
+// What the clients send: the request lines' start ("GET PATH?QUERY") in turn, numbered or not, and
+// the rest of each request.
+struct Asking {
+    std::vector<QByteArray> heads;
+    QByteArray tail;
+    bool numbered = false;
+};
+
+double measure(quint16 port, int clients, const Asking &asking, const QList<QSslCertificate> &ca, bool *ok)
 {
+    std::atomic<qint64> sequence{0};
     std::atomic<qint64> counter{0};
     std::atomic<bool> counting{false};
     std::atomic<int> failures{0};
@@ -165,12 +280,15 @@ double measure(quint16 port, int clients, const QByteArray &request, const QList
         group->counting = &counting;
         group->failures = &failures;
         group->ready = &ready;
+        group->heads = asking.heads;
+        group->tail = asking.tail;
+        group->numbered = asking.numbered;
+        group->sequence = &sequence;
         group->moveToThread(thread.get());
         QObject::connect(thread.get(), &QThread::finished, group, &QObject::deleteLater);
         thread->start();
         const int share = clients / threads + (t < clients % threads ? 1 : 0);
-        QMetaObject::invokeMethod(
-            group, [group, port, share, request, ca] { group->open(port, share, request, ca); });
+        QMetaObject::invokeMethod(group, [group, port, share, ca] { group->open(port, share, ca); });
         groups.push_back(group);
         workers.push_back(std::move(thread));
     }
@@ -199,9 +317,9 @@ double measure(quint16 port, int clients, const QByteArray &request, const QList
 struct Servers {
     quint16 demoPort = 0;
     quint16 barePort = 0;
-    // By route.
-    std::vector<QByteArray> demoRequests;
-    std::vector<QByteArray> bareRequests;
+    // By route and mode.
+    std::map<std::pair<int, int>, Asking> demoAsking;
+    std::map<std::pair<int, int>, Asking> bareAsking;
     QList<QSslCertificate> ca;
 };
 Servers *servers = nullptr;
@@ -214,16 +332,17 @@ struct Figures {
     double medianRatio = 0;
     double maxRatio = 0;
 };
-// By route and number of clients.
-std::map<std::pair<int, int>, Figures> results;
+// By route, mode and number of clients.
+std::map<std::tuple<int, int, int>, Figures> results;
 
 void BM_Throughput(benchmark::State &state)
 {
     const int route = int(state.range(0));
-    const int clients = int(state.range(1));
-    const QByteArray &demoRequest = servers->demoRequests.at(route);
-    const QByteArray &bareRequest = servers->bareRequests.at(route);
-    state.SetLabel(routes[route].name);
+    const int mode = int(state.range(1));
+    const int clients = int(state.range(2));
+    const Asking &demoRequest = servers->demoAsking.at({route, mode});
+    const Asking &bareRequest = servers->bareAsking.at({route, mode});
+    state.SetLabel(std::string(routes[route].name) + ", " + modeNames[mode]);
     for (auto _ : state) {
         std::vector<double> demo;
         std::vector<double> bare;
@@ -247,7 +366,7 @@ void BM_Throughput(benchmark::State &state)
         }
         const auto [low, high] = std::minmax_element(ratios.cbegin(), ratios.cend());
         Figures figures{bench::median(demo), bench::median(bare), *low, bench::median(ratios), *high};
-        results[{route, clients}] = figures;
+        results[{route, mode, clients}] = figures;
         state.SetIterationTime(1.0 / figures.demo);
         state.counters["demo_rps"] = figures.demo;
         state.counters["bare_rps"] = figures.bare;
@@ -255,13 +374,19 @@ void BM_Throughput(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Throughput)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, routeCount - 1, 1), {1, 8, 64}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, routeCount - 1, 1), {repeated, varying}, {1, 8, 64}})
     ->Iterations(1)
     ->UseManualTime();
 
-QByteArray requestText(const QByteArray &path, quint16 port, const QByteArray &token)
+// A request's start and the rest of it.
+QByteArray requestHead(const QByteArray &target)
 {
-    return "GET " + path + " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) +
+    return "GET " + target;
+}
+
+QByteArray requestTail(quint16 port, const QByteArray &token)
+{
+    return " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) +
            "\r\nAccept: application/json\r\nAuthorization: Bearer " + token + "\r\n\r\n";
 }
 
@@ -291,27 +416,38 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_demo_server_throughput: no sign-in on the demo server\n");
         return 1;
     }
-    // The bare server serves each route's reply as the demo server gave it.
+    // The bare server serves each request's reply as the demo server gave it.
     QTemporaryDir scratch;
-    QStringList bareArguments{QStringLiteral("--bare-server"), demo.dataFolder()};
-    for (int i = 0; i < routeCount; ++i) {
+    QFile manifest(scratch.filePath(QStringLiteral("manifest")));
+    if (!manifest.open(QIODevice::WriteOnly))
+        return 1;
+    int files = 0;
+    const auto keep = [&](const Route &route, const QByteArray &target) {
         const DemoServerProcess::Reply reply =
-            demo.send("GET", QString::fromLatin1(routes[i].path), QByteArray(),
+            demo.send("GET", QString::fromLatin1(target), QByteArray(),
                       {{"Authorization", "Bearer " + token.toLatin1()}, {"Accept", "application/json"}});
         if (reply.status != 200 || reply.body.isEmpty()) {
-            std::fprintf(stderr, "bench_demo_server_throughput: the demo server gave no %s\n",
-                         routes[i].name);
-            return 1;
+            std::fprintf(stderr, "bench_demo_server_throughput: the demo server gave no %s for %s\n",
+                         route.name, target.constData());
+            return false;
         }
-        QFile bodyFile(scratch.filePath(QStringLiteral("body-%1").arg(i)));
+        QFile bodyFile(scratch.filePath(QStringLiteral("body-%1").arg(files++)));
         if (!bodyFile.open(QIODevice::WriteOnly) || bodyFile.write(reply.body) != reply.body.size())
+            return false;
+        manifest.write(target + '\t' + bodyFile.fileName().toLocal8Bit() + '\t' +
+                       reply.header("Content-Type") + '\n');
+        return true;
+    };
+    for (const Route &route : routes) {
+        if (!keep(route, route.path))
             return 1;
-        bodyFile.close();
-        bareArguments << QString::fromLatin1(routes[i].path) << bodyFile.fileName()
-                      << QString::fromLatin1(reply.header("Content-Type"));
-        std::printf("%s: %lld bytes of %s\n", routes[i].name, static_cast<long long>(reply.body.size()),
-                    reply.header("Content-Type").constData());
+        for (const QByteArray &target : route.varying)
+            if (target != route.path && !keep(route, target))
+                return 1;
+        std::printf("%s: %zu requests in turn\n", route.name, route.varying.size());
     }
+    manifest.close();
+    const QStringList bareArguments{QStringLiteral("--bare-server"), demo.dataFolder(), manifest.fileName()};
     QProcess bareServer;
     bareServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     bareServer.start(QCoreApplication::applicationFilePath(), bareArguments);
@@ -333,21 +469,40 @@ int main(int argc, char **argv)
     Servers running;
     running.demoPort = demo.port();
     running.barePort = barePort;
-    for (const Route &route : routes) {
-        running.demoRequests.push_back(requestText(route.path, demo.port(), token.toLatin1()));
-        running.bareRequests.push_back(requestText(route.path, barePort, token.toLatin1()));
+    for (int route = 0; route < routeCount; ++route) {
+        for (const int mode : {repeated, varying}) {
+            Asking asking;
+            if (mode == repeated) {
+                asking.heads = {requestHead(routes[route].path)};
+            } else {
+                for (const QByteArray &target : routes[route].varying)
+                    asking.heads.push_back(requestHead(target));
+                asking.numbered = true;
+            }
+            Asking bare = asking;
+            asking.tail = requestTail(demo.port(), token.toLatin1());
+            bare.tail = requestTail(barePort, token.toLatin1());
+            running.demoAsking[{route, mode}] = asking;
+            running.bareAsking[{route, mode}] = bare;
+        }
     }
     running.ca = QSslCertificate::fromPath(demo.caFile());
     servers = &running;
     std::fflush(stdout);
 
     benchmark::RunSpecifiedBenchmarks();
-    for (const auto &[key, figures] : results)
-        std::printf("%s, %d clients: demo server %.0f requests/s, bare Qt HttpServer %.0f requests/s,"
+    bool held = true;
+    for (const auto &[key, figures] : results) {
+        const auto &[route, mode, clients] = key;
+        held = held && figures.medianRatio >= bound;
+        std::printf("%s, %s, %d clients: demo server %.0f requests/s, bare Qt HttpServer %.0f requests/s,"
                     " ratio min %.3f median %.3f max %.3f (bound %.1f: %s)\n",
-                    routes[key.first].name, key.second, figures.demo, figures.bare, figures.minRatio,
-                    figures.medianRatio, figures.maxRatio, bound,
+                    routes[route].name, modeNames[mode], clients, figures.demo, figures.bare,
+                    figures.minRatio, figures.medianRatio, figures.maxRatio, bound,
                     figures.medianRatio >= bound ? "holds" : "MISSED");
+    }
+    std::printf("bench_demo_server_throughput: %s\n",
+                held ? "every row holds its bound" : "a row MISSED its bound");
     std::fflush(stdout);
     benchmark::Shutdown();
     bareServer.kill();

@@ -11,7 +11,7 @@ void AppArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("permissions"), "GET",
                 Router::mobile(QStringLiteral("/user-profile/permissions")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return permissions(request); }});
+                [this](const ServerRequest &request) { return permissions(request); }, true});
     router.add({QStringLiteral("updateLastActiveSession"), "PATCH",
                 Router::mobile(QStringLiteral("/user/nudge-tracker")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return updateLastActiveSession(request); }});

@@ -112,7 +112,7 @@ private:
 
 // A value worked out from the database's rows (a reply body built from tables nothing writes to
 // while the server runs, say), kept until the database's version changes, so that a busy route does
-// not read and encode the same rows for every request.
+// not read and encode the same rows for every request. Safe to use from the worker threads.
 template <typename T> class CachedFromRows {
 public:
     explicit CachedFromRows(const Database &database) : m_database(database) {}
@@ -122,13 +122,16 @@ public:
     template <typename Make> std::optional<T> get(Make &&make) const
     {
         const quint64 version = m_database.version();
-        if (m_value && m_version == version)
-            return m_value;
-        m_value.reset();
+        {
+            const QMutexLocker locker(&m_lock);
+            if (m_value && m_version == version)
+                return m_value;
+        }
         std::optional<T> made = make();
         if (made) {
-            // Stamped with the version it was read from: should `make` itself write, the next call
-            // makes it again.
+            // Stamped with the version it was read from: should `make` itself write, or a write
+            // come in between, the next call makes it again.
+            const QMutexLocker locker(&m_lock);
             m_value = made;
             m_version = version;
         }
@@ -137,6 +140,7 @@ public:
 
 private:
     const Database &m_database;
+    mutable QMutex m_lock;
     mutable std::optional<T> m_value;
     mutable quint64 m_version = 0;
 };

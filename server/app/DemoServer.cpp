@@ -30,6 +30,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -39,6 +40,30 @@
 namespace {
 // Threads for the routes that only read.
 constexpr int maxWorkers = 4;
+
+// An area's seed with its paged lists' rows `times` over: the home feed's items again as they are,
+// and the to-dos again with ids of their own (each copy a million above the one before).
+QJsonObject scaledSeed(const QString &area, QJsonObject seed, int times)
+{
+    const QString key = area == QLatin1String("home")   ? QStringLiteral("feed")
+                        : area == QLatin1String("todo") ? QStringLiteral("todos")
+                                                        : QString();
+    if (times <= 1 || key.isEmpty())
+        return seed;
+    const QJsonArray rows = seed.value(key).toArray();
+    QJsonArray scaled = rows;
+    for (int copy = 1; copy < times; ++copy) {
+        for (const QJsonValue &row : rows) {
+            QJsonObject again = row.toObject();
+            if (again.contains(QLatin1String("id")))
+                again.insert(QStringLiteral("id"),
+                             again.value(QLatin1String("id")).toInteger() + copy * 1000000LL);
+            scaled.append(again);
+        }
+    }
+    seed.insert(key, scaled);
+    return seed;
+}
 } // namespace
 
 DemoServer::DemoServer(ServerOptions options)
@@ -107,6 +132,15 @@ DemoServer::DemoServer(ServerOptions options)
                                  [learningTimeArea] { return QJsonValue(learningTimeArea->records()); });
         m_testControl->addReader(QStringLiteral("media-host"),
                                  [this] { return QJsonValue(m_media->mediaHostRequests()); });
+        // The route table: each route's name, method and path pattern.
+        m_testControl->addReader(QStringLiteral("routes"), [this] {
+            QJsonArray routes;
+            for (const Router::Route &route : m_router.routes())
+                routes.append(QJsonObject{{QStringLiteral("name"), route.name},
+                                          {QStringLiteral("method"), QString::fromLatin1(route.method)},
+                                          {QStringLiteral("pattern"), route.pattern}});
+            return QJsonValue(routes);
+        });
         m_http.setControlHandler([this](ServerRequest &request) { return m_testControl->handle(request); });
     }
     // The routes that only read run on a few threads, each with its own connection: a reset replaces
@@ -158,6 +192,8 @@ QByteArray DemoServer::fingerprint() const
             hash.addData(statement.toUtf8());
         hash.addData(seedFile(area->name()));
     }
+    if (m_options.seedScale != 1)
+        hash.addData("scale " + QByteArray::number(m_options.seedScale));
     return hash.result().toHex();
 }
 
@@ -253,7 +289,8 @@ bool DemoServer::prepareDatabase(bool rebuild, QString *error)
                 ok = false;
                 break;
             }
-            seed = SeedDates::resolved(document.object(), seedDay);
+            seed = scaledSeed(area->name(), SeedDates::resolved(document.object(), seedDay),
+                              m_options.seedScale);
         }
         QString reason;
         ok = area->seed(m_database, seed, &reason);

@@ -100,14 +100,20 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
                                          QStringLiteral("Rebuild the database from the seed files."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                          QStringLiteral("Do not print a line per request."));
+    const QCommandLineOption seedScaleOption(
+        QStringLiteral("seed-scale"),
+        QStringLiteral("Seed the home feed's items and the learners' to-dos this many times over, for "
+                       "measuring pages against the size of their table. Default: 1."),
+        QStringLiteral("times"), QStringLiteral("1"));
     const QCommandLineOption hashOption(
         QStringLiteral("hash-password"),
         QStringLiteral("Read a password from standard input, print its stored (PBKDF2) form for a seed file, "
                        "and exit."));
-    parser.addOptions({portOption, dataOption, lifetimeOption, graceOption, lifetimeMsOption, graceMsOption,
-                       handshakeOption, pendingOption, idleOption, headOption, bodyOption, perPeerOption,
-                       logLimitOption, identitySecretOption, testControlOption, resetOption, quietOption,
-                       hashOption, otherCaOption});
+    parser.addOptions({portOption,       dataOption,           lifetimeOption,    graceOption,
+                       lifetimeMsOption, graceMsOption,        handshakeOption,   pendingOption,
+                       idleOption,       headOption,           bodyOption,        perPeerOption,
+                       logLimitOption,   identitySecretOption, testControlOption, resetOption,
+                       quietOption,      hashOption,           otherCaOption,     seedScaleOption});
     const QCommandLineOption helpOption = parser.addHelpOption();
 
     if (!parser.parse(arguments)) {
@@ -164,6 +170,10 @@ ServerOptions::Outcome ServerOptions::parse(const QStringList &arguments, Server
         !bounded(bodyOption, 1, 3600000, &body) || !bounded(perPeerOption, 1, 100000, &perPeer) ||
         !bounded(logLimitOption, 1024, qint64(1) << 30, &logLimit))
         return Outcome::exitFailure;
+    qint64 seedScale = 1;
+    if (!bounded(seedScaleOption, 1, 10000, &seedScale))
+        return Outcome::exitFailure;
+    options->seedScale = int(seedScale);
     options->tokenGraceMs = graceMs;
     options->handshakeTimeoutMs = int(handshake);
     options->maxPendingHandshakes = int(pending);

@@ -36,6 +36,9 @@ struct ServerOptions {
     QByteArray identitySecret = defaultIdentitySecret();
     // Rebuild the database from the seed files before starting.
     bool resetData = false;
+    // Each paged list's seeded rows this many times over (the home feed's items and the learners'
+    // to-dos), for measuring what a page costs as its table grows; 1 is the seed as written.
+    int seedScale = 1;
     bool quiet = false;
     // Print the stored form of a password read from standard input, and exit.
     bool hashPassword = false;

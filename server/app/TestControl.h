@@ -36,6 +36,7 @@ class Sessions;
 //   GET    /__test/login-code?email=  the e-mail sign-in code waiting for that address
 //   GET    /__test/<name>             what an area lets tests read under that name (addReader):
 //                                     /__test/learning-time, the learning time posted so far
+//                                     /__test/routes, the route table (name, method, pattern)
 class TestControl {
 public:
     using Rebuild = std::function<bool(QString *error)>;

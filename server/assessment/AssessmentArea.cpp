@@ -2,6 +2,7 @@
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -10,11 +11,6 @@
 #include <QSet>
 
 namespace {
-
-QString text(const char *sql)
-{
-    return QString::fromLatin1(sql);
-}
 
 QJsonValue optionalText(const QVariant &value)
 {

@@ -3,16 +3,12 @@
 #include "server/app/Database.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // A unit the learner may not read keeps its items, without their materials.
 QJsonObject readable(QJsonObject book)
@@ -144,7 +140,8 @@ bool BookArea::seed(Database &database, const QJsonObject &seed, QString *error)
 void BookArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("getBookDetails"), "GET", Router::mobile(QStringLiteral("/book/{id}/preview")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); },
+                true});
 }
 
 ServerReply BookArea::preview(const ServerRequest &request) const

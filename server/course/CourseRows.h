@@ -5,6 +5,8 @@
 
 #include "server/app/Database.h"
 #include "server/course/CourseArea.h"
+#include "server/kit/JsonWriter.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,11 +22,6 @@
 #include <iterator>
 
 namespace CourseRows {
-
-inline QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // Puts a value under a key only when the table holds one (absent, not null, on the wire).
 inline void insertIfSet(QJsonObject &object, const QString &key, const QVariant &value)
@@ -72,6 +69,18 @@ inline QJsonValue withOrigin(const QJsonValue &value, const QString &origin)
 inline QJsonObject withOrigin(const QJsonObject &object, const QString &origin)
 {
     return withOrigin(QJsonValue(object), origin).toObject();
+}
+
+// Where a body stored with its addresses relative (the seed's paths as withOrigin(…, originMark)
+// writes them) has the reply's origin: serving it is a substitution, not a parse.
+inline const QString originMark = QStringLiteral("{origin}");
+
+// A body stored so, with this origin in place of each mark: the origin as a JSON string's content.
+inline QByteArray withOriginIn(QByteArray stored, const QString &origin)
+{
+    QByteArray escaped = JsonWriter().string(origin).take();
+    escaped = escaped.mid(1, escaped.size() - 2);
+    return stored.replace(QByteArrayView("{origin}"), escaped);
 }
 
 // A video's file link under "/media-host/" names the media host: the same host on its own port.

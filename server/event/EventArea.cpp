@@ -5,6 +5,7 @@
 #include "server/kit/FormData.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,11 +13,6 @@
 using namespace ListRows;
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 QString absolute(const QString &origin, const QString &path)
 {
@@ -78,9 +74,11 @@ bool EventArea::seed(Database &database, const QJsonObject &seed, QString *error
 void EventArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("events"), "GET", Router::mobile(QStringLiteral("/browse-events")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); },
+                true});
     router.add({QStringLiteral("eventPreview"), "GET", Router::mobile(QStringLiteral("/browse-events/{id}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return preview(request); },
+                true});
     router.add({QStringLiteral("eventRegister"), "PATCH",
                 Router::mobile(QStringLiteral("/event/{id}/registration")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return registration(request, true); }});

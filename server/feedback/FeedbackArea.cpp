@@ -2,6 +2,7 @@
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -9,15 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-
-namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
-
-} // namespace
 
 QStringList FeedbackArea::schema() const
 {
@@ -69,7 +61,7 @@ void FeedbackArea::addRoutes(Router &router)
     router.add({QStringLiteral("getFeedBackForm"), "GET",
                 Router::mobile(QStringLiteral("/courses/{courseId}/feedback-form/{feedBackId}")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return feedbackForm(request); }});
+                [this](const ServerRequest &request) { return feedbackForm(request); }, true});
     router.add({QStringLiteral("submitFeedBack"), "POST",
                 Router::mobile(QStringLiteral("/mentee/feedback-form/{id}")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return submitFeedback(request); }});

@@ -2,15 +2,11 @@
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 const QString everyone = QStringLiteral("*");
 
@@ -97,21 +93,24 @@ void FilterArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("getCourseCategoryAndLevel"), "GET",
                 Router::mobile(QStringLiteral("/masters/listing")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return listing(request); }});
+                [this](const ServerRequest &request) { return listing(request); }, true});
     router.add({QStringLiteral("getCourseTags"), "GET", Router::mobile(QStringLiteral("/courses/tags")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return options(request, QStringLiteral("course")); }});
+                [this](const ServerRequest &request) { return options(request, QStringLiteral("course")); },
+                true});
     router.add({QStringLiteral("getEventTags"), "GET", Router::mobile(QStringLiteral("/events/tags")),
                 Router::Access::signedIn,
-                [this](const ServerRequest &request) { return options(request, QStringLiteral("event")); }});
-    router.add(
-        {QStringLiteral("getSnippetTags"), "GET", Router::mobile(QStringLiteral("/learning-snippets/tags")),
-         Router::Access::signedIn,
-         [this](const ServerRequest &request) { return options(request, QStringLiteral("snippet")); }});
+                [this](const ServerRequest &request) { return options(request, QStringLiteral("event")); },
+                true});
+    router.add({QStringLiteral("getSnippetTags"), "GET",
+                Router::mobile(QStringLiteral("/learning-snippets/tags")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return options(request, QStringLiteral("snippet")); },
+                true});
     router.add(
         {QStringLiteral("getPostedUsers"), "GET",
          Router::mobile(QStringLiteral("/learning-snippets/posted-users")), Router::Access::signedIn,
-         [this](const ServerRequest &request) { return options(request, QStringLiteral("posted_users")); }});
+         [this](const ServerRequest &request) { return options(request, QStringLiteral("posted_users")); },
+         true});
 }
 
 ServerReply FilterArea::listing(const ServerRequest &request) const

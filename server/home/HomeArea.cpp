@@ -3,17 +3,14 @@
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
+#include "server/kit/JsonWriter.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // The feed's page size when the request names none, and the most it sends.
 constexpr qint64 defaultPageSize = 10;
@@ -23,8 +20,14 @@ constexpr qint64 maxPageSize = 50;
 
 QStringList HomeArea::schema() const
 {
-    return {QStringLiteral("CREATE TABLE home_feed (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
-                           " created_at TEXT NOT NULL, body TEXT NOT NULL)")};
+    // Each item's body is kept as the feed sends it, its addresses written with the origin's mark.
+    // A page reads through the index in its order, and counts from it.
+    // Each item has its place in its learner's feed, oldest first (by the time it was made, then as
+    // seeded): a page is a range of places, read through the index, however far into the feed.
+    return {QStringLiteral(
+                "CREATE TABLE home_feed (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+                " created_at TEXT NOT NULL, reply_body TEXT NOT NULL, place INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("CREATE INDEX home_feed_by_place ON home_feed (user_id, place)")};
 }
 
 bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -37,20 +40,51 @@ bool HomeArea::seed(Database &database, const QJsonObject &seed, QString *error)
         const QString createdAt = item.value(QLatin1String("created_at")).toString();
         if (!item.contains(QLatin1String("updated_at")))
             item.insert(QStringLiteral("updated_at"), createdAt);
-        if (!database.run(text("INSERT INTO home_feed (id, user_id, created_at, body) VALUES (?, ?, ?, ?)"),
-                          {id, item.value(QLatin1String("user_id")).toInteger(1), createdAt,
-                           QJsonDocument(item).toJson(QJsonDocument::Compact)},
-                          error))
+        // The feed is the learner's own: an item names them.
+        const qint64 userId = item.value(QLatin1String("user_id")).toInteger(1);
+        item.insert(QStringLiteral("user_id"), userId);
+        const QByteArray body = JsonWriter::of(CourseRows::withOrigin(item, CourseRows::originMark));
+        if (JsonWriter::of(item).contains(CourseRows::originMark.toLatin1())) {
+            *error = QStringLiteral("A feed item holds the origin's mark %1.").arg(CourseRows::originMark);
+            return false;
+        }
+        if (!database.run(
+                text("INSERT INTO home_feed (id, user_id, created_at, reply_body) VALUES (?, ?, ?, ?)"),
+                {id, userId, createdAt, body}, error))
             return false;
     }
-    return true;
+    return bool(
+        database.run(text("UPDATE home_feed SET place = ranked.place FROM (SELECT id, ROW_NUMBER() OVER"
+                          " (PARTITION BY user_id ORDER BY created_at, id) - 1 AS place FROM home_feed)"
+                          " AS ranked WHERE ranked.id = home_feed.id"),
+                     {}, error));
 }
 
 void HomeArea::addRoutes(Router &router)
 {
-    router.add({QStringLiteral("getHomeFeed"), "GET",
-                Router::mobile(QStringLiteral("/users/learning-home-feed")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return feed(request); }});
+    // It only reads its table (and the repeat switch and its kept pages, which lock): it runs on the
+    // worker threads, and a kept page goes out without one.
+    Router::Route feed{QStringLiteral("getHomeFeed"),
+                       "GET",
+                       Router::mobile(QStringLiteral("/users/learning-home-feed")),
+                       Router::Access::signedIn,
+                       [this](const ServerRequest &request) {
+                           return m_pages.get(
+                               pageKey(request), [&] { return this->feed(request); },
+                               [](const ServerReply &reply) { return reply.status == 200; });
+                       },
+                       true};
+    feed.kept = [this](const ServerRequest &request) { return m_pages.find(pageKey(request)); };
+    router.add(std::move(feed));
+}
+
+QByteArray HomeArea::pageKey(const ServerRequest &request) const
+{
+    QByteArray key = QByteArray::number(request.userId.value_or(0));
+    key += '\n' + request.origin().toUtf8();
+    key += '\n' + QByteArray::number(m_repeat.rowsFor(request.routeName));
+    key += '\n' + request.encodedPath.toUtf8() + '?' + request.rawQuery.toUtf8();
+    return key;
 }
 
 ServerReply HomeArea::feed(const ServerRequest &request) const
@@ -60,24 +94,36 @@ ServerReply HomeArea::feed(const ServerRequest &request) const
         ListRows::readPaging(request, defaultPageSize, maxPageSize, &error);
     if (!paging)
         return Envelope::validation(error);
-    // Ordered by the time an item was made (the only order the feed asks for), then as seeded.
-    const QString order = request.query.queryItemValue(QStringLiteral("order"))
-                                      .compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0
-                              ? text("DESC")
-                              : text("ASC");
-    const QVariantList values{*request.userId};
-    const qint64 total =
-        m_database.scalar(text("SELECT COUNT(*) FROM home_feed WHERE user_id = ?"), values).toLongLong();
-    const QString select = text("SELECT body FROM home_feed WHERE user_id = ? ORDER BY created_at ") + order +
-                           text(", id ") + order + text(" LIMIT ? OFFSET ?");
-    QJsonArray data;
-    for (const QJsonObject &item : ListRows::pageRows<QJsonObject>(
-             m_database, m_repeat, request.routeName, select, values, *paging,
-             [](auto &row) { return QJsonDocument::fromJson(row.value(0).toByteArray()).object(); })) {
-        QJsonObject shown = item;
-        shown.remove(QStringLiteral("user_id"));
-        shown.insert(QStringLiteral("user_id"), *request.userId);
-        data.append(CourseRows::withOrigin(shown, request.origin()));
-    }
-    return Envelope::ok(ListRows::pageObject(data, total, *paging, request.origin() + request.path()));
+    // Ordered by the time an item was made (the only order the feed asks for), then as seeded: a page
+    // is the range of places from its offset, or, newest first, the range that ends at the learner's
+    // count less its offset; the page's size and offset are bound last, as pageRows() binds them.
+    const bool newestFirst = request.query.queryItemValue(QStringLiteral("order"))
+                                 .compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+    const qint64 total = m_totals.get(
+        QByteArray::number(*request.userId),
+        [&] {
+            return m_database
+                .scalar(text("SELECT COUNT(*) FROM home_feed WHERE user_id = ?"), {*request.userId})
+                .toLongLong();
+        },
+        [](qint64) { return true; });
+    const QVariantList values{*request.userId, total};
+    const QString select =
+        text("WITH page (learner, total, size, skip) AS (SELECT ?, ?, ?, ?)"
+             " SELECT f.reply_body FROM page, home_feed f WHERE f.user_id = page.learner AND ") +
+        (newestFirst
+             ? text("f.place < page.total - page.skip AND f.place >= page.total - page.skip - page.size"
+                    " ORDER BY f.place DESC")
+             : text("f.place >= page.skip AND f.place < page.skip + page.size ORDER BY f.place"));
+    const QList<QByteArray> bodies =
+        ListRows::pageRows<QByteArray>(m_database, m_repeat, request.routeName, select, values, *paging,
+                                       [](auto &row) { return row.value(0).toByteArray(); });
+    const QString origin = request.origin();
+    return Envelope::ok([&](JsonWriter &out) {
+        ListRows::writePage(out, bodies.size(), total, *paging, origin + request.path(),
+                            [&](JsonWriter &rows) {
+                                for (const QByteArray &body : bodies)
+                                    rows.encoded(CourseRows::withOriginIn(body, origin));
+                            });
+    });
 }

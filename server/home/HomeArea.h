@@ -1,10 +1,9 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/Database.h"
 #include "server/app/PageRepeat.h"
 #include "server/kit/Exchange.h"
-
-class Database;
 
 // The learner's home feed: what happened on the platform for each learner, every kind of item the
 // feed has (courses new, enrolled, recommended for every reason and due, events, snippets, learning
@@ -14,7 +13,10 @@ class Database;
 // the test control's faults, so the seeded feed stays what a learner normally sees.
 class HomeArea : public Area {
 public:
-    HomeArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+    HomeArea(Database &database, const PageRepeat &repeat)
+        : m_database(database), m_repeat(repeat), m_pages(database), m_totals(database)
+    {
+    }
 
     QString name() const override { return QStringLiteral("home"); }
     QStringList schema() const override;
@@ -23,7 +25,15 @@ public:
 
 private:
     ServerReply feed(const ServerRequest &request) const;
+    // What a page depends on besides the table: who asks, where, the repeat switch and the query.
+    QByteArray pageKey(const ServerRequest &request) const;
 
     Database &m_database;
     const PageRepeat &m_repeat;
+    // The pages sent, kept by request until the tables change: the app asks for the first page again
+    // each time the home tab shows.
+    KeyedFromRows<ServerReply> m_pages;
+    // Each learner's count of items, kept with the rows until the tables change: a count is a walk
+    // over the learner's items, which a page otherwise is not.
+    KeyedFromRows<qint64> m_totals;
 };

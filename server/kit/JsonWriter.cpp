@@ -56,6 +56,13 @@ JsonWriter &JsonWriter::endArray()
     return *this;
 }
 
+JsonWriter &JsonWriter::encoded(QByteArrayView json)
+{
+    separate();
+    m_out.append(json.data(), json.size());
+    return *this;
+}
+
 JsonWriter &JsonWriter::key(QLatin1StringView name)
 {
     separate();

@@ -33,6 +33,9 @@ public:
     JsonWriter &value(const QJsonArray &array);
     // A table's value as orNull() makes it: null for NULL, otherwise as QJsonValue::fromVariant.
     JsonWriter &value(const QVariant &value);
+    // A value already written in this form (kept from an earlier reply, or stored so): its bytes as
+    // they stand.
+    JsonWriter &encoded(QByteArrayView json);
 
     const QByteArray &bytes() const { return m_out; }
     QByteArray take() { return std::move(m_out); }

@@ -3,18 +3,10 @@
 #include "server/app/Database.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-
-namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
-
-} // namespace
 
 QStringList LearningPathArea::schema() const
 {
@@ -53,7 +45,7 @@ void LearningPathArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("learningPathPreview"), "GET",
                 Router::mobile(QStringLiteral("/learning-path/{id}/preview")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return preview(request); }});
+                [this](const ServerRequest &request) { return preview(request); }, true});
     router.add({QStringLiteral("learningPathSelfEnroll"), "GET",
                 Router::mobile(QStringLiteral("/mentee-self-enrollment/learning-path/{id}")),
                 Router::Access::signedIn,

@@ -34,7 +34,7 @@ bool LocalisationArea::seed(Database &database, const QJsonObject &seed, QString
 void LocalisationArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("getLanguageList"), "GET", Router::mobile(QStringLiteral("/languages")),
-                Router::Access::signedIn, [this](const ServerRequest &) { return languages(); }});
+                Router::Access::signedIn, [this](const ServerRequest &) { return languages(); }, true});
     router.add({QStringLiteral("updateCurrentLanguage"), "PATCH",
                 Router::mobile(QStringLiteral("/user/update-current-language")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return updateCurrentLanguage(request); }});

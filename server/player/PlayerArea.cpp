@@ -2,16 +2,12 @@
 
 #include "server/app/Database.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 
 namespace {
-
-QString text(const char *sql)
-{
-    return QString::fromLatin1(sql);
-}
 
 QJsonObject parseObject(const QVariant &value)
 {
@@ -70,8 +66,8 @@ void PlayerArea::addRoutes(Router &router)
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return progress(request); }});
     router.add({QStringLiteral("myAttempts"), "GET", Router::mobile(QStringLiteral("/tests/{id}/attempts")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return attempts(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return attempts(request); },
+                true});
 }
 
 std::optional<PlayerArea::Report> PlayerArea::readReport(const ServerRequest &request, QString *error) const

@@ -18,7 +18,7 @@ void HostChecksArea::addRoutes(Router &router)
                 Router::Access::signedIn, [this](const ServerRequest &request) { return appInfo(request); }});
     router.add({QStringLiteral("lastVisitedCourse"), "GET",
                 Router::mobile(QStringLiteral("/last-visited-course")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return lastVisitedCourse(request); }});
+                [this](const ServerRequest &request) { return lastVisitedCourse(request); }, true});
 }
 
 ServerReply HostChecksArea::appInfo(const ServerRequest &request) const

@@ -134,10 +134,11 @@ bool SnippetArea::seed(Database &database, const QJsonObject &seed, QString *err
 void SnippetArea::addRoutes(Router &router)
 {
     router.add({QStringLiteral("browseSnippet"), "GET", Router::mobile(QStringLiteral("/learning-snippets")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); }});
+                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); },
+                true});
     router.add({QStringLiteral("snippetDetail"), "GET",
                 Router::mobile(QStringLiteral("/learning-snippets/{id}/details")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return details(request); }});
+                [this](const ServerRequest &request) { return details(request); }, true});
     router.add({QStringLiteral("reviewSnippet"), "POST",
                 Router::mobile(QStringLiteral("/learning-snippets/{id}/mark-as-helpful")),
                 Router::Access::signedIn,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/Database.h"
+#include "server/app/ListRows.h"
 #include "server/kit/Exchange.h"
 
 #include <QJsonArray>
@@ -8,7 +10,6 @@
 
 #include <optional>
 
-class Database;
 class PageRepeat;
 
 // Learners' to-dos of every kind (learning activities, courses, snippets, events, session and
@@ -16,9 +17,14 @@ class PageRepeat;
 // the learning-path items a learner marks as done. Due dates are written relative to the day the
 // database is built, so overdue and upcoming to-dos are never empty. The open list is grouped into
 // overdue and upcoming; the completed list comes in pages of the platform's paged form.
+// TodoSeed.cpp holds the tables and the seed, TodoQueries.cpp what a reply reads from them and
+// TodoHandlers.cpp the routes; TodoRows.h what they share.
 class TodoArea : public Area {
 public:
-    TodoArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
+    TodoArea(Database &database, const PageRepeat &repeat)
+        : m_database(database), m_repeat(repeat), m_openLists(database), m_totals(database)
+    {
+    }
 
     QString name() const override { return QStringLiteral("todo"); }
     QStringList schema() const override;
@@ -27,6 +33,9 @@ public:
 
     // Completed to-dos per page.
     static constexpr qint64 perPage = 10;
+
+    struct ListFilter;
+    struct Selection;
 
 private:
     ServerReply list(const ServerRequest &request) const;
@@ -43,12 +52,25 @@ private:
     ServerReply reopenTodo(const ServerRequest &request);
     ServerReply reopenItem(const ServerRequest &request);
 
+    // The learner's to-dos the filter picks; the open ones grouped into overdue and upcoming, and a
+    // page of the completed ones in the platform's paged form.
+    static Selection selection(const ListFilter &filter, qint64 viewer);
+    ServerReply openTodos(const Selection &selection) const;
+    ServerReply completedPage(const Selection &selection, const ListRows::Paging &paging,
+                              const ServerRequest &request) const;
+    // Each list row is kept in its to-do's row as the lists send it, made again by every change to
+    // the to-do (its fields, due day, assigners): a list is its kept rows in turn. For the to-dos
+    // `where` (over rowColumns' "t") picks, or the one of `id`.
+    static bool storeListRows(const Database &database, const QString &where, const QVariantList &values,
+                              QString *error = nullptr);
+    bool storeListRow(qint64 id) const;
+
     // The reason an activity or course to-do's fields are refused, or nothing when they are sound.
     std::optional<QString> refusal(const QJsonObject &fields, qint64 viewer) const;
-    // Whether the learner already has as many open to-dos as the seed allows.
     // Whether an activity's one assigner is the learner (they made it for themselves); any other kind
     // of to-do counts as theirs.
     bool madeBy(qint64 id, qint64 viewer) const;
+    // Whether the learner already has as many open to-dos as the seed allows.
     bool tooManyOpen(qint64 viewer) const;
     QString learnerName(qint64 viewer) const;
 
@@ -57,8 +79,17 @@ private:
     QJsonArray knowledgeAreaRows(const QJsonArray &ids, qint64 learningActivityId) const;
     QJsonObject itemReply(qint64 id, qint64 viewer, const QString &origin) const;
 
+    // What an open list's reply depends on besides the tables: who asks, where, and the query.
+    static QByteArray openListKey(const ServerRequest &request);
+
     Database &m_database;
     const PageRepeat &m_repeat;
+    // The open lists' replies, kept by request until the tables change (a to-do added, marked,
+    // edited, reopened or deleted): the app reads the whole list again after each change it makes.
+    KeyedFromRows<ServerReply> m_openLists;
+    // The completed lists' counts by selection, kept with the rows until the tables change: a count
+    // is a walk over the learner's to-dos, which a page otherwise is not.
+    KeyedFromRows<qint64> m_totals;
     // Past this many open to-dos a reopen is refused with "ERR_MANY_TODO".
     qint64 m_openTodoLimit = 1000;
 };

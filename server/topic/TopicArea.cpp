@@ -5,6 +5,7 @@
 #include "server/course/CourseRows.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
+#include "server/kit/Text.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -13,11 +14,6 @@
 using namespace ListRows;
 
 namespace {
-
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
 
 // The seed's arrays, one per list.
 const QStringList &kinds()
@@ -346,8 +342,9 @@ void TopicArea::addRoutes(Router &router)
         const QString tail = text("/tags/{name}/") + text(form.ending);
         const auto handler = [this, kind](const ServerRequest &request) { return list(request, kind); };
         // The editions ask under both forms: the mobile API's, and "/api/tags/…" without "mobile".
-        router.add({text(form.route), "GET", Router::mobile(tail), Router::Access::signedIn, handler});
-        router.add({text(form.route), "GET", text("/api") + tail, Router::Access::signedIn, handler});
+        // They only read the tables: they run on the worker threads.
+        router.add({text(form.route), "GET", Router::mobile(tail), Router::Access::signedIn, handler, true});
+        router.add({text(form.route), "GET", text("/api") + tail, Router::Access::signedIn, handler, true});
     }
 }
 

@@ -1,12 +1,10 @@
 #include "DemoServerProcess.h"
+#include "KeptReplies.h"
 #include "TestMain.h"
 
 #include "kit/Console.h"
-#include "server/app/SeedDates.h"
 
 #include <QtTest>
-
-#include <QRegularExpression>
 
 // The course routes' replies byte for byte as they are kept in data/course-replies/: the course list
 // under every status, filter and page, the instructor-led browse, the detail and the unit of
@@ -21,33 +19,9 @@ class TestDemoCourseReplies : public QObject {
 
     // A reply with this run's addresses written as the kept files write them, for a request that
     // named this host (its Host field names the host and the server's port).
-    QByteArray keptForm(QByteArray body, const QString &host = QStringLiteral("127.0.0.1")) const
+    QByteArray keptForm(const QByteArray &body, const QString &host = QStringLiteral("127.0.0.1")) const
     {
-        QString text = QString::fromUtf8(body);
-        // The port is whole: one port may begin with the other's digits.
-        for (const auto &[port, mark] :
-             {std::pair{m_server.mediaHostPort(), QStringLiteral("{media-origin}")},
-              std::pair{m_server.port(), QStringLiteral("{origin}")}}) {
-            const QString address = QStringLiteral("https://%1:%2").arg(host).arg(port);
-            text.replace(
-                QRegularExpression(QRegularExpression::escape(address) + QStringLiteral("(?![0-9])")), mark);
-        }
-        // The seed's dates count from the day the data was made: kept as the seed writes them.
-        static const QRegularExpression day(
-            QStringLiteral("(?<![0-9])(20[0-9]{2}-[0-9]{2}-[0-9]{2})(?![0-9])"));
-        const QDate seeded = SeedDates::today();
-        QString kept;
-        qsizetype from = 0;
-        for (QRegularExpressionMatchIterator it = day.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const qint64 offset = seeded.daysTo(QDate::fromString(match.captured(1), Qt::ISODate));
-            kept += QStringView(text).mid(from, match.capturedStart() - from);
-            kept += offset == 0 ? QStringLiteral("{day}")
-                                : QStringLiteral("{day%1%2}").arg(offset > 0 ? "+" : "-").arg(qAbs(offset));
-            from = match.capturedEnd();
-        }
-        kept += QStringView(text).mid(from);
-        return kept.toUtf8();
+        return keptReplyForm(body, m_server.port(), m_server.mediaHostPort(), host);
     }
 
 private slots:
@@ -55,12 +29,7 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-        const QStringList learners{QStringLiteral("ana"), QStringLiteral("ravi"), QStringLiteral("lucia"),
-                                   QStringLiteral("jonas")};
-        m_tokens = m_server.signInLearners(learners);
-        for (const QString &who : learners)
-            QVERIFY2(m_tokens.contains(who), qPrintable(who));
+        QVERIFY2(startForKeptReplies(m_server, &m_tokens, &error), qPrintable(error));
     }
 
     void repliesAreTheKeptBytes_data()

@@ -2,106 +2,29 @@
 
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
-#include "server/app/PageRepeat.h"
-#include "server/app/SeedDates.h"
 #include "server/course/CourseRows.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
+#include "server/todo/TodoRows.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <algorithm>
-#include <map>
+
+// The to-do area's routes: what each reads of its request, the checks of a change, and the reply.
 
 using namespace ListRows;
+using namespace TodoRows;
 
 namespace {
 
-QString text(const char *literal)
-{
-    return QString::fromLatin1(literal);
-}
-
-QByteArray compact(const QJsonValue &value)
-{
-    return value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
-                           : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
-}
-
-QJsonObject parsedObject(const QVariant &value)
-{
-    return QJsonDocument::fromJson(value.toByteArray()).object();
-}
-
-QJsonArray parsedArray(const QVariant &value)
-{
-    return QJsonDocument::fromJson(value.toByteArray()).array();
-}
-
-// A day relative to the day the database was built; null stays null.
-QVariant dayFrom(const QJsonValue &days)
-{
-    if (!days.isDouble())
-        return QVariant();
-    return SeedDates::today().addDays(days.toInteger()).toString(Qt::ISODate);
-}
-
-QString today()
-{
-    return SeedDates::today().toString(Qt::ISODate);
-}
-
-const QStringList kinds{QStringLiteral("todo_learning_activity"),
-                        QStringLiteral("todo_course"),
-                        QStringLiteral("todo_snippet"),
-                        QStringLiteral("todo_event"),
-                        QStringLiteral("structure_secondary_session"),
-                        QStringLiteral("structure_secondary_assignment")};
-
-const QString rowColumns = QStringLiteral(
-    "SELECT t.id, t.type, t.title, t.description, t.due_date, t.priority, t.is_mandatory,"
-    " t.is_deadline_mandatory, t.completed_on, t.fields, t.details,"
-    " (SELECT group_concat(u.first_name || ' ' || u.last_name, ', ') FROM (SELECT a.user_id FROM "
-    "todo_assigners a"
-    "  WHERE a.todo_id = t.id ORDER BY a.position) AS x JOIN users u ON u.id = x.user_id) AS assigned_by,"
-    " (SELECT a.user_id FROM todo_assigners a WHERE a.todo_id = t.id ORDER BY a.position LIMIT 1) AS "
-    "first_assigner,"
-    " EXISTS (SELECT 1 FROM todo_assigners a WHERE a.todo_id = t.id AND a.user_id = t.user_id) AS by_self"
-    " FROM todos t");
-
-QJsonObject listRow(const Database::Rows &rows)
-{
-    QJsonObject todo{{QStringLiteral("id"), rows.value(0).toLongLong()},
-                     {QStringLiteral("type"), rows.value(1).toString()},
-                     {QStringLiteral("title"), rows.value(2).toString()},
-                     {QStringLiteral("description"), rows.value(3).toString()},
-                     {QStringLiteral("due_date"), orNull(rows.value(4))},
-                     {QStringLiteral("priority"), orNull(rows.value(5))},
-                     {QStringLiteral("is_mandatory"), rows.value(6).toBool()},
-                     {QStringLiteral("is_deadline_mandatory"), rows.value(7).toBool()},
-                     {QStringLiteral("assigned_by"), rows.value(11).toString()},
-                     {QStringLiteral("assigned_user_id"), orNull(rows.value(12))},
-                     {QStringLiteral("is_assigned_by_logged_in_user"), rows.value(13).toBool()}};
-    const QJsonObject fields = parsedObject(rows.value(9));
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        todo.insert(it.key(), it.value());
-    return todo;
-}
-
-struct ListFilter {
-    QString status;
-    QString type;
-    QString search;
-    QList<qint64> assigners;
-    QList<qint64> priorities;
-};
-
 // "filters[status]", "filters[type][0]", and the numbered assigner and priority items; a reason when
 // one is not understood.
-bool readFilters(const ServerRequest &request, ListFilter *filter, QString *error)
+bool readFilters(const ServerRequest &request, TodoArea::ListFilter *filter, QString *error)
 {
     const std::optional<ListFilters> filters = ListFilters::read(
         request, {QStringLiteral("status")},
@@ -127,9 +50,6 @@ bool readFilters(const ServerRequest &request, ListFilter *filter, QString *erro
     filter->search = request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded);
     return true;
 }
-
-const QString activityKind = QStringLiteral("todo_learning_activity");
-const QString courseKind = QStringLiteral("todo_course");
 
 // The fields of an add or edit: a JSON object body, else a form body ("related_ka[]" items gathered
 // into a list). The activity fields also come as query items; the body is what counts.
@@ -195,167 +115,85 @@ QJsonArray idList(const QJsonValue &value)
     return ids;
 }
 
-} // namespace
-
-QStringList TodoArea::schema() const
+QJsonObject reopenReply(bool completed, const QVariant &due, const QJsonObject &details,
+                        const QJsonValue &canReopen)
 {
-    return {QStringLiteral("CREATE TABLE todo_knowledge_areas (id INTEGER PRIMARY KEY, name TEXT NOT NULL)"),
-            // Picker courses whose availability the list leaves out, as older servers do.
-            QStringLiteral("CREATE TABLE todo_picker_unmarked (course_id INTEGER PRIMARY KEY)"),
-            QStringLiteral("CREATE TABLE todos ("
-                           " id INTEGER PRIMARY KEY,"
-                           " user_id INTEGER NOT NULL REFERENCES users(id),"
-                           " type TEXT NOT NULL,"
-                           " title TEXT NOT NULL,"
-                           " description TEXT NOT NULL DEFAULT '',"
-                           " due_date TEXT,"
-                           " priority INTEGER,"
-                           " is_mandatory INTEGER NOT NULL DEFAULT 0,"
-                           " is_deadline_mandatory INTEGER NOT NULL DEFAULT 0,"
-                           " completed_on TEXT,"
-                           // The kind's own keys of the list row (course_id, event_id, ...).
-                           " fields TEXT NOT NULL DEFAULT '{}',"
-                           // What only the details show: knowledge areas, materials, reopen state.
-                           " details TEXT NOT NULL DEFAULT '{}')"),
-            QStringLiteral("CREATE TABLE todo_assigners ("
-                           " todo_id INTEGER NOT NULL REFERENCES todos(id) ON DELETE CASCADE,"
-                           " user_id INTEGER NOT NULL REFERENCES users(id),"
-                           " position INTEGER NOT NULL,"
-                           " PRIMARY KEY (todo_id, user_id))"),
-            QStringLiteral("CREATE TABLE learning_path_items ("
-                           " id INTEGER PRIMARY KEY,"
-                           " user_id INTEGER NOT NULL REFERENCES users(id),"
-                           " learning_path_id INTEGER NOT NULL,"
-                           " learning_path_name TEXT NOT NULL,"
-                           " title TEXT NOT NULL,"
-                           " description TEXT NOT NULL DEFAULT '',"
-                           " due_date TEXT,"
-                           " priority INTEGER,"
-                           " knowledge_area TEXT NOT NULL DEFAULT '[]',"
-                           " certificate TEXT,"
-                           " completed_on TEXT)")};
+    return QJsonObject{{QStringLiteral("is_completed"), completed},
+                       {QStringLiteral("due_date"), orNull(due)},
+                       {QStringLiteral("is_reopened"), details.value(QLatin1String("is_reopened")).toBool()},
+                       {QStringLiteral("reopen_info"), details.value(QLatin1String("reopen_info")).isObject()
+                                                           ? details.value(QLatin1String("reopen_info"))
+                                                           : QJsonValue()},
+                       {QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), canReopen}}}};
 }
 
-bool TodoArea::seed(Database &database, const QJsonObject &seed, QString *error)
+// The new due day and reason of a reopen (a JSON body); nothing when the day is not "yyyy-MM-dd".
+std::optional<std::pair<QString, QString>> reopenFields(const ServerRequest &request)
 {
-    if (seed.contains(QLatin1String("open_todo_limit")))
-        m_openTodoLimit = seed.value(QLatin1String("open_todo_limit")).toInteger();
-    for (const QJsonValue &value : seed.value(QLatin1String("picker_without_availability")).toArray())
-        if (!database.run(text("INSERT INTO todo_picker_unmarked (course_id) VALUES (?)"),
-                          {value.toInteger()}, error))
-            return false;
-    for (const QJsonValue &value : seed.value(QLatin1String("knowledge_areas")).toArray()) {
-        const QJsonObject area = value.toObject();
-        if (!database.run(
-                text("INSERT INTO todo_knowledge_areas (id, name) VALUES (?, ?)"),
-                {area.value(QLatin1String("id")).toInteger(), area.value(QLatin1String("name")).toString()},
-                error))
-            return false;
-    }
-    for (const QJsonValue &value : seed.value(QLatin1String("todos")).toArray()) {
-        const QJsonObject todo = value.toObject();
-        const qint64 id = todo.value(QLatin1String("id")).toInteger();
-        QJsonObject details = todo.value(QLatin1String("details")).toObject();
-        // Reopening dates are relative too.
-        QJsonObject reopen = details.value(QLatin1String("reopen_info")).toObject();
-        if (reopen.contains(QLatin1String("reopened_on_days"))) {
-            reopen.insert(QStringLiteral("reopened_on"),
-                          QJsonValue::fromVariant(dayFrom(reopen.take(QLatin1String("reopened_on_days")))));
-            details.insert(QStringLiteral("reopen_info"), reopen);
-        }
-        const QJsonValue completedAgo = todo.value(QLatin1String("completed_days_ago"));
-        if (!database.run(text("INSERT INTO todos (id, user_id, type, title, description, due_date, "
-                               "priority, is_mandatory,"
-                               " is_deadline_mandatory, completed_on, fields, details) VALUES (?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?,"
-                               " ?, ?)"),
-                          {id, todo.value(QLatin1String("user_id")).toInteger(),
-                           todo.value(QLatin1String("type")).toString(),
-                           todo.value(QLatin1String("title")).toString(),
-                           todo.value(QLatin1String("description")).toString(),
-                           dayFrom(todo.value(QLatin1String("due_in_days"))),
-                           todo.value(QLatin1String("priority")).isDouble()
-                               ? QVariant(todo.value(QLatin1String("priority")).toInteger())
-                               : QVariant(),
-                           todo.value(QLatin1String("is_mandatory")).toBool(),
-                           todo.value(QLatin1String("is_deadline_mandatory")).toBool(),
-                           completedAgo.isDouble() ? dayFrom(-completedAgo.toInteger()) : QVariant(),
-                           compact(todo.value(QLatin1String("fields")).toObject()), compact(details)},
-                          error))
-            return false;
-        const QJsonArray assigners = todo.value(QLatin1String("assigned_by")).toArray();
-        for (qsizetype i = 0; i < assigners.size(); ++i)
-            if (!database.run(
-                    text("INSERT INTO todo_assigners (todo_id, user_id, position) VALUES (?, ?, ?)"),
-                    {id, assigners.at(i).toInteger(), i}, error))
-                return false;
-    }
-    for (const QJsonValue &value : seed.value(QLatin1String("learning_path_items")).toArray()) {
-        const QJsonObject item = value.toObject();
-        const QJsonValue certificate = item.value(QLatin1String("certificate"));
-        if (!database.run(text("INSERT INTO learning_path_items (id, user_id, learning_path_id, "
-                               "learning_path_name, title,"
-                               " description, due_date, priority, knowledge_area, certificate, completed_on)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {item.value(QLatin1String("id")).toInteger(),
-                           item.value(QLatin1String("user_id")).toInteger(),
-                           item.value(QLatin1String("learning_path_id")).toInteger(),
-                           item.value(QLatin1String("learning_path_name")).toString(),
-                           item.value(QLatin1String("title")).toString(),
-                           item.value(QLatin1String("description")).toString(),
-                           dayFrom(item.value(QLatin1String("due_in_days"))),
-                           item.value(QLatin1String("priority")).toInteger(),
-                           compact(item.value(QLatin1String("knowledge_area")).toArray()),
-                           certificate.isObject() ? QVariant(compact(certificate.toObject())) : QVariant(),
-                           item.value(QLatin1String("completed_days_ago")).isDouble()
-                               ? dayFrom(-item.value(QLatin1String("completed_days_ago")).toInteger())
-                               : QVariant()},
-                          error))
-            return false;
-    }
-    return true;
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    const std::optional<QVariant> due = dueDayOf(body.value(QLatin1String("due_date")));
+    if (!due || due->isNull())
+        return std::nullopt;
+    return std::pair{due->toString(), body.value(QLatin1String("reopen_comment")).toString()};
+}
+
+} // namespace
+
+QByteArray TodoArea::openListKey(const ServerRequest &request)
+{
+    QByteArray key = request.routeName.toUtf8();
+    key += '\n' + QByteArray::number(request.userId.value_or(0));
+    key += '\n' + request.origin().toUtf8();
+    key += '\n' + request.encodedPath.toUtf8() + '?' + request.rawQuery.toUtf8();
+    return key;
 }
 
 void TodoArea::addRoutes(Router &router)
 {
-    router.add({QStringLiteral("todoList"), "GET", Router::mobile(QStringLiteral("/todo")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return list(request); }});
-    router.add({QStringLiteral("todoDetails"), "GET", Router::mobile(QStringLiteral("/todo/{id}")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return details(request); }});
-    router.add({QStringLiteral("deleteTodo"), "DELETE", Router::mobile(QStringLiteral("/todo/{id}")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return deleteTodo(request); }});
-    router.add({QStringLiteral("markAsCompleteTodo"), "PATCH",
-                Router::mobile(QStringLiteral("/todo/{id}/status")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return markTodo(request); }});
-    router.add({QStringLiteral("learningPathActivityPreview"), "GET",
-                Router::mobile(QStringLiteral("/learning-path-item/{id}/preview")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return itemPreview(request); }});
-    router.add({QStringLiteral("learningPathActivityMarkAsComplete"), "PATCH",
-                Router::mobile(QStringLiteral("/mentee/learning-path-item/{id}/update-status")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return markItem(request); }});
-    router.add({QStringLiteral("todoKnowledgeAreaTags"), "GET",
-                Router::mobile(QStringLiteral("/user/knowledge-area-listing")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return knowledgeAreas(request); }});
-    router.add({QStringLiteral("todoFilterSearch"), "GET",
-                Router::mobile(QStringLiteral("/todo/masters/list")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return assigners(request); }});
-    router.add({QStringLiteral("todoAddActicity"), "POST", Router::mobile(QStringLiteral("/todo")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return addTodo(request); }});
-    router.add({QStringLiteral("editTodoActivity"), "PATCH", Router::mobile(QStringLiteral("/todo/{id}")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return editTodo(request); }});
-    router.add({QStringLiteral("reopenActivity"), "PATCH",
-                Router::mobile(QStringLiteral("/todo/{id}/reopen")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return reopenTodo(request); }});
-    router.add({QStringLiteral("reopenLearningpathActivity"), "PATCH",
-                Router::mobile(QStringLiteral("/mentee/learning-path-item/{id}/reopen")),
-                Router::Access::signedIn,
-                [this](const ServerRequest &request) { return reopenItem(request); }});
-    router.add({QStringLiteral("getTodoCourses"), "GET",
-                Router::mobile(QStringLiteral("/mytodo-course-list")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return courses(request); }});
+    // The reads run on the server's worker threads: they only read the tables, and the open lists'
+    // kept replies lock. The changes stay on the server's thread.
+    const auto read = [this](QString name, QString path,
+                             ServerReply (TodoArea::*handler)(const ServerRequest &) const) {
+        return Router::Route{
+            std::move(name),
+            "GET",
+            Router::mobile(path),
+            Router::Access::signedIn,
+            [this, handler](const ServerRequest &request) { return (this->*handler)(request); },
+            true};
+    };
+    const auto change = [this](QString name, QByteArray method, QString path,
+                               ServerReply (TodoArea::*handler)(const ServerRequest &)) {
+        return Router::Route{
+            std::move(name), std::move(method), Router::mobile(path), Router::Access::signedIn,
+            [this, handler](const ServerRequest &request) { return (this->*handler)(request); }};
+    };
+    Router::Route todoList = read(QStringLiteral("todoList"), QStringLiteral("/todo"), &TodoArea::list);
+    todoList.kept = [this](const ServerRequest &request) { return m_openLists.find(openListKey(request)); };
+    router.add(std::move(todoList));
+    router.add(read(QStringLiteral("todoDetails"), QStringLiteral("/todo/{id}"), &TodoArea::details));
+    router.add(
+        change(QStringLiteral("deleteTodo"), "DELETE", QStringLiteral("/todo/{id}"), &TodoArea::deleteTodo));
+    router.add(change(QStringLiteral("markAsCompleteTodo"), "PATCH", QStringLiteral("/todo/{id}/status"),
+                      &TodoArea::markTodo));
+    router.add(read(QStringLiteral("learningPathActivityPreview"),
+                    QStringLiteral("/learning-path-item/{id}/preview"), &TodoArea::itemPreview));
+    router.add(change(QStringLiteral("learningPathActivityMarkAsComplete"), "PATCH",
+                      QStringLiteral("/mentee/learning-path-item/{id}/update-status"), &TodoArea::markItem));
+    router.add(read(QStringLiteral("todoKnowledgeAreaTags"), QStringLiteral("/user/knowledge-area-listing"),
+                    &TodoArea::knowledgeAreas));
+    router.add(
+        read(QStringLiteral("todoFilterSearch"), QStringLiteral("/todo/masters/list"), &TodoArea::assigners));
+    router.add(
+        change(QStringLiteral("todoAddActicity"), "POST", QStringLiteral("/todo"), &TodoArea::addTodo));
+    router.add(change(QStringLiteral("editTodoActivity"), "PATCH", QStringLiteral("/todo/{id}"),
+                      &TodoArea::editTodo));
+    router.add(change(QStringLiteral("reopenActivity"), "PATCH", QStringLiteral("/todo/{id}/reopen"),
+                      &TodoArea::reopenTodo));
+    router.add(change(QStringLiteral("reopenLearningpathActivity"), "PATCH",
+                      QStringLiteral("/mentee/learning-path-item/{id}/reopen"), &TodoArea::reopenItem));
+    router.add(
+        read(QStringLiteral("getTodoCourses"), QStringLiteral("/mytodo-course-list"), &TodoArea::courses));
 }
 
 ServerReply TodoArea::list(const ServerRequest &request) const
@@ -367,86 +205,12 @@ ServerReply TodoArea::list(const ServerRequest &request) const
     const std::optional<Paging> paging = readPaging(request, perPage, 0, &error);
     if (!paging)
         return Envelope::validation(error);
-    const bool completed = filter.status == QLatin1String("completed");
-    QString where = completed ? text(" WHERE t.user_id = ? AND t.completed_on IS NOT NULL")
-                              : text(" WHERE t.user_id = ? AND t.completed_on IS NULL");
-    QVariantList values{*request.userId};
-    if (!filter.type.isEmpty()) {
-        where += text(" AND t.type = ?");
-        values.append(filter.type);
-    }
-    if (!filter.search.trimmed().isEmpty()) {
-        where += text(" AND t.title LIKE ? ESCAPE '\\'");
-        values.append(likePattern(filter.search.trimmed()));
-    }
-    if (!filter.assigners.isEmpty()) {
-        where +=
-            QStringLiteral(
-                " AND EXISTS (SELECT 1 FROM todo_assigners a WHERE a.todo_id = t.id AND a.user_id IN (%1))")
-                .arg(placeholders(filter.assigners.size()));
-        for (qint64 id : std::as_const(filter.assigners))
-            values.append(id);
-    }
-    if (!filter.priorities.isEmpty()) {
-        where += QStringLiteral(" AND t.priority IN (%1)").arg(placeholders(filter.priorities.size()));
-        for (qint64 priority : std::as_const(filter.priorities))
-            values.append(priority);
-    }
-
-    if (!completed) {
-        QJsonArray overdue;
-        QJsonArray upcoming;
-        std::optional<Database::Rows> rows = m_database.run(
-            rowColumns + where + text(" ORDER BY t.due_date IS NULL, t.due_date, t.id"), values);
-        const QString day = today();
-        while (rows && rows->next()) {
-            const QJsonObject todo = listRow(*rows);
-            const QVariant due = rows->value(4);
-            (!due.isNull() && due.toString() < day ? overdue : upcoming).append(todo);
-        }
-        return Envelope::ok(
-            QJsonObject{{QStringLiteral("overdue"), QJsonObject{{QStringLiteral("count"), overdue.size()},
-                                                                {QStringLiteral("data"), overdue}}},
-                        {QStringLiteral("upcoming"), upcoming}});
-    }
-
-    const qint64 total = m_database.scalar(text("SELECT COUNT(*) FROM todos t") + where, values).toLongLong();
-    const QString select = rowColumns + where + text(" ORDER BY t.completed_on DESC, t.id LIMIT ? OFFSET ?");
-    QJsonArray data;
-    for (const QJsonObject &todo :
-         pageRows<QJsonObject>(m_database, m_repeat, request.routeName, select, values, *paging,
-                               [](auto &row) { return listRow(row); }))
-        data.append(todo);
-    return Envelope::ok(pageObject(data, total, *paging, request.origin() + request.path()));
-}
-
-std::optional<QJsonObject> TodoArea::row(qint64 id, qint64 viewer) const
-{
-    std::optional<Database::Rows> rows =
-        m_database.run(rowColumns + text(" WHERE t.id = ? AND t.user_id = ?"), {id, viewer});
-    if (!rows || !rows->next())
-        return std::nullopt;
-    QJsonObject todo = listRow(*rows);
-    todo.insert(QStringLiteral("completed_on"), orNull(rows->value(8)));
-    todo.insert(QStringLiteral("details"), parsedObject(rows->value(10)));
-    return todo;
-}
-
-QJsonArray TodoArea::knowledgeAreaRows(const QJsonArray &ids, qint64 learningActivityId) const
-{
-    QJsonArray areas;
-    for (const QJsonValue &id : ids) {
-        const QVariant name =
-            m_database.scalar(text("SELECT name FROM todo_knowledge_areas WHERE id = ?"), {id.toInteger()});
-        if (!name.isValid())
-            continue;
-        areas.append(QJsonObject{{QStringLiteral("id"), id.toInteger()},
-                                 {QStringLiteral("name"), name.toString()},
-                                 {QStringLiteral("pivot"),
-                                  QJsonObject{{QStringLiteral("learning_activity_id"), learningActivityId},
-                                              {QStringLiteral("knowledge_area_id"), id.toInteger()}}}});
-    }
-    return areas;
+    const Selection selected = selection(filter, *request.userId);
+    if (filter.status != QLatin1String("completed"))
+        return m_openLists.get(
+            openListKey(request), [&] { return openTodos(selected); },
+            [](const ServerReply &reply) { return reply.status == 200; });
+    return completedPage(selected, *paging, request);
 }
 
 ServerReply TodoArea::details(const ServerRequest &request) const
@@ -486,41 +250,6 @@ ServerReply TodoArea::details(const ServerRequest &request) const
     return Envelope::ok(todo);
 }
 
-QJsonObject TodoArea::itemReply(qint64 id, qint64 viewer, const QString &origin) const
-{
-    std::optional<Database::Rows> rows = m_database.run(
-        text("SELECT id, learning_path_id, learning_path_name, title, description, due_date, priority,"
-             " knowledge_area, certificate, completed_on FROM learning_path_items WHERE id = ? AND user_id = "
-             "?"),
-        {id, viewer});
-    if (!rows || !rows->next())
-        return QJsonObject();
-    const QJsonObject certificate = parsedObject(rows->value(8));
-    QJsonObject path{{QStringLiteral("id"), rows->value(1).toLongLong()},
-                     {QStringLiteral("name"), rows->value(2).toString()},
-                     {QStringLiteral("is_completed"), false}};
-    if (!certificate.isEmpty())
-        path.insert(QStringLiteral("certificate"),
-                    QJsonObject{{QStringLiteral("id"), certificate.value(QLatin1String("certificate_id"))},
-                                {QStringLiteral("name"), certificate.value(QLatin1String("name"))}});
-    QJsonObject item{{QStringLiteral("id"), id},
-                     {QStringLiteral("item_id"), id},
-                     {QStringLiteral("type"), QStringLiteral("todo_learning_activity")},
-                     {QStringLiteral("title"), rows->value(3).toString()},
-                     {QStringLiteral("name"), rows->value(3).toString()},
-                     {QStringLiteral("description"), rows->value(4).toString()},
-                     {QStringLiteral("due_date"), orNull(rows->value(5))},
-                     {QStringLiteral("priority"), rows->value(6).toLongLong()},
-                     {QStringLiteral("knowledge_area"), knowledgeAreaRows(parsedArray(rows->value(7)), id)},
-                     {QStringLiteral("learning_path_id"), rows->value(1).toLongLong()},
-                     {QStringLiteral("learning_path"), path},
-                     {QStringLiteral("is_completed"), !rows->value(9).isNull()},
-                     {QStringLiteral("completed_on"), orNull(rows->value(9))},
-                     {QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), false}}}};
-    Q_UNUSED(origin);
-    return item;
-}
-
 ServerReply TodoArea::itemPreview(const ServerRequest &request) const
 {
     const std::optional<qint64> id = request.integerParameter(QStringLiteral("id"));
@@ -549,7 +278,8 @@ ServerReply TodoArea::markTodo(const ServerRequest &request)
         done = item == QLatin1String("1");
     }
     const QVariant completedOn = done ? QVariant(today()) : QVariant();
-    if (!m_database.run(text("UPDATE todos SET completed_on = ? WHERE id = ?"), {completedOn, *id}))
+    if (!m_database.run(text("UPDATE todos SET completed_on = ? WHERE id = ?"), {completedOn, *id}) ||
+        !storeListRow(*id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(QJsonObject{{QStringLiteral("id"), *id},
                                     {QStringLiteral("name"), found->value(QLatin1String("title"))},
@@ -582,17 +312,6 @@ ServerReply TodoArea::markItem(const ServerRequest &request)
         reply.insert(QStringLiteral("certificate"), CourseRows::withOrigin(certificate, request.origin()));
     }
     return Envelope::ok(reply, QStringLiteral("Item completed"));
-}
-
-bool TodoArea::madeBy(qint64 id, qint64 viewer) const
-{
-    // Course to-dos stay the learner's to reschedule and remove, whoever assigned them.
-    if (m_database.scalar(text("SELECT type FROM todos WHERE id = ?"), {id}).toString() != activityKind)
-        return true;
-    return m_database
-        .scalar(text("SELECT COUNT(*) = 1 AND MIN(user_id) = ? FROM todo_assigners WHERE todo_id = ?"),
-                {viewer, id})
-        .toBool();
 }
 
 ServerReply TodoArea::deleteTodo(const ServerRequest &request)
@@ -750,7 +469,8 @@ ServerReply TodoArea::addTodo(const ServerRequest &request)
                          *dueDayOf(fields.value(QLatin1String("due_date"))), priority, mandatory,
                          compact(kindFields), compact(details)}) ||
         !m_database.run(text("INSERT INTO todo_assigners (todo_id, user_id, position) VALUES (?, ?, 0)"),
-                        {id, *request.userId}))
+                        {id, *request.userId}) ||
+        !storeListRow(id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(QJsonArray{true}, QStringLiteral("Todo added successfully"));
 }
@@ -807,50 +527,11 @@ ServerReply TodoArea::editTodo(const ServerRequest &request)
     if (!m_database.run(
             text("UPDATE todos SET title = ?, description = ?, due_date = ?, priority = ?,"
                  " is_deadline_mandatory = ?, fields = ?, details = ? WHERE id = ?"),
-            {title, description, due, priority, mandatory, compact(kindFields), compact(details), *id}))
+            {title, description, due, priority, mandatory, compact(kindFields), compact(details), *id}) ||
+        !storeListRow(*id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(true, QStringLiteral("Todo updated successfully"));
 }
-
-bool TodoArea::tooManyOpen(qint64 viewer) const
-{
-    return m_database
-               .scalar(text("SELECT COUNT(*) FROM todos WHERE user_id = ? AND completed_on IS NULL"),
-                       {viewer})
-               .toLongLong() >= m_openTodoLimit;
-}
-
-QString TodoArea::learnerName(qint64 viewer) const
-{
-    return m_database.scalar(text("SELECT first_name || ' ' || last_name FROM users WHERE id = ?"), {viewer})
-        .toString();
-}
-
-namespace {
-
-QJsonObject reopenReply(bool completed, const QVariant &due, const QJsonObject &details,
-                        const QJsonValue &canReopen)
-{
-    return QJsonObject{{QStringLiteral("is_completed"), completed},
-                       {QStringLiteral("due_date"), orNull(due)},
-                       {QStringLiteral("is_reopened"), details.value(QLatin1String("is_reopened")).toBool()},
-                       {QStringLiteral("reopen_info"), details.value(QLatin1String("reopen_info")).isObject()
-                                                           ? details.value(QLatin1String("reopen_info"))
-                                                           : QJsonValue()},
-                       {QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), canReopen}}}};
-}
-
-// The new due day and reason of a reopen (a JSON body); nothing when the day is not "yyyy-MM-dd".
-std::optional<std::pair<QString, QString>> reopenFields(const ServerRequest &request)
-{
-    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-    const std::optional<QVariant> due = dueDayOf(body.value(QLatin1String("due_date")));
-    if (!due || due->isNull())
-        return std::nullopt;
-    return std::pair{due->toString(), body.value(QLatin1String("reopen_comment")).toString()};
-}
-
-} // namespace
 
 ServerReply TodoArea::reopenTodo(const ServerRequest &request)
 {
@@ -874,7 +555,8 @@ ServerReply TodoArea::reopenTodo(const ServerRequest &request)
                                {QStringLiteral("reason"), sent->second}});
     details.insert(QStringLiteral("can"), QJsonObject{{QStringLiteral("reopen"), true}});
     if (!m_database.run(text("UPDATE todos SET completed_on = NULL, due_date = ?, details = ? WHERE id = ?"),
-                        {sent->first, compact(details), *id}))
+                        {sent->first, compact(details), *id}) ||
+        !storeListRow(*id))
         return Envelope::failed(500, QStringLiteral("Server error"));
     return Envelope::ok(reopenReply(false, sent->first, details, true), QStringLiteral("Todo reopened"));
 }

@@ -1,0 +1,160 @@
+// What a page of the demo server's paged lists costs as its table grows: the home feed and the
+// completed to-dos, each at 1, 10, 100 and 1,000 times the seeded rows (the server's --seed-scale),
+// their first page and their last page. Four demo servers run side by side, one per size, and each
+// round asks every server for every page in turn, with a number of its own as the last query item
+// so that no reply is one the server kept. Each round gives, per size, the first page's time over
+// the first page's at the seeded size, and the last page's over the first page's at that size; a
+// row prints the minimum, median and maximum of those ratios, and holds when its median is at most
+// 2. The open list, which the app reads whole, is printed beside them: it grows with its rows.
+
+#include "BenchFigures.h"
+#include "DemoServerProcess.h"
+
+#include "kit/Console.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int scales[] = {1, 10, 100, 1000};
+constexpr int scaleCount = int(std::size(scales));
+constexpr double bound = 2.0;
+
+struct List {
+    const char *name;
+    QString path;
+    bool paged;
+};
+const List lists[] = {
+    {"home feed", QStringLiteral("/api/mobile/users/learning-home-feed?pageSize=10"), true},
+    {"completed to-dos", QStringLiteral("/api/mobile/todo?filters[status]=completed"), true},
+    {"open to-dos", QStringLiteral("/api/mobile/todo?filters[status]=incomplete"), false},
+};
+constexpr int listCount = int(std::size(lists));
+
+struct Server {
+    std::unique_ptr<DemoServerProcess> process;
+    QByteArray token;
+    // By list: the last page's number.
+    std::vector<qint64> lastPage;
+};
+
+qint64 counter = 0;
+
+// The time of one request, in milliseconds; negative when it failed.
+double timed(Server &server, const QString &path)
+{
+    const QString numbered =
+        path + (path.contains(QLatin1Char('?')) ? "&n=" : "?n=") + QString::number(++counter);
+    QElapsedTimer clock;
+    clock.start();
+    const DemoServerProcess::Reply reply =
+        server.process->send("GET", numbered, {}, {{"Authorization", "Bearer " + server.token}}, 120000);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    return reply.status == 200 ? ms : -1;
+}
+
+void print(const char *what, std::vector<double> ratios, bool bounded)
+{
+    std::sort(ratios.begin(), ratios.end());
+    const double median = bench::median(ratios);
+    std::printf("%s: ratio min %.3f median %.3f max %.3f", what, ratios.front(), median, ratios.back());
+    if (bounded)
+        std::printf(" (bound %.1f: %s)", bound, median <= bound ? "holds" : "MISSED");
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    Console::setSink([](const QString &) {});
+    const int rounds = bench::roundsOption(argc, argv, 15);
+    std::vector<Server> servers(scaleCount);
+    for (int i = 0; i < scaleCount; ++i) {
+        Server &server = servers[std::size_t(i)];
+        server.process = std::make_unique<DemoServerProcess>();
+        DemoServerProcess::Options options;
+        options.extraArguments = {QStringLiteral("--quiet"), QStringLiteral("--seed-scale"),
+                                  QString::number(scales[i])};
+        QString error;
+        if (!server.process->start(options, &error)) {
+            std::fprintf(stderr, "bench_demo_server_pages: no demo server at %d times: %s\n", scales[i],
+                         qPrintable(error));
+            return 1;
+        }
+        server.token = server.process->signIn().toLatin1();
+        for (const List &list : lists) {
+            const DemoServerProcess::Reply first = server.process->send(
+                "GET", list.path, {}, {{"Authorization", "Bearer " + server.token}}, 120000);
+            const QJsonObject result = first.json().value(QLatin1String("result")).toObject();
+            server.lastPage.push_back(result.value(QLatin1String("last_page")).toInteger(1));
+            if (first.status != 200) {
+                std::fprintf(stderr, "bench_demo_server_pages: %s at %d times: status %d\n", list.name,
+                             scales[i], first.status);
+                return 1;
+            }
+        }
+        std::printf("%d times the seed: feed %lld pages, completed to-dos %lld pages\n", scales[i],
+                    static_cast<long long>(server.lastPage[0]), static_cast<long long>(server.lastPage[1]));
+    }
+    // By list and size: per round, the first page over the seeded size's, and the last over the first.
+    std::vector<std::vector<std::vector<double>>> grown(listCount,
+                                                        std::vector<std::vector<double>>(scaleCount));
+    std::vector<std::vector<std::vector<double>>> last(listCount,
+                                                       std::vector<std::vector<double>>(scaleCount));
+    for (int round = 0; round < rounds; ++round) {
+        for (int l = 0; l < listCount; ++l) {
+            std::vector<double> first(scaleCount);
+            std::vector<double> lastTime(scaleCount);
+            // The sizes in another order each round.
+            for (int k = 0; k < scaleCount; ++k) {
+                const int i = (k + round) % scaleCount;
+                Server &server = servers[std::size_t(i)];
+                const QString path = lists[l].path;
+                first[std::size_t(i)] = timed(server, path);
+                if (lists[l].paged)
+                    lastTime[std::size_t(i)] =
+                        timed(server, path + QStringLiteral("&page=%1").arg(server.lastPage[std::size_t(l)]));
+                if (first[std::size_t(i)] < 0 || (lists[l].paged && lastTime[std::size_t(i)] < 0)) {
+                    std::fprintf(stderr, "bench_demo_server_pages: a request to %s failed\n", lists[l].name);
+                    return 1;
+                }
+            }
+            for (int i = 0; i < scaleCount; ++i) {
+                grown[std::size_t(l)][std::size_t(i)].push_back(first[std::size_t(i)] / first[0]);
+                if (lists[l].paged)
+                    last[std::size_t(l)][std::size_t(i)].push_back(lastTime[std::size_t(i)] /
+                                                                   first[std::size_t(i)]);
+            }
+        }
+    }
+    bool held = true;
+    for (int l = 0; l < listCount; ++l) {
+        for (int i = 1; i < scaleCount; ++i) {
+            const QByteArray what = QByteArray(lists[l].name) + ", first page at " +
+                                    QByteArray::number(scales[i]) + " times over the seeded size's";
+            print(what.constData(), grown[std::size_t(l)][std::size_t(i)], lists[l].paged);
+            held = held && (!lists[l].paged || bench::median(grown[std::size_t(l)][std::size_t(i)]) <= bound);
+        }
+        if (!lists[l].paged)
+            continue;
+        for (int i = 0; i < scaleCount; ++i) {
+            const QByteArray what = QByteArray(lists[l].name) + ", last page over the first at " +
+                                    QByteArray::number(scales[i]) + " times";
+            print(what.constData(), last[std::size_t(l)][std::size_t(i)], true);
+            held = held && bench::median(last[std::size_t(l)][std::size_t(i)]) <= bound;
+        }
+    }
+    std::printf("bench_demo_server_pages: %s\n",
+                held ? "every page row holds its bound" : "a row MISSED its bound");
+    return 0;
+}
