@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shell/ScreenRegistry.h"
+#include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
 #include "todo/TodoData.h"
 
 #include <QObject>
@@ -10,8 +12,6 @@
 
 #include <optional>
 
-class FilterSearchViewModel;
-class ToDoMainViewModel;
 
 // Where a tap on a to-do card leads: a screen of the registry with its arguments, the course player
 // on the to-do's course, unit and item (sessions and assignments: the course detail is loaded first),
