@@ -12,7 +12,6 @@
 
 #include <optional>
 
-
 // Where a tap on a to-do card leads: a screen of the registry with its arguments, the course player
 // on the to-do's course, unit and item (sessions and assignments: the course detail is loaded first),
 // nothing (a to-do of no kind), or an error toast (a course or snippet to-do that names no course or
