@@ -56,7 +56,6 @@ FocusScope {
         id: rules
         todoMainViewModel: todoMain
         filterSearchViewmodel: root.todoFilterSearchVm
-        mainViewModel: root.mainViewModel
     }
 
     TodoToasts {

@@ -1,5 +1,6 @@
 #include "base/AnnouncementsOpener.h"
 #include "base/FeedRefresher.h"
+#include "base/HostFilters.h"
 #include "base/MainTabSelector.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 MainTabSelector *installedMainTabSelector = nullptr;
 FeedRefresher *installedFeedRefresher = nullptr;
 AnnouncementsOpener *installedAnnouncementsOpener = nullptr;
+HostFilters *installedHostFilters = nullptr;
 
 } // namespace
 
@@ -42,4 +44,15 @@ AnnouncementsOpener &AnnouncementsOpener::shared()
 void AnnouncementsOpener::setShared(AnnouncementsOpener *instance)
 {
     installedAnnouncementsOpener = instance;
+}
+
+HostFilters &HostFilters::shared()
+{
+    static HostFilters none;
+    return installedHostFilters ? *installedHostFilters : none;
+}
+
+void HostFilters::setShared(HostFilters *instance)
+{
+    installedHostFilters = instance;
 }

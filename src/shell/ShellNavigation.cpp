@@ -7,6 +7,7 @@ ShellNavigation::ShellNavigation(MainViewModel &mainViewModel, QObject *parent)
 {
     MainTabSelector::setShared(this);
     AnnouncementsOpener::setShared(this);
+    HostFilters::setShared(this);
 }
 
 ShellNavigation::~ShellNavigation()
@@ -15,11 +16,23 @@ ShellNavigation::~ShellNavigation()
         MainTabSelector::setShared(nullptr);
     if (&AnnouncementsOpener::shared() == this)
         AnnouncementsOpener::setShared(nullptr);
+    if (&HostFilters::shared() == this)
+        HostFilters::setShared(nullptr);
 }
 
 void ShellNavigation::selectMainTab(MainTabBarItem tab)
 {
     m_mainViewModel.setSelectedMainTabBarItem(tab);
+}
+
+void ShellNavigation::clearBrowseFilterData()
+{
+    m_mainViewModel.clearBrowseFilterData();
+}
+
+void ShellNavigation::clearTodoFilter()
+{
+    m_mainViewModel.clearTodoFilter();
 }
 
 void ShellNavigation::openAnnouncements(std::function<void()> closed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AnnouncementsOpener.h"
+#include "base/HostFilters.h"
 #include "base/MainTabSelector.h"
 #include "shell/ScreenKinds.h"
 
@@ -11,9 +12,12 @@
 class MainViewModel;
 
 // The signed-in host's answers to the narrow navigation interfaces: a tab selection switches the
-// host's tab; opening the announcements pushes the announcements kind over the host. Installed as the
-// shared instances for as long as it lives.
-class ShellNavigation : public QObject, public MainTabSelector, public AnnouncementsOpener {
+// host's tab; opening the announcements pushes the announcements kind over the host; the filters'
+// resets are the main view model's. Installed as the shared instances for as long as it lives.
+class ShellNavigation : public QObject,
+                        public MainTabSelector,
+                        public AnnouncementsOpener,
+                        public HostFilters {
     Q_OBJECT
 
 public:
@@ -22,6 +26,8 @@ public:
 
     void selectMainTab(MainTabBarItem tab) override;
     void openAnnouncements(std::function<void()> closed) override;
+    void clearBrowseFilterData() override;
+    void clearTodoFilter() override;
 
     // The host popped the screen that openAnnouncements pushed.
     void screenClosed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/HostState.h"
 #include "shell/ScreenKinds.h"
 #include "todo/MyToDoTypeSelecter.h"
 #include "todo/TodoRowsModel.h"
@@ -13,7 +14,6 @@
 
 class DeleteTodoViewModel;
 class FilterSearchViewModel;
-class HostState;
 class ToDoMainViewModel;
 class TodoAddActivityViewmodel;
 class TodoAddCourseViewModel;

@@ -1,6 +1,6 @@
 #include "todo/TodoPages.h"
 
-#include "app/MainViewModel.h"
+#include "base/HostFilters.h"
 #include "browse/BrowseCourseCategory.h"
 #include "course/Course.h"
 #include "course/CourseIdentity.h"
@@ -215,14 +215,6 @@ void MyTodoMainRules::setFilterSearchViewmodel(FilterSearchViewModel *filter)
     emit inputsChanged();
 }
 
-void MyTodoMainRules::setMainViewModel(MainViewModel *main)
-{
-    if (m_main == main)
-        return;
-    m_main = main;
-    emit inputsChanged();
-}
-
 QStringList MyTodoMainRules::browseCounters()
 {
     return {rawName(BrowseCourseCategory::courses), rawName(BrowseCourseCategory::snippets),
@@ -232,12 +224,10 @@ QStringList MyTodoMainRules::browseCounters()
 void MyTodoMainRules::appear()
 {
     BrowseLists::shared().resetFilterCounts(browseCounters());
-    if (m_main)
-        m_main->clearBrowseFilterData();
+    HostFilters::shared().clearBrowseFilterData();
     if (!m_todoMain || m_todoMain->initialTodoLoadingCompleted())
         return;
-    if (m_main)
-        m_main->clearTodoFilter();
+    HostFilters::shared().clearTodoFilter();
     if (m_filter) {
         m_filter->setTodoFilterPriority({});
         m_filter->setTodoFilterAssigne({});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shell/ScreenRegistry.h"
+#include "todo/FilterSearchViewModel.h"
+#include "todo/ToDoMainViewModel.h"
 #include "todo/TodoData.h"
 
 #include <QObject>
@@ -9,10 +11,6 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
-
-class FilterSearchViewModel;
-class MainViewModel;
-class ToDoMainViewModel;
 
 // Where a tap on a to-do card leads: a screen of the registry with its arguments, the course player
 // on the to-do's course, unit and item (sessions and assignments: the course detail is loaded first),
@@ -72,8 +70,8 @@ public:
 };
 
 // The to-do screen's appearance: each time the browse lists' filter counts are zeroed and the browse
-// filters forgotten; the first time for this screen's to-do model, also the to-do filter is reset to
-// open to-dos of every priority and assigner (and its stored selections removed).
+// filters forgotten (HostFilters); the first time for this screen's to-do model, also the to-do filter
+// is reset to open to-dos of every priority and assigner (and its stored selections removed).
 class MyTodoMainRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -82,7 +80,6 @@ class MyTodoMainRules : public QObject {
                    inputsChanged)
     Q_PROPERTY(FilterSearchViewModel *filterSearchViewmodel READ filterSearchViewmodel WRITE
                    setFilterSearchViewmodel NOTIFY inputsChanged)
-    Q_PROPERTY(MainViewModel *mainViewModel READ mainViewModel WRITE setMainViewModel NOTIFY inputsChanged)
 
 public:
     explicit MyTodoMainRules(QObject *parent = nullptr) : QObject(parent) {}
@@ -91,8 +88,6 @@ public:
     void setTodoMainViewModel(ToDoMainViewModel *model);
     FilterSearchViewModel *filterSearchViewmodel() const { return m_filter; }
     void setFilterSearchViewmodel(FilterSearchViewModel *filter);
-    MainViewModel *mainViewModel() const { return m_main; }
-    void setMainViewModel(MainViewModel *main);
 
     // The browse lists whose filter counts the to-do screen zeroes.
     static QStringList browseCounters();
@@ -104,5 +99,4 @@ signals:
 private:
     QPointer<ToDoMainViewModel> m_todoMain;
     QPointer<FilterSearchViewModel> m_filter;
-    QPointer<MainViewModel> m_main;
 };

@@ -1,7 +1,7 @@
 #include "viewers/DocumentViewerModel.h"
 
-#include "app/PermissionsViewModel.h"
 #include "base/LocalizationManager.h"
+#include "base/StoredProtection.h"
 #include "course/DownloadService.h"
 #include "kit/Console.h"
 
@@ -153,12 +153,12 @@ QString DocumentViewerModel::handOffFileName() const
 bool DocumentViewerModel::copyProtected() const
 {
     // A to-do activity's own uploads are the learner's: the switches are not even read.
-    return !m_isFromTodoActivity && ProtectionSettings::preventCopyPaste();
+    return !m_isFromTodoActivity && StoredProtection::preventCopyPaste();
 }
 
 bool DocumentViewerModel::screenshotProtected() const
 {
-    return !m_isFromTodoActivity && ProtectionSettings::preventScreenshotScreenrecord();
+    return !m_isFromTodoActivity && StoredProtection::preventScreenshotScreenrecord();
 }
 
 void DocumentViewerModel::setCurrentAlert(AlertSelectors::DocumentAlert alert)

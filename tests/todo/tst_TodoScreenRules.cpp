@@ -8,6 +8,7 @@
 #include "app/MainViewModel.h"
 #include "base/Auth.h"
 #include "base/Clock.h"
+#include "base/HostFilters.h"
 #include "base/LocalizationManager.h"
 #include "base/SettingsStore.h"
 #include "base/User.h"
@@ -15,6 +16,7 @@
 #include "course/Course.h"
 #include "ilt/ILTCourses.h"
 #include "shell/BrowseLists.h"
+#include "shell/ShellNavigation.h"
 #include "state/AppState.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
@@ -561,6 +563,8 @@ private slots:
         store.setValue(QStringLiteral("selectedPriority"), QStringLiteral("[2]"));
         store.setValue(QStringLiteral("selectedCourseTags"), QStringLiteral("[1]"));
         MainViewModel main;
+        // The host's answer to the filters' face: the main view model's resets.
+        ShellNavigation host(main);
         ToDoMainViewModel todoMain;
         FilterSearchViewModel filter;
         filter.setTodoFilterStatus(QStringLiteral("completed"));
@@ -569,7 +573,6 @@ private slots:
         filter.setTodoFilterPriority({2});
         filter.setTodoFilterAssigne({3});
         MyTodoMainRules rules;
-        rules.setMainViewModel(&main);
         rules.setTodoMainViewModel(&todoMain);
         rules.setFilterSearchViewmodel(&filter);
 
@@ -597,6 +600,28 @@ private slots:
         QCOMPARE(filter.todoFilterStatus(), QStringLiteral("completed"));
         QCOMPARE(filter.todoFilterPriority(), (QList<qint64>{1}));
         store.remove(QStringLiteral("selectedAssigne"));
+    }
+
+    // The rules reach the host's filters through its face alone: the browse filters at each appearance,
+    // the to-do filter at the first for the screen's to-do model.
+    void appearanceResetsTheHostFiltersThroughItsFace()
+    {
+        struct CountingFilters : HostFilters {
+            int browse = 0;
+            int todo = 0;
+            void clearBrowseFilterData() override { ++browse; }
+            void clearTodoFilter() override { ++todo; }
+        } filters;
+        SharedOverride<HostFilters> sharedFilters(filters);
+        CountingBrowseLists lists;
+        SharedOverride<BrowseLists> sharedLists(lists);
+        ToDoMainViewModel todoMain;
+        MyTodoMainRules rules;
+        rules.setTodoMainViewModel(&todoMain);
+        rules.appear();
+        rules.appear();
+        QCOMPARE(filters.browse, 2);
+        QCOMPARE(filters.todo, 1);
     }
 
     void otherKindsForgetTheirSearch()

@@ -1,0 +1,17 @@
+#pragma once
+
+// The host's stored filters that a screen resets as it appears: the browse tab's filters (its course
+// filter count and stored selections) and the to-do filter's stored selections. The signed-in host
+// installs the real one; until then, and in tests that do not install a double, nothing happens.
+class HostFilters {
+public:
+    virtual ~HostFilters() = default;
+
+    virtual void clearBrowseFilterData() {}
+    virtual void clearTodoFilter() {}
+
+    // The process-wide instance: the one installed by setShared(), else one that does nothing.
+    static HostFilters &shared();
+    // The caller keeps ownership; nullptr goes back to the one that does nothing.
+    static void setShared(HostFilters *instance);
+};
