@@ -1,10 +1,6 @@
 #include "browse/BrowsePages.h"
 
-#include "app/MainViewModel.h"
 #include "browse/BrowseRoutes.h"
-#include "course/CoursesViewModel.h"
-#include "event/EventViewmodel.h"
-#include "ilt/InstructorLedCourseViewModel.h"
 #include "shell/HostState.h"
 
 #include <QUrl>
@@ -14,8 +10,8 @@ using namespace BrowseRoutes;
 ScreenArguments BrowsePages::allCoursesSearchArguments()
 {
     using Need = ScreenArgument::Need;
-    ScreenArguments arguments{ScreenArgument::of<CoursesViewModel *>(Name::coursesViewModel),
-                              ScreenArgument::of<MainViewModel *>(Name::viewModel, Need::optional),
+    ScreenArguments arguments{ScreenArgument::of<QObject *>(Name::coursesViewModel),
+                              ScreenArgument::of<QObject *>(Name::viewModel, Need::optional),
                               ScreenArgument::of<HostState *>(Name::hostState, Need::optional),
                               ScreenArgument::of<int>(Name::snippetID, Need::optional),
                               ScreenArgument::of<QString>(Name::type, Need::optional),
@@ -44,12 +40,11 @@ void BrowsePages::registerSearchScreens(ScreenRegistry &registry)
 ScreenArguments BrowsePages::browseTabArguments()
 {
     using Need = ScreenArgument::Need;
-    return {
-        ScreenArgument::of<CoursesViewModel *>(Name::coursesViewModel),
-        ScreenArgument::of<InstructorLedCourseViewModel *>(QStringLiteral("instructorLedCourseViewModel")),
-        ScreenArgument::of<EventViewmodel *>(QStringLiteral("eventVM"), Need::optional),
-        ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel"), Need::optional),
-        ScreenArgument::of<HostState *>(Name::hostState, Need::optional)};
+    return {ScreenArgument::of<QObject *>(Name::coursesViewModel),
+            ScreenArgument::of<QObject *>(QStringLiteral("instructorLedCourseViewModel")),
+            ScreenArgument::of<QObject *>(QStringLiteral("eventVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel"), Need::optional),
+            ScreenArgument::of<HostState *>(Name::hostState, Need::optional)};
 }
 
 void BrowsePages::registerTab(ScreenRegistry &registry)

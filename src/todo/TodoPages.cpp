@@ -10,7 +10,6 @@
 #include "learningpath/LearningPathRoutes.h"
 #include "shell/BrowseLists.h"
 #include "shell/HostState.h"
-#include "shell/LastCourseViewModel.h"
 #include "todo/DeleteTodoViewModel.h"
 #include "todo/FilterSearchViewModel.h"
 #include "todo/ToDoMainViewModel.h"
@@ -113,12 +112,12 @@ ScreenArguments TodoPages::mainScreenArguments()
     using Need = ScreenArgument::Need;
     return {
         ScreenArgument::of<HostState *>(QStringLiteral("hostState")),
-        ScreenArgument::of<MainViewModel *>(QStringLiteral("mainViewModel")),
+        ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel")),
         ScreenArgument::of<FilterSearchViewModel *>(QStringLiteral("todoFilterSearchVm")),
         ScreenArgument::of<DeleteTodoViewModel *>(QStringLiteral("deleteTodoViewModel")),
         ScreenArgument::of<TodoDetailsViewModel *>(QStringLiteral("todoActivityDetailVm"), Need::optional),
         ScreenArgument::of<QObject *>(QStringLiteral("feedBackViewModel"), Need::optional),
-        ScreenArgument::of<LastCourseViewModel *>(QStringLiteral("lastCourseVM"), Need::optional),
+        ScreenArgument::of<QObject *>(QStringLiteral("lastCourseVM"), Need::optional),
         ScreenArgument::of<TodoAddActivityViewmodel *>(QStringLiteral("todoAddActivityVM"), Need::optional),
         ScreenArgument::of<TodoAddCourseViewModel *>(QStringLiteral("todoAddCourseVM"), Need::optional),
         ScreenArgument::of<TodoKnowledgeAreaTagViewModal *>(QStringLiteral("todoTagsVM"), Need::optional)};
