@@ -2,7 +2,7 @@
 
 #include "kit/URLConvertible.h"
 #include "kit/URLRequest.h"
-#include "ui/PagedList.h"
+#include "ui/ListMachine.h"
 
 #include <QObject>
 #include <QString>
@@ -56,8 +56,8 @@ protected:
 // A topic list on the list machine, over a kind descriptor that adds to the machine's the path ending
 // after "/tags/<tag>" (path()) and outsidePrefixWhenStandalone. A tag that cannot be a path segment
 // sends nothing and ends the list at once as not found.
-template <class Kind> class TopicLandingList : public PagedList<Kind, TopicLandingListBase> {
-    using Machine = PagedList<Kind, TopicLandingListBase>;
+template <class Kind> class TopicLandingList : public ListMachine<Kind, TopicLandingListBase> {
+    using Machine = ListMachine<Kind, TopicLandingListBase>;
 
 public:
     using typename Machine::ListViewState;

@@ -16,6 +16,7 @@ struct TopicCourseKind {
     static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
     static constexpr bool hasFilter = true;
     static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
     static QString path() { return QStringLiteral("/landing-courses"); }
     // The standalone edition serves these under "/api/tags/", without "mobile".
     static constexpr bool outsidePrefixWhenStandalone = true;
@@ -30,6 +31,7 @@ struct TopicEventKind {
     static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
     static constexpr bool hasFilter = true;
     static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
     static QString path() { return QStringLiteral("/landing-events"); }
     static constexpr bool outsidePrefixWhenStandalone = true;
     static QString emptyText();
@@ -43,6 +45,7 @@ struct TopicSnippetKind {
     static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
     static constexpr bool hasFilter = true;
     static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
     static QString path() { return QStringLiteral("/landing-snippets"); }
     static constexpr bool outsidePrefixWhenStandalone = true;
     static QString emptyText();
@@ -56,6 +59,7 @@ struct TopicLearningPathKind {
     static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
     static constexpr bool hasFilter = true;
     static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
     static QString path() { return QStringLiteral("/landing-learning-path"); }
     static constexpr bool outsidePrefixWhenStandalone = false;
     static QString emptyText();
@@ -69,6 +73,7 @@ struct TopicBookKind {
     static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
     static constexpr bool hasFilter = true;
     static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
     static QString path() { return QStringLiteral("/landing-books"); }
     static constexpr bool outsidePrefixWhenStandalone = false;
     static QString emptyText();

@@ -1,4 +1,4 @@
-#include "ui/PagedList.h"
+#include "ui/ListMachine.h"
 
 void PagedListBase::setIsfilter(bool filter)
 {

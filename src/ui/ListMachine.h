@@ -26,7 +26,7 @@ class SettingsStore;
 
 // What every paged list of the app shares and its screens bind to: the state, the loading flag, the
 // mode (plain or filtered) and the paging figures, and the operations every list has. The machine
-// itself is PagedList<Kind>; the list view (qml/ui/PagedListView.qml) reads only this face.
+// itself is ListMachine<Kind>; the list view (qml/ui/PagedListView.qml) reads only this face.
 class PagedListBase : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -108,7 +108,8 @@ protected:
 //   path()              the route of the hand-built request (the edition's prefix goes in front);
 //   emptyText()         the empty state's text;
 //   roles(), idOf(row)  the rows' roles and the id they are kept once by;
-//   logArea             the console area of the list's trace.
+//   logArea             the console area of the list's trace, and droppedPageTrace() its line for a
+//                       page dropped because the list started again.
 // Plain and filtered are two states of one shared pager with de-duplication on: each keeps its page
 // and total, one page in flight, and a reply to a request that a restart superseded, or a second
 // delivery of one, is dropped. Paging stops on the last page or on a page that brings no new row.
@@ -120,8 +121,9 @@ protected:
 //
 // `Base` is PagedListBase or a face of a family of lists derived from it (one QObject class, since a
 // template cannot declare properties), built from the store and the parent.
-template <class Kind, class Base = PagedListBase> class PagedList : public Base {
+template <class Kind, class Base = PagedListBase> class ListMachine : public Base {
 public:
+    using ListKind = Kind;
     using Row = typename Kind::Row;
     using Page = typename Kind::Page;
     using ListViewState = ViewState<QList<Row>>;
@@ -218,7 +220,7 @@ public:
     }
 
 protected:
-    explicit PagedList(SettingsStore *store, QObject *parent)
+    explicit ListMachine(SettingsStore *store, QObject *parent)
         : Base(store, parent),
           m_pager(Kind::roles(), true, nullptr, [](const Row &row) { return Kind::idOf(row); })
     {
@@ -300,7 +302,7 @@ private:
     // ends whether or not the list is still there.
     PageReply replyFor(const PageRequest &request)
     {
-        QPointer<PagedList> self(this);
+        QPointer<ListMachine> self(this);
         auto answered = std::make_shared<bool>(false);
         return [self, request, answered](Result<Page, ServiceError> result, std::optional<int> status) {
             if (std::exchange(*answered, true))
@@ -337,7 +339,7 @@ private:
                 std::optional<int> status)
     {
         if (!m_pager.isCurrent(request)) {
-            Console::print(Kind::logArea, QStringLiteral("Page dropped: the list started again"));
+            Console::print(Kind::logArea, Kind::droppedPageTrace());
             return;
         }
         if (result.isSuccess()) {
