@@ -44,7 +44,13 @@ struct CourseListKind {
 // courses kept once by id (the first occurrence stays), one page of each request in flight, replies
 // to requests a restart superseded dropped, paging stopped on the last page or on a page that brings
 // no new course; a reply without payload is the end of the list, a surviving 401 signs out.
+// moc and the QML type description see the machine's face as the base: the machine adds no
+// meta-object of its own (a template cannot), so the properties and operations are the face's.
+#ifdef Q_MOC_RUN
+class CoursesViewModel : public PagedListBase {
+#else
 class CoursesViewModel : public ListMachine<CourseListKind> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The root and MainViewModel make the course lists")

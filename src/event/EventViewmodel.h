@@ -42,7 +42,13 @@ struct EventListKind {
 // page of each request in flight, replies that a reload superseded dropped (whatever mode, search or
 // filter they were asked under), paging stopped on the last page or on a page that brings no new
 // event; a real 402 is a failure like any other.
+// moc and the QML type description see the machine's face as the base: the machine adds no
+// meta-object of its own (a template cannot), so the properties and operations are the face's.
+#ifdef Q_MOC_RUN
+class EventViewmodel : public PagedListBase {
+#else
 class EventViewmodel : public ListMachine<EventListKind> {
+#endif
     Q_OBJECT
     QML_ELEMENT
 

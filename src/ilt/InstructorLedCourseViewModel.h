@@ -42,7 +42,13 @@ struct InstructorLedListKind {
 // is applied, narrowed by the category, level and tag choices, on the list machine (ListMachine). Paging
 // and retry stay in the mode the list is in: a filtered list asks for its next page, and retries, with
 // the filtered request and its own total; a refresh reloads the plain list.
+// moc and the QML type description see the machine's face as the base: the machine adds no
+// meta-object of its own (a template cannot), so the properties and operations are the face's.
+#ifdef Q_MOC_RUN
+class InstructorLedCourseViewModel : public PagedListBase {
+#else
 class InstructorLedCourseViewModel : public ListMachine<InstructorLedListKind> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The root makes the instructor-led course list")
