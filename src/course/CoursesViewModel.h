@@ -47,10 +47,11 @@ struct CourseListKind {
 // moc and the QML type description see the machine's face as the base: the machine adds no
 // meta-object of its own (a template cannot), so the properties and operations are the face's.
 #ifdef Q_MOC_RUN
-class CoursesViewModel : public PagedListBase {
+#define VELMORA_COURSE_LIST_MACHINE PagedListBase
 #else
-class CoursesViewModel : public ListMachine<CourseListKind> {
+#define VELMORA_COURSE_LIST_MACHINE ListMachine<CourseListKind>
 #endif
+class CoursesViewModel : public VELMORA_COURSE_LIST_MACHINE {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The root and MainViewModel make the course lists")

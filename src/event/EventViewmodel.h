@@ -45,10 +45,11 @@ struct EventListKind {
 // moc and the QML type description see the machine's face as the base: the machine adds no
 // meta-object of its own (a template cannot), so the properties and operations are the face's.
 #ifdef Q_MOC_RUN
-class EventViewmodel : public PagedListBase {
+#define VELMORA_EVENT_LIST_MACHINE PagedListBase
 #else
-class EventViewmodel : public ListMachine<EventListKind> {
+#define VELMORA_EVENT_LIST_MACHINE ListMachine<EventListKind>
 #endif
+class EventViewmodel : public VELMORA_EVENT_LIST_MACHINE {
     Q_OBJECT
     QML_ELEMENT
 

@@ -31,7 +31,10 @@ struct InstructorLedListKind {
     static constexpr qint64 pageSize = 10;
     static constexpr bool hasFilter = true;
     static constexpr Console::Area logArea = lcIlt;
-    static QString droppedPageTrace() { return QStringLiteral("Instructor-led page dropped: the list started again"); }
+    static QString droppedPageTrace()
+    {
+        return QStringLiteral("Instructor-led page dropped: the list started again");
+    }
     static QString path() { return QStringLiteral("/browse-training"); }
     static QString emptyText();
     static QList<RowRole<ILTCourses>> roles();
@@ -45,10 +48,11 @@ struct InstructorLedListKind {
 // moc and the QML type description see the machine's face as the base: the machine adds no
 // meta-object of its own (a template cannot), so the properties and operations are the face's.
 #ifdef Q_MOC_RUN
-class InstructorLedCourseViewModel : public PagedListBase {
+#define VELMORA_ILT_LIST_MACHINE PagedListBase
 #else
-class InstructorLedCourseViewModel : public ListMachine<InstructorLedListKind> {
+#define VELMORA_ILT_LIST_MACHINE ListMachine<InstructorLedListKind>
 #endif
+class InstructorLedCourseViewModel : public VELMORA_ILT_LIST_MACHINE {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The root makes the instructor-led course list")
