@@ -5,10 +5,11 @@
 #include "filter/BrowseFilterTagsData.h"
 #include "filter/Category.h"
 #include "filter/FilterKeys.h"
+#include "kit/Console.h"
 #include "kit/Result.h"
 #include "kit/URLConvertible.h"
 #include "kit/URLRequest.h"
-#include "ui/Pager.h"
+#include "ui/ListMachine.h"
 #include "ui/ViewState.h"
 
 #include <QList>
@@ -22,17 +23,35 @@
 
 class SettingsStore;
 
+// The course list on the list machine: 16 a page, its rows kept once by id, plain through the route
+// table or filtered by the hand-built request to "/courses".
+struct CourseListKind {
+    using Row = Course;
+    using Page = CourseResult;
+    static constexpr qint64 pageSize = 16;
+    static constexpr bool hasFilter = true;
+    static constexpr Console::Area logArea = lcCourse;
+    static QString droppedPageTrace() { return QStringLiteral("Someee issue"); }
+    static QString path() { return QStringLiteral("/courses"); }
+    static QString emptyText();
+    static QList<RowRole<Course>> roles();
+    static qint64 idOf(const Course &course) { return course.id; }
+};
+
 // The paged list of courses of one status ("all", "recent", or the learner's courses yet to start,
 // ongoing or completed), loaded page by page either as the plain request of the route table or as
-// the filtered request with the category, level and tag choices. Both requests feed one shared pager
-// with two states, which de-duplicates courses by id (the first occurrence stays), keeps one page of
-// each request in flight, drops the replies to requests a restart superseded, and stops paging on the
-// last page or on a page that brings no new course.
-//
-// Failures go through stateForFailure(): a reply without payload is the end of the list (the empty
-// state when nothing has come), a 401 that survived the token refresh signs the learner out and
-// leaves the published state as it is, everything else is the failure state.
-class CoursesViewModel : public QObject {
+// the filtered request with the category, level and tag choices, on the list machine (ListMachine):
+// courses kept once by id (the first occurrence stays), one page of each request in flight, replies
+// to requests a restart superseded dropped, paging stopped on the last page or on a page that brings
+// no new course; a reply without payload is the end of the list, a surviving 401 signs out.
+// moc and the QML type description see the machine's face as the base: the machine adds no
+// meta-object of its own (a template cannot), so the properties and operations are the face's.
+#ifdef Q_MOC_RUN
+#define VELMORA_COURSE_LIST_MACHINE PagedListBase
+#else
+#define VELMORA_COURSE_LIST_MACHINE ListMachine<CourseListKind>
+#endif
+class CoursesViewModel : public VELMORA_COURSE_LIST_MACHINE {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The root and MainViewModel make the course lists")
@@ -40,23 +59,13 @@ class CoursesViewModel : public QObject {
     // The status's raw value as sent ("all", "recent", "yetToStart", "ongoing", "completed").
     Q_PROPERTY(QString status READ statusText NOTIFY statusChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    Q_PROPERTY(ViewStateCase::Case viewState READ viewStateCase NOTIFY viewStateChanged)
-    // The empty state's text, or the failure's text; empty in the other states.
-    Q_PROPERTY(QString viewStateMessage READ viewStateMessage NOTIFY viewStateChanged)
     Q_PROPERTY(bool shouldUpdate READ shouldUpdate WRITE setShouldUpdate NOTIFY shouldUpdateChanged)
     Q_PROPERTY(bool loadedForProfile READ loadedForProfile NOTIFY loadedForProfileChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(
         int noOfCourseFilter READ noOfCourseFilter WRITE setNoOfCourseFilter NOTIFY noOfCourseFilterChanged)
-    Q_PROPERTY(bool isfilter READ isfilter WRITE setIsfilter NOTIFY isfilterChanged)
-    Q_PROPERTY(bool fromMainView READ fromMainView WRITE setFromMainView NOTIFY fromMainViewChanged)
     // The merged courses, one row per course, with a role per field the course rows show.
     Q_PROPERTY(PagedListModel *courses READ coursesModel CONSTANT)
     Q_PROPERTY(bool noRecords READ noRecords NOTIFY coursesChanged)
-    Q_PROPERTY(int page READ page NOTIFY pagingChanged)
-    Q_PROPERTY(int filterPage READ filterPage NOTIFY pagingChanged)
-    Q_PROPERTY(int total READ total NOTIFY pagingChanged)
-    Q_PROPERTY(int filterTotalPage READ filterTotalPage NOTIFY pagingChanged)
 
 public:
     using CoursesViewState = ViewState<QList<Course>>;
@@ -65,7 +74,6 @@ public:
     static QString selectedTagsKey() { return FilterKeys::selectedCourseTags(); }
     static QString selectedCategoryKey() { return FilterKeys::selectedCourseCategory(); }
     static QString selectedLevelKey() { return FilterKeys::selectedCourselevel(); }
-    static constexpr qint64 pageSize = 16;
 
     // Sends nothing until a screen asks. A store given here replaces the process-wide one (tests).
     explicit CoursesViewModel(CourseStatus status, QObject *parent = nullptr, SettingsStore *store = nullptr);
@@ -74,19 +82,11 @@ public:
     QString statusText() const;
     const QString &searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
-    const CoursesViewState &viewState() const { return m_viewState; }
-    ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
-    QString viewStateMessage() const;
     bool shouldUpdate() const { return m_shouldUpdate; }
     void setShouldUpdate(bool update);
     bool loadedForProfile() const { return m_loadedForProfile; }
-    bool isLoading() const { return m_isLoading; }
     int noOfCourseFilter() const { return m_noOfCourseFilter; }
     void setNoOfCourseFilter(int count);
-    bool isfilter() const { return m_isfilter; }
-    void setIsfilter(bool filter);
-    bool fromMainView() const { return m_fromMainView; }
-    void setFromMainView(bool fromMainView);
 
     const QList<Category> &selectedCategory() const { return m_selectedCategory; }
     void setSelectedCategory(const QList<Category> &categories) { m_selectedCategory = categories; }
@@ -95,14 +95,9 @@ public:
     const QList<BrowseFilterTagsData> &selectedTags() const { return m_selectedTags; }
     void setSelectedTags(const QList<BrowseFilterTagsData> &tags) { m_selectedTags = tags; }
 
-    const QList<Course> &courses() const { return m_pager.rows(); }
-    PagedListModel *coursesModel() { return &m_pager; }
-    bool noRecords() const { return m_pager.rows().isEmpty(); }
-    // The next page of each request, and the total of its latest reply.
-    int page() const { return m_pager.page(m_plain); }
-    int filterPage() const { return m_pager.page(m_filtered); }
-    int total() const { return int(m_pager.total(m_plain)); }
-    int filterTotalPage() const { return int(m_pager.total(m_filtered)); }
+    const QList<Course> &courses() const { return rows(); }
+    PagedListModel *coursesModel() { return rowsModel(); }
+    bool noRecords() const { return rows().isEmpty(); }
 
     // The stored filter choices; a value that is missing or not a list of the expected type is no
     // selection.
@@ -110,78 +105,51 @@ public:
     QList<qint64> passSelectedCategory() const;
     QList<qint64> passSelectedLevel() const;
 
-    // The query items of the filtered request for this page, in the order they go out.
-    QList<URLQueryItem> filterQueryItems(int page) const;
-    // The filtered request for this page as it goes out; nothing when no URL can be formed.
-    std::optional<URLRequest> filteredRequest(int page) const;
-
     // Sends the plain request, or the filtered one, for the next page of that request (the first
     // after a restart); nothing while a page of it is on its way.
-    Q_INVOKABLE void getCourses();
-    Q_INVOKABLE void applyCourseFilter();
+    Q_INVOKABLE void getCourses() { load(false); }
+    Q_INVOKABLE void applyCourseFilter() { load(true); }
     // Restarts the list at page 1 and sends the first page of the request `isfilter` chooses.
-    Q_INVOKABLE void fetchCourses();
-    Q_INVOKABLE void retry();
+    Q_INVOKABLE void fetchCourses() { reload(); }
+    Q_INVOKABLE void retry() { reload(); }
     // "recent" without a search text, "all" with one; then a restart.
     Q_INVOKABLE void searchAllCourses();
-    Q_INVOKABLE void searchMyCourses();
+    Q_INVOKABLE void searchMyCourses() { reload(); }
     Q_INVOKABLE void cancelMyCourseSearch();
     Q_INVOKABLE void cancelAllCourseSearch();
     // Joins the Browse lists as the courses list: its filter count, search text, search and cancel.
     void joinBrowseList();
     // The next page, when the list has one and none is on its way.
-    Q_INVOKABLE void fetchMoreCourses();
-    Q_INVOKABLE void fetchMoreFilterCourses();
-    // Restarts the list; `completion` runs after this page and after every later page handled, until
-    // another refresh replaces it.
-    void refresh(std::function<void()> completion);
-    Q_INVOKABLE void update();
-    // Shows `rows` as a first page without asking the server, then `state` (loading, noData and
-    // failure replace what the rows would show): the tour's and the render tests' fixed lists.
-    void showForPreview(const QList<Course> &rows, CoursesViewState state);
+    Q_INVOKABLE void fetchMoreCourses() { fetchMoreIn(false); }
+    Q_INVOKABLE void fetchMoreFilterCourses() { fetchMoreIn(true); }
+    Q_INVOKABLE void update() { reload(); }
 
 signals:
     void statusChanged();
     void searchTextChanged();
-    void viewStateChanged();
     void shouldUpdateChanged();
     void loadedForProfileChanged();
-    void isLoadingChanged();
     void noOfCourseFilterChanged();
-    void isfilterChanged();
-    void fromMainViewChanged();
     void coursesChanged();
-    void pagingChanged();
+
+protected:
+    QList<URLQueryItem> leadingItems() const override;
+    QList<URLQueryItem> filterItems() const override;
+    void sendPlain(const PageRequest &request, PageReply reply) override;
+    void pageSent(bool filtered) override;
+    void pageApplied() override { setLoadedForProfile(true); }
+    void pageRefused(bool filtered) override;
 
 private:
-    void sendPlain(const PageRequest &request);
-    void sendFiltered(const PageRequest &request);
-    void answer(const PageRequest &request, const Result<CourseResult, ServiceError> &result,
-                std::optional<int> status);
-    void handleResult(const PageRequest &request, const CourseResult &result);
-    void fetchMore(int state, const QString &trace);
     void setStatus(CourseStatus status);
-    void setViewState(CoursesViewState state);
     void setLoadedForProfile(bool loaded);
-    void updateLoading();
 
-    SettingsStore *m_store = nullptr;
     CourseStatus m_status;
-    Pager<Course> m_pager;
-    int m_plain = 0;
-    int m_filtered = 0;
-    std::function<void()> m_onFetchComplete;
-    bool m_isfilter = false;
     QList<Category> m_selectedCategory;
     QList<Courselevel> m_selectedLevel;
     QList<BrowseFilterTagsData> m_selectedTags;
-    bool m_fromMainView = false;
     QString m_searchText;
-    CoursesViewState m_viewState;
     bool m_shouldUpdate = false;
     bool m_loadedForProfile = false;
-    bool m_isLoading = false;
-    bool m_restarting = false;
-    std::optional<QList<Course>> m_previewRows;
     int m_noOfCourseFilter = 0;
 };

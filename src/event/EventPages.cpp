@@ -99,6 +99,9 @@ QString EventScreens::mainPage(int viewState)
 
 QString EventScreens::mainPageOf(EventViewmodel *events)
 {
+    // A later page that failed keeps the cards, with the page's retry below the last.
+    if (events && events->pageFailed())
+        return mainPage(ViewStateCase::success);
     return events ? mainPage(events->viewStateCase()) : mainPage(ViewStateCase::loading);
 }
 

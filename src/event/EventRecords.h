@@ -3,6 +3,7 @@
 #include "event/UserCan.h"
 #include "journal/JSONNull.h"
 #include "kit/JSONCoding.h"
+#include "kit/PageEnvelope.h"
 
 #include <QList>
 #include <QMetaType>
@@ -50,41 +51,28 @@ struct EventData {
 };
 VELMORA_JSON_CODING_DECLARED(EventData);
 
-// One page of the events list. The four "…URL" fields keep their names as keys: the server's
-// first_page_url and the like become "firstPageUrl" after the key conversion and so never match, and
-// the fields stay absent. Nothing reads them; they are kept so that the record encodes as it always has.
-struct EventResult {
-    std::optional<qint64> currentPage;
-    QList<EventData> data;
+// The events list's key style for the page addresses: the four keys end in "URL", as the names are
+// written. The server's first_page_url and the like become "firstPageUrl" after the key conversion and
+// so never match, and the fields stay absent. Nothing reads them; they are kept so that the page encodes
+// as it always has.
+struct EventPageAddresses {
     std::optional<QString> firstPageURL;
-    std::optional<qint64> from;
-    std::optional<qint64> lastPage;
     std::optional<QString> lastPageURL;
     std::optional<JSONNull> nextPageURL;
-    std::optional<QString> path;
-    std::optional<qint64> perPage;
     std::optional<JSONNull> prevPageURL;
-    std::optional<qint64> to;
-    // Events of the whole (searched or filtered) list.
-    std::optional<qint64> total;
 
-    bool operator==(const EventResult &) const = default;
-    static constexpr auto jsonFields()
+    bool operator==(const EventPageAddresses &) const = default;
+    static constexpr auto addressFields()
     {
-        return std::tuple{JSONField("currentPage", &EventResult::currentPage),
-                          JSONField("data", &EventResult::data),
-                          JSONField("firstPageURL", &EventResult::firstPageURL),
-                          JSONField("from", &EventResult::from),
-                          JSONField("lastPage", &EventResult::lastPage),
-                          JSONField("lastPageURL", &EventResult::lastPageURL),
-                          JSONField("nextPageURL", &EventResult::nextPageURL),
-                          JSONField("path", &EventResult::path),
-                          JSONField("perPage", &EventResult::perPage),
-                          JSONField("prevPageURL", &EventResult::prevPageURL),
-                          JSONField("to", &EventResult::to),
-                          JSONField("total", &EventResult::total)};
+        using A = EventPageAddresses;
+        return std::tuple{
+            JSONField("firstPageURL", &A::firstPageURL), JSONField("lastPageURL", &A::lastPageURL),
+            JSONField("nextPageURL", &A::nextPageURL), JSONField("prevPageURL", &A::prevPageURL)};
     }
 };
+
+// One page of the events list; `total` counts the events of the whole (searched or filtered) list.
+using EventResult = PageEnvelope<QList<EventData>, EventPageAddresses>;
 VELMORA_JSON_CODING_DECLARED(EventResult);
 
 // One event in full, for its preview. Only `id` is required.

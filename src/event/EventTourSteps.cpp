@@ -46,13 +46,13 @@ EventResult listPage(int count)
     return page;
 }
 
-enum class ListState { loading, list, empty, error };
+enum class ListState { loading, list, empty, error, pageFailed };
 
 TourStep::Prepare eventsPage(ListState state)
 {
     return [state](TourScene &scene, std::function<void(const QString &)> ready) {
         auto *events = new EventViewmodel(scene.owner());
-        events->setPageSource([state](bool, int, EventViewmodel::PageReply reply) {
+        events->setPageSource([state](bool, int page, EventViewmodel::PageReply reply) {
             switch (state) {
             case ListState::loading:
                 return;
@@ -66,6 +66,19 @@ TourStep::Prepare eventsPage(ListState state)
                 reply(Result<EventResult, ServiceError>::failure(
                           ServiceError::noInternetConnection(AnyError(), QString())),
                       std::nullopt);
+                return;
+            case ListState::pageFailed:
+                // Four of eight events, then the next page fails.
+                if (page == 1) {
+                    EventResult first = listPage(4);
+                    first.lastPage = 2;
+                    first.total = 8;
+                    reply(Result<EventResult, ServiceError>::success(first), 200);
+                } else {
+                    reply(Result<EventResult, ServiceError>::failure(
+                              ServiceError::noInternetConnection(AnyError(), QString())),
+                          std::nullopt);
+                }
                 return;
             }
         });
@@ -194,6 +207,9 @@ void addEventTourSteps(TourRegistry &registry)
     add("events-empty.png", "EventMainView", "The events tab without events", eventsPage(ListState::empty));
     add("events-error.png", "EventMainView", "The events tab after a failed load, with retry",
         eventsPage(ListState::error));
+    add("events-page-failed.png", "EventMainView",
+        "The events tab whose next page failed: its cards, with the page's retry",
+        eventsPage(ListState::pageFailed));
 
     add("event-card-registered.png", "EventCardView", "An event card with the registered badge",
         card(row(601, "Harbour safety walk along the quay and the container yard", true)),

@@ -98,7 +98,12 @@ void ILTCourseViewRules::setViewModel(InstructorLedCourseViewModel *viewModel)
 
 QString ILTCourseViewRules::content() const
 {
-    return m_viewModel ? contentFor(m_viewModel->viewStateCase()) : QStringLiteral("nothing");
+    if (!m_viewModel)
+        return QStringLiteral("nothing");
+    // A later page that failed keeps the cards, with the page's retry below the last.
+    if (m_viewModel->pageFailed())
+        return contentFor(ViewStateCase::success);
+    return contentFor(m_viewModel->viewStateCase());
 }
 
 void ILTCourseViewRules::appear()

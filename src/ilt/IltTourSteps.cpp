@@ -159,6 +159,32 @@ TourStep::Prepare browseTab(InstructorLedCourseViewModel::ListViewState state, b
     };
 }
 
+// The tab with three of six courses whose next page failed: the cards stay, with the page's retry.
+TourStep::Prepare browseTabPageFailed()
+{
+    return [](TourScene &scene, std::function<void(const QString &)> ready) {
+        auto *viewModel = new InstructorLedCourseViewModel(scene.owner());
+        viewModel->setPageSource([](bool, int page, const InstructorLedCourseViewModel::PageReply &reply) {
+            if (page != 1) {
+                reply(Result<ILTCourseResult, ServiceError>::failure(
+                          ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
+                return;
+            }
+            ILTCourseResult first;
+            first.data = {sampleRow(151, "Prerequisite class: safety leadership"),
+                          sampleRow(154, "Field class 1: pallet handling"),
+                          sampleRow(155, "Field class 2: pallet handling")};
+            first.total = 6;
+            reply(Result<ILTCourseResult, ServiceError>::success(first), 200);
+        });
+        viewModel->fetchILTCourse();
+        scene.properties = {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)},
+                            {QStringLiteral("loadsOnAppear"), false}};
+        ready(QString());
+    };
+}
+
 // The class Jonas joined on his own, everything filled in.
 CourseDetail enrolledDetail()
 {
@@ -460,6 +486,9 @@ void addIltTourSteps(TourRegistry &registry)
     add({QStringLiteral("ilt-tab-error.png"), QStringLiteral("ILTCourseView"),
          QStringLiteral("The instructor-led tab after a failed load, with its retry"), screens,
          browseTab(ListState::failure(ServiceError::serverError({}, QString())), false)});
+    add({QStringLiteral("ilt-tab-page-failed.png"), QStringLiteral("ILTCourseView"),
+         QStringLiteral("The instructor-led tab whose next page failed: its cards, with the page's retry"),
+         screens, browseTabPageFailed()});
     ILTCourses seatsFull = sampleRow(160, "Field class 7: pallet handling");
     seatsFull.isAttendeeLimitExceeded = true;
     ILTCourses noInstructors = sampleRow(157, "Field class 4: pallet handling");

@@ -6,6 +6,7 @@
 #include "home/Materials.h"
 #include "kit/ItemwiseList.h"
 #include "kit/JSONCoding.h"
+#include "kit/PageEnvelope.h"
 
 #include <QList>
 #include <QMetaType>
@@ -97,41 +98,28 @@ struct SnippetData {
 using SharedSnippet = std::shared_ptr<SnippetData>;
 Q_DECLARE_METATYPE(SharedSnippet)
 
-// One page of the browse list. The acronym keys (firstPageURL, lastPageURL, nextPageURL) are matched
-// exactly as written, so the server's snake-case keys never fill them. Its snippets are decoded one by
-// one: a snippet that does not decode is left out with a log line and still counted in
-// `data->received`, so paging reaches the end.
-struct SnippetResult {
-    std::optional<qint64> currentPage;
-    std::optional<ItemwiseList<SharedSnippet>> data;
+// The browse list's key style for the page addresses: firstPageURL, lastPageURL and nextPageURL are
+// matched exactly as written, so the server's snake-case keys never fill them; prevPageUrl is filled by
+// prev_page_url.
+struct SnippetPageAddresses {
     std::optional<QString> firstPageURL;
-    std::optional<qint64> from;
-    std::optional<qint64> lastPage;
     std::optional<QString> lastPageURL;
     std::optional<QString> nextPageURL;
-    std::optional<QString> path;
-    std::optional<qint64> perPage;
     std::optional<QString> prevPageUrl;
-    std::optional<qint64> to;
-    std::optional<qint64> total;
 
-    static constexpr auto jsonFields()
+    bool operator==(const SnippetPageAddresses &) const = default;
+    static constexpr auto addressFields()
     {
-        using R = SnippetResult;
-        return std::tuple{JSONField("currentPage", &R::currentPage),
-                          JSONField("data", &R::data),
-                          JSONField("firstPageURL", &R::firstPageURL),
-                          JSONField("from", &R::from),
-                          JSONField("lastPage", &R::lastPage),
-                          JSONField("lastPageURL", &R::lastPageURL),
-                          JSONField("nextPageURL", &R::nextPageURL),
-                          JSONField("path", &R::path),
-                          JSONField("perPage", &R::perPage),
-                          JSONField("prevPageUrl", &R::prevPageUrl),
-                          JSONField("to", &R::to),
-                          JSONField("total", &R::total)};
+        using A = SnippetPageAddresses;
+        return std::tuple{
+            JSONField("firstPageURL", &A::firstPageURL), JSONField("lastPageURL", &A::lastPageURL),
+            JSONField("nextPageURL", &A::nextPageURL), JSONField("prevPageUrl", &A::prevPageUrl)};
     }
 };
+
+// One page of the browse list. Its snippets are decoded one by one: a snippet that does not decode is
+// left out with a log line and still counted in `data->received`, so paging reaches the end.
+using SnippetResult = PageEnvelope<std::optional<ItemwiseList<SharedSnippet>>, SnippetPageAddresses>;
 VELMORA_JSON_CODING_DECLARED(SnippetResult);
 
 // The browse reply body's shape; the browse calls read the page through the reply envelope instead.

@@ -11,37 +11,12 @@ std::optional<QString> topicTagSegment(const QString &tagName)
     return QString::fromLatin1(QUrl::toPercentEncoding(tagName));
 }
 
-void TopicLandingListBase::setIsfilter(bool filter)
-{
-    if (m_isfilter == filter)
-        return;
-    m_isfilter = filter;
-    emit isfilterChanged();
-}
-
-void TopicLandingListBase::setFromMainView(bool fromMainView)
-{
-    if (m_fromMainView == fromMainView)
-        return;
-    m_fromMainView = fromMainView;
-    emit fromMainViewChanged();
-}
-
 void TopicLandingListBase::setTagName(const QString &tagName)
 {
     if (m_tagName == tagName)
         return;
     m_tagName = tagName;
     emit tagNameChanged();
-}
-
-QList<URLQueryItem> TopicLandingListBase::queryItems(int page) const
-{
-    QList<URLQueryItem> items{{QStringLiteral("page"), QString::number(page)},
-                              {QStringLiteral("pageSize"), QString::number(pageSize)}};
-    if (m_isfilter)
-        items.append(filterItems());
-    return items;
 }
 
 std::optional<URLRequest> TopicLandingListBase::requestFor(const QString &path,

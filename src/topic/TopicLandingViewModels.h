@@ -13,7 +13,11 @@
 struct TopicCourseKind {
     using Row = CourseLanding;
     using Page = CourseLandingData;
-    static QString pathEnding() { return QStringLiteral("/landing-courses"); }
+    static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
+    static constexpr bool hasFilter = true;
+    static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
+    static QString path() { return QStringLiteral("/landing-courses"); }
     // The standalone edition serves these under "/api/tags/", without "mobile".
     static constexpr bool outsidePrefixWhenStandalone = true;
     static QString emptyText();
@@ -24,7 +28,11 @@ struct TopicCourseKind {
 struct TopicEventKind {
     using Row = topic::Event;
     using Page = EventLandingData;
-    static QString pathEnding() { return QStringLiteral("/landing-events"); }
+    static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
+    static constexpr bool hasFilter = true;
+    static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
+    static QString path() { return QStringLiteral("/landing-events"); }
     static constexpr bool outsidePrefixWhenStandalone = true;
     static QString emptyText();
     static QList<Pager<Row, qint64>::Role> roles();
@@ -34,7 +42,11 @@ struct TopicEventKind {
 struct TopicSnippetKind {
     using Row = std::shared_ptr<topic::Snippet>;
     using Page = SnippetLandingData;
-    static QString pathEnding() { return QStringLiteral("/landing-snippets"); }
+    static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
+    static constexpr bool hasFilter = true;
+    static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
+    static QString path() { return QStringLiteral("/landing-snippets"); }
     static constexpr bool outsidePrefixWhenStandalone = true;
     static QString emptyText();
     static QList<Pager<Row, qint64>::Role> roles();
@@ -44,7 +56,11 @@ struct TopicSnippetKind {
 struct TopicLearningPathKind {
     using Row = topic::LearningPath;
     using Page = LearningPathLandingData;
-    static QString pathEnding() { return QStringLiteral("/landing-learning-path"); }
+    static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
+    static constexpr bool hasFilter = true;
+    static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
+    static QString path() { return QStringLiteral("/landing-learning-path"); }
     static constexpr bool outsidePrefixWhenStandalone = false;
     static QString emptyText();
     static QList<Pager<Row, qint64>::Role> roles();
@@ -54,7 +70,11 @@ struct TopicLearningPathKind {
 struct TopicBookKind {
     using Row = TopicBookData;
     using Page = TopicLandingBook;
-    static QString pathEnding() { return QStringLiteral("/landing-books"); }
+    static constexpr qint64 pageSize = TopicLandingListBase::pageSize;
+    static constexpr bool hasFilter = true;
+    static constexpr Console::Area logArea = lcTopic;
+    static QString droppedPageTrace() { return QStringLiteral("Topic page dropped: the list started again"); }
+    static QString path() { return QStringLiteral("/landing-books"); }
     static constexpr bool outsidePrefixWhenStandalone = false;
     static QString emptyText();
     static QList<Pager<Row, qint64>::Role> roles();

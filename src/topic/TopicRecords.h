@@ -6,6 +6,7 @@
 #include "home/HomeFeedRecords.h"
 #include "home/Materials.h"
 #include "kit/JSONCoding.h"
+#include "kit/PageEnvelope.h"
 
 #include <QList>
 #include <QString>
@@ -17,38 +18,8 @@
 // field is optional (a missing key or null is absent); a value of another JSON type, or an enumerated
 // text outside its cases, fails the whole reply. Keys arrive in snake case.
 
-// One page of a topic list. The lists read `data` and `total`; the rest is carried with the page.
-template <class Row> struct TopicLandingPage {
-    std::optional<qint64> currentPage;
-    std::optional<QList<Row>> data;
-    std::optional<QString> firstPageUrl;
-    std::optional<qint64> from;
-    std::optional<qint64> lastPage;
-    std::optional<QString> lastPageUrl;
-    std::optional<QString> nextPageUrl;
-    std::optional<QString> path;
-    std::optional<qint64> perPage;
-    std::optional<QString> prevPageUrl;
-    std::optional<qint64> to;
-    std::optional<qint64> total;
-
-    static constexpr auto jsonFields()
-    {
-        using P = TopicLandingPage;
-        return std::tuple{JSONField("currentPage", &P::currentPage),
-                          JSONField("data", &P::data),
-                          JSONField("firstPageUrl", &P::firstPageUrl),
-                          JSONField("from", &P::from),
-                          JSONField("lastPage", &P::lastPage),
-                          JSONField("lastPageUrl", &P::lastPageUrl),
-                          JSONField("nextPageUrl", &P::nextPageUrl),
-                          JSONField("path", &P::path),
-                          JSONField("perPage", &P::perPage),
-                          JSONField("prevPageUrl", &P::prevPageUrl),
-                          JSONField("to", &P::to),
-                          JSONField("total", &P::total)};
-    }
-};
+// One page of a topic list, in the key style the server's snake-case keys fill.
+template <class Row> using TopicLandingPage = PageEnvelope<std::optional<QList<Row>>, PageAddressesUrl>;
 
 // One course that carries the topic.
 struct CourseLanding {

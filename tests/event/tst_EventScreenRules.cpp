@@ -159,6 +159,36 @@ private slots:
         QCOMPARE(int(EventPreviewRules::pageFor(ViewStateCase::Case(state), code)), page);
     }
 
+    // A later page that fails keeps the cards on the events page, with the page's retry below the
+    // last; a failed first page is the error page.
+    void aLaterPageFailureKeepsTheCards()
+    {
+        EventViewmodel events;
+        EventResult first;
+        for (qint64 id = 1; id <= 16; ++id)
+            first.data.append(EventData{id});
+        first.total = 40;
+        bool failing = true;
+        events.setPageSource([&](bool, int page, const EventViewmodel::PageReply &reply) {
+            if (page == 1 && !failing)
+                reply(Result<EventResult, ServiceError>::success(first), 200);
+            else
+                reply(Result<EventResult, ServiceError>::failure(
+                          ServiceError::serverError(AnyError(), QStringLiteral("down"))),
+                      500);
+        });
+        events.fetchEvents();
+        QCOMPARE(EventScreens::mainPageOf(&events), QStringLiteral("error"));
+        failing = false;
+        events.retry();
+        QCOMPARE(EventScreens::mainPageOf(&events), QStringLiteral("list"));
+        events.fetchMoreEvents();
+        QCOMPARE(events.viewStateCase(), ViewStateCase::failure);
+        QVERIFY(events.pageFailed());
+        QCOMPARE(EventScreens::mainPageOf(&events), QStringLiteral("list"));
+        QCOMPARE(events.eventData().size(), 16);
+    }
+
     void appearance_data()
     {
         QTest::addColumn<QVariant>("flag");

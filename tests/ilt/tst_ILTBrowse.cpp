@@ -13,6 +13,7 @@
 #include "filter/FilterKeys.h"
 #include "ilt/ILTBrowseRules.h"
 #include "ilt/IltPages.h"
+#include "ilt/InstructorLedCourseViewModel.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -114,6 +115,42 @@ private slots:
     }
 
     void cleanup() { m_app.endTest(); }
+
+    // A later page that fails keeps the cards on screen, with the page's retry below the last; a
+    // failed first page is the error page.
+    void aLaterPageFailureKeepsTheCards()
+    {
+        InstructorLedCourseViewModel model;
+        ILTCourseViewRules rules;
+        rules.setViewModel(&model);
+        ILTCourseResult first;
+        for (qint64 id = 1; id <= 10; ++id) {
+            ILTCourses course;
+            course.id = id;
+            first.data.append(course);
+        }
+        first.total = 20;
+        bool failing = true;
+        model.setPageSource([&](bool, int page, const InstructorLedCourseViewModel::PageReply &reply) {
+            if (page == 1 && !failing)
+                reply(Result<ILTCourseResult, ServiceError>::success(first), 200);
+            else
+                reply(Result<ILTCourseResult, ServiceError>::failure(
+                          ServiceError::serverError(AnyError(), QStringLiteral("down"))),
+                      500);
+        });
+        model.fetchILTCourse();
+        QCOMPARE(rules.content(), QStringLiteral("error"));
+        QVERIFY(!model.pageFailed());
+        failing = false;
+        model.retry();
+        QCOMPARE(rules.content(), QStringLiteral("list"));
+        model.fetchMoreILTCourses();
+        QCOMPARE(model.viewStateCase(), ViewStateCase::failure);
+        QVERIFY(model.pageFailed());
+        QCOMPARE(rules.content(), QStringLiteral("list"));
+        QCOMPARE(model.iltCourses().size(), 10);
+    }
 
     // Coming on screen copies the stored flag (absent is false), loads in that mode, and removes the
     // other lists' eleven choices; this list's own choices and every applied flag stay.

@@ -1,0 +1,23 @@
+#include "ui/ListMachine.h"
+
+void PagedListBase::setIsfilter(bool filter)
+{
+    if (m_isfilter == filter)
+        return;
+    m_isfilter = filter;
+    emit isfilterChanged();
+}
+
+void PagedListBase::setFromMainView(bool fromMainView)
+{
+    if (m_fromMainView == fromMainView)
+        return;
+    m_fromMainView = fromMainView;
+    emit fromMainViewChanged();
+}
+
+QList<URLQueryItem> PagedListBase::pageItems(int page, qint64 pageSize)
+{
+    return {{QStringLiteral("page"), QString::number(page)},
+            {QStringLiteral("pageSize"), QString::number(pageSize)}};
+}
