@@ -209,7 +209,7 @@ void addEventTourSteps(TourRegistry &registry)
         eventsPage(ListState::error));
     add("events-page-failed.png", "EventMainView",
         "The events tab whose next page failed: its cards, with the page's retry",
-        eventsPage(ListState::pageFailed));
+        eventsPage(ListState::pageFailed), listNames);
 
     add("event-card-registered.png", "EventCardView", "An event card with the registered badge",
         card(row(601, "Harbour safety walk along the quay and the container yard", true)),
