@@ -6,6 +6,7 @@
 #include "course/RecordTexts.h"
 #include "filter/FilterKeys.h"
 #include "home/FeedTexts.h"
+#include "ilt/ILTCardTexts.h"
 #include "ilt/IltRoutes.h"
 #include "kit/Console.h"
 
@@ -375,7 +376,12 @@ QString ILTFeedCardModel::endDate() const
 
 QString ILTFeedCardModel::venueName() const
 {
-    return textOf(payloadOf(m_item).location);
+    return ILTCardTexts::place(payloadOf(m_item).location);
+}
+
+QString ILTBrowseCardModel::location() const
+{
+    return ILTCardTexts::place(m_course.location);
 }
 
 void ILTFeedCardModel::setShowShimmer(bool shown)

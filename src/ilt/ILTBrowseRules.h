@@ -132,7 +132,7 @@ public:
     bool showsDates() const { return ILTCardRules::showsDates(startDate(), endDate()); }
     bool showsDateDash() const { return ILTCardRules::showsDateDash(startDate(), endDate()); }
     bool seatsFilled() const { return m_course.isAttendeeLimitExceeded.value_or(false); }
-    QString location() const { return m_course.location.value_or(QString()); }
+    QString location() const;
     bool isDetailActive() const { return m_isDetailActive; }
     void setIsDetailActive(bool active);
 

@@ -5,18 +5,13 @@
 
 #include <QLocale>
 
-namespace {
-
-// Where a session takes place: the venue's name as it comes, but the server's mark of an online
-// session, the word "Online" exactly, in the learner's language (as the course's session card says it).
-QString sessionPlace(const std::optional<QString> &location)
+// As the course's session card says it.
+QString ILTCardTexts::place(const std::optional<QString> &location)
 {
     if (location == QLatin1String("Online"))
         return localized(QStringLiteral("online"));
     return location.value_or(QString());
 }
-
-} // namespace
 
 QVariantMap ILTCardTexts::sessionFields(const ILTSession &session)
 {
@@ -25,7 +20,7 @@ QVariantMap ILTCardTexts::sessionFields(const ILTSession &session)
     return {{QStringLiteral("name"), session.name},
             {QStringLiteral("day"), times.day},
             {QStringLiteral("time"), times.from + QStringLiteral(" -") + times.to},
-            {QStringLiteral("location"), sessionPlace(session.location)}};
+            {QStringLiteral("location"), place(session.location)}};
 }
 
 std::optional<ILTCardTexts::StatusChip> ILTCardTexts::statusChip(const std::optional<QString> &status)

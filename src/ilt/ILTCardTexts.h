@@ -19,6 +19,10 @@ namespace ILTCardTexts {
 // local time; a date without a start time is a calendar day.
 QVariantMap sessionFields(const ILTSession &session);
 
+// Where a class or session takes place: the venue's name as it comes, but the server's mark of an
+// online one, the word "Online" exactly, in the learner's language; empty when absent.
+QString place(const std::optional<QString> &location);
+
 // The status chip of a prerequisite, chosen by the exact texts "Yet to start", "In Progress" and
 // "Completed" (letter case counts); nothing for any other text or none.
 struct StatusChip {

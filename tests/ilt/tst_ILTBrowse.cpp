@@ -431,6 +431,8 @@ private slots:
         QTest::newRow("open") << 0 << ibText("Oslo") << false << "Oslo";
         QTest::newRow("absent flag") << -1 << ibText("Oslo") << false << "Oslo";
         QTest::newRow("no location") << 0 << ibText(nullptr) << false << QString();
+        // The server's mark of an online class is said in the learner's language.
+        QTest::newRow("online") << 0 << ibText("Online") << false << qtTrId("online");
     }
     void seatsOrVenue()
     {
