@@ -4,6 +4,8 @@
 
 #include "api/API.h"
 #include "auth/Credential.h"
+#include "base/Auth.h"
+#include "base/Permissions.h"
 #include "base/User.h"
 #include "kit/Console.h"
 
@@ -82,6 +84,25 @@ private slots:
         }
         // The web site the share links are composed on.
         QCOMPARE(user->webUrl, webUrl);
+
+        // The list fetched after sign-in, which the app's gates read from then on, is the learner's
+        // own where the sign-in record has one, and the role's otherwise.
+        Auth::setUser(user);
+        std::optional<Permissions> fetched;
+        bool answered = false;
+        Service::urlResult<Permissions>(API::permissions(), false,
+                                        [&](Result<Permissions, ServiceError> result, std::optional<int>) {
+                                            answered = true;
+                                            if (result.isSuccess())
+                                                fetched = result.value();
+                                        });
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, 15000));
+        Auth::setUser(std::nullopt);
+        QVERIFY(fetched && fetched->permissions);
+        if (hasList)
+            QCOMPARE(*fetched->permissions, *user->permissions);
+        else
+            QVERIFY(fetched->permissions->contains(QStringLiteral("browse_courses_all")));
     }
 };
 
