@@ -78,14 +78,23 @@ class TestCourseEntryEndToEnd : public QObject {
         return entry ? entry->viewModel() : nullptr;
     }
 
+    // Signs the learner in and opens the course `courseId` until the item named `ready` shows; the
+    // screen's loader, or nullptr.
+    QQuickItem *openShowing(qint64 courseId, const QString &ready)
+    {
+        if (!m_app.signInLearner())
+            return nullptr;
+        QQuickItem *loader = open(courseId);
+        if (!loader || !QTest::qWaitFor([&] { return m_scene->shown(ready); }, replyTimeoutMs))
+            return nullptr;
+        return loader;
+    }
+
     // Signs the learner in and opens the enrolled course `courseId` on its about tab, with its
     // un-enrol control shown; the tab's rules, or nullptr.
     QObject *openEnrolledAbout(qint64 courseId)
     {
-        if (!m_app.signInLearner() || !open(courseId))
-            return nullptr;
-        if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("myCourseDetail")); },
-                             replyTimeoutMs))
+        if (!openShowing(courseId, QStringLiteral("myCourseDetail")))
             return nullptr;
         courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
         if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("unenrollButton")); },
@@ -421,11 +430,9 @@ private slots:
     {
         QFETCH(qint64, courseId);
         QFETCH(QString, ready);
-        QVERIFY(m_app.signInLearner());
-        QQuickItem *loader = open(courseId);
+        QQuickItem *loader = openShowing(courseId, ready);
         QVERIFY(loader);
         QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(ready), replyTimeoutMs);
         QQuickWindow &window = m_scene->window();
         window.requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -602,11 +609,9 @@ private slots:
     {
         QFETCH(qint64, courseId);
         QFETCH(QString, page);
-        QVERIFY(m_app.signInLearner());
-        QQuickItem *loader = open(courseId);
+        QQuickItem *loader = openShowing(courseId, page);
         QVERIFY(loader);
         QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(page), replyTimeoutMs);
         QQuickItem *pageItem = m_scene->find(page);
         QObject *unavailable = pageItem->property("page").value<QObject *>();
         QVERIFY(unavailable);
