@@ -35,7 +35,6 @@ BASE_TYPES = {"Text", "Label"}
 PLAIN = re.compile(r"^[A-Za-z_][\w.]*\.PlainText$")
 # Where something that blank() blanks may start.
 SPECIAL = re.compile(r"//|/\*|[\"'`]")
-NOT_NEWLINE = re.compile(r"[^\n]")
 OBJECT = re.compile(r"(?<![\w.])((?:[A-Za-z_]\w*\.)*[A-Z]\w*)\s*\{")
 INLINE_COMPONENT = re.compile(r"\bcomponent\s+([A-Z]\w*)\s*:\s*$")
 PROPERTY = re.compile(r"(textFormat|objectName|id)[ \t]*:[ \t]*")
@@ -59,8 +58,8 @@ def blanked(text, i, token):
         while j < n and text[j] != token:
             j += 2 if text[j] == "\\" else 1
         j = min(j + 1, n)
-        return j, token + NOT_NEWLINE.sub(" ", text[i + 1:j - 1]) + text[j - 1:j]
-    return j, NOT_NEWLINE.sub(" ", text[i:j])
+        return j, token + checktext.keep_lines(text[i + 1:j - 1]) + text[j - 1:j]
+    return j, checktext.keep_lines(text[i:j])
 
 
 def closing(code, start):

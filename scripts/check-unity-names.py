@@ -32,7 +32,6 @@ KEYWORDS = {
 
 # Where something that strip_code() blanks may start; the text between two of them is kept as it is.
 SPECIAL = re.compile(r'//|/\*|R"|["\']')
-NOT_NEWLINE = re.compile(r"[^\n]")
 RAW_OPENING = re.compile(r'R"([^(\s]*)\(')
 # What the namespace-scope walk of file_local_names() looks at; everything else it passes over.
 SCOPE = re.compile(r"[(){};]")
@@ -51,14 +50,14 @@ def stripped(text, i, token):
         return checktext.line_comment_end(text, i), ""
     if token == "/*":
         j = checktext.block_comment_end(text, i)
-        return j, NOT_NEWLINE.sub(" ", text[i:j])
+        return j, checktext.keep_lines(text[i:j])
     if token == 'R"':
         opening = RAW_OPENING.match(text, i) if i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_") else None
         if not opening:
             return i + 1, "R"
         end = text.find(")" + opening.group(1) + '"', i)
         end = n if end < 0 else end + len(opening.group(1)) + 2
-        return end, '""' + NOT_NEWLINE.sub("", text[i:end])
+        return end, '""' + checktext.keep_lines(text[i:end], "")
     j = i + 1
     while j < n and text[j] != token and text[j] != "\n":
         j += 2 if text[j] == "\\" else 1

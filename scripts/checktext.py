@@ -5,6 +5,9 @@ The checks read code as text, not parsed: blank_literals() walks a file once, an
 a comment or literal of its language becomes."""
 
 import os
+import re
+
+NOT_NEWLINE = re.compile(r"[^\n]")
 
 
 def blank_literals(text, special, literal):
@@ -22,6 +25,11 @@ def blank_literals(text, special, literal):
         i, replacement = literal(text, m.start(), m.group(0))
         out.append(replacement)
     return "".join(out)
+
+
+def keep_lines(text, fill=" "):
+    """The text with every character but its line breaks replaced by `fill`."""
+    return NOT_NEWLINE.sub(fill, text)
 
 
 def line_comment_end(text, start):

@@ -417,28 +417,39 @@ private slots:
         QVERIFY(focusRingShown());
     }
 
-    // Escape is the screen's back from wherever its keys are: the course before and after enrolment
-    // asks to close, as its back control would.
-    void escapeIsTheCoursesBack_data()
+    // The screen's way back closes it. Escape is the screen's back from wherever its keys are: the
+    // course before and after enrolment asks to close, as its back control would. Restricted and
+    // archived courses show their pages, whose way back closes the screen.
+    void theWayBackClosesTheScreen_data()
     {
         QTest::addColumn<qint64>("courseId");
         QTest::addColumn<QString>("ready");
-        QTest::newRow("before enrolment") << qint64(116) << "enrollButton";
-        QTest::newRow("enrolled") << qint64(104) << "myCourseDetail";
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape before enrolment") << qint64(116) << "enrollButton" << true;
+        QTest::newRow("Escape enrolled") << qint64(104) << "myCourseDetail" << true;
+        QTest::newRow("restricted page") << qint64(106) << "courseRestricted" << false;
+        QTest::newRow("archived page") << qint64(105) << "courseArchived" << false;
     }
-    void escapeIsTheCoursesBack()
+    void theWayBackClosesTheScreen()
     {
         QFETCH(qint64, courseId);
         QFETCH(QString, ready);
+        QFETCH(bool, byEscape);
         QQuickItem *loader = openShowing(courseId, ready);
         QVERIFY(loader);
         QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
-        QQuickWindow &window = m_scene->window();
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_Tab);
-        QTRY_VERIFY(ShellScene::holds(m_scene->item(), window.activeFocusItem()));
-        QTest::keyClick(&window, Qt::Key_Escape);
+        if (byEscape) {
+            QQuickWindow &window = m_scene->window();
+            window.requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTRY_VERIFY(ShellScene::holds(m_scene->item(), window.activeFocusItem()));
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else {
+            QObject *unavailable = m_scene->find(ready)->property("page").value<QObject *>();
+            QVERIFY(unavailable);
+            QVERIFY(QMetaObject::invokeMethod(unavailable, "goHome"));
+        }
         QTRY_COMPARE(dismissed.size(), 1);
     }
 
@@ -594,29 +605,6 @@ private slots:
         QTRY_VERIFY(m_scene->shown(QStringLiteral("enrollDisabledToast")));
         QVERIFY(m_app.server.requestsTo(QStringLiteral("selfEnroll")).isEmpty());
         QVERIFY(m_scene->shown(QStringLiteral("allCoursesDetail")));
-    }
-
-    // Restricted and archived courses show their pages, whose way back closes the screen.
-    void statusPagesHaveAWayBack_data()
-    {
-        QTest::addColumn<qint64>("courseId");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("restricted") << qint64(106) << "courseRestricted";
-        QTest::newRow("archived") << qint64(105) << "courseArchived";
-    }
-
-    void statusPagesHaveAWayBack()
-    {
-        QFETCH(qint64, courseId);
-        QFETCH(QString, page);
-        QQuickItem *loader = openShowing(courseId, page);
-        QVERIFY(loader);
-        QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
-        QQuickItem *pageItem = m_scene->find(page);
-        QObject *unavailable = pageItem->property("page").value<QObject *>();
-        QVERIFY(unavailable);
-        QVERIFY(QMetaObject::invokeMethod(unavailable, "goHome"));
-        QTRY_COMPARE(dismissed.size(), 1);
     }
 
     // A course from a "course_assigned" push goes back to a rebuilt root, with the target cleared.
