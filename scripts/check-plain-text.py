@@ -62,19 +62,6 @@ def blanked(text, i, token):
     return j, checktext.keep_lines(text[i:j])
 
 
-def closing(code, start):
-    """The index of the brace that closes the one at `start`."""
-    depth = 0
-    for index in range(start, len(code)):
-        if code[index] == "{":
-            depth += 1
-        elif code[index] == "}":
-            depth -= 1
-            if depth == 0:
-                return index
-    return len(code)
-
-
 def own_statements(code, start, end):
     """(name, value start, value end) of the object's own bindings between its braces that the check
     reads: nested objects and blocks are passed over."""
@@ -124,7 +111,7 @@ class QmlFile:
 
     def describe(self, brace):
         """The object's format (value text or None), its name (objectName or id, or None)."""
-        end = closing(self.code, brace)
+        end = checktext.closing(self.code, brace)
         text_format = None
         names = {}
         for name, start, stop in own_statements(self.code, brace, end):

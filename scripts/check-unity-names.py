@@ -70,17 +70,10 @@ def skip_template_head(statement):
         start = statement.find("<")
         if start < 0:
             return statement
-        depth = 0
-        for k in range(start, len(statement)):
-            if statement[k] == "<":
-                depth += 1
-            elif statement[k] == ">":
-                depth -= 1
-                if depth == 0:
-                    statement = statement[k + 1:].strip()
-                    break
-        else:
+        end = checktext.closing(statement, start, "<", ">")
+        if end == len(statement):
             return statement
+        statement = statement[end + 1:].strip()
     return statement
 
 

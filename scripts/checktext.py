@@ -44,6 +44,20 @@ def block_comment_end(text, start):
     return len(text) if j < 0 else j + 2
 
 
+def closing(text, start, opening="{", closing_mark="}"):
+    """The index of the mark that closes the `opening` at `start` (nested pairs passed over), or the
+    text's length when none does."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == opening:
+            depth += 1
+        elif text[index] == closing_mark:
+            depth -= 1
+            if depth == 0:
+                return index
+    return len(text)
+
+
 def files_under(root, suffix):
     """Every file under `root` whose name ends in `suffix`, in the order of their paths."""
     paths = []

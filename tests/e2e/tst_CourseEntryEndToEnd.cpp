@@ -90,6 +90,26 @@ class TestCourseEntryEndToEnd : public QObject {
         return loader;
     }
 
+    // Signs the learner in, opens the enrolled course 104 in the active window and opens its first
+    // item with Return on its row; the player, or nullptr.
+    QQuickItem *openPlayerFromTheKeyboard()
+    {
+        PlayerPages::registerPlayer(*m_registry);
+        if (!m_app.signInLearner() || !open(104) ||
+            !QTest::qWaitFor([this] { return learnList() && learnList()->hasPrimaryDetail(); },
+                             replyTimeoutMs))
+            return nullptr;
+        QQuickWindow &window = m_scene->window();
+        window.requestActivate();
+        if (!QTest::qWaitForWindowActive(&window) || !tabTo(QStringLiteral("item0")))
+            return nullptr;
+        QTest::keyClick(&window, Qt::Key_Return);
+        if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("containerView")); },
+                             replyTimeoutMs))
+            return nullptr;
+        return m_scene->find(QStringLiteral("containerView"));
+    }
+
     // Signs the learner in and opens the enrolled course `courseId` on its about tab, with its
     // un-enrol control shown; the tab's rules, or nullptr.
     QObject *openEnrolledAbout(qint64 courseId)
@@ -378,17 +398,9 @@ private slots:
     // course beneath it. Closing the player gives the keys back to the course, at the item's unit.
     void theKeysGoWithThePlayerOpenedFromTheKeyboard()
     {
-        PlayerPages::registerPlayer(*m_registry);
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(open(104));
-        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        QQuickItem *player = openPlayerFromTheKeyboard();
+        QVERIFY(player);
         QQuickWindow &window = m_scene->window();
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(tabTo(QStringLiteral("item0")));
-        QTest::keyClick(&window, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
-        QQuickItem *player = m_scene->find(QStringLiteral("containerView"));
         QQuickItem *course = m_scene->item();
         const auto within = [](const QQuickItem *item, const QQuickItem *under) {
             return ShellScene::holds(under, item);
@@ -456,17 +468,9 @@ private slots:
     // Escape in the player is its back: the player closes and the course stays.
     void escapeClosesThePlayer()
     {
-        PlayerPages::registerPlayer(*m_registry);
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(open(104));
-        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        QQuickItem *player = openPlayerFromTheKeyboard();
+        QVERIFY(player);
         QQuickWindow &window = m_scene->window();
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(tabTo(QStringLiteral("item0")));
-        QTest::keyClick(&window, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
-        QQuickItem *player = m_scene->find(QStringLiteral("containerView"));
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_VERIFY(ShellScene::holds(player, window.activeFocusItem()));
         QTest::keyClick(&window, Qt::Key_Escape);
