@@ -22,6 +22,21 @@
 
 #include <memory>
 
+// Builds the window and its first root on an engine of its own, as the app does at start; false, with
+// a warning, when the screens do not load.
+inline bool connectScene(std::unique_ptr<QQmlEngine> &engine, std::unique_ptr<SceneDelegate> &scene)
+{
+    engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    scene = std::make_unique<SceneDelegate>(*engine);
+    QString error;
+    if (!scene->sceneWillConnect(&error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
 // Rebuilds the root through the scene, as the app does; a test that looks at rebuilds derives from it.
 class SceneRebuilder : public RootRebuilder {
 public:
@@ -75,14 +90,8 @@ public:
             m_intake = std::make_unique<AppIntake>(options.intakeFolder);
             m_intake->start(ProcessOptions{});
         }
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(*m_engine);
-        QString error;
-        if (!m_scene->sceneWillConnect(&error)) {
-            qWarning("%s", qPrintable(error));
+        if (!connectScene(m_engine, m_scene))
             return false;
-        }
         if (options.rebuilder) {
             options.rebuilder->scene = m_scene.get();
             RootRebuilder::setShared(options.rebuilder);
