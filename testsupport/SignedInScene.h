@@ -2,6 +2,7 @@
 
 #include "DemoAppFixture.h"
 #include "RuntimeFolder.h"
+#include "SharedOverride.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppIntake.h"
@@ -13,6 +14,7 @@
 #include "base/RootRebuilder.h"
 #include "base/SettingsStore.h"
 #include "base/StoredKeys.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QDebug>
 #include <QQmlEngine>
@@ -62,7 +64,8 @@ struct SignedInSceneOptions {
 
 // The app launched on the demo server as a start-up launches it, through its QML scene onto the
 // signed-in host: the delegate on a fresh local database, the intake's local entry point when asked
-// for, the window and its first root, the splash over.
+// for, the window and its first root, the splash over. While it lives, its hand-moved clock and its
+// screen registry (where the test registers the screens it opens) are the shared ones.
 class SignedInScene {
 public:
     using Options = SignedInSceneOptions;
@@ -77,7 +80,7 @@ public:
     }
 
     // True once the root shows the signed-in host (and the entry point listens, with an intake).
-    bool launch(DemoAppFixture &app, ManualClock &clock, const Options &options = {})
+    bool launch(DemoAppFixture &app, const Options &options = {})
     {
         if (options.signIn && !app.signInLearner())
             return false;
@@ -113,11 +116,16 @@ public:
         m_delegate.reset();
     }
 
+    ManualClock clock;
+    ScreenRegistry registry;
+
     SceneDelegate *scene() const { return m_scene.get(); }
     AppIntake *intake() const { return m_intake.get(); }
     QQuickItem *rootItem() const { return m_scene ? m_scene->rootItem() : nullptr; }
 
 private:
+    SharedOverride<Clock> m_sharedClock{clock};
+    SharedOverride<ScreenRegistry> m_sharedRegistry{registry};
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<AppIntake> m_intake;
     std::unique_ptr<QQmlEngine> m_engine;

@@ -77,19 +77,14 @@ class TestAttendanceEndToEnd : public QObject {
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_folder;
-    ManualClock m_clock;
-    SharedOverride<Clock> m_sharedClock{m_clock};
-    ScreenRegistry m_registry;
-    SharedOverride<ScreenRegistry> m_sharedRegistry{m_registry};
     AttendanceRebuilder m_rebuilder;
     SignedInScene m_launched;
 
     bool launchSignedIn()
     {
-        return m_launched.launch(m_app, m_clock,
-                                 {.baseUrl = attendanceSite,
-                                  .intakeFolder = m_folder.filePath(QStringLiteral("share")),
-                                  .rebuilder = &m_rebuilder});
+        return m_launched.launch(m_app, {.baseUrl = attendanceSite,
+                                         .intakeFolder = m_folder.filePath(QStringLiteral("share")),
+                                         .rebuilder = &m_rebuilder});
     }
     void quit() { m_launched.quit(); }
     SceneDelegate *scene() const { return m_launched.scene(); }
@@ -147,8 +142,8 @@ private slots:
         QVERIFY(usePrivateRuntimeFolder(m_folder));
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
-        LinkLanding::registerScreen(m_registry);
-        FeedbackPages::registerAttendance(m_registry);
+        LinkLanding::registerScreen(m_launched.registry);
+        FeedbackPages::registerAttendance(m_launched.registry);
     }
 
     void init()

@@ -70,19 +70,14 @@ class TestHandedLinksEndToEnd : public QObject {
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_folder;
-    ManualClock m_clock;
-    SharedOverride<Clock> m_sharedClock{m_clock};
-    ScreenRegistry m_registry;
-    SharedOverride<ScreenRegistry> m_sharedRegistry{m_registry};
     SceneRebuilder m_rebuilder;
     SignedInScene m_launched;
 
     bool launchSignedIn()
     {
-        return m_launched.launch(m_app, m_clock,
-                                 {.baseUrl = linkSite,
-                                  .intakeFolder = m_folder.filePath(QStringLiteral("share")),
-                                  .rebuilder = &m_rebuilder});
+        return m_launched.launch(m_app, {.baseUrl = linkSite,
+                                         .intakeFolder = m_folder.filePath(QStringLiteral("share")),
+                                         .rebuilder = &m_rebuilder});
     }
     SceneDelegate *scene() const { return m_launched.scene(); }
 
@@ -140,7 +135,7 @@ private slots:
         QVERIFY(usePrivateRuntimeFolder(m_folder));
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
-        registerProgramScreens(m_registry);
+        registerProgramScreens(m_launched.registry);
     }
 
     void init()

@@ -50,19 +50,15 @@ class TestHostChecks : public QObject {
 
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
-    ManualClock m_clock;
-    SharedOverride<Clock> m_sharedClock{m_clock};
     BrowserDouble m_browser;
     SharedOverride<BrowserOpener> m_sharedBrowser{m_browser};
     Analytics m_analytics;
     SharedOverride<Analytics> m_sharedAnalytics{m_analytics};
-    ScreenRegistry m_registry;
-    SharedOverride<ScreenRegistry> m_sharedRegistry{m_registry};
     SignedInScene m_launched;
 
     // Signs the demo learner in (unless a test stored its own session) and starts the app on the
     // signed-in host.
-    bool launchSignedIn(bool signIn = true) { return m_launched.launch(m_app, m_clock, {.signIn = signIn}); }
+    bool launchSignedIn(bool signIn = true) { return m_launched.launch(m_app, {.signIn = signIn}); }
     void quit() { m_launched.quit(); }
     SceneDelegate *scene() const { return m_launched.scene(); }
 
@@ -115,7 +111,7 @@ private slots:
         AppState::shared().setFromPush(std::nullopt);
         m_browser.opened.clear();
         m_analytics.clear();
-        m_registry.registerKind(
+        m_launched.registry.registerKind(
             ScreenKind::container,
             QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/PlayerDouble.qml")),
             {QStringLiteral("primaryIndex"), QStringLiteral("secondaryIndex"),
