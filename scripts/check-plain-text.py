@@ -29,11 +29,12 @@ import os
 import re
 import sys
 
+import checktext
+
 BASE_TYPES = {"Text", "Label"}
 PLAIN = re.compile(r"^[A-Za-z_][\w.]*\.PlainText$")
 # Where something that blank() blanks may start.
 SPECIAL = re.compile(r"//|/\*|[\"'`]")
-NOT_NEWLINE = re.compile(r"[^\n]")
 OBJECT = re.compile(r"(?<![\w.])((?:[A-Za-z_]\w*\.)*[A-Z]\w*)\s*\{")
 INLINE_COMPONENT = re.compile(r"\bcomponent\s+([A-Z]\w*)\s*:\s*$")
 PROPERTY = re.compile(r"(textFormat|objectName|id)[ \t]*:[ \t]*")
@@ -42,46 +43,23 @@ PROPERTY = re.compile(r"(textFormat|objectName|id)[ \t]*:[ \t]*")
 def blank(text):
     """The text with comments and string literals blanked, line breaks kept. Strings are kept as
     their quotes around blanks, so that an objectName can still be read from the original."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        m = SPECIAL.search(text, i)
-        if not m:
-            out.append(text[i:])
-            break
-        out.append(text[i:m.start()])
-        i = m.start()
-        token = m.group(0)
-        if token == "//":
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-        elif token == "/*":
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-        else:
-            j = i + 1
-            while j < n and text[j] != token:
-                j += 2 if text[j] == "\\" else 1
-            j = min(j + 1, n)
-            out.append(token + NOT_NEWLINE.sub(" ", text[i + 1:j - 1]) + text[j - 1:j])
-            i = j
-            continue
-        out.append(NOT_NEWLINE.sub(" ", text[i:j]))
-        i = j
-    return "".join(out)
+    return checktext.blank_literals(text, SPECIAL, blanked)
 
 
-def closing(code, start):
-    """The index of the brace that closes the one at `start`."""
-    depth = 0
-    for index in range(start, len(code)):
-        if code[index] == "{":
-            depth += 1
-        elif code[index] == "}":
-            depth -= 1
-            if depth == 0:
-                return index
-    return len(code)
+def blanked(text, i, token):
+    """The end of the comment or string at `i` and its blanked form, as long as it is."""
+    if token == "//":
+        j = checktext.line_comment_end(text, i)
+    elif token == "/*":
+        j = checktext.block_comment_end(text, i)
+    else:
+        n = len(text)
+        j = i + 1
+        while j < n and text[j] != token:
+            j += 2 if text[j] == "\\" else 1
+        j = min(j + 1, n)
+        return j, token + checktext.keep_lines(text[i + 1:j - 1]) + text[j - 1:j]
+    return j, checktext.keep_lines(text[i:j])
 
 
 def own_statements(code, start, end):
@@ -133,7 +111,7 @@ class QmlFile:
 
     def describe(self, brace):
         """The object's format (value text or None), its name (objectName or id, or None)."""
-        end = closing(self.code, brace)
+        end = checktext.closing(self.code, brace)
         text_format = None
         names = {}
         for name, start, stop in own_statements(self.code, brace, end):
@@ -196,10 +174,7 @@ def main():
     parser.add_argument("--fix", action="store_true")
     args = parser.parse_args()
 
-    paths = []
-    for folder, _, names in os.walk(args.root):
-        paths += [os.path.join(folder, name) for name in names if name.endswith(".qml")]
-    files = [QmlFile(args.root, path) for path in sorted(paths)]
+    files = [QmlFile(args.root, path) for path in checktext.files_under(args.root, ".qml")]
     types = text_types(files)
     allowed, problems = read_allow_list(args.allow_list)
     used = set()
@@ -264,12 +239,7 @@ def main():
         print(f"check-plain-text: set PlainText on {sum(len(b) for b in fixes.values())} items")
         return 0
 
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"check-plain-text: {len(problems)} problem(s)")
-        return 1
-    return 0
+    return checktext.report(problems, "check-plain-text: ")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ import pathlib
 import re
 import sys
 
+import checktext
+
 KIND = re.compile(r'(?<![\w.])kind\s*:')
 MAP = re.compile(r'(?<![\w.])arguments\s*:\s*\{')
 # How far after a `kind:` an argument map still belongs to the same open.
@@ -60,7 +62,8 @@ def main():
             allowed.add(entry)
     problems = []
     with_maps = set()
-    for path in sorted(root.rglob('*.qml')):
+    for name in checktext.files_under(options.root, '.qml'):
+        path = pathlib.Path(name)
         relative = path.relative_to(root).as_posix()
         found = hand_written_maps(path)
         if not found:
@@ -73,12 +76,7 @@ def main():
                             f'screen through its area\'s Screens opener')
     for entry in sorted(allowed - with_maps):
         problems.append(f'allow-list entry \'{entry}\' names no file with an argument map')
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f'{len(problems)} problem(s)')
-        return 1
-    return 0
+    return checktext.report(problems)
 
 
 if __name__ == '__main__':

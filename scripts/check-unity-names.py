@@ -18,6 +18,8 @@ import os
 import re
 import sys
 
+import checktext
+
 IDENT = r"[A-Za-z_]\w*"
 KEYWORDS = {
     "const", "constexpr", "static", "inline", "auto", "void", "int", "bool", "double", "float", "char",
@@ -30,7 +32,6 @@ KEYWORDS = {
 
 # Where something that strip_code() blanks may start; the text between two of them is kept as it is.
 SPECIAL = re.compile(r'//|/\*|R"|["\']')
-NOT_NEWLINE = re.compile(r"[^\n]")
 RAW_OPENING = re.compile(r'R"([^(\s]*)\(')
 # What the namespace-scope walk of file_local_names() looks at; everything else it passes over.
 SCOPE = re.compile(r"[(){};]")
@@ -39,41 +40,28 @@ BRACE = re.compile(r"[{}]")
 
 def strip_code(text):
     """The text with comments, string and character literals blanked (line breaks kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        m = SPECIAL.search(text, i)
-        if not m:
-            out.append(text[i:])
-            break
-        out.append(text[i:m.start()])
-        i = m.start()
-        token = m.group(0)
-        if token == "//":
-            j = text.find("\n", i)
-            i = n if j < 0 else j
-        elif token == "/*":
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(NOT_NEWLINE.sub(" ", text[i:j]))
-            i = j
-        elif token == 'R"':
-            opening = RAW_OPENING.match(text, i) if i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_") else None
-            if not opening:
-                out.append("R")
-                i += 1
-                continue
-            end = text.find(")" + opening.group(1) + '"', i)
-            end = n if end < 0 else end + len(opening.group(1)) + 2
-            out.append('""' + NOT_NEWLINE.sub("", text[i:end]))
-            i = end
-        else:
-            j = i + 1
-            while j < n and text[j] != token and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(token + token)
-            i = j + 1
-    return "".join(out)
+    return checktext.blank_literals(text, SPECIAL, stripped)
+
+
+def stripped(text, i, token):
+    """The end of the comment or literal at `i` and what stands in its place."""
+    n = len(text)
+    if token == "//":
+        return checktext.line_comment_end(text, i), ""
+    if token == "/*":
+        j = checktext.block_comment_end(text, i)
+        return j, checktext.keep_lines(text[i:j])
+    if token == 'R"':
+        opening = RAW_OPENING.match(text, i) if i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_") else None
+        if not opening:
+            return i + 1, "R"
+        end = text.find(")" + opening.group(1) + '"', i)
+        end = n if end < 0 else end + len(opening.group(1)) + 2
+        return end, '""' + checktext.keep_lines(text[i:end], "")
+    j = i + 1
+    while j < n and text[j] != token and text[j] != "\n":
+        j += 2 if text[j] == "\\" else 1
+    return j + 1, token + token
 
 
 def skip_template_head(statement):
@@ -82,17 +70,10 @@ def skip_template_head(statement):
         start = statement.find("<")
         if start < 0:
             return statement
-        depth = 0
-        for k in range(start, len(statement)):
-            if statement[k] == "<":
-                depth += 1
-            elif statement[k] == ">":
-                depth -= 1
-                if depth == 0:
-                    statement = statement[k + 1:].strip()
-                    break
-        else:
+        end = checktext.closing(statement, start, "<", ">")
+        if end == len(statement):
             return statement
+        statement = statement[end + 1:].strip()
     return statement
 
 

@@ -1,6 +1,7 @@
 #include "CountingRebuilder.h"
 #include "ImportVelmoraPlugin.h"
 #include "RunApp.h"
+#include "RuntimeFolder.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -17,8 +18,6 @@
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -61,10 +60,7 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QVERIFY(m_folder.isValid());
-        const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QVERIFY(usePrivateRuntimeFolder(m_folder));
         SettingsStore::standard().setFolder(m_folder.filePath(QStringLiteral("config")));
         AppSettings::shared().setHost(std::nullopt);
         AppState::shared().setBaseURL(QStringLiteral("localhost"));

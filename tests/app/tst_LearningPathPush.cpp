@@ -6,6 +6,7 @@
 #include "DemoAppFixture.h"
 #include "ImportVelmoraPlugin.h"
 #include "RunApp.h"
+#include "RuntimeFolder.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -25,8 +26,6 @@
 
 #include "media/WebEngineStart.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -68,10 +67,7 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QVERIFY(m_folder.isValid());
-        const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QVERIFY(usePrivateRuntimeFolder(m_folder));
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
         QVERIFY2(m_app.beginTest(&error), qPrintable(error));

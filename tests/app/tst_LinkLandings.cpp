@@ -1,5 +1,6 @@
 #include "ImportVelmoraPlugin.h"
 #include "RunApp.h"
+#include "RuntimeFolder.h"
 #include "SharedOverride.h"
 #include "TestMain.h"
 
@@ -20,8 +21,6 @@
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -75,10 +74,7 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QVERIFY(m_folder.isValid());
-        const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QVERIFY(usePrivateRuntimeFolder(m_folder));
         SettingsStore::standard().setFolder(m_folder.filePath(QStringLiteral("config")));
         AppSettings::shared().setHost(std::nullopt);
         AppState::shared().setBaseURL(QStringLiteral("localhost"));

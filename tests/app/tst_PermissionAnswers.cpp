@@ -1,5 +1,7 @@
 #include "DemoAppFixture.h"
 #include "EventWait.h"
+#include "PermissionGates.h"
+#include "SharedOverride.h"
 #include "TestMain.h"
 
 #include "app/MainViewModel.h"
@@ -74,54 +76,51 @@ bool copyLinkOffersAssigning()
 // and the screens' own questions.
 const QMap<QString, std::function<bool()>> &gates()
 {
-    static const QMap<QString, std::function<bool()>> all{
-        {"allowSelfEnroll", &Permission::allowSelfEnroll},
-        {"allowAddSnippet", &Permission::allowAddSnippet},
-        {"allowEditProfile", &Permission::allowEditProfile},
-        {"allowBrowseCourses", &Permission::allowBrowseCourses},
-        {"allowPreviewCourse", &Permission::allowPreviewCourse},
-        {"allowViewProfile", &Permission::allowViewProfile},
-        {"allowBrowseEvents", &Permission::allowBrowseEvents},
-        {"allowViewSnippet", &Permission::allowViewSnippet},
-        {"allowViewBooks", &Permission::allowViewBooks},
-        {"allowViewLearningPaths", &Permission::allowViewLearningPaths},
-        {"standalone allowSnippet", &VelmoraStandalonePermission::allowSnippet},
-        {"standalone allowBrowseILT", &VelmoraStandalonePermission::allowBrowseILT},
-        {"standalone allowViewSnippet", &VelmoraStandalonePermission::allowViewSnippet},
-        {"standalone allowBrowseEvents", &VelmoraStandalonePermission::allowBrowseEvents},
-        {"standalone allowViewLearningPaths", &VelmoraStandalonePermission::allowViewLearningPaths},
-        {"standalone allowViewBooks", &VelmoraStandalonePermission::allowViewBooks},
-        {"standalone isMentor", &VelmoraStandalonePermission::isMentor},
-        {"standalone addTodoPermissionOwn", &VelmoraStandalonePermission::addTodoPermissionOwn},
-        {"standalone addTodoPermissionGroupOwn", &VelmoraStandalonePermission::addTodoPermissionGroupOwn},
-        {"browse tab",
-         [] {
-             return !MainTabBarModel::tapOutcome(MainTabBarItem::browse, MainTabBarItem::mytodos,
-                                                 Auth::user())
-                         .showAlert;
-         }},
-        {"profile picture",
-         [] {
-             return CourseListNavigationBarModel::profileTap(AppType::velmoraDemo, Auth::user()) ==
-                    CourseListNavigationBarModel::ProfileTap::navigate;
-         }},
-        {"account switcher's profile",
-         [] {
-             SwitchAccountViewModel switcher;
-             switcher.viewProfile();
-             return switcher.navigate() && !switcher.showAlert();
-         }},
-        {"browse strip's courses", [] { return stripOffers(BrowseCourseCategory::courses); }},
-        {"browse strip's instructor-led courses",
-         [] { return stripOffers(BrowseCourseCategory::instructorLedCourses); }},
-        {"browse strip's events", [] { return stripOffers(BrowseCourseCategory::events); }},
-        {"copy link's assign row", &copyLinkOffersAssigning},
-        {"host's un-enrol alert", &hostAlertAsksToUnenrol},
-        {"enrolled course's un-enrol alert",
-         [] { return MyCourseDetailViewModel().alert() == MyCourseDetailViewModel::unenrolConfirmation; }},
-        {"instructor-led course's un-enrol alert",
-         [] { return ILTEnrolledDetailRules().alert() == MyCourseDetailViewModel::unenrolConfirmation; }},
-    };
+    static const QMap<QString, std::function<bool()>> all = [] {
+        QMap<QString, std::function<bool()>> screens{
+            {"standalone allowSnippet", &VelmoraStandalonePermission::allowSnippet},
+            {"standalone allowBrowseILT", &VelmoraStandalonePermission::allowBrowseILT},
+            {"standalone allowViewSnippet", &VelmoraStandalonePermission::allowViewSnippet},
+            {"standalone allowBrowseEvents", &VelmoraStandalonePermission::allowBrowseEvents},
+            {"standalone allowViewLearningPaths", &VelmoraStandalonePermission::allowViewLearningPaths},
+            {"standalone allowViewBooks", &VelmoraStandalonePermission::allowViewBooks},
+            {"standalone isMentor", &VelmoraStandalonePermission::isMentor},
+            {"standalone addTodoPermissionOwn", &VelmoraStandalonePermission::addTodoPermissionOwn},
+            {"standalone addTodoPermissionGroupOwn", &VelmoraStandalonePermission::addTodoPermissionGroupOwn},
+            {"browse tab",
+             [] {
+                 return !MainTabBarModel::tapOutcome(MainTabBarItem::browse, MainTabBarItem::mytodos,
+                                                     Auth::user())
+                             .showAlert;
+             }},
+            {"profile picture",
+             [] {
+                 return CourseListNavigationBarModel::profileTap(AppType::velmoraDemo, Auth::user()) ==
+                        CourseListNavigationBarModel::ProfileTap::navigate;
+             }},
+            {"account switcher's profile",
+             [] {
+                 SwitchAccountViewModel switcher;
+                 switcher.viewProfile();
+                 return switcher.navigate() && !switcher.showAlert();
+             }},
+            {"browse strip's courses", [] { return stripOffers(BrowseCourseCategory::courses); }},
+            {"browse strip's instructor-led courses",
+             [] { return stripOffers(BrowseCourseCategory::instructorLedCourses); }},
+            {"browse strip's events", [] { return stripOffers(BrowseCourseCategory::events); }},
+            {"copy link's assign row", &copyLinkOffersAssigning},
+            {"host's un-enrol alert", &hostAlertAsksToUnenrol},
+            {"enrolled course's un-enrol alert",
+             [] {
+                 return MyCourseDetailViewModel().alert() == MyCourseDetailViewModel::unenrolConfirmation;
+             }},
+            {"instructor-led course's un-enrol alert",
+             [] { return ILTEnrolledDetailRules().alert() == MyCourseDetailViewModel::unenrolConfirmation; }},
+        };
+        for (const auto &[name, gate] : permissionGates())
+            screens.insert(QString::fromLatin1(name), gate);
+        return screens;
+    }();
     return all;
 }
 
@@ -135,7 +134,9 @@ class TestPermissionAnswers : public QObject {
 
     DemoAppFixture m_app;
     ManualClock m_clock;
+    SharedOverride<Clock> m_sharedClock{m_clock};
     HostResults m_results;
+    SharedOverride<HostResults> m_sharedResults{m_results};
 
     // Fetches as the host does on its first appearance; true once the reply was stored.
     bool fetchAsTheHostDoes()
@@ -155,14 +156,6 @@ private slots:
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
         m_clock.setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
-        Clock::setShared(&m_clock);
-        HostResults::setShared(&m_results);
-    }
-
-    void cleanupTestCase()
-    {
-        Clock::setShared(nullptr);
-        HostResults::setShared(nullptr);
     }
 
     void init()

@@ -1,6 +1,7 @@
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "SignedInScene.h"
 #include "TestMain.h"
 
 #include "app/AppDelegate.h"
@@ -68,14 +69,8 @@ class TestRootView : public QObject {
     // Builds the window and its first root, as the app does at start.
     bool connectScene()
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(*m_engine);
-        QString error;
-        if (!m_scene->sceneWillConnect(&error)) {
-            qWarning("%s", qPrintable(error));
+        if (!::connectScene(m_engine, m_scene))
             return false;
-        }
         RootRebuilder::setShared(m_scene.get());
         // The root takes the window's size once the window is on screen.
         return QTest::qWaitForWindowExposed(m_scene->window());

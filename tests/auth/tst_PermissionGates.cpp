@@ -1,3 +1,4 @@
+#include "PermissionGates.h"
 #include "TestMain.h"
 #include "TestMetaTypes.h"
 #include "auth/Perm.h"
@@ -12,23 +13,9 @@
 
 namespace {
 
-using Gate = bool (*)();
-
-const QList<QPair<const char *, Gate>> &gates()
+const QList<QPair<const char *, bool (*)()>> &gates()
 {
-    static const QList<QPair<const char *, Gate>> all{
-        {"allowSelfEnroll", &Permission::allowSelfEnroll},
-        {"allowAddSnippet", &Permission::allowAddSnippet},
-        {"allowEditProfile", &Permission::allowEditProfile},
-        {"allowBrowseCourses", &Permission::allowBrowseCourses},
-        {"allowPreviewCourse", &Permission::allowPreviewCourse},
-        {"allowViewProfile", &Permission::allowViewProfile},
-        {"allowBrowseEvents", &Permission::allowBrowseEvents},
-        {"allowViewSnippet", &Permission::allowViewSnippet},
-        {"allowViewBooks", &Permission::allowViewBooks},
-        {"allowViewLearningPaths", &Permission::allowViewLearningPaths},
-    };
-    return all;
+    return permissionGates();
 }
 
 // The gates in the order above, as a string of 1 and 0, so that a failing row shows every answer.

@@ -9,6 +9,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "RunApp.h"
 #include "SharedOverride.h"
+#include "SignedInScene.h"
 #include "TestMain.h"
 
 #include "app/AppDelegate.h"
@@ -29,8 +30,6 @@
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -56,9 +55,8 @@ QString attendanceLink(const QString &site, qint64 id)
 }
 
 // Reads the two flags as they stand when the root is rebuilt, then rebuilds through the scene.
-class AttendanceRebuilder : public RootRebuilder {
+class AttendanceRebuilder : public SceneRebuilder {
 public:
-    SceneDelegate *scene = nullptr;
     int rebuilds = 0;
     QVariant courseListFlag;
     QVariant splashFlag;
@@ -67,8 +65,7 @@ public:
         ++rebuilds;
         courseListFlag = SettingsStore::standard().value(StoredKeys::disableCourseListReload());
         splashFlag = SettingsStore::standard().value(StoredKeys::disableSplash());
-        if (scene)
-            scene->setContentViewAsRoot();
+        SceneRebuilder::setContentViewAsRoot();
     }
 };
 
@@ -80,50 +77,18 @@ class TestAttendanceEndToEnd : public QObject {
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_folder;
-    ManualClock m_clock;
-    SharedOverride<Clock> m_sharedClock{m_clock};
-    ScreenRegistry m_registry;
-    SharedOverride<ScreenRegistry> m_sharedRegistry{m_registry};
     AttendanceRebuilder m_rebuilder;
-    std::unique_ptr<AppIntake> m_intake;
-    std::unique_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<SceneDelegate> m_scene;
+    SignedInScene m_launched;
 
     bool launchSignedIn()
     {
-        if (!m_app.signInLearner())
-            return false;
-        // As the sign-in stores it from the learner's record.
-        SettingsStore::standard().setValue(StoredKeys::baseUrl(), attendanceSite);
-        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock.now());
-        m_delegate = std::make_unique<AppDelegate>(m_app.settingsFolder() + QStringLiteral("/Test.sqlite"));
-        m_delegate->didFinishLaunching();
-        m_intake = std::make_unique<AppIntake>(m_folder.filePath(QStringLiteral("share")));
-        m_intake->start(ProcessOptions{});
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(*m_engine);
-        QString error;
-        if (!m_scene->sceneWillConnect(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        m_rebuilder.scene = m_scene.get();
-        RootRebuilder::setShared(&m_rebuilder);
-        m_clock.advance(ContentViewModel::splashMilliseconds);
-        return m_scene->root()->content() == ContentViewModel::Content::SignedIn &&
-               m_intake->entryPoint().isListening();
+        return m_launched.launch(m_app, {.baseUrl = attendanceSite,
+                                         .intakeFolder = m_folder.filePath(QStringLiteral("share")),
+                                         .rebuilder = &m_rebuilder});
     }
-
-    void quit()
-    {
-        RootRebuilder::setShared(nullptr);
-        m_scene.reset();
-        m_engine.reset();
-        m_intake.reset();
-        m_delegate.reset();
-    }
+    void quit() { m_launched.quit(); }
+    SceneDelegate *scene() const { return m_launched.scene(); }
+    AppIntake *intake() const { return m_launched.intake(); }
 
     static QQuickItem *find(QQuickItem *from, const QString &name)
     {
@@ -137,7 +102,7 @@ class TestAttendanceEndToEnd : public QObject {
         }
         return nullptr;
     }
-    QQuickItem *item(const QString &name) const { return find(m_scene->rootItem(), name); }
+    QQuickItem *item(const QString &name) const { return find(scene()->rootItem(), name); }
     bool shown(const QString &name) const
     {
         QQuickItem *found = item(name);
@@ -174,14 +139,11 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QVERIFY(m_folder.isValid());
-        const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QVERIFY(usePrivateRuntimeFolder(m_folder));
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
-        LinkLanding::registerScreen(m_registry);
-        FeedbackPages::registerAttendance(m_registry);
+        LinkLanding::registerScreen(m_launched.registry);
+        FeedbackPages::registerAttendance(m_launched.registry);
     }
 
     void init()
@@ -211,19 +173,19 @@ private slots:
         QVERIFY(!item(QStringLiteral("sectionDate"))->property("text").toString().isEmpty());
         QCOMPARE(checkIns(), 1);
 
-        QPointer<ContentViewModel> oldRoot = m_scene->root();
-        QPointer<QQuickItem> oldItem = m_scene->rootItem();
-        const int roots = m_scene->rootCount();
+        QPointer<ContentViewModel> oldRoot = scene()->root();
+        QPointer<QQuickItem> oldItem = scene()->rootItem();
+        const int roots = scene()->rootCount();
         QVERIFY(press(QStringLiteral("closeButton")));
         QCOMPARE(m_rebuilder.rebuilds, 1);
         QCOMPARE(m_rebuilder.courseListFlag, QVariant(true));
         QCOMPARE(m_rebuilder.splashFlag, QVariant(true));
-        QCOMPARE(m_scene->rootCount(), roots + 1);
+        QCOMPARE(scene()->rootCount(), roots + 1);
         // No splash: the fresh root is on the main screen at once, without the clock moving.
-        QCOMPARE(m_scene->root()->content(), ContentViewModel::Content::SignedIn);
+        QCOMPARE(scene()->root()->content(), ContentViewModel::Content::SignedIn);
         QCOMPARE(SettingsStore::standard().value(StoredKeys::disableSplash()), QVariant(false));
         QTRY_VERIFY(onTabs());
-        QCOMPARE(m_intake->linkNavigation().path(), QString());
+        QCOMPARE(intake()->linkNavigation().path(), QString());
         QTRY_VERIFY(!oldRoot && !oldItem);
         QCOMPARE(checkIns(), 1);
     }
@@ -278,7 +240,7 @@ private slots:
     {
         QVERIFY(handOver(attendanceLink(attendanceSite, runningAttendanceSession)));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("attendanceConfirmation")), replyTimeoutMs);
-        QQuickWindow *window = m_scene->window();
+        QQuickWindow *window = scene()->window();
         window->requestActivate();
         QTRY_VERIFY(item(QStringLiteral("confirmButton"))->hasActiveFocus());
         QTest::keyClick(window, Qt::Key_Escape);

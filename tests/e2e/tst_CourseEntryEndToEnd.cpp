@@ -78,14 +78,43 @@ class TestCourseEntryEndToEnd : public QObject {
         return entry ? entry->viewModel() : nullptr;
     }
 
+    // Signs the learner in and opens the course `courseId` until the item named `ready` shows; the
+    // screen's loader, or nullptr.
+    QQuickItem *openShowing(qint64 courseId, const QString &ready)
+    {
+        if (!m_app.signInLearner())
+            return nullptr;
+        QQuickItem *loader = open(courseId);
+        if (!loader || !QTest::qWaitFor([&] { return m_scene->shown(ready); }, replyTimeoutMs))
+            return nullptr;
+        return loader;
+    }
+
+    // Signs the learner in, opens the enrolled course 104 in the active window and opens its first
+    // item with Return on its row; the player, or nullptr.
+    QQuickItem *openPlayerFromTheKeyboard()
+    {
+        PlayerPages::registerPlayer(*m_registry);
+        if (!m_app.signInLearner() || !open(104) ||
+            !QTest::qWaitFor([this] { return learnList() && learnList()->hasPrimaryDetail(); },
+                             replyTimeoutMs))
+            return nullptr;
+        QQuickWindow &window = m_scene->window();
+        window.requestActivate();
+        if (!QTest::qWaitForWindowActive(&window) || !tabTo(QStringLiteral("item0")))
+            return nullptr;
+        QTest::keyClick(&window, Qt::Key_Return);
+        if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("containerView")); },
+                             replyTimeoutMs))
+            return nullptr;
+        return m_scene->find(QStringLiteral("containerView"));
+    }
+
     // Signs the learner in and opens the enrolled course `courseId` on its about tab, with its
     // un-enrol control shown; the tab's rules, or nullptr.
     QObject *openEnrolledAbout(qint64 courseId)
     {
-        if (!m_app.signInLearner() || !open(courseId))
-            return nullptr;
-        if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("myCourseDetail")); },
-                             replyTimeoutMs))
+        if (!openShowing(courseId, QStringLiteral("myCourseDetail")))
             return nullptr;
         courseViewModel()->setSelectedMyCourseDetailCategory(MyCourseDetailCategory::about);
         if (!QTest::qWaitFor([this] { return m_scene->shown(QStringLiteral("unenrollButton")); },
@@ -369,17 +398,9 @@ private slots:
     // course beneath it. Closing the player gives the keys back to the course, at the item's unit.
     void theKeysGoWithThePlayerOpenedFromTheKeyboard()
     {
-        PlayerPages::registerPlayer(*m_registry);
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(open(104));
-        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        QQuickItem *player = openPlayerFromTheKeyboard();
+        QVERIFY(player);
         QQuickWindow &window = m_scene->window();
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(tabTo(QStringLiteral("item0")));
-        QTest::keyClick(&window, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
-        QQuickItem *player = m_scene->find(QStringLiteral("containerView"));
         QQuickItem *course = m_scene->item();
         const auto within = [](const QQuickItem *item, const QQuickItem *under) {
             return ShellScene::holds(under, item);
@@ -408,47 +429,48 @@ private slots:
         QVERIFY(focusRingShown());
     }
 
-    // Escape is the screen's back from wherever its keys are: the course before and after enrolment
-    // asks to close, as its back control would.
-    void escapeIsTheCoursesBack_data()
+    // The screen's way back closes it. Escape is the screen's back from wherever its keys are: the
+    // course before and after enrolment asks to close, as its back control would. Restricted and
+    // archived courses show their pages, whose way back closes the screen.
+    void theWayBackClosesTheScreen_data()
     {
         QTest::addColumn<qint64>("courseId");
         QTest::addColumn<QString>("ready");
-        QTest::newRow("before enrolment") << qint64(116) << "enrollButton";
-        QTest::newRow("enrolled") << qint64(104) << "myCourseDetail";
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape before enrolment") << qint64(116) << "enrollButton" << true;
+        QTest::newRow("Escape enrolled") << qint64(104) << "myCourseDetail" << true;
+        QTest::newRow("restricted page") << qint64(106) << "courseRestricted" << false;
+        QTest::newRow("archived page") << qint64(105) << "courseArchived" << false;
     }
-    void escapeIsTheCoursesBack()
+    void theWayBackClosesTheScreen()
     {
         QFETCH(qint64, courseId);
         QFETCH(QString, ready);
-        QVERIFY(m_app.signInLearner());
-        QQuickItem *loader = open(courseId);
+        QFETCH(bool, byEscape);
+        QQuickItem *loader = openShowing(courseId, ready);
         QVERIFY(loader);
         QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(ready), replyTimeoutMs);
-        QQuickWindow &window = m_scene->window();
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_Tab);
-        QTRY_VERIFY(ShellScene::holds(m_scene->item(), window.activeFocusItem()));
-        QTest::keyClick(&window, Qt::Key_Escape);
+        if (byEscape) {
+            QQuickWindow &window = m_scene->window();
+            window.requestActivate();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTRY_VERIFY(ShellScene::holds(m_scene->item(), window.activeFocusItem()));
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else {
+            QObject *unavailable = m_scene->find(ready)->property("page").value<QObject *>();
+            QVERIFY(unavailable);
+            QVERIFY(QMetaObject::invokeMethod(unavailable, "goHome"));
+        }
         QTRY_COMPARE(dismissed.size(), 1);
     }
 
     // Escape in the player is its back: the player closes and the course stays.
     void escapeClosesThePlayer()
     {
-        PlayerPages::registerPlayer(*m_registry);
-        QVERIFY(m_app.signInLearner());
-        QVERIFY(open(104));
-        QTRY_VERIFY_WITH_TIMEOUT(learnList() && learnList()->hasPrimaryDetail(), replyTimeoutMs);
+        QQuickItem *player = openPlayerFromTheKeyboard();
+        QVERIFY(player);
         QQuickWindow &window = m_scene->window();
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(tabTo(QStringLiteral("item0")));
-        QTest::keyClick(&window, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("containerView")), replyTimeoutMs);
-        QQuickItem *player = m_scene->find(QStringLiteral("containerView"));
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_VERIFY(ShellScene::holds(player, window.activeFocusItem()));
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -587,31 +609,6 @@ private slots:
         QTRY_VERIFY(m_scene->shown(QStringLiteral("enrollDisabledToast")));
         QVERIFY(m_app.server.requestsTo(QStringLiteral("selfEnroll")).isEmpty());
         QVERIFY(m_scene->shown(QStringLiteral("allCoursesDetail")));
-    }
-
-    // Restricted and archived courses show their pages, whose way back closes the screen.
-    void statusPagesHaveAWayBack_data()
-    {
-        QTest::addColumn<qint64>("courseId");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("restricted") << qint64(106) << "courseRestricted";
-        QTest::newRow("archived") << qint64(105) << "courseArchived";
-    }
-
-    void statusPagesHaveAWayBack()
-    {
-        QFETCH(qint64, courseId);
-        QFETCH(QString, page);
-        QVERIFY(m_app.signInLearner());
-        QQuickItem *loader = open(courseId);
-        QVERIFY(loader);
-        QSignalSpy dismissed(loader, SIGNAL(dismissRequested()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(page), replyTimeoutMs);
-        QQuickItem *pageItem = m_scene->find(page);
-        QObject *unavailable = pageItem->property("page").value<QObject *>();
-        QVERIFY(unavailable);
-        QVERIFY(QMetaObject::invokeMethod(unavailable, "goHome"));
-        QTRY_COMPARE(dismissed.size(), 1);
     }
 
     // A course from a "course_assigned" push goes back to a rebuilt root, with the target cleared.

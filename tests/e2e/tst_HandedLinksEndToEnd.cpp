@@ -7,6 +7,7 @@
 #include "ImportVelmoraPlugin.h"
 #include "RunApp.h"
 #include "SharedOverride.h"
+#include "SignedInScene.h"
 #include "TestMain.h"
 
 #include "app/AppDelegate.h"
@@ -29,8 +30,6 @@
 #include "shell/ScreenRegistry.h"
 #include "state/AppState.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -53,17 +52,6 @@ QString courseLink(qint64 id)
     return linkSite + QStringLiteral("/home/courses/course-preview?preview=true&id=%1").arg(id);
 }
 
-// Rebuilds through the scene, as the app does.
-class SceneRebuilder : public RootRebuilder {
-public:
-    SceneDelegate *scene = nullptr;
-    void setContentViewAsRoot() override
-    {
-        if (scene)
-            scene->setContentViewAsRoot();
-    }
-};
-
 void collect(QQuickItem *under, const QString &name, QList<QQuickItem *> &found)
 {
     if (!under)
@@ -82,46 +70,22 @@ class TestHandedLinksEndToEnd : public QObject {
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
     QTemporaryDir m_folder;
-    ManualClock m_clock;
-    SharedOverride<Clock> m_sharedClock{m_clock};
-    ScreenRegistry m_registry;
-    SharedOverride<ScreenRegistry> m_sharedRegistry{m_registry};
     SceneRebuilder m_rebuilder;
-    std::unique_ptr<AppIntake> m_intake;
-    std::unique_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<SceneDelegate> m_scene;
+    SignedInScene m_launched;
 
     bool launchSignedIn()
     {
-        if (!m_app.signInLearner())
-            return false;
-        SettingsStore::standard().setValue(StoredKeys::baseUrl(), linkSite);
-        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock.now());
-        m_delegate = std::make_unique<AppDelegate>(m_app.settingsFolder() + QStringLiteral("/Test.sqlite"));
-        m_delegate->didFinishLaunching();
-        m_intake = std::make_unique<AppIntake>(m_folder.filePath(QStringLiteral("share")));
-        m_intake->start(ProcessOptions{});
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(*m_engine);
-        QString error;
-        if (!m_scene->sceneWillConnect(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        m_rebuilder.scene = m_scene.get();
-        RootRebuilder::setShared(&m_rebuilder);
-        m_clock.advance(ContentViewModel::splashMilliseconds);
-        return m_scene->root()->content() == ContentViewModel::Content::SignedIn &&
-               m_intake->entryPoint().isListening();
+        return m_launched.launch(m_app, {.baseUrl = linkSite,
+                                         .intakeFolder = m_folder.filePath(QStringLiteral("share")),
+                                         .rebuilder = &m_rebuilder});
     }
+    SceneDelegate *scene() const { return m_launched.scene(); }
 
     // Every course screen in the window, shown or not.
     QList<QQuickItem *> courseScreens() const
     {
         QList<QQuickItem *> found;
-        collect(m_scene->rootItem(), QStringLiteral("selfPacedMain"), found);
+        collect(scene()->rootItem(), QStringLiteral("selfPacedMain"), found);
         return found;
     }
     static qint64 courseOf(QQuickItem *screen)
@@ -149,14 +113,14 @@ class TestHandedLinksEndToEnd : public QObject {
             return {};
         QQuickItem *button = buttons.first();
         const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-        QTest::mouseClick(m_scene->window(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(scene()->window(), Qt::LeftButton, {}, centre.toPoint());
         // Enrolled: the course shows its enrolled page.
         (void)waitUntil([&] { return !m_server.requestsTo(QStringLiteral("selfEnroll")).isEmpty(); },
                         replyTimeoutMs);
         (void)waitUntil(
             [&] {
                 QList<QQuickItem *> enrolled;
-                collect(m_scene->rootItem(), QStringLiteral("myCourseDetail"), enrolled);
+                collect(scene()->rootItem(), QStringLiteral("myCourseDetail"), enrolled);
                 return !enrolled.isEmpty();
             },
             replyTimeoutMs);
@@ -168,13 +132,10 @@ private slots:
     {
         Console::setSink([](const QString &) {});
         QVERIFY(m_folder.isValid());
-        const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QVERIFY(usePrivateRuntimeFolder(m_folder));
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
-        registerProgramScreens(m_registry);
+        registerProgramScreens(m_launched.registry);
     }
 
     void init()
@@ -191,11 +152,7 @@ private slots:
     void cleanup()
     {
         AppState::shared().setCourse(std::nullopt);
-        RootRebuilder::setShared(nullptr);
-        m_scene.reset();
-        m_engine.reset();
-        m_intake.reset();
-        m_delegate.reset();
+        m_launched.quit();
         m_server.clearFaults();
         m_app.endTest();
     }

@@ -2,6 +2,7 @@
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "SignedInScene.h"
 #include "TestMain.h"
 #include "TestTokens.h"
 
@@ -49,47 +50,17 @@ class TestHostChecks : public QObject {
 
     DemoAppFixture m_app;
     DemoServerProcess &m_server = m_app.server;
-    ManualClock m_clock;
-    SharedOverride<Clock> m_sharedClock{m_clock};
     BrowserDouble m_browser;
     SharedOverride<BrowserOpener> m_sharedBrowser{m_browser};
     Analytics m_analytics;
     SharedOverride<Analytics> m_sharedAnalytics{m_analytics};
-    ScreenRegistry m_registry;
-    SharedOverride<ScreenRegistry> m_sharedRegistry{m_registry};
-    std::unique_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<SceneDelegate> m_scene;
+    SignedInScene m_launched;
 
     // Signs the demo learner in (unless a test stored its own session) and starts the app on the
     // signed-in host.
-    bool launchSignedIn(bool signIn = true)
-    {
-        if (signIn && !m_app.signInLearner())
-            return false;
-        SettingsStore::standard().setValue(MainViewModel::lastRefreshDateKey(), m_clock.now());
-        m_delegate = std::make_unique<AppDelegate>(m_app.settingsFolder() + QStringLiteral("/Test.sqlite"));
-        m_delegate->didFinishLaunching();
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(*m_engine);
-        QString error;
-        if (!m_scene->sceneWillConnect(&error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        RootRebuilder::setShared(m_scene.get());
-        m_clock.advance(ContentViewModel::splashMilliseconds);
-        return m_scene->root()->content() == ContentViewModel::Content::SignedIn;
-    }
-
-    void quit()
-    {
-        RootRebuilder::setShared(nullptr);
-        m_scene.reset();
-        m_engine.reset();
-        m_delegate.reset();
-    }
+    bool launchSignedIn(bool signIn = true) { return m_launched.launch(m_app, {.signIn = signIn}); }
+    void quit() { m_launched.quit(); }
+    SceneDelegate *scene() const { return m_launched.scene(); }
 
     static QQuickItem *find(QQuickItem *from, const QString &name)
     {
@@ -103,7 +74,7 @@ class TestHostChecks : public QObject {
         }
         return nullptr;
     }
-    QQuickItem *item(const QString &name) const { return find(m_scene->rootItem(), name); }
+    QQuickItem *item(const QString &name) const { return find(scene()->rootItem(), name); }
     bool active(const QString &loader) const
     {
         QQuickItem *found = item(loader);
@@ -140,7 +111,7 @@ private slots:
         AppState::shared().setFromPush(std::nullopt);
         m_browser.opened.clear();
         m_analytics.clear();
-        m_registry.registerKind(
+        m_launched.registry.registerKind(
             ScreenKind::container,
             QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/PlayerDouble.qml")),
             {QStringLiteral("primaryIndex"), QStringLiteral("secondaryIndex"),
@@ -212,7 +183,7 @@ private slots:
         QVERIFY(waitUntil([&] { return requestsTo(QStringLiteral("checkForUpdate")) == 1; }, 20000));
         QVERIFY(waitUntil(
             [&] {
-                return m_scene->root()->appUpdateViewModel()->viewState().kind() != ViewStateCase::loading;
+                return scene()->root()->appUpdateViewModel()->viewState().kind() != ViewStateCase::loading;
             },
             20000));
         QVERIFY(!active(QStringLiteral("updatePrompt")));
@@ -280,7 +251,7 @@ private slots:
         QVERIFY(waitUntil([&] { return active(QStringLiteral("resumePage")); }, 20000));
         QVERIFY(press(QStringLiteral("laterButton")));
         QVERIFY(!active(QStringLiteral("resumePage")));
-        m_scene->root()->signedInHost()->appeared();
+        scene()->root()->signedInHost()->appeared();
         QVERIFY(waitUntil([&] { return requestsTo(QStringLiteral("lastVisitedCourse")) == 2; }, 20000));
         QTest::qWait(300);
         QVERIFY(!active(QStringLiteral("resumePage")));

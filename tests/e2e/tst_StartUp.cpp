@@ -2,6 +2,7 @@
 #include "EventWait.h"
 #include "ImportVelmoraPlugin.h"
 #include "SharedOverride.h"
+#include "SignedInScene.h"
 #include "TestMain.h"
 
 #include "app/AppDelegate.h"
@@ -70,14 +71,8 @@ class TestStartUp : public QObject {
         m_delegate->didFinishLaunching();
         if (!m_delegate->persistentContainer().isOpen())
             return false;
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        m_scene = std::make_unique<SceneDelegate>(*m_engine);
-        QString error;
-        if (!m_scene->sceneWillConnect(&error)) {
-            qWarning("%s", qPrintable(error));
+        if (!connectScene(m_engine, m_scene))
             return false;
-        }
         RootRebuilder::setShared(m_scene.get());
         return true;
     }

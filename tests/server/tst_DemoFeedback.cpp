@@ -23,6 +23,16 @@ class TestDemoFeedback : public QObject {
     {
         return m_server.send("GET", path, {}, {{"Authorization", "Bearer " + m_token.toLatin1()}});
     }
+    // Whether course 101, as the learner reads it, says its feedback has been given.
+    bool courseSaysSubmitted()
+    {
+        return get(QStringLiteral("/api/mobile/courses/101"))
+            .json()
+            .value("result")
+            .toObject()
+            .value("has_feedback_been_submitted")
+            .toBool();
+    }
     DemoServerProcess::Reply submit(int form, const QJsonArray &answers)
     {
         return m_server.send(
@@ -128,12 +138,7 @@ private slots:
         QCOMPARE(reply.status, status);
         if (status == 422)
             QVERIFY(!reply.json().value("message").toString().isEmpty());
-        const bool submitted = get(QStringLiteral("/api/mobile/courses/101"))
-                                   .json()
-                                   .value("result")
-                                   .toObject()
-                                   .value("has_feedback_been_submitted")
-                                   .toBool();
+        const bool submitted = courseSaysSubmitted();
         QCOMPARE(submitted, status == 200);
     }
 
@@ -174,12 +179,7 @@ private slots:
         QVERIFY(!reply.json().value("message").toString().isEmpty());
         // Nothing of the refused one was kept: only the first giving counts.
         QCOMPARE(storedSubmissions(), givenFirst ? 1 : 0);
-        const bool submitted = get(QStringLiteral("/api/mobile/courses/101"))
-                                   .json()
-                                   .value("result")
-                                   .toObject()
-                                   .value("has_feedback_been_submitted")
-                                   .toBool();
+        const bool submitted = courseSaysSubmitted();
         QCOMPARE(submitted, givenFirst);
     }
 };

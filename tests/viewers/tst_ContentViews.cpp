@@ -74,6 +74,16 @@ class TestContentViews : public QObject {
             {{QStringLiteral("component"), component}, {QStringLiteral("properties"), properties}},
             QSize(390, 844), false);
     }
+    // The contents page of the item with every kind of material, open or locked, with `properties`
+    // besides its player and item.
+    std::unique_ptr<QQuickView> showEveryKind(bool open, QVariantMap properties = {})
+    {
+        const Secondary item = ContentSamples::everyKind(origin());
+        ContainerViewModel *player = ContentSamples::player(m_owner.get(), item, open);
+        properties.insert(QStringLiteral("vm"), QVariant::fromValue(player));
+        properties.insert(QStringLiteral("secondary"), player->secondaryValue());
+        return show(QStringLiteral("ContentsView"), properties);
+    }
     static QQuickItem *screenOf(const QQuickView &view)
     {
         return view.rootObject()->property("screen").value<QQuickItem *>();
@@ -145,11 +155,7 @@ private slots:
     // links and linked audio in the frame; texts 0 high until their height arrives, then exactly it.
     void openItemShowsEveryMaterial()
     {
-        const Secondary item = ContentSamples::everyKind(origin());
-        ContainerViewModel *player = ContentSamples::player(m_owner.get(), item, true);
-        const std::unique_ptr<QQuickView> view =
-            show(QStringLiteral("ContentsView"), {{QStringLiteral("vm"), QVariant::fromValue(player)},
-                                                  {QStringLiteral("secondary"), player->secondaryValue()}});
+        const std::unique_ptr<QQuickView> view = showEveryKind(true);
         QVERIFY(view);
         QQuickItem *page = screenOf(*view);
         QVERIFY(page);
@@ -187,11 +193,7 @@ private slots:
     // link opens it, Space on the linked audio opens its page.
     void materialsWorkFromTheKeyboard()
     {
-        const Secondary item = ContentSamples::everyKind(origin());
-        ContainerViewModel *player = ContentSamples::player(m_owner.get(), item, true);
-        const std::unique_ptr<QQuickView> view =
-            show(QStringLiteral("ContentsView"), {{QStringLiteral("vm"), QVariant::fromValue(player)},
-                                                  {QStringLiteral("secondary"), player->secondaryValue()}});
+        const std::unique_ptr<QQuickView> view = showEveryKind(true);
         QVERIFY(view);
         view->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
@@ -255,12 +257,8 @@ private slots:
     void lockedItemShowsTheDripLock()
     {
         QFETCH(bool, isFromILT);
-        const Secondary item = ContentSamples::everyKind(origin());
-        ContainerViewModel *player = ContentSamples::player(m_owner.get(), item, false);
         const std::unique_ptr<QQuickView> view =
-            show(QStringLiteral("ContentsView"), {{QStringLiteral("vm"), QVariant::fromValue(player)},
-                                                  {QStringLiteral("secondary"), player->secondaryValue()},
-                                                  {QStringLiteral("isFromILT"), isFromILT}});
+            showEveryKind(false, {{QStringLiteral("isFromILT"), isFromILT}});
         QVERIFY(view);
         QQuickItem *page = screenOf(*view);
         QCOMPARE(isShown(find(page, QStringLiteral("contentsList"))), isFromILT);
@@ -273,11 +271,7 @@ private slots:
     // The list clears the page's link state each time it comes on screen.
     void listAppearingClearsTheLinkState()
     {
-        const Secondary item = ContentSamples::everyKind(origin());
-        ContainerViewModel *player = ContentSamples::player(m_owner.get(), item, true);
-        const std::unique_ptr<QQuickView> view =
-            show(QStringLiteral("ContentsView"), {{QStringLiteral("vm"), QVariant::fromValue(player)},
-                                                  {QStringLiteral("secondary"), player->secondaryValue()}});
+        const std::unique_ptr<QQuickView> view = showEveryKind(true);
         QVERIFY(view);
         QQuickItem *page = screenOf(*view);
         LearnDetailViewModel *viewModel = page->property("model").value<ContentsViewModel *>()->viewModel();

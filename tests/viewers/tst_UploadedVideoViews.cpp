@@ -44,6 +44,27 @@ class TestUploadedVideoViews : public QObject {
         return view ? view->property("vm").value<VideoPlayerCustomViewModel *>() : nullptr;
     }
 
+    // The uploaded lesson video of three minutes, watched up to `recent`.
+    static Material uploadedVideo(const QString &recent)
+    {
+        Material material;
+        material.type = MaterialType::video;
+        material.name = QStringLiteral("Taking a call");
+        material.url = lessonUrl();
+        material.recentWatchedTime = recent;
+        MaterialDetails details;
+        details.source = VideoSource::upload;
+        details.duration = Duration{0, 3, 0};
+        material.details = details;
+        return material;
+    }
+    // The full-screen page of `material`.
+    static bool loadFullScreen(ScreenHarness &screen, const Material &material, QString *error)
+    {
+        return screen.load(QStringLiteral("VideoWrapper"),
+                           {{QStringLiteral("material"), QVariant::fromValue(material)}}, error);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -125,22 +146,12 @@ private slots:
     // scrubbing explanation over the picture, which the close mark takes away (the card hears both).
     void aRefusedSkipShowsTheScrubbingExplanation()
     {
-        Material material;
-        material.type = MaterialType::video;
-        material.name = QStringLiteral("Taking a call");
-        material.url = lessonUrl();
+        Material material = uploadedVideo(QStringLiteral("0:01:35"));
         material.isScrubbingLocked = true;
         material.maxWatchedTime = QStringLiteral("0:01:40");
-        material.recentWatchedTime = QStringLiteral("0:01:35");
-        MaterialDetails details;
-        details.source = VideoSource::upload;
-        details.duration = Duration{0, 3, 0};
-        material.details = details;
         ScreenHarness screen;
         QString error;
-        QVERIFY2(screen.load(QStringLiteral("VideoWrapper"),
-                             {{QStringLiteral("material"), QVariant::fromValue(material)}}, &error),
-                 qPrintable(error));
+        QVERIFY2(loadFullScreen(screen, material, &error), qPrintable(error));
         QSignalSpy written(screen.root(), SIGNAL(showScrubbingAlertWritten(bool)));
         QVERIFY(m_fake);
         QCOMPARE(m_fake->position(), 95000);
@@ -174,21 +185,11 @@ private slots:
     // Escape closes the menu first (also one opened by a tap), and then leaves the page.
     void thePageWorksFromTheKeyboard()
     {
-        Material material;
-        material.type = MaterialType::video;
-        material.name = QStringLiteral("Taking a call");
-        material.url = lessonUrl();
+        Material material = uploadedVideo(QStringLiteral("0:00:44"));
         material.isScrubbingLocked = false;
-        material.recentWatchedTime = QStringLiteral("0:00:44");
-        MaterialDetails details;
-        details.source = VideoSource::upload;
-        details.duration = Duration{0, 3, 0};
-        material.details = details;
         ScreenHarness screen;
         QString error;
-        QVERIFY2(screen.load(QStringLiteral("VideoWrapper"),
-                             {{QStringLiteral("material"), QVariant::fromValue(material)}}, &error),
-                 qPrintable(error));
+        QVERIFY2(loadFullScreen(screen, material, &error), qPrintable(error));
         QVERIFY(m_fake);
         QCOMPARE(m_fake->position(), 44000);
         QQuickView *view = screen.view();
