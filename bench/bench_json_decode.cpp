@@ -943,12 +943,12 @@ int main(int argc, char **argv)
                     "BM_ReplyStepFallback", "BM_ParseFallbackReply", 1.2, reporter.realTimes);
     printBoundedRow("One record in a hundred with a rating as text, the reply fails (wall time)",
                     "BM_ReplyStepOneInAHundred", "BM_ParseOneInAHundredReply", 1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 10 items of every kind (wall time)", "BM_DecodeFeedPage10", "BM_ParseFeedPage10",
+    printBoundedRow("Home feed, 10 items of every kind (wall time)", "BM_DecodeFeedPage10",
+                    "BM_ParseFeedPage10", 1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 1,000 items (wall time)", "BM_DecodeFeedPage1000", "BM_ParseFeedPage1000",
                     1.2, reporter.realTimes);
-    printBoundedRow("Home feed, 1,000 items (wall time)", "BM_DecodeFeedPage1000", "BM_ParseFeedPage1000", 1.2,
-                    reporter.realTimes);
-    printBoundedRow("Home feed, 1,000 items, an escaped emoji in every record (wall time)", "BM_DecodeFeedEmoji",
-                    "BM_ParseFeedEmoji", 1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 1,000 items, an escaped emoji in every record (wall time)",
+                    "BM_DecodeFeedEmoji", "BM_ParseFeedEmoji", 1.2, reporter.realTimes);
     printBoundedRow("Home feed, 1,000 items, a key named twice in every record (wall time)",
                     "BM_DecodeFeedKeyTwice", "BM_ParseFeedKeyTwice", 1.2, reporter.realTimes);
     printBoundedRow("Home feed, 1,000 items, a key named twice in the envelope (wall time)",

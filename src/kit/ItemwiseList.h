@@ -52,7 +52,8 @@ template <class T> struct JSONCoding<ItemwiseList<T>> {
     // take is read as the walk reads it, from its own bytes alone, and one that does not decode is left
     // out as decode leaves it out, with the same log line. The elements around it stay on the direct
     // road.
-    static void read(JSONCodingDetail::DirectReader &reader, ItemwiseList<T> &out, JSONDecodingContext &context)
+    static void read(JSONCodingDetail::DirectReader &reader, ItemwiseList<T> &out,
+                     JSONDecodingContext &context)
     {
         using JSONCodingDetail::DirectReader;
         reader.beginArray();

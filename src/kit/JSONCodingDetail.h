@@ -59,8 +59,8 @@ private:
 
 // Raised by the direct reader wherever it leaves the road on which it reads exactly as the platform
 // reader and the value walk would: bytes it does not take, a value that does not decode, two keys of
-// one object that convert alike. The decoder then parses the bytes and walks the value, which gives the answer
-// and every error text.
+// one object that convert alike. The decoder then parses the bytes and walks the value, which gives the
+// answer and every error text.
 struct LeaveDirectRead {};
 
 // Reads records straight from a reply's bytes, without building a document. It takes a strict subset

@@ -36,7 +36,8 @@ QByteArray item(int i, const QByteArray &extra = {}, const QByteArray &dataExtra
            R"( "created_at": "2026-03-05T23:30:00.000Z"})";
 }
 
-QByteArray envelope(const QList<QByteArray> &items, const QByteArray &extra = {}, const QByteArray &pageExtra = {})
+QByteArray envelope(const QList<QByteArray> &items, const QByteArray &extra = {},
+                    const QByteArray &pageExtra = {})
 {
     QByteArray joined;
     for (const QByteArray &one : items)
@@ -48,7 +49,8 @@ QByteArray envelope(const QList<QByteArray> &items, const QByteArray &extra = {}
 QList<QByteArray> items(const QByteArray &extra = {}, const QByteArray &dataExtra = {},
                         const QByteArray &name = "Handling calls")
 {
-    return {item(1, extra, dataExtra, name), item(2, extra, dataExtra, name), item(3, extra, dataExtra, name)};
+    return {item(1, extra, dataExtra, name), item(2, extra, dataExtra, name),
+            item(3, extra, dataExtra, name)};
 }
 
 // The page walked from its parsed value, as the layer read every page before it read bytes directly.
@@ -97,10 +99,9 @@ private slots:
         QTest::newRow("a key twice whose first value does not decode")
             << envelope(items(R"("_id": 5, )")) << 0 << false;
         QTest::newRow("a key twice whose last value does not decode")
-            << envelope({item(1), item(2) .replace("\"feed_date\"", "\"_id\": 5, \"feed_date\""), item(3)}) << 1
-            << false;
-        QTest::newRow("two keys that convert alike")
-            << envelope(items(R"("typeId": -1, )")) << 0 << false;
+            << envelope({item(1), item(2).replace("\"feed_date\"", "\"_id\": 5, \"feed_date\""), item(3)})
+            << 1 << false;
+        QTest::newRow("two keys that convert alike") << envelope(items(R"("typeId": -1, )")) << 0 << false;
         QTest::newRow("a lone high surrogate")
             << envelope({item(1), item(2, {}, {}, R"(Calls \ud83d)"), item(3)}) << 0 << false;
         QTest::newRow("a lone low surrogate")
@@ -122,7 +123,8 @@ private slots:
         QFETCH(bool, direct);
 
         for (int i = 0; i < 2 * leftOut; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^left out an element that does not decode"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^left out an element that does not decode"));
         const Result<SuccessResponse<HomeData>, AnyError> fromBytes =
             decoder().decode<SuccessResponse<HomeData>>(json);
         const Result<SuccessResponse<HomeData>, AnyError> fromValue = walked(json);
@@ -142,7 +144,8 @@ private slots:
         QCOMPARE(sortedText(a), sortedText(b));
 
         SuccessResponse<HomeData> read;
-        QCOMPARE(JSONCodingDetail::readDirectly(json, read, KeyDecodingStrategy::convertFromSnakeCase), direct);
+        QCOMPARE(JSONCodingDetail::readDirectly(json, read, KeyDecodingStrategy::convertFromSnakeCase),
+                 direct);
         if (direct)
             QCOMPARE(sortedText(read), sortedText(b));
     }
@@ -151,9 +154,9 @@ private slots:
     void lastKeyAndPairHold()
     {
         using namespace feedroads;
-        const QByteArray json = envelope(items(R"("type_id": -1, )", R"("course_name": "first", )",
-                                               R"(\ud83d\ude00)"),
-                                         R"("success": false, )");
+        const QByteArray json =
+            envelope(items(R"("type_id": -1, )", R"("course_name": "first", )", R"(\ud83d\ude00)"),
+                     R"("success": false, )");
         const auto decoded = decoder().decode<SuccessResponse<HomeData>>(json);
         QVERIFY(decoded.isSuccess());
         QCOMPARE(decoded.value().success, std::optional<bool>(true));
@@ -163,10 +166,7 @@ private slots:
         QCOMPARE(page.data.at(1).data->courseName, std::optional<QString>(QStringLiteral("😀")));
     }
 
-    void itemwiseListReadsDirectly()
-    {
-        QVERIFY(JSONCodingDetail::DirectlyReadable<ItemwiseList<FeedData>>);
-    }
+    void itemwiseListReadsDirectly() { QVERIFY(JSONCodingDetail::DirectlyReadable<ItemwiseList<FeedData>>); }
 };
 
 VELMORA_TEST_GUILESS_MAIN(tst_FeedDecodingRoads)

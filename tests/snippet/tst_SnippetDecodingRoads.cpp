@@ -22,7 +22,8 @@ JSONDecoder decoder()
 
 QByteArray snippet(int i, const QByteArray &extra = {}, const QByteArray &description = "A tip")
 {
-    return "{" + extra + R"("id": )" + QByteArray::number(100 + i) + R"(, "description": "<p>)" + description +
+    return "{" + extra + R"("id": )" + QByteArray::number(100 + i) + R"(, "description": "<p>)" +
+           description +
            R"(</p>", "created_at": "2024-05-31T20:00:00.000Z", "likes_count": 3,)"
            R"( "tags": ["Care", "Safety"], "created_user": "Ravi Menon", "material_type": "video",)"
            R"( "material_details": {"source": "youtube", "is_public": true}, "materials": [{"order": 1,)"
@@ -84,7 +85,8 @@ private slots:
         QTest::newRow("a snippet only the walk reads")
             << page({snippet(1), snippet(2, {}, R"(Listen\u0000)"), snippet(3)}) << 0 << false;
         QTest::newRow("snippets that do not decode")
-            << page({snippet(1), "null", snippet(2, R"("is_liked_test": "yes", )"), snippet(3)}) << 2 << false;
+            << page({snippet(1), "null", snippet(2, R"("is_liked_test": "yes", )"), snippet(3)}) << 2
+            << false;
     }
     void bothRoadsDecodeAlike()
     {
@@ -94,7 +96,8 @@ private slots:
         QFETCH(bool, direct);
 
         for (int i = 0; i < 2 * leftOut; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^left out an element that does not decode"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^left out an element that does not decode"));
         const Result<SnippetResult, AnyError> fromBytes = decoder().decode<SnippetResult>(json);
         const Result<SnippetResult, AnyError> fromValue = walked(json);
         QCOMPARE(fromBytes.isSuccess(), fromValue.isSuccess());
@@ -115,7 +118,8 @@ private slots:
         QCOMPARE(sortedText(a), sortedText(b));
 
         SnippetResult read;
-        QCOMPARE(JSONCodingDetail::readDirectly(json, read, KeyDecodingStrategy::convertFromSnakeCase), direct);
+        QCOMPARE(JSONCodingDetail::readDirectly(json, read, KeyDecodingStrategy::convertFromSnakeCase),
+                 direct);
         if (direct)
             QCOMPARE(sortedText(read), sortedText(b));
     }
