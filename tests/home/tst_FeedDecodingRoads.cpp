@@ -112,6 +112,18 @@ private slots:
             << envelope({item(1), item(2, {}, {}, R"(Calls\u0000)"), item(3)}) << 0 << false;
         QTest::newRow("items that do not decode")
             << envelope({item(1), "7", item(2, R"("due_date": 5, )"), item(3)}) << 2 << false;
+        QTest::newRow("unknown kinds, badge ids and recommendation types")
+            << envelope({item(1, R"("type": "no_such_kind", )",
+                              R"("badge_id": 3, "recommendation_type": "similarity", )"),
+                         item(2, {}, R"("badge_id": 8, )"), item(3)})
+            << 0 << true;
+        QTest::newRow("an unknown kind")
+            << envelope({item(1), item(2).replace("new_course_publish", "no_such_kind")}) << 0 << true;
+        QTest::newRow("a recommendation type of no type")
+            << envelope({item(1, {}, R"("recommendation_type": "no_such_type", )")}) << 1 << false;
+        QTest::newRow("a badge id of no badge")
+            << envelope({item(1), item(2, {}, R"("badge_id": 99, )"), item(3, {}, R"("badge_id": "3", )")})
+            << 2 << false;
         QTest::newRow("a byte order mark") << "\xEF\xBB\xBF" + envelope(items()) << 0 << true;
         QTest::newRow("an unreadable item") << envelope({item(1), "{\"_id\": tru}", item(3)}) << 0 << false;
     }
