@@ -6,6 +6,8 @@
 
 #include "TestMain.h"
 
+#include "BothDecodingRoads.h"
+
 #include "api/ReplyEnvelopes.h"
 #include "home/HomeFeedRecords.h"
 #include "kit/JSONCoding.h"
@@ -51,23 +53,6 @@ QList<QByteArray> items(const QByteArray &extra = {}, const QByteArray &dataExtr
 {
     return {item(1, extra, dataExtra, name), item(2, extra, dataExtra, name),
             item(3, extra, dataExtra, name)};
-}
-
-// The page walked from its parsed value, as the layer read every page before it read bytes directly.
-Result<SuccessResponse<HomeData>, AnyError> walked(const QByteArray &json)
-{
-    const Result<JSONValue, AnyError> parsed = JSONSerialization::jsonObject(json);
-    if (parsed.isFailure())
-        return Result<SuccessResponse<HomeData>, AnyError>::failure(DecodingError::dataCorrupted(
-            {{}, QStringLiteral("The given data was not valid JSON."), parsed.error()}));
-    return decoder().decode<SuccessResponse<HomeData>>(parsed.value());
-}
-
-QByteArray sortedText(const SuccessResponse<HomeData> &page)
-{
-    JSONEncoder encoder;
-    encoder.outputFormatting = JSONSerialization::sortedKeys;
-    return encoder.encode(page).value();
 }
 
 } // namespace feedroads
@@ -139,7 +124,8 @@ private slots:
                                  QRegularExpression("^left out an element that does not decode"));
         const Result<SuccessResponse<HomeData>, AnyError> fromBytes =
             decoder().decode<SuccessResponse<HomeData>>(json);
-        const Result<SuccessResponse<HomeData>, AnyError> fromValue = walked(json);
+        const Result<SuccessResponse<HomeData>, AnyError> fromValue =
+            decodedByWalking<SuccessResponse<HomeData>>(decoder(), json);
         QCOMPARE(fromBytes.isSuccess(), fromValue.isSuccess());
         if (fromValue.isFailure()) {
             QCOMPARE(fromBytes.error().description(), fromValue.error().description());
@@ -153,13 +139,13 @@ private slots:
         QCOMPARE(*a.result, *b.result);
         QCOMPARE(a.result->data.received, b.result->data.received);
         QCOMPARE(a.result->data.leftOut(), leftOut);
-        QCOMPARE(sortedText(a), sortedText(b));
+        QCOMPARE(sortedKeysText(a), sortedKeysText(b));
 
         SuccessResponse<HomeData> read;
         QCOMPARE(JSONCodingDetail::readDirectly(json, read, KeyDecodingStrategy::convertFromSnakeCase),
                  direct);
         if (direct)
-            QCOMPARE(sortedText(read), sortedText(b));
+            QCOMPARE(sortedKeysText(read), sortedKeysText(b));
     }
 
     // The last of two equal keys holds on both roads, and an escaped pair is its one character.

@@ -5,6 +5,8 @@
 
 #include "TestMain.h"
 
+#include "BothDecodingRoads.h"
+
 #include "kit/JSONCoding.h"
 #include "snippet/SnippetRecords.h"
 
@@ -42,22 +44,6 @@ QByteArray page(const QList<QByteArray> &snippets, const QByteArray &extra = {})
 QList<QByteArray> snippets(const QByteArray &extra = {}, const QByteArray &description = "A tip")
 {
     return {snippet(1, extra, description), snippet(2, extra, description), snippet(3, extra, description)};
-}
-
-Result<SnippetResult, AnyError> walked(const QByteArray &json)
-{
-    const Result<JSONValue, AnyError> parsed = JSONSerialization::jsonObject(json);
-    if (parsed.isFailure())
-        return Result<SnippetResult, AnyError>::failure(DecodingError::dataCorrupted(
-            {{}, QStringLiteral("The given data was not valid JSON."), parsed.error()}));
-    return decoder().decode<SnippetResult>(parsed.value());
-}
-
-QByteArray sortedText(const SnippetResult &result)
-{
-    JSONEncoder encoder;
-    encoder.outputFormatting = JSONSerialization::sortedKeys;
-    return encoder.encode(result).value();
 }
 
 } // namespace snippetroads
@@ -99,7 +85,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^left out an element that does not decode"));
         const Result<SnippetResult, AnyError> fromBytes = decoder().decode<SnippetResult>(json);
-        const Result<SnippetResult, AnyError> fromValue = walked(json);
+        const Result<SnippetResult, AnyError> fromValue = decodedByWalking<SnippetResult>(decoder(), json);
         QCOMPARE(fromBytes.isSuccess(), fromValue.isSuccess());
         if (fromValue.isFailure()) {
             QCOMPARE(fromBytes.error().description(), fromValue.error().description());
@@ -115,13 +101,13 @@ private slots:
         QCOMPARE(a.data->received, b.data->received);
         QCOMPARE(a.data->leftOut(), leftOut);
         QCOMPARE(a.total, b.total);
-        QCOMPARE(sortedText(a), sortedText(b));
+        QCOMPARE(sortedKeysText(a), sortedKeysText(b));
 
         SnippetResult read;
         QCOMPARE(JSONCodingDetail::readDirectly(json, read, KeyDecodingStrategy::convertFromSnakeCase),
                  direct);
         if (direct)
-            QCOMPARE(sortedText(read), sortedText(b));
+            QCOMPARE(sortedKeysText(read), sortedKeysText(b));
     }
 };
 
