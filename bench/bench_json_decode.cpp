@@ -5,9 +5,12 @@
 // The typed calls' reply step is measured on the stand-in page both ways: the body read as JSON first and
 // decoded from that, and the body decoded straight from its bytes; and on two pages the direct reader
 // gives up on in places, each against parsing its own bytes: the fallback road, a page whose last
-// record carries a surrogate-pair escape (the typed layer takes it), and a page where one record in a
+// record carries a lone surrogate escape (the typed layer takes it), and a page where one record in a
 // hundred carries a rating as text (the reply fails, as the typed layer fails it). Both stay within
 // 1.2 times the parse. A learning path of 500 items is measured against parsing its own bytes too.
+// The home feed, whose list decodes item by item, has a bounded row (1.2 times the parse) for each road:
+// a plain page, an escaped emoji in every record, a key named twice in every record and in the
+// envelope, and the whole document behind a byte order mark.
 
 #include "BenchFigures.h"
 #include "api/ReplyEnvelopes.h"
@@ -214,15 +217,14 @@ const QByteArray &courseListReply()
     return reply;
 }
 
-// The stand-in page with its last record's title beginning with an emoji written as a surrogate-pair
-// escape, as some servers write every character outside ASCII: the direct reader leaves such escapes to
-// the platform reader.
+// The stand-in page with its last record's title beginning with a lone surrogate escape (half of an
+// emoji's pair): the direct reader leaves such an escape to the platform reader.
 const QByteArray &fallbackReply()
 {
     static const QByteArray reply = [] {
         QByteArray bytes = courseListReply();
         const qsizetype last = bytes.lastIndexOf("\"title\":\"Course ");
-        bytes.insert(last + qsizetype(std::strlen("\"title\":\"")), "\\ud83d\\ude00 ");
+        bytes.insert(last + qsizetype(std::strlen("\"title\":\"")), "\\ud83d ");
         return bytes;
     }();
     return reply;
@@ -781,6 +783,97 @@ void BM_ParseFeedPage1000(benchmark::State &state)
     parseFeedPage(state, 1000);
 }
 
+// The 1,000-item feed page as a server may also send it: an emoji, written as its escaped surrogate
+// pair, in every record; a key named twice in every record (the last one holds); a key named twice in
+// the envelope; a byte order mark before the whole document.
+enum class FeedForm { emojiInEveryRecord, keyTwiceInEveryRecord, keyTwiceInEnvelope, byteOrderMark };
+
+QByteArray feedPageReply(FeedForm form)
+{
+    QByteArray bytes = feedPageReply(1000);
+    switch (form) {
+    case FeedForm::emojiInEveryRecord:
+        bytes.replace("on handling calls", "on handling calls \\ud83d\\ude00");
+        break;
+    case FeedForm::keyTwiceInEveryRecord:
+        bytes.replace("{\"_id\":", "{\"type_id\":-1,\"_id\":");
+        break;
+    case FeedForm::keyTwiceInEnvelope:
+        bytes.insert(1, "\"success\":false,");
+        break;
+    case FeedForm::byteOrderMark:
+        bytes.prepend("\xEF\xBB\xBF");
+        break;
+    }
+    return bytes;
+}
+
+void decodeFeedForm(benchmark::State &state, FeedForm form)
+{
+    const QByteArray reply = feedPageReply(form);
+    const JSONDecoder decoder = replyDecoder();
+    for (auto _ : state) {
+        const auto result = decoder.decode<SuccessResponse<HomeData>>(reply);
+        if (result.isFailure() || !result.value().result || result.value().result->data.size() != 1000) {
+            state.SkipWithError("the feed page does not decode whole");
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
+void parseFeedForm(benchmark::State &state, FeedForm form)
+{
+    const QByteArray reply = feedPageReply(form);
+    for (auto _ : state) {
+        QJsonDocument document = QJsonDocument::fromJson(reply);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
+void BM_DecodeFeedEmoji(benchmark::State &state)
+{
+    decodeFeedForm(state, FeedForm::emojiInEveryRecord);
+}
+void BM_ParseFeedEmoji(benchmark::State &state)
+{
+    parseFeedForm(state, FeedForm::emojiInEveryRecord);
+}
+void BM_DecodeFeedKeyTwice(benchmark::State &state)
+{
+    decodeFeedForm(state, FeedForm::keyTwiceInEveryRecord);
+}
+void BM_ParseFeedKeyTwice(benchmark::State &state)
+{
+    parseFeedForm(state, FeedForm::keyTwiceInEveryRecord);
+}
+void BM_DecodeFeedEnvelopeKeyTwice(benchmark::State &state)
+{
+    decodeFeedForm(state, FeedForm::keyTwiceInEnvelope);
+}
+void BM_ParseFeedEnvelopeKeyTwice(benchmark::State &state)
+{
+    parseFeedForm(state, FeedForm::keyTwiceInEnvelope);
+}
+void BM_DecodeFeedByteOrderMark(benchmark::State &state)
+{
+    decodeFeedForm(state, FeedForm::byteOrderMark);
+}
+void BM_ParseFeedByteOrderMark(benchmark::State &state)
+{
+    parseFeedForm(state, FeedForm::byteOrderMark);
+}
+
+BENCHMARK(BM_DecodeFeedEmoji)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFeedEmoji)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFeedKeyTwice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFeedKeyTwice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFeedEnvelopeKeyTwice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFeedEnvelopeKeyTwice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeFeedByteOrderMark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFeedByteOrderMark)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeFeedPage10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFeedPage10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeFeedPage1000)->Unit(benchmark::kMillisecond);
@@ -850,6 +943,18 @@ int main(int argc, char **argv)
                     "BM_ReplyStepFallback", "BM_ParseFallbackReply", 1.2, reporter.realTimes);
     printBoundedRow("One record in a hundred with a rating as text, the reply fails (wall time)",
                     "BM_ReplyStepOneInAHundred", "BM_ParseOneInAHundredReply", 1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 10 items of every kind (wall time)", "BM_DecodeFeedPage10",
+                    "BM_ParseFeedPage10", 1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 1,000 items (wall time)", "BM_DecodeFeedPage1000", "BM_ParseFeedPage1000",
+                    1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 1,000 items, an escaped emoji in every record (wall time)",
+                    "BM_DecodeFeedEmoji", "BM_ParseFeedEmoji", 1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 1,000 items, a key named twice in every record (wall time)",
+                    "BM_DecodeFeedKeyTwice", "BM_ParseFeedKeyTwice", 1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 1,000 items, a key named twice in the envelope (wall time)",
+                    "BM_DecodeFeedEnvelopeKeyTwice", "BM_ParseFeedEnvelopeKeyTwice", 1.2, reporter.realTimes);
+    printBoundedRow("Home feed, 1,000 items, the whole document behind a byte order mark (wall time)",
+                    "BM_DecodeFeedByteOrderMark", "BM_ParseFeedByteOrderMark", 1.2, reporter.realTimes);
     benchmark::Shutdown();
     return 0;
 }

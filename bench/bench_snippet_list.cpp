@@ -2,7 +2,8 @@
 // on its own, shared records), against parsing the same bytes with QJsonDocument alone: a page of 16
 // snippets with 10 media each, and a page of 1,000 snippets. And the YouTube id rule over 10,000
 // addresses against 100: per address the two should cost alike (ratio near 100). Ratios compare
-// medians of interleaved repetitions.
+// medians of interleaved repetitions. Each decode road (a plain page, an escaped emoji in every
+// snippet, a key named twice in every snippet and in the page) has a bounded row: 1.2 times the parse.
 
 #include "BenchFigures.h"
 #include "kit/JSONCoding.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -74,6 +76,25 @@ const QByteArray &largePage()
     return bytes;
 }
 
+// The 1,000 snippets with an emoji, written as its escaped surrogate pair, in every description.
+const QByteArray &emojiPage()
+{
+    static const QByteArray bytes =
+        QByteArray(largePage()).replace("to hear back", "to hear back \\ud83d\\ude00");
+    return bytes;
+}
+
+// The 1,000 snippets with a key named twice in every snippet (the last one holds) and in the page.
+const QByteArray &keyTwicePage()
+{
+    static const QByteArray bytes = [] {
+        QByteArray made = QByteArray(largePage()).replace("{\"can\":", "{\"likes_count\":-1,\"can\":");
+        made.insert(1, "\"total\":0,");
+        return made;
+    }();
+    return bytes;
+}
+
 void decode(benchmark::State &state, const QByteArray &bytes, qsizetype expected)
 {
     JSONDecoder decoder;
@@ -115,6 +136,23 @@ void BM_ParseSnippetPage1000(benchmark::State &state)
     parse(state, largePage());
 }
 
+void BM_DecodeSnippetEmoji(benchmark::State &state)
+{
+    decode(state, emojiPage(), 1000);
+}
+void BM_ParseSnippetEmoji(benchmark::State &state)
+{
+    parse(state, emojiPage());
+}
+void BM_DecodeSnippetKeyTwice(benchmark::State &state)
+{
+    decode(state, keyTwicePage(), 1000);
+}
+void BM_ParseSnippetKeyTwice(benchmark::State &state)
+{
+    parse(state, keyTwicePage());
+}
+
 QList<QString> addresses(int count)
 {
     static const char *const forms[] = {"https://www.youtube.com/watch?v=%1&t=42", "https://youtu.be/%1",
@@ -151,6 +189,10 @@ BENCHMARK(BM_DecodeSnippetPage16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseSnippetPage16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeSnippetPage1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseSnippetPage1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeSnippetEmoji)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSnippetEmoji)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeSnippetKeyTwice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSnippetKeyTwice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VideoId100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VideoId10000)->Unit(benchmark::kMicrosecond);
 
@@ -171,6 +213,31 @@ int main(int argc, char **argv)
     ratio("16 snippets of 10 media, decode against parse", "BM_DecodeSnippetPage16", "BM_ParseSnippetPage16");
     ratio("1,000 snippets, decode against parse", "BM_DecodeSnippetPage1000", "BM_ParseSnippetPage1000");
     ratio("snippetVideoId, 10,000 addresses against 100 (100 is linear)", "BM_VideoId10000", "BM_VideoId100");
+    // Each decode road against the parse of its own bytes: minimum, median and maximum of the
+    // repetitions, and the verdict from the ratio of the medians.
+    const auto bounded = [&](const char *what, const char *row, const char *floor) {
+        const auto rowTimes = reporter.realTimes.find(row);
+        const auto floorTimes = reporter.realTimes.find(floor);
+        if (rowTimes == reporter.realTimes.end() || floorTimes == reporter.realTimes.end())
+            return;
+        const auto [rowMin, rowMax] = std::minmax_element(rowTimes->second.begin(), rowTimes->second.end());
+        const auto [floorMin, floorMax] =
+            std::minmax_element(floorTimes->second.begin(), floorTimes->second.end());
+        const double medians = bench::median(rowTimes->second) / bench::median(floorTimes->second);
+        std::printf(
+            "%s, %zu repetitions (min / median / max): decode %.3f / %.3f / %.3f, parse %.3f / %.3f / "
+            "%.3f; ratio of the minima / medians / maxima %.2f / %.2f / %.2f (bound 1.20 on the "
+            "medians, %s)\n",
+            what, rowTimes->second.size(), *rowMin, bench::median(rowTimes->second), *rowMax, *floorMin,
+            bench::median(floorTimes->second), *floorMax, *rowMin / *floorMin, medians, *rowMax / *floorMax,
+            medians <= 1.2 ? "within" : "above");
+    };
+    bounded("16 snippets of 10 media", "BM_DecodeSnippetPage16", "BM_ParseSnippetPage16");
+    bounded("1,000 snippets", "BM_DecodeSnippetPage1000", "BM_ParseSnippetPage1000");
+    bounded("1,000 snippets, an escaped emoji in every description", "BM_DecodeSnippetEmoji",
+            "BM_ParseSnippetEmoji");
+    bounded("1,000 snippets, a key named twice in every snippet and in the page", "BM_DecodeSnippetKeyTwice",
+            "BM_ParseSnippetKeyTwice");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/Material.h"
+#include "kit/FreshUuid.h"
 #include "kit/JSONCoding.h"
 
 #include <QString>
@@ -12,7 +13,7 @@
 struct Materials {
     // Made fresh for every item decoded or built, never read from the server: it tells the items of a
     // list apart, so two decodes of one post give different ids. Equality leaves it out.
-    QUuid id = QUuid::createUuid();
+    QUuid id = freshUuid();
     // Position among the post's media.
     std::optional<qint64> order;
     // The picture's address as the server wrote it (it may be missing or no URL at all).

@@ -48,6 +48,50 @@ template <class T> struct JSONCoding<ItemwiseList<T>> {
             }
         }
     }
+    // Straight from the bytes, each element through the direct reader: an element the reader does not
+    // take is read as the walk reads it, from its own bytes alone, and one that does not decode is left
+    // out as decode leaves it out, with the same log line. The elements around it stay on the direct
+    // road.
+    static void read(JSONCodingDetail::DirectReader &reader, ItemwiseList<T> &out,
+                     JSONDecodingContext &context)
+    {
+        using JSONCodingDetail::DirectReader;
+        reader.beginArray();
+        out.clear();
+        out.received = 0;
+        bool first = true;
+        while (reader.nextElement(first)) {
+            JSONDecodingContext::Step step(context, out.received++);
+            T &item = out.emplace_back();
+            if (!reader.walksLocally()) {
+                // A reader that does not walk locally leaves its road for any element that fails.
+                try {
+                    JSONCodingDetail::readInto(reader, item, context);
+                } catch (const JSONCodingDetail::DecodingFailure &) {
+                    DirectReader::leave();
+                }
+                continue;
+            }
+            const DirectReader::Mark start = reader.mark();
+            try {
+                try {
+                    JSONCodingDetail::readInto(reader, item, context);
+                } catch (const JSONCodingDetail::LeaveDirectRead &) {
+                    reader.rewind(start);
+                    const JSONValue value = reader.readValueLoosely();
+                    item = T{};
+                    JSONCoding<T>::decode(value, item, context);
+                }
+            } catch (const JSONCodingDetail::DecodingFailure &failure) {
+                out.removeLast();
+                // Past the element, whose bytes the platform reader must take too.
+                reader.rewind(start);
+                reader.readValueLoosely();
+                qCWarning(lcItemwiseDecoding).noquote()
+                    << "left out an element that does not decode:" << failure.error.contextDescription();
+            }
+        }
+    }
     static JSONValue encode(const ItemwiseList<T> &value, JSONEncodingContext &context)
     {
         return JSONCoding<QList<T>>::encode(value, context);

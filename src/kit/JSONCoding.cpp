@@ -760,6 +760,19 @@ qsizetype utf8SequenceLength(const uchar *at, const uchar *end)
     return 0;
 }
 
+// The UTF-16 unit of the four hexadecimal digits at `at`, or -1 when one is no digit.
+int escapedUnit(const char *at)
+{
+    int value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = hexDigit(at[i]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
 // The character of a checked escape sequence after its backslash; `length` is set to the bytes read.
 char16_t escapedCharacter(const char *at, qsizetype &length)
 {
@@ -795,8 +808,9 @@ char16_t escapedCharacter(const char *at, qsizetype &length)
 
 bool JSONCodingDetail::DirectReader::startsDocument()
 {
-    if (m_end - m_at >= 3 && std::memcmp(m_at, "\xEF\xBB\xBF", 3) == 0)
-        return false;
+    // A byte order mark is passed over, as the platform reader passes over it.
+    if (m_end - m_at > 3 && std::memcmp(m_at, "\xEF\xBB\xBF", 3) == 0)
+        m_at += 3;
     skipSpace();
     return m_at != m_end && (*m_at == '{' || *m_at == '[');
 }
@@ -923,16 +937,19 @@ QByteArrayView JSONCodingDetail::DirectReader::scanString(bool &plain)
             if (kind == 'u') {
                 if (m_end - m_at < 6)
                     leave();
-                int value = 0;
-                for (int i = 2; i < 6; ++i) {
-                    const int digit = hexDigit(m_at[i]);
-                    if (digit < 0)
-                        leave();
-                    value = value * 16 + digit;
-                }
-                // NUL and surrogate escapes are left to the platform reader.
-                if (value == 0 || (value >= 0xD800 && value <= 0xDFFF))
+                const int value = escapedUnit(m_at + 2);
+                // NUL escapes and lone surrogates are left to the platform reader; a high surrogate
+                // escape followed at once by a low one is the pair's character, read here.
+                if (value <= 0 || (value >= 0xDC00 && value <= 0xDFFF))
                     leave();
+                if (value >= 0xD800 && value <= 0xDBFF) {
+                    if (m_end - m_at < 12 || m_at[6] != '\\' || m_at[7] != 'u')
+                        leave();
+                    const int low = escapedUnit(m_at + 8);
+                    if (low < 0xDC00 || low > 0xDFFF)
+                        leave();
+                    m_at += 6;
+                }
                 m_at += 6;
             } else if (std::strchr("\"\\/bfnrt", kind) && kind != '\0') {
                 m_at += 2;

@@ -32,9 +32,11 @@
 // values (jsonRawValues below) and other records. Any other type can specialise JSONCoding<T>.
 //
 // Decoding bytes reads the records straight from them (JSONCodingDetail::DirectReader), without
-// building a document first. Whatever that reader does not read exactly as the platform reader and the
-// value walk would (a key named twice, a NUL or surrogate escape, a value that fails, ...) goes the
-// other road: the bytes are parsed and the value walked, which gives the answer and every error text.
+// building a document first; of a key named twice in an object the last one holds, as the platform
+// reader keeps it. Whatever that reader does not read exactly as the platform reader and the value walk
+// would (two keys that convert alike, a NUL or lone surrogate escape, a value that fails, ...) goes the
+// other road, for that record or list element alone where it can: its bytes are parsed and the value
+// walked, which gives the answer and every error text.
 
 #include "kit/AnyError.h"
 #include "kit/Result.h"

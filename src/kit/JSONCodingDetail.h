@@ -58,13 +58,13 @@ private:
 };
 
 // Raised by the direct reader wherever it leaves the road on which it reads exactly as the platform
-// reader and the value walk would: bytes it does not take, a value that does not decode, a key named
-// twice in one object. The decoder then parses the bytes and walks the value, which gives the answer
-// and every error text.
+// reader and the value walk would: bytes it does not take, a value that does not decode, two keys of
+// one object that convert alike. The decoder then parses the bytes and walks the value, which gives the
+// answer and every error text.
 struct LeaveDirectRead {};
 
 // Reads records straight from a reply's bytes, without building a document. It takes a strict subset
-// of what the platform reader takes (RFC 8259 JSON, valid UTF-8, no surrogate or NUL escapes, numbers
+// of what the platform reader takes (RFC 8259 JSON, valid UTF-8, no lone surrogate or NUL escapes, numbers
 // that read back without overflow, nesting up to 500 levels), so whatever it reads, the platform reader
 // reads alike.
 class DirectReader {
@@ -101,8 +101,8 @@ public:
         m_depth = mark.depth;
     }
 
-    // Whether the bytes are a document the reader takes on: an object or array first, no byte order
-    // mark.
+    // Whether the bytes are a document the reader takes on: an object or array first, after a byte
+    // order mark if there is one.
     bool startsDocument();
     // After the one top-level value, only whitespace.
     void finish();
@@ -741,6 +741,7 @@ private:
         const JSONCodingDetail::KeyTable &table = keyTable();
         const KeyDecodingStrategy strategy = context.keyDecodingStrategy();
         std::array<bool, count> seen{};
+        std::array<DirectReader::Key, count> seenKeys{};
         std::optional<JSONCodingDetail::DecodingFailure> failure;
         qsizetype failed = qsizetype(count);
         DirectReader::Key key;
@@ -752,11 +753,16 @@ private:
                 skipLocally(reader);
                 continue;
             }
-            // The platform reader keeps one of two equal keys, and the value walk the first of two
-            // that convert alike: the full road decides.
-            if (seen[field])
-                DirectReader::leave();
+            if (seen[field]) {
+                // Of two equal keys the platform reader keeps the last, so the field is read again from
+                // it. Two keys that convert alike but are spelled apart (the value walk keeps the first
+                // in its own order) and a field whose first value failed take the full road.
+                if (!key.plain || !seenKeys[field].plain || key.raw != seenKeys[field].raw || field == failed)
+                    DirectReader::leave();
+                fieldResetters[field](out);
+            }
             seen[field] = true;
+            seenKeys[field] = key;
             if (!reader.walksLocally()) {
                 fieldReaders[field](reader, out, context);
                 continue;
@@ -804,6 +810,19 @@ private:
         []<std::size_t... I>(std::index_sequence<I...>)
     {
         return std::array<FieldReader, count>{&readField<I>...};
+    }
+    (std::make_index_sequence<count>{});
+    // A field back as a fresh record holds it, for a key that comes again.
+    using FieldResetter = void (*)(T &);
+    template <std::size_t I> static void resetField(T &out)
+    {
+        static const T fresh{};
+        out.*(std::get<I>(fields).member) = fresh.*(std::get<I>(fields).member);
+    }
+    static constexpr std::array<FieldResetter, count> fieldResetters =
+        []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<FieldResetter, count>{&resetField<I>...};
     }
     (std::make_index_sequence<count>{});
     template <std::size_t I>

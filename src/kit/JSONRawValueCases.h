@@ -70,6 +70,12 @@ template <JSONUnknownRawValueEnum E> struct JSONCoding<E> {
             context.failExpected("String", value);
         out = jsonEnumValue<E>(value.toString()).value_or(jsonRawValuesUnknown(E{}));
     }
+    static void read(JSONCodingDetail::DirectReader &reader, E &out, JSONDecodingContext &)
+    {
+        if (reader.peek() != JSONCodingDetail::DirectReader::Token::string)
+            JSONCodingDetail::DirectReader::leave();
+        out = jsonEnumValue<E>(reader.readString()).value_or(jsonRawValuesUnknown(E{}));
+    }
     static JSONValue encode(E value, JSONEncodingContext &context)
     {
         for (const auto &entry : jsonRawValues(value))
@@ -94,6 +100,10 @@ template <JSONIntegerRawValueEnum E> struct JSONCoding<E> {
             context.failDataCorrupted(QStringLiteral("Cannot initialize %1 from invalid Int value %2")
                                           .arg(JSONCodingDetail::typeName<E>(), jsonNumberText(number)));
         out = *found;
+    }
+    static void read(JSONCodingDetail::DirectReader &reader, E &out, JSONDecodingContext &context)
+    {
+        decode(reader.readScalar(), out, context);
     }
     static JSONValue encode(E value, JSONEncodingContext &context)
     {

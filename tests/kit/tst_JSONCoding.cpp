@@ -913,19 +913,43 @@ private slots:
             << " \r\n\t{ \"id\" : 1 , \"name\" :\"n\", \"score\":1,\"extra\":[ ] ," + rest + "\n} \n"
             << true;
         QTest::newRow("a key twice") << sample(R"("id": 1, "id": 2, "name": "n", "score": 1, "extra": 0)")
-                                     << false;
+                                     << true;
+        QTest::newRow("a key twice, a record's")
+            << sample(R"("id": 1, "category": {"name": "a"}, "name": "n", "score": 1, "extra": 0,)"
+                      R"( "category": {"name": "b", "name": "c"}, "extra": [1])")
+            << true;
+        QTest::newRow("a key twice, the first value null")
+            << sample(R"("id": 1, "name": "n", "count": null, "count": 4, "score": 1, "extra": 0)") << true;
+        QTest::newRow("a key twice, the last value null")
+            << sample(R"("id": 1, "name": "n", "count": 4, "count": null, "score": 1, "extra": 0)") << true;
+        QTest::newRow("a key twice, the first value failing")
+            << sample(R"("id": 1, "name": 5, "name": "n", "score": 1, "extra": 0)") << false;
+        QTest::newRow("a key twice, the last value failing")
+            << sample(R"("id": 1, "name": "n", "name": 5, "score": 1, "extra": 0)") << false;
+        QTest::newRow("a key twice, once escaped")
+            << sample(R"("id": 1, "name": "n", "na\u006de": "m", "score": 1, "extra": 0)") << false;
         QTest::newRow("two keys that convert alike")
             << sample(R"("id": 1, "name": "n", "nick_name": "a", "nickName": "b", "score": 1, "extra": 0)")
             << false;
-        QTest::newRow("surrogate escape")
-            << sample(R"("id": 1, "name": "\ud83d\ude00", "score": 1, "extra": 0)") << false;
+        QTest::newRow("surrogate pair escape")
+            << sample(R"("id": 1, "name": "\ud83d\ude00 and \uD83C\uDF89", "score": 1, "extra": 0)") << true;
+        QTest::newRow("surrogate pair escape in a key")
+            << sample(R"("id": 1, "name": "n", "x\ud83d\ude00": 1, "score": 1, "extra": 0)") << true;
+        QTest::newRow("lone high surrogate escape")
+            << sample(R"("id": 1, "name": "\ud83d", "score": 1, "extra": 0)") << false;
+        QTest::newRow("high surrogate escape before a letter")
+            << sample(R"("id": 1, "name": "\ud83dx\ude00", "score": 1, "extra": 0)") << false;
+        QTest::newRow("lone low surrogate escape")
+            << sample(R"("id": 1, "name": "\ude00", "score": 1, "extra": 0)") << false;
+        QTest::newRow("two high surrogate escapes")
+            << sample(R"("id": 1, "name": "\ud83d\ud83d", "score": 1, "extra": 0)") << false;
         QTest::newRow("NUL escape") << sample(R"("id": 1, "name": "a\u0000b", "score": 1, "extra": 0)")
                                     << false;
         QTest::newRow("raw control character") << sample("\"id\": 1, \"name\": \"a\x01"
                                                          "b\", \"score\": 1, \"extra\": 0")
                                                << false;
         QTest::newRow("byte order mark")
-            << "\xEF\xBB\xBF" + sample(R"("id": 1, "name": "n", "score": 1, "extra": 0)") << false;
+            << "\xEF\xBB\xBF" + sample(R"("id": 1, "name": "n", "score": 1, "extra": 0)") << true;
         QTest::newRow("a number the grammar refuses")
             << sample(R"("id": 1, "name": "n", "score": 1., "extra": 0)") << false;
         QTest::newRow("nesting beyond the direct reader's depth")
