@@ -54,6 +54,11 @@ FocusScope {
             return
         root.scroller.contentX = root.scroller.originX
         root.scroller.contentY = root.scroller.originY
+        // QtPdf's view goes back to its own page when it lays its table out again (after a zoom, a
+        // later fit to the width): it is sent to the first page through its page too, as the end is.
+        const standard = standardLoader.item as PdfMultiPageView
+        if (!(root.scroller as ListView) && standard && standard.document && standard.document.pageCount > 0)
+            standard.goToPage(0)
     }
 
     function toLastPage() {
