@@ -4,9 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The scrolling part of the course list, on the one list view: one course card per row; the next page
-// when the last card comes into view; the page's spinner or retry below the last card; pull down past
-// 50 points to refresh.
+// The course list, on the one list view: the loading, empty (the rules' empty text) and failure pages,
+// or one course card per row; the next page when the last card comes into view; the page's spinner or
+// retry below the last card; pull down past 50 points to refresh.
 Item {
     id: root
     objectName: "coursesScrollView"
@@ -16,7 +16,6 @@ Item {
     property int mainTabBarItem: 2
     property MainViewModel mainViewModel: null
     property HostState hostState: null
-    property bool pageFailed: false
     readonly property alias list: paged.view
     readonly property bool pageLoading: root.viewModel ? root.viewModel.isLoading : false
 
@@ -26,6 +25,10 @@ Item {
         id: paged
         anchors.fill: parent
         rowsObjectName: "courseRows"
+        loadingObjectName: "coursesLoading"
+        emptyObjectName: "coursesEmpty"
+        failureObjectName: "coursesError"
+        emptyText: root.rules.emptyText
         list: root.viewModel
         refreshing: root.rules.refreshing
         onRefreshRequested: root.rules.refresh()

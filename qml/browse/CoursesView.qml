@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The course list over a CoursesViewModel: the loading animation, the cards, the empty text or the
-// error page with a retry, by the view model's state. Coming on screen reloads it (CoursesViewRules
+// The course list over a CoursesViewModel, on its scroll view (which shows the loading, empty and
+// failure pages as the list's state has it). Coming on screen reloads it (CoursesViewRules
 // says how) and reloads the learner's permissions. A card's course screen opens over the list and
 // the card's course stays with it.
 Item {
@@ -71,43 +71,15 @@ Item {
         color: Theme.base0
     }
 
-    LoadingAnimationView {
-        objectName: "coursesLoading"
-        anchors.fill: parent
-        visible: root.rules.content === "loading"
-        loadingText: ""
-    }
-
     CoursesScrollView {
         id: scroll
         anchors.fill: parent
-        visible: root.rules.content === "list"
         viewModel: root.viewModel
         rules: root.rules
         mainTabBarItem: root.mainTabBarItem
         mainViewModel: root.mainViewModel
         hostState: root.hostState
-        // A later page that failed keeps the cards and offers its retry below them.
-        pageFailed: root.rules.pageFailed
         onOpenRequested: (kind, args, cardModel) => root.openCourse(kind, args, cardModel)
-    }
-
-    ErrorView {
-        objectName: "coursesError"
-        anchors.fill: parent
-        anchors.bottomMargin: 26
-        visible: root.rules.content === "error"
-        title: qsTrId("refresh")
-        heading: qsTrId("somethingWentWrong")
-        message: qsTrId("retyLater")
-        onAction: root.viewModel.retry()
-    }
-
-    EmptyDataErrorView {
-        objectName: "coursesEmpty"
-        anchors.fill: parent
-        visible: root.rules.content === "empty"
-        heading: root.rules.emptyText
     }
 
     Popup {

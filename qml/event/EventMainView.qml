@@ -4,8 +4,8 @@ import Velmora
 
 // The Browse tab's events category (registry kind `eventMain`). Each time it comes into view it takes
 // the stored applied filter, loads, and removes the other lists' saved choices; tapping the Browse
-// entry again reloads the unfiltered list. Loading, the list, the empty page ("noEventFound") or the
-// failure page with retry; a card opens the event's preview over the window.
+// entry again reloads the unfiltered list. Its scroll view shows the loading, empty ("noEventFound")
+// and failure pages as the list's state has it; a card opens the event's preview over the window.
 Item {
     id: root
     objectName: "eventMain"
@@ -15,8 +15,6 @@ Item {
     property HostState hostState: null
     readonly property alias scroll: scroll
     readonly property alias previewScreen: previewScreen
-    // "loading", "list", "empty" or "error", as EventScreens says for the list's state.
-    property string page: "loading"
 
     function appear() { EventScreens.mainAppeared(root.eventVM) }
 
@@ -34,19 +32,9 @@ Item {
         root.appear()
     }
 
-    function showPage() { root.page = EventScreens.mainPageOf(root.eventVM) }
-
-    Component.onCompleted: {
-        root.showPage()
-        if (visible)
-            root.appear()
-    }
+    Component.onCompleted: if (visible) root.appear()
     onVisibleChanged: if (visible) root.appear()
 
-    Connections {
-        target: root.eventVM
-        function onViewStateChanged() { root.showPage() }
-    }
     Connections {
         target: root.mainViewModel
         function onRefreshPageAsAgainClicked() { if (root.visible) EventScreens.mainReTapped(root.eventVM) }
@@ -57,35 +45,13 @@ Item {
         color: Theme.base0
     }
 
-    LoadingAnimationView {
-        objectName: "eventsLoading"
-        anchors.fill: parent
-        visible: root.page === "loading"
-        loadingText: ""
-    }
     EventScrollView {
         id: scroll
         anchors.fill: parent
-        visible: root.page === "list"
         eventVM: root.eventVM
         mainViewModel: root.mainViewModel
         hostState: root.hostState
         onOpenRequested: (kind, args) => root.openPreview(kind, args)
-    }
-    ErrorView {
-        objectName: "eventsError"
-        anchors.fill: parent
-        anchors.bottomMargin: 26
-        // A status code leaves no blank page either.
-        visible: root.page === "error"
-        error: root.eventVM ? root.eventVM.viewStateMessage : ""
-        onAction: root.eventVM.retry()
-    }
-    EmptyDataErrorView {
-        objectName: "eventsEmpty"
-        anchors.fill: parent
-        visible: root.page === "empty"
-        heading: qsTrId("noEventFound")
     }
 
     Popup {

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The Browse events list, on the one list view: one card per row; the next page (filtered or plain,
+// The Browse events list, on the one list view: the loading, empty ("noEventFound") and failure pages,
+// or one card per row; the next page (filtered or plain,
 // as the list is) when the last card comes into view; the page's spinner, or the retry of a page that
 // failed, below the last card; pull down past 50 points to refresh, the spinner above until the reload
 // ends.
@@ -35,6 +36,10 @@ Item {
         id: paged
         anchors.fill: parent
         rowsObjectName: "eventRows"
+        loadingObjectName: "eventsLoading"
+        emptyObjectName: "eventsEmpty"
+        failureObjectName: "eventsError"
+        emptyText: qsTrId("noEventFound")
         list: root.eventVM
         refreshing: root.refreshing
         onRefreshRequested: root.refresh()

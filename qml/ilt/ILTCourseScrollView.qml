@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The instructor-led list, on the one list view: one card per row; the next page when the last card
+// The instructor-led list, on the one list view: the loading, empty ("noCoursesFound", whatever the
+// list's own message) and failure pages, or one card per row; the next page when the last card
 // comes into view; the page's spinner, or the retry of a page that failed, below the last card; pull
 // down past 50 points to refresh.
 Item {
@@ -24,6 +25,10 @@ Item {
         id: paged
         anchors.fill: parent
         rowsObjectName: "iltCourseRows"
+        loadingObjectName: "iltLoading"
+        emptyObjectName: "iltEmpty"
+        failureObjectName: "iltError"
+        emptyText: qsTrId("noCoursesFound")
         list: root.viewModel
         refreshing: root.rules.refreshing
         onRefreshRequested: root.rules.refresh()

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Velmora
 
-// The Browse tab's instructor-led category over the root's InstructorLedCourseViewModel: the loading
-// animation, the cards, the error page with its retry, the empty text, or nothing, by the list's state.
+// The Browse tab's instructor-led category over the root's InstructorLedCourseViewModel, on its scroll
+// view (which shows the loading, empty and failure pages as the list's state has it).
 // Coming on screen loads it (ILTCourseViewRules says how). A card's entry opens over the list, once,
 // and its card may open it again once it is dismissed.
 Item {
@@ -53,39 +53,13 @@ Item {
         color: Theme.base0
     }
 
-    LoadingAnimationView {
-        objectName: "iltLoading"
-        anchors.fill: parent
-        visible: root.rules.content === "loading"
-        loadingText: ""
-    }
-
     ILTCourseScrollView {
         anchors.fill: parent
-        visible: root.rules.content === "list"
         viewModel: root.viewModel
         rules: root.rules
         hostState: root.hostState
         mainViewModel: root.mainViewModel
         onOpenRequested: (kind, args, cardModel) => root.openCourse(kind, args, cardModel)
-    }
-
-    ErrorView {
-        objectName: "iltError"
-        anchors.fill: parent
-        anchors.bottomMargin: 26
-        visible: root.rules.content === "error"
-        title: qsTrId("refresh")
-        heading: qsTrId("somethingWentWrong")
-        message: qsTrId("retyLater")
-        onAction: root.viewModel.retry()
-    }
-
-    EmptyDataErrorView {
-        objectName: "iltEmpty"
-        anchors.fill: parent
-        visible: root.rules.content === "empty"
-        heading: qsTrId("noCoursesFound")
     }
 
     Popup {

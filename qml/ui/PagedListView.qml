@@ -9,8 +9,9 @@ import Velmora
 // between rows, Tab goes through the card's own controls and its focus ring); below the last card the
 // next page's spinner while a page loads, or the retry of a page that failed, which asks for that page
 // again while the cards stay; pull down past 50 points to ask for a refresh, with the refresh spinner
-// above the list while `refreshing`. The screen decides when the loading, empty and failure pages show
-// instead of this view.
+// above the list while `refreshing`. In place of the rows, the loading page, the empty page (with the
+// list's empty text) or the failure page (with its retry), as the list's one rule chooses
+// (PagedListBase::pageFor, the list's `listPage`).
 // `card` is a component whose root has the required properties `index` and `model` (the row's roles),
 // as a ListView delegate would. Qt 6.4's ListView does not make the header and footer of a bound file
 // ("Component is not ready"), so the page's spinner and retry belong to the last row.
@@ -25,6 +26,14 @@ Item {
     readonly property alias view: rows
     readonly property bool pageLoading: root.list !== null && root.list.isLoading && !root.refreshing
     readonly property bool pageFailed: root.list !== null && root.list.pageFailed
+    // "loading", "list", "empty" or "error": the page shown.
+    readonly property string page: root.list ? root.list.listPage : "loading"
+    // The empty page's heading: the list's empty text, unless the screen words it its own way.
+    property string emptyText: root.list ? root.list.viewStateMessage : ""
+    // The names the screen's tests and tour find the three pages by.
+    property string loadingObjectName: ""
+    property string emptyObjectName: ""
+    property string failureObjectName: ""
 
     // The learner pulled the list down far enough.
     signal refreshRequested()
@@ -34,6 +43,7 @@ Item {
     ListView {
         id: rows
         anchors.fill: parent
+        visible: root.page === "list"
         // Room for the refresh spinner while a refresh is on its way.
         topMargin: root.refreshing ? 66 : 16
         bottomMargin: 16
@@ -132,7 +142,29 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: 16
         radius: 14
-        visible: root.refreshing
+        visible: root.refreshing && root.page === "list"
         running: visible
+    }
+
+    LoadingAnimationView {
+        objectName: root.loadingObjectName
+        anchors.fill: parent
+        visible: root.page === "loading"
+        loadingText: ""
+    }
+
+    ErrorView {
+        objectName: root.failureObjectName
+        anchors.fill: parent
+        anchors.bottomMargin: 26
+        visible: root.page === "error"
+        onAction: root.list.reload()
+    }
+
+    EmptyDataErrorView {
+        objectName: root.emptyObjectName
+        anchors.fill: parent
+        visible: root.page === "empty"
+        heading: root.emptyText
     }
 }

@@ -99,44 +99,10 @@ void CoursesViewRules::setViewModel(CoursesViewModel *viewModel)
         connect(m_viewModel, &CoursesViewModel::viewStateChanged, this, [this] {
             if (m_viewModel && m_viewModel->viewStateCase() == ViewStateCase::failure)
                 setRefreshing(false);
-            emit contentChanged();
         });
-        connect(m_viewModel, &CoursesViewModel::coursesChanged, this, &CoursesViewRules::contentChanged);
     }
     emit viewModelChanged();
     emit emptyTextChanged();
-    emit contentChanged();
-}
-
-QString CoursesViewRules::contentFor(ViewStateCase::Case state, bool hasRows)
-{
-    switch (state) {
-    case ViewStateCase::loading:
-        return QStringLiteral("loading");
-    case ViewStateCase::success:
-    case ViewStateCase::loadingMore:
-        return QStringLiteral("list");
-    case ViewStateCase::noData:
-        return QStringLiteral("empty");
-    case ViewStateCase::failure:
-        return hasRows ? QStringLiteral("list") : QStringLiteral("error");
-    case ViewStateCase::failureWithStatusCode:
-        break;
-    }
-    return QStringLiteral("nothing");
-}
-
-QString CoursesViewRules::content() const
-{
-    if (!m_viewModel)
-        return QStringLiteral("nothing");
-    return contentFor(m_viewModel->viewStateCase(), !m_viewModel->courses().isEmpty());
-}
-
-bool CoursesViewRules::pageFailed() const
-{
-    return m_viewModel && m_viewModel->viewStateCase() == ViewStateCase::failure &&
-           !m_viewModel->courses().isEmpty();
 }
 
 void CoursesViewRules::retryPage()

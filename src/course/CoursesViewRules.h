@@ -18,7 +18,8 @@ class SettingsStore;
 
 // The course list's rules over its CoursesViewModel: what coming on screen does, the reloads after an
 // account switch and on the main view model's reload signal, pull to refresh, the next page when the
-// last card shows, and the empty text. The screen calls these; its QML only lays the list out.
+// last card shows, and the empty text. Which page shows is the list's own (PagedListBase::pageFor). The
+// screen calls these; its QML only lays the list out.
 class CoursesViewRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,16 +33,8 @@ class CoursesViewRules : public QObject {
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
     // A pull to refresh is on its way.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
-    // What the list shows for its view model's state: "loading", "list", "empty", "error" or "nothing".
-    Q_PROPERTY(QString content READ content NOTIFY contentChanged)
-    // A later page failed: the cards stay, with a retry below them.
-    Q_PROPERTY(bool pageFailed READ pageFailed NOTIFY contentChanged)
 
 public:
-    // The state table: loading → the animation; success and loadingMore → the cards; noData → the
-    // empty text; failure → the error page, or the cards when some have come; a status code → nothing.
-    static QString contentFor(ViewStateCase::Case state, bool hasRows);
-
     // The saved filter choices of the other browse lists, which coming on screen removes, in order.
     static QStringList otherBrowseFilterKeys();
     static QString filterAppliedKey() { return QStringLiteral("isBrowseCourseFilterApplied"); }
@@ -66,8 +59,6 @@ public:
     void setMyCoursesCategoryIndex(int index);
     QString emptyText() const;
     bool refreshing() const { return m_refreshing; }
-    QString content() const;
-    bool pageFailed() const;
 
     // Coming on screen: copies the stored applied flag into isfilter and fromMainView, removes the
     // other lists' saved choices, reloads (after the current screen update), and starts listening to
@@ -89,7 +80,6 @@ signals:
     void viewModelChanged();
     void emptyTextChanged();
     void refreshingChanged();
-    void contentChanged();
 
 private:
     void accountSwitched();

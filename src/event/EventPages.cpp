@@ -80,31 +80,6 @@ FeedData feedFrom(const QVariant &value)
 
 } // namespace
 
-QString EventScreens::mainPage(int viewState)
-{
-    switch (ViewStateCase::Case(viewState)) {
-    case ViewStateCase::loading:
-        return QStringLiteral("loading");
-    case ViewStateCase::success:
-    case ViewStateCase::loadingMore:
-        return QStringLiteral("list");
-    case ViewStateCase::noData:
-        return QStringLiteral("empty");
-    case ViewStateCase::failure:
-    case ViewStateCase::failureWithStatusCode:
-        break;
-    }
-    return QStringLiteral("error");
-}
-
-QString EventScreens::mainPageOf(EventViewmodel *events)
-{
-    // A later page that failed keeps the cards, with the page's retry below the last.
-    if (events && events->pageFailed())
-        return mainPage(ViewStateCase::success);
-    return events ? mainPage(events->viewStateCase()) : mainPage(ViewStateCase::loading);
-}
-
 void EventScreens::mainAppeared(EventViewmodel *events)
 {
     if (events)

@@ -43,10 +43,6 @@ class EventScreens : public QObject {
 public:
     explicit EventScreens(QObject *parent = nullptr) : QObject(parent) {}
 
-    // The events page for the list's view state: "loading", "list", "empty" or "error" (a status code
-    // too, never a blank page).
-    Q_INVOKABLE static QString mainPage(int viewState);
-    Q_INVOKABLE static QString mainPageOf(EventViewmodel *events);
     // EventMainRules over the page's list.
     Q_INVOKABLE static void mainAppeared(EventViewmodel *events);
     Q_INVOKABLE static void mainReTapped(EventViewmodel *events);

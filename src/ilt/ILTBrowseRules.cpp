@@ -33,24 +33,6 @@ QVariantList pair(const char *name, const QVariant &value)
 // ---------------------------------------------------------------------------------------------
 // ILTCourseViewRules
 
-QString ILTCourseViewRules::contentFor(ViewStateCase::Case state)
-{
-    switch (state) {
-    case ViewStateCase::success:
-    case ViewStateCase::loadingMore:
-        return QStringLiteral("list");
-    case ViewStateCase::failure:
-        return QStringLiteral("error");
-    case ViewStateCase::noData:
-        return QStringLiteral("empty");
-    case ViewStateCase::loading:
-        return QStringLiteral("loading");
-    case ViewStateCase::failureWithStatusCode:
-        break;
-    }
-    return QStringLiteral("nothing");
-}
-
 bool ILTCourseViewRules::pagesAt(int index, int count, ViewStateCase::Case state)
 {
     return count > 0 && index == count - 1 && state != ViewStateCase::loading;
@@ -90,21 +72,9 @@ void ILTCourseViewRules::setViewModel(InstructorLedCourseViewModel *viewModel)
                 m_viewModel->viewStateCase() != ViewStateCase::success &&
                 m_viewModel->viewStateCase() != ViewStateCase::loadingMore)
                 setRefreshing(false);
-            emit contentChanged();
         });
     }
     emit viewModelChanged();
-    emit contentChanged();
-}
-
-QString ILTCourseViewRules::content() const
-{
-    if (!m_viewModel)
-        return QStringLiteral("nothing");
-    // A later page that failed keeps the cards, with the page's retry below the last.
-    if (m_viewModel->pageFailed())
-        return contentFor(ViewStateCase::success);
-    return contentFor(m_viewModel->viewStateCase());
 }
 
 void ILTCourseViewRules::appear()

@@ -19,22 +19,18 @@
 
 class SettingsStore;
 
-// The instructor-led tab's rules over the list's view model: what coming on screen does, what the tab
-// shows for each state, the next page when the last card shows, and pull to refresh. The tab's QML only
-// lays the list out.
+// The instructor-led tab's rules over the list's view model: what coming on screen does, the next page
+// when the last card shows, and pull to refresh. Which page shows is the list's own
+// (PagedListBase::pageFor). The tab's QML only lays the list out.
 class ILTCourseViewRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(
         InstructorLedCourseViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
-    // "loading", "list", "error", "empty" or "nothing".
-    Q_PROPERTY(QString content READ content NOTIFY contentChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
 public:
-    // The state table; an empty list's own message is never shown, the tab always says "noCoursesFound".
-    static QString contentFor(ViewStateCase::Case state);
     // Whether the card at `index` of `count` coming into view asks for the next page in `state`.
     static bool pagesAt(int index, int count, ViewStateCase::Case state);
     // The other browse lists' saved choices, removed in this order each time the tab comes on screen;
@@ -45,7 +41,6 @@ public:
 
     InstructorLedCourseViewModel *viewModel() const { return m_viewModel; }
     void setViewModel(InstructorLedCourseViewModel *viewModel);
-    QString content() const;
     bool refreshing() const { return m_refreshing; }
 
     // Coming on screen: the stored applied flag into isfilter and fromMainView, the first load, then the
@@ -58,7 +53,6 @@ public:
 
 signals:
     void viewModelChanged();
-    void contentChanged();
     void refreshingChanged();
 
 private:

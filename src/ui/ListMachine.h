@@ -46,8 +46,18 @@ class PagedListBase : public QObject {
     Q_PROPERTY(PagedListModel *rowsModel READ rowsModel CONSTANT)
     // A later page failed while rows are shown: the view keeps them and offers the page again.
     Q_PROPERTY(bool pageFailed READ pageFailed NOTIFY viewStateChanged)
+    // The page a list screen shows now: "loading", "list", "empty" or "error" (pageFor()).
+    Q_PROPERTY(QString listPage READ listPage NOTIFY viewStateChanged)
 
 public:
+    // The one choice of a list screen's page: the loading page while the first page loads; the rows
+    // while there are some to show, a later page that failed included (the rows stay, with the page's
+    // retry below the last); the empty page when the pages brought no row; the failure page, with its
+    // retry, when the first page failed or the server refused the request with a status code (never a
+    // blank page).
+    static QString pageFor(ViewStateCase::Case state, bool hasRows);
+    QString listPage() const { return pageFor(viewStateCase(), hasRows()); }
+
     bool isLoading() const { return m_isLoading; }
     bool isfilter() const { return m_isfilter; }
     void setIsfilter(bool filter);
@@ -62,6 +72,7 @@ public:
     virtual int filterTotalPage() const = 0;
     virtual PagedListModel *rowsModel() = 0;
     virtual bool pageFailed() const = 0;
+    virtual bool hasRows() const = 0;
 
     // A restart of the current mode: page 1, no rows, loading, one request.
     Q_INVOKABLE virtual void reload() = 0;
@@ -155,6 +166,7 @@ public:
     {
         return m_viewState.kind() == ViewStateCase::failure && !m_pager.rows().isEmpty();
     }
+    bool hasRows() const override { return !m_pager.rows().isEmpty(); }
     void setPageSource(PageSource source) { m_pageSource = std::move(source); }
 
     // The query items of a page request, in the order they go out: the kind's leading items, "page"

@@ -339,7 +339,7 @@ private slots:
         QTest::newRow("no data") << ViewStateCase::noData << false << "empty";
         QTest::newRow("first page failed") << ViewStateCase::failure << false << "error";
         QTest::newRow("later page failed") << ViewStateCase::failure << true << "list";
-        QTest::newRow("status code") << ViewStateCase::failureWithStatusCode << false << "nothing";
+        QTest::newRow("status code") << ViewStateCase::failureWithStatusCode << false << "error";
     }
 
     void stateTable()
@@ -347,7 +347,7 @@ private slots:
         QFETCH(ViewStateCase::Case, state);
         QFETCH(bool, rows);
         QFETCH(QString, content);
-        QCOMPARE(CoursesViewRules::contentFor(state, rows), content);
+        QCOMPARE(PagedListBase::pageFor(state, rows), content);
     }
 
     void comingOnScreenRemovesExactlyTheFourteenKeys()

@@ -178,14 +178,14 @@ private slots:
                       500);
         });
         events.fetchEvents();
-        QCOMPARE(EventScreens::mainPageOf(&events), QStringLiteral("error"));
+        QCOMPARE(events.listPage(), QStringLiteral("error"));
         failing = false;
         events.retry();
-        QCOMPARE(EventScreens::mainPageOf(&events), QStringLiteral("list"));
+        QCOMPARE(events.listPage(), QStringLiteral("list"));
         events.fetchMoreEvents();
         QCOMPARE(events.viewStateCase(), ViewStateCase::failure);
         QVERIFY(events.pageFailed());
-        QCOMPARE(EventScreens::mainPageOf(&events), QStringLiteral("list"));
+        QCOMPARE(events.listPage(), QStringLiteral("list"));
         QCOMPARE(events.eventData().size(), 16);
     }
 

@@ -140,15 +140,15 @@ private slots:
                       500);
         });
         model.fetchILTCourse();
-        QCOMPARE(rules.content(), QStringLiteral("error"));
+        QCOMPARE(model.listPage(), QStringLiteral("error"));
         QVERIFY(!model.pageFailed());
         failing = false;
         model.retry();
-        QCOMPARE(rules.content(), QStringLiteral("list"));
+        QCOMPARE(model.listPage(), QStringLiteral("list"));
         model.fetchMoreILTCourses();
         QCOMPARE(model.viewStateCase(), ViewStateCase::failure);
         QVERIFY(model.pageFailed());
-        QCOMPARE(rules.content(), QStringLiteral("list"));
+        QCOMPARE(model.listPage(), QStringLiteral("list"));
         QCOMPARE(model.iltCourses().size(), 10);
     }
 
@@ -233,7 +233,8 @@ private slots:
             QVERIFY2(request.query.contains(QStringLiteral("filters")), qPrintable(request.query));
     }
 
-    // The state table; an empty list shows "noCoursesFound" whatever its own message.
+    // The one page rule as the tab reads it, without rows (the tab words its empty page "noCoursesFound"
+    // whatever the list's own message).
     void contentByState_data()
     {
         QTest::addColumn<ViewStateCase::Case>("state");
@@ -242,14 +243,14 @@ private slots:
         QTest::newRow("loadingMore") << ViewStateCase::loadingMore << "list";
         QTest::newRow("failure") << ViewStateCase::failure << "error";
         QTest::newRow("noData") << ViewStateCase::noData << "empty";
-        QTest::newRow("statusCode") << ViewStateCase::failureWithStatusCode << "nothing";
+        QTest::newRow("statusCode") << ViewStateCase::failureWithStatusCode << "error";
         QTest::newRow("loading") << ViewStateCase::loading << "loading";
     }
     void contentByState()
     {
         QFETCH(ViewStateCase::Case, state);
         QFETCH(QString, content);
-        QCOMPARE(ILTCourseViewRules::contentFor(state), content);
+        QCOMPARE(PagedListBase::pageFor(state, false), content);
     }
 
     // Only the last card pages, and not while the first page is loading.

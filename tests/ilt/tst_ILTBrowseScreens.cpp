@@ -163,7 +163,7 @@ private slots:
     {
         QQuickItem *tab = showTab();
         QVERIFY(tab);
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltCourseScrollView")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltCourseRows")), replyTimeoutMs);
         QVERIFY(bsSettled(*m_model));
         QCOMPARE(m_model->iltCourses().size(), 10);
         QQuickItem *list = m_scene->find(QStringLiteral("iltCourseRows"));
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(error->property("title").toString(), qtTrId("refresh"));
         QVERIFY(m_app.server.clearFaults());
         QMetaObject::invokeMethod(error, "action");
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltCourseScrollView")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("iltCourseRows")), replyTimeoutMs);
         QVERIFY(!m_scene->shown(QStringLiteral("iltError")));
         QCOMPARE(m_model->iltCourses().size(), 10);
     }
@@ -211,10 +211,10 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("shown");
         QTest::newRow("loading") << int(ViewStateCase::loading) << "iltLoading";
-        QTest::newRow("list") << int(ViewStateCase::success) << "iltCourseScrollView";
+        QTest::newRow("list") << int(ViewStateCase::success) << "iltCourseRows";
         QTest::newRow("empty with another message") << int(ViewStateCase::noData) << "iltEmpty";
         QTest::newRow("error") << int(ViewStateCase::failure) << "iltError";
-        QTest::newRow("status code") << int(ViewStateCase::failureWithStatusCode) << QString();
+        QTest::newRow("status code") << int(ViewStateCase::failureWithStatusCode) << "iltError";
     }
     void tabStates()
     {
@@ -241,12 +241,12 @@ private slots:
         }
         m_model->showForPreview(state == int(ViewStateCase::success) ? rows : QList<ILTCourses>(), value);
         QVERIFY(showTab(false));
-        for (const QString &name : {QStringLiteral("iltLoading"), QStringLiteral("iltCourseScrollView"),
+        for (const QString &name : {QStringLiteral("iltLoading"), QStringLiteral("iltCourseRows"),
                                     QStringLiteral("iltEmpty"), QStringLiteral("iltError")})
             QCOMPARE(m_scene->shown(name), name == shown);
         if (shown == QLatin1String("iltEmpty"))
             QCOMPARE(m_scene->find(shown)->property("heading").toString(), qtTrId("noCoursesFound"));
-        if (shown == QLatin1String("iltCourseScrollView"))
+        if (shown == QLatin1String("iltCourseRows"))
             QTRY_VERIFY(m_scene->shown(QStringLiteral("iltBrowseCard0")));
         QVERIFY(m_app.server.requests().isEmpty());
     }

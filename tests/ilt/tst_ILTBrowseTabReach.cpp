@@ -219,7 +219,7 @@ private slots:
         QTRY_VERIFY(scene.find(QStringLiteral("iltCourseView")));
         QVERIFY(!scene.find(QStringLiteral("coursesView")));
         QTRY_COMPARE_WITH_TIMEOUT(instructorLed.viewStateCase(), ViewStateCase::success, replyTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(scene.shown(QStringLiteral("iltCourseScrollView")), replyTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(scene.shown(QStringLiteral("iltCourseRows")), replyTimeoutMs);
         QCOMPARE(instructorLed.iltCourses().size(), 10);
         QQuickItem *rows = scene.find(QStringLiteral("iltCourseRows"));
         QVERIFY(rows);

@@ -333,6 +333,74 @@ private slots:
         QVERIFY(!list.pageFailed());
     }
 
+    // The one page rule of a list screen (the list's listPage, which the list view shows): loading while
+    // the first page is on its way, the rows once they come, the empty page for a list without rows, the
+    // failure page when the first page failed or was refused with a status code, and the rows still
+    // (with the page's retry) when a later page failed.
+    void theListChoosesItsScreensPage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("firstPageRows");
+        QTest::addColumn<bool>("laterPage");
+        QTest::addColumn<ViewStateCase::Case>("state");
+        QTest::addColumn<QString>("shown");
+        for (const QString &name :
+             {QStringLiteral("courses"), QStringLiteral("instructor-led"), QStringLiteral("events")}) {
+            const auto add = [&](const char *step) -> QTestData & {
+                return QTest::addRow("%s, %s", qPrintable(name), step) << name;
+            };
+            add("loading") << 0 << 0 << false << ViewStateCase::loading << "loading";
+            add("list") << 200 << 10 << false << ViewStateCase::success << "list";
+            add("empty") << 200 << 0 << false << ViewStateCase::noData << "empty";
+            add("failure") << 500 << 0 << false << ViewStateCase::failure << "error";
+            add("status code") << 404 << 0 << false << ViewStateCase::failureWithStatusCode << "error";
+            add("a later page failed") << 500 << 10 << true << ViewStateCase::failure << "list";
+        }
+    }
+    void theListChoosesItsScreensPage()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        QFETCH(int, firstPageRows);
+        QFETCH(bool, laterPage);
+        QFETCH(ViewStateCase::Case, state);
+        QFETCH(QString, shown);
+        const ListUnderTest test = makeList(name);
+        PagedListBase &list = *test.list;
+        QSignalSpy changes(&list, &PagedListBase::viewStateChanged);
+        list.reload();
+        QCOMPARE(list.listPage(), QStringLiteral("loading"));
+        QVERIFY(waitForHeld(1));
+        if (status != 0) {
+            const auto answer = [&](int request, int code, int rows) {
+                m_held.at(request).respond(code == 200
+                                               ? TestResponse::json(200, page(test, 1, rows, rows * 4))
+                                               : TestResponse::json(code, R"({"message": "No"})"));
+            };
+            answer(0, laterPage ? 200 : status, firstPageRows);
+            if (laterPage) {
+                QVERIFY(settled(list));
+                QCOMPARE(list.listPage(), QStringLiteral("list"));
+                list.fetchMore();
+                QVERIFY(waitForHeld(2));
+                answer(1, status, 0);
+            }
+            QVERIFY(settled(list));
+        }
+        QCOMPARE(list.viewStateCase(), state);
+        QCOMPARE(list.listPage(), shown);
+        QCOMPARE(list.pageFailed(), laterPage);
+        // The page follows the state's announcement, as the view binds to it.
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(PagedListBase::pageFor(state, list.hasRows()), shown);
+        if (status == 0) {
+            // Answered, so that no dropped request comes back in the next row.
+            m_held.at(0).respond(TestResponse::json(200, page(test, 1, 0, 0)));
+            QVERIFY(settled(list));
+        }
+    }
+
     // A refresh's completion runs after its page and after every later page handled, until another
     // refresh replaces it.
     void theRefreshEndsAfterEveryPage_data() { addLists(); }
