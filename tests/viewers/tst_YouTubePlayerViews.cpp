@@ -309,8 +309,10 @@ private slots:
         // seek to where the player already is.
         QTRY_COMPARE_WITH_TIMEOUT(coordinator->videoTimer(), 100.0f, 10000);
         QTRY_COMPARE(root->property("recentWatchTime").toDouble(), 100.0);
-        QCOMPARE(evaluateInPage(webView, QStringLiteral("JSON.stringify(window.standIn.seeks)")).toString(),
-                 QStringLiteral("[[100,true],[100,true]]"));
+        // The page hands the second seek on when it comes to it: waited for, not read at once.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluateInPage(webView, QStringLiteral("JSON.stringify(window.standIn.seeks)")).toString(),
+            QStringLiteral("[[100,true],[100,true]]"), 10000);
         evaluateInPage(webView, QStringLiteral("window.standIn.pause(), true"));
 
         // YouTube's script runs in the page's own world, which reaches neither the channel nor the app's
