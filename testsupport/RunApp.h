@@ -4,14 +4,15 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <TestPaths.h>
 
-// Runs the app this build made (VELMORA_APP_BINARY, defined for every test) with `arguments` and
+// Runs the app this build made (velmoraAppBinary(), known to every test) with `arguments` and
 // answers its exit code, or -1 when it did not start, crashed or ran past 30 s (it is then killed).
 // The event loop keeps running meanwhile, so that an entry point in the test can answer the app.
 inline int runApp(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(VELMORA_APP_BINARY), arguments);
+    process.start(velmoraAppBinary(), arguments);
     if (!process.waitForStarted(10000))
         return -1;
     (void)waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000);

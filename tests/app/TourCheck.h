@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTextDocumentFragment>
 
+#include <TestPaths.h>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -25,7 +26,7 @@ namespace TourCheck {
 
 inline const QString &sourceRoot()
 {
-    static const QString root = QStringLiteral(VELMORA_TEST_DATA_DIR "/../../..");
+    static const QString root = VELMORA_TEST_DATA("/../../..");
     return root;
 }
 
@@ -61,7 +62,7 @@ struct Finding {
 inline QList<QStringList> readListFile(const QString &name)
 {
     QList<QStringList> lines;
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/../") + name);
+    QFile file(VELMORA_TEST_DATA("/../") + name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return lines;
     while (!file.atEnd()) {

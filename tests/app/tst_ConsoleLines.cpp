@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <TestPaths.h>
 
 namespace SourcePatterns {
 
@@ -57,7 +58,7 @@ class TestConsoleLines : public QObject {
         if (!rules.isEmpty())
             environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
         app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(VELMORA_APP_BINARY),
+        app.start(velmoraAppBinary(),
                   {QStringLiteral("--screenshot"), folder.filePath(QStringLiteral("first.png"))});
         if (!app.waitForStarted(10000) || !app.waitForFinished(60000)) {
             app.kill();
@@ -106,7 +107,7 @@ private slots:
         QTemporaryDir folder;
         QProcess app;
         app.setProcessEnvironment(AppLines::normalRun());
-        app.start(QStringLiteral(VELMORA_APP_BINARY),
+        app.start(velmoraAppBinary(),
                   {QStringLiteral("--host"), server.host(), QStringLiteral("--port"),
                    QString::number(server.port()), QStringLiteral("--ca-file"), server.caFile(),
                    QStringLiteral("--tour"), folder.path(), QStringLiteral("--tour-language"),
@@ -137,7 +138,7 @@ private slots:
     // screens write no console.log, console.debug or console.info.
     void theSourcesLogOnlyUnderTheirCategories()
     {
-        const QString root = QStringLiteral(VELMORA_TEST_DATA_DIR "/../../..");
+        const QString root = VELMORA_TEST_DATA("/../../..");
         const QRegularExpression &category = SourcePatterns::category();
         const QRegularExpression &bare = SourcePatterns::bareLine();
         const QRegularExpression &console = SourcePatterns::consoleLine();

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <ctime>
 #include <memory>
 
@@ -238,7 +239,7 @@ private slots:
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const qint64 started = monotonicNanoseconds();
-        app.start(QStringLiteral(VELMORA_APP_BINARY), {QStringLiteral("--screenshot"), picturePath});
+        app.start(velmoraAppBinary(), {QStringLiteral("--screenshot"), picturePath});
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
         if (!app.waitForFinished(60000)) {
             app.kill();

@@ -17,6 +17,7 @@
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <TestPaths.h>
 
 namespace {
 
@@ -119,7 +120,7 @@ private slots:
 
         QStringList faults;
         for (const QString &code : {QStringLiteral("es"), QStringLiteral("hi")}) {
-            const CatalogueLanguage catalogue(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../.."), code);
+            const CatalogueLanguage catalogue(VELMORA_TEST_DATA("/../../.."), code);
             QVERIFY(catalogue.isValid());
             for (auto page = shown.cbegin(); page != shown.cend(); ++page) {
                 if (!page.key().endsWith(QLatin1Char('-') + code))

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
@@ -128,9 +129,8 @@ private slots:
                                         "showDetailView",  "learningPathId", "isEnrolled", "backBool",
                                         "copyLinkHost",    "todoActivityId", "showPopUp",  "fromLearningPath",
                                         "iltCourse"};
-        m_registry.registerKind(
-            screen, QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/PushedScreenDouble.qml")),
-            everyArgument);
+        m_registry.registerKind(screen, QUrl::fromLocalFile(VELMORA_TEST_DATA("/PushedScreenDouble.qml")),
+                                everyArgument);
 
         MainViewModel main;
         AuthViewModel auth;

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 // A link handed over through the local entry point (`velmora URL`) makes the signed-in host show its
@@ -96,9 +97,8 @@ private slots:
              {ScreenKind::eventPreview, ScreenKind::universalSnippet, ScreenKind::learningPathData,
               ScreenKind::booksDetailsMain, ScreenKind::attendanceMain, ScreenKind::announcementsDatailsMain,
               ScreenKind::selfPacedMain, ScreenKind::iltMain})
-            m_registry.registerKind(
-                kind, QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/LandedScreenDouble.qml")),
-                everyArgument);
+            m_registry.registerKind(kind, QUrl::fromLocalFile(VELMORA_TEST_DATA("/LandedScreenDouble.qml")),
+                                    everyArgument);
         m_intake = std::make_unique<AppIntake>(m_folder.filePath(QStringLiteral("data")));
         m_intake->start(ProcessOptions{});
         QVERIFY(m_intake->entryPoint().isListening());

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // One host with two accounts, the second on a server of its own.
 QString sharedItem()
 {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/partner-two-accounts.json"));
+    QFile file(VELMORA_TEST_DATA("/partner-two-accounts.json"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

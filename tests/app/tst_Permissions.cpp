@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSet>
+#include <TestPaths.h>
 
 namespace {
 JSONDecoder replyDecoder()
@@ -23,7 +24,7 @@ class tst_Permissions : public QObject {
 private slots:
     void decodesAPermissionsReply()
     {
-        QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/permissions-reply.json"));
+        QFile file(VELMORA_TEST_DATA("/permissions-reply.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const auto reply = replyDecoder().decode<SuccessResponse<Permissions>>(file.readAll());
         QVERIFY(reply.isSuccess());

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <TestPaths.h>
 
 namespace {
 
@@ -292,7 +293,7 @@ private slots:
         auto share = [&](const QStringList &arguments) {
             QProcess process;
             process.setProcessEnvironment(environment);
-            process.start(QStringLiteral(VELMORA_SHARE_BINARY), arguments);
+            process.start(velmoraShareBinary(), arguments);
             if (!process.waitForFinished(30000))
                 return -1;
             return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

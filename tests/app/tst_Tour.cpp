@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <TestPaths.h>
 
 // One part of the tour (VELMORA_TEST_PART names it; tests/app/tour-parts.txt says which areas' screens
 // it takes), run as the app runs it (`velmora --tour DIR --tour-area …`) against the demo server,
@@ -69,7 +70,7 @@ private slots:
         app.setProcessEnvironment(AppLines::normalRun());
         QElapsedTimer time;
         time.start();
-        app.start(QStringLiteral(VELMORA_APP_BINARY), arguments);
+        app.start(velmoraAppBinary(), arguments);
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
         if (!app.waitForFinished(180000)) {
             app.kill();

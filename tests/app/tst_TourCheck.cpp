@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <TestPaths.h>
 
 // The tour's check and how the tour is taken, without taking it: what the check finds on small
 // screens and what it lets pass, the parts the tour is taken in (each a test, app_tst_Tour_<part>),
@@ -236,9 +237,8 @@ private slots:
     {
         QTemporaryDir folder;
         QProcess app;
-        app.start(QStringLiteral(VELMORA_APP_BINARY),
-                  {QStringLiteral("--tour"), folder.path(), QStringLiteral("--tour-area"),
-                   QStringLiteral("nowhere")});
+        app.start(velmoraAppBinary(), {QStringLiteral("--tour"), folder.path(), QStringLiteral("--tour-area"),
+                                       QStringLiteral("nowhere")});
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));
         QVERIFY(app.waitForFinished(60000));
         QCOMPARE(app.exitCode(), 2);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <TestPaths.h>
 
 Q_DECLARE_METATYPE(AppType)
 
@@ -24,7 +25,7 @@ namespace {
 // not a list.
 QString twoHosts()
 {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/partner-accounts.json"));
+    QFile file(VELMORA_TEST_DATA("/partner-accounts.json"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

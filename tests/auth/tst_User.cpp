@@ -6,12 +6,13 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <TestPaths.h>
 
 namespace {
 
 QJsonObject fixture(const QString &name)
 {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + name);
+    QFile file(VELMORA_TEST_DATA("/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return QJsonDocument::fromJson(file.readAll()).object();

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,7 @@ namespace {
 
 QUrl data(const QString &file)
 {
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
 }
 
 BooksDetailsData givenBook(const QByteArray &json)

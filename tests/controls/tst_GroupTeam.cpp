@@ -7,12 +7,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QSet>
+#include <TestPaths.h>
 
 namespace {
 
 QJsonObject fixture()
 {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/group_teams_reply.json"));
+    QFile file(VELMORA_TEST_DATA("/group_teams_reply.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture");
     return QJsonDocument::fromJson(file.readAll()).object();

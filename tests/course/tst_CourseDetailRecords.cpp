@@ -6,6 +6,7 @@
 #include "course/CourseDetail.h"
 
 #include <QtTest>
+#include <TestPaths.h>
 
 using namespace RecordFixture;
 
@@ -13,7 +14,7 @@ namespace {
 
 QByteArray detailReply()
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/course_detail.json"));
+    return read(VELMORA_TEST_DATA("/course_detail.json"));
 }
 
 } // namespace

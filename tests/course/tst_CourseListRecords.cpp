@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
+#include <TestPaths.h>
 
 using namespace RecordFixture;
 
@@ -19,7 +20,7 @@ namespace {
 
 QByteArray page()
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/course_page.json"));
+    return read(VELMORA_TEST_DATA("/course_page.json"));
 }
 
 QJsonObject encodedObject(const Encodable &value)

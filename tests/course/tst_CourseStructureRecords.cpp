@@ -9,6 +9,7 @@
 #include "player/SecondaryQuery.h"
 
 #include <QtTest>
+#include <TestPaths.h>
 
 Q_DECLARE_METATYPE(std::optional<MaterialExtension>)
 
@@ -18,12 +19,12 @@ namespace {
 
 QByteArray unitJson()
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/primary_detail.json"));
+    return read(VELMORA_TEST_DATA("/primary_detail.json"));
 }
 
 QByteArray completion()
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/course_completion.json"));
+    return read(VELMORA_TEST_DATA("/course_completion.json"));
 }
 
 const QString materialPath = QStringLiteral("secondaries/0/content/materials/0/");

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <functional>
 #include <memory>
 
@@ -31,12 +32,12 @@ namespace {
 
 QUrl data(const QString &file)
 {
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
 }
 
 QByteArray detailBody(const std::function<void(QJsonObject &)> &change)
 {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/course_detail.json"));
+    QFile file(VELMORA_TEST_DATA("/course_detail.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the course detail fixture is missing");
     QJsonObject detail = QJsonDocument::fromJson(file.readAll()).object();

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <functional>
 
 namespace {
@@ -45,7 +46,7 @@ QJsonObject unit(qint64 id, bool available)
 // caller changes it, then whatever `change` does.
 QByteArray learnListDetailBody(const std::function<void(QJsonObject &)> &change = {})
 {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/course_detail.json"));
+    QFile file(VELMORA_TEST_DATA("/course_detail.json"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the course detail fixture is missing");
     QJsonObject detail = QJsonDocument::fromJson(file.readAll()).object();

@@ -23,13 +23,14 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
 
 QUrl bookDoubles(const QString &file)
 {
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
 }
 
 const QString previewRoute = QStringLiteral("getBookDetails");

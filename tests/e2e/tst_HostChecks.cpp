@@ -27,6 +27,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
@@ -112,8 +113,7 @@ private slots:
         m_browser.opened.clear();
         m_analytics.clear();
         m_launched.registry.registerKind(
-            ScreenKind::container,
-            QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/PlayerDouble.qml")),
+            ScreenKind::container, QUrl::fromLocalFile(VELMORA_TEST_DATA("/PlayerDouble.qml")),
             {QStringLiteral("primaryIndex"), QStringLiteral("secondaryIndex"),
              QStringLiteral("latestUnitIndex"), QStringLiteral("primaryDetail"),
              QStringLiteral("coursDetail"), QStringLiteral("feedBackViewModel")});

@@ -24,13 +24,14 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
 
 QUrl iltData(const QString &file)
 {
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
 }
 
 int iltEventCount(const QString &name)

@@ -28,13 +28,14 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace LearningPathEndToEndTest {
 
 QUrl pathDoubles(const QString &file)
 {
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
 }
 
 const QString lpPreviewRoute = QStringLiteral("learningPathPreview");

@@ -27,6 +27,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
@@ -35,7 +36,7 @@ const QString listRoute = QStringLiteral("todoList");
 
 QUrl todoDouble()
 {
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/TodoScreenDouble.qml"));
+    return QUrl::fromLocalFile(VELMORA_TEST_DATA("/TodoScreenDouble.qml"));
 }
 
 // The decoded value of a query item of a logged request; null when it has none.

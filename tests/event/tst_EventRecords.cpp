@@ -19,6 +19,7 @@
 
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <time.h>
 
 using namespace RecordFixture;
@@ -27,7 +28,7 @@ namespace {
 
 QByteArray fixture(const char *name)
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(name));
+    return read(VELMORA_TEST_DATA("/") + QLatin1String(name));
 }
 
 void useTimeZone(const QByteArray &zone)

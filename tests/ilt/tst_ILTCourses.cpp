@@ -5,6 +5,7 @@
 #include "ilt/ILTCourses.h"
 
 #include <QtTest>
+#include <TestPaths.h>
 
 using namespace RecordFixture;
 
@@ -12,7 +13,7 @@ namespace {
 
 QByteArray page()
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/ilt_page.json"));
+    return read(VELMORA_TEST_DATA("/ilt_page.json"));
 }
 
 } // namespace

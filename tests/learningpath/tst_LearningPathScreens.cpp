@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 using namespace RecordFixture;
@@ -30,7 +31,7 @@ namespace LearningPathScreensTest {
 
 QUrl data(const QString &file)
 {
-    return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
+    return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file);
 }
 
 LearningPathData givenPath(const QByteArray &json)

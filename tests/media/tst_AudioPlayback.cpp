@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <tuple>
 
 namespace {
@@ -132,7 +133,7 @@ class TestAudioPlayback : public QObject {
 private slots:
     void initTestCase()
     {
-        QFile tone(QStringLiteral(VELMORA_TEST_DATA_DIR "/lesson-tone.wav"));
+        QFile tone(VELMORA_TEST_DATA("/lesson-tone.wav"));
         QVERIFY(tone.open(QIODevice::ReadOnly));
         m_tone = tone.readAll();
         QString error;

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>
+#include <TestPaths.h>
 
 namespace {
 
@@ -155,7 +156,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_demo.start(&error), qPrintable(error));
-        QFile tone(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/media/web/audio/lesson-tone.wav"));
+        QFile tone(VELMORA_TEST_DATA("/../../../server/media/web/audio/lesson-tone.wav"));
         QVERIFY(tone.open(QIODevice::ReadOnly));
         m_tone = tone.readAll();
     }

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <TestPaths.h>
 
 // The media-player interface, through its fake on a manual clock: the 1 s observer (each second
 // while playing, and at once on start, pause, stop and seeks), position, seeks, volume and mute, and
@@ -18,7 +19,7 @@ class tst_MediaPlayer : public QObject {
     MediaRelay m_relay;
     SharedOverride<MediaRelay> m_sharedRelay{m_relay};
 
-    static QString tone() { return QStringLiteral(VELMORA_TEST_DATA_DIR "/short-tone.wav"); }
+    static QString tone() { return VELMORA_TEST_DATA("/short-tone.wav"); }
 
     static QList<qint64> observed(const QSignalSpy &spy)
     {

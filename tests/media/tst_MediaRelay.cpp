@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
+#include <TestPaths.h>
 
 // The media relay against the demo server: what a player asks of the loopback address reaches the
 // source with its range, comes back with the source's status and range, and carries the learner's
@@ -85,7 +86,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_demo.start(&error), qPrintable(error));
-        QFile tone(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/media/web/audio/lesson-tone.wav"));
+        QFile tone(VELMORA_TEST_DATA("/../../../server/media/web/audio/lesson-tone.wav"));
         QVERIFY(tone.open(QIODevice::ReadOnly));
         m_tone = tone.readAll();
         QVERIFY(m_tone.size() > 100000);

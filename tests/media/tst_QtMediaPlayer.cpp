@@ -9,6 +9,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QtTest>
+#include <TestPaths.h>
 
 // The Qt Multimedia player with a real file, offscreen and without a sound device: it plays a short
 // committed tone to its end, and refuses a file that is no sound. A network source plays from the
@@ -20,7 +21,7 @@ class tst_QtMediaPlayer : public QObject {
 
     QByteArray lessonTone() const
     {
-        QFile tone(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/media/web/audio/lesson-tone.wav"));
+        QFile tone(VELMORA_TEST_DATA("/../../../server/media/web/audio/lesson-tone.wav"));
         return tone.open(QIODevice::ReadOnly) ? tone.readAll() : QByteArray();
     }
 
@@ -51,7 +52,7 @@ private slots:
         player.setMuted(true);
         player.setVideoOutput(&sink);
         QCOMPARE(player.videoOutput(), &sink);
-        player.load(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/media/web/video/sample.ogv"));
+        player.load(VELMORA_TEST_DATA("/../../../server/media/web/video/sample.ogv"));
         player.setRate(2.0);
         QCOMPARE(player.rate(), 2.0);
         player.setRate(0);
@@ -121,7 +122,7 @@ private slots:
         QtMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::endOfMedia);
         QSignalSpy failed(&player, &MediaPlayer::failed);
-        player.load(QStringLiteral(VELMORA_TEST_DATA_DIR "/short-tone.wav"));
+        player.load(VELMORA_TEST_DATA("/short-tone.wav"));
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying() || !ended.isEmpty(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 15000);
@@ -132,7 +133,7 @@ private slots:
     void pausesAndPlaysOn()
     {
         QtMediaPlayer player;
-        player.load(QStringLiteral(VELMORA_TEST_DATA_DIR "/short-tone.wav"));
+        player.load(VELMORA_TEST_DATA("/short-tone.wav"));
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(player.isPlaying(), 15000);
         player.pause();
@@ -174,7 +175,7 @@ private slots:
         player.setVideoOutput(&sink);
         player.setMuted(true);
         player.setRate(2.0);
-        player.load(QStringLiteral(VELMORA_TEST_DATA_DIR "/short-tone.wav"));
+        player.load(VELMORA_TEST_DATA("/short-tone.wav"));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toString(), player.backendError());
         player.seek(1000);

@@ -5,6 +5,7 @@
 #include "kit/Console.h"
 
 #include <QtTest>
+#include <TestPaths.h>
 
 // The course routes' replies byte for byte as they are kept in data/course-replies/: the course list
 // under every status, filter and page, the instructor-led browse, the detail and the unit of
@@ -100,7 +101,7 @@ private slots:
         const QByteArray actual = keptForm(reply.body);
 
         const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json");
-        QFile kept(QStringLiteral(VELMORA_TEST_DATA_DIR "/course-replies/") + name);
+        QFile kept(VELMORA_TEST_DATA("/course-replies/") + name);
         const QByteArray expected = kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
         if (actual != expected) {
             // What came, to set beside the kept file.
@@ -118,7 +119,7 @@ private slots:
     // what the server keeps of the items between replies holds for one origin only.
     void addressesFollowTheHostEachRequestNames()
     {
-        QFile kept(QStringLiteral(VELMORA_TEST_DATA_DIR "/course-replies/detail-showcase.json"));
+        QFile kept(VELMORA_TEST_DATA("/course-replies/detail-showcase.json"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         const QByteArray expected = kept.readAll();
         for (const QString &host : {QStringLiteral("127.0.0.1"), QStringLiteral("localhost"),

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <TestPaths.h>
 
 // The course area reads every value of a row by its column's name: a read by position takes another
 // column's value as soon as a column is added to its SELECT or moved in it, and the reply still looks
@@ -14,7 +15,7 @@ class TestDemoCourseRowReads : public QObject {
 private slots:
     void everyRowValueIsReadByName()
     {
-        const QDir area(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/course"));
+        const QDir area(VELMORA_TEST_DATA("/../../../server/course"));
         const QStringList files =
             area.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDir::Name);
         QVERIFY2(files.contains(QStringLiteral("CourseQueries.cpp")), qPrintable(area.absolutePath()));

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <TestPaths.h>
 #include <functional>
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 // The seed files, read from the source tree: every file of the folder, so that a new one is walked too.
 QDir seedFolder()
 {
-    return QDir(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/seed"));
+    return QDir(VELMORA_TEST_DATA("/../../../server/seed"));
 }
 
 // Calls `visit` with every string of a seed and where it lies ("todos[3].details.materials[0].url").

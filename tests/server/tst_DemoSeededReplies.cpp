@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QSet>
+#include <TestPaths.h>
 
 // Every route's replies on the seeded data, byte for byte as they are kept in data/seeded-replies/:
 // the rows of requests.txt are sent in order to one server started on the seed, and each reply's
@@ -30,7 +31,7 @@ class TestDemoSeededReplies : public QObject {
     DemoServerProcess m_server;
     QHash<QString, QString> m_tokens;
 
-    static QString folder() { return QStringLiteral(VELMORA_TEST_DATA_DIR "/seeded-replies/"); }
+    static QString folder() { return VELMORA_TEST_DATA("/seeded-replies/"); }
 
     // The rows of requests.txt, and the routes it leaves unrecorded (by name).
     static QList<Row> rows(QSet<QString> *unrecorded = nullptr)

@@ -9,14 +9,14 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <algorithm>
 
 namespace {
 
 QJsonObject seedOf(const char *area)
 {
-    QFile file(
-        QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/seed/%1.json").arg(QLatin1String(area)));
+    QFile file(VELMORA_TEST_DATA("/../../../server/seed/%1.json").arg(QLatin1String(area)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 // The host's view, rendered offscreen with stand-in screens in the registry: the tab screen of the
@@ -45,10 +46,7 @@ class TestHostView : public QObject {
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem *m_view = nullptr;
 
-    static QUrl data(const QString &file)
-    {
-        return QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + file);
-    }
+    static QUrl data(const QString &file) { return QUrl::fromLocalFile(VELMORA_TEST_DATA("/") + file); }
 
     void show()
     {

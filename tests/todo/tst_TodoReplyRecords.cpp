@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <time.h>
 
 using namespace RecordFixture;
@@ -30,7 +31,7 @@ namespace {
 
 QByteArray fixture(const char *name)
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(name));
+    return read(VELMORA_TEST_DATA("/") + QLatin1String(name));
 }
 
 const DecodingError *decodingError(const AnyError &error)

@@ -19,6 +19,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
@@ -162,7 +163,7 @@ private slots:
         QTest::newRow("snippets") << "snippets" << -1;
         QTest::newRow("books") << "books" << 6;
         // The learning paths, where the server has an area of them.
-        if (QFile::exists(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../server/seed/learningpath.json")))
+        if (QFile::exists(VELMORA_TEST_DATA("/../../../server/seed/learningpath.json")))
             QTest::newRow("paths") << "paths" << -1;
     }
     void aCatalogueTagListsEachAreasRows()

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <time.h>
 
 using namespace RecordFixture;
@@ -19,7 +20,7 @@ namespace {
 
 QByteArray fixture(const QString &name)
 {
-    return read(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + name);
+    return read(VELMORA_TEST_DATA("/") + name);
 }
 
 void useTimeZone(const QByteArray &zone)

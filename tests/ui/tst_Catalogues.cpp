@@ -12,10 +12,11 @@
 #include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <TestPaths.h>
 
 namespace {
 
-const QString sourceRoot = QStringLiteral(VELMORA_TEST_DATA_DIR "/../../..");
+const QString sourceRoot = VELMORA_TEST_DATA("/../../..");
 
 using Entry = TsCatalogueEntry;
 
@@ -79,7 +80,7 @@ bool hasWords(QString text)
 QMap<QString, QString> sameInSpanish(QString *error)
 {
     QMap<QString, QString> listed;
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/same-in-spanish.txt"));
+    QFile file(VELMORA_TEST_DATA("/same-in-spanish.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = file.fileName() + QStringLiteral(": ") + file.errorString();
         return listed;

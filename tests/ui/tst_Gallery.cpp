@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <TestPaths.h>
 
 // The UI-kit gallery runs as the app runs it (`velmora --gallery DIR`), within a time limit: every
 // page of components is saved in English, Spanish and Hindi, shows something, and shows it in the
@@ -28,7 +29,7 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
         closed.close();
-        app.start(QStringLiteral(VELMORA_APP_BINARY),
+        app.start(velmoraAppBinary(),
                   {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                    QString::number(port), QStringLiteral("--gallery"), folder.path()});
         QVERIFY2(app.waitForStarted(10000), qPrintable(app.errorString()));

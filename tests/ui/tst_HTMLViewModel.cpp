@@ -5,12 +5,13 @@
 
 #include <QTextBlock>
 #include <QtTest>
+#include <TestPaths.h>
 
 namespace {
 
 QString fixture(const QString &name)
 {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + name);
+    QFile file(VELMORA_TEST_DATA("/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());

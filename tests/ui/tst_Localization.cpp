@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 
+#include <TestPaths.h>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::optional<SelectedLanguage>)
@@ -75,8 +76,8 @@ private slots:
             const QString name = QStringLiteral("velmora_") + QLatin1String(code);
             QProcess process;
             process.start(lrelease, {QStringLiteral("-idbased"), QStringLiteral("-nounfinished"),
-                                     QStringLiteral(VELMORA_TEST_DATA_DIR "/probe-i18n/") + name + ".ts",
-                                     QStringLiteral("-qm"), m_probeCatalogues.filePath(name + ".qm")});
+                                     VELMORA_TEST_DATA("/probe-i18n/") + name + ".ts", QStringLiteral("-qm"),
+                                     m_probeCatalogues.filePath(name + ".qm")});
             QVERIFY(process.waitForFinished(30000));
             QCOMPARE(process.exitCode(), 0);
         }

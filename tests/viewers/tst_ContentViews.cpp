@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 namespace {
@@ -70,7 +71,7 @@ class TestContentViews : public QObject {
     std::unique_ptr<QQuickView> show(const QString &component, const QVariantMap &properties)
     {
         return shownView(
-            m_engine, QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/StackHost.qml")),
+            m_engine, QUrl::fromLocalFile(VELMORA_TEST_DATA("/StackHost.qml")),
             {{QStringLiteral("component"), component}, {QStringLiteral("properties"), properties}},
             QSize(390, 844), false);
     }

@@ -31,6 +31,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <TestPaths.h>
 #include <memory>
 
 // The document viewer and the document card drawn offscreen: a protected PDF is pictures only (no text
@@ -616,13 +617,11 @@ private slots:
     {
         ScreenRegistry registry;
         SharedOverride<ScreenRegistry> sharedRegistry(registry);
-        registry.registerKind(
-            ScreenKind::downloadAlert,
-            QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/DownloadAlertDouble.qml")));
-        registry.registerKind(
-            ScreenKind::linkedInLogin,
-            QUrl::fromLocalFile(QStringLiteral(VELMORA_TEST_DATA_DIR "/LinkedInLoginDouble.qml")),
-            {QStringLiteral("docVM")});
+        registry.registerKind(ScreenKind::downloadAlert,
+                              QUrl::fromLocalFile(VELMORA_TEST_DATA("/DownloadAlertDouble.qml")));
+        registry.registerKind(ScreenKind::linkedInLogin,
+                              QUrl::fromLocalFile(VELMORA_TEST_DATA("/LinkedInLoginDouble.qml")),
+                              {QStringLiteral("docVM")});
         DocumentViewModel docVM;
         ScreenHarness screen;
         QString error;
