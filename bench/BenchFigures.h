@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -71,6 +72,20 @@ public:
         return found == realTimes.end() ? 0 : found->second.size();
     }
 };
+
+// Prints a bounded ratio with its verdict, taken from the ratio itself: "<what>: ratio R (bound B):
+// within" or "... above". A ratio that could not be measured (0 or less) is "not measured". Answers
+// whether the ratio is within its bound.
+inline bool verdict(const char *what, double ratio, double bound)
+{
+    if (ratio <= 0) {
+        std::printf("%s: not measured (bound %.2f)\n", what, bound);
+        return false;
+    }
+    const bool within = ratio <= bound;
+    std::printf("%s: ratio %.2f (bound %.2f): %s\n", what, ratio, bound, within ? "within" : "above");
+    return within;
+}
 
 // The "--rounds N" of a bench that runs its own rounds: `fallback` when absent, kept within 1 to 200.
 inline int roundsOption(int argc, char **argv, int fallback)

@@ -184,9 +184,10 @@ int main(int argc, char **argv)
                 largeFrame, rounds);
     std::printf("1 attachment, 1 knowledge area, reply to first frame:    %8.2f ms (median of %d)\n",
                 smallFrame, rounds);
-    std::printf("frame ratio %.2f (within 3 expected)\n", smallFrame > 0 ? largeFrame / smallFrame : 0.0);
+    const bool within = bench::verdict("Frame of 60 attachments and 40 areas over 1 and 1",
+                                       smallFrame > 0 ? largeFrame / smallFrame : 0.0, 3.0);
     std::printf("prefetch of 60 documents: %8.2f ms, of 1: %8.2f ms (medians of %d)\n", largeFetch,
                 smallFetch, rounds);
     std::printf("prefetch ratio %.2f\n", smallFetch > 0 ? largeFetch / smallFetch : 0.0);
-    return 0;
+    return within ? 0 : 1;
 }

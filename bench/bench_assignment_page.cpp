@@ -193,5 +193,6 @@ int main(int argc, char **argv)
                 bench::median(floor.firstFrame), *frameMin, bench::median(frameRatios), *frameMax);
     std::printf("%-22s %12.1f %12.1f %8.2f %8.2f %8.2f\n", "every height", bench::median(page.heights),
                 bench::median(floor.heights), *heightMin, bench::median(heightRatios), *heightMax);
-    return 0;
+    return bench::verdict("Every height, median of the rounds' ratios", bench::median(heightRatios), 2.0) ? 0
+                                                                                                          : 1;
 }

@@ -201,6 +201,9 @@ int main(int argc, char **argv)
     ratio("Decode of 2,000 tags against parsing the bytes alone", "BM_DecodeTags", "BM_ParseTags");
     ratio("Decode of 500 categories against parsing the bytes alone", "BM_DecodeListing", "BM_ParseListing");
     ratio("First layout of 500 chips (view more on) against 10 chips", "BM_FiveHundredChips", "BM_TenChips");
+    const double tenChips = reporter.median("BM_TenChips");
+    const bool within = bench::verdict(
+        "500 chips over 10", tenChips > 0 ? reporter.median("BM_FiveHundredChips") / tenChips : 0.0, 3.0);
     benchmark::Shutdown();
-    return 0;
+    return within ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // enrolment, in one process, offscreen: the reply's bytes are decoded into the detail, the detail view
 // model takes it, and the screen is built and drawn with its session and prerequisite cards. A course
 // of 50 sessions and 50 prerequisites runs side by side with one of 1 session and 1 prerequisite (the
-// floor). Prints the medians and their ratio.
+// floor). Prints the medians, their ratio and its verdict (bound 2; exits 1 past it).
 //
 //   bench_ilt_detail_frame [--rounds N]     N rounds after one warm-up round (default 15, at most 200)
 
@@ -95,6 +95,5 @@ int main(int argc, char **argv)
                 figures->large, rounds);
     std::printf("1 session, 1 prerequisite, reply to first frame:     %8.2f ms (median of %d)\n",
                 figures->small, rounds);
-    std::printf("ratio %.2f\n", figures->ratio());
-    return 0;
+    return bench::verdict("50 sessions and 50 prerequisites over 1 and 1", figures->ratio(), 2.0) ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 // The to-do screen's kind tabs, offscreen through the real screen: a tap on the kind strip to the
-// first frame of the new tab's list, with all seven loaders holding 200 to-dos each against 20 each;
-// and the first frame of the Courses tab's list from its reply (decoded beforehand) for 500 to-dos
-// against 20. The requests are left out: the loaders hold their pages before the tap, and the tabs
-// do not load on coming on screen. A tab makes only the upcoming cards in view, so neither figure may
-// grow with the rows: the tap must come within 1.5 times, and the 500-row list within 2 times, the
-// 20-row figure run beside it. The rounds run interleaved.
+// first frame of the new tab's list, with the kind tabs' loaders holding 20 to-dos each against none
+// (the tab's empty screen, the floor) and 200 each against 20; and the first frame of the Courses
+// tab's list from its reply (decoded beforehand) for 500 to-dos against 20. The requests are left
+// out: the loaders hold their pages before the tap, and the tabs do not load on coming on screen. A
+// tab makes only what it shows, and only the upcoming cards in view: a tap to 20 to-dos must come
+// within 1.5 times the tap to an empty tab, the tap to 200 within 1.5 times the tap to 20, and the
+// 500-row list within 2 times the 20-row one run beside it. The rounds run interleaved; the bench
+// prints each verdict and exits 1 past a bound.
 //
 //   bench_todo_kind_tabs [--benchmark_repetitions=N]
 
@@ -137,6 +139,8 @@ struct Scene {
 
     // The selected tab shows its list with a first upcoming card.
     bool listShown() const { return shown(bench::findItem(tabArea(), QStringLiteral("upcomingCard0"))); }
+    // The selected kind tab shows its empty screen.
+    bool emptyShown() const { return shown(bench::findItem(tabArea(), QStringLiteral("todoEmpty"))); }
 
     // A tap on the strip's tab at `index` (0 is All): what the tab's press hands the strip's model.
     bool tap(int index)
@@ -151,10 +155,14 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-// From a tap on a kind of the strip to the first frame of that tab's list; back on All between taps.
+// From a tap on a kind of the strip to the first frame of that tab's list (of its empty screen for no
+// rows); back on All between taps, which always holds 20 to-dos.
 void tapToFirstFrame(benchmark::State &state, int rows)
 {
     scene->fill(rows);
+    TodoListingViewModel *all = scene->todoMain->loaderFor(MyToDoTypeSelecter::all);
+    all->handleResult(pageOf(all->type(), 20));
+    const auto tabShown = [rows] { return rows > 0 ? scene->listShown() : scene->emptyShown(); };
     int next = 0;
     for (auto _ : state) {
         if (!scene->tap(0) || !scene->framesUntil([] { return scene->listShown(); })) {
@@ -164,7 +172,7 @@ void tapToFirstFrame(benchmark::State &state, int rows)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const auto [index, kind] = scene->places.at(next++ % scene->places.size());
         const auto start = std::chrono::steady_clock::now();
-        if (!scene->tap(index) || !scene->framesUntil([] { return scene->listShown(); })) {
+        if (!scene->tap(index) || !scene->framesUntil(tabShown)) {
             state.SkipWithError("the kind tab's list was not shown");
             break;
         }
@@ -175,6 +183,11 @@ void tapToFirstFrame(benchmark::State &state, int rows)
             break;
         }
     }
+}
+
+void BM_KindTapToFirstFrameEmpty(benchmark::State &state)
+{
+    tapToFirstFrame(state, 0);
 }
 
 void BM_KindTapToFirstFrame20(benchmark::State &state)
@@ -228,6 +241,7 @@ void BM_CoursesFirstFrame500(benchmark::State &state)
     coursesFirstFrame(state, 500);
 }
 
+BENCHMARK(BM_KindTapToFirstFrameEmpty)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KindTapToFirstFrame20)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KindTapToFirstFrame200)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoursesFirstFrame20)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -259,20 +273,25 @@ int main(int argc, char **argv)
         return 1;
     bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double tapEmpty = reporter.median("BM_KindTapToFirstFrameEmpty");
     const double tapSmall = reporter.median("BM_KindTapToFirstFrame20");
     const double tapLarge = reporter.median("BM_KindTapToFirstFrame200");
     const double coursesSmall = reporter.median("BM_CoursesFirstFrame20");
     const double coursesLarge = reporter.median("BM_CoursesFirstFrame500");
-    if (tapSmall > 0 && tapLarge > 0)
-        std::printf("Kind-strip tap to the new tab's first frame, min/median/max: loaders of 20 to-dos %s, "
-                    "of 200 %s; ratio of medians %.2f (bound 1.50)\n",
-                    spread(reporter, "BM_KindTapToFirstFrame20").c_str(),
-                    spread(reporter, "BM_KindTapToFirstFrame200").c_str(), tapLarge / tapSmall);
-    if (coursesSmall > 0 && coursesLarge > 0)
-        std::printf("Courses tab's reply to its list's first frame, min/median/max: 20 to-dos %s, 500 %s; "
-                    "ratio of medians %.2f (bound 2.00)\n",
-                    spread(reporter, "BM_CoursesFirstFrame20").c_str(),
-                    spread(reporter, "BM_CoursesFirstFrame500").c_str(), coursesLarge / coursesSmall);
+    std::printf("Kind-strip tap to the new tab's first frame, min/median/max: empty tab %s, loaders of 20 "
+                "to-dos %s, of 200 %s\n",
+                spread(reporter, "BM_KindTapToFirstFrameEmpty").c_str(),
+                spread(reporter, "BM_KindTapToFirstFrame20").c_str(),
+                spread(reporter, "BM_KindTapToFirstFrame200").c_str());
+    const auto over = [](double measured, double floor) { return floor > 0 ? measured / floor : 0.0; };
+    bool within = bench::verdict("Tap to a tab of 20 to-dos over the tap to an empty tab",
+                                 over(tapSmall, tapEmpty), 1.5);
+    within &= bench::verdict("Tap to a tab of 200 to-dos over the tap to a tab of 20",
+                             over(tapLarge, tapSmall), 1.5);
+    std::printf("Courses tab's reply to its list's first frame, min/median/max: 20 to-dos %s, 500 %s\n",
+                spread(reporter, "BM_CoursesFirstFrame20").c_str(),
+                spread(reporter, "BM_CoursesFirstFrame500").c_str());
+    within &= bench::verdict("Courses tab's 500 to-dos over 20", over(coursesLarge, coursesSmall), 2.0);
     benchmark::Shutdown();
-    return 0;
+    return within ? 0 : 1;
 }
