@@ -93,7 +93,9 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<ShellArea>());
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
-    m_areas.push_back(std::make_unique<SnippetArea>(m_database, m_pageRepeat));
+    auto snippets = std::make_unique<SnippetArea>(m_database, m_pageRepeat);
+    snippets->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
+    m_areas.push_back(std::move(snippets));
     auto course = std::make_unique<CourseArea>(m_database, m_pageRepeat);
     course->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
     m_areas.push_back(std::move(course));
