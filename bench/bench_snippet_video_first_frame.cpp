@@ -10,6 +10,7 @@
 
 #include "BenchFigures.h"
 #include "DemoAppFixture.h"
+#include "VideoFrames.h"
 
 #include "base/Auth.h"
 #include "kit/Console.h"
@@ -31,23 +32,7 @@
 
 namespace {
 
-constexpr int frameTimeoutMs = 30000;
 constexpr double noiseAllowance = 1.25;
-
-double firstFrame(QVideoSink &sink, const QElapsedTimer &opened)
-{
-    double milliseconds = -1;
-    QEventLoop loop;
-    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &loop, [&](const QVideoFrame &frame) {
-        if (!frame.isValid() || milliseconds >= 0)
-            return;
-        milliseconds = double(opened.nsecsElapsed()) / 1e6;
-        loop.quit();
-    });
-    QTimer::singleShot(frameTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return milliseconds;
-}
 
 // The snippet's file player as its card makes it: the address, shown (paused), then play.
 double snippetPlayer(const QString &url)
@@ -64,7 +49,7 @@ double snippetPlayer(const QString &url)
     player.player()->setVideoOutput(&sink);
     player.appear();
     player.playPause();
-    return firstFrame(sink, opened);
+    return bench::firstFrame(sink, opened);
 }
 
 // The course's uploaded-file player, which starts by itself when shown.
@@ -80,21 +65,7 @@ double coursePlayer(const QString &url)
     player.player()->setMuted(true);
     player.player()->setVideoOutput(&sink);
     player.appear();
-    return firstFrame(sink, opened);
-}
-
-double fromDisk(const QString &file)
-{
-    QVideoSink sink;
-    QElapsedTimer opened;
-    opened.start();
-    std::unique_ptr<MediaPlayer> player = MediaPlayer::make();
-    player->setMuted(true);
-    player->setVideoOutput(&sink);
-    player->load(file);
-    player->seekToSecond(0);
-    player->play();
-    return firstFrame(sink, opened);
+    return bench::firstFrame(sink, opened);
 }
 
 } // namespace
@@ -128,8 +99,8 @@ int main(int argc, char **argv)
     out.close();
 
     // One round of each first, not counted: the player's plugins load once per process.
-    if (snippetPlayer(url) < 0 || coursePlayer(url) < 0 || fromDisk(file) < 0) {
-        std::fprintf(stderr, "no frame within %d ms\n", frameTimeoutMs);
+    if (snippetPlayer(url) < 0 || coursePlayer(url) < 0 || bench::fromDisk(file) < 0) {
+        std::fprintf(stderr, "no frame within %d ms\n", bench::frameTimeoutMs);
         return 2;
     }
     std::vector<double> snippetMs;
@@ -138,9 +109,9 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         const double snippet = snippetPlayer(url);
         const double course = coursePlayer(url);
-        const double local = fromDisk(file);
+        const double local = bench::fromDisk(file);
         if (snippet < 0 || course < 0 || local < 0) {
-            std::fprintf(stderr, "round %d: no frame within %d ms\n", round + 1, frameTimeoutMs);
+            std::fprintf(stderr, "round %d: no frame within %d ms\n", round + 1, bench::frameTimeoutMs);
             return 2;
         }
         snippetMs.push_back(snippet);

@@ -95,7 +95,7 @@ Item {
         anchors.bottom: parent.bottom
         active: root.barShown
         sourceComponent: HomeVideoControl {
-            vm: vm
+            vm: root.vm
         }
     }
 

@@ -122,16 +122,16 @@ Item {
         anchors.fill: parent
         sourceComponent: {
             switch (choice.choice) {
-            case VideoRules.youTube:
+            case VideoRules.PlayerChoice.youTube:
                 return youTube;
-            case VideoRules.vimeoFile:
-            case VideoRules.uploadedFile:
+            case VideoRules.PlayerChoice.vimeoFile:
+            case VideoRules.PlayerChoice.uploadedFile:
                 return filePlayer;
-            case VideoRules.publicVimeoPage:
+            case VideoRules.PlayerChoice.publicVimeoPage:
                 return vimeoPage;
-            case VideoRules.mediaServerPage:
+            case VideoRules.PlayerChoice.mediaServerPage:
                 return mediaServer;
-            case VideoRules.cannotPlay:
+            case VideoRules.PlayerChoice.cannotPlay:
                 return cannotPlay;
             default:
                 return null;

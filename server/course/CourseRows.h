@@ -100,6 +100,26 @@ inline void withMediaHost(QJsonObject &material, const QString &origin, quint16 
     material.insert(detailsKey, details);
 }
 
+// The same in every media item of a reply (a snippet row's item and its "materials"): each object
+// with "material_details".
+inline QJsonValue withMediaHostItems(const QJsonValue &value, const QString &origin, quint16 port)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(withMediaHostItems(element, origin, port));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        it.value() = withMediaHostItems(it.value(), origin, port);
+    if (object.contains(QLatin1String("material_details")))
+        withMediaHost(object, origin, port, QLatin1String("material_details"));
+    return object;
+}
+
 // The columns of one course as a learner sees it. The placeholders are, in order: the learner (for
 // the completed items), the learner (for the prerequisites' completion), the learner (enrolment) and
 // the learner's team.

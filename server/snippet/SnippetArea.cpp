@@ -36,7 +36,7 @@ QJsonObject withOrigin(QJsonObject material, const QString &origin, quint16 medi
         details.insert(QStringLiteral("embed_url"), absolute(origin, embed));
         material.insert(detailsKey, details);
     }
-    withMediaHost(material, origin, mediaHostPort, detailsKey);
+    CourseRows::withMediaHost(material, origin, mediaHostPort, detailsKey);
     return material;
 }
 

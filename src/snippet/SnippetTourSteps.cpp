@@ -7,8 +7,7 @@
 
 #include <QGuiApplication>
 #include <QJsonObject>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include <QWindow>
 #include <QTimer>
 #include <QUrl>
 
@@ -67,13 +66,11 @@ void standIn(TourScene &scene, int durationMs, bool failing = false)
 void pressPlay(TourScene &scene)
 {
     QTimer::singleShot(0, scene.owner(), [] {
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
-                for (auto *vm : quick->contentItem()->findChildren<HomeVideoPlayerCustomViewModel *>())
-                    if (!vm->isplaying())
-                        vm->playPause();
-            }
-        }
+        // The screen's items hang below its window; the player's model is one of their objects.
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            for (auto *vm : window->findChildren<HomeVideoPlayerCustomViewModel *>())
+                if (!vm->isplaying())
+                    vm->playPause();
     });
 }
 

@@ -19,6 +19,11 @@ float HomeVideoRules::fraction(double positionSeconds, double duration)
     return float(qBound(0.0, positionSeconds / duration, 1.0));
 }
 
+double HomeVideoRules::secondsAt(float fraction, double duration)
+{
+    return std::round(double(fraction) * duration * 1000.0) / 1000.0;
+}
+
 QString HomeVideoRules::timeText(double seconds, double duration)
 {
     return duration >= 3600 ? asString(seconds) : asString(seconds, ClockUnit::minutes | ClockUnit::seconds);
@@ -47,7 +52,7 @@ double HomeVideoPlayerCustomViewModel::countedDuration() const
 QString HomeVideoPlayerCustomViewModel::elapsedText() const
 {
     const double counted = countedDuration();
-    return HomeVideoRules::timeText(value() * counted, counted);
+    return HomeVideoRules::timeText(HomeVideoRules::secondsAt(float(value()), counted), counted);
 }
 
 QString HomeVideoPlayerCustomViewModel::totalText() const

@@ -14,6 +14,9 @@ struct HomeVideoRules {
     static double durationFor(qint64 declared, double playerSeconds);
     // The position as a fraction of that duration, within 0 and 1; 0 while no duration is known.
     static float fraction(double positionSeconds, double duration);
+    // The seconds a fraction of the duration stands for, to the millisecond: a 32-bit fraction carries
+    // an error of its own (59 s of 3599 s would read 58.99999 s, shown as 0:58).
+    static double secondsAt(float fraction, double duration);
     // Past 99 % of the duration the played time the card keeps goes back to 0.
     static bool isPastEnd(float fraction) { return fraction > 0.99F; }
     // The bar's time text: minutes and seconds below an hour of duration, hours too from an hour on

@@ -27,7 +27,7 @@ constexpr qint64 uploadedSnippet = 107;
 constexpr qint64 mediaServerSnippet = 108;
 constexpr qint64 fileLinkSnippet = 112;
 constexpr qint64 embedSnippet = 113;
-constexpr int timeoutMs = 20000;
+constexpr int snippetTimeoutMs = 20000;
 } // namespace
 
 // The snippet video players against the demo server, offscreen, with Qt Multimedia and the web engine:
@@ -45,7 +45,8 @@ class TestSnippetVideoEndToEnd : public QObject {
     {
         UniversalSnippetViewModel loader;
         loader.getSnippetDetails(id);
-        if (!QTest::qWaitFor([&] { return !loader.isLoading() && loader.universalSnippetData(); }, timeoutMs))
+        if (!QTest::qWaitFor([&] { return !loader.isLoading() && loader.universalSnippetData(); },
+                             snippetTimeoutMs))
             return std::nullopt;
         const auto &record = loader.universalSnippetData();
         if (!record || !record->materials)
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(vm->player()->relayUrl().host(), QStringLiteral("127.0.0.1"));
         QVERIFY(!vm->isplaying());
         vm->playPause();
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), snippetTimeoutMs);
         QVERIFY(!vm->loadFailed());
         const QList<LoggedRequest> requests = m_demo.server.requestsTo(QStringLiteral("courseMedia"));
         QVERIFY(!requests.isEmpty());
@@ -147,8 +148,8 @@ private slots:
         auto vm = filePlayer(chosen, sink);
         QVERIFY(vm->player());
         vm->playPause();
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), timeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(vm->elapsedVideoTime() >= 1, timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), snippetTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(vm->elapsedVideoTime() >= 1, snippetTimeoutMs);
         const QJsonArray requests = mediaHostRequests();
         QVERIFY(requests.size() > before);
         for (qsizetype i = before; i < requests.size(); ++i)
@@ -179,13 +180,13 @@ private slots:
         auto vm = filePlayer(chosen, sink);
         QVERIFY(vm->player());
         vm->playPause();
-        QTRY_VERIFY_WITH_TIMEOUT(vm->loadFailed(), timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(vm->loadFailed(), snippetTimeoutMs);
         QVERIFY(!vm->isplaying());
         QVERIFY(m_demo.server.clearFaults());
         vm->retry();
         QVERIFY(!vm->loadFailed());
         vm->playPause();
-        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), snippetTimeoutMs);
         QVERIFY(!vm->loadFailed());
     }
 
@@ -203,7 +204,7 @@ private slots:
                                int(VimeoPageBridge::PlayerAdapter::Html5Video)}},
                              &error),
                  qPrintable(error));
-        auto *player = screen.root()->property("player").value<QQuickItem *>();
+        auto *player = qobject_cast<QQuickItem *>(screen.root()->property("player").value<QObject *>());
         QVERIFY(player);
         QCOMPARE(player->objectName(), QStringLiteral("snippetVimeoPage"));
         auto *bridge = player->property("bridge").value<VimeoPageBridge *>();
@@ -216,7 +217,7 @@ private slots:
                         return true;
                 return false;
             }(),
-            timeoutMs);
+            snippetTimeoutMs);
     }
 
     // The media-server source loads its page in the plain web view.
@@ -230,16 +231,24 @@ private slots:
                              {{QStringLiteral("material"), QVariant::fromValue(*video)}}, &error),
                  qPrintable(error));
         QSignalSpy loading(screen.root(), SIGNAL(isLoadingWritten(bool)));
-        auto *player = screen.root()->property("player").value<QQuickItem *>();
+        auto *player = qobject_cast<QQuickItem *>(screen.root()->property("player").value<QObject *>());
         QVERIFY(player);
         QCOMPARE(player->objectName(), QStringLiteral("snippetMediaServerPage"));
         auto *load = player->property("load").value<WebPageLoad *>();
         QVERIFY(load);
         const QString page = m_demo.server.baseUrl() + QStringLiteral("/web/pages/viewers-media-server.html");
         QCOMPARE(load->url(), page);
-        QTRY_VERIFY_WITH_TIMEOUT(load->loadCount() >= 1 && !load->isLoading(), timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(load->loadCount() >= 1 && !load->isLoading(), snippetTimeoutMs);
         QVERIFY(!load->failed());
-        QVERIFY(!m_demo.server.requestsTo(QStringLiteral("webFile")).isEmpty());
+        // The server's log may write the request a moment after the page has come.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const LoggedRequest &request : m_demo.server.requests())
+                    if (request.path == QLatin1String("/web/pages/viewers-media-server.html"))
+                        return true;
+                return false;
+            }(),
+            snippetTimeoutMs);
     }
 };
 

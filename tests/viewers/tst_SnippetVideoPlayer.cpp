@@ -23,12 +23,12 @@
 
 namespace {
 // A text field of the table: "-" stands for an absent one.
-std::optional<QString> field(const QString &text)
+std::optional<QString> tableField(const QString &text)
 {
     return text == QLatin1String("-") ? std::nullopt : std::optional<QString>(text);
 }
 
-std::optional<VideoSource> sourceNamed(const QString &name)
+std::optional<VideoSource> tableSource(const QString &name)
 {
     if (name == QLatin1String("youtube"))
         return VideoSource::youtube;
@@ -145,7 +145,7 @@ private slots:
         const QString file = QStringLiteral("https://media.example/clip.mp4");
         const QString embed = QStringLiteral("https://player.vimeo.com/video/22439234");
         const QString page = QStringLiteral("https://learn.example/web/pages/viewers-media-server.html");
-        const int none = int(VideoRules::PlayerChoice::none);
+        const int nothing = int(VideoRules::PlayerChoice::none);
         const int youTube = int(VideoRules::PlayerChoice::youTube);
         const int vimeoFile = int(VideoRules::PlayerChoice::vimeoFile);
         const int vimeoPage = int(VideoRules::PlayerChoice::publicVimeoPage);
@@ -154,13 +154,14 @@ private slots:
         const int cannot = int(VideoRules::PlayerChoice::cannotPlay);
         const QString no = QStringLiteral("-");
 
-        QTest::newRow("no item") << false << false << no << no << no << no << -1 << none << "" << qint64(0);
-        QTest::newRow("no details") << true << false << no << file << no << no << -1 << none << ""
+        QTest::newRow("no item") << false << false << no << no << no << no << -1 << nothing << ""
+                                 << qint64(0);
+        QTest::newRow("no details") << true << false << no << file << no << no << -1 << nothing << ""
                                     << qint64(0);
-        QTest::newRow("no source") << true << true << no << file << file << embed << 3723 << none << ""
+        QTest::newRow("no source") << true << true << no << file << file << embed << 3723 << nothing << ""
                                    << qint64(0);
         QTest::newRow("the source url")
-            << true << true << "url" << file << file << embed << 3723 << none << "" << qint64(0);
+            << true << true << "url" << file << file << embed << 3723 << nothing << "" << qint64(0);
         QTest::newRow("youtube, starting at 0 whatever the duration")
             << true << true << "youtube"
             << "https://www.youtube.com/watch?v=dQw4w9WgXcQ" << no << no << 7384 << youTube << "dQw4w9WgXcQ"
@@ -229,13 +230,13 @@ private slots:
         std::optional<Materials> item;
         if (hasItem) {
             Materials material;
-            material.materialUrl = field(materialUrl);
+            material.materialUrl = tableField(materialUrl);
             material.materialType = QStringLiteral("video");
             if (hasDetails) {
                 MaterialDetails details;
-                details.source = sourceNamed(source);
-                details.vimeoFileLink = field(vimeoFileLink);
-                details.embedUrl = field(embedUrl);
+                details.source = tableSource(source);
+                details.vimeoFileLink = tableField(vimeoFileLink);
+                details.embedUrl = tableField(embedUrl);
                 if (durationSeconds >= 0)
                     details.duration =
                         Duration{durationSeconds / 3600, (durationSeconds % 3600) / 60, durationSeconds % 60};
@@ -316,6 +317,9 @@ private slots:
         QFETCH(double, duration);
         QFETCH(QString, text);
         QCOMPARE(HomeVideoRules::timeText(seconds, duration), text);
+        // The bar's elapsed text comes from the position's fraction, which must not lose the second.
+        const float fraction = HomeVideoRules::fraction(seconds, duration);
+        QCOMPARE(HomeVideoRules::timeText(HomeVideoRules::secondsAt(fraction, duration), duration), text);
     }
 
     // The fraction of the duration the slider shows, and the end rule: the declared duration counts,

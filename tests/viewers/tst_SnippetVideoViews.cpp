@@ -12,6 +12,7 @@
 #include "base/SettingsStore.h"
 #include "base/TourRegistry.h"
 #include "media/FakeMediaPlayer.h"
+#include "media/WebEngineStart.h"
 #include "viewers/FakeYTPlayer.h"
 #include "viewers/HomeVideoPlayerCustomViewModel.h"
 
@@ -24,7 +25,7 @@
 #include <QtTest>
 
 namespace {
-QVariantMap item(const QString &source, const QString &url, const QJsonObject &details = {})
+QVariantMap snippetItem(const QString &source, const QString &url, const QJsonObject &details = {})
 {
     QJsonObject material{{QStringLiteral("material_type"), QStringLiteral("video")}};
     if (!url.isEmpty())
@@ -35,7 +36,7 @@ QVariantMap item(const QString &source, const QString &url, const QJsonObject &d
     return material.toVariantMap();
 }
 
-QString lessonUrl()
+QString snippetLessonUrl()
 {
     return QStringLiteral("https://learn.example/media/files/video/viewers-lesson.mp4");
 }
@@ -76,8 +77,8 @@ class TestSnippetVideoViews : public QObject {
     bool loadFilePlayer(ScreenHarness &screen, int startAt, int totalDuration, bool bar, QString *error)
     {
         return screen.load(QStringLiteral("HomeVideoPlayerCustomView"),
-                           {{QStringLiteral("url"), lessonUrl()},
-                            {QStringLiteral("videoURL"), lessonUrl()},
+                           {{QStringLiteral("url"), snippetLessonUrl()},
+                            {QStringLiteral("videoURL"), snippetLessonUrl()},
                             {QStringLiteral("startAt"), startAt},
                             {QStringLiteral("totalDuration"), totalDuration},
                             {QStringLiteral("showControlsBar"), bar}},
@@ -131,18 +132,20 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("material");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("youtube") << item(QStringLiteral("youtube"),
-                                         QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"))
+        QTest::newRow("youtube") << snippetItem(QStringLiteral("youtube"),
+                                                QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ"))
                                  << "snippetYouTubePlayer";
         QTest::newRow("vimeo file link")
-            << item(QStringLiteral("vimeo"), QString(), {{QStringLiteral("vimeo_file_link"), lessonUrl()}})
+            << snippetItem(QStringLiteral("vimeo"), QString(),
+                           {{QStringLiteral("vimeo_file_link"), snippetLessonUrl()}})
             << "snippetFilePlayer";
-        QTest::newRow("upload") << item(QStringLiteral("upload"), lessonUrl()) << "snippetFilePlayer";
+        QTest::newRow("upload") << snippetItem(QStringLiteral("upload"), snippetLessonUrl())
+                                << "snippetFilePlayer";
         QTest::newRow("vimeo without a link")
-            << item(QStringLiteral("vimeo"), QString()) << "snippetVideoError";
+            << snippetItem(QStringLiteral("vimeo"), QString()) << "snippetVideoError";
         QTest::newRow("upload without a link")
-            << item(QStringLiteral("upload"), QString()) << "snippetVideoError";
-        QTest::newRow("the source url") << item(QStringLiteral("url"), lessonUrl()) << "";
+            << snippetItem(QStringLiteral("upload"), QString()) << "snippetVideoError";
+        QTest::newRow("the source url") << snippetItem(QStringLiteral("url"), snippetLessonUrl()) << "";
         QTest::newRow("no item") << QVariantMap() << "";
     }
 
@@ -160,7 +163,7 @@ private slots:
                              &error),
                  qPrintable(error));
         QCOMPARE(screen.root()->height(), 210.0);
-        auto *player = screen.root()->property("player").value<QQuickItem *>();
+        auto *player = qobject_cast<QQuickItem *>(screen.root()->property("player").value<QObject *>());
         if (shown.isEmpty()) {
             QVERIFY(!player);
         } else {
@@ -225,7 +228,8 @@ private slots:
         QSignalSpy written(screen.root(), SIGNAL(showControlsBarWritten(bool)));
         QQuickItem *bar = screen.item(QStringLiteral("barTapArea"));
         QVERIFY(bar);
-        const QPointF onBar = bar->mapToScene(QPointF(bar->width() / 2, 4));
+        // Between the play button's group and expand: the bar's own background.
+        const QPointF onBar = bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 20));
         QTest::mouseClick(screen.view(), Qt::LeftButton, Qt::NoModifier, onBar.toPoint());
         QVERIFY(!screen.item(QStringLiteral("barTapArea")));
         QCOMPARE(written.count(), 1);
@@ -291,7 +295,7 @@ private slots:
         QVERIFY(!m_fakes.first()->isPlaying());
         QTRY_VERIFY(inWindow(screen, QStringLiteral("snippetVideoPreview")));
         QQuickItem *preview = inWindow(screen, QStringLiteral("snippetVideoPreview"));
-        QCOMPARE(preview->property("uurl").toString(), lessonUrl());
+        QCOMPARE(preview->property("uurl").toString(), snippetLessonUrl());
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(!vm->navigateFromFeed());
         QTRY_VERIFY(!inWindow(screen, QStringLiteral("snippetVideoPreview")));
@@ -315,5 +319,5 @@ private slots:
     }
 };
 
-VELMORA_TEST_MAIN(TestSnippetVideoViews)
+VELMORA_TEST_WEB_MAIN(TestSnippetVideoViews)
 #include "tst_SnippetVideoViews.moc"
