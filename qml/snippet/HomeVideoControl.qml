@@ -12,7 +12,7 @@ Rectangle {
 
     required property HomeVideoPlayerCustomViewModel vm
 
-    implicitHeight: 50 + 8
+    implicitHeight: column.implicitHeight + column.anchors.bottomMargin
     color: Qt.rgba(0, 0, 0, 0.3)
 
     MouseArea {
@@ -28,8 +28,8 @@ Rectangle {
         property string accessibleName
         property int size: 24
 
-        implicitWidth: size + 12
-        implicitHeight: size + 12
+        implicitWidth: size + 8
+        implicitHeight: size + 8
         Accessible.name: button.accessibleName
         contentItem: AssetImage {
             name: button.symbol
@@ -48,6 +48,8 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
@@ -88,11 +90,13 @@ Rectangle {
                     color: "white"
                     font: TextStyle.contentRegular16
                 }
-                Text {
-                    textFormat: Text.PlainText
-                    text: "/"
+                // The "/" between the two times, drawn.
+                Rectangle {
+                    Layout.preferredWidth: 2
+                    Layout.preferredHeight: 16
+                    rotation: 20
+                    antialiasing: true
                     color: "white"
-                    font: TextStyle.contentRegular16
                 }
                 Text {
                     objectName: "totalTimeLabel"
@@ -108,7 +112,7 @@ Rectangle {
             BarButton {
                 objectName: "expandButton"
                 symbol: "videoExpand"
-                size: 30
+                size: 28
                 //% "Play the video full screen"
                 accessibleName: qsTrId("videoFullScreen")
                 onClicked: root.vm.expand()

@@ -7,9 +7,9 @@
 
 #include <QGuiApplication>
 #include <QJsonObject>
-#include <QWindow>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 // An address on the demo server's API host.
@@ -131,10 +131,11 @@ void addSnippetTourSteps(TourRegistry &registry)
                       ready(QString());
                   }});
     registry.add({QStringLiteral("snippet-video-upload.png"), QStringLiteral("SnippetVideoPlayerView"),
-                  QStringLiteral("An uploaded snippet video in the file player, its bar hidden"),
+                  QStringLiteral("An uploaded snippet video in the file player, paused at the start"),
                   QStringLiteral("screens"),
                   [](TourScene &scene, std::function<void(const QString &)> ready) {
                       standIn(scene, 180000);
+                      scene.properties.insert(QStringLiteral("showControlsBar"), true);
                       scene.properties.insert(
                           QStringLiteral("material"),
                           item(QStringLiteral("upload"),
@@ -165,10 +166,6 @@ void addSnippetTourSteps(TourRegistry &registry)
     registry.add({QStringLiteral("snippet-video-cannot-play.png"), QStringLiteral("SnippetVideoPlayerView"),
                   QStringLiteral("An uploaded snippet video without an address: the message on black"),
                   QStringLiteral("screens"), chooser(item(QStringLiteral("upload"), QString()))});
-    registry.add({QStringLiteral("snippet-video-empty.png"), QStringLiteral("SnippetVideoPlayerView"),
-                  QStringLiteral("A media item of the source \"url\": the empty area 210 high"),
-                  QStringLiteral("screens"),
-                  chooser(item(QStringLiteral("url"), QStringLiteral("https://learn.example/clip")))});
     registry.add({QStringLiteral("snippet-file-player-paused.png"),
                   QStringLiteral("HomeVideoPlayerCustomView"),
                   QStringLiteral("The snippet's file player paused at 0:59 of 59:59, its bar shown"),
@@ -177,10 +174,6 @@ void addSnippetTourSteps(TourRegistry &registry)
                   QStringLiteral("HomeVideoPlayerCustomView"),
                   QStringLiteral("The snippet's file player playing at 0:59 of 1:00:00, its bar shown"),
                   QStringLiteral("screens"), filePlayer(59, 3600, true, true)});
-    registry.add({QStringLiteral("snippet-file-player-bar-hidden.png"),
-                  QStringLiteral("HomeVideoPlayerCustomView"),
-                  QStringLiteral("The snippet's file player playing with its bar hidden"),
-                  QStringLiteral("screens"), filePlayer(59, 3600, false, true)});
     registry.add(
         {QStringLiteral("snippet-file-player-failed.png"), QStringLiteral("HomeVideoPlayerCustomView"),
          QStringLiteral("The snippet's file player whose source cannot be played"), QStringLiteral("screens"),
