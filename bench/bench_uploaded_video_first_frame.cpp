@@ -7,6 +7,7 @@
 
 #include "BenchFigures.h"
 #include "DemoAppFixture.h"
+#include "VideoFrames.h"
 
 #include "base/Auth.h"
 #include "kit/Console.h"
@@ -27,24 +28,6 @@
 
 namespace {
 
-constexpr int frameTimeoutMs = 30000;
-
-// Waits for the sink's first valid frame; its time since `opened`, or -1 on a time-out.
-double firstFrame(QVideoSink &sink, const QElapsedTimer &opened)
-{
-    double milliseconds = -1;
-    QEventLoop loop;
-    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &loop, [&](const QVideoFrame &frame) {
-        if (!frame.isValid() || milliseconds >= 0)
-            return;
-        milliseconds = double(opened.nsecsElapsed()) / 1e6;
-        loop.quit();
-    });
-    QTimer::singleShot(frameTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return milliseconds;
-}
-
 // Opens the uploaded-file player as its screen does (address, start, shown) with a sink for its
 // pictures.
 double throughTheRelay(const QString &url)
@@ -59,21 +42,7 @@ double throughTheRelay(const QString &url)
     player.player()->setMuted(true);
     player.player()->setVideoOutput(&sink);
     player.appear();
-    return firstFrame(sink, opened);
-}
-
-double fromDisk(const QString &file)
-{
-    QVideoSink sink;
-    QElapsedTimer opened;
-    opened.start();
-    std::unique_ptr<MediaPlayer> player = MediaPlayer::make();
-    player->setMuted(true);
-    player->setVideoOutput(&sink);
-    player->load(file);
-    player->seekToSecond(0);
-    player->play();
-    return firstFrame(sink, opened);
+    return bench::firstFrame(sink, opened);
 }
 
 } // namespace
@@ -108,17 +77,17 @@ int main(int argc, char **argv)
     out.close();
 
     // One round of each first, not counted: the player's plugins load once per process.
-    if (throughTheRelay(url) < 0 || fromDisk(file) < 0) {
-        std::fprintf(stderr, "no frame within %d ms\n", frameTimeoutMs);
+    if (throughTheRelay(url) < 0 || bench::fromDisk(file) < 0) {
+        std::fprintf(stderr, "no frame within %d ms\n", bench::frameTimeoutMs);
         return 2;
     }
     std::vector<double> relayMs;
     std::vector<double> diskMs;
     for (int round = 0; round < rounds; ++round) {
         const double relayed = throughTheRelay(url);
-        const double local = fromDisk(file);
+        const double local = bench::fromDisk(file);
         if (relayed < 0 || local < 0) {
-            std::fprintf(stderr, "round %d: no frame within %d ms\n", round + 1, frameTimeoutMs);
+            std::fprintf(stderr, "round %d: no frame within %d ms\n", round + 1, bench::frameTimeoutMs);
             return 2;
         }
         relayMs.push_back(relayed);

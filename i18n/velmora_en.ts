@@ -2340,6 +2340,14 @@ Content Hidden</translation>
         <source>Playback speed</source>
         <translation>Playback speed</translation>
     </message>
+    <message id="videoFullScreen">
+        <source>Play the video full screen</source>
+        <translation>Play the video full screen</translation>
+    </message>
+    <message id="videoTryAgain">
+        <source>Try the video again</source>
+        <translation>Try the video again</translation>
+    </message>
     <message id="videoShowControls">
         <source>Show the video controls</source>
         <translation>Show the video controls</translation>

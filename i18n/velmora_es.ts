@@ -2340,6 +2340,14 @@ Contenido oculto</translation>
         <source>Playback speed</source>
         <translation>Velocidad de reproducción</translation>
     </message>
+    <message id="videoFullScreen">
+        <source>Play the video full screen</source>
+        <translation>Ver el video en pantalla completa</translation>
+    </message>
+    <message id="videoTryAgain">
+        <source>Try the video again</source>
+        <translation>Volver a intentar el video</translation>
+    </message>
     <message id="videoShowControls">
         <source>Show the video controls</source>
         <translation>Mostrar los controles del video</translation>

@@ -2340,6 +2340,14 @@ Content Hidden</source>
         <source>Playback speed</source>
         <translation>चलाने की गति</translation>
     </message>
+    <message id="videoFullScreen">
+        <source>Play the video full screen</source>
+        <translation>वीडियो पूरी स्क्रीन पर चलाएँ</translation>
+    </message>
+    <message id="videoTryAgain">
+        <source>Try the video again</source>
+        <translation>वीडियो फिर से चलाने की कोशिश करें</translation>
+    </message>
     <message id="videoShowControls">
         <source>Show the video controls</source>
         <translation>वीडियो के नियंत्रण दिखाएँ</translation>

@@ -6,6 +6,8 @@ Item {
     id: root
 
     property string message: qsTrId("noCoursesFound")
+    // On a dark background (a video area) the message is drawn light.
+    property color textColor: Theme.neutrals700
 
     Text {
         objectName: "message"
@@ -14,7 +16,7 @@ Item {
         width: parent.width
         text: root.message
         font: TextStyle.contentRegular16
-        color: Theme.neutrals700
+        color: root.textColor
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
     }

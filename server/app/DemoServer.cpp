@@ -93,7 +93,9 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<ShellArea>());
     m_areas.push_back(std::make_unique<AppArea>(m_database));
     m_areas.push_back(std::make_unique<LocalisationArea>(m_database));
-    m_areas.push_back(std::make_unique<SnippetArea>(m_database, m_pageRepeat));
+    auto snippets = std::make_unique<SnippetArea>(m_database, m_pageRepeat);
+    snippets->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
+    m_areas.push_back(std::move(snippets));
     auto course = std::make_unique<CourseArea>(m_database, m_pageRepeat);
     course->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
     m_areas.push_back(std::move(course));
@@ -108,7 +110,9 @@ DemoServer::DemoServer(ServerOptions options)
     // After the areas whose content its items point at.
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));
-    m_areas.push_back(std::make_unique<TopicArea>(m_database));
+    auto topics = std::make_unique<TopicArea>(m_database);
+    topics->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
+    m_areas.push_back(std::move(topics));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

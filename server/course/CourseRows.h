@@ -83,10 +83,12 @@ inline QByteArray withOriginIn(QByteArray stored, const QString &origin)
     return stored.replace(QByteArrayView("{origin}"), escaped);
 }
 
-// A video's file link under "/media-host/" names the media host: the same host on its own port.
-inline void withMediaHost(QJsonObject &material, const QString &origin, quint16 port)
+// A video's file link under "/media-host/" names the media host: the same host on its own port. The
+// details lie under "details" in a course material and under "material_details" in a snippet's.
+inline void withMediaHost(QJsonObject &material, const QString &origin, quint16 port,
+                          QLatin1String detailsKey = QLatin1String("details"))
 {
-    QJsonObject details = material.value(QLatin1String("details")).toObject();
+    QJsonObject details = material.value(detailsKey).toObject();
     const QString link = details.value(QLatin1String("vimeo_file_link")).toString();
     const QLatin1String prefix("/media-host/");
     if (!link.startsWith(prefix) || port == 0)
@@ -95,7 +97,27 @@ inline void withMediaHost(QJsonObject &material, const QString &origin, quint16 
     host.setPort(port);
     details.insert(QStringLiteral("vimeo_file_link"),
                    host.toString() + QLatin1Char('/') + link.mid(prefix.size()));
-    material.insert(QStringLiteral("details"), details);
+    material.insert(detailsKey, details);
+}
+
+// The same in every media item of a reply (a snippet row's item and its "materials"): each object
+// with "material_details".
+inline QJsonValue withMediaHostItems(const QJsonValue &value, const QString &origin, quint16 port)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(withMediaHostItems(element, origin, port));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        it.value() = withMediaHostItems(it.value(), origin, port);
+    if (object.contains(QLatin1String("material_details")))
+        withMediaHost(object, origin, port, QLatin1String("material_details"));
+    return object;
 }
 
 // The columns of one course as a learner sees it. The placeholders are, in order: the learner (for

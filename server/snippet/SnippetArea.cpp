@@ -3,6 +3,7 @@
 #include "common/TextCharacters.h"
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
+#include "server/course/CourseRows.h"
 #include "server/kit/FormData.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
@@ -20,12 +21,22 @@ QString absolute(const QString &origin, const QString &path)
     return path.startsWith(QLatin1Char('/')) ? origin + path : path;
 }
 
-// Media addresses on the API host are written whole, with the host and port the client used.
-QJsonObject withOrigin(QJsonObject material, const QString &origin)
+// Media addresses on the API host are written whole, with the host and port the client used: the
+// item's address and its details' embed address; a file link under "/media-host/" goes to the media
+// host's port.
+QJsonObject withOrigin(QJsonObject material, const QString &origin, quint16 mediaHostPort)
 {
     const QString url = material.value(QLatin1String("material_url")).toString();
     if (!url.isEmpty())
         material.insert(QStringLiteral("material_url"), absolute(origin, url));
+    const QLatin1String detailsKey("material_details");
+    QJsonObject details = material.value(detailsKey).toObject();
+    const QString embed = details.value(QLatin1String("embed_url")).toString();
+    if (embed.startsWith(QLatin1Char('/'))) {
+        details.insert(QStringLiteral("embed_url"), absolute(origin, embed));
+        material.insert(detailsKey, details);
+    }
+    CourseRows::withMediaHost(material, origin, mediaHostPort, detailsKey);
     return material;
 }
 
@@ -260,14 +271,18 @@ QJsonObject SnippetArea::shown(qint64 id, qint64 userId, const QString &origin, 
     }
     if (media.contains(QLatin1String("material_type")))
         snippet.insert(QStringLiteral("material_type"), media.value(QLatin1String("material_type")));
-    if (media.contains(QLatin1String("material_url")))
-        snippet.insert(QStringLiteral("material_url"),
-                       absolute(origin, media.value(QLatin1String("material_url")).toString()));
-    if (media.contains(QLatin1String("material_details")))
-        snippet.insert(QStringLiteral("material_details"), media.value(QLatin1String("material_details")));
+    const quint16 mediaHostPort = m_mediaHostPort ? m_mediaHostPort() : 0;
+    QJsonObject item;
+    for (const char *key : {"material_url", "material_details"}) {
+        if (media.contains(QLatin1String(key)))
+            item.insert(QLatin1String(key), media.value(QLatin1String(key)));
+    }
+    item = withOrigin(item, origin, mediaHostPort);
+    for (auto it = item.begin(); it != item.end(); ++it)
+        snippet.insert(it.key(), it.value());
     QJsonArray materials;
     for (const QJsonValue &material : media.value(QLatin1String("materials")).toArray())
-        materials.append(withOrigin(material.toObject(), origin));
+        materials.append(withOrigin(material.toObject(), origin, mediaHostPort));
     snippet.insert(QStringLiteral("materials"), materials);
     return snippet;
 }

@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 class Database;
 
 // Learning snippets: the posts learners share, and their reports to the platform. The Browse list
@@ -24,6 +26,9 @@ public:
     QStringList schema() const override;
     bool seed(Database &database, const QJsonObject &seed, QString *error) override;
     void addRoutes(Router &router) override;
+    // The media host's port (0 while it is not listening): a video's file link under "/media-host/"
+    // is written on that port.
+    void setMediaHostPort(std::function<quint16()> port) { m_mediaHostPort = std::move(port); }
 
 private:
     ServerReply addSnippet(const ServerRequest &request);
@@ -40,4 +45,5 @@ private:
 
     Database &m_database;
     const PageRepeat &m_repeat;
+    std::function<quint16()> m_mediaHostPort;
 };

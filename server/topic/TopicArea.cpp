@@ -387,7 +387,9 @@ ServerReply TopicArea::list(const ServerRequest &request, const QString &kind) c
             continue;
         if (!types.isEmpty() && !types.contains(row.value(QLatin1String("type")).toString()))
             continue;
-        matching.append(CourseRows::withOrigin(row, request.origin()));
+        matching.append(CourseRows::withMediaHostItems(CourseRows::withOrigin(row, request.origin()),
+                                                       request.origin(),
+                                                       m_mediaHostPort ? m_mediaHostPort() : 0));
     }
     QJsonArray page;
     const qint64 first = (paging->page - 1) * paging->perPage;

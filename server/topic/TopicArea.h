@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 class Database;
 
 // A topic page's five lists: the courses, events, snippets, learning paths and books that carry a tag,
@@ -20,9 +22,13 @@ public:
     QStringList schema() const override;
     bool seed(Database &database, const QJsonObject &seed, QString *error) override;
     void addRoutes(Router &router) override;
+    // The media host's port (0 while it is not listening): a snippet's file link under "/media-host/"
+    // is written on that port.
+    void setMediaHostPort(std::function<quint16()> port) { m_mediaHostPort = std::move(port); }
 
 private:
     ServerReply list(const ServerRequest &request, const QString &kind) const;
 
     Database &m_database;
+    std::function<quint16()> m_mediaHostPort;
 };

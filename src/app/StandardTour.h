@@ -81,3 +81,6 @@ void addIltTourSteps(TourRegistry &registry);
 // The learning path: the preview, the enrolled page tab by tab, the locks, the certificate, the
 // status pages and a failed load.
 void addLearningPathTourSteps(TourRegistry &registry);
+// The snippet video players: the area of each source and the message, and the
+// snippet's file player with its bar, paused and playing, and failing.
+void addSnippetTourSteps(TourRegistry &registry);

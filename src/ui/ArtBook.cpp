@@ -454,6 +454,17 @@ QHash<QString, Art> makeBook()
                  {stroke("M 4.5 16 A 8.5 8.5 0 1 1 19.5 16", "neutralsBase1", 2),
                   stroke("M 12 14 L 16 8.5", "neutralsBase1", 2),
                   fill("M 13.6 14 A 1.6 1.6 0 1 1 13.59 14 Z", "neutralsBase1")}});
+    // The snippet file player's bar: its play and pause symbols and the full-screen button.
+    book.insert(QStringLiteral("SnippetVideoPlay"),
+                {{24, 24}, {fill("M 7 4 L 20 12 L 7 20 Z", "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("snippetVideoPause"),
+        {{24, 24}, {fill("M 6 4 L 10 4 L 10 20 L 6 20 Z M 14 4 L 18 4 L 18 20 L 14 20 Z", "neutralsBase1")}});
+    book.insert(
+        QStringLiteral("videoExpand"),
+        {{36, 36},
+         {stroke("M 8 15 L 8 8 L 15 8 M 21 8 L 28 8 L 28 15 M 28 21 L 28 28 L 21 28 M 15 28 L 8 28 L 8 21",
+                 "neutralsBase1", 2.4)}});
     book.insert(QStringLiteral("sliderImage"),
                 {{16, 16}, {both("M 14 8 A 6 6 0 1 1 13.99 8 Z", "neutralsBase0", "neutrals300", 1)}});
     // The document card's file and the document viewer's bar icons (drawn as templates).

@@ -67,24 +67,41 @@ void FileVideoPlayerModel::makePlayer()
         return;
     m_player = MediaPlayer::make();
     MediaPlayer *player = m_player.get();
-    connect(player, &MediaPlayer::timeObserved, this, [this](qint64 positionMs) {
-        followResume(positionMs);
-        observeWatchedTime(double(positionMs) / 1000.0);
-    });
-    // A real player may stop a little short of the duration it announced: its end counts as the end.
-    connect(player, &MediaPlayer::endOfMedia, this, [this] {
-        if (!(m_recentWatchedTime == 0 && m_isControllEnabled))
-            observeWatchedTime(duration());
-    });
+    connect(player, &MediaPlayer::timeObserved, this, &FileVideoPlayerModel::positionObserved);
+    connect(player, &MediaPlayer::endOfMedia, this, &FileVideoPlayerModel::endReached);
     connect(player, &MediaPlayer::durationChanged, this, &FileVideoPlayerModel::timeTextsChanged);
     connect(player, &MediaPlayer::seekableChanged, this, &FileVideoPlayerModel::resumeOnceSeekable);
-    connect(player, &MediaPlayer::failed, this, [](const QString &description) {
-        Console::print(lcViewers, QStringLiteral("The video cannot be played: ") + description);
-    });
+    connect(player, &MediaPlayer::failed, this, &FileVideoPlayerModel::playbackFailed);
     m_rateMenu->setPlayer(player);
-    m_activity->follow(player);
+    if (feedsLearningTime())
+        m_activity->follow(player);
     player->loadUrl(source);
     followPanel();
+}
+
+void FileVideoPlayerModel::positionObserved(qint64 positionMs)
+{
+    followResume(positionMs);
+    observeWatchedTime(double(positionMs) / 1000.0);
+}
+
+void FileVideoPlayerModel::endReached()
+{
+    // A real player may stop a little short of the duration it announced: its end counts as the end.
+    if (!(m_recentWatchedTime == 0 && m_isControllEnabled))
+        observeWatchedTime(duration());
+}
+
+void FileVideoPlayerModel::playbackFailed(const QString &description)
+{
+    Console::print(lcViewers, QStringLiteral("The video cannot be played: ") + description);
+}
+
+void FileVideoPlayerModel::reloadSource()
+{
+    const QUrl source = playableSource(m_url);
+    if (m_player && source.isValid())
+        m_player->loadUrl(source);
 }
 
 void FileVideoPlayerModel::setStartAt(int seconds)
@@ -142,7 +159,7 @@ void FileVideoPlayerModel::setShowcontrols(bool show)
 
 void FileVideoPlayerModel::followPanel()
 {
-    const bool wanted = m_showcontrols && m_player;
+    const bool wanted = m_showcontrols && m_player && followsPanelWithSliderObserver();
     if (wanted == bool(m_sliderObserver))
         return;
     if (!wanted) {

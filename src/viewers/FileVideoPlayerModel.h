@@ -107,16 +107,16 @@ public:
     // The position the panel shows: value × duration (0 without a duration).
     double getSeconds() const;
     // The player's position over the duration; the last value while no duration is known.
-    float getSliderValue() const;
+    virtual float getSliderValue() const;
     // What the seek rules read now.
     SeekContext seekContext() const;
     const SeekLock &seekLock() const { return *m_lock; }
 
     // The view came on screen: playback starts at `startAt` without a tap.
-    Q_INVOKABLE void appear();
+    Q_INVOKABLE virtual void appear();
     // The view went: playback pauses.
     Q_INVOKABLE void disappear();
-    Q_INVOKABLE void playPause();
+    Q_INVOKABLE virtual void playPause();
     Q_INVOKABLE void back();
     Q_INVOKABLE void forward();
     // The slider moved to `sliderValue` while the finger is on it (tracking), or was let go.
@@ -149,7 +149,18 @@ protected:
     // Whether a player may be made for `source` (an http or https address); the uploaded-file player
     // makes none without a signed-in user with a token.
     virtual bool mayMakePlayer(const QUrl &source) const;
+    // What a player's subclass changes of the file players' rules: each tick of the one 1 s observer
+    // (the position in milliseconds), the end of the media, a source that cannot be played, whether
+    // the slider-position observer follows the panel and whether playback feeds the learning time.
+    virtual void positionObserved(qint64 positionMs);
+    virtual void endReached();
+    virtual void playbackFailed(const QString &description);
+    virtual bool followsPanelWithSliderObserver() const { return true; }
+    virtual bool feedsLearningTime() const { return true; }
+    // Loads the address again into the same player (a retry after a failure).
+    void reloadSource();
     void setIsplaying(bool playing);
+    void setValue(float value);
     void run(const SeekAction &action);
 
 private:
@@ -159,7 +170,6 @@ private:
     void resumeOnceSeekable();
     void followResume(qint64 positionMs);
     void followPanel();
-    void setValue(float value);
 
     std::unique_ptr<SeekLock> m_lock;
     QString m_url;

@@ -1,6 +1,7 @@
 #include "viewers/VideoRules.h"
 
 #include "course/RecordTexts.h"
+#include "snippet/SnippetVideoId.h"
 
 #include <QStringList>
 
@@ -21,6 +22,52 @@ std::optional<QUrl> VideoRules::playableUrl(const std::optional<QString> &text)
         return std::nullopt;
     const QUrl url(*text, QUrl::StrictMode);
     return isPlayable(url) ? std::optional<QUrl>(url) : std::nullopt;
+}
+
+VideoRules::SnippetPlayer VideoRules::snippetPlayer(const std::optional<Materials> &material)
+{
+    SnippetPlayer player;
+    if (!material || !material->materialDetails || !material->materialDetails->source)
+        return player;
+    const MaterialDetails &details = *material->materialDetails;
+    const auto fileIn = [&player, &details](const QUrl &url) {
+        player.choice = PlayerChoice::uploadedFile;
+        player.fileUrl = url;
+        player.videoURL = url.toString(QUrl::FullyEncoded);
+        player.totalDuration = details.duration ? details.duration->totalSeconds() : 0;
+    };
+    switch (*details.source) {
+    case VideoSource::youtube:
+        player.choice = PlayerChoice::youTube;
+        player.videoId = snippetVideoId(material->materialUrl).value_or(QString());
+        player.startAt = 0;
+        return player;
+    case VideoSource::vimeo:
+        if (const std::optional<QUrl> file = playableUrl(details.vimeoFileLink)) {
+            fileIn(*file);
+            player.choice = PlayerChoice::vimeoFile;
+        } else if (details.embedUrl) {
+            player.choice = PlayerChoice::publicVimeoPage;
+            player.embedUrl = playableUrl(details.embedUrl) ? *details.embedUrl : QString();
+        } else {
+            player.choice = PlayerChoice::cannotPlay;
+        }
+        return player;
+    case VideoSource::upload:
+        if (const std::optional<QUrl> file = playableUrl(material->materialUrl))
+            fileIn(*file);
+        else
+            player.choice = PlayerChoice::cannotPlay;
+        return player;
+    case VideoSource::mediaServer:
+        player.choice = PlayerChoice::mediaServerPage;
+        if (playableUrl(material->materialUrl))
+            player.webUrl = *material->materialUrl;
+        return player;
+    case VideoSource::url:
+        return player;
+    }
+    return player;
 }
 
 VideoRules::PlayerChoice VideoRules::choosePlayer(const Material &material,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/Material.h"
+#include "home/Materials.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +44,28 @@ public:
         std::optional<QUrl> vimeoUrl;
         std::optional<QString> webViewUrl;
     };
+
+    // What a snippet's media item plays in, with what the chosen player is given: the file player's
+    // address (as a URL and as its text) and declared duration in seconds, the YouTube id, the video
+    // service's embed address and the media-server page.
+    struct SnippetPlayer {
+        PlayerChoice choice = PlayerChoice::none;
+        QUrl fileUrl;
+        QString videoURL;
+        qint64 totalDuration = 0;
+        QString videoId;
+        int startAt = 0;
+        QString embedUrl;
+        QString webUrl;
+    };
+
+    // The snippet player of a media item, the first match winning: "youtube" the YouTube player;
+    // "vimeo" the file player on the file link when it is an http or https address, else the public
+    // page of the embed address when there is one, else the message; "upload" the file player on the
+    // item's address when it is an http or https address, else the message; "mediaserver" the plain
+    // web view on the item's address (none that is no http or https address); anything else nothing.
+    // YouTube starts at 0.
+    static SnippetPlayer snippetPlayer(const std::optional<Materials> &material);
 
     // Only http and https addresses are ever played.
     static bool isPlayable(const QUrl &url);

@@ -112,6 +112,8 @@ private slots:
         marked.sort();
         const QStringList expected{QStringLiteral("landscape-web-page.png"),
                                    QStringLiteral("scorm-package.png"),
+                                   QStringLiteral("snippet-video-media-server.png"),
+                                   QStringLiteral("snippet-video-vimeo-page.png"),
                                    QStringLiteral("video-page-media-server.png"),
                                    QStringLiteral("video-page-public-vimeo-page.png"),
                                    QStringLiteral("video-page-vimeo-page.png"),
