@@ -81,3 +81,6 @@ void addIltTourSteps(TourRegistry &registry);
 // The learning path: the preview, the enrolled page tab by tab, the locks, the certificate, the
 // status pages and a failed load.
 void addLearningPathTourSteps(TourRegistry &registry);
+// The post composer's pieces: the text input in both modes, the picture preview and the video-link
+// panel.
+void addComposerTourSteps(TourRegistry &registry);
