@@ -13,8 +13,7 @@ Item {
 
     anchors.fill: parent
     visible: root.shown
-    focus: root.shown
-    onShownChanged: if (root.shown) closeButton.forceActiveFocus()
+    onVisibleChanged: if (root.visible) closeButton.forceActiveFocus()
     Keys.onEscapePressed: root.overlay.close()
 
     Rectangle {
@@ -63,8 +62,11 @@ Item {
                 objectName: "picture"
                 anchors.fill: parent
                 visible: panel.hasImage
-                image: root.overlay !== null ? root.overlay.previewImage : null
                 fillMode: PictureItem.PreserveAspectFit
+                Binding on image {
+                    when: root.overlay !== null
+                    value: root.overlay.previewImage
+                }
             }
             Text {
                 objectName: "noImage"

@@ -24,7 +24,7 @@
 
 namespace {
 
-QImage picture(int width, int height, Qt::GlobalColor colour)
+QImage composerPicture(int width, int height, Qt::GlobalColor colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     if (!image.isNull())
@@ -32,7 +32,7 @@ QImage picture(int width, int height, Qt::GlobalColor colour)
     return image;
 }
 
-FormOutcome readBack(const URLRequest &request)
+FormOutcome formOf(const URLRequest &request)
 {
     ServerRequest received;
     received.method = "POST";
@@ -120,12 +120,12 @@ private slots:
         QCOMPARE(groups->method(), QStringLiteral("GET"));
         QCOMPARE(groups->headers.value(QStringLiteral("Authorization")), std::optional<QString>("Bearer tok-9"));
 
-        // The link is escaped with the kit's set: "+" and spaces too, "/" and "?" kept.
+        // The link is escaped with the kit's set: "+", ":" and spaces too, "/" and "?" kept.
         const std::optional<URLRequest> title = AddSnippetTagVM::videoTitleRequest(
             QStringLiteral("https://www.youtube.com/watch?v=a+b&t=1 x"));
         QVERIFY(title);
         QCOMPARE(title->url->toEncoded(),
-                 prefix + "/learning-snippets/video-url-summary?url=https://www.youtube.com/"
+                 prefix + "/learning-snippets/video-url-summary?url=https%3A//www.youtube.com/"
                           "watch?v%3Da%2Bb%26t%3D1%20x");
     }
 
@@ -140,7 +140,7 @@ private slots:
         query.content_video_url = QStringLiteral("https://vimeo.com/76979871");
         bool onCallersThread = false;
         const std::optional<URLRequest> request =
-            builtOffThread(query, {picture(6, 4, Qt::red), picture(0, 0, Qt::black), picture(3, 5, Qt::blue)},
+            builtOffThread(query, {composerPicture(6, 4, Qt::red), composerPicture(0, 0, Qt::black), composerPicture(3, 5, Qt::blue)},
                            &onCallersThread);
         QVERIFY(request);
         QVERIFY(onCallersThread);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(request->headers.value(QStringLiteral("Authorization")), std::optional<QString>("Bearer tok-9"));
         QCOMPARE(request->headers.value(QStringLiteral("Accept")), std::optional<QString>("application/json"));
 
-        const FormOutcome outcome = readBack(*request);
+        const FormOutcome outcome = formOf(*request);
         QVERIFY2(outcome.isValid(), qPrintable(outcome.error));
         QStringList names;
         for (const FormPart &part : outcome.form.parts())
@@ -178,7 +178,7 @@ private slots:
         AddSnippetQuery query;
         query.description = QStringLiteral("Tips");
         const std::optional<URLRequest> one = builtOffThread(query, {});
-        const std::optional<URLRequest> two = builtOffThread(query, {picture(0, 0, Qt::black)});
+        const std::optional<URLRequest> two = builtOffThread(query, {composerPicture(0, 0, Qt::black)});
         QVERIFY(one && two);
         const QString first = one->headers.value(QStringLiteral("Content-Type")).value_or(QString());
         const QString second = two->headers.value(QStringLiteral("Content-Type")).value_or(QString());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(first.section(QLatin1Char('='), 1).size(), 36);
         QVERIFY(first != second);
         for (const URLRequest *request : {&*one, &*two}) {
-            const FormOutcome outcome = readBack(*request);
+            const FormOutcome outcome = formOf(*request);
             QVERIFY2(outcome.isValid(), qPrintable(outcome.error));
             QCOMPARE(outcome.size(), 1);
             QVERIFY(!outcome.form.contains(QStringLiteral("content_video_url")));
@@ -196,7 +196,7 @@ private slots:
         const std::optional<URLRequest> here =
             Service::makeFormURLRequest(QStringLiteral("/learning-snippets"), query);
         QVERIFY(here);
-        QCOMPARE(readBack(*here).form.value(QStringLiteral("description")), QStringLiteral("Tips"));
+        QCOMPARE(formOf(*here).form.value(QStringLiteral("description")), QStringLiteral("Tips"));
     }
 };
 

@@ -43,7 +43,7 @@ QString routeOf(Call call)
 
 const QString knownLink = QStringLiteral("https://vimeo.com/76979871");
 
-QImage picture(Qt::GlobalColor colour)
+QImage photo(Qt::GlobalColor colour)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(colour);
@@ -69,7 +69,7 @@ void start(AddSnippetTagVM &composer, Call call)
     }
 }
 
-DemoFault customBody(const QString &route, const QByteArray &body)
+DemoFault composerBody(const QString &route, const QByteArray &body)
 {
     DemoFault fault = DemoFault::brokenBody(route, QStringLiteral("custom"));
     fault.customBody = body;
@@ -132,6 +132,8 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
+        // The catalogue is in place before the first failure's heading is read.
+        (void)localized(QStringLiteral("noNetwork"));
         QString error;
         QVERIFY2(m_app.start(&error), qPrintable(error));
     }
@@ -198,13 +200,13 @@ private slots:
         else if (answer == QLatin1String("a real 402"))
             QVERIFY(m_server.addFault(DemoFault::forcedStatus(route, 402)));
         else if (answer == QLatin1String("no data"))
-            QVERIFY(m_server.addFault(customBody(route, R"({"success": true, "message": "nothing"})")));
+            QVERIFY(m_server.addFault(composerBody(route, R"({"success": true, "message": "nothing"})")));
         else if (answer == QLatin1String("500"))
             QVERIFY(m_server.addFault(DemoFault::forcedStatus(route, 500)));
         else if (answer == QLatin1String("not JSON"))
             QVERIFY(m_server.addFault(DemoFault::brokenBody(route, QStringLiteral("html"))));
         else if (answer == QLatin1String("undecodable"))
-            QVERIFY(m_server.addFault(customBody(route, undecodable(call))));
+            QVERIFY(m_server.addFault(composerBody(route, undecodable(call))));
         else if (answer == QLatin1String("transport"))
             QVERIFY(m_server.addFault(DemoFault::droppedConnection(route)));
 
@@ -328,7 +330,7 @@ private slots:
         QSignalSpy dismissed(&composer, &AddSnippetTagVM::dismissPage);
         QVERIFY(composer.addSnippet(QStringLiteral("<p>Forklift checks before each shift</p>"),
                                     {QStringLiteral("Forklift checks"), QStringLiteral("Safety")}, QList<qint64>{8, 12},
-                                    {picture(Qt::red), picture(Qt::green)}, QString()));
+                                    {photo(Qt::red), photo(Qt::green)}, QString()));
         // One post at a time.
         QVERIFY(!composer.addSnippet(QStringLiteral("again"), {}, QList<qint64>{}, QList<QImage>{}, QString()));
         QVERIFY(dismissed.wait(replyTimeoutMs));
@@ -431,15 +433,15 @@ private slots:
     {
         QFETCH(Call, call);
         QFETCH(bool, dropped);
-        DemoFault fault = dropped ? DemoFault::droppedConnection(routeOf(call))
-                                  : DemoFault::forcedStatus(routeOf(call), 500);
-        fault.times = 1;
-        QVERIFY(m_server.addFault(fault));
+        QVERIFY(m_server.addFault(dropped ? DemoFault::droppedConnection(routeOf(call))
+                                          : DemoFault::forcedStatus(routeOf(call), 500)));
         AddSnippetTagVM composer;
         start(composer, call);
         QTRY_VERIFY_WITH_TIMEOUT(!composer.isLoading(), replyTimeoutMs);
         QCOMPARE(failureOf(composer, call),
                  localized(dropped ? QStringLiteral("noNetwork") : QStringLiteral("somethingWentWrong")));
+        // The server is back.
+        QVERIFY(m_server.clearFaults());
         if (call == Call::topics)
             composer.retryTopics();
         else if (call == Call::groups)

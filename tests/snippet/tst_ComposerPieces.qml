@@ -124,13 +124,13 @@ TestCase {
         const host = createTemporaryObject(previewHost, testCase)
         host.view.overlay = overlay
         verify(!host.view.visible)
-        let image = undefined
         if (data.picture) {
             const source = createTemporaryObject(sourceComponent, testCase)
             waitForRendering(source)
-            image = ItemGrabber.grab(source)
+            overlay.open(ItemGrabber.grab(source))
+        } else {
+            overlay.isImagePreview = true
         }
-        overlay.open(image)
         waitForRendering(host)
         verify(host.view.visible)
         compare(overlay.hasImage, data.picture)
