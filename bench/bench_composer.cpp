@@ -51,7 +51,9 @@ const QList<QImage> &photos()
 AddSnippetQuery query()
 {
     return AddSnippetQuery{QStringLiteral("<p>Lashing the containers, step by step</p>"),
-                           {QStringLiteral("Safety"), QStringLiteral("Logistics")}, {8, 9}, QString()};
+                           {QStringLiteral("Safety"), QStringLiteral("Logistics")},
+                           {8, 9},
+                           QString()};
 }
 
 void BM_JpegAlone(benchmark::State &state)
@@ -73,8 +75,8 @@ void BM_PostBody(benchmark::State &state)
 {
     const AddSnippetQuery form = query();
     for (auto _ : state) {
-        const std::optional<URLRequest> request =
-            Service::makeFormURLRequest(QStringLiteral("/learning-snippets"), form, HTTPMethod::post(), photos());
+        const std::optional<URLRequest> request = Service::makeFormURLRequest(
+            QStringLiteral("/learning-snippets"), form, HTTPMethod::post(), photos());
         benchmark::DoNotOptimize(request ? request->httpBody->size() : 0);
     }
 }
@@ -156,12 +158,13 @@ int main(int argc, char **argv)
     const double layoutUs = reporter.median("BM_LayOutPlainText");
     const double highlightUs = reporter.median("BM_HighlightPass");
     if (jpegMs > 0 && bodyMs > 0)
-        std::printf("%d photos of 4032 x 3024: post body %.1f ms, JPEG alone %.1f ms; ratio %.2f\n", photoCount,
-                    bodyMs, jpegMs, bodyMs / jpegMs);
+        std::printf("%d photos of 4032 x 3024: post body %.1f ms, JPEG alone %.1f ms; ratio %.2f\n",
+                    photoCount, bodyMs, jpegMs, bodyMs / jpegMs);
     if (layoutUs > 0 && highlightUs > 0)
-        std::printf("700 characters, 20 links: one highlighting pass %.1f us, laying out the plain text %.1f us; "
-                    "ratio %.2f\n",
-                    highlightUs, layoutUs, highlightUs / layoutUs);
+        std::printf(
+            "700 characters, 20 links: one highlighting pass %.1f us, laying out the plain text %.1f us; "
+            "ratio %.2f\n",
+            highlightUs, layoutUs, highlightUs / layoutUs);
 
     // The stall: an idle turn of the loop first, then the body made off the thread.
     std::vector<double> idle;
@@ -174,7 +177,8 @@ int main(int argc, char **argv)
         building.push_back(longestStall(
             [&] {
                 Service::makeFormURLRequestOffThread(QStringLiteral("/learning-snippets"), query(), photos(),
-                                                     &context, [&](std::optional<URLRequest>) { built = true; });
+                                                     &context,
+                                                     [&](std::optional<URLRequest>) { built = true; });
             },
             [&] { return built; }));
     }

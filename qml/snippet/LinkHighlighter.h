@@ -36,8 +36,8 @@ private:
 class LinkHighlighter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickTextDocument *textDocument READ textDocument WRITE setTextDocument NOTIFY
-                   textDocumentChanged)
+    Q_PROPERTY(
+        QQuickTextDocument *textDocument READ textDocument WRITE setTextDocument NOTIFY textDocumentChanged)
     Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
     // The ranges drawn last, for tests: pairs of start and length.
     Q_PROPERTY(QVariantList ranges READ rangesVariant NOTIFY rangesChanged)

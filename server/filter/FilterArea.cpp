@@ -91,7 +91,8 @@ bool FilterArea::seed(Database &database, const QJsonObject &seed, QString *erro
         const QJsonValue status = group.value(QLatin1String("status"));
         if (!database.run(text("INSERT INTO group_teams (id, name, name_with_parent, type, status)"
                                " VALUES (?, ?, ?, ?, ?)"),
-                          {group.value(QLatin1String("id")).toInteger(), group.value(QLatin1String("name")).toString(),
+                          {group.value(QLatin1String("id")).toInteger(),
+                           group.value(QLatin1String("name")).toString(),
                            group.value(QLatin1String("name_with_parent")).toString(),
                            group.value(QLatin1String("type")).toString(),
                            status.isBool() ? QVariant(status.toBool() ? 1 : 0) : QVariant()},
@@ -211,7 +212,8 @@ ServerReply FilterArea::groupTeams(const ServerRequest &request) const
 bool FilterArea::isMember(Database &database, qint64 groupId, qint64 userId)
 {
     return database
-        .scalar(text("SELECT 1 FROM group_team_members WHERE group_id = ? AND user_id = ?"), {groupId, userId})
+        .scalar(text("SELECT 1 FROM group_team_members WHERE group_id = ? AND user_id = ?"),
+                {groupId, userId})
         .isValid();
 }
 

@@ -165,10 +165,11 @@ void SnippetArea::addRoutes(Router &router)
     router.add({QStringLiteral("addSnippet"), "POST", Router::mobile(QStringLiteral("/learning-snippets")),
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return addSnippet(request); }});
-    router.add({QStringLiteral("addTags"), "GET", Router::mobile(QStringLiteral("/tags")), Router::Access::signedIn,
-                [this](const ServerRequest &) { return topics(); }});
+    router.add({QStringLiteral("addTags"), "GET", Router::mobile(QStringLiteral("/tags")),
+                Router::Access::signedIn, [this](const ServerRequest &) { return topics(); }});
     router.add({QStringLiteral("videoUrlSummary"), "GET",
-                Router::mobile(QStringLiteral("/learning-snippets/video-url-summary")), Router::Access::signedIn,
+                Router::mobile(QStringLiteral("/learning-snippets/video-url-summary")),
+                Router::Access::signedIn,
                 [this](const ServerRequest &request) { return videoSummary(request); }});
     router.add({QStringLiteral("snippetPicture"), "GET", QStringLiteral("/media/snippets/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return picture(request); }});
@@ -436,9 +437,9 @@ bool isVideoLink(const QString &link)
     const QUrl url(link, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https"))
         return false;
-    static const QStringList hosts{QStringLiteral("youtube.com"), QStringLiteral("www.youtube.com"),
-                                   QStringLiteral("m.youtube.com"), QStringLiteral("youtu.be"),
-                                   QStringLiteral("vimeo.com"), QStringLiteral("www.vimeo.com"),
+    static const QStringList hosts{QStringLiteral("youtube.com"),     QStringLiteral("www.youtube.com"),
+                                   QStringLiteral("m.youtube.com"),   QStringLiteral("youtu.be"),
+                                   QStringLiteral("vimeo.com"),       QStringLiteral("www.vimeo.com"),
                                    QStringLiteral("player.vimeo.com")};
     return hosts.contains(url.host().toLower()) && url.path().size() > 1;
 }
@@ -463,7 +464,8 @@ ServerReply SnippetArea::videoSummary(const ServerRequest &request) const
     const QVariant title =
         m_database.scalar(QStringLiteral("SELECT title FROM snippet_video_titles WHERE url = ?"), {link});
     // An unknown link has no title: the summary says so with an empty result.
-    return Envelope::ok(title.isValid() ? QJsonObject{{QStringLiteral("title"), title.toString()}} : QJsonObject());
+    return Envelope::ok(title.isValid() ? QJsonObject{{QStringLiteral("title"), title.toString()}}
+                                        : QJsonObject());
 }
 
 ServerReply SnippetArea::addSnippet(const ServerRequest &request)
@@ -506,8 +508,8 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
         const int index = part.name.mid(19, part.name.size() - 19 - 7).toInt(&ok);
         const QString order =
             fields.form.value(QStringLiteral("content_image_file[%1][order]").arg(index)).trimmed();
-        if (!ok || !part.isFile() || part.contentType != "image/jpeg" || order != QString::number(index + 1) ||
-            orders.contains(index + 1))
+        if (!ok || !part.isFile() || part.contentType != "image/jpeg" ||
+            order != QString::number(index + 1) || orders.contains(index + 1))
             return Envelope::validation(QStringLiteral("Each picture must be a JPEG file with its order."));
         pictures.append(&part);
         orders.append(index + 1);

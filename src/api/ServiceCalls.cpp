@@ -241,7 +241,8 @@ void Service::makeFormURLRequestOffThread(const QString &routePath, const AddSni
     std::optional<URLRequest> head = snippetFormHead(routePath);
     if (!head) {
         QMetaObject::invokeMethod(
-            context, [completion = std::move(completion)] { completion(std::nullopt); }, Qt::QueuedConnection);
+            context, [completion = std::move(completion)] { completion(std::nullopt); },
+            Qt::QueuedConnection);
         return;
     }
     auto promise = std::make_shared<QPromise<std::optional<URLRequest>>>();

@@ -91,9 +91,9 @@ std::optional<URLRequest> AddSnippetTagVM::groupsAndTeamsRequest()
 {
     // The item's name ends in "=" as the platform has always sent it; the server reads the value
     // either way.
-    return Service::makeURLRequest(listingPath, {URLQueryItem{QStringLiteral("options[0]="),
-                                                              QStringLiteral("groupTeams")}},
-                                   HTTPMethod::get());
+    return Service::makeURLRequest(
+        listingPath, {URLQueryItem{QStringLiteral("options[0]="), QStringLiteral("groupTeams")}},
+        HTTPMethod::get());
 }
 
 std::optional<URLRequest> AddSnippetTagVM::videoTitleRequest(const QString &url)
@@ -149,18 +149,18 @@ void AddSnippetTagVM::getVideoTitle(const QString &url)
     }
     Service::urlResultWithQueriesAsArray<VideoData>(
         *request, false,
-        track<VideoData>(Load::videoTitle, [this](Result<VideoData, ServiceError> result,
-                                                  std::optional<int> status) {
-            if (result.isSuccess()) {
-                setFailure(Load::videoTitle, QString());
-                m_videoViewState = VideoState::success(result.value());
-                emit videoViewStateChanged();
-                m_videoTitle = result.value().title.value_or(QString());
-                emit videoTitleChanged();
-                return;
-            }
-            loadFailed(Load::videoTitle, result.error(), status);
-        }));
+        track<VideoData>(Load::videoTitle,
+                         [this](Result<VideoData, ServiceError> result, std::optional<int> status) {
+                             if (result.isSuccess()) {
+                                 setFailure(Load::videoTitle, QString());
+                                 m_videoViewState = VideoState::success(result.value());
+                                 emit videoViewStateChanged();
+                                 m_videoTitle = result.value().title.value_or(QString());
+                                 emit videoTitleChanged();
+                                 return;
+                             }
+                             loadFailed(Load::videoTitle, result.error(), status);
+                         }));
 }
 
 void AddSnippetTagVM::retryVideoTitle()

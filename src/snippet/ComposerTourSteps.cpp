@@ -31,8 +31,8 @@ const char *const linkedText = "Read https://vimeo.com/76979871 before Monday, a
 
 void addComposerTourSteps(TourRegistry &registry)
 {
-    const auto add = [&](const char *file, const char *component, const char *title, TourStep::Prepare prepare,
-                         QStringList serverData = {}) {
+    const auto add = [&](const char *file, const char *component, const char *title,
+                         TourStep::Prepare prepare, QStringList serverData = {}) {
         registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
                       QStringLiteral("screens"), std::move(prepare)},
                      serverData);
@@ -84,7 +84,8 @@ void addComposerTourSteps(TourRegistry &registry)
     add("composer-video-empty.png", "VideoUploadTypePreview", "The video-link box, empty",
         panel(true, QString(), false));
     add("composer-video-shared.png", "VideoUploadTypePreview",
-        "The video-link box holding the link another app shared", panel(true, QStringLiteral("https://youtu.be/9bZkp7q19f0"), false),
+        "The video-link box holding the link another app shared",
+        panel(true, QStringLiteral("https://youtu.be/9bZkp7q19f0"), false),
         {QStringLiteral("https://youtu.be/9bZkp7q19f0")});
     add("composer-video-invalid.png", "VideoUploadTypePreview",
         "Add on the empty box: the outline in the error colour", panel(true, QString(), true));

@@ -37,8 +37,8 @@ class TextViewWrapperStyle : public QObject {
     Q_PROPERTY(QString textColor READ textColor CONSTANT)
     Q_PROPERTY(QString backgroundColor READ backgroundColor CONSTANT)
     // Whether the box takes the keyboard focus when it is first shown (once per box).
-    Q_PROPERTY(bool isFirstResponder READ isFirstResponder WRITE setIsFirstResponder NOTIFY
-                   isFirstResponderChanged)
+    Q_PROPERTY(
+        bool isFirstResponder READ isFirstResponder WRITE setIsFirstResponder NOTIFY isFirstResponderChanged)
 
 public:
     enum class Mode { snippet, note };

@@ -10,9 +10,9 @@
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-// The rules of the panel (VideoUploadType.qml) in which a learner attaches one video link to a post: a choice step, an
-// entry step with the link box, Add and Discard. Add checks the link (a YouTube or Vimeo address, found
-// anywhere in the text, kept as typed), asks the composer's view model for its title, hands it to the
+// The rules of the panel (VideoUploadType.qml) in which a learner attaches one video link to a post: a choice
+// step, an entry step with the link box, Add and Discard. Add checks the link (a YouTube or Vimeo address,
+// found anywhere in the text, kept as typed), asks the composer's view model for its title, hands it to the
 // composer and closes. Every other way out (Discard, Escape, the backdrop, a drag) leaves the
 // composer's link as it was and clears the link the share intake handed over.
 //
@@ -37,7 +37,8 @@ class VideoUploadSheet : public QObject {
                    placeholderStringChanged)
     // The panel's bottom margin: 16 without an on-screen keyboard, the keyboard's height with one.
     Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY keyboardHeightChanged)
-    Q_PROPERTY(AddSnippetTagVM *addSnippetVm READ addSnippetVm WRITE setAddSnippetVm NOTIFY addSnippetVmChanged)
+    Q_PROPERTY(
+        AddSnippetTagVM *addSnippetVm READ addSnippetVm WRITE setAddSnippetVm NOTIFY addSnippetVmChanged)
     // The scene's share hand-over (a ShareExtensionResponse).
     Q_PROPERTY(QObject *shareExtension READ shareExtensionObject WRITE setShareExtensionObject NOTIFY
                    shareExtensionChanged)

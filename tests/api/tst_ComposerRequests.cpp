@@ -37,7 +37,8 @@ FormOutcome formOf(const URLRequest &request)
     ServerRequest received;
     received.method = "POST";
     received.headers.append(
-        {"Content-Type", request.headers.value(QStringLiteral("Content-Type")).value_or(QString()).toLatin1()});
+        {"Content-Type",
+         request.headers.value(QStringLiteral("Content-Type")).value_or(QString()).toLatin1()});
     received.body = request.httpBody.value_or(QByteArray());
     return FormData::parse(received);
 }
@@ -51,7 +52,10 @@ class tst_ComposerRequests : public QObject {
     MemorySecureStore m_secrets;
     TestHttpsServer m_server;
 
-    QByteArray origin() const { return QByteArray("https://127.0.0.1:") + QByteArray::number(m_server.port()); }
+    QByteArray origin() const
+    {
+        return QByteArray("https://127.0.0.1:") + QByteArray::number(m_server.port());
+    }
 
     // The post's request as the view model's builder makes it, off the thread it was asked on.
     std::optional<URLRequest> builtOffThread(const AddSnippetQuery &query, const QList<QImage> &images,
@@ -62,8 +66,8 @@ class tst_ComposerRequests : public QObject {
         Service::makeFormURLRequestOffThread(QStringLiteral("/learning-snippets"), query, images, &context,
                                              [&](std::optional<URLRequest> request) {
                                                  if (onCallersThread)
-                                                     *onCallersThread = QThread::currentThread() ==
-                                                                      context.thread();
+                                                     *onCallersThread =
+                                                         QThread::currentThread() == context.thread();
                                                  built = std::move(request);
                                              });
         // Never answered at once, on the caller's stack.
@@ -118,11 +122,12 @@ private slots:
         QVERIFY(groups);
         QCOMPARE(groups->url->toEncoded(), prefix + "/masters/listing?options%5B0%5D%3D=groupTeams");
         QCOMPARE(groups->method(), QStringLiteral("GET"));
-        QCOMPARE(groups->headers.value(QStringLiteral("Authorization")), std::optional<QString>("Bearer tok-9"));
+        QCOMPARE(groups->headers.value(QStringLiteral("Authorization")),
+                 std::optional<QString>("Bearer tok-9"));
 
         // The link is escaped with the kit's set: "+", ":" and spaces too, "/" and "?" kept.
-        const std::optional<URLRequest> title = AddSnippetTagVM::videoTitleRequest(
-            QStringLiteral("https://www.youtube.com/watch?v=a+b&t=1 x"));
+        const std::optional<URLRequest> title =
+            AddSnippetTagVM::videoTitleRequest(QStringLiteral("https://www.youtube.com/watch?v=a+b&t=1 x"));
         QVERIFY(title);
         QCOMPARE(title->url->toEncoded(),
                  prefix + "/learning-snippets/video-url-summary?url=https%3A//www.youtube.com/"
@@ -140,14 +145,18 @@ private slots:
         query.content_video_url = QStringLiteral("https://vimeo.com/76979871");
         bool onCallersThread = false;
         const std::optional<URLRequest> request =
-            builtOffThread(query, {composerPicture(6, 4, Qt::red), composerPicture(0, 0, Qt::black), composerPicture(3, 5, Qt::blue)},
+            builtOffThread(query,
+                           {composerPicture(6, 4, Qt::red), composerPicture(0, 0, Qt::black),
+                            composerPicture(3, 5, Qt::blue)},
                            &onCallersThread);
         QVERIFY(request);
         QVERIFY(onCallersThread);
         QCOMPARE(request->method(), QStringLiteral("POST"));
         QCOMPARE(request->url->toEncoded(), origin() + "/api/mobile/learning-snippets");
-        QCOMPARE(request->headers.value(QStringLiteral("Authorization")), std::optional<QString>("Bearer tok-9"));
-        QCOMPARE(request->headers.value(QStringLiteral("Accept")), std::optional<QString>("application/json"));
+        QCOMPARE(request->headers.value(QStringLiteral("Authorization")),
+                 std::optional<QString>("Bearer tok-9"));
+        QCOMPARE(request->headers.value(QStringLiteral("Accept")),
+                 std::optional<QString>("application/json"));
 
         const FormOutcome outcome = formOf(*request);
         QVERIFY2(outcome.isValid(), qPrintable(outcome.error));
@@ -155,9 +164,9 @@ private slots:
         for (const FormPart &part : outcome.form.parts())
             names.append(part.name);
         QCOMPARE(names, (QStringList{"content_image_file[0][file]", "content_image_file[0][order]",
-                                     "content_image_file[2][file]", "content_image_file[2][order]", "description",
-                                     "tags[]", "tags[]", "tags[]", "restricted_group[]", "restricted_group[]",
-                                     "content_video_url"}));
+                                     "content_image_file[2][file]", "content_image_file[2][order]",
+                                     "description", "tags[]", "tags[]", "tags[]", "restricted_group[]",
+                                     "restricted_group[]", "content_video_url"}));
         const FormPart &first = outcome.form.parts().at(0);
         QCOMPARE(first.fileName, QStringLiteral("image0.jpg"));
         QCOMPARE(first.contentType, QByteArray("image/jpeg"));

@@ -63,8 +63,8 @@ void start(AddSnippetTagVM &composer, Call call)
         composer.getVideoTitle(knownLink);
         break;
     case Call::post:
-        composer.addSnippet(QStringLiteral("<p>Check the seals</p>"), {QStringLiteral("Safety")}, QList<qint64>{},
-                            QList<QImage>{}, QString());
+        composer.addSnippet(QStringLiteral("<p>Check the seals</p>"), {QStringLiteral("Safety")},
+                            QList<qint64>{}, QList<QImage>{}, QString());
         break;
     }
 }
@@ -160,12 +160,14 @@ private slots:
         QTest::addColumn<bool>("fails");
         QTest::addColumn<bool>("signsOut");
         const QList<QPair<const char *, Call>> calls{{"topics", Call::topics},
-                                                      {"groups", Call::groups},
-                                                      {"video title", Call::videoTitle},
-                                                      {"post", Call::post}};
+                                                     {"groups", Call::groups},
+                                                     {"video title", Call::videoTitle},
+                                                     {"post", Call::post}};
         for (const auto &[name, call] : calls) {
-            const auto row = [&, name = name, call = call](const char *answer, bool fails, bool signsOut = false) {
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(answer))))
+            const auto row = [&, name = name, call = call](const char *answer, bool fails,
+                                                           bool signsOut = false) {
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(answer))))
                     << call << QString::fromLatin1(answer) << fails << signsOut;
             };
             row("success", false);
@@ -234,14 +236,14 @@ private slots:
         } else {
             QCOMPARE(failureOf(composer, call).isEmpty(), !fails);
             if (fails)
-                QCOMPARE(failureOf(composer, call),
-                         answer == QLatin1String("transport") ? localized(QStringLiteral("noNetwork"))
-                                                              : localized(QStringLiteral("somethingWentWrong")));
+                QCOMPARE(failureOf(composer, call), answer == QLatin1String("transport")
+                                                        ? localized(QStringLiteral("noNetwork"))
+                                                        : localized(QStringLiteral("somethingWentWrong")));
         }
         if (call != Call::videoTitle)
-            QCOMPARE(composer.viewStateCase(), fails                                     ? ViewStateCase::failure
-                                               : call == Call::post && !signsOut         ? ViewStateCase::success
-                                                                                         : ViewStateCase::loading);
+            QCOMPARE(composer.viewStateCase(), fails                             ? ViewStateCase::failure
+                                               : call == Call::post && !signsOut ? ViewStateCase::success
+                                                                                 : ViewStateCase::loading);
         const bool succeeded = answer == QLatin1String("success");
         switch (call) {
         case Call::topics:
@@ -251,9 +253,9 @@ private slots:
             QCOMPARE(composer.groupAndTeams().size(), succeeded ? 3 : 0);
             break;
         case Call::videoTitle:
-            QCOMPARE(composer.videoTitle(), succeeded                          ? QStringLiteral("Lashing containers on deck")
+            QCOMPARE(composer.videoTitle(), succeeded ? QStringLiteral("Lashing containers on deck")
                                             : answer == QLatin1String("no data") ? QString()
-                                                                               : before);
+                                                                                 : before);
             break;
         case Call::post:
             break;
@@ -329,10 +331,11 @@ private slots:
         AddSnippetTagVM composer;
         QSignalSpy dismissed(&composer, &AddSnippetTagVM::dismissPage);
         QVERIFY(composer.addSnippet(QStringLiteral("<p>Forklift checks before each shift</p>"),
-                                    {QStringLiteral("Forklift checks"), QStringLiteral("Safety")}, QList<qint64>{8, 12},
-                                    {photo(Qt::red), photo(Qt::green)}, QString()));
+                                    {QStringLiteral("Forklift checks"), QStringLiteral("Safety")},
+                                    QList<qint64>{8, 12}, {photo(Qt::red), photo(Qt::green)}, QString()));
         // One post at a time.
-        QVERIFY(!composer.addSnippet(QStringLiteral("again"), {}, QList<qint64>{}, QList<QImage>{}, QString()));
+        QVERIFY(
+            !composer.addSnippet(QStringLiteral("again"), {}, QList<qint64>{}, QList<QImage>{}, QString()));
         QVERIFY(dismissed.wait(replyTimeoutMs));
         QCOMPARE(dismissed.first().first().toBool(), true);
         QVERIFY(composer.dismissPage1() && composer.isReloadHome());
@@ -344,7 +347,8 @@ private slots:
         QCOMPARE(rows.size(), 1);
         const QJsonObject row = rows.first().toObject();
         QCOMPARE(row.value("tags").toArray(), QJsonArray({"Forklift checks", "Safety"}));
-        QCOMPARE(row.value("description").toString(), QStringLiteral("<p>Forklift checks before each shift</p>"));
+        QCOMPARE(row.value("description").toString(),
+                 QStringLiteral("<p>Forklift checks before each shift</p>"));
 
         // The new name is a topic now.
         composer.addTagsss();
@@ -357,8 +361,8 @@ private slots:
         QTest::addColumn<QList<qint64>>("groups");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("message");
-        QTest::newRow("another learner's group") << QList<qint64>{11} << QString()
-                                                 << "The selected restricted group is invalid.";
+        QTest::newRow("another learner's group")
+            << QList<qint64>{11} << QString() << "The selected restricted group is invalid.";
         QTest::newRow("a link of another host") << QList<qint64>{} << "https://dai.ly/x8abc"
                                                 << "The video link must be a YouTube or Vimeo address.";
         QTest::newRow("a plain-http link") << QList<qint64>{} << "http://vimeo.com/76979871"
@@ -375,8 +379,8 @@ private slots:
         QFETCH(QString, message);
         AddSnippetTagVM composer;
         QSignalSpy failed(&composer, &AddSnippetTagVM::postFailed);
-        QVERIFY(composer.addSnippet(QStringLiteral("<p>Tips</p>"), {QStringLiteral("Safety")}, groups, QList<QImage>{},
-                                    link));
+        QVERIFY(composer.addSnippet(QStringLiteral("<p>Tips</p>"), {QStringLiteral("Safety")}, groups,
+                                    QList<QImage>{}, link));
         QVERIFY(failed.wait(replyTimeoutMs));
         QCOMPARE(failed.first().first().toString(), message);
         QVERIFY(Auth::user());
@@ -388,8 +392,8 @@ private slots:
         QVERIFY(m_app.signInByLogin(QStringLiteral("mei.chen@fjordline.example")));
         AddSnippetTagVM composer;
         QSignalSpy failed(&composer, &AddSnippetTagVM::postFailed);
-        QVERIFY(composer.addSnippet(QStringLiteral("<p>Tips</p>"), {QStringLiteral("Safety")}, QList<qint64>{},
-                                    QList<QImage>{}, QString()));
+        QVERIFY(composer.addSnippet(QStringLiteral("<p>Tips</p>"), {QStringLiteral("Safety")},
+                                    QList<qint64>{}, QList<QImage>{}, QString()));
         QVERIFY(failed.wait(replyTimeoutMs));
         QCOMPARE(failed.first().first().toString(), QStringLiteral("You are not allowed to post snippets."));
         QVERIFY(Auth::user());

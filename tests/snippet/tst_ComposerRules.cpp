@@ -46,18 +46,27 @@ class tst_ComposerRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Console::setSink([](const QString &) {}); }
+    void initTestCase()
+    {
+        Console::setSink([](const QString &) {});
+    }
 
     void removeUIDDropsTheMarkersFiveCharacters_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a name with its marker") << "Safety$#06&" << "Safety";
-        QTest::newRow("five more after the marker") << "Safety$#06&abcde" << "Safety$#06&";
-        QTest::newRow("no marker") << "Safety" << "Safety";
-        QTest::newRow("the marker alone") << "$#06&" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("Devanagari name") << "सुरक्षा$#06&" << "सुरक्षा";
+        QTest::newRow("a name with its marker") << "Safety$#06&"
+                                                << "Safety";
+        QTest::newRow("five more after the marker") << "Safety$#06&abcde"
+                                                    << "Safety$#06&";
+        QTest::newRow("no marker") << "Safety"
+                                   << "Safety";
+        QTest::newRow("the marker alone") << "$#06&"
+                                          << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("Devanagari name") << "सुरक्षा$#06&"
+                                         << "सुरक्षा";
         // Characters, not UTF-16 units: an emoji after the marker is one character.
         QTest::newRow("emoji after the marker")
             << QString::fromUtf8("Safety$#06&ab\U0001F600cd") << "Safety$#06&";
@@ -195,9 +204,9 @@ private slots:
         QSignalSpy changed(&style, &TextViewWrapperStyle::modeChanged);
         style.setIsFromSnippet(isFromSnippet);
         QCOMPARE(changed.size(), isFromSnippet ? 1 : 0);
-        QCOMPARE(QString::fromLatin1(TextViewWrapperStyle::placeholderKey(style.isFromSnippet()
-                                                                              ? TextViewWrapperStyle::Mode::snippet
-                                                                              : TextViewWrapperStyle::Mode::note)),
+        QCOMPARE(QString::fromLatin1(TextViewWrapperStyle::placeholderKey(
+                     style.isFromSnippet() ? TextViewWrapperStyle::Mode::snippet
+                                           : TextViewWrapperStyle::Mode::note)),
                  placeholderKey);
         QCOMPARE(style.placeholder(), localized(placeholderKey));
         QVERIFY(!style.placeholder().isEmpty());
@@ -270,13 +279,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("attaches");
-        QTest::newRow("add a valid link") << "add" << "https://vimeo.com/76979871" << true << true;
-        QTest::newRow("add the untouched box") << "add" << "" << false << false;
-        QTest::newRow("add another host") << "add" << "https://dai.ly/x8abc" << false << false;
-        QTest::newRow("discard") << "discard" << "https://vimeo.com/76979871" << true << false;
-        QTest::newRow("backdrop") << "backdrop" << "https://vimeo.com/76979871" << true << false;
-        QTest::newRow("a drag down") << "drag down" << "x" << true << false;
-        QTest::newRow("a drag up, released") << "drag up" << "x" << true << false;
+        QTest::newRow("add a valid link") << "add"
+                                          << "https://vimeo.com/76979871" << true << true;
+        QTest::newRow("add the untouched box") << "add"
+                                               << "" << false << false;
+        QTest::newRow("add another host") << "add"
+                                          << "https://dai.ly/x8abc" << false << false;
+        QTest::newRow("discard") << "discard"
+                                 << "https://vimeo.com/76979871" << true << false;
+        QTest::newRow("backdrop") << "backdrop"
+                                  << "https://vimeo.com/76979871" << true << false;
+        QTest::newRow("a drag down") << "drag down"
+                                     << "x" << true << false;
+        QTest::newRow("a drag up, released") << "drag up"
+                                             << "x" << true << false;
     }
 
     void theVideoPanelsWaysOut()
