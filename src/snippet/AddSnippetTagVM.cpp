@@ -70,23 +70,6 @@ QVariantList AddSnippetTagVM::groupAndTeamtagsVariant() const
     return RecordVariants::toVariantList(m_groupAndTeamtags);
 }
 
-template <class T>
-Service::ServiceCompletion<T> AddSnippetTagVM::track(Load kind, Service::ServiceCompletion<T> handle)
-{
-    const quint64 ticket = ++m_latest[std::size_t(kind)];
-    changeInFlight(+1);
-    QPointer<AddSnippetTagVM> self(this);
-    return [self, kind, ticket, handle = std::move(handle)](Result<T, ServiceError> result,
-                                                            std::optional<int> status) {
-        if (!self)
-            return;
-        self->changeInFlight(-1);
-        if (ticket != self->m_latest[std::size_t(kind)])
-            return;
-        handle(std::move(result), status);
-    };
-}
-
 std::optional<URLRequest> AddSnippetTagVM::groupsAndTeamsRequest()
 {
     // The item's name ends in "=" as the platform has always sent it; the server reads the value
@@ -173,7 +156,7 @@ void AddSnippetTagVM::failUnbuilt(Load kind, const QString &what)
 {
     Console::print(lcSnippet, QStringLiteral("%1: no URL could be formed").arg(QLatin1String(nameOf(kind))));
     // As a load that was answered at once: counted in and out, so that watchers see one answer.
-    ++m_latest[std::size_t(kind)];
+    m_loads.supersede(std::size_t(kind));
     loadFailed(kind,
                ServiceError::noInternetConnection(
                    AnyError(HTTPError::invalidURL(std::make_shared<URLString>(what))), QString()),
@@ -350,12 +333,4 @@ void AddSnippetTagVM::setAllGroupAndTeamsArrays(const QList<GroupTeam> &arr)
         m_groupAndTeams.append(item);
         emit groupAndTeamsChanged();
     }
-}
-
-void AddSnippetTagVM::changeInFlight(int delta)
-{
-    const bool before = isLoading();
-    m_inFlight += delta;
-    if (isLoading() != before)
-        emit isLoadingChanged();
 }

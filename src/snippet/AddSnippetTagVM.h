@@ -4,6 +4,7 @@
 #include "controls/GroupTeam.h"
 #include "profile/Department.h"
 #include "snippet/ComposerRecords.h"
+#include "ui/LoadTracker.h"
 #include "ui/ViewState.h"
 
 #include <QImage>
@@ -57,7 +58,7 @@ public:
 
     const PostState &viewState() const { return m_viewState; }
     ViewStateCase::Case viewStateCase() const { return m_viewState.kind(); }
-    bool isLoading() const { return m_inFlight > 0; }
+    bool isLoading() const { return m_loads.isLoading(); }
     bool isPosting() const { return m_isPosting; }
     bool showingSheet() const { return m_showingSheet; }
     void setShowingSheet(bool showing);
@@ -146,9 +147,11 @@ signals:
     void postFailed(const QString &message);
 
 private:
-    // The completion of a new load of `kind`: it runs `handle` only while the view model exists and
-    // only for the latest load of that kind, and ends the load's share of `isLoading` either way.
-    template <class T> Service::ServiceCompletion<T> track(Load kind, Service::ServiceCompletion<T> handle);
+    // The completion of a new load of `kind`, counted in `isLoading`; only the latest of its kind applies.
+    template <class T> Service::ServiceCompletion<T> track(Load kind, Service::ServiceCompletion<T> handle)
+    {
+        return m_loads.template track<T>(this, std::size_t(kind), std::move(handle));
+    }
     // A load that could not be built fails at once, as a reply would.
     void failUnbuilt(Load kind, const QString &what);
     // A failed load: sign-out for a surviving 401, else its message (and, for topics and groups, the
@@ -156,13 +159,11 @@ private:
     void loadFailed(Load kind, const ServiceError &error, std::optional<int> status);
     void setFailure(Load kind, const QString &message);
     void setViewState(PostState state);
-    void changeInFlight(int delta);
     void setPosting(bool posting);
     void postAnswered(Result<AddSnippetResponse, ServiceError> result, std::optional<int> status);
 
     PostState m_viewState;
-    int m_inFlight = 0;
-    std::array<quint64, 3> m_latest{};
+    LoadTracker<3> m_loads{[this] { emit isLoadingChanged(); }};
     std::array<QString, 3> m_failures;
     bool m_isPosting = false;
     bool m_showingSheet = false;
