@@ -50,8 +50,8 @@ Item {
             y: 5
             width: card.width - 10
             readonly property bool hasImage: root.overlay !== null && root.overlay.hasImage
-            readonly property real fittedHeight: hasImage && picture.image.width > 0
-                                                 ? width * picture.image.height / picture.image.width : 160
+            readonly property real fittedHeight: hasImage && root.overlay.imageWidth > 0
+                                                 ? width * root.overlay.imageHeight / root.overlay.imageWidth : 160
             height: Math.min(500, fittedHeight)
             radius: 6
             color: Theme.neutralsBase0

@@ -46,6 +46,10 @@ void LinkHighlighter::setTextDocument(QQuickTextDocument *document)
         connect(document->textDocument(), &QTextDocument::contentsChanged, this,
                 &LinkHighlighter::documentChanged);
         m_ranges = m_highlighter->rangesFor(document->textDocument()->toPlainText());
+        // At once, not on the highlighter's next turn: the text area's first layout has the links.
+        m_restyling = true;
+        m_highlighter->rehighlight();
+        m_restyling = false;
         emit rangesChanged();
     }
     emit textDocumentChanged();

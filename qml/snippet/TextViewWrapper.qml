@@ -44,8 +44,12 @@ Item {
             activeFocusOnTab: true
             text: root.text
             textFormat: TextEdit.PlainText
-            font: style.font
+            // While the box is empty its placeholder shows, in the placeholder's own font.
+            readonly property bool showsPlaceholder: editor.length === 0 && editor.preeditText.length === 0
+            font: showsPlaceholder ? style.placeholderFont : style.font
             color: ColorCatalogue.color(style.textColor, Theme.dark)
+            placeholderText: style.placeholder
+            placeholderTextColor: ColorCatalogue.color(style.placeholderColor, Theme.dark)
             wrapMode: TextEdit.Wrap
             selectByMouse: true
             background: null
@@ -63,19 +67,6 @@ Item {
                 event.accepted = true
             }
         }
-    }
-
-    Text {
-        objectName: "placeholder"
-        textFormat: Text.PlainText
-        visible: editor.length === 0 && editor.preeditText.length === 0
-        x: editor.leftPadding
-        y: editor.topPadding
-        width: root.width - editor.leftPadding - editor.rightPadding
-        wrapMode: Text.Wrap
-        text: style.placeholder
-        font: style.placeholderFont
-        color: ColorCatalogue.color(style.placeholderColor, Theme.dark)
     }
 
     LinkHighlighter {

@@ -9,7 +9,8 @@ Rectangle {
     property string text: ""
     readonly property alias wrapper: wrapper
 
-    color: Theme.base0
+    // The page behind the box, so that the box's own background shows.
+    color: Theme.neutrals100
 
     TextViewWrapper {
         id: wrapper

@@ -61,7 +61,8 @@ Item {
             font: TextStyle.heading4
             color: Theme.neutralsBase1
         }
-        Line {
+        Rectangle {
+            objectName: "divider"
             width: parent.width
             height: 1
             color: Theme.neutrals100
@@ -141,6 +142,8 @@ Item {
                     background: null
                     leftPadding: 0
                     rightPadding: 0
+                    placeholderText: sheet.placeholderString
+                    placeholderTextColor: Theme.neutrals500
                     Accessible.name: sheet.placeholderString
                     onTextChanged: sheet.uploadUrl = text
                     // A link is one line: Enter adds it.
@@ -156,18 +159,6 @@ Item {
                         event.accepted = true
                     }
                 }
-            }
-            Text {
-                objectName: "linkPlaceholder"
-                textFormat: Text.PlainText
-                visible: editor.length === 0 && editor.preeditText.length === 0
-                x: 8
-                y: editor.topPadding
-                width: parent.width - 16
-                elide: Text.ElideRight
-                text: sheet.placeholderString
-                font: TextStyle.contentRegular16
-                color: Theme.neutrals500
             }
             FocusRing {
                 shown: editor.activeFocus

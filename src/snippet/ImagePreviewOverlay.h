@@ -14,6 +14,9 @@ class ImagePreviewOverlay : public QObject {
     Q_PROPERTY(bool isImagePreview READ isImagePreview WRITE setIsImagePreview NOTIFY isImagePreviewChanged)
     Q_PROPERTY(QImage previewImage READ previewImage WRITE setPreviewImage NOTIFY previewImageChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY previewImageChanged)
+    // The picture's size, for the card to fit it.
+    Q_PROPERTY(int imageWidth READ imageWidth NOTIFY previewImageChanged)
+    Q_PROPERTY(int imageHeight READ imageHeight NOTIFY previewImageChanged)
 
 public:
     explicit ImagePreviewOverlay(QObject *parent = nullptr) : QObject(parent) {}
@@ -23,6 +26,8 @@ public:
     QImage previewImage() const { return m_previewImage; }
     void setPreviewImage(const QImage &image);
     bool hasImage() const { return !m_previewImage.isNull(); }
+    int imageWidth() const { return m_previewImage.width(); }
+    int imageHeight() const { return m_previewImage.height(); }
 
     // Shows the preview of one picture.
     Q_INVOKABLE void open(const QImage &image);
