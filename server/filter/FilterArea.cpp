@@ -146,7 +146,7 @@ ServerReply FilterArea::listing(const ServerRequest &request) const
         return groupTeams(request);
     if (!asked.contains(QLatin1String("categories")) || !asked.contains(QLatin1String("courselevels")))
         return Envelope::validation(
-            QStringLiteral("The options field must ask for categories and courselevels, or groupTeams."));
+            QStringLiteral("The options field must ask for categories and courselevels."));
     QJsonArray categories;
     std::optional<Database::Rows> rows =
         m_database.run(text("SELECT id, name FROM course_categories ORDER BY id"));
