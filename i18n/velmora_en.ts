@@ -2356,5 +2356,33 @@ Content Hidden</translation>
         <source>Hide the video controls</source>
         <translation>Hide the video controls</translation>
     </message>
+    <message id="textViewSnippetPlaceholder">
+        <source>Share your recommendations here....</source>
+        <translation>Share your recommendations here....</translation>
+    </message>
+    <message id="textViewNotePlaceholder">
+        <source>Add note</source>
+        <translation>Add note</translation>
+    </message>
+    <message id="noImageSelected">
+        <source>No image selected</source>
+        <translation>No image selected</translation>
+    </message>
+    <message id="closePreview">
+        <source>Close the preview</source>
+        <translation>Close the preview</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
 </context>
 </TS>

@@ -2356,5 +2356,33 @@ Contenido oculto</translation>
         <source>Hide the video controls</source>
         <translation>Ocultar los controles del video</translation>
     </message>
+    <message id="textViewSnippetPlaceholder">
+        <source>Share your recommendations here....</source>
+        <translation>Comparte aquí tus recomendaciones....</translation>
+    </message>
+    <message id="textViewNotePlaceholder">
+        <source>Add note</source>
+        <translation>Añadir nota</translation>
+    </message>
+    <message id="noImageSelected">
+        <source>No image selected</source>
+        <translation>No hay ninguna imagen seleccionada</translation>
+    </message>
+    <message id="closePreview">
+        <source>Close the preview</source>
+        <translation>Cerrar la vista previa</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
 </context>
 </TS>

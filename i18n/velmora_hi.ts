@@ -2356,5 +2356,33 @@ Content Hidden</source>
         <source>Hide the video controls</source>
         <translation>वीडियो के नियंत्रण छिपाएँ</translation>
     </message>
+    <message id="textViewSnippetPlaceholder">
+        <source>Share your recommendations here....</source>
+        <translation>अपनी सिफ़ारिशें यहाँ साझा करें....</translation>
+    </message>
+    <message id="textViewNotePlaceholder">
+        <source>Add note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+    <message id="noImageSelected">
+        <source>No image selected</source>
+        <translation>कोई छवि नहीं चुनी गई</translation>
+    </message>
+    <message id="closePreview">
+        <source>Close the preview</source>
+        <translation>पूर्वावलोकन बंद करें</translation>
+    </message>
+    <message id="video">
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>त्यागें</translation>
+    </message>
+    <message id="add">
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
 </context>
 </TS>

@@ -10,19 +10,22 @@ namespace {
 
 const QString everyone = QStringLiteral("*");
 
-// The listing's two items as the client writes them: names ending in "=" ("options[0]="), values
-// "categories" and "courselevels". Names without the "=" are read alike.
-bool asksForCategoriesAndLevels(const ServerRequest &request)
+// What the listing's items ask for. The client names them "options[0]=" (the "=" part of the name,
+// raw or percent-encoded); a name without it, or a value written "=groupTeams", is read alike.
+QStringList askedOptions(const ServerRequest &request)
 {
     QStringList asked;
     for (const auto &[name, value] : request.query.queryItems(QUrl::FullyDecoded)) {
         QString bare = name;
         if (bare.endsWith(QLatin1Char('=')))
             bare.chop(1);
+        QString option = value;
+        if (option.startsWith(QLatin1Char('=')))
+            option.remove(0, 1);
         if (bare.startsWith(QLatin1String("options[")))
-            asked.append(value);
+            asked.append(option);
     }
-    return asked.contains(QLatin1String("categories")) && asked.contains(QLatin1String("courselevels"));
+    return asked;
 }
 
 } // namespace
@@ -35,6 +38,12 @@ QStringList FilterArea::schema() const
             // A learner's list of one kind, as JSON; user "*" stands for every learner not listed.
             text("CREATE TABLE filter_options (user_key TEXT NOT NULL, kind TEXT NOT NULL,"
                  " payload TEXT NOT NULL, PRIMARY KEY (user_key, kind))"),
+            // The groups and teams of the organisation and who belongs to each: the audiences a learner
+            // may restrict a post to. "type" is kept as seeded, a kind the client does not know included.
+            text("CREATE TABLE group_teams (id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+                 " name_with_parent TEXT NOT NULL, type TEXT NOT NULL, status INTEGER)"),
+            text("CREATE TABLE group_team_members (group_id INTEGER NOT NULL REFERENCES group_teams(id),"
+                 " user_id INTEGER NOT NULL, PRIMARY KEY (group_id, user_id))"),
             text("CREATE TABLE filter_reply_forms (user_id INTEGER NOT NULL, route TEXT NOT NULL,"
                  " form TEXT NOT NULL, PRIMARY KEY (user_id, route))")};
 }
@@ -77,6 +86,23 @@ bool FilterArea::seed(Database &database, const QJsonObject &seed, QString *erro
                     error))
                 return false;
     }
+    for (const QJsonValue &value : seed.value(QLatin1String("group_teams")).toArray()) {
+        const QJsonObject group = value.toObject();
+        const QJsonValue status = group.value(QLatin1String("status"));
+        if (!database.run(text("INSERT INTO group_teams (id, name, name_with_parent, type, status)"
+                               " VALUES (?, ?, ?, ?, ?)"),
+                          {group.value(QLatin1String("id")).toInteger(),
+                           group.value(QLatin1String("name")).toString(),
+                           group.value(QLatin1String("name_with_parent")).toString(),
+                           group.value(QLatin1String("type")).toString(),
+                           status.isBool() ? QVariant(status.toBool() ? 1 : 0) : QVariant()},
+                          error))
+            return false;
+        for (const QJsonValue &member : group.value(QLatin1String("members")).toArray())
+            if (!database.run(text("INSERT INTO group_team_members (group_id, user_id) VALUES (?, ?)"),
+                              {group.value(QLatin1String("id")).toInteger(), member.toInteger()}, error))
+                return false;
+    }
     for (const QJsonValue &value : seed.value(QLatin1String("reply_forms")).toArray()) {
         const QJsonObject form = value.toObject();
         if (!database.run(text("INSERT INTO filter_reply_forms (user_id, route, form) VALUES (?, ?, ?)"),
@@ -115,7 +141,10 @@ void FilterArea::addRoutes(Router &router)
 
 ServerReply FilterArea::listing(const ServerRequest &request) const
 {
-    if (!asksForCategoriesAndLevels(request))
+    const QStringList asked = askedOptions(request);
+    if (asked.contains(QLatin1String("groupTeams")))
+        return groupTeams(request);
+    if (!asked.contains(QLatin1String("categories")) || !asked.contains(QLatin1String("courselevels")))
         return Envelope::validation(
             QStringLiteral("The options field must ask for categories and courselevels."));
     QJsonArray categories;
@@ -159,6 +188,33 @@ ServerReply FilterArea::listing(const ServerRequest &request) const
     QJsonObject wronglyTyped = payload;
     wronglyTyped.insert(QStringLiteral("categories"), wrongCategories);
     return reply(request, payload, other, wronglyTyped);
+}
+
+ServerReply FilterArea::groupTeams(const ServerRequest &request) const
+{
+    QJsonArray groups;
+    std::optional<Database::Rows> rows = m_database.run(
+        text("SELECT g.id, g.name, g.name_with_parent, g.type, g.status FROM group_teams g"
+             " JOIN group_team_members m ON m.group_id = g.id WHERE m.user_id = ? ORDER BY g.id"),
+        {request.userId.value_or(0)});
+    while (rows && rows->next()) {
+        QJsonObject group{{QStringLiteral("id"), rows->value(0).toLongLong()},
+                          {QStringLiteral("name"), rows->value(1).toString()},
+                          {QStringLiteral("name_with_parent"), rows->value(2).toString()},
+                          {QStringLiteral("type"), rows->value(3).toString()}};
+        if (!rows->value(4).isNull())
+            group.insert(QStringLiteral("status"), rows->value(4).toInt() != 0);
+        groups.append(group);
+    }
+    return Envelope::ok(QJsonObject{{QStringLiteral("groupTeams"), groups}});
+}
+
+bool FilterArea::isMember(Database &database, qint64 groupId, qint64 userId)
+{
+    return database
+        .scalar(text("SELECT 1 FROM group_team_members WHERE group_id = ? AND user_id = ?"),
+                {groupId, userId})
+        .isValid();
 }
 
 QJsonArray FilterArea::optionList(qint64 userId, const QString &kind) const

@@ -4,6 +4,7 @@
 #include "server/app/Database.h"
 #include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
+#include "server/filter/FilterArea.h"
 #include "server/kit/FormData.h"
 #include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
@@ -81,6 +82,12 @@ QStringList SnippetArea::schema() const
                            " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
                            " name TEXT NOT NULL,"
                            " UNIQUE (snippet_id, name))"),
+            // The topic names a post may carry (GET tags); a post's new name becomes one. Names are told
+            // apart with letter case, as the client does.
+            QStringLiteral("CREATE TABLE snippet_topics (position INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " name TEXT NOT NULL UNIQUE)"),
+            // The titles the video-link summary knows, by link as written.
+            QStringLiteral("CREATE TABLE snippet_video_titles (url TEXT PRIMARY KEY, title TEXT NOT NULL)"),
             QStringLiteral("CREATE TABLE snippet_reports ("
                            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                            " snippet_id INTEGER NOT NULL REFERENCES snippets(id),"
@@ -120,6 +127,15 @@ bool SnippetArea::seed(Database &database, const QJsonObject &seed, QString *err
                               {id, tag.toString()}, error))
                 return false;
     }
+    for (const QJsonValue &topic : seed.value(QLatin1String("topics")).toArray())
+        if (!database.run(QStringLiteral("INSERT INTO snippet_topics (name) VALUES (?)"), {topic.toString()},
+                          error))
+            return false;
+    const QJsonObject titles = seed.value(QLatin1String("video_titles")).toObject();
+    for (auto title = titles.begin(); title != titles.end(); ++title)
+        if (!database.run(QStringLiteral("INSERT INTO snippet_video_titles (url, title) VALUES (?, ?)"),
+                          {title.key(), title.value().toString()}, error))
+            return false;
     for (const QJsonValue &value : seed.value(QLatin1String("likes")).toArray()) {
         const QJsonObject like = value.toObject();
         if (!database.run(QStringLiteral("INSERT INTO snippet_likes (snippet_id, user_id) VALUES (?, ?)"),
@@ -160,6 +176,12 @@ void SnippetArea::addRoutes(Router &router)
     router.add({QStringLiteral("addSnippet"), "POST", Router::mobile(QStringLiteral("/learning-snippets")),
                 Router::Access::signedIn,
                 [this](const ServerRequest &request) { return addSnippet(request); }});
+    router.add({QStringLiteral("addTags"), "GET", Router::mobile(QStringLiteral("/tags")),
+                Router::Access::signedIn, [this](const ServerRequest &) { return topics(); }});
+    router.add({QStringLiteral("videoUrlSummary"), "GET",
+                Router::mobile(QStringLiteral("/learning-snippets/video-url-summary")),
+                Router::Access::signedIn,
+                [this](const ServerRequest &request) { return videoSummary(request); }});
     router.add({QStringLiteral("snippetPicture"), "GET", QStringLiteral("/media/snippets/{file}"),
                 Router::Access::open, [this](const ServerRequest &request) { return picture(request); }});
     router.add({QStringLiteral("postReport"), "POST",
@@ -422,6 +444,45 @@ ServerReply SnippetArea::share(const ServerRequest &request)
     return Envelope::ok(true, QStringLiteral("Snippet shared successfully"));
 }
 
+namespace {
+
+// The video hosts a post's link may name: YouTube's and Vimeo's, over https only.
+bool isVideoLink(const QString &link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https"))
+        return false;
+    static const QStringList hosts{QStringLiteral("youtube.com"),     QStringLiteral("www.youtube.com"),
+                                   QStringLiteral("m.youtube.com"),   QStringLiteral("youtu.be"),
+                                   QStringLiteral("vimeo.com"),       QStringLiteral("www.vimeo.com"),
+                                   QStringLiteral("player.vimeo.com")};
+    return hosts.contains(url.host().toLower()) && url.path().size() > 1;
+}
+
+} // namespace
+
+ServerReply SnippetArea::topics() const
+{
+    QJsonArray names;
+    std::optional<Database::Rows> rows =
+        m_database.run(QStringLiteral("SELECT name FROM snippet_topics ORDER BY position"));
+    while (rows && rows->next())
+        names.append(rows->value(0).toString());
+    return Envelope::ok(names);
+}
+
+ServerReply SnippetArea::videoSummary(const ServerRequest &request) const
+{
+    const QString link = request.query.queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded);
+    if (link.isEmpty())
+        return Envelope::validation(QStringLiteral("The url field is required."));
+    const QVariant title =
+        m_database.scalar(QStringLiteral("SELECT title FROM snippet_video_titles WHERE url = ?"), {link});
+    // An unknown link has no title: the summary says so with an empty result.
+    return Envelope::ok(title.isValid() ? QJsonObject{{QStringLiteral("title"), title.toString()}}
+                                        : QJsonObject());
+}
+
 ServerReply SnippetArea::addSnippet(const ServerRequest &request)
 {
     if (!mayPost(*request.userId))
@@ -441,20 +502,38 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
         if (!tags.contains(name))
             tags.append(name);
     }
+    // Only the poster's own groups and teams.
     QJsonArray groups;
     for (const QString &value : fields.form.values(QStringLiteral("restricted_group[]"))) {
         bool ok = false;
         const qint64 group = value.toLongLong(&ok);
-        if (!ok)
+        if (!ok || !FilterArea::isMember(m_database, group, *request.userId))
             return Envelope::validation(QStringLiteral("The selected restricted group is invalid."));
         groups.append(group);
     }
 
+    // At most eight JPEG pictures, each named by its place and carrying that place plus one as its order.
     QList<const FormPart *> pictures;
-    for (const FormPart &part : fields.form.parts())
-        if (part.isFile() && part.name.startsWith(QLatin1String("content_image_file[")))
-            pictures.append(&part);
+    QList<int> orders;
+    for (const FormPart &part : fields.form.parts()) {
+        if (!part.name.startsWith(QLatin1String("content_image_file[")) ||
+            !part.name.endsWith(QLatin1String("][file]")))
+            continue;
+        bool ok = false;
+        const int index = part.name.mid(19, part.name.size() - 19 - 7).toInt(&ok);
+        const QString order =
+            fields.form.value(QStringLiteral("content_image_file[%1][order]").arg(index)).trimmed();
+        if (!ok || !part.isFile() || part.contentType != "image/jpeg" ||
+            order != QString::number(index + 1) || orders.contains(index + 1))
+            return Envelope::validation(QStringLiteral("Each picture must be a JPEG file with its order."));
+        pictures.append(&part);
+        orders.append(index + 1);
+    }
+    if (pictures.size() > 8)
+        return Envelope::validation(QStringLiteral("A snippet can have at most 8 pictures."));
     const QString video = fields.form.value(QStringLiteral("content_video_url"));
+    if (fields.form.contains(QStringLiteral("content_video_url")) && !isVideoLink(video))
+        return Envelope::validation(QStringLiteral("The video link must be a YouTube or Vimeo address."));
 
     if (!m_database.transaction())
         return Envelope::failed(500, QStringLiteral("Server error"));
@@ -463,13 +542,18 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
     // Each picture is kept and served under "/media/snippets/", named after its post and place.
     QJsonArray materials;
     QStringList names;
-    for (const FormPart *picture : std::as_const(pictures)) {
-        const bool png = picture->contentType == "image/png";
-        names.append(QStringLiteral("%1-%2.%3").arg(id).arg(names.size() + 1).arg(png ? "png" : "jpg"));
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        names.append(QStringLiteral("%1-%2.jpg").arg(id).arg(names.size() + 1));
         materials.append(
-            QJsonObject{{QStringLiteral("order"), materials.size() + 1},
+            QJsonObject{{QStringLiteral("order"), orders.at(i)},
                         {QStringLiteral("material_type"), QStringLiteral("image")},
                         {QStringLiteral("material_url"), QStringLiteral("/media/snippets/") + names.last()}});
+    }
+    // A post with a link shows it as its video.
+    QJsonObject media{{QStringLiteral("materials"), materials}};
+    if (!video.isEmpty()) {
+        media.insert(QStringLiteral("material_type"), QStringLiteral("video"));
+        media.insert(QStringLiteral("material_url"), video);
     }
     bool stored =
         m_database
@@ -477,24 +561,23 @@ ServerReply SnippetArea::addSnippet(const ServerRequest &request)
                                 "media) VALUES (?, ?, ?, ?, ?, ?)"),
                  {id, *request.userId, description.left(80), description,
                   QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")),
-                  QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("materials"), materials}})
-                                        .toJson(QJsonDocument::Compact))})
+                  QString::fromUtf8(QJsonDocument(media).toJson(QJsonDocument::Compact))})
             .has_value();
     for (qsizetype i = 0; stored && i < pictures.size(); ++i)
         stored =
             m_database
                 .run(QStringLiteral("INSERT INTO snippet_pictures (name, snippet_id, content_type, bytes)"
                                     " VALUES (?, ?, ?, ?)"),
-                     {names.at(i), id,
-                      names.at(i).endsWith(QLatin1String(".png")) ? QStringLiteral("image/png")
-                                                                  : QStringLiteral("image/jpeg"),
-                      pictures.at(i)->data})
+                     {names.at(i), id, QStringLiteral("image/jpeg"), pictures.at(i)->data})
                 .has_value();
+    // A name the platform does not know yet becomes a topic.
     for (const QString &name : tags)
         stored =
             stored &&
             m_database
                 .run(QStringLiteral("INSERT INTO snippet_tags (snippet_id, name) VALUES (?, ?)"), {id, name})
+                .has_value() &&
+            m_database.run(QStringLiteral("INSERT OR IGNORE INTO snippet_topics (name) VALUES (?)"), {name})
                 .has_value();
     if (!stored || !m_database.commit()) {
         m_database.rollback();

@@ -16,7 +16,10 @@ class Database;
 // or, for some seeded posts, left out as older servers did), the count of marks and "can". The seed
 // has a video of every source, pictures, one post whose media source no client knows, one deleted
 // (404 on its details) and one withdrawn (400). Posting needs "create_snippets" (403 otherwise), as
-// a form or multipart with pictures; sharing a snippet as a to-do takes the form body and, as the
+// a form or multipart with at most eight JPEG pictures (each with its order), topic names (a new name
+// becomes a topic), the poster's own groups and teams and an https YouTube or Vimeo link (422
+// otherwise). GET tags lists the topic names; the video-link summary gives the seeded links' titles and
+// none for another link. Sharing a snippet as a to-do takes the form body and, as the
 // client sends it, the same fields as query items.
 class SnippetArea : public Area {
 public:
@@ -32,6 +35,10 @@ public:
 
 private:
     ServerReply addSnippet(const ServerRequest &request);
+    // GET tags: every topic name, in the order they were made.
+    ServerReply topics() const;
+    // GET learning-snippets/video-url-summary: the title of a known video link; none for another.
+    ServerReply videoSummary(const ServerRequest &request) const;
     ServerReply postReport(const ServerRequest &request);
     // A picture a learner posted with a snippet.
     ServerReply picture(const ServerRequest &request) const;

@@ -5,7 +5,10 @@
 #include "snippet/AddSnippetQuery.h"
 
 #include <QBuffer>
+#include <QFuture>
 #include <QImage>
+#include <QPromise>
+#include <QThreadPool>
 
 namespace ReplyStep {
 
@@ -158,15 +161,13 @@ std::optional<URLRequest> Service::makeURLRequestFromServerRoot(const QString &s
     return withListHeaders(requestTo(ApiEndpoint::shared().url(serverPath, queryItems), method.rawValue));
 }
 
-std::optional<URLRequest> Service::makeFormURLRequest(const QString &routePath, const AddSnippetQuery &query,
-                                                      const HTTPMethod &method, const QList<QImage> &image)
-{
-    Q_UNUSED(method); // a snippet is always posted
-    std::optional<URLRequest> request =
-        requestTo(ApiEndpoint::shared().routeURL(routePath), QStringLiteral("POST"));
-    if (!request)
-        return std::nullopt;
+namespace {
 
+// The multipart body of a snippet post and its content type; nothing when the form cannot be encoded.
+// Reads only its arguments, so it may run on any thread.
+std::optional<std::pair<QByteArray, QString>> snippetForm(const AddSnippetQuery &query,
+                                                          const QList<QImage> &image)
+{
     MultipartFormData form;
     for (qsizetype i = 0; i < image.size(); ++i) {
         const QImage &picture = image.at(i);
@@ -188,15 +189,76 @@ std::optional<URLRequest> Service::makeFormURLRequest(const QString &routePath, 
     if (!query.content_video_url.isEmpty())
         form.append(query.content_video_url.toUtf8(), QStringLiteral("content_video_url"));
 
-    const Result<QByteArray, AnyError> body = form.encode();
+    Result<QByteArray, AnyError> body = form.encode();
     if (body.isFailure())
         return std::nullopt;
-    request->httpBody = body.value();
-    request->headers.update(QStringLiteral("Content-Type"), form.contentType());
+    return std::pair{std::move(body).value(), form.contentType()};
+}
+
+// The post's address and bearer, without its body.
+std::optional<URLRequest> snippetFormHead(const QString &routePath)
+{
+    std::optional<URLRequest> request =
+        requestTo(ApiEndpoint::shared().routeURL(routePath), QStringLiteral("POST"));
+    if (!request)
+        return std::nullopt;
     if (const std::optional<QString> token = ApiEndpoint::shared().bearerToken()) {
         Console::print(lcApi, QStringLiteral("signed-in token added to the request"));
         request->headers.update(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
         request->headers.update(QStringLiteral("Accept"), QStringLiteral("application/json"));
     }
     return request;
+}
+
+void withForm(URLRequest &request, std::pair<QByteArray, QString> form)
+{
+    request.httpBody = std::move(form.first);
+    request.headers.update(QStringLiteral("Content-Type"), form.second);
+}
+
+} // namespace
+
+std::optional<URLRequest> Service::makeFormURLRequest(const QString &routePath, const AddSnippetQuery &query,
+                                                      const HTTPMethod &method, const QList<QImage> &image)
+{
+    Q_UNUSED(method); // a snippet is always posted
+    std::optional<URLRequest> request = snippetFormHead(routePath);
+    if (!request)
+        return std::nullopt;
+    std::optional<std::pair<QByteArray, QString>> form = snippetForm(query, image);
+    if (!form)
+        return std::nullopt;
+    withForm(*request, std::move(*form));
+    return request;
+}
+
+void Service::makeFormURLRequestOffThread(const QString &routePath, const AddSnippetQuery &query,
+                                          const QList<QImage> &image, QObject *context,
+                                          std::function<void(std::optional<URLRequest>)> completion)
+{
+    // The address and the token are read here, on the caller's thread; the pictures' JPEG and the body
+    // are made on the pool, so that eight photos never hold up the screens.
+    std::optional<URLRequest> head = snippetFormHead(routePath);
+    if (!head) {
+        QMetaObject::invokeMethod(
+            context, [completion = std::move(completion)] { completion(std::nullopt); },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto promise = std::make_shared<QPromise<std::optional<URLRequest>>>();
+    QFuture<std::optional<URLRequest>> future = promise->future();
+    promise->start();
+    future.then(context, [completion = std::move(completion)](std::optional<URLRequest> request) {
+        completion(std::move(request));
+    });
+    QThreadPool::globalInstance()->start([promise, head = std::move(*head), query, image]() mutable {
+        std::optional<std::pair<QByteArray, QString>> form = snippetForm(query, image);
+        std::optional<URLRequest> request;
+        if (form) {
+            withForm(head, std::move(*form));
+            request = std::move(head);
+        }
+        promise->addResult(std::move(request));
+        promise->finish();
+    });
 }

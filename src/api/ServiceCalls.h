@@ -69,6 +69,12 @@ public:
                                                         const AddSnippetQuery &query,
                                                         const HTTPMethod &method = HTTPMethod::post(),
                                                         const QList<QImage> &image = {});
+    // The same request, its pictures encoded and its body made on a pool thread: `completion` runs
+    // once, on `context`'s thread, with the request or nothing when it cannot be built; never when
+    // `context` is gone by then.
+    static void makeFormURLRequestOffThread(const QString &routePath, const AddSnippetQuery &query,
+                                            const QList<QImage> &image, QObject *context,
+                                            std::function<void(std::optional<URLRequest>)> completion);
 
 private:
     // Whether hand-built requests run validated, with the bearer-token interceptor.

@@ -2,6 +2,7 @@
 
 #include "kit/Console.h"
 #include "snippet/ShareExtensionResponse.h"
+#include "snippet/VideoLinks.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,14 +155,7 @@ void ShareIntake::shareSnippetData()
 
 bool ShareIntake::isValidURL(const QString &text)
 {
-    static const QRegularExpression youtube(
-        QStringLiteral("(youtu.*be.*)\\/(watch\\?v=|embed\\/|v|shorts|)(.*?((?=[&#?])|$))"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression vimeo(QStringLiteral("\\Ahttps://vimeo\\.com/([0-9]+)\\z"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    if (youtube.isValid() && youtube.match(text).hasMatch())
-        return true;
-    return vimeo.isValid() && vimeo.match(text).hasMatch();
+    return ::isValidURL(text, VimeoMatch::wholeText);
 }
 
 int ShareIntake::countUrls(const QString &text)

@@ -26,7 +26,8 @@ public:
     // The intake itself.
     void shareSnippetData();
 
-    // Whether the text holds a YouTube link, or is exactly a Vimeo video link.
+    // Whether the text holds a YouTube link, or is exactly a Vimeo video link (the snippet area's
+    // link check, whole-text for Vimeo).
     static bool isValidURL(const QString &text);
     // The links that end a line (or an encoded line break, "%0A").
     static int countUrls(const QString &text);

@@ -37,6 +37,7 @@ const TourRegistry &standardTour()
         addIltTourSteps(built);
         addLearningPathTourSteps(built);
         addSnippetTourSteps(built);
+        addComposerTourSteps(built);
         return built;
     }();
     return registry;

@@ -84,3 +84,6 @@ void addLearningPathTourSteps(TourRegistry &registry);
 // The snippet video players: the area of each source and the message, and the
 // snippet's file player with its bar, paused and playing, and failing.
 void addSnippetTourSteps(TourRegistry &registry);
+// The post composer's pieces: the text input in both modes, the picture preview and the video-link
+// panel.
+void addComposerTourSteps(TourRegistry &registry);

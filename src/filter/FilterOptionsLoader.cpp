@@ -55,11 +55,3 @@ QString FilterOptionsLoader::noDataText()
 {
     return localized(QStringLiteral("noCoursesFound"));
 }
-
-void FilterOptionsLoader::changeInFlight(int delta)
-{
-    const bool before = isLoading();
-    m_inFlight += delta;
-    if (isLoading() != before)
-        emit isLoadingChanged();
-}

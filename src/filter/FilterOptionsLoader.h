@@ -3,6 +3,7 @@
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "filter/BrowseFilterTagsData.h"
+#include "ui/LoadTracker.h"
 #include "ui/ViewState.h"
 
 #include <QList>
@@ -37,7 +38,7 @@ class FilterOptionsLoader : public QObject {
 public:
     using TagsViewState = ViewState<std::optional<QList<BrowseFilterTagsData>>>;
 
-    bool isLoading() const { return m_inFlight > 0; }
+    bool isLoading() const { return m_loads.isLoading(); }
     const TagsViewState &tagsViewState() const { return m_tagsViewState; }
     ViewStateCase::Case tagsViewStateCase() const { return m_tagsViewState.kind(); }
     QString tagsViewStateMessage() const;
@@ -67,18 +68,7 @@ protected:
     Service::ServiceCompletion<T>
     track(Kind kind, std::function<void(Result<T, ServiceError>, std::optional<int>)> handle)
     {
-        const quint64 ticket = ++m_latest[std::size_t(kind)];
-        changeInFlight(+1);
-        QPointer<FilterOptionsLoader> self(this);
-        return [self, kind, ticket, handle = std::move(handle)](Result<T, ServiceError> result,
-                                                                std::optional<int> status) {
-            if (!self)
-                return;
-            self->changeInFlight(-1);
-            if (ticket != self->m_latest[std::size_t(kind)])
-                return;
-            handle(std::move(result), status);
-        };
+        return m_loads.template track<T>(this, std::size_t(kind), std::move(handle));
     }
     // Sends one tag route and applies its reply.
     void loadTags(const API &route);
@@ -102,10 +92,7 @@ protected:
     }
 
 private:
-    void changeInFlight(int delta);
-
-    int m_inFlight = 0;
-    std::array<quint64, 3> m_latest{};
+    LoadTracker<3> m_loads{[this] { emit isLoadingChanged(); }};
     TagsViewState m_tagsViewState;
     std::optional<QList<BrowseFilterTagsData>> m_fullBrowseFilterTagsData;
 };

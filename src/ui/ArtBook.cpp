@@ -247,6 +247,12 @@ QHash<QString, Art> makeBook()
     // The lock banner's close mark (on the dark banner) and the padlock of a locked course item.
     book.insert(QStringLiteral("learningPathLockClose"),
                 {{16, 16}, {stroke("M 4 4 L 12 12 M 12 4 L 4 12", "neutralsBase0", 1.8)}});
+    // The video-link panel's "add a link" row: two links of a chain.
+    book.insert(QStringLiteral("uploadUrl"),
+                {{16, 16},
+                 {stroke("M 6.5 9.5 L 9.5 6.5", "neutralsBase1", 1.6),
+                  stroke("M 7.5 4.5 L 9 3 A 2.8 2.8 0 0 1 13 7 L 11.5 8.5", "neutralsBase1", 1.6),
+                  stroke("M 8.5 11.5 L 7 13 A 2.8 2.8 0 0 1 3 9 L 4.5 7.5", "neutralsBase1", 1.6)}});
     // The padlock of a locked learning-path item, on its badge's disc.
     book.insert(QStringLiteral("learningPathLockIcon"),
                 {{14, 14},

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// One highlighted stretch of a text, in its UTF-16 positions.
+struct LinkRange {
+    int start = 0;
+    int length = 0;
+
+    bool operator==(const LinkRange &) const = default;
+};
+
+// The links a multi-line note draws blue and underlined: the text is split at every white-space and
+// line-break character, and each piece that is a whole http or https address with a host, or a mailto
+// address, marks the first place that piece stands in the text. A later copy of the same address stays
+// plain; a bare domain ("vimeo.com/1") is no link. In the order of the pieces.
+QList<LinkRange> linkRanges(const QString &text);
+
+// The look of the one multi-line note box of the app (`TextViewWrapper.qml`) in each of its modes:
+// the post composer's text and the assign forms' note. The text the learner writes starts empty and
+// the placeholder is only drawn over the empty box, never stored, so it can never be sent.
+class TextViewWrapperStyle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool isFromSnippet READ isFromSnippet WRITE setIsFromSnippet NOTIFY modeChanged)
+    // The placeholder in the learner's language.
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY modeChanged)
+    Q_PROPERTY(QFont placeholderFont READ placeholderFont NOTIFY modeChanged)
+    Q_PROPERTY(QFont font READ font NOTIFY modeChanged)
+    // Palette members (ColorCatalogue) of the placeholder, the text and the box.
+    Q_PROPERTY(QString placeholderColor READ placeholderColor CONSTANT)
+    Q_PROPERTY(QString textColor READ textColor CONSTANT)
+    Q_PROPERTY(QString backgroundColor READ backgroundColor CONSTANT)
+    // Whether the box takes the keyboard focus when it is first shown (once per box).
+    Q_PROPERTY(
+        bool isFirstResponder READ isFirstResponder WRITE setIsFirstResponder NOTIFY isFirstResponderChanged)
+
+public:
+    enum class Mode { snippet, note };
+
+    explicit TextViewWrapperStyle(QObject *parent = nullptr);
+
+    static Mode modeFor(bool isFromSnippet) { return isFromSnippet ? Mode::snippet : Mode::note; }
+    // The catalogue key of a mode's placeholder.
+    static const char *placeholderKey(Mode mode);
+    static QFont placeholderFont(Mode mode);
+    static QFont font(Mode mode);
+
+    bool isFromSnippet() const { return m_mode == Mode::snippet; }
+    void setIsFromSnippet(bool isFromSnippet);
+    QString placeholder() const;
+    QFont placeholderFont() const { return placeholderFont(m_mode); }
+    QFont font() const { return font(m_mode); }
+    static QString placeholderColor() { return QStringLiteral("neutrals500"); }
+    static QString textColor() { return QStringLiteral("neutralsBase1"); }
+    static QString backgroundColor() { return QStringLiteral("neutralsBase0"); }
+    bool isFirstResponder() const { return m_isFirstResponder; }
+    void setIsFirstResponder(bool isFirstResponder);
+
+    // True the first time it is asked while `isFirstResponder` is set, false ever after: the box
+    // takes the focus once, not on every update.
+    Q_INVOKABLE bool takeFirstResponder();
+
+signals:
+    void modeChanged();
+    void isFirstResponderChanged();
+
+private:
+    Mode m_mode = Mode::note;
+    bool m_isFirstResponder = false;
+    bool m_didBecomeFirstResponder = false;
+};
