@@ -19,6 +19,7 @@
 #include "server/media/MediaArea.h"
 #include "server/player/LearningTimeArea.h"
 #include "server/player/PlayerArea.h"
+#include "server/search/SearchArea.h"
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
@@ -109,6 +110,8 @@ DemoServer::DemoServer(ServerOptions options)
     m_areas.push_back(std::make_unique<HomeArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<EventArea>(m_database, m_pageRepeat));
     m_areas.push_back(std::make_unique<TopicArea>(m_database));
+    // After every area whose rows it searches.
+    m_areas.push_back(std::make_unique<SearchArea>(m_database, m_pageRepeat));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));
