@@ -36,7 +36,8 @@ QString textOf(const QJsonValue &value)
 // text alike, so letter case never matters, beyond ASCII too).
 QString haystackOf(const QJsonObject &hit, const QStringList &tags = {})
 {
-    QStringList parts{textOf(hit.value(QLatin1String("name"))), textOf(hit.value(QLatin1String("description"))),
+    QStringList parts{textOf(hit.value(QLatin1String("name"))),
+                      textOf(hit.value(QLatin1String("description"))),
                       textOf(hit.value(QLatin1String("tag")))};
     for (const QJsonValue &tag : hit.value(QLatin1String("tags")).toArray())
         parts.append(textOf(tag));
@@ -50,7 +51,8 @@ QJsonValue eventTimestamp(const QJsonObject &event)
     const QString day = textOf(event.value(QLatin1String("date")));
     if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).isValid())
         return event.value(QLatin1String("date"));
-    QTime start = QTime::fromString(textOf(event.value(QLatin1String("start_time"))), QStringLiteral("HH:mm"));
+    QTime start =
+        QTime::fromString(textOf(event.value(QLatin1String("start_time"))), QStringLiteral("HH:mm"));
     if (!start.isValid())
         start = QTime(0, 0);
     return day + QLatin1Char('T') + start.toString(QStringLiteral("HH:mm:ss.zzz")) + QLatin1Char('Z');
@@ -76,15 +78,16 @@ bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *erro
 {
     QHash<QString, qint64> positions;
     const auto add = [&](const QString &kind, const QJsonObject &hit, const QString &haystack) {
-        return database.run(text("INSERT INTO search_hits (kind, position, haystack, body) VALUES (?, ?, ?, ?)"),
-                            {kind, ++positions[kind], haystack, CourseRows::compact(hit)}, error)
+        return database
+            .run(text("INSERT INTO search_hits (kind, position, haystack, body) VALUES (?, ?, ?, ?)"),
+                 {kind, ++positions[kind], haystack, CourseRows::compact(hit)}, error)
             .has_value();
     };
 
     // What the other areas seed.
-    std::optional<Database::Rows> rows = database.run(
-        text("SELECT c.id, c.name, c.description, (SELECT group_concat(t.name, ' ') FROM course_tags t"
-             " WHERE t.course_id = c.id) FROM courses c WHERE c.is_published = 1 ORDER BY c.sort_order, c.id"));
+    std::optional<Database::Rows> rows = database.run(text(
+        "SELECT c.id, c.name, c.description, (SELECT group_concat(t.name, ' ') FROM course_tags t"
+        " WHERE t.course_id = c.id) FROM courses c WHERE c.is_published = 1 ORDER BY c.sort_order, c.id"));
     while (rows && rows->next()) {
         const QJsonObject hit{{QStringLiteral("id"), rows->value(0).toLongLong()},
                               {QStringLiteral("name"), rows->value(1).toString()},
@@ -119,11 +122,12 @@ bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *erro
         if (!add(eventKind, hit, haystackOf(body)))
             return false;
     }
-    rows = database.run(text("SELECT s.id, s.title, s.description, s.created_at, s.base_likes, s.media,"
-                             " u.first_name || ' ' || u.last_name,"
-                             " (SELECT group_concat(t.name, ' ') FROM snippet_tags t WHERE t.snippet_id = s.id)"
-                             " FROM snippets s JOIN users u ON u.id = s.author_id"
-                             " WHERE s.status = 'published' ORDER BY s.id"));
+    rows =
+        database.run(text("SELECT s.id, s.title, s.description, s.created_at, s.base_likes, s.media,"
+                          " u.first_name || ' ' || u.last_name,"
+                          " (SELECT group_concat(t.name, ' ') FROM snippet_tags t WHERE t.snippet_id = s.id)"
+                          " FROM snippets s JOIN users u ON u.id = s.author_id"
+                          " WHERE s.status = 'published' ORDER BY s.id"));
     while (rows && rows->next()) {
         const QJsonObject media = CourseRows::parseObject(rows->value(5));
         QJsonObject hit{{QStringLiteral("id"), rows->value(0).toLongLong()},
@@ -135,8 +139,7 @@ bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *erro
         for (const char *key : {"material_type", "material_url", "material_url_thumb", "material_details"})
             if (media.contains(QLatin1String(key)))
                 hit.insert(QLatin1String(key), media.value(QLatin1String(key)));
-        const QString haystack =
-            haystackOf(hit, {rows->value(1).toString(), rows->value(7).toString()});
+        const QString haystack = haystackOf(hit, {rows->value(1).toString(), rows->value(7).toString()});
         if (!add(snippetKind, hit, haystack))
             return false;
     }
@@ -156,12 +159,10 @@ bool SearchArea::seed(Database &database, const QJsonObject &seed, QString *erro
     }
 
     // The search seed's own hits, in the reply's own form.
-    const QList<std::pair<QString, QString>> ownKinds{{QStringLiteral("courses"), courseKind},
-                                                      {QStringLiteral("learning_paths"), pathKind},
-                                                      {QStringLiteral("books"), bookKind},
-                                                      {QStringLiteral("events"), eventKind},
-                                                      {QStringLiteral("snippets"), snippetKind},
-                                                      {QStringLiteral("topics"), topicKind}};
+    const QList<std::pair<QString, QString>> ownKinds{
+        {QStringLiteral("courses"), courseKind},   {QStringLiteral("learning_paths"), pathKind},
+        {QStringLiteral("books"), bookKind},       {QStringLiteral("events"), eventKind},
+        {QStringLiteral("snippets"), snippetKind}, {QStringLiteral("topics"), topicKind}};
     for (const auto &[key, kind] : ownKinds)
         for (const QJsonValue &value : seed.value(key).toArray()) {
             QJsonObject hit = value.toObject();
@@ -191,8 +192,9 @@ void SearchArea::addRoutes(Router &router)
     router.add({text("getGlobalSearchTopics"), "GET", Router::mobile(text("/global-search/topics")),
                 Router::Access::signedIn, [this](const ServerRequest &request) { return topics(request); },
                 true});
-    router.add({text("globalSearchAll"), "GET", Router::mobile(text("/global-search")), Router::Access::signedIn,
-                [this](const ServerRequest &request) { return all(request); }, true});
+    router.add({text("globalSearchAll"), "GET", Router::mobile(text("/global-search")),
+                Router::Access::signedIn, [this](const ServerRequest &request) { return all(request); },
+                true});
 }
 
 namespace {
@@ -204,7 +206,8 @@ QString searchOf(const ServerRequest &request)
 
 } // namespace
 
-QJsonArray SearchArea::hits(const QString &kind, const QString &search, qint64 limit, const QString &origin) const
+QJsonArray SearchArea::hits(const QString &kind, const QString &search, qint64 limit,
+                            const QString &origin) const
 {
     QJsonArray found;
     std::optional<Database::Rows> rows =

@@ -10,8 +10,8 @@
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
-#include "search/GlobalSearchViewModel.h"
 #include "feedback/FeedBackViewModel.h"
+#include "search/GlobalSearchViewModel.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
 #include "shell/LinkLanding.h"
@@ -167,7 +167,8 @@ QVariantMap SignedInHost::environment() const
     if (m_eventList)
         environment.insert(QStringLiteral("eventVM"), QVariant::fromValue(m_eventList.data()));
     if (m_globalSearch)
-        environment.insert(QStringLiteral("globalSearchViewModel"), QVariant::fromValue(m_globalSearch.data()));
+        environment.insert(QStringLiteral("globalSearchViewModel"),
+                           QVariant::fromValue(m_globalSearch.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

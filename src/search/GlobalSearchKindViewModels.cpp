@@ -176,12 +176,15 @@ QList<RowRole<SharedSnippetDatas>> GlobalSearchSnippetKind::roles()
         {"updatedAtDate", [](const S &row) { return QVariant(row->updatedAtDate()); }},
         {"likesCount", [](const S &row) { return QVariant(row->likesCount.value_or(0)); }},
         // Missing (undefined on screen) when the server left the mark out.
-        {"isCurrentUserLikedThePost", [](const S &row) { return optionalValue(row->isCurrentUserLikedThePost); }},
+        {"isCurrentUserLikedThePost",
+         [](const S &row) { return optionalValue(row->isCurrentUserLikedThePost); }},
         {"materialUrl", [](const S &row) { return text(row->materialUrl); }},
         {"materialUrlThumb", [](const S &row) { return text(row->materialUrlThumb); }},
         {"materialType", [](const S &row) { return text(row->materialType); }},
         {"totalSeconds",
-         [](const S &row) { return QVariant(row->materialDetails ? row->materialDetails->totalSeconds() : 0); }},
+         [](const S &row) {
+             return QVariant(row->materialDetails ? row->materialDetails->totalSeconds() : 0);
+         }},
     };
 }
 qint64 GlobalSearchSnippetKind::idOf(const SharedSnippetDatas &row)
@@ -271,7 +274,8 @@ void GlobalSearchSnippetsViewModel::flipHelpfulMark(qint64 snippetId)
     QSet<const SnippetDatas *> flipped;
     const QList<SharedSnippetDatas> &held = rows();
     for (const SharedSnippetDatas &snippet : held) {
-        if (snippet->id != snippetId || !snippet->isCurrentUserLikedThePost || flipped.contains(snippet.get()))
+        if (snippet->id != snippetId || !snippet->isCurrentUserLikedThePost ||
+            flipped.contains(snippet.get()))
             continue;
         snippet->isCurrentUserLikedThePost = !*snippet->isCurrentUserLikedThePost;
         flipped.insert(snippet.get());

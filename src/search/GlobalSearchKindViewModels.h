@@ -80,8 +80,8 @@ protected:
         const QString text = this->searchText();
         QPointer<GlobalSearchKindMachine> self(this);
         Kind::send(GlobalSearchQuery{text, request.page},
-                   [self, text, request, reply = std::move(reply)](Result<typename Kind::Page, ServiceError> result,
-                                                                   std::optional<int> status) {
+                   [self, text, request, reply = std::move(reply)](
+                       Result<typename Kind::Page, ServiceError> result, std::optional<int> status) {
                        if (self && self->searchText() != text &&
                            (result.isSuccess() ||
                             failureOutcome(result.error(), status) != FailureOutcome::signOut)) {
@@ -94,36 +94,42 @@ protected:
 
     void pageApplied() override
     {
-        Console::print(Kind::logArea, QStringLiteral("result==== %1 rows, next page %2")
-                                          .arg(this->rows().size())
-                                          .arg(this->page()));
+        Console::print(
+            Kind::logArea,
+            QStringLiteral("result==== %1 rows, next page %2").arg(this->rows().size()).arg(this->page()));
     }
 };
 
 // The kinds' descriptors: row and page, route, empty text, roles.
-#define VELMORA_GLOBAL_SEARCH_KIND(Name, RowType, PageType)                                                 \
-    struct Name {                                                                                          \
-        using Row = RowType;                                                                               \
-        using Page = PageType;                                                                             \
-        using Reply = std::function<void(Result<Page, ServiceError>, std::optional<int>)>;                 \
-        /* The server's page size: nothing asks for one. */                                                \
-        static constexpr qint64 pageSize = 16;                                                             \
-        static constexpr bool hasFilter = false;                                                           \
-        static constexpr bool deduplicates = false;                                                        \
-        static constexpr bool statusPagesFail = true;                                                      \
-        static constexpr Console::Area logArea = lcSearch;                                                 \
-        static QString droppedPageTrace() { return QStringLiteral("Dropped a superseded search page"); }   \
-        static QString path();                                                                             \
-        static QString emptyText();                                                                        \
-        static QList<RowRole<Row>> roles();                                                                \
-        static qint64 idOf(const Row &row);                                                                \
-        static void send(const GlobalSearchQuery &query, Reply reply);                                     \
+#define VELMORA_GLOBAL_SEARCH_KIND(Name, RowType, PageType)                                                  \
+    struct Name {                                                                                            \
+        using Row = RowType;                                                                                 \
+        using Page = PageType;                                                                               \
+        using Reply = std::function<void(Result<Page, ServiceError>, std::optional<int>)>;                   \
+        /* The server's page size: nothing asks for one. */                                                  \
+        static constexpr qint64 pageSize = 16;                                                               \
+        static constexpr bool hasFilter = false;                                                             \
+        static constexpr bool deduplicates = false;                                                          \
+        static constexpr bool statusPagesFail = true;                                                        \
+        static constexpr Console::Area logArea = lcSearch;                                                   \
+        static QString droppedPageTrace() { return QStringLiteral("Dropped a superseded search page"); }     \
+        static QString path();                                                                               \
+        static QString emptyText();                                                                          \
+        static QList<RowRole<Row>> roles();                                                                  \
+        static qint64 idOf(const Row &row);                                                                  \
+        static void send(const GlobalSearchQuery &query, Reply reply);                                       \
     }
 
 // The topics reply is a plain list: it becomes one page whose total is its length.
 struct GlobalSearchTopicsPage {
     QList<TopicData> data;
     qint64 total = 0;
+
+    static constexpr auto jsonFields()
+    {
+        return std::tuple{JSONField("data", &GlobalSearchTopicsPage::data),
+                          JSONFieldDefault("total", &GlobalSearchTopicsPage::total)};
+    }
 };
 
 VELMORA_GLOBAL_SEARCH_KIND(GlobalSearchCourseKind, CourseDatas, GlobalSearchCourseResult);

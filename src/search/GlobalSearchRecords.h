@@ -25,7 +25,8 @@ struct CourseDatas {
 
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &CourseDatas::id), JSONField("description", &CourseDatas::description),
+        return std::tuple{JSONField("id", &CourseDatas::id),
+                          JSONField("description", &CourseDatas::description),
                           JSONField("name", &CourseDatas::name)};
     }
 };
@@ -90,12 +91,10 @@ struct EventDatas {
     bool operator==(const EventDatas &) const = default;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &EventDatas::id),
-                          JSONField("startTime", &EventDatas::startTime),
-                          JSONField("endTime", &EventDatas::endTime),
-                          JSONField("description", &EventDatas::description),
-                          JSONField("name", &EventDatas::name),
-                          JSONField("date", &EventDatas::date)};
+        return std::tuple{
+            JSONField("id", &EventDatas::id),           JSONField("startTime", &EventDatas::startTime),
+            JSONField("endTime", &EventDatas::endTime), JSONField("description", &EventDatas::description),
+            JSONField("name", &EventDatas::name),       JSONField("date", &EventDatas::date)};
     }
 };
 size_t qHash(const EventDatas &event, size_t seed = 0);
@@ -122,17 +121,13 @@ struct GlobalSnippetMaterial {
     static constexpr auto jsonFields()
     {
         using M = GlobalSnippetMaterial;
-        return std::tuple{JSONField("fileName", &M::fileName),
-                          JSONField("source", &M::source),
-                          JSONField("thumbnail", &M::thumbnail),
-                          JSONField("thumbnailMedium", &M::thumbnailMedium),
-                          JSONField("embedUrl", &M::embedUrl),
-                          JSONField("thumbnailSmall", &M::thumbnailSmall),
-                          JSONField("duration", &M::duration),
-                          JSONField("thumbnailLarge", &M::thumbnailLarge),
-                          JSONField("isPrivate", &M::isPrivate),
-                          JSONField("isPublic", &M::isPublic),
-                          JSONField("vimeoFileLink", &M::vimeoFileLink)};
+        return std::tuple{
+            JSONField("fileName", &M::fileName),          JSONField("source", &M::source),
+            JSONField("thumbnail", &M::thumbnail),        JSONField("thumbnailMedium", &M::thumbnailMedium),
+            JSONField("embedUrl", &M::embedUrl),          JSONField("thumbnailSmall", &M::thumbnailSmall),
+            JSONField("duration", &M::duration),          JSONField("thumbnailLarge", &M::thumbnailLarge),
+            JSONField("isPrivate", &M::isPrivate),        JSONField("isPublic", &M::isPublic),
+            JSONField("vimeoFileLink", &M::vimeoFileLink)};
     }
 };
 

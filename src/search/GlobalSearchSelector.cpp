@@ -26,3 +26,11 @@ QString GlobalSearchSelector::title(Case tab)
 {
     return localized(rawValue(tab));
 }
+
+QStringList GlobalSearchSelector::textKeys()
+{
+    QStringList keys;
+    for (const Case tab : allCases())
+        keys.append(rawValue(tab));
+    return keys;
+}

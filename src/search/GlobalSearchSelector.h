@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,4 +21,6 @@ public:
     // The tab of a raw value; none for any other text.
     static std::optional<Case> fromRawValue(const QString &raw);
     static QString title(Case tab);
+    // The titles' keys (the raw values), for the catalogue check.
+    static QStringList textKeys();
 };

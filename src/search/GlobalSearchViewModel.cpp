@@ -108,7 +108,8 @@ void GlobalSearchViewModel::getAllSearchResult()
     auto answered = std::make_shared<bool>(false);
     Service::urlResult<GlobalSearchResult>(
         API::globalSearchAll(GlobalSearchQuery{m_searchText, 1}), false,
-        [self, generation, answered](Result<GlobalSearchResult, ServiceError> result, std::optional<int> status) {
+        [self, generation, answered](Result<GlobalSearchResult, ServiceError> result,
+                                     std::optional<int> status) {
             if (std::exchange(*answered, true))
                 return;
             // A refused session ends whether or not the screen that asked is still there.

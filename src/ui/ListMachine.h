@@ -126,7 +126,8 @@ protected:
 //                       422) is the failure state rather than the status-code state.
 // Plain and filtered are two states of one shared pager (de-duplication on unless the kind says
 // otherwise): each keeps its page and total, one page in flight, and a reply to a request that a
-// restart superseded, or a second delivery of one, is dropped. Paging stops on the last page or on a page that brings no new row.
+// restart superseded, or a second delivery of one, is dropped. Paging stops on the last page or on a page
+// that brings no new row.
 //
 // Failures go through stateForFailure(): a reply without payload ends the list like an empty page (the
 // rows held stay; the kind's empty text when none), a 401 that survived the token refresh signs the

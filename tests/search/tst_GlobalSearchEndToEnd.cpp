@@ -196,10 +196,12 @@ private slots:
             << bodyFault(allRoute, R"({"success": true, "result": {"book": [{"id": 1, "description": ""}]}})")
             << ViewStateCase::failure << false;
         QTest::newRow("an unknown video source")
-            << bodyFault(allRoute,
-                         R"({"success": true, "result": {"snippet": [{"id": 1, "material_details": {"source": "x"}}]}})")
+            << bodyFault(
+                   allRoute,
+                   R"({"success": true, "result": {"snippet": [{"id": 1, "material_details": {"source": "x"}}]}})")
             << ViewStateCase::failure << false;
-        QTest::newRow("a real 402") << DemoFault::forcedStatus(allRoute, 402) << ViewStateCase::failure << false;
+        QTest::newRow("a real 402") << DemoFault::forcedStatus(allRoute, 402) << ViewStateCase::failure
+                                    << false;
         QTest::newRow("404") << DemoFault::forcedStatus(allRoute, 404) << ViewStateCase::failure << false;
         QTest::newRow("a 401 that survives the refresh")
             << DemoFault::forcedStatus(allRoute, 401) << ViewStateCase::loading << true;
@@ -277,7 +279,8 @@ private slots:
         QCOMPARE(events.viewStateCase(), ViewStateCase::success);
         QVERIFY(!events.globalSearchEventData().isEmpty());
         for (const EventDatas &event : events.globalSearchEventData())
-            QVERIFY2(!hitName(event.name).startsWith(QLatin1String("Design review")), qPrintable(hitName(event.name)));
+            QVERIFY2(!hitName(event.name).startsWith(QLatin1String("Design review")),
+                     qPrintable(hitName(event.name)));
         QCOMPARE(events.page(), 2);
         QVERIFY(!events.isLoading());
     }
@@ -346,11 +349,13 @@ private slots:
                                     R"( "total": 1, "per_page": 16, "last_page": 1}})")
             << ViewStateCase::failure << false;
         QTest::newRow("a page without per_page")
-            << bodyFault(bookRoute, R"({"success": true, "result": {"data": [], "total": 0, "last_page": 1}})")
+            << bodyFault(bookRoute,
+                         R"({"success": true, "result": {"data": [], "total": 0, "last_page": 1}})")
             << ViewStateCase::failure << false;
         QTest::newRow("no payload") << bodyFault(bookRoute, R"({"success": true, "message": "nothing"})")
                                     << ViewStateCase::noData << false;
-        QTest::newRow("a real 402") << DemoFault::forcedStatus(bookRoute, 402) << ViewStateCase::failure << false;
+        QTest::newRow("a real 402") << DemoFault::forcedStatus(bookRoute, 402) << ViewStateCase::failure
+                                    << false;
         QTest::newRow("422") << DemoFault::forcedStatus(bookRoute, 422) << ViewStateCase::failure << false;
         QTest::newRow("a dropped connection")
             << DemoFault::droppedConnection(bookRoute) << ViewStateCase::failure << false;
@@ -443,7 +448,8 @@ private slots:
         QCOMPARE(rows->data(rows->index(marked), likedRole).toBool(), !before);
         // The card's own copy is the list's object.
         QCOMPARE(held->isCurrentUserLikedThePost, std::optional<bool>(!before));
-        QCOMPARE(snippets.getVideoId(QStringLiteral("https://youtu.be/dQw4w9WgXcQ")), QStringLiteral("dQw4w9WgXcQ"));
+        QCOMPARE(snippets.getVideoId(QStringLiteral("https://youtu.be/dQw4w9WgXcQ")),
+                 QStringLiteral("dQw4w9WgXcQ"));
     }
 
     // The completion of a refresh runs after every applied page, and never once its view has gone.

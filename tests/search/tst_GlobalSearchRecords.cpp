@@ -86,10 +86,10 @@ private slots:
         QTest::addColumn<QList<int>>("present");
         // Each list's size, in the order book, course, event, snippet, learning path, topics (-1 absent).
         QTest::newRow("empty object") << QByteArray("{}") << true << QList<int>{-1, -1, -1, -1, -1, -1};
-        QTest::newRow("nulls stay absent")
-            << QByteArray(R"({"book":null,"course":[],"topics":null})") << true << QList<int>{-1, 0, -1, -1, -1, -1};
-        QTest::newRow("learning_path") << QByteArray(R"({"learning_path":[{"id":1}]})") << true
-                                       << QList<int>{-1, -1, -1, -1, 1, -1};
+        QTest::newRow("nulls stay absent") << QByteArray(R"({"book":null,"course":[],"topics":null})") << true
+                                           << QList<int>{-1, 0, -1, -1, -1, -1};
+        QTest::newRow("learning_path")
+            << QByteArray(R"({"learning_path":[{"id":1}]})") << true << QList<int>{-1, -1, -1, -1, 1, -1};
         QTest::newRow("learningPath") << QByteArray(R"({"learningPath":[{"id":1},{"name":"x"}]})") << true
                                       << QList<int>{-1, -1, -1, -1, 2, -1};
         QTest::newRow("every kind")
@@ -97,11 +97,13 @@ private slots:
                           R"("event":[{"id":3}],"snippet":[{"id":4}],"learning_path":[],)"
                           R"("topics":[{"id":5,"tag":"t"}]})")
             << true << QList<int>{1, 1, 1, 1, 0, 1};
-        QTest::newRow("a book hit with a null") << QByteArray(R"({"book":[{"id":1,"name":null,"description":""}]})")
-                                                << false << QList<int>();
+        QTest::newRow("a book hit with a null")
+            << QByteArray(R"({"book":[{"id":1,"name":null,"description":""}]})") << false << QList<int>();
         QTest::newRow("a book hit without its name")
-            << QByteArray(R"({"course":[{"id":2}],"book":[{"id":1,"description":""}]})") << false << QList<int>();
-        QTest::newRow("a topic without its tag") << QByteArray(R"({"topics":[{"id":1}]})") << false << QList<int>();
+            << QByteArray(R"({"course":[{"id":2}],"book":[{"id":1,"description":""}]})") << false
+            << QList<int>();
+        QTest::newRow("a topic without its tag")
+            << QByteArray(R"({"topics":[{"id":1}]})") << false << QList<int>();
         QTest::newRow("an unknown video source")
             << QByteArray(R"({"snippet":[{"id":4,"material_details":{"source":"MediaServer"}}]})") << false
             << QList<int>();
@@ -132,8 +134,8 @@ private slots:
         QTest::newRow("whole") << pageWith(R"("data":[{"id":1,"description":"d","name":"n"}],"total":35)")
                                << true << 1 << qint64(35);
         QTest::newRow("data null") << pageWith(R"("data":null,"total":4)") << true << 0 << qint64(4);
-        QTest::newRow("no per_page")
-            << QByteArray(R"({"data":[],"last_page":1,"total":0})") << false << 0 << qint64(0);
+        QTest::newRow("no per_page") << QByteArray(R"({"data":[],"last_page":1,"total":0})") << false << 0
+                                     << qint64(0);
         QTest::newRow("no last_page")
             << QByteArray(R"({"data":[],"per_page":16,"total":0})") << false << 0 << qint64(0);
         QTest::newRow("total null") << pageWith(R"("total":null)") << false << 0 << qint64(0);
@@ -168,7 +170,8 @@ private slots:
         QCOMPARE(hit.id, std::optional<qint64>(7));
         QVERIFY(!hit.name && !hit.description);
         JSONEncoder encoder;
-        const Result<QByteArray, AnyError> encoded = encoder.encode(CourseDatas{7, std::nullopt, QStringLiteral("n")});
+        const Result<QByteArray, AnyError> encoded =
+            encoder.encode(CourseDatas{7, std::nullopt, QStringLiteral("n")});
         QCOMPARE(QJsonDocument::fromJson(encoded.value()).object().keys(),
                  (QStringList{QStringLiteral("id"), QStringLiteral("name")}));
     }
@@ -180,7 +183,8 @@ private slots:
         QVERIFY(a != (TopicData{2, QStringLiteral("C++")}));
         QVERIFY(a != (TopicData{1, QStringLiteral("c++")}));
         QCOMPARE(qHash(a), qHash(TopicData{1, QStringLiteral("C++")}));
-        const QSet<TopicData> set{a, TopicData{1, QStringLiteral("C++")}, TopicData{1, QStringLiteral("R&D")}};
+        const QSet<TopicData> set{a, TopicData{1, QStringLiteral("C++")},
+                                  TopicData{1, QStringLiteral("R&D")}};
         QCOMPARE(set.size(), 2);
     }
 
@@ -199,7 +203,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("details");
         QTest::addColumn<qint64>("seconds");
-        QTest::newRow("hours and seconds") << QByteArray(R"({"duration":{"hours":1,"seconds":5}})") << qint64(3605);
+        QTest::newRow("hours and seconds")
+            << QByteArray(R"({"duration":{"hours":1,"seconds":5}})") << qint64(3605);
         QTest::newRow("all three") << QByteArray(R"({"duration":{"hours":0,"minutes":2,"seconds":5}})")
                                    << qint64(125);
         QTest::newRow("no duration") << QByteArray(R"({"source":"youtube"})") << qint64(0);
@@ -222,11 +227,13 @@ private slots:
         const QString late = QStringLiteral("2024-03-05T23:30:00.000Z");
         const QString evening = QStringLiteral("2024-03-05T20:15:00.000Z");
         QTest::newRow("late, UTC") << QByteArray("UTC") << late << QStringLiteral("05 Mar 2024");
-        QTest::newRow("late, an hour east") << QByteArray("Europe/Oslo") << late << QStringLiteral("06 Mar 2024");
+        QTest::newRow("late, an hour east")
+            << QByteArray("Europe/Oslo") << late << QStringLiteral("06 Mar 2024");
         QTest::newRow("evening, UTC") << QByteArray("UTC") << evening << QStringLiteral("05 Mar 2024");
-        QTest::newRow("evening, UTC+5:30") << QByteArray("Asia/Kolkata") << evening << QStringLiteral("06 Mar 2024");
-        QTest::newRow("no milliseconds") << QByteArray("Asia/Kolkata") << QStringLiteral("2024-03-05T20:15:00Z")
-                                         << QString();
+        QTest::newRow("evening, UTC+5:30")
+            << QByteArray("Asia/Kolkata") << evening << QStringLiteral("06 Mar 2024");
+        QTest::newRow("no milliseconds")
+            << QByteArray("Asia/Kolkata") << QStringLiteral("2024-03-05T20:15:00Z") << QString();
         QTest::newRow("a bare day") << QByteArray("UTC") << QStringLiteral("2024-03-05") << QString();
         QTest::newRow("empty") << QByteArray("UTC") << QString() << QString();
     }
@@ -251,15 +258,18 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("startShown");
         QTest::addColumn<QString>("dayShown");
-        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("14:05") << QStringLiteral("02:05 PM")
-                                 << QStringLiteral("05 Mar 2024");
-        QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("14:05")
-                                 << LocalizationManager::localeOf(SelectedLanguage::spanish).toString(QTime(14, 5), "hh:mm AP")
-                                 << LocalizationManager::localeOf(SelectedLanguage::spanish).toString(QDate(2024, 3, 5), "dd MMM yyyy");
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("14:05")
+                                 << QStringLiteral("02:05 PM") << QStringLiteral("05 Mar 2024");
+        QTest::newRow("Spanish")
+            << QStringLiteral("es") << QStringLiteral("14:05")
+            << LocalizationManager::localeOf(SelectedLanguage::spanish).toString(QTime(14, 5), "hh:mm AP")
+            << LocalizationManager::localeOf(SelectedLanguage::spanish)
+                   .toString(QDate(2024, 3, 5), "dd MMM yyyy");
         QTest::newRow("twelve-hour text") << QStringLiteral("en") << QStringLiteral("2:05 PM") << QString()
                                           << QStringLiteral("05 Mar 2024");
         QTest::newRow("empty") << QStringLiteral("es") << QString() << QString()
-                               << LocalizationManager::localeOf(SelectedLanguage::spanish).toString(QDate(2024, 3, 5), "dd MMM yyyy");
+                               << LocalizationManager::localeOf(SelectedLanguage::spanish)
+                                      .toString(QDate(2024, 3, 5), "dd MMM yyyy");
     }
     void eventTextsFollowTheAppsLanguage()
     {
@@ -287,7 +297,8 @@ private slots:
         QCOMPARE(GlobalSearchSelector::allCases().first(), GlobalSearchSelector::all);
         for (const GlobalSearchSelector::Case tab : GlobalSearchSelector::allCases())
             QCOMPARE(GlobalSearchSelector::fromRawValue(GlobalSearchSelector::rawValue(tab)), tab);
-        QCOMPARE(GlobalSearchSelector::rawValue(GlobalSearchSelector::learningPath), QStringLiteral("learningPath"));
+        QCOMPARE(GlobalSearchSelector::rawValue(GlobalSearchSelector::learningPath),
+                 QStringLiteral("learningPath"));
         QVERIFY(!GlobalSearchSelector::fromRawValue(QStringLiteral("books")));
     }
 };

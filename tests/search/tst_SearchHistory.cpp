@@ -64,11 +64,10 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("after");
-        const QStringList five{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                               QStringLiteral("e")};
-        QTest::newRow("absent goes in front")
-            << QStringList{QStringLiteral("a")} << QStringLiteral("design")
-            << QStringList{QStringLiteral("design"), QStringLiteral("a")};
+        const QStringList five{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                               QStringLiteral("d"), QStringLiteral("e")};
+        QTest::newRow("absent goes in front") << QStringList{QStringLiteral("a")} << QStringLiteral("design")
+                                              << QStringList{QStringLiteral("design"), QStringLiteral("a")};
         QTest::newRow("present stays where it is") << five << QStringLiteral("c") << five;
         QTest::newRow("another letter case is another text")
             << QStringList{QStringLiteral("design")} << QStringLiteral("Design")
@@ -95,8 +94,8 @@ private slots:
 
     void theStoreIsWrittenOnlyWhenAsked()
     {
-        const QVariantList five{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                                QStringLiteral("e")};
+        const QVariantList five{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                QStringLiteral("d"), QStringLiteral("e")};
         QVERIFY(m_store->setValue(StoredKeys::searchHistory(), five));
         GlobalSearchViewModel search(nullptr, m_store.get());
         QSignalSpy changed(&search, &GlobalSearchViewModel::searchHistoryChanged);
