@@ -162,20 +162,24 @@ private slots:
         QCOMPARE(sent.queryItemValue(QStringLiteral("search")), QStringLiteral("Teamwork"));
     }
 
-    // Two searches sent one after the other: only the latest is shown, and loading lasts until both
-    // have ended.
+    // Two searches sent one after the other, the earlier answered last: only the latest is shown, and
+    // loading lasts until both have ended.
     void onlyTheLatestAllKindsSearchIsShown()
     {
         GlobalSearchViewModel search;
-        QVERIFY(m_server.addFault(DemoFault::holdUntilCount(allRoute, 2)));
+        DemoFault late = DemoFault::delay(allRoute, 1500);
+        late.query = QStringLiteral("search=design");
+        QVERIFY(m_server.addFault(late));
         search.setSearchText(QStringLiteral("design"));
         search.getAllSearchResult();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.heldReplies(), 1, replyTimeoutMs);
         search.setSearchText(QStringLiteral("C++"));
         search.getAllSearchResult();
+        QVERIFY(waitUntil([&] { return search.hasGlobalSearchData(); }, replyTimeoutMs));
+        // The earlier search is still out.
         QVERIFY(search.isLoading());
         QVERIFY(waitUntil([&] { return !search.isLoading(); }, replyTimeoutMs));
         QVERIFY(waitUntilRequestsEnd());
+        QCOMPARE(requestsOf(allRoute).size(), 2);
         QCOMPARE(search.viewStateCase(), ViewStateCase::success);
         const GlobalSearchResult &found = *search.globalSearchData();
         // The earlier text's 38 events are not what shows.
