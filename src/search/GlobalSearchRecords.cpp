@@ -45,14 +45,6 @@ QString EventDatas::formattedDate() const
     return RecordTexts::localTimestamp(date, shownDay);
 }
 
-qint64 GlobalSnippetMaterial::totalSeconds() const
-{
-    if (!duration)
-        return 0;
-    return duration->hours.value_or(0) * 3600 + duration->minutes.value_or(0) * 60 +
-           duration->seconds.value_or(0);
-}
-
 QString SnippetDatas::updatedAtDate() const
 {
     return RecordTexts::localTimestamp(updatedAt, shownDay);

@@ -5,6 +5,7 @@
 #include "home/Materials.h"
 #include "kit/JSONCoding.h"
 #include "kit/PageEnvelope.h"
+#include "snippet/SnippetRecords.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -17,7 +18,7 @@
 // all-kinds reply, and the whole-reply wrappers. Replies are decoded with the key conversion from
 // snake case, so "per_page" and "perPage" both fill `perPage`.
 
-// A course hit; every field may be missing.
+// A course hit (and a learning-path hit); every field may be missing.
 struct CourseDatas {
     std::optional<qint64> id;
     std::optional<QString> description;
@@ -31,18 +32,8 @@ struct CourseDatas {
     }
 };
 
-// A learning-path hit; every field may be missing.
-struct LPDatas {
-    std::optional<qint64> id;
-    std::optional<QString> description;
-    std::optional<QString> name;
-
-    static constexpr auto jsonFields()
-    {
-        return std::tuple{JSONField("id", &LPDatas::id), JSONField("description", &LPDatas::description),
-                          JSONField("name", &LPDatas::name)};
-    }
-};
+// A learning-path hit: the same three fields as a course hit, every one may be missing.
+using LPDatas = CourseDatas;
 
 // A book hit: a hit without any of its three fields, or with null in one, spoils the whole reply.
 struct BookDatas {
@@ -99,37 +90,9 @@ struct EventDatas {
 };
 size_t qHash(const EventDatas &event, size_t seed = 0);
 
-// The media details of a snippet hit.
-struct GlobalSnippetMaterial {
-    std::optional<QString> fileName;
-    // Only the four known sources decode; any other text spoils the reply.
-    std::optional<HomeVideoSource> source;
-    std::optional<QString> thumbnail;
-    std::optional<QString> thumbnailMedium;
-    std::optional<QString> embedUrl;
-    std::optional<QString> thumbnailSmall;
-    std::optional<VideoDuration> duration;
-    std::optional<QString> thumbnailLarge;
-    std::optional<bool> isPrivate;
-    std::optional<bool> isPublic;
-    std::optional<QString> vimeoFileLink;
-
-    // The length in seconds; a missing part counts 0, and so does a missing duration.
-    qint64 totalSeconds() const;
-
-    bool operator==(const GlobalSnippetMaterial &) const = default;
-    static constexpr auto jsonFields()
-    {
-        using M = GlobalSnippetMaterial;
-        return std::tuple{
-            JSONField("fileName", &M::fileName),          JSONField("source", &M::source),
-            JSONField("thumbnail", &M::thumbnail),        JSONField("thumbnailMedium", &M::thumbnailMedium),
-            JSONField("embedUrl", &M::embedUrl),          JSONField("thumbnailSmall", &M::thumbnailSmall),
-            JSONField("duration", &M::duration),          JSONField("thumbnailLarge", &M::thumbnailLarge),
-            JSONField("isPrivate", &M::isPrivate),        JSONField("isPublic", &M::isPublic),
-            JSONField("vimeoFileLink", &M::vimeoFileLink)};
-    }
-};
+// The media details of a snippet hit: the snippet's own media record, with the same keys and the same
+// strict source (only the four known sources decode; any other text spoils the reply).
+using GlobalSnippetMaterial = UniversalSnippetMaterial;
 
 // A snippet hit. Lists hold it through one shared object, so that the list and the card showing it
 // see the one helpful mark; the mark changes only through the owning list model.
