@@ -432,10 +432,18 @@ private:
     void handleResult(const PageRequest &request, const Page &page)
     {
         // The published state shares the rows; let go of them first, so that the page is appended to
-        // the pager's own list instead of a copy of all the rows held.
+        // the pager's own list instead of a copy of all the rows held. Only the case is kept: a state
+        // that held the rows is made again from the pager's list when the page is not applied.
         ListViewState held = std::exchange(m_viewState, ListViewState::loading());
+        const ViewStateCase::Case heldCase = held.kind();
+        if (held.model())
+            held = ListViewState::loading();
         const PageAnswer answer = m_pager.accept(request, rowsOf(page), totalOf(page));
         if (!answer.applied) {
+            if (heldCase == ViewStateCase::success)
+                held = ListViewState::success(m_pager.rows());
+            else if (heldCase == ViewStateCase::loadingMore)
+                held = ListViewState::loadingMore(m_pager.rows());
             m_viewState = std::move(held);
             return;
         }
