@@ -7,7 +7,8 @@
 // gives up on in places, each against parsing its own bytes: the fallback road, a page whose last
 // record carries a lone surrogate escape (the typed layer takes it), and a page where one record in a
 // hundred carries a rating as text (the reply fails, as the typed layer fails it). Both stay within
-// 1.2 times the parse. A learning path of 500 items is measured against parsing its own bytes too.
+// 1.2 times the parse. A learning path of 500 items is measured against parsing its own bytes too, and
+// so is an all-kinds search reply of 1,000 hits (snippets with their media).
 // The home feed, whose list decodes item by item, has a bounded row (1.2 times the parse) for each road:
 // a plain page, an escaped emoji in every record, a key named twice in every record and in the
 // envelope, and the whole document behind a byte order mark.
@@ -20,6 +21,7 @@
 #include "home/HomeFeedRecords.h"
 #include "kit/JSONCoding.h"
 #include "learningpath/LearningPathData.h"
+#include "search/GlobalSearchRecords.h"
 
 #include <QJsonDocument>
 
@@ -879,6 +881,69 @@ BENCHMARK(BM_ParseFeedPage10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeFeedPage1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFeedPage1000)->Unit(benchmark::kMillisecond);
 
+// An all-kinds search reply of 1,000 hits: 500 snippets with their media details and two media items
+// each, and 100 hits of each of the other five kinds.
+QByteArray searchAllReply()
+{
+    QJsonArray snippets;
+    for (int i = 0; i < 500; ++i)
+        snippets.append(QJsonObject{
+            {"id", 7000 + i},
+            {"description",
+             QStringLiteral("<p>Snippet %1: ask before you solve, then design the answer.</p>").arg(i)},
+            {"created_user", "Priya Raman"},
+            {"created_user_image_url", "https://cdn.example.net/u/7.png"},
+            {"updated_at", "2026-03-05T23:30:00.000Z"},
+            {"likes_count", i % 40},
+            {"is_current_user_liked_the_post", i % 3 == 0},
+            {"material_type", "video"},
+            {"material_url", "https://www.youtube.com/watch?v=dQw4w9WgXcQ"},
+            {"material_url_thumb", "https://cdn.example.net/t.png"},
+            {"material_details",
+             QJsonObject{{"source", i % 2 ? "youtube" : "vimeo"},
+                         {"embed_url", "https://player.vimeo.com/video/22439234"},
+                         {"duration", QJsonObject{{"hours", 0}, {"minutes", 3}, {"seconds", 5}}},
+                         {"is_public", true}}},
+            {"materials", QJsonArray{QJsonObject{{"order", 1},
+                                                 {"material_type", "image"},
+                                                 {"material_url", "https://cdn.example.net/m.png"}},
+                                     QJsonObject{{"order", 2},
+                                                 {"material_type", "video"},
+                                                 {"material_url", "https://cdn.example.net/v.mp4"}}}}});
+    QJsonArray courses, paths, books, events, topics;
+    for (int i = 0; i < 100; ++i) {
+        const QJsonObject named{{"id", 100 + i},
+                                {"name", QStringLiteral("Design course %1").arg(i)},
+                                {"description", "<p>Short lessons on design for every team.</p>"}};
+        courses.append(named);
+        paths.append(named);
+        books.append(named);
+        events.append(QJsonObject{{"id", 500 + i},
+                                  {"name", QStringLiteral("Design review #%1").arg(i)},
+                                  {"description", "<p>Bring one sketch.</p>"},
+                                  {"date", "2027-01-05T09:30:00.000Z"},
+                                  {"start_time", "09:30"},
+                                  {"end_time", "10:30"}});
+        topics.append(QJsonObject{{"id", i}, {"tag", QStringLiteral("Design %1").arg(i)}});
+    }
+    const QJsonObject result{{"book", books},       {"course", courses},      {"event", events},
+                             {"snippet", snippets}, {"learning_path", paths}, {"topics", topics}};
+    return QJsonDocument(QJsonObject{{"success", true}, {"data", result}}).toJson(QJsonDocument::Compact);
+}
+
+void BM_DecodeSearchAll1000(benchmark::State &state)
+{
+    static const QByteArray reply = searchAllReply();
+    decodeReply<GlobalSearchResult>(state, reply);
+}
+void BM_ParseSearchAll1000(benchmark::State &state)
+{
+    static const QByteArray reply = searchAllReply();
+    parseReply(state, reply);
+}
+BENCHMARK(BM_DecodeSearchAll1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSearchAll1000)->Unit(benchmark::kMillisecond);
+
 // A bounded row: its minimum, median and maximum beside its floor's, and the ratio of the medians.
 void printBoundedRow(const char *label, const char *rowName, const char *floorName, double bound,
                      const std::map<std::string, std::vector<double>> &times)
@@ -907,6 +972,8 @@ void printRatios(const char *what, const std::map<std::string, std::vector<doubl
     printRatio(what, "home feed, 10 items of every kind", "BM_DecodeFeedPage10", "BM_ParseFeedPage10", times);
     printRatio(what, "home feed, 1,000 items", "BM_DecodeFeedPage1000", "BM_ParseFeedPage1000", times);
     printRatio(what, "learning path of 500 items", "BM_DecodeLearningPath500", "BM_ParseLearningPath500",
+               times);
+    printRatio(what, "all-kinds search, 1,000 hits", "BM_DecodeSearchAll1000", "BM_ParseSearchAll1000",
                times);
 }
 

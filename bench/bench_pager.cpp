@@ -3,9 +3,12 @@
 // time to append page 200 is compared with the time to append page 2 of the same list: a pager whose
 // append grew with the rows already held (a copy of the list, a scan of earlier ids) shows here as a
 // ratio far above 1. The same with one row in ten repeating a row of the page before, as the snippet
-// list's server may send it: the repeat is dropped by id, and the late append stays as cheap.
+// list's server may send it: the repeat is dropped by id, and the late append stays as cheap. And 200
+// pages of 16 snippet hits through the global search's snippet tab (its list machine, no
+// de-duplication, each hit one shared object), the page asked for and answered at once.
 
 #include "BenchFigures.h"
+#include "search/GlobalSearchKindViewModels.h"
 #include "ui/Pager.h"
 
 #include <benchmark/benchmark.h>
@@ -153,10 +156,76 @@ void BM_AppendPage200(benchmark::State &state)
     appendPage(state, pageCount);
 }
 
+// The search tab's pages, answered at once by its page source: each iteration starts the list again,
+// takes it to page `target - 1`, and times the load-more that sends and applies page `target`.
+const std::vector<GlobalSearchSnippetResult> &snippetPages()
+{
+    static const std::vector<GlobalSearchSnippetResult> all = [] {
+        std::vector<GlobalSearchSnippetResult> made;
+        for (int page = 0; page < pageCount; ++page) {
+            GlobalSearchSnippetResult result;
+            QList<SharedSnippetDatas> rows;
+            for (int i = 0; i < pageSize; ++i) {
+                auto hit = std::make_shared<SnippetDatas>();
+                hit->id = page * pageSize + i + 1;
+                hit->description = QStringLiteral("Snippet %1: ask before you solve.").arg(*hit->id);
+                hit->createdUser = QStringLiteral("Priya Raman");
+                hit->updatedAt = QStringLiteral("2026-03-05T23:30:00.000Z");
+                hit->likesCount = i;
+                hit->isCurrentUserLikedThePost = i % 2 == 0;
+                hit->materialType = QStringLiteral("image");
+                hit->materialUrl = QStringLiteral("https://cdn.example.net/m.png");
+                rows.append(hit);
+            }
+            result.data = rows;
+            result.total = qint64(pageCount) * pageSize;
+            result.perPage = pageSize;
+            result.lastPage = pageCount;
+            made.push_back(result);
+        }
+        return made;
+    }();
+    return all;
+}
+
+void appendSnippetPage(benchmark::State &state, int target)
+{
+    const auto &all = snippetPages();
+    GlobalSearchSnippetsViewModel snippets;
+    snippets.setPageSource([&](bool, int page, GlobalSearchSnippetsViewModel::PageReply reply) {
+        reply(Result<GlobalSearchSnippetResult, ServiceError>::success(all[page - 1]), 200);
+    });
+    for (auto _ : state) {
+        snippets.fetchDatas();
+        for (int page = 2; page < target; ++page)
+            snippets.fetchMoreSnippets();
+        const auto start = std::chrono::steady_clock::now();
+        snippets.fetchMoreSnippets();
+        const auto end = std::chrono::steady_clock::now();
+        if (snippets.globalSearchSnippetData().size() != qsizetype(target) * pageSize) {
+            state.SkipWithError("the page was not appended");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+void BM_SearchSnippetsPage2(benchmark::State &state)
+{
+    appendSnippetPage(state, 2);
+}
+
+void BM_SearchSnippetsPage200(benchmark::State &state)
+{
+    appendSnippetPage(state, pageCount);
+}
+
 BENCHMARK(BM_AppendPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendPage200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendRepeatingPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendRepeatingPage200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchSnippetsPage2)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchSnippetsPage200)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -192,6 +261,14 @@ int main(int argc, char **argv)
                     reporter.repetitions("BM_AppendRepeatingPage200"),
                     spread("BM_AppendRepeatingPage2").c_str(), pageCount,
                     spread("BM_AppendRepeatingPage200").c_str(), repeatingLate / repeatingEarly);
+    const double searchEarly = reporter.median("BM_SearchSnippetsPage2");
+    const double searchLate = reporter.median("BM_SearchSnippetsPage200");
+    if (searchEarly > 0 && searchLate > 0)
+        std::printf("Search snippet tab, one page of %d hits, min/median/max of %zu repetitions: page 2 %s, "
+                    "page %d %s, ratio of medians %.2f (bound 2.00)\n",
+                    pageSize, reporter.repetitions("BM_SearchSnippetsPage200"),
+                    spread("BM_SearchSnippetsPage2").c_str(), pageCount,
+                    spread("BM_SearchSnippetsPage200").c_str(), searchLate / searchEarly);
     benchmark::Shutdown();
     return 0;
 }

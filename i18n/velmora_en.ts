@@ -2384,5 +2384,25 @@ Content Hidden</translation>
         <source>Add</source>
         <translation>Add</translation>
     </message>
+    <message id="No Data">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="No snippets found!">
+        <source>No snippets found!</source>
+        <translation>No snippets found!</translation>
+    </message>
+    <message id="topics">
+        <source>Topics</source>
+        <translation>Topics</translation>
+    </message>
+    <message id="learningPath">
+        <source>Learning paths</source>
+        <translation>Learning paths</translation>
+    </message>
+    <message id="book">
+        <source>Books</source>
+        <translation>Books</translation>
+    </message>
 </context>
 </TS>

@@ -2384,5 +2384,25 @@ Contenido oculto</translation>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message id="No Data">
+        <source>No data</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message id="No snippets found!">
+        <source>No snippets found!</source>
+        <translation>¡No se encontraron publicaciones!</translation>
+    </message>
+    <message id="topics">
+        <source>Topics</source>
+        <translation>Temas</translation>
+    </message>
+    <message id="learningPath">
+        <source>Learning paths</source>
+        <translation>Rutas de aprendizaje</translation>
+    </message>
+    <message id="book">
+        <source>Books</source>
+        <translation>Libros</translation>
+    </message>
 </context>
 </TS>

@@ -2384,5 +2384,25 @@ Content Hidden</source>
         <source>Add</source>
         <translation>जोड़ें</translation>
     </message>
+    <message id="No Data">
+        <source>No data</source>
+        <translation>कोई डेटा नहीं</translation>
+    </message>
+    <message id="No snippets found!">
+        <source>No snippets found!</source>
+        <translation>कोई स्निपेट नहीं मिला!</translation>
+    </message>
+    <message id="topics">
+        <source>Topics</source>
+        <translation>विषय</translation>
+    </message>
+    <message id="learningPath">
+        <source>Learning paths</source>
+        <translation>लर्निंग पाथ</translation>
+    </message>
+    <message id="book">
+        <source>Books</source>
+        <translation>पुस्तकें</translation>
+    </message>
 </context>
 </TS>

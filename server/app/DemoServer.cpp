@@ -19,6 +19,7 @@
 #include "server/media/MediaArea.h"
 #include "server/player/LearningTimeArea.h"
 #include "server/player/PlayerArea.h"
+#include "server/search/SearchArea.h"
 #include "server/shell/HostChecksArea.h"
 #include "server/shell/ShellArea.h"
 #include "server/snippet/SnippetArea.h"
@@ -113,6 +114,8 @@ DemoServer::DemoServer(ServerOptions options)
     auto topics = std::make_unique<TopicArea>(m_database);
     topics->setMediaHostPort([this] { return m_media ? m_media->mediaHostPort() : quint16(0); });
     m_areas.push_back(std::move(topics));
+    // After every area whose rows it searches.
+    m_areas.push_back(std::make_unique<SearchArea>(m_database, m_pageRepeat));
     auto learningTime = std::make_unique<LearningTimeArea>(m_database);
     LearningTimeArea *learningTimeArea = learningTime.get();
     m_areas.push_back(std::move(learningTime));

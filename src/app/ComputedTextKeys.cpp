@@ -6,6 +6,7 @@
 #include "course/CoursesViewRules.h"
 #include "course/MyCourseDetailViewModel.h"
 #include "profile/ProfileKinds.h"
+#include "search/GlobalSearchSelector.h"
 
 QStringList ComputedTextKeys::all()
 {
@@ -16,6 +17,7 @@ QStringList ComputedTextKeys::all()
     keys += AllCoursesDetailViewModel::textKeys();
     keys += MyCourseDetailViewModel::textKeys();
     keys += CoursesViewRules::textKeys();
+    keys += GlobalSearchSelector::textKeys();
     keys.removeDuplicates();
     return keys;
 }

@@ -98,6 +98,7 @@ const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
     side.courses->joinBrowseList();
     side.events = new EventViewmodel(self);
     side.events->joinBrowseList();
+    side.globalSearch = new GlobalSearchViewModel(self);
     side.snippets = new SnippetViewModel(self);
     side.snippets->joinBrowseList();
     side.instructorLed = new InstructorLedCourseViewModel(self);
@@ -175,6 +176,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
         const SignedInSide &side = signedInSide();
         m_signedInHost->setEventList(side.events);
+        m_signedInHost->setGlobalSearch(side.globalSearch);
         m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);

@@ -21,6 +21,7 @@
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "localisation/LocalizationViewModel.h"
+#include "search/GlobalSearchViewModel.h"
 #include "shell/AppUpdateViewModel.h"
 #include "shell/LastCourseViewModel.h"
 #include "snippet/ShareExtensionResponse.h"
@@ -50,6 +51,7 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(HomeFeedViewModal *homeViewModel READ homeViewModel CONSTANT)
     // The events list of the Browse tab, one for the life of the root.
     Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
+    Q_PROPERTY(GlobalSearchViewModel *globalSearchViewModel READ globalSearchViewModel CONSTANT)
     // The snippets list of the Browse tab, one for the life of the root.
     Q_PROPERTY(SnippetViewModel *snippetViewModel READ snippetViewModel CONSTANT)
     // The root's instructor-led course list, the Browse tab's instructor-led courses.
@@ -110,6 +112,8 @@ public:
     SnippetViewModel *snippetViewModel() const { return signedInSide().snippets; }
     HomeFeedViewModal *homeViewModel() const { return signedInSide().home; }
     EventViewmodel *eventViewmodel() const { return signedInSide().events; }
+    // The root's global search (the course search screen makes its own).
+    GlobalSearchViewModel *globalSearchViewModel() const { return signedInSide().globalSearch; }
     InstructorLedCourseViewModel *instructorLedCourseViewModel() const
     {
         return signedInSide().instructorLed;
@@ -181,6 +185,7 @@ private:
         CoursesViewModel *courses = nullptr;
         HomeFeedViewModal *home = nullptr;
         EventViewmodel *events = nullptr;
+        GlobalSearchViewModel *globalSearch = nullptr;
         SnippetViewModel *snippets = nullptr;
         InstructorLedCourseViewModel *instructorLed = nullptr;
         DeleteTodoViewModel *deleteTodo = nullptr;

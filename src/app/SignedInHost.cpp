@@ -11,6 +11,7 @@
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
 #include "feedback/FeedBackViewModel.h"
+#include "search/GlobalSearchViewModel.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
 #include "shell/LinkLanding.h"
@@ -107,6 +108,12 @@ void SignedInHost::setEventList(EventViewmodel *events)
     emit environmentChanged();
 }
 
+void SignedInHost::setGlobalSearch(GlobalSearchViewModel *search)
+{
+    m_globalSearch = search;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
 {
     m_localizationViewModel = localizationViewModel;
@@ -159,6 +166,9 @@ QVariantMap SignedInHost::environment() const
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
     if (m_eventList)
         environment.insert(QStringLiteral("eventVM"), QVariant::fromValue(m_eventList.data()));
+    if (m_globalSearch)
+        environment.insert(QStringLiteral("globalSearchViewModel"),
+                           QVariant::fromValue(m_globalSearch.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

@@ -28,6 +28,7 @@
 #include "todo/TodoKnowledgeAreaTagViewModal.h"
 
 class EventViewmodel;
+class GlobalSearchViewModel;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
 class PushTargets;
@@ -96,6 +97,8 @@ public:
     void setShareExtension(ShareExtensionResponse *shareExtension);
     // The root's events list, which the Browse tab's events page shows ("eventVM").
     void setEventList(EventViewmodel *events);
+    // The root's global search, which the search bar and screens read ("globalSearchViewModel").
+    void setGlobalSearch(GlobalSearchViewModel *search);
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
@@ -171,6 +174,7 @@ private:
     QPointer<ShareExtensionResponse> m_shareExtension;
     QPointer<LocalizationViewModel> m_localizationViewModel;
     QPointer<EventViewmodel> m_eventList;
+    QPointer<GlobalSearchViewModel> m_globalSearch;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<QObject> m_learningPathViewModel;

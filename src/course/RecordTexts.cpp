@@ -116,6 +116,12 @@ QString localTimestamp(const std::optional<QString> &text, const QString &patter
     return currentLocale().toString(utc.toLocalTime(), pattern);
 }
 
+QString clockTime(const std::optional<QString> &text)
+{
+    const std::optional<QTime> time = timeOfDay(text);
+    return time ? currentLocale().toString(*time, QStringLiteral("hh:mm AP")) : QString();
+}
+
 SessionTimes sessionTimes(const QString &date, const std::optional<QString> &startTime,
                           const std::optional<QString> &endTime)
 {

@@ -27,6 +27,10 @@ QString calendarDay(const QString &text, const QString &pattern = QStringLiteral
 // format); empty when absent or not in that form.
 QString localTimestamp(const std::optional<QString> &text, const QString &pattern);
 
+// An "HH:mm" time of day written as "hh:mm AM" (the app's language's day-half marks), without any
+// zone change; empty when absent or not in that form.
+QString clockTime(const std::optional<QString> &text);
+
 // The display texts of a session: its date and an "HH:mm" start or end time together are one UTC
 // instant, shown in local time. Without a readable start time the date is a calendar day.
 struct SessionTimes {

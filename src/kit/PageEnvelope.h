@@ -8,6 +8,36 @@
 #include <optional>
 #include <tuple>
 
+// The counts as most lists have them: each may be missing or null.
+struct PageCountsOptional {
+    std::optional<qint64> total;
+    std::optional<qint64> perPage;
+    std::optional<qint64> lastPage;
+
+    bool operator==(const PageCountsOptional &) const = default;
+    static constexpr auto countFields()
+    {
+        using C = PageCountsOptional;
+        return std::tuple{JSONField("total", &C::total), JSONField("perPage", &C::perPage),
+                          JSONField("lastPage", &C::lastPage)};
+    }
+};
+
+// The counts of a page that fails to decode without any of them (missing, null or not a number).
+struct PageCountsRequired {
+    qint64 total = 0;
+    qint64 perPage = 0;
+    qint64 lastPage = 0;
+
+    bool operator==(const PageCountsRequired &) const = default;
+    static constexpr auto countFields()
+    {
+        using C = PageCountsRequired;
+        return std::tuple{JSONField("total", &C::total), JSONField("perPage", &C::perPage),
+                          JSONField("lastPage", &C::lastPage)};
+    }
+};
+
 // One page of a paged list as the platform sends it: the rows in `data`, where the page stands
 // (`currentPage`, `from`, `to`, `lastPage`, `perPage`, `path`), how many rows the whole list has
 // (`total`), and the addresses of the first, last, next and previous pages. The lists read `data` and
@@ -20,33 +50,36 @@
 // list's key style: `Addresses` holds the four address members under the list's own names and gives
 // their fields in `addressFields()`, first, last, next and previous. The fields keep the platform's
 // order: currentPage, data, first, from, lastPage, last, next, path, perPage, previous, to, total.
-template <class Data, class Addresses> struct PageEnvelope : Addresses {
+//
+// `Counts` holds `total`, `perPage` and `lastPage` and gives their fields in `countFields()`, in that
+// order: optional in most lists (PageCountsOptional), required where a list's page does not decode
+// without them (PageCountsRequired).
+template <class Data, class Addresses, class Counts = PageCountsOptional>
+struct PageEnvelope : Addresses, Counts {
     std::optional<qint64> currentPage;
     Data data{};
     std::optional<qint64> from;
-    std::optional<qint64> lastPage;
     std::optional<QString> path;
-    std::optional<qint64> perPage;
     std::optional<qint64> to;
-    std::optional<qint64> total;
 
     bool operator==(const PageEnvelope &) const = default;
     static constexpr auto jsonFields()
     {
         using P = PageEnvelope;
         constexpr auto addresses = Addresses::addressFields();
+        constexpr auto counts = Counts::countFields();
         return std::tuple{JSONField("currentPage", &P::currentPage),
                           JSONField("data", &P::data),
                           std::get<0>(addresses),
                           JSONField("from", &P::from),
-                          JSONField("lastPage", &P::lastPage),
+                          std::get<2>(counts),
                           std::get<1>(addresses),
                           std::get<2>(addresses),
                           JSONField("path", &P::path),
-                          JSONField("perPage", &P::perPage),
+                          std::get<1>(counts),
                           std::get<3>(addresses),
                           JSONField("to", &P::to),
-                          JSONField("total", &P::total)};
+                          std::get<0>(counts)};
     }
 };
 

@@ -21,3 +21,11 @@ QString UniversalSnippetData::updatedAtDate() const
 // The codings of the records named in their headers as compiled once, here.
 VELMORA_JSON_CODING_DEFINED(UniversalSnippetData)
 VELMORA_JSON_CODING_DEFINED(SnippetResult)
+
+qint64 UniversalSnippetMaterial::totalSeconds() const
+{
+    if (!duration)
+        return 0;
+    return duration->hours.value_or(0) * 3600 + duration->minutes.value_or(0) * 60 +
+           duration->seconds.value_or(0);
+}

@@ -137,8 +137,9 @@ struct SnippetReviewData {
     static constexpr auto jsonFields() { return std::tuple{JSONField("result", &SnippetReviewData::result)}; }
 };
 
-// The media details of a snippet's single-media form in its full record; a type of its own, with the
-// browse list's keys and the same strict source.
+// The media details of a snippet's single-media form in its full record (and of a snippet hit of the
+// global search, GlobalSnippetMaterial); a type of its own, with the browse list's keys and the same
+// strict source.
 struct UniversalSnippetMaterial {
     std::optional<QString> fileName;
     std::optional<HomeVideoSource> source;
@@ -151,6 +152,9 @@ struct UniversalSnippetMaterial {
     std::optional<bool> isPrivate;
     std::optional<bool> isPublic;
     std::optional<QString> vimeoFileLink;
+
+    // The length in seconds; a missing part counts 0, and so does a missing duration.
+    qint64 totalSeconds() const;
 
     bool operator==(const UniversalSnippetMaterial &) const = default;
     static constexpr auto jsonFields()

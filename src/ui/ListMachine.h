@@ -120,10 +120,14 @@ protected:
 //   emptyText()         the empty state's text;
 //   roles(), idOf(row)  the rows' roles and the id they are kept once by;
 //   logArea             the console area of the list's trace, and droppedPageTrace() its line for a
-//                       page dropped because the list started again.
-// Plain and filtered are two states of one shared pager with de-duplication on: each keeps its page
-// and total, one page in flight, and a reply to a request that a restart superseded, or a second
-// delivery of one, is dropped. Paging stops on the last page or on a page that brings no new row.
+//                       page dropped because the list started again;
+//   deduplicates        (optional, true when absent) whether a row whose id the list holds is left out;
+//   statusPagesFail     (optional, false when absent) whether a refusal with a status code (400, 404,
+//                       422) is the failure state rather than the status-code state.
+// Plain and filtered are two states of one shared pager (de-duplication on unless the kind says
+// otherwise): each keeps its page and total, one page in flight, and a reply to a request that a
+// restart superseded, or a second delivery of one, is dropped. Paging stops on the last page or on a page
+// that brings no new row.
 //
 // Failures go through stateForFailure(): a reply without payload ends the list like an empty page (the
 // rows held stay; the kind's empty text when none), a 401 that survived the token refresh signs the
@@ -234,7 +238,7 @@ public:
 protected:
     explicit ListMachine(SettingsStore *store, QObject *parent)
         : Base(store, parent),
-          m_pager(Kind::roles(), true, nullptr, [](const Row &row) { return Kind::idOf(row); })
+          m_pager(Kind::roles(), deduplicates(), nullptr, [](const Row &row) { return Kind::idOf(row); })
     {
         m_plain = m_pager.addState([this](const PageRequest &request) { send(request); });
         if constexpr (Kind::hasFilter)
@@ -281,6 +285,26 @@ protected:
     virtual void pageApplied() {}
     virtual void pageRefused(bool filtered) { Q_UNUSED(filtered) }
 
+    // A restart without a request: page 1, no rows, loading; a page on its way is superseded (its reply
+    // will be dropped).
+    void restartList()
+    {
+        setViewState(ListViewState::loading());
+        m_pager.restart();
+        emit this->pagingChanged();
+        m_pager.setActiveState(m_plain);
+        updateLoading();
+    }
+
+    // A reply the list will not apply (a list that checks more than the pager does, such as the text
+    // the page was asked for): the page is no longer on its way and may be asked for again.
+    void dropAnswer(const PageRequest &request)
+    {
+        Console::print(Kind::logArea, Kind::droppedPageTrace());
+        m_pager.fail(request);
+        updateLoading();
+    }
+
     // A restart of that request's list: page 1, no rows, loading, one request.
     void reloadIn(bool filtered)
     {
@@ -309,6 +333,21 @@ protected:
 
 private:
     int stateOf(bool filtered) const { return filtered ? m_filtered : m_plain; }
+
+    static constexpr bool deduplicates()
+    {
+        if constexpr (requires { Kind::deduplicates; })
+            return Kind::deduplicates;
+        else
+            return true;
+    }
+    static constexpr bool statusPagesFail()
+    {
+        if constexpr (requires { Kind::statusPagesFail; })
+            return Kind::statusPagesFail;
+        else
+            return false;
+    }
 
     // The one answer of a request: a second delivery is dropped before anything else, a refused session
     // ends whether or not the list is still there.
@@ -358,8 +397,10 @@ private:
             handleResult(request, result.value());
             return;
         }
-        const std::optional<ListViewState> state =
+        std::optional<ListViewState> state =
             stateForFailure<QList<Row>>(result.error(), status, Kind::emptyText());
+        if (statusPagesFail() && state && state->kind() == ViewStateCase::failureWithStatusCode)
+            state = ListViewState::failure(result.error());
         if (state && state->kind() == ViewStateCase::noData) {
             // A reply without payload ends the list like an empty page: the rows held stay.
             handleResult(request, Page{});
@@ -391,10 +432,18 @@ private:
     void handleResult(const PageRequest &request, const Page &page)
     {
         // The published state shares the rows; let go of them first, so that the page is appended to
-        // the pager's own list instead of a copy of all the rows held.
+        // the pager's own list instead of a copy of all the rows held. Only the case is kept: a state
+        // that held the rows is made again from the pager's list when the page is not applied.
         ListViewState held = std::exchange(m_viewState, ListViewState::loading());
+        const ViewStateCase::Case heldCase = held.kind();
+        if (held.model())
+            held = ListViewState::loading();
         const PageAnswer answer = m_pager.accept(request, rowsOf(page), totalOf(page));
         if (!answer.applied) {
+            if (heldCase == ViewStateCase::success)
+                held = ListViewState::success(m_pager.rows());
+            else if (heldCase == ViewStateCase::loadingMore)
+                held = ListViewState::loadingMore(m_pager.rows());
             m_viewState = std::move(held);
             return;
         }

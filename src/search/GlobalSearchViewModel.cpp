@@ -1,0 +1,163 @@
+#include "search/GlobalSearchViewModel.h"
+
+#include "api/API.h"
+#include "api/ServiceCalls.h"
+#include "auth/ForcedSignOut.h"
+#include "base/LocalizationManager.h"
+#include "base/StoredKeys.h"
+#include "base/ZvUserDefault.h"
+#include "kit/Console.h"
+#include "search/GlobalSearchQuery.h"
+#include "ui/PublishedValue.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+ZvUserDefault<QStringList> storedHistory(SettingsStore *store)
+{
+    return ZvUserDefault<QStringList>(QStringList(), StoredKeys::searchHistory(), store);
+}
+
+bool isBlank(const QString &text)
+{
+    for (const QChar c : text)
+        if (c != u' ' && c != u'\t')
+            return false;
+    return true;
+}
+
+qsizetype hitCount(const GlobalSearchResult &result)
+{
+    const auto size = [](const auto &list) { return list ? list->size() : 0; };
+    return size(result.book) + size(result.course) + size(result.event) + size(result.snippet) +
+           size(result.learningPath) + size(result.topics);
+}
+
+} // namespace
+
+GlobalSearchViewModel::GlobalSearchViewModel(QObject *parent, SettingsStore *store)
+    : QObject(parent), m_store(store), m_searchHistory(storedHistory(store).wrappedValue())
+{
+}
+
+void GlobalSearchViewModel::setGlobalSearchSelector(GlobalSearchSelector::Case tab)
+{
+    assignAndNotify(this, m_globalSearchSelector, tab, &GlobalSearchViewModel::globalSearchSelectorChanged);
+}
+
+void GlobalSearchViewModel::setSearchText(const QString &text)
+{
+    assignAndNotify(this, m_searchText, text, &GlobalSearchViewModel::searchTextChanged);
+}
+
+void GlobalSearchViewModel::setShowResultView(bool show)
+{
+    assignAndNotify(this, m_showResultView, show, &GlobalSearchViewModel::showResultViewChanged);
+}
+
+void GlobalSearchViewModel::setSameMenuClickedFlag(bool flag)
+{
+    assignAndNotify(this, m_sameMenuClickedFlag, flag, &GlobalSearchViewModel::sameMenuClickedFlagChanged);
+}
+
+void GlobalSearchViewModel::setIsShowOptions(bool show)
+{
+    assignAndNotify(this, m_isShowOptions, show, &GlobalSearchViewModel::isShowOptionsChanged);
+}
+
+QString GlobalSearchViewModel::viewStateMessage() const
+{
+    if (const std::optional<QString> message = m_viewState.message())
+        return *message;
+    if (const ServiceError *error = m_viewState.error())
+        return error->localizedDescription();
+    return QString();
+}
+
+QStringList GlobalSearchViewModel::withSearch(QStringList history, const QString &text)
+{
+    if (!isBlank(text) && !history.contains(text))
+        history.prepend(text);
+    if (history.size() > searchHistoryLimit)
+        history.resize(searchHistoryLimit);
+    return history;
+}
+
+void GlobalSearchViewModel::addToSearchHistory(const QString &text, bool store)
+{
+    const QStringList updated = withSearch(m_searchHistory, text);
+    if (updated != m_searchHistory) {
+        m_searchHistory = updated;
+        emit searchHistoryChanged();
+    }
+    if (store)
+        storedHistory(m_store).setWrappedValue(m_searchHistory);
+}
+
+void GlobalSearchViewModel::getAllSearchResult()
+{
+    const quint64 generation = ++m_generation;
+    if (m_inFlight++ == 0)
+        emit isLoadingChanged();
+    Console::print(lcSearch, QStringLiteral("All-kinds search, request %1").arg(generation));
+    QPointer<GlobalSearchViewModel> self(this);
+    auto answered = std::make_shared<bool>(false);
+    Service::urlResult<GlobalSearchResult>(
+        API::globalSearchAll(GlobalSearchQuery{m_searchText, 1}), false,
+        [self, generation, answered](Result<GlobalSearchResult, ServiceError> result,
+                                     std::optional<int> status) {
+            if (std::exchange(*answered, true))
+                return;
+            // A refused session ends whether or not the screen that asked is still there.
+            if (!result.isSuccess() && failureOutcome(result.error(), status) == FailureOutcome::signOut)
+                forcedSignOut(status);
+            if (self)
+                self->answer(generation, result, status);
+        });
+}
+
+void GlobalSearchViewModel::retry()
+{
+    setViewState(SearchViewState::loading());
+    getAllSearchResult();
+}
+
+void GlobalSearchViewModel::handleResult(const GlobalSearchResult &result)
+{
+    m_globalSearchData = result;
+    emit globalSearchDataChanged();
+    Console::print(lcSearch, QStringLiteral("result-- %1 hits").arg(hitCount(result)));
+    setViewState(SearchViewState::success(m_globalSearchData));
+}
+
+void GlobalSearchViewModel::setViewState(SearchViewState state)
+{
+    m_viewState = std::move(state);
+    emit viewStateChanged();
+}
+
+void GlobalSearchViewModel::answer(quint64 generation, const Result<GlobalSearchResult, ServiceError> &result,
+                                   std::optional<int> status)
+{
+    if (--m_inFlight == 0)
+        emit isLoadingChanged();
+    if (generation != m_generation) {
+        Console::print(lcSearch, QStringLiteral("Dropped the reply to request %1").arg(generation));
+        return;
+    }
+    if (result.isSuccess()) {
+        handleResult(result.value());
+        return;
+    }
+    std::optional<SearchViewState> state = stateForFailure<std::optional<GlobalSearchResult>>(
+        result.error(), status, localized(QStringLiteral("noDataaFount")));
+    // This page has no status-code state: a refusal is its failure.
+    if (state && state->kind() == ViewStateCase::failureWithStatusCode)
+        state = SearchViewState::failure(result.error());
+    if (state)
+        setViewState(*state);
+}
