@@ -5,6 +5,7 @@
 #include "course/AllCoursesDetailViewModel.h"
 #include "course/CoursesViewRules.h"
 #include "course/MyCourseDetailViewModel.h"
+#include "learningpath/LearningPathBrowseRules.h"
 #include "profile/ProfileKinds.h"
 
 QStringList ComputedTextKeys::all()
@@ -16,6 +17,7 @@ QStringList ComputedTextKeys::all()
     keys += AllCoursesDetailViewModel::textKeys();
     keys += MyCourseDetailViewModel::textKeys();
     keys += CoursesViewRules::textKeys();
+    keys += LearningPathCardRules::textKeys();
     keys.removeDuplicates();
     return keys;
 }

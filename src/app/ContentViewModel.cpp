@@ -98,6 +98,10 @@ const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
     side.courses->joinBrowseList();
     side.events = new EventViewmodel(self);
     side.events->joinBrowseList();
+    // The Browse tab's catalogue joins the Browse lists; the second one stands alone.
+    side.learningPaths = new BrowseLearningPathViewModel(self);
+    side.learningPaths->joinBrowseList();
+    side.otherLearningPaths = new BrowseLearningPathViewModel(self);
     side.snippets = new SnippetViewModel(self);
     side.snippets->joinBrowseList();
     side.instructorLed = new InstructorLedCourseViewModel(self);
@@ -175,6 +179,7 @@ void ContentViewModel::updateContent()
         m_signedInHost->setLocalizationViewModel(m_localizationViewModel);
         const SignedInSide &side = signedInSide();
         m_signedInHost->setEventList(side.events);
+        m_signedInHost->setLearningPathList(side.learningPaths);
         m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);

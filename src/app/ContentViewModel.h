@@ -17,6 +17,7 @@
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "event/EventViewmodel.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
 #include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
@@ -50,6 +51,11 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(HomeFeedViewModal *homeViewModel READ homeViewModel CONSTANT)
     // The events list of the Browse tab, one for the life of the root.
     Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
+    // The learning-path catalogue of the Browse tab, and a second, independent one; both for the life
+    // of the root.
+    Q_PROPERTY(BrowseLearningPathViewModel *browseLearningPathViewModel READ browseLearningPathViewModel
+                   CONSTANT)
+    Q_PROPERTY(BrowseLearningPathViewModel *learningPathVm READ learningPathVm CONSTANT)
     // The snippets list of the Browse tab, one for the life of the root.
     Q_PROPERTY(SnippetViewModel *snippetViewModel READ snippetViewModel CONSTANT)
     // The root's instructor-led course list, the Browse tab's instructor-led courses.
@@ -110,6 +116,8 @@ public:
     SnippetViewModel *snippetViewModel() const { return signedInSide().snippets; }
     HomeFeedViewModal *homeViewModel() const { return signedInSide().home; }
     EventViewmodel *eventViewmodel() const { return signedInSide().events; }
+    BrowseLearningPathViewModel *browseLearningPathViewModel() const { return signedInSide().learningPaths; }
+    BrowseLearningPathViewModel *learningPathVm() const { return signedInSide().otherLearningPaths; }
     InstructorLedCourseViewModel *instructorLedCourseViewModel() const
     {
         return signedInSide().instructorLed;
@@ -181,6 +189,8 @@ private:
         CoursesViewModel *courses = nullptr;
         HomeFeedViewModal *home = nullptr;
         EventViewmodel *events = nullptr;
+        BrowseLearningPathViewModel *learningPaths = nullptr;
+        BrowseLearningPathViewModel *otherLearningPaths = nullptr;
         SnippetViewModel *snippets = nullptr;
         InstructorLedCourseViewModel *instructorLed = nullptr;
         DeleteTodoViewModel *deleteTodo = nullptr;

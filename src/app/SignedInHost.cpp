@@ -10,6 +10,7 @@
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
 #include "feedback/FeedBackViewModel.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
@@ -107,6 +108,12 @@ void SignedInHost::setEventList(EventViewmodel *events)
     emit environmentChanged();
 }
 
+void SignedInHost::setLearningPathList(BrowseLearningPathViewModel *learningPaths)
+{
+    m_learningPathList = learningPaths;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
 {
     m_localizationViewModel = localizationViewModel;
@@ -159,6 +166,9 @@ QVariantMap SignedInHost::environment() const
         environment.insert(QStringLiteral("shareExtension"), QVariant::fromValue(m_shareExtension.data()));
     if (m_eventList)
         environment.insert(QStringLiteral("eventVM"), QVariant::fromValue(m_eventList.data()));
+    if (m_learningPathList)
+        environment.insert(QStringLiteral("browseLearningPathVm"),
+                           QVariant::fromValue(m_learningPathList.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

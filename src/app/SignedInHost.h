@@ -28,6 +28,7 @@
 #include "todo/TodoKnowledgeAreaTagViewModal.h"
 
 class EventViewmodel;
+class BrowseLearningPathViewModel;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
 class PushTargets;
@@ -96,6 +97,9 @@ public:
     void setShareExtension(ShareExtensionResponse *shareExtension);
     // The root's events list, which the Browse tab's events page shows ("eventVM").
     void setEventList(EventViewmodel *events);
+    // The root's learning-path catalogue, which the Browse tab's learning-path category shows
+    // ("browseLearningPathVm").
+    void setLearningPathList(BrowseLearningPathViewModel *learningPaths);
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
@@ -171,6 +175,7 @@ private:
     QPointer<ShareExtensionResponse> m_shareExtension;
     QPointer<LocalizationViewModel> m_localizationViewModel;
     QPointer<EventViewmodel> m_eventList;
+    QPointer<BrowseLearningPathViewModel> m_learningPathList;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<QObject> m_learningPathViewModel;
