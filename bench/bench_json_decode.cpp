@@ -635,31 +635,38 @@ QByteArray browseLearningPathReply(int rows)
 {
     QJsonArray data;
     for (int i = 0; i < rows; ++i)
-        data.append(QJsonObject{{"id", i + 1},
-                                {"name", QStringLiteral("Learning path %1 & more").arg(i)},
-                                {"description", "<p>A path.</p>"},
-                                {"image", "/storage/p.png"},
-                                {"created_at", "2026-01-02T09:00:00.000000Z"},
-                                {"updated_at", "2026-01-03T09:00:00.000000Z"},
-                                {"is_published", true},
-                                {"is_archived", false},
-                                {"category_name", "Safety & Compliance"},
-                                {"category_id", 3},
-                                {"published_on", "2026-01-02"},
-                                {"access_right", i % 2 ? "open" : "restricted"},
-                                {"is_available", true},
-                                {"new_status", i % 3 == 0},
-                                {"learning_path_level", QJsonObject{{"id", 1 + i % 3}, {"name", "Intermediate"}}},
-                                {"is_enrolled", i % 4 != 0},
-                                {"progress", i % 4},
-                                {"enrollment_type", "self"},
-                                {"image_url", "https://media.example/p.png"},
-                                {"image_url_small", "https://media.example/s.png"},
-                                {"enrollments", i},
-                                {"items_count", QJsonObject{{"course", i % 5}, {"activity", i % 3}}}});
-    const QJsonObject page{{"current_page", 1}, {"data", data}, {"from", 1}, {"next_page_url", QJsonValue()},
-                           {"path", "https://a.example/browse-learning-path"}, {"per_page", rows},
-                           {"prev_page_url", QJsonValue()}, {"to", rows}, {"total", rows}};
+        data.append(
+            QJsonObject{{"id", i + 1},
+                        {"name", QStringLiteral("Learning path %1 & more").arg(i)},
+                        {"description", "<p>A path.</p>"},
+                        {"image", "/storage/p.png"},
+                        {"created_at", "2026-01-02T09:00:00.000000Z"},
+                        {"updated_at", "2026-01-03T09:00:00.000000Z"},
+                        {"is_published", true},
+                        {"is_archived", false},
+                        {"category_name", "Safety & Compliance"},
+                        {"category_id", 3},
+                        {"published_on", "2026-01-02"},
+                        {"access_right", i % 2 ? "open" : "restricted"},
+                        {"is_available", true},
+                        {"new_status", i % 3 == 0},
+                        {"learning_path_level", QJsonObject{{"id", 1 + i % 3}, {"name", "Intermediate"}}},
+                        {"is_enrolled", i % 4 != 0},
+                        {"progress", i % 4},
+                        {"enrollment_type", "self"},
+                        {"image_url", "https://media.example/p.png"},
+                        {"image_url_small", "https://media.example/s.png"},
+                        {"enrollments", i},
+                        {"items_count", QJsonObject{{"course", i % 5}, {"activity", i % 3}}}});
+    const QJsonObject page{{"current_page", 1},
+                           {"data", data},
+                           {"from", 1},
+                           {"next_page_url", QJsonValue()},
+                           {"path", "https://a.example/browse-learning-path"},
+                           {"per_page", rows},
+                           {"prev_page_url", QJsonValue()},
+                           {"to", rows},
+                           {"total", rows}};
     return QJsonDocument(QJsonObject{{"success", true}, {"data", page}}).toJson(QJsonDocument::Compact);
 }
 

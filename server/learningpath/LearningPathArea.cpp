@@ -23,7 +23,8 @@ QStringList LearningPathArea::schema() const
              " enrolled_as TEXT NOT NULL, PRIMARY KEY (path_id, user_id))"),
         // The Browse list: its rows in order, with what it searches and filters on beside the body.
         text("CREATE TABLE learning_path_browse (position INTEGER PRIMARY KEY, id INTEGER NOT NULL,"
-             " name TEXT NOT NULL, category_id INTEGER NOT NULL, level_id INTEGER NOT NULL, body TEXT NOT NULL)"),
+             " name TEXT NOT NULL, category_id INTEGER NOT NULL, level_id INTEGER NOT NULL, body TEXT NOT "
+             "NULL)"),
         text("CREATE TABLE learning_path_browse_topics (id INTEGER NOT NULL, topic TEXT NOT NULL)")};
 }
 
@@ -49,13 +50,17 @@ bool LearningPathArea::seed(Database &database, const QJsonObject &seed, QString
         QJsonObject row = value.toObject();
         const qint64 id = row.value(QLatin1String("id")).toInteger();
         const QJsonArray topics = row.take(QStringLiteral("topics")).toArray();
-        if (!database.run(text("INSERT INTO learning_path_browse (position, id, name, category_id, level_id, body)"
-                               " VALUES (?, ?, ?, ?, ?, ?)"),
-                          {++position, id, row.value(QLatin1String("name")).toString(),
-                           row.value(QLatin1String("category_id")).toInteger(),
-                           row.value(QLatin1String("learning_path_level")).toObject().value(QLatin1String("id")).toInteger(),
-                           QJsonDocument(row).toJson(QJsonDocument::Compact)},
-                          error))
+        if (!database.run(
+                text("INSERT INTO learning_path_browse (position, id, name, category_id, level_id, body)"
+                     " VALUES (?, ?, ?, ?, ?, ?)"),
+                {++position, id, row.value(QLatin1String("name")).toString(),
+                 row.value(QLatin1String("category_id")).toInteger(),
+                 row.value(QLatin1String("learning_path_level"))
+                     .toObject()
+                     .value(QLatin1String("id"))
+                     .toInteger(),
+                 QJsonDocument(row).toJson(QJsonDocument::Compact)},
+                error))
             return false;
         for (const QJsonValue &topic : topics)
             if (!database.run(text("INSERT INTO learning_path_browse_topics (id, topic) VALUES (?, ?)"),
@@ -70,8 +75,9 @@ void LearningPathArea::addRoutes(Router &router)
     router.add({QStringLiteral("learningPathPreview"), "GET",
                 Router::mobile(QStringLiteral("/learning-path/{id}/preview")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return preview(request); }, true});
-    router.add({QStringLiteral("browseLearningPath"), "GET", Router::mobile(QStringLiteral("/browse-learning-path")),
-                Router::Access::signedIn, [this](const ServerRequest &request) { return browse(request); }, true});
+    router.add({QStringLiteral("browseLearningPath"), "GET",
+                Router::mobile(QStringLiteral("/browse-learning-path")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return browse(request); }, true});
     router.add({QStringLiteral("learningPathSelfEnroll"), "GET",
                 Router::mobile(QStringLiteral("/mentee-self-enrollment/learning-path/{id}")),
                 Router::Access::signedIn,
@@ -189,7 +195,8 @@ ServerReply LearningPathArea::browse(const ServerRequest &request) const
         !filters->ids(QStringLiteral("level"), &levels, &error))
         return Envelope::validation(error);
     const QStringList topics = filters->values(QStringLiteral("topic"));
-    const QString search = request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
+    const QString search =
+        request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
 
     QString where = text("1 = 1");
     QVariantList values;
@@ -218,8 +225,8 @@ ServerReply LearningPathArea::browse(const ServerRequest &request) const
     const qint64 total = m_database.scalar(text("SELECT COUNT(*)") + from, values).toLongLong();
     const QList<QByteArray> bodies =
         pageRows<QByteArray>(m_database, m_repeat, request.routeName,
-                             text("SELECT b.body") + from + text(" ORDER BY b.position LIMIT ? OFFSET ?"), values,
-                             *paging, [](Database::Rows &row) { return row.value(0).toByteArray(); });
+                             text("SELECT b.body") + from + text(" ORDER BY b.position LIMIT ? OFFSET ?"),
+                             values, *paging, [](Database::Rows &row) { return row.value(0).toByteArray(); });
     QJsonArray data;
     for (const QByteArray &body : bodies)
         data.append(CourseRows::withOrigin(QJsonDocument::fromJson(body).object(), request.origin()));

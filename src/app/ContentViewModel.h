@@ -17,9 +17,9 @@
 #include "course/CoursesViewModel.h"
 #include "course/DocumentViewModel.h"
 #include "event/EventViewmodel.h"
-#include "learningpath/BrowseLearningPathViewModel.h"
 #include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "shell/AppUpdateViewModel.h"
@@ -53,8 +53,8 @@ class ContentViewModel : public QObject {
     Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
     // The learning-path catalogue of the Browse tab, and a second, independent one; both for the life
     // of the root.
-    Q_PROPERTY(BrowseLearningPathViewModel *browseLearningPathViewModel READ browseLearningPathViewModel
-                   CONSTANT)
+    Q_PROPERTY(
+        BrowseLearningPathViewModel *browseLearningPathViewModel READ browseLearningPathViewModel CONSTANT)
     Q_PROPERTY(BrowseLearningPathViewModel *learningPathVm READ learningPathVm CONSTANT)
     // The snippets list of the Browse tab, one for the life of the root.
     Q_PROPERTY(SnippetViewModel *snippetViewModel READ snippetViewModel CONSTANT)

@@ -40,5 +40,6 @@ bool CopyLinkHost::isForeign(const QString &copyLinkHost, SettingsStore *store)
 {
     if (copyLinkHost.isEmpty())
         return false;
-    return !sameWebHost(copyLinkHost, ZvUserDefault<QString>(QString(), StoredKeys::baseUrl(), store).wrappedValue());
+    return !sameWebHost(copyLinkHost,
+                        ZvUserDefault<QString>(QString(), StoredKeys::baseUrl(), store).wrappedValue());
 }

@@ -142,9 +142,11 @@ QList<URLQueryItem> BrowseLearningPathViewModel::filterItems() const
     }
     QList<URLQueryItem> items;
     for (qsizetype i = 0; i < categories.size(); ++i)
-        items.append(URLQueryItem{QStringLiteral("filters[category][%1]").arg(i), QString::number(categories.at(i))});
+        items.append(
+            URLQueryItem{QStringLiteral("filters[category][%1]").arg(i), QString::number(categories.at(i))});
     for (qsizetype i = 0; i < levels.size(); ++i)
-        items.append(URLQueryItem{QStringLiteral("filters[level][%1]").arg(i), QString::number(levels.at(i))});
+        items.append(
+            URLQueryItem{QStringLiteral("filters[level][%1]").arg(i), QString::number(levels.at(i))});
     for (qsizetype i = 0; i < topics.size(); ++i)
         items.append(URLQueryItem{QStringLiteral("filters[topic][%1]").arg(i), topics.at(i)});
     return items;

@@ -58,8 +58,8 @@ class BrowseLearningPathViewModel : public VELMORA_LEARNING_PATH_LIST_MACHINE {
     Q_PROPERTY(bool showAlert READ showAlert WRITE setShowAlert NOTIFY showAlertChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool loadedForProfile READ loadedForProfile NOTIFY loadedForProfileChanged)
-    Q_PROPERTY(int noOfLearningPathFilters READ noOfLearningPathFilters WRITE setNoOfLearningPathFilters NOTIFY
-                   noOfLearningPathFiltersChanged)
+    Q_PROPERTY(int noOfLearningPathFilters READ noOfLearningPathFilters WRITE setNoOfLearningPathFilters
+                   NOTIFY noOfLearningPathFiltersChanged)
     // The merged paths, one row per path id, with a role per field the cards show.
     Q_PROPERTY(PagedListModel *browseLearningPathData READ browseLearningPathDataModel CONSTANT)
 

@@ -13,20 +13,23 @@ void decodeKnownOrAbsent(const JSONValue &value, std::optional<Enum> &out, JSOND
     out = jsonEnumValue<Enum>(value.toString());
 }
 
-template <class Enum> JSONValue encodeIfPresent(const std::optional<Enum> &value, JSONEncodingContext &context)
+template <class Enum>
+JSONValue encodeIfPresent(const std::optional<Enum> &value, JSONEncodingContext &context)
 {
     return value ? JSONCoding<Enum>::encode(*value, context) : JSONValue(QJsonValue::Null);
 }
 
 } // namespace
 
-void JSONCoding<std::optional<LearningPathLevel::Name>>::decode(const JSONValue &value, std::optional<LearningPathLevel::Name> &out,
-                                             JSONDecodingContext &context)
+void JSONCoding<std::optional<LearningPathLevel::Name>>::decode(const JSONValue &value,
+                                                                std::optional<LearningPathLevel::Name> &out,
+                                                                JSONDecodingContext &context)
 {
     decodeKnownOrAbsent(value, out, context);
 }
 
-JSONValue JSONCoding<std::optional<LearningPathLevel::Name>>::encode(const std::optional<LearningPathLevel::Name> &value, JSONEncodingContext &context)
+JSONValue JSONCoding<std::optional<LearningPathLevel::Name>>::encode(
+    const std::optional<LearningPathLevel::Name> &value, JSONEncodingContext &context)
 {
     return encodeIfPresent(value, context);
 }
@@ -38,8 +41,9 @@ void JSONCoding<std::optional<LearningAccessRight>>::decode(const JSONValue &val
     decodeKnownOrAbsent(value, out, context);
 }
 
-JSONValue JSONCoding<std::optional<LearningAccessRight>>::encode(const std::optional<LearningAccessRight> &value,
-                                                                 JSONEncodingContext &context)
+JSONValue
+JSONCoding<std::optional<LearningAccessRight>>::encode(const std::optional<LearningAccessRight> &value,
+                                                       JSONEncodingContext &context)
 {
     return encodeIfPresent(value, context);
 }

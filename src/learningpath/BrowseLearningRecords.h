@@ -35,7 +35,8 @@ struct LearningPathLevel {
     bool operator==(const LearningPathLevel &) const = default;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("id", &LearningPathLevel::id), JSONField("name", &LearningPathLevel::name)};
+        return std::tuple{JSONField("id", &LearningPathLevel::id),
+                          JSONField("name", &LearningPathLevel::name)};
     }
 };
 constexpr auto jsonRawValues(LearningPathLevel::Name)
@@ -49,7 +50,8 @@ constexpr auto jsonRawValues(LearningPathLevel::Name)
 template <> struct JSONCoding<std::optional<LearningPathLevel::Name>> {
     static void decode(const JSONValue &value, std::optional<LearningPathLevel::Name> &out,
                        JSONDecodingContext &context);
-    static JSONValue encode(const std::optional<LearningPathLevel::Name> &value, JSONEncodingContext &context);
+    static JSONValue encode(const std::optional<LearningPathLevel::Name> &value,
+                            JSONEncodingContext &context);
 };
 
 // How many courses and activities a path holds; both required.
@@ -60,7 +62,8 @@ struct ItemsCount {
     bool operator==(const ItemsCount &) const = default;
     static constexpr auto jsonFields()
     {
-        return std::tuple{JSONField("course", &ItemsCount::course), JSONField("activity", &ItemsCount::activity)};
+        return std::tuple{JSONField("course", &ItemsCount::course),
+                          JSONField("activity", &ItemsCount::activity)};
     }
 };
 
@@ -135,8 +138,9 @@ struct LearningResultAddresses {
     static constexpr auto addressFields()
     {
         using A = LearningResultAddresses;
-        return std::tuple{JSONField("firstPageUrl", &A::firstPageUrl), JSONField("lastPageUrl", &A::lastPageUrl),
-                          JSONField("nextPageUrl", &A::nextPageUrl), JSONField("prevPageURL", &A::prevPageURL)};
+        return std::tuple{
+            JSONField("firstPageUrl", &A::firstPageUrl), JSONField("lastPageUrl", &A::lastPageUrl),
+            JSONField("nextPageUrl", &A::nextPageUrl), JSONField("prevPageURL", &A::prevPageURL)};
     }
 };
 

@@ -51,8 +51,7 @@ SettingsStore &storeOf(SettingsStore *store)
 
 QString countText(qint64 count, const char *one, const char *many)
 {
-    return QString::number(count) + QLatin1Char(' ') +
-           localized(QString::fromLatin1(count > 1 ? many : one));
+    return QString::number(count) + QLatin1Char(' ') + localized(QString::fromLatin1(count > 1 ? many : one));
 }
 
 } // namespace
@@ -182,10 +181,11 @@ std::optional<ScreenOpen> LearningPathCardRules::openFor(const std::optional<Bro
 
 QVariantMap LearningPathCardRules::optionValues(qint64 learningPathId)
 {
-    return {{QStringLiteral("snipID"), learningPathId},    {QStringLiteral("type"), QStringLiteral("learningPath")},
-            {QStringLiteral("hideReport"), true},          {QStringLiteral("hideAssignAsTodo"), true},
-            {QStringLiteral("isEvent"), false},            {QStringLiteral("isCourse"), false},
-            {QStringLiteral("isSnippet"), false}};
+    return {
+        {QStringLiteral("snipID"), learningPathId}, {QStringLiteral("type"), QStringLiteral("learningPath")},
+        {QStringLiteral("hideReport"), true},       {QStringLiteral("hideAssignAsTodo"), true},
+        {QStringLiteral("isEvent"), false},         {QStringLiteral("isCourse"), false},
+        {QStringLiteral("isSnippet"), false}};
 }
 
 bool LearningPathCardRules::showsDeletedPage(const QString &copyLinkHost, SettingsStore *store)
@@ -195,11 +195,16 @@ bool LearningPathCardRules::showsDeletedPage(const QString &copyLinkHost, Settin
 
 QStringList LearningPathCardRules::textKeys()
 {
-    return {QStringLiteral("yetToStart"),       QStringLiteral("lpInprogres"),
-            QStringLiteral("completed"),        QStringLiteral("lpCourse"),
-            QStringLiteral("lpCourseCounts"),   QStringLiteral("learningActivity"),
-            QStringLiteral("lpActivities"),     QStringLiteral("newLpSubscription"),
-            QStringLiteral("newLearningPathPublish"), QStringLiteral("learningPathEnrollment"),
+    return {QStringLiteral("yetToStart"),
+            QStringLiteral("lpInprogres"),
+            QStringLiteral("completed"),
+            QStringLiteral("lpCourse"),
+            QStringLiteral("lpCourseCounts"),
+            QStringLiteral("learningActivity"),
+            QStringLiteral("lpActivities"),
+            QStringLiteral("newLpSubscription"),
+            QStringLiteral("newLearningPathPublish"),
+            QStringLiteral("learningPathEnrollment"),
             QStringLiteral("learningPathDueReminder")};
 }
 
@@ -207,7 +212,8 @@ QStringList LearningPathCardRules::textKeys()
 
 bool LearningPathFeedRules::isLearningPathKind(const std::optional<HomeFeedCatagory> &kind)
 {
-    return kind == HomeFeedCatagory::new_learning_path_publish || kind == HomeFeedCatagory::learning_path_enrollment ||
+    return kind == HomeFeedCatagory::new_learning_path_publish ||
+           kind == HomeFeedCatagory::learning_path_enrollment ||
            kind == HomeFeedCatagory::learning_path_due_date_reminder;
 }
 
@@ -243,7 +249,8 @@ PathCounts LearningPathFeedRules::countsFor(const FeedData &item)
 {
     if (!item.data)
         return LearningPathCardRules::countsFor(std::nullopt, std::nullopt);
-    PathCounts counts = LearningPathCardRules::countsFor(item.data->courseCount, item.data->learningActivityCount);
+    PathCounts counts =
+        LearningPathCardRules::countsFor(item.data->courseCount, item.data->learningActivityCount);
     return counts;
 }
 
@@ -295,7 +302,8 @@ LearningPathMainRules::LearningPathMainRules(QObject *parent)
 {
 }
 
-LearningPathMainRules::LearningPathMainRules(AppType appType, SettingsStore *store, Clock *clock, QObject *parent)
+LearningPathMainRules::LearningPathMainRules(AppType appType, SettingsStore *store, Clock *clock,
+                                             QObject *parent)
     : QObject(parent), m_appType(appType), m_store(store), m_clock(clock)
 {
 }
@@ -340,7 +348,7 @@ void LearningPathMainRules::appear()
         store.remove(key);
     // The first page is asked for after the current screen update.
     QPointer<BrowseLearningPathViewModel> list(m_viewModel);
-    QTimer::singleShot(0, m_viewModel, [list] {
+    QTimer::singleShot(0, m_viewModel.data(), [list] {
         if (list)
             list->fetchData();
     });
@@ -358,7 +366,7 @@ void LearningPathMainRules::accountSwitched()
     // The wait belongs to the list, which outlives the screen; the reload supersedes any page in flight.
     QPointer<BrowseLearningPathViewModel> list(m_viewModel);
     SettingsStore *store = m_store;
-    clock.singleShot(accountSwitchDelayMs, m_viewModel, [list, store] {
+    clock.singleShot(accountSwitchDelayMs, m_viewModel.data(), [list, store] {
         if (!list)
             return;
         const bool applied =
@@ -410,7 +418,8 @@ QString LearningPathMainRules::page() const
 {
     if (!m_viewModel)
         return QStringLiteral("loading");
-    return pageFor(m_viewModel->viewStateCase(), m_viewModel->viewState().statusCode(), m_viewModel->hasRows());
+    return pageFor(m_viewModel->viewStateCase(), m_viewModel->viewState().statusCode(),
+                   m_viewModel->hasRows());
 }
 
 void LearningPathMainRules::setRefreshing(bool refreshing)

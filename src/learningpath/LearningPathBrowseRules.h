@@ -92,7 +92,8 @@ class LearningPathMainRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(BrowseLearningPathViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
+    Q_PROPERTY(
+        BrowseLearningPathViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY viewModelChanged)
     // A pull to refresh is on its way.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     // The page shown: "loading", "list", "empty", "error" or "deleted".

@@ -79,7 +79,8 @@ void LearningPathPages::registerPathScreens(ScreenRegistry &registry)
     registry.registerKind(ScreenKind::learningPathMain,
                           QUrl(QStringLiteral("qrc:/Velmora/LearningPathMainView.qml")), mainArguments());
     registry.registerKind(ScreenKind::learningPathFeedCard,
-                          QUrl(QStringLiteral("qrc:/Velmora/LearningPathFeedCardView.qml")), feedCardArguments());
+                          QUrl(QStringLiteral("qrc:/Velmora/LearningPathFeedCardView.qml")),
+                          feedCardArguments());
     registry.registerKind(ScreenKind::learningPathData,
                           QUrl(QStringLiteral("qrc:/Velmora/LearningPathDataView.qml")), dataArguments(),
                           deletedPage);
@@ -128,7 +129,8 @@ QVariantMap LearningPathScreens::data(double learningPathId, const QString &copy
     return openData(qint64(learningPathId), copyLinkHost, fromTodo, backBoolHome).arguments;
 }
 
-QVariantMap LearningPathScreens::browsePage(QObject *learningPaths, QObject *hostState, QObject *mainViewModel)
+QVariantMap LearningPathScreens::browsePage(QObject *learningPaths, QObject *hostState,
+                                            QObject *mainViewModel)
 {
     return openMain(learningPaths, hostState, mainViewModel).arguments;
 }
@@ -255,12 +257,7 @@ bool LearningPathScreens::feedShowsFooter(const QVariant &item)
 
 QUrl LearningPathScreens::feedImage(const QVariant &item)
 {
-    const FeedData feed = feedFrom(item);
-    if (!feed.data || !feed.data->imageUrl)
-        return QUrl();
-    const QUrl url(*feed.data->imageUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url : QUrl();
+    return FeedTexts::picture(feedFrom(item));
 }
 
 bool LearningPathScreens::feedOpens(const QVariant &item)

@@ -159,7 +159,8 @@ QList<BrowseLearningData> browseRows()
        "learning_path_level": {"id": 2, "name": "Intermediate"}, "items_count": {"course": 1, "activity": 1}}])";
     JSONDecoder decoder;
     decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
-    const Result<QList<BrowseLearningData>, AnyError> rows = decoder.decode<QList<BrowseLearningData>>(QByteArray(json));
+    const Result<QList<BrowseLearningData>, AnyError> rows =
+        decoder.decode<QList<BrowseLearningData>>(QByteArray(json));
     return rows.isSuccess() ? rows.value() : QList<BrowseLearningData>();
 }
 
@@ -212,10 +213,12 @@ TourStep::Prepare browsePage(BrowseState state)
                 result.data.clear();
                 break;
             case BrowseState::error:
-                reply(PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())), std::nullopt);
+                reply(PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
                 return;
             case BrowseState::deleted:
-                reply(PageResult::failure(ServiceError::serverError(AnyError(), QStringLiteral("Not found"))), 404);
+                reply(PageResult::failure(ServiceError::serverError(AnyError(), QStringLiteral("Not found"))),
+                      404);
                 return;
             case BrowseState::list:
                 break;
@@ -235,7 +238,8 @@ TourStep::Prepare browseCard(qsizetype index, bool foreignLink = false)
         scene.properties = {{QStringLiteral("learningPath"), QVariant::fromValue(row)},
                             {QStringLiteral("name"), row.name.value_or(QString())}};
         if (foreignLink)
-            scene.properties.insert(QStringLiteral("copyLinkHost"), QStringLiteral("https://learn.othercompany.example"));
+            scene.properties.insert(QStringLiteral("copyLinkHost"),
+                                    QStringLiteral("https://learn.othercompany.example"));
         ready(QString());
     };
 }
@@ -309,50 +313,54 @@ void addLearningPathTourSteps(TourRegistry &registry)
 
     // The Browse tab's learning-path category, its cards and the feed's learning-path card.
     const QStringList rows = browseNames();
-    const auto addBrowse = [&](const char *file, const char *component, const char *title, TourStep::Prepare prepare,
-                               QStringList shown) {
-        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title), screens,
-                      std::move(prepare)},
+    const auto addBrowse = [&](const char *file, const char *component, const char *title,
+                               TourStep::Prepare prepare, QStringList shown) {
+        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
+                      screens, std::move(prepare)},
                      shown);
     };
-    addBrowse("lp-browse-loading.png", "LearningPathMainView", "The learning paths while their first page loads",
-              browsePage(BrowseState::loading), {});
+    addBrowse("lp-browse-loading.png", "LearningPathMainView",
+              "The learning paths while their first page loads", browsePage(BrowseState::loading), {});
     addBrowse("lp-browse-list.png", "LearningPathMainView", "The learning paths, one card of each status",
               browsePage(BrowseState::list), rows);
     addBrowse("lp-browse-filtered.png", "LearningPathMainView", "The learning paths under the stored filter",
               browsePage(BrowseState::filtered), rows);
     addBrowse("lp-browse-loading-more.png", "LearningPathMainView",
               "The learning paths with the next page on its way", browsePage(BrowseState::loadingMore), rows);
-    addBrowse("lp-browse-empty.png", "LearningPathMainView", "No learning paths", browsePage(BrowseState::empty), {});
-    addBrowse("lp-browse-error.png", "LearningPathMainView", "The learning paths after a failed load, with retry",
-              browsePage(BrowseState::error), {});
+    addBrowse("lp-browse-empty.png", "LearningPathMainView", "No learning paths",
+              browsePage(BrowseState::empty), {});
+    addBrowse("lp-browse-error.png", "LearningPathMainView",
+              "The learning paths after a failed load, with retry", browsePage(BrowseState::error), {});
     addBrowse("lp-browse-deleted.png", "LearningPathMainView", "The learning paths answered with 404",
               browsePage(BrowseState::deleted), {});
     const char *const statuses[] = {"yet-to-start", "in-progress", "completed", "overdue", "new"};
     for (qsizetype i = 0; i < 5; ++i) {
         const QByteArray file = QByteArray("lp-card-") + statuses[i] + ".png";
         const QByteArray title = QByteArray("A learning-path card: ") + statuses[i];
-        addBrowse(file.constData(), "LearningPathCardView", title.constData(), browseCard(i), {rows.value(i)});
+        addBrowse(file.constData(), "LearningPathCardView", title.constData(), browseCard(i),
+                  {rows.value(i)});
     }
     addBrowse("lp-card-foreign-link.png", "LearningPathCardView",
               "A card reached through another platform's link: the deleted page", browseCard(0, true), {});
 
-    const char *const newPath = R"j({"type": "new_learning_path_publish", "updated_at": "2026-03-05T09:30:00.000Z",
+    const char *const newPath =
+        R"j({"type": "new_learning_path_publish", "updated_at": "2026-03-05T09:30:00.000Z",
         "data": {"learning_path_id": 51, "learning_path_name": "New starter path", "learning_path_level": "Beginner",
         "course_count": 3, "learning_activity_count": 2}})j";
     const char *const enrolment = R"j({"type": "learning_path_enrollment", "is_subscribed": true,
         "updated_at": "2026-03-06T09:30:00.000Z", "data": {"learning_path_id": 53,
         "learning_path_name": "Customer care essentials", "learning_path_level": "Intermediate", "course_count": 2}})j";
-    const char *const due = R"j({"type": "learning_path_due_date_reminder", "updated_at": "2026-03-07T09:30:00.000Z",
+    const char *const due =
+        R"j({"type": "learning_path_due_date_reminder", "updated_at": "2026-03-07T09:30:00.000Z",
         "due_date": "2026-04-01", "data": {"learning_path_id": 54, "learning_path_name": "Warehouse safety path",
         "course_count": 1, "learning_activity_count": 1}})j";
-    const QStringList feedNames{QStringLiteral("New starter path"), QStringLiteral("Customer care essentials"),
-                                QStringLiteral("Warehouse safety path"), QStringLiteral("Beginner"),
-                                QStringLiteral("Intermediate")};
+    const QStringList feedNames{
+        QStringLiteral("New starter path"), QStringLiteral("Customer care essentials"),
+        QStringLiteral("Warehouse safety path"), QStringLiteral("Beginner"), QStringLiteral("Intermediate")};
     addBrowse("lp-feed-new.png", "LearningPathFeedCardView", "A new learning path in the feed, shimmering",
               feedCard(newPath, true), feedNames);
-    addBrowse("lp-feed-new-loaded.png", "LearningPathFeedCardView", "A new learning path in the feed, no shimmer",
-              feedCard(newPath, false), feedNames);
+    addBrowse("lp-feed-new-loaded.png", "LearningPathFeedCardView",
+              "A new learning path in the feed, no shimmer", feedCard(newPath, false), feedNames);
     addBrowse("lp-feed-enrolment.png", "LearningPathFeedCardView", "An enrolment from a followed topic",
               feedCard(enrolment, true), feedNames);
     addBrowse("lp-feed-enrolment-loaded.png", "LearningPathFeedCardView", "An enrolment, no shimmer",

@@ -336,8 +336,7 @@ QHash<QString, Art> makeBook()
                  {stroke("M 3 13 L 3 9 A 3 3 0 0 1 6 6 L 10 6 A 3 3 0 0 0 13 3", "neutrals700", 1.6),
                   fill("M 3 13 A 1.6 1.6 0 1 1 2.99 13 Z M 13 3 A 1.6 1.6 0 1 1 12.99 3 Z", "neutrals700")}});
     book.insert(QStringLiteral("commonFilter"),
-                {{16, 16},
-                 {stroke("M 2 4 L 14 4 M 4.5 8 L 11.5 8 M 7 12 L 9 12", "neutrals700", 1.6)}});
+                {{16, 16}, {stroke("M 2 4 L 14 4 M 4.5 8 L 11.5 8 M 7 12 L 9 12", "neutrals700", 1.6)}});
     book.insert(
         QStringLiteral("morevert"),
         {{24, 24},

@@ -32,6 +32,7 @@ using ResultCheck = std::function<bool(const LearningResult &)>;
 Q_DECLARE_METATYPE(ResultCheck)
 Q_DECLARE_METATYPE(std::optional<BrowseLearningData>)
 Q_DECLARE_METATYPE(LearningPathCardRules::Status)
+Q_DECLARE_METATYPE(AppType)
 
 namespace LearningPathBrowseTest {
 
@@ -45,12 +46,12 @@ JSONDecoder snakeDecoder()
     return decoder;
 }
 
-QByteArray page(const QByteArray &rows, const QByteArray &rest = R"("total": 1)")
+QByteArray page(const QByteArray &rows, const QByteArray &rest = R"j("total": 1)j")
 {
-    return R"({"current_page": 1, "data": [)" + rows + "], " + rest + "}";
+    return R"j({"current_page": 1, "data": [)j" + rows + "], " + rest + "}";
 }
 
-BrowseLearningData path(std::optional<qint64> id, const char *name = "A path")
+BrowseLearningData pathRow(std::optional<qint64> id, const char *name = "A path")
 {
     BrowseLearningData row;
     row.id = id;
@@ -70,7 +71,7 @@ QList<BrowseLearningData> paths(qint64 first, int count)
 {
     QList<BrowseLearningData> rows;
     for (int i = 0; i < count; ++i)
-        rows.append(path(first + i));
+        rows.append(pathRow(first + i));
     return rows;
 }
 
@@ -84,7 +85,7 @@ QStringList itemTexts(const QList<URLQueryItem> &items)
 
 std::optional<BrowseLearningData> rowWith(std::optional<qint64> progress, std::optional<bool> newStatus)
 {
-    BrowseLearningData row = path(1);
+    BrowseLearningData row = pathRow(1);
     row.progress = progress;
     row.newStatus = newStatus;
     return row;
@@ -92,7 +93,7 @@ std::optional<BrowseLearningData> rowWith(std::optional<qint64> progress, std::o
 
 std::optional<BrowseLearningData> rowCounting(std::optional<ItemsCount> counts)
 {
-    BrowseLearningData row = path(1);
+    BrowseLearningData row = pathRow(1);
     row.itemsCount = counts;
     return row;
 }
@@ -134,76 +135,76 @@ private slots:
         QTest::addColumn<ResultCheck>("check");
         const ResultCheck none = [](const LearningResult &) { return true; };
         QTest::newRow("an empty page, total 0")
-            << page("", R"("total": 0)") << true
+            << page("", R"j("total": 0)j") << true
             << ResultCheck([](const LearningResult &r) { return r.data.isEmpty() && r.total == 0; });
-        QTest::newRow("no total key") << page(R"({"id": 1})", R"("per_page": 10)") << true
+        QTest::newRow("no total key") << page(R"j({"id": 1})j", R"j("per_page": 10)j") << true
                                       << ResultCheck([](const LearningResult &r) { return !r.total; });
         QTest::newRow("a row without an id")
-            << page(R"({"name": "No id"})") << true
+            << page(R"j({"name": "No id"})j") << true
             << ResultCheck([](const LearningResult &r) { return !r.data.at(0).id; });
         QTest::newRow("category_id and image_url_small fill nothing")
-            << page(R"({"id": 1, "category_id": 4, "image_url_small": "/s.png"})") << true
+            << page(R"j({"id": 1, "category_id": 4, "image_url_small": "/s.png"})j") << true
             << ResultCheck([](const LearningResult &r) {
                    return !r.data.at(0).categoryID && !r.data.at(0).imageURLSmall;
                });
         QTest::newRow("categoryID and imageURLSmall spelled so fill")
-            << page(R"({"id": 1, "categoryID": 4, "imageURLSmall": "/s.png"})") << true
+            << page(R"j({"id": 1, "categoryID": 4, "imageURLSmall": "/s.png"})j") << true
             << ResultCheck([](const LearningResult &r) {
-                   return r.data.at(0).categoryID == 4 && r.data.at(0).imageURLSmall == QStringLiteral("/s.png");
+                   return r.data.at(0).categoryID == 4 &&
+                          r.data.at(0).imageURLSmall == QStringLiteral("/s.png");
                });
         QTest::newRow("prev_page_url as text leaves prevPageURL absent")
-            << page("", R"("total": 0, "prev_page_url": "https://a.example/?page=1", "next_page_url": "n")")
-            << true << ResultCheck([](const LearningResult &r) {
+            << page("", R"j("total": 0, "prev_page_url": "a.example/?page=1", "next_page_url": "n")j") << true
+            << ResultCheck([](const LearningResult &r) {
                    return !r.prevPageURL && r.nextPageUrl == QStringLiteral("n");
                });
-        QTest::newRow("a null level") << page(R"({"id": 1, "learning_path_level": null})") << true
-                                      << ResultCheck([](const LearningResult &r) {
-                                             return !r.data.at(0).learningPathLevel;
-                                         });
+        QTest::newRow("a null level")
+            << page(R"j({"id": 1, "learning_path_level": null})j") << true
+            << ResultCheck([](const LearningResult &r) { return !r.data.at(0).learningPathLevel; });
         QTest::newRow("a level without a name")
-            << page(R"({"id": 1, "learning_path_level": {"id": 2}})") << true
+            << page(R"j({"id": 1, "learning_path_level": {"id": 2}})j") << true
             << ResultCheck([](const LearningResult &r) {
                    return r.data.at(0).learningPathLevel && !r.data.at(0).learningPathLevel->name;
                });
-        QTest::newRow("Beginner") << page(R"({"id": 1, "learning_path_level": {"id": 1, "name": "Beginner"}})")
-                                  << true << ResultCheck([](const LearningResult &r) {
-                                         return r.data.at(0).learningPathLevel->name ==
-                                                LearningPathLevel::Name::beginner;
-                                     });
+        QTest::newRow("Beginner")
+            << page(R"j({"id": 1, "learning_path_level": {"id": 1, "name": "Beginner"}})j") << true
+            << ResultCheck([](const LearningResult &r) {
+                   return r.data.at(0).learningPathLevel->name == LearningPathLevel::Name::beginner;
+               });
         // An unknown level or access right leaves the page readable, the value absent.
         QTest::newRow("a level name in lower case")
-            << page(R"({"id": 1, "learning_path_level": {"id": 1, "name": "beginner"}})") << true
+            << page(R"j({"id": 1, "learning_path_level": {"id": 1, "name": "beginner"}})j") << true
             << ResultCheck([](const LearningResult &r) {
                    return r.data.at(0).learningPathLevel && !r.data.at(0).learningPathLevel->name;
                });
         QTest::newRow("an unknown level name")
-            << page(R"({"id": 1, "name": "Kept", "learning_path_level": {"id": 4, "name": "Expert"}})") << true
-            << ResultCheck([](const LearningResult &r) {
-                   return r.data.at(0).name == QStringLiteral("Kept") && !r.data.at(0).learningPathLevel->name;
+            << page(R"j({"id": 1, "name": "Kept", "learning_path_level": {"id": 4, "name": "Expert"}})j")
+            << true << ResultCheck([](const LearningResult &r) {
+                   return r.data.at(0).name == QStringLiteral("Kept") &&
+                          !r.data.at(0).learningPathLevel->name;
                });
-        QTest::newRow("open") << page(R"({"id": 1, "access_right": "open"})") << true
+        QTest::newRow("open") << page(R"j({"id": 1, "access_right": "open"})j") << true
                               << ResultCheck([](const LearningResult &r) {
                                      return r.data.at(0).accessRight == LearningAccessRight::accessRightOpen;
                                  });
-        QTest::newRow("an unknown access right") << page(R"({"id": 1, "access_right": "invited"})") << true
-                                                 << ResultCheck([](const LearningResult &r) {
-                                                        return !r.data.at(0).accessRight;
-                                                    });
-        QTest::newRow("counts") << page(R"({"id": 1, "items_count": {"course": 2, "activity": 0}})") << true
+        QTest::newRow("an unknown access right")
+            << page(R"j({"id": 1, "access_right": "invited"})j") << true
+            << ResultCheck([](const LearningResult &r) { return !r.data.at(0).accessRight; });
+        QTest::newRow("counts") << page(R"j({"id": 1, "items_count": {"course": 2, "activity": 0}})j") << true
                                 << ResultCheck([](const LearningResult &r) {
                                        return r.data.at(0).itemsCount == ItemsCount{2, 0};
                                    });
         // What still fails the whole page.
-        QTest::newRow("data missing") << QByteArray(R"({"total": 0})") << false << none;
-        QTest::newRow("data null") << QByteArray(R"({"data": null, "total": 0})") << false << none;
+        QTest::newRow("data missing") << QByteArray(R"j({"total": 0})j") << false << none;
+        QTest::newRow("data null") << QByteArray(R"j({"data": null, "total": 0})j") << false << none;
         QTest::newRow("a level without an id")
-            << page(R"({"id": 1, "learning_path_level": {"name": "Beginner"}})") << false << none;
-        QTest::newRow("counts without activity") << page(R"({"id": 1, "items_count": {"course": 2}})") << false
-                                                 << none;
-        QTest::newRow("progress as text") << page(R"({"id": 1, "progress": "1"})") << false << none;
-        QTest::newRow("a Boolean as a number") << page(R"({"id": 1, "is_enrolled": 1})") << false << none;
+            << page(R"j({"id": 1, "learning_path_level": {"name": "Beginner"}})j") << false << none;
+        QTest::newRow("counts without activity")
+            << page(R"j({"id": 1, "items_count": {"course": 2}})j") << false << none;
+        QTest::newRow("progress as text") << page(R"j({"id": 1, "progress": "1"})j") << false << none;
+        QTest::newRow("a Boolean as a number") << page(R"j({"id": 1, "is_enrolled": 1})j") << false << none;
         QTest::newRow("a level name that is no text")
-            << page(R"({"id": 1, "learning_path_level": {"id": 1, "name": 3}})") << false << none;
+            << page(R"j({"id": 1, "learning_path_level": {"id": 1, "name": 3}})j") << false << none;
     }
     void recordsDecodeAsTheServerSendsThem()
     {
@@ -230,7 +231,7 @@ private slots:
         query.page = 2;
         JSONEncoder encoder;
         encoder.outputFormatting = JSONSerialization::sortedKeys;
-        QCOMPARE(encoder.encode(query).value(), QByteArray(R"({"page":2,"pageSize":10,"search":""})"));
+        QCOMPARE(encoder.encode(query).value(), QByteArray(R"j({"page":2,"pageSize":10,"search":""})j"));
     }
 
     // ---- the filtered request
@@ -241,9 +242,13 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("the stored choices") << true << QString()
-                                            << QStringList{"search=", "page=1", "pageSize=16",
-                                                           "filters[category][0]=3", "filters[category][1]=7",
-                                                           "filters[level][0]=2", "filters[topic][0]=health + wellbeing",
+                                            << QStringList{"search=",
+                                                           "page=1",
+                                                           "pageSize=16",
+                                                           "filters[category][0]=3",
+                                                           "filters[category][1]=7",
+                                                           "filters[level][0]=2",
+                                                           "filters[topic][0]=health + wellbeing",
                                                            "filters[topic][1]=sales & service"};
         QTest::newRow("the sheet's lists, a category and a topic without their value")
             << false << QStringLiteral("a+b")
@@ -263,9 +268,9 @@ private slots:
         SettingsStore store(m_folder.filePath(QStringLiteral("items.json")));
         FilterSelections::storeIds(FilterKeys::selectedLPCategory(), {3, 7}, &store);
         FilterSelections::storeIds(FilterKeys::selectedLPlevel(), {2}, &store);
-        FilterSelections::storeTexts(FilterKeys::selectedLPTags(),
-                                     {QStringLiteral("health + wellbeing"), QStringLiteral("sales & service")},
-                                     &store);
+        FilterSelections::storeTexts(
+            FilterKeys::selectedLPTags(),
+            {QStringLiteral("health + wellbeing"), QStringLiteral("sales & service")}, &store);
         BrowseLearningPathViewModel list(nullptr, &store);
         list.setFromMainView(fromMainView);
         list.setSearchText(search);
@@ -299,7 +304,7 @@ private slots:
         list.setSearchText(QStringLiteral("x+y"));
         const std::optional<URLRequest> request = list.filteredRequest(1);
         QVERIFY(request);
-        const QUrl url = request->url();
+        const QUrl url = request->url.value_or(QUrl());
         QVERIFY(url.path().endsWith(QStringLiteral("/browse-learning-path")));
         const QString query = url.query(QUrl::FullyEncoded);
         QVERIFY2(query.contains(QStringLiteral("search=x%2By")), qPrintable(query));
@@ -363,10 +368,12 @@ private slots:
         list.setPageSource([&](bool, int number, Reply reply) {
             if (number == 1)
                 reply(PageResult::success(
-                          pageOf({path(1), path(std::nullopt), path(2), path(std::nullopt)}, 8)),
+                          pageOf({pathRow(1), pathRow(std::nullopt), pathRow(2), pathRow(std::nullopt)}, 8)),
                       200);
             else
-                reply(PageResult::success(pageOf({path(2, "again"), path(std::nullopt), path(3)}, 8)), 200);
+                reply(
+                    PageResult::success(pageOf({pathRow(2, "again"), pathRow(std::nullopt), pathRow(3)}, 8)),
+                    200);
         });
         list.fetchData();
         list.fetchMoreData();
@@ -394,7 +401,8 @@ private slots:
         BrowseLearningPathViewModel list(nullptr, &store);
         list.setPageSource([&](bool, int, Reply reply) {
             if (noPayload)
-                reply(PageResult::failure(ServiceError::serverError(AnyError(), QStringLiteral("No Data Found"))),
+                reply(PageResult::failure(
+                          ServiceError::serverError(AnyError(), QStringLiteral("No Data Found"))),
                       402);
             else
                 reply(PageResult::success(pageOf({}, 0)), 200);
@@ -415,7 +423,8 @@ private slots:
         list.setPageSource([&](bool filtered, int number, Reply reply) {
             modes.append(filtered);
             if (modes.size() == 2)
-                reply(PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())), std::nullopt);
+                reply(PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
             else
                 reply(PageResult::success(pageOf(paths(number * 100, 16), 40)), 200);
         });
@@ -478,7 +487,7 @@ private slots:
     // names no path opens the deleted page without asking the server.
     void aTapOpensOnlyARowThatSaysItsEnrolment()
     {
-        BrowseLearningData row = path(61);
+        BrowseLearningData row = pathRow(61);
         QVERIFY(!LearningPathCardRules::openFor(row));
         row.isEnrolled = false;
         const std::optional<ScreenOpen> open = LearningPathCardRules::openFor(row);
@@ -501,10 +510,14 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("copyLinkHost");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("no link") << "https://learn.fjordline.example" << "" << false;
-        QTest::newRow("this platform") << "https://learn.fjordline.example" << "https://learn.fjordline.example/brantholm" << false;
-        QTest::newRow("another platform") << "https://learn.fjordline.example" << "https://learn.other.example" << true;
-        QTest::newRow("no stored web site") << "" << "https://learn.fjordline.example" << true;
+        QTest::newRow("no link") << "https://learn.fjordline.example"
+                                 << "" << false;
+        QTest::newRow("this platform") << "https://learn.fjordline.example"
+                                       << "https://learn.fjordline.example/brantholm" << false;
+        QTest::newRow("another platform") << "https://learn.fjordline.example"
+                                          << "https://learn.other.example" << true;
+        QTest::newRow("no stored web site") << ""
+                                            << "https://learn.fjordline.example" << true;
     }
     void aForeignCopyLinkHostShowsTheDeletedPage()
     {
@@ -528,10 +541,10 @@ private slots:
         QTest::addColumn<bool>("dueDate");
         QTest::addColumn<bool>("newTag");
         QTest::addColumn<bool>("footer");
-        QTest::newRow("new path") << feedItem(HomeFeedCatagory::new_learning_path_publish) << "newLearningPathPublish"
-                                  << false << true << true;
-        QTest::newRow("enrolment") << feedItem(HomeFeedCatagory::learning_path_enrollment) << "learningPathEnrollment"
-                                   << false << false << true;
+        QTest::newRow("new path") << feedItem(HomeFeedCatagory::new_learning_path_publish)
+                                  << "newLearningPathPublish" << false << true << true;
+        QTest::newRow("enrolment") << feedItem(HomeFeedCatagory::learning_path_enrollment)
+                                   << "learningPathEnrollment" << false << false << true;
         QTest::newRow("due date") << feedItem(HomeFeedCatagory::learning_path_due_date_reminder)
                                   << "learningPathDueReminder" << true << false << false;
         QTest::newRow("followed topic") << feedItem(HomeFeedCatagory::learning_path_enrollment, true)
@@ -549,7 +562,8 @@ private slots:
         QCOMPARE(LearningPathFeedRules::showsDueDate(item), dueDate);
         QCOMPARE(LearningPathFeedRules::showsNewTag(item), newTag);
         QCOMPARE(LearningPathFeedRules::showsFooter(item), footer);
-        QCOMPARE(LearningPathFeedRules::countsFor(item).text(), QStringLiteral("3 lpCourseCounts & 2 lpActivities"));
+        QCOMPARE(LearningPathFeedRules::countsFor(item).text(),
+                 QStringLiteral("3 lpCourseCounts & 2 lpActivities"));
         const std::optional<ScreenOpen> open = LearningPathFeedRules::openFor(item);
         QVERIFY(open);
         QCOMPARE(open->kind, ScreenKind::learningPathData);
@@ -574,11 +588,11 @@ private slots:
     {
         const QStringList keys = LearningPathMainRules::otherBrowseFilterKeys();
         QCOMPARE(keys,
-                 (QStringList{"selectedBookTags", "selectedBookCategory", "selectedBooklevel", "selectedCourselevel",
-                              "selectedCourseTags", "selectedCourseCategory", "selectedILTCourseCategory",
-                              "selectedILTCourseTags", "selectedILTCourselevel", "selectedSnippetFilterUser",
-                              "selectedSnippetTags", "selectedEventIsMadatory", "selectedEventType",
-                              "selectedEventTags"}));
+                 (QStringList{"selectedBookTags", "selectedBookCategory", "selectedBooklevel",
+                              "selectedCourselevel", "selectedCourseTags", "selectedCourseCategory",
+                              "selectedILTCourseCategory", "selectedILTCourseTags", "selectedILTCourselevel",
+                              "selectedSnippetFilterUser", "selectedSnippetTags", "selectedEventIsMadatory",
+                              "selectedEventType", "selectedEventTags"}));
         SettingsStore store(m_folder.filePath(QStringLiteral("appear.json")));
         for (const QString &key : keys)
             store.setValue(key, QVariantList{1});

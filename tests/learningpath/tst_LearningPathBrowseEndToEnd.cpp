@@ -61,13 +61,13 @@ class tst_LearningPathBrowseEndToEnd : public QObject {
     QQuickItem *openKind(ScreenKind kind, const QVariantMap &arguments)
     {
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *loader =
-            m_scene->show(QStringLiteral("ScreenLoader"),
-                          {{QStringLiteral("kind"), int(kind)},
-                           {QStringLiteral("arguments"), arguments},
-                           {QStringLiteral("lent"),
-                            QVariantMap{{QStringLiteral("browseLearningPathVm"), QVariant::fromValue(m_list.get())},
-                                        {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())}}}});
+        QQuickItem *loader = m_scene->show(
+            QStringLiteral("ScreenLoader"),
+            {{QStringLiteral("kind"), int(kind)},
+             {QStringLiteral("arguments"), arguments},
+             {QStringLiteral("lent"),
+              QVariantMap{{QStringLiteral("browseLearningPathVm"), QVariant::fromValue(m_list.get())},
+                          {QStringLiteral("mainViewModel"), QVariant::fromValue(m_main.get())}}}});
         if (loader)
             loader->setHeight(844);
         return loader;
@@ -261,9 +261,9 @@ private slots:
         fault.status = 200;
         fault.body = QStringLiteral("custom");
         fault.contentType = "application/json";
-        fault.customBody = R"({"success": true, "message": "ok", "result": {"current_page": 1, "total": 1,
+        fault.customBody = R"j({"success": true, "message": "ok", "result": {"current_page": 1, "total": 1,
             "data": [{"id": 61, "name": "Health + Safety basics", "is_enrolled": true, "progress": 0,
-            "learning_path_level": {"id": 9, "name": "Expert"}, "access_right": "invited"}]}})";
+            "learning_path_level": {"id": 9, "name": "Expert"}, "access_right": "invited"}]}})j";
         QVERIFY(m_server.addFault(fault));
         QVERIFY(openBrowse());
         QVERIFY(listSettled());
@@ -283,7 +283,7 @@ private slots:
         fault.status = 200;
         fault.body = QStringLiteral("custom");
         fault.contentType = "application/json";
-        fault.customBody = R"({"success": true, "message": "ok"})";
+        fault.customBody = R"j({"success": true, "message": "ok"})j";
         QVERIFY(m_server.addFault(fault));
         QVERIFY(openBrowse());
         QVERIFY(listSettled());
@@ -325,11 +325,12 @@ private slots:
         JSONDecoder decoder;
         decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
         const Result<FeedData, AnyError> item = decoder.decode<FeedData>(QByteArray(
-            R"({"type": "new_learning_path_publish", "data": {"learning_path_id": 51,
-                "learning_path_name": "New starter path", "course_count": 3}})"));
+            R"j({"type": "new_learning_path_publish", "data": {"learning_path_id": 51,
+                "learning_path_name": "New starter path", "course_count": 3}})j"));
         QVERIFY(item.isSuccess());
-        QQuickItem *card = openKind(ScreenKind::learningPathFeedCard,
-                                    {{QStringLiteral("feedLearningPath"), QVariant::fromValue(item.value())}});
+        QQuickItem *card =
+            openKind(ScreenKind::learningPathFeedCard,
+                     {{QStringLiteral("feedLearningPath"), QVariant::fromValue(item.value())}});
         QVERIFY(card);
         QQuickItem *view = card->property("screen").value<QQuickItem *>();
         QVERIFY(view);
@@ -338,7 +339,8 @@ private slots:
         QQuickItem *opened = nullptr;
         QTRY_VERIFY((opened = m_scene->find(QStringLiteral("pathScreen"))) != nullptr);
         QCOMPARE(opened->property("kind").toInt(), int(ScreenKind::learningPathData));
-        QCOMPARE(opened->property("arguments").toMap().value(QStringLiteral("learningPathId")).toLongLong(), 51);
+        QCOMPARE(opened->property("arguments").toMap().value(QStringLiteral("learningPathId")).toLongLong(),
+                 51);
     }
 };
 

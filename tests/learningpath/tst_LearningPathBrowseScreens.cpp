@@ -48,9 +48,9 @@ FeedData feed(const QByteArray &json)
     return decoded.value();
 }
 
-const QByteArray enrolledPath = R"({"id": 61, "name": "Health + Safety <b>basics</b>", "progress": 3,
+const QByteArray enrolledPath = R"j({"id": 61, "name": "Health + Safety <b>basics</b>", "progress": 3,
   "is_enrolled": true, "learning_path_level": {"id": 1, "name": "Beginner"},
-  "items_count": {"course": 2, "activity": 1}})";
+  "items_count": {"course": 2, "activity": 1}})j";
 
 } // namespace LearningPathBrowseScreensTest
 
@@ -93,10 +93,12 @@ class tst_LearningPathBrowseScreens : public QObject {
     QQuickItem *showMain(std::function<void(int, ScreenReply)> answer)
     {
         m_list = std::make_unique<BrowseLearningPathViewModel>();
-        m_list->setPageSource([answer](bool, int number, ScreenReply reply) { answer(number, std::move(reply)); });
+        m_list->setPageSource(
+            [answer](bool, int number, ScreenReply reply) { answer(number, std::move(reply)); });
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *view = m_scene->show(QStringLiteral("LearningPathMainView"),
-                                         {{QStringLiteral("browseLearningPathVm"), QVariant::fromValue(m_list.get())}});
+        QQuickItem *view =
+            m_scene->show(QStringLiteral("LearningPathMainView"),
+                          {{QStringLiteral("browseLearningPathVm"), QVariant::fromValue(m_list.get())}});
         if (view)
             view->setHeight(844);
         return view;
@@ -123,9 +125,11 @@ private slots:
     {
         m_registry = std::make_unique<ScreenRegistry>();
         m_sharedRegistry = std::make_unique<SharedOverride<ScreenRegistry>>(*m_registry);
-        m_registry->registerKind(ScreenKind::learningPathEnrolledMain, QUrl(QStringLiteral("qrc:/Velmora/ErrorView.qml")),
+        m_registry->registerKind(ScreenKind::learningPathEnrolledMain,
+                                 QUrl(QStringLiteral("qrc:/Velmora/ErrorView.qml")),
                                  LearningPathPages::enrolledMainArguments());
-        m_registry->registerKind(ScreenKind::learningPathData, QUrl(QStringLiteral("qrc:/Velmora/ErrorView.qml")),
+        m_registry->registerKind(ScreenKind::learningPathData,
+                                 QUrl(QStringLiteral("qrc:/Velmora/ErrorView.qml")),
                                  LearningPathPages::dataArguments());
     }
 
@@ -153,10 +157,14 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
-        QTest::newRow("yet to start") << QByteArray(R"({"id": 1, "progress": 0})") << "statusChip" << "Yet to start";
-        QTest::newRow("in progress") << QByteArray(R"({"id": 1, "progress": 1})") << "statusChip" << "In progress";
-        QTest::newRow("completed") << QByteArray(R"({"id": 1, "progress": 2})") << "statusChip" << "Completed";
-        QTest::newRow("new") << QByteArray(R"({"id": 1, "new_status": false})") << "newLearningTag" << "";
+        QTest::newRow("yet to start") << QByteArray(R"j({"id": 1, "progress": 0})j") << "statusChip"
+                                      << "Yet to start";
+        QTest::newRow("in progress") << QByteArray(R"j({"id": 1, "progress": 1})j") << "statusChip"
+                                     << "In progress";
+        QTest::newRow("completed") << QByteArray(R"j({"id": 1, "progress": 2})j") << "statusChip"
+                                   << "Completed";
+        QTest::newRow("new") << QByteArray(R"j({"id": 1, "new_status": false})j") << "newLearningTag"
+                             << "";
     }
     void theCardsStatusChipFollowsTheCode()
     {
@@ -172,7 +180,8 @@ private slots:
 
     void anotherPlatformsLinkShowsTheDeletedPage()
     {
-        SettingsStore::standard().setValue(StoredKeys::baseUrl(), QStringLiteral("https://learn.fjordline.example"));
+        SettingsStore::standard().setValue(StoredKeys::baseUrl(),
+                                           QStringLiteral("https://learn.fjordline.example"));
         QVERIFY(showCard(row(enrolledPath), QStringLiteral("https://learn.other.example")));
         QVERIFY(m_scene->shown(QStringLiteral("cardDeleted")));
         QVERIFY(!m_scene->shown(QStringLiteral("learningPathName")));
@@ -200,10 +209,13 @@ private slots:
                 reply(ScreenPageResult::success(pageOf({}, 0)), 200);
                 return;
             case 2:
-                reply(ScreenPageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())), std::nullopt);
+                reply(ScreenPageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
                 return;
             case 3:
-                reply(ScreenPageResult::failure(ServiceError::serverError(AnyError(), QStringLiteral("Gone"))), 404);
+                reply(
+                    ScreenPageResult::failure(ServiceError::serverError(AnyError(), QStringLiteral("Gone"))),
+                    404);
                 return;
             case 4:
                 reply(ScreenPageResult::success(pageOf({row(enrolledPath)}, 1)), 200);
@@ -214,7 +226,8 @@ private slots:
         }));
         QTRY_VERIFY(m_scene->shown(shown));
         if (answer == 1)
-            QCOMPARE(m_scene->find(shown)->property("heading").toString(), QStringLiteral("No learning paths found"));
+            QCOMPARE(m_scene->find(shown)->property("heading").toString(),
+                     QStringLiteral("No learning paths found"));
     }
 
     // Tab reaches the first card, Enter opens its path page; the arrow goes on to the next card.
@@ -237,7 +250,8 @@ private slots:
         QQuickItem *opened = nullptr;
         QTRY_VERIFY((opened = m_scene->find(QStringLiteral("pathScreen"))) != nullptr);
         QCOMPARE(opened->property("kind").toInt(), int(ScreenKind::learningPathEnrolledMain));
-        QCOMPARE(opened->property("arguments").toMap().value(QStringLiteral("learningPathId")).toLongLong(), 62);
+        QCOMPARE(opened->property("arguments").toMap().value(QStringLiteral("learningPathId")).toLongLong(),
+                 62);
     }
 
     void theFeedCardShowsByKind_data()
@@ -248,17 +262,17 @@ private slots:
         QTest::addColumn<bool>("newTag");
         QTest::addColumn<bool>("footer");
         QTest::newRow("new path")
-            << QByteArray(R"({"type": "new_learning_path_publish", "updated_at": "2026-03-05T09:30:00.000Z",
+            << QByteArray(R"j({"type": "new_learning_path_publish", "updated_at": "2026-03-05T09:30:00.000Z",
                 "data": {"learning_path_id": 51, "learning_path_name": "New starter path",
-                "learning_path_level": "Beginner", "course_count": 3, "learning_activity_count": 2}})")
+                "learning_path_level": "Beginner", "course_count": 3, "learning_activity_count": 2}})j")
             << "New learning path published" << false << true << true;
         QTest::newRow("enrolment")
-            << QByteArray(R"({"type": "learning_path_enrollment", "data": {"learning_path_id": 53,
-                "learning_path_name": "Customer care essentials", "course_count": 1}})")
+            << QByteArray(R"j({"type": "learning_path_enrollment", "data": {"learning_path_id": 53,
+                "learning_path_name": "Customer care essentials", "course_count": 1}})j")
             << "You have been enrolledPath in a learning path" << false << false << true;
         QTest::newRow("due date")
-            << QByteArray(R"({"type": "learning_path_due_date_reminder", "due_date": "2026-04-01",
-                "data": {"learning_path_id": 54, "learning_path_name": "Warehouse safety path"}})")
+            << QByteArray(R"j({"type": "learning_path_due_date_reminder", "due_date": "2026-04-01",
+                "data": {"learning_path_id": 54, "learning_path_name": "Warehouse safety path"}})j")
             << "Learning path due soon" << true << false << false;
     }
     void theFeedCardShowsByKind()
@@ -269,8 +283,9 @@ private slots:
         QFETCH(bool, newTag);
         QFETCH(bool, footer);
         m_scene = std::make_unique<ShellScene>();
-        QQuickItem *card = m_scene->show(QStringLiteral("LearningPathFeedCardView"),
-                                         {{QStringLiteral("feedLearningPath"), QVariant::fromValue(feed(json))}});
+        QQuickItem *card =
+            m_scene->show(QStringLiteral("LearningPathFeedCardView"),
+                          {{QStringLiteral("feedLearningPath"), QVariant::fromValue(feed(json))}});
         QVERIFY(card);
         QCOMPARE(textOf(QStringLiteral("feedTitle")), title);
         QCOMPARE(m_scene->shown(QStringLiteral("dueDateBlock")), dueDate);
