@@ -169,6 +169,8 @@ QStringList browseNames()
     QStringList names;
     for (const BrowseLearningData &row : browseRows())
         names.append(row.name.value_or(QString()));
+    // The level names, which the cards show as the server writes them.
+    names << QStringLiteral("Beginner") << QStringLiteral("Intermediate") << QStringLiteral("Advanced");
     return names;
 }
 

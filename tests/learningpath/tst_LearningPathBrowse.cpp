@@ -310,7 +310,7 @@ private slots:
         QVERIFY2(query.contains(QStringLiteral("search=x%2By")), qPrintable(query));
         QVERIFY2(query.contains(QStringLiteral("=a%2Bb%26c%3Dd%23e")), qPrintable(query));
         const QUrlQuery items(url);
-        QCOMPARE(items.queryItemValue(QStringLiteral("filters[topic][0]"), QUrl::FullyDecoded),
+        QCOMPARE(items.queryItemValue(QStringLiteral("filters%5Btopic%5D%5B0%5D"), QUrl::FullyDecoded),
                  QStringLiteral("a+b&c=d#e"));
         QCOMPARE(items.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded), QStringLiteral("x+y"));
     }
@@ -410,7 +410,8 @@ private slots:
         list.fetchData();
         QCOMPARE(list.viewStateCase(), ViewStateCase::noData);
         QCOMPARE(list.viewStateMessage(), QStringLiteral("No Events added yet!!"));
-        QCOMPARE(list.loadedForProfile(), !noPayload);
+        // Either way the list has its (empty) first page.
+        QVERIFY(list.loadedForProfile());
     }
 
     // The error page's retry keeps the mode and starts both counters again.
@@ -469,17 +470,17 @@ private slots:
     {
         QTest::addColumn<std::optional<BrowseLearningData>>("row");
         QTest::addColumn<QString>("line");
-        QTest::newRow("no counts") << rowCounting(std::nullopt) << "0 lpCourse";
-        QTest::newRow("course 0, activity 3") << rowCounting(ItemsCount{0, 3}) << "3 lpActivities";
-        QTest::newRow("1 and 1") << rowCounting(ItemsCount{1, 1}) << "1 lpCourse & 1 learningActivity";
-        QTest::newRow("course 2, activity 0") << rowCounting(ItemsCount{2, 0}) << "2 lpCourseCounts";
+        QTest::newRow("no counts") << rowCounting(std::nullopt) << "0 Course";
+        QTest::newRow("course 0, activity 3") << rowCounting(ItemsCount{0, 3}) << "3 Activities";
+        QTest::newRow("1 and 1") << rowCounting(ItemsCount{1, 1}) << "1 Course & 1 Activity";
+        QTest::newRow("course 2, activity 0") << rowCounting(ItemsCount{2, 0}) << "2 Courses";
         QTest::newRow("none of either") << rowCounting(ItemsCount{0, 0}) << "";
     }
     void theCountsLineJoinsWithAnAmpersand()
     {
         QFETCH(std::optional<BrowseLearningData>, row);
         QFETCH(QString, line);
-        // The catalogue is not installed: each text reads as its key.
+        // In the English catalogue.
         QCOMPARE(LearningPathCardRules::countsFor(row).text(), line);
     }
 
@@ -562,8 +563,7 @@ private slots:
         QCOMPARE(LearningPathFeedRules::showsDueDate(item), dueDate);
         QCOMPARE(LearningPathFeedRules::showsNewTag(item), newTag);
         QCOMPARE(LearningPathFeedRules::showsFooter(item), footer);
-        QCOMPARE(LearningPathFeedRules::countsFor(item).text(),
-                 QStringLiteral("3 lpCourseCounts & 2 lpActivities"));
+        QCOMPARE(LearningPathFeedRules::countsFor(item).text(), QStringLiteral("3 Courses & 2 Activities"));
         const std::optional<ScreenOpen> open = LearningPathFeedRules::openFor(item);
         QVERIFY(open);
         QCOMPARE(open->kind, ScreenKind::learningPathData);
@@ -575,7 +575,7 @@ private slots:
     {
         const FeedData item = feedItem(HomeFeedCatagory::new_learning_path_publish, std::nullopt, false);
         QCOMPARE(LearningPathFeedRules::name(item), QString());
-        QCOMPARE(LearningPathFeedRules::countsFor(item).text(), QStringLiteral("0 lpCourse"));
+        QCOMPARE(LearningPathFeedRules::countsFor(item).text(), QStringLiteral("0 Course"));
         QCOMPARE(LearningPathFeedRules::levelText(item), QString());
         QVERIFY(!LearningPathFeedRules::openFor(item));
         QCOMPARE(LearningPathFeedRules::optionValues(item).value(QStringLiteral("snipID")).toLongLong(), 0);

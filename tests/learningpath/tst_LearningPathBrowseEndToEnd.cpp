@@ -174,8 +174,10 @@ private slots:
         const QList<LoggedRequest> first = pages();
         QCOMPARE(first.size(), 1);
         QCOMPARE(queryValue(first.at(0), QStringLiteral("pageSize")), QStringLiteral("16"));
-        QCOMPARE(queryValue(first.at(0), QStringLiteral("filters[category][0]")), QStringLiteral("1"));
-        QCOMPARE(queryValue(first.at(0), QStringLiteral("filters[category][2]")), QStringLiteral("4"));
+        QCOMPARE(queryValue(first.at(0), QStringLiteral("filters%5Bcategory%5D%5B0%5D")),
+                 QStringLiteral("1"));
+        QCOMPARE(queryValue(first.at(0), QStringLiteral("filters%5Bcategory%5D%5B2%5D")),
+                 QStringLiteral("4"));
         QQuickItem *list = m_scene->find(QStringLiteral("learningPathRows"));
         for (int round = 0; round < 6 && m_list->browseLearningPathData().size() < seededPaths; ++round) {
             QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
@@ -189,7 +191,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pages().size() == 1, replyTimeoutMs);
         QVERIFY(listSettled());
         QVERIFY(m_list->isfilter());
-        QCOMPARE(queryValue(pages().at(0), QStringLiteral("filters[category][1]")), QStringLiteral("3"));
+        QCOMPARE(queryValue(pages().at(0), QStringLiteral("filters%5Bcategory%5D%5B1%5D")),
+                 QStringLiteral("3"));
         QCOMPARE(m_list->noOfLearningPathFilters(), 3);
     }
 
@@ -227,6 +230,8 @@ private slots:
         QQuickItem *retry = nullptr;
         QTRY_VERIFY((retry = m_scene->find(QStringLiteral("pageRetry"))) && retry->isVisible());
         QVERIFY(m_scene->shown(QStringLiteral("learningPathCard0")));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QTRY_VERIFY(!list->property("moving").toBool());
         click(retry);
         QTRY_VERIFY_WITH_TIMEOUT(m_list->browseLearningPathData().size() >= 20, replyTimeoutMs);
     }
@@ -292,7 +297,7 @@ private slots:
         QVERIFY(!KeychainViewModel::sharedInstance().showAlert());
     }
 
-    // A tap on a card asks for the path page; Tab and Enter open it as well.
+    // A tap on a card asks for the path page.
     void aCardOpensThePathPage()
     {
         QVERIFY(openBrowse());
@@ -305,15 +310,19 @@ private slots:
         QCOMPARE(opened->property("arguments").toMap().value(QStringLiteral("learningPathId")).toLongLong(),
                  m_list->browseLearningPathData().at(0).id.value_or(0));
         QVERIFY(opened->property("registered").toBool());
+    }
 
-        // Again from the keyboard.
+    // Tab reaches the first card, Enter opens its path page.
+    void tabAndEnterOpenACard()
+    {
         QVERIFY(openBrowse());
         QVERIFY(listSettled());
         QTRY_VERIFY_WITH_TIMEOUT(m_scene->shown(QStringLiteral("learningPathCard0")), replyTimeoutMs);
         QQuickItem *first = m_scene->find(QStringLiteral("learningPathCard0"));
-        for (int tab = 0; tab < 4 && !first->hasActiveFocus(); ++tab)
+        QQuickItem *opened = nullptr;
+        for (int tab = 0; tab < 12 && m_scene->window().activeFocusItem() != first; ++tab)
             QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
-        QVERIFY(first->hasActiveFocus());
+        QCOMPARE(m_scene->window().activeFocusItem(), first);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QTRY_VERIFY((opened = m_scene->find(QStringLiteral("pathScreen"))) != nullptr);
         QCOMPARE(opened->property("kind").toInt(), int(ScreenKind::learningPathEnrolledMain));

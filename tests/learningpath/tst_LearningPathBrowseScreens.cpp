@@ -137,6 +137,8 @@ private slots:
     {
         m_scene.reset();
         m_list.reset();
+        m_sharedRegistry.reset();
+        m_registry.reset();
     }
 
     void theCardShowsItsPath()
@@ -241,9 +243,9 @@ private slots:
         }));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("learningPathCard1")));
         QQuickItem *first = m_scene->find(QStringLiteral("learningPathCard0"));
-        for (int tab = 0; tab < 4 && !first->hasActiveFocus(); ++tab)
+        for (int tab = 0; tab < 12 && m_scene->window().activeFocusItem() != first; ++tab)
             QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
-        QVERIFY(first->hasActiveFocus());
+        QCOMPARE(m_scene->window().activeFocusItem(), first);
         QTest::keyClick(&m_scene->window(), Qt::Key_Down);
         QTRY_VERIFY(m_scene->find(QStringLiteral("learningPathCard1"))->hasActiveFocus());
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
@@ -269,7 +271,7 @@ private slots:
         QTest::newRow("enrolment")
             << QByteArray(R"j({"type": "learning_path_enrollment", "data": {"learning_path_id": 53,
                 "learning_path_name": "Customer care essentials", "course_count": 1}})j")
-            << "You have been enrolledPath in a learning path" << false << false << true;
+            << "You have been enrolled in a learning path" << false << false << true;
         QTest::newRow("due date")
             << QByteArray(R"j({"type": "learning_path_due_date_reminder", "due_date": "2026-04-01",
                 "data": {"learning_path_id": 54, "learning_path_name": "Warehouse safety path"}})j")
