@@ -142,14 +142,10 @@ FocusScope {
                             template: true
                             tint: Theme.neutrals500
                         }
-                        Text {
+                        PathCountsLine {
                             objectName: "countsText"
-                            textFormat: Text.PlainText
                             Layout.fillWidth: true
-                            text: root.counts.text
-                            font: TextStyle.captionRegular
-                            color: Theme.neutrals500
-                            elide: Text.ElideRight
+                            counts: root.counts
                         }
                     }
                 }

@@ -188,14 +188,10 @@ FocusScope {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
-                Text {
+                PathCountsLine {
                     objectName: "countsText"
-                    textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    text: root.counts.text
-                    font: TextStyle.captionRegular
-                    color: Theme.neutrals500
-                    wrapMode: Text.Wrap
+                    counts: root.counts
                 }
             }
 

@@ -339,8 +339,7 @@ void addLearningPathTourSteps(TourRegistry &registry)
     for (qsizetype i = 0; i < 5; ++i) {
         const QByteArray file = QByteArray("lp-card-") + statuses[i] + ".png";
         const QByteArray title = QByteArray("A learning-path card: ") + statuses[i];
-        addBrowse(file.constData(), "LearningPathCardView", title.constData(), browseCard(i),
-                  {rows.value(i)});
+        addBrowse(file.constData(), "LearningPathCardView", title.constData(), browseCard(i), rows);
     }
     addBrowse("lp-card-foreign-link.png", "LearningPathCardView",
               "A card reached through another platform's link: the deleted page", browseCard(0, true), {});
