@@ -391,11 +391,22 @@ private:
     void handleResult(const PageRequest &request, const Page &page)
     {
         // The published state shares the rows; let go of them first, so that the page is appended to
-        // the pager's own list instead of a copy of all the rows held.
+        // the pager's own list instead of a copy of all the rows held. A state that shows the rows is
+        // not kept aside either (it would share them all the same): a page not applied gets it back
+        // from the pager's rows.
+        const ViewStateCase::Case shown = m_viewState.kind();
+        const bool showsRows = shown == ViewStateCase::success || shown == ViewStateCase::loadingMore;
         ListViewState held = std::exchange(m_viewState, ListViewState::loading());
+        if (showsRows)
+            held = ListViewState::loading();
         const PageAnswer answer = m_pager.accept(request, rowsOf(page), totalOf(page));
         if (!answer.applied) {
-            m_viewState = std::move(held);
+            if (shown == ViewStateCase::success)
+                m_viewState = ListViewState::success(m_pager.rows());
+            else if (shown == ViewStateCase::loadingMore)
+                m_viewState = ListViewState::loadingMore(m_pager.rows());
+            else
+                m_viewState = std::move(held);
             return;
         }
         emit this->pagingChanged();
