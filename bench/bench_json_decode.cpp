@@ -20,6 +20,7 @@
 #include "course/CourseDetail.h"
 #include "home/HomeFeedRecords.h"
 #include "kit/JSONCoding.h"
+#include "learningpath/BrowseLearningRecords.h"
 #include "learningpath/LearningPathData.h"
 #include "search/GlobalSearchRecords.h"
 
@@ -631,6 +632,59 @@ void BM_ParseLearningPath500(benchmark::State &state)
 BENCHMARK(BM_DecodeLearningPath500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseLearningPath500)->Unit(benchmark::kMillisecond);
 
+// A browse page of learning paths as the platform sends it: every field of a row, snake case.
+QByteArray browseLearningPathReply(int rows)
+{
+    QJsonArray data;
+    for (int i = 0; i < rows; ++i)
+        data.append(
+            QJsonObject{{"id", i + 1},
+                        {"name", QStringLiteral("Learning path %1 & more").arg(i)},
+                        {"description", "<p>A path.</p>"},
+                        {"image", "/storage/p.png"},
+                        {"created_at", "2026-01-02T09:00:00.000000Z"},
+                        {"updated_at", "2026-01-03T09:00:00.000000Z"},
+                        {"is_published", true},
+                        {"is_archived", false},
+                        {"category_name", "Safety & Compliance"},
+                        {"category_id", 3},
+                        {"published_on", "2026-01-02"},
+                        {"access_right", i % 2 ? "open" : "restricted"},
+                        {"is_available", true},
+                        {"new_status", i % 3 == 0},
+                        {"learning_path_level", QJsonObject{{"id", 1 + i % 3}, {"name", "Intermediate"}}},
+                        {"is_enrolled", i % 4 != 0},
+                        {"progress", i % 4},
+                        {"enrollment_type", "self"},
+                        {"image_url", "https://media.example/p.png"},
+                        {"image_url_small", "https://media.example/s.png"},
+                        {"enrollments", i},
+                        {"items_count", QJsonObject{{"course", i % 5}, {"activity", i % 3}}}});
+    const QJsonObject page{{"current_page", 1},
+                           {"data", data},
+                           {"from", 1},
+                           {"next_page_url", QJsonValue()},
+                           {"path", "https://a.example/browse-learning-path"},
+                           {"per_page", rows},
+                           {"prev_page_url", QJsonValue()},
+                           {"to", rows},
+                           {"total", rows}};
+    return QJsonDocument(QJsonObject{{"success", true}, {"data", page}}).toJson(QJsonDocument::Compact);
+}
+
+void BM_DecodeBrowseLearningPath1000(benchmark::State &state)
+{
+    static const QByteArray reply = browseLearningPathReply(1000);
+    decodeReply<LearningResult>(state, reply);
+}
+void BM_ParseBrowseLearningPath1000(benchmark::State &state)
+{
+    static const QByteArray reply = browseLearningPathReply(1000);
+    parseReply(state, reply);
+}
+BENCHMARK(BM_DecodeBrowseLearningPath1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseBrowseLearningPath1000)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeCourseDetail(benchmark::State &state)
 {
     decodeReply<CourseDetail>(state, courseDetailReply());
@@ -740,7 +794,7 @@ QByteArray feedPageReply(int count)
     }
     const QJsonObject page{{"current_page", 1}, {"data", items},     {"from", 1},
                            {"to", count},       {"per_page", count}, {"total", count}};
-    return QJsonDocument(QJsonObject{{"success", true}, {"result", page}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"success", true}, {"data", page}}).toJson(QJsonDocument::Compact);
 }
 
 void decodeFeedPage(benchmark::State &state, int count)
@@ -975,6 +1029,8 @@ void printRatios(const char *what, const std::map<std::string, std::vector<doubl
                times);
     printRatio(what, "all-kinds search, 1,000 hits", "BM_DecodeSearchAll1000", "BM_ParseSearchAll1000",
                times);
+    printRatio(what, "learning-path browse page of 1,000 rows", "BM_DecodeBrowseLearningPath1000",
+               "BM_ParseBrowseLearningPath1000", times);
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 // ratio far above 1. The same with one row in ten repeating a row of the page before, as the snippet
 // list's server may send it: the repeat is dropped by id, and the late append stays as cheap. And 200
 // pages of 16 snippet hits through the global search's snippet tab (its list machine, no
-// de-duplication, each hit one shared object), the page asked for and answered at once.
+// de-duplication, each hit one shared object), the page asked for and answered at once. And the
+// learning-path catalogue's filtered list through its own view model: 100 pages of 16, one row in five
+// repeating a row of the page before, page 100's append against page 2's.
 
 #include "BenchFigures.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
 #include "search/GlobalSearchKindViewModels.h"
 #include "ui/Pager.h"
 
@@ -220,6 +223,75 @@ void BM_SearchSnippetsPage200(benchmark::State &state)
     appendSnippetPage(state, pageCount);
 }
 
+// The learning-path list's filtered pages: 100 of 16, one row in five a row of the page before.
+constexpr int pathPageCount = 100;
+
+const std::vector<QList<BrowseLearningData>> &pathPages()
+{
+    static const std::vector<QList<BrowseLearningData>> all = [] {
+        std::vector<QList<BrowseLearningData>> made;
+        for (int page = 0; page < pathPageCount; ++page) {
+            QList<BrowseLearningData> rows;
+            for (int i = 0; i < pageSize; ++i) {
+                BrowseLearningData row;
+                row.id = qint64(1000000) + page * pageSize + i;
+                row.name = QStringLiteral("Learning path %1 & more").arg(*row.id);
+                row.imageUrl = QStringLiteral("https://cdn.example.com/paths/%1.png").arg(*row.id);
+                row.progress = i % 4;
+                row.itemsCount = ItemsCount{i % 5, i % 3};
+                rows.append(row);
+            }
+            made.push_back(rows);
+        }
+        for (int page = 1; page < pathPageCount; ++page)
+            for (int i = 0; i < pageSize; i += 5)
+                made[page][i] = made[page - 1][pageSize - 1 - i];
+        return made;
+    }();
+    return all;
+}
+
+// Each iteration reloads the filtered list, takes it through pages 1 to `target` and times only the
+// load-more that appends `target`, answered at once as a reply would be.
+void appendFilteredPathPage(benchmark::State &state, int target)
+{
+    const auto &all = pathPages();
+    BrowseLearningPathViewModel list;
+    list.setIsfilter(true);
+    list.setPageSource([&](bool, int page, BrowseLearningPathViewModel::PageReply reply) {
+        LearningResult result;
+        result.data = all[page - 1];
+        result.total = qint64(pathPageCount) * pageSize;
+        reply(Result<LearningResult, ServiceError>::success(result), 200);
+    });
+    for (auto _ : state) {
+        list.fetchData();
+        for (int page = 2; page < target; ++page)
+            list.fetchMoreFilterLearningPath();
+        const qsizetype before = list.browseLearningPathData().size();
+        const auto start = std::chrono::steady_clock::now();
+        list.fetchMoreFilterLearningPath();
+        const auto end = std::chrono::steady_clock::now();
+        if (list.browseLearningPathData().size() - before != pageSize - 4) {
+            state.SkipWithError("the page was not appended without its repeats");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+void BM_AppendFilteredPathPage2(benchmark::State &state)
+{
+    appendFilteredPathPage(state, 2);
+}
+
+void BM_AppendFilteredPathPage100(benchmark::State &state)
+{
+    appendFilteredPathPage(state, pathPageCount);
+}
+
+BENCHMARK(BM_AppendFilteredPathPage2)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendFilteredPathPage100)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendPage200)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppendRepeatingPage2)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
@@ -261,6 +333,14 @@ int main(int argc, char **argv)
                     reporter.repetitions("BM_AppendRepeatingPage200"),
                     spread("BM_AppendRepeatingPage2").c_str(), pageCount,
                     spread("BM_AppendRepeatingPage200").c_str(), repeatingLate / repeatingEarly);
+    const double pathEarly = reporter.median("BM_AppendFilteredPathPage2");
+    const double pathLate = reporter.median("BM_AppendFilteredPathPage100");
+    if (pathEarly > 0 && pathLate > 0)
+        std::printf("Learning paths, filtered, one row in five repeated, min/median/max of %zu repetitions: "
+                    "page 2 %s, page %d %s, ratio of medians %.2f (bound 2.00)\n",
+                    reporter.repetitions("BM_AppendFilteredPathPage100"),
+                    spread("BM_AppendFilteredPathPage2").c_str(), pathPageCount,
+                    spread("BM_AppendFilteredPathPage100").c_str(), pathLate / pathEarly);
     const double searchEarly = reporter.median("BM_SearchSnippetsPage2");
     const double searchLate = reporter.median("BM_SearchSnippetsPage200");
     if (searchEarly > 0 && searchLate > 0)

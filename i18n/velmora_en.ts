@@ -2404,5 +2404,61 @@ Content Hidden</translation>
         <source>Books</source>
         <translation>Books</translation>
     </message>
+    <message id="lpInprogres">
+        <source>In progress</source>
+        <translation>In progress</translation>
+    </message>
+    <message id="lpCourse">
+        <source>Course</source>
+        <translation>Course</translation>
+    </message>
+    <message id="lpCourseCounts">
+        <source>Courses</source>
+        <translation>Courses</translation>
+    </message>
+    <message id="learningActivity">
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="lpActivities">
+        <source>Activities</source>
+        <translation>Activities</translation>
+    </message>
+    <message id="newLpSubscription">
+        <source>New learning path in a topic you follow</source>
+        <translation>New learning path in a topic you follow</translation>
+    </message>
+    <message id="newLearningPathPublish">
+        <source>New learning path published</source>
+        <translation>New learning path published</translation>
+    </message>
+    <message id="learningPathEnrollment">
+        <source>You have been enrolled in a learning path</source>
+        <translation>You have been enrolled in a learning path</translation>
+    </message>
+    <message id="learningPathDueReminder">
+        <source>Learning path due soon</source>
+        <translation>Learning path due soon</translation>
+    </message>
+    <message id="noLearningPathsFound">
+        <source>No learning paths found</source>
+        <translation>No learning paths found</translation>
+    </message>
+    <message id="learningPathss">
+        <source>Learning path</source>
+        <translation>Learning path</translation>
+    </message>
+    <message id="opensTheLearningPath">
+        <source>Opens the learning path</source>
+        <translation>Opens the learning path</translation>
+    </message>
+    <message id="learningPathOptions">
+        <source>Learning path options</source>
+        <translation>Learning path options</translation>
+    </message>
+    <message id="openTheLearningPath">
+        <source>Open the learning path</source>
+        <translation>Open the learning path</translation>
+    </message>
 </context>
 </TS>

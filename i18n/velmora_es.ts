@@ -2404,5 +2404,61 @@ Contenido oculto</translation>
         <source>Books</source>
         <translation>Libros</translation>
     </message>
+    <message id="lpInprogres">
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message id="lpCourse">
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message id="lpCourseCounts">
+        <source>Courses</source>
+        <translation>Cursos</translation>
+    </message>
+    <message id="learningActivity">
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message id="lpActivities">
+        <source>Activities</source>
+        <translation>Actividades</translation>
+    </message>
+    <message id="newLpSubscription">
+        <source>New learning path in a topic you follow</source>
+        <translation>Nueva ruta de aprendizaje en un tema que sigues</translation>
+    </message>
+    <message id="newLearningPathPublish">
+        <source>New learning path published</source>
+        <translation>Nueva ruta de aprendizaje publicada</translation>
+    </message>
+    <message id="learningPathEnrollment">
+        <source>You have been enrolled in a learning path</source>
+        <translation>Te han inscrito en una ruta de aprendizaje</translation>
+    </message>
+    <message id="learningPathDueReminder">
+        <source>Learning path due soon</source>
+        <translation>Ruta de aprendizaje con fecha límite próxima</translation>
+    </message>
+    <message id="noLearningPathsFound">
+        <source>No learning paths found</source>
+        <translation>No se encontraron rutas de aprendizaje</translation>
+    </message>
+    <message id="learningPathss">
+        <source>Learning path</source>
+        <translation>Ruta de aprendizaje</translation>
+    </message>
+    <message id="opensTheLearningPath">
+        <source>Opens the learning path</source>
+        <translation>Abre la ruta de aprendizaje</translation>
+    </message>
+    <message id="learningPathOptions">
+        <source>Learning path options</source>
+        <translation>Opciones de la ruta de aprendizaje</translation>
+    </message>
+    <message id="openTheLearningPath">
+        <source>Open the learning path</source>
+        <translation>Abrir la ruta de aprendizaje</translation>
+    </message>
 </context>
 </TS>

@@ -2404,5 +2404,61 @@ Content Hidden</source>
         <source>Books</source>
         <translation>पुस्तकें</translation>
     </message>
+    <message id="lpInprogres">
+        <source>In progress</source>
+        <translation>प्रगति में</translation>
+    </message>
+    <message id="lpCourse">
+        <source>Course</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message id="lpCourseCounts">
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message id="learningActivity">
+        <source>Activity</source>
+        <translation>गतिविधि</translation>
+    </message>
+    <message id="lpActivities">
+        <source>Activities</source>
+        <translation>गतिविधियाँ</translation>
+    </message>
+    <message id="newLpSubscription">
+        <source>New learning path in a topic you follow</source>
+        <translation>आपके फ़ॉलो किए गए विषय में नया लर्निंग पाथ</translation>
+    </message>
+    <message id="newLearningPathPublish">
+        <source>New learning path published</source>
+        <translation>नया लर्निंग पाथ प्रकाशित हुआ</translation>
+    </message>
+    <message id="learningPathEnrollment">
+        <source>You have been enrolled in a learning path</source>
+        <translation>आपको एक लर्निंग पाथ में नामांकित किया गया है</translation>
+    </message>
+    <message id="learningPathDueReminder">
+        <source>Learning path due soon</source>
+        <translation>लर्निंग पाथ की समय-सीमा नज़दीक है</translation>
+    </message>
+    <message id="noLearningPathsFound">
+        <source>No learning paths found</source>
+        <translation>कोई लर्निंग पाथ नहीं मिला</translation>
+    </message>
+    <message id="learningPathss">
+        <source>Learning path</source>
+        <translation>लर्निंग पाथ</translation>
+    </message>
+    <message id="opensTheLearningPath">
+        <source>Opens the learning path</source>
+        <translation>लर्निंग पाथ खोलता है</translation>
+    </message>
+    <message id="learningPathOptions">
+        <source>Learning path options</source>
+        <translation>लर्निंग पाथ के विकल्प</translation>
+    </message>
+    <message id="openTheLearningPath">
+        <source>Open the learning path</source>
+        <translation>लर्निंग पाथ खोलें</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@ import QtQuick
 import Velmora
 
 // The Browse tab: the category strip over the list of the shown category (the course list, the
-// instructor-led list of the registry's `iltCourse` kind, or the events page of its `eventMain` kind).
+// instructor-led list of the registry's `iltCourse` kind, the events page of its `eventMain` kind, or
+// the learning paths of its `learningPathMain` kind).
 // Each list loads its own data; when a list comes on screen the other lists' searches and filter
 // counts are cleared (the selecter says how).
 Item {
@@ -14,6 +15,9 @@ Item {
     // The events page's list (the registry's `eventMain` kind); without one the events category shows
     // nothing.
     property EventViewmodel eventVM: null
+    // The learning-path category's list (the registry's `learningPathMain` kind); without one the
+    // category shows nothing.
+    property BrowseLearningPathViewModel browseLearningPathVm: null
     property MainViewModel mainViewModel: null
     property HostState hostState: null
     // The strip's selection, the tab's own.
@@ -79,6 +83,17 @@ Item {
             kind: root.shownCategory === root.selecter.events && root.eventVM
                   ? ScreenKinds.ScreenKind.eventMain : -1
             arguments: EventScreens.eventsPage(root.eventVM, root.hostState, root.mainViewModel)
+        }
+
+        ScreenLoader {
+            id: learningPathList
+            objectName: "learningPathList"
+            anchors.fill: parent
+            canGoBack: false
+            kind: root.shownCategory === root.selecter.learningPath && root.browseLearningPathVm
+                  ? ScreenKinds.ScreenKind.learningPathMain : -1
+            arguments: LearningPathScreens.browsePage(root.browseLearningPathVm, root.hostState,
+                                                      root.mainViewModel)
         }
     }
 

@@ -8,6 +8,8 @@ Rectangle {
     implicitHeight: 19
     radius: 5
     color: Theme.priorityHigh
+    // The text's style; the feed's learning-path tag (NewTag) writes it smaller.
+    property alias font: label.font
 
     Text {
         id: label

@@ -1,7 +1,9 @@
 #include "server/learningpath/LearningPathArea.h"
 
 #include "server/app/Database.h"
+#include "server/app/ListRows.h"
 #include "server/course/CourseRows.h"
+#include "server/kit/ListFilters.h"
 #include "server/kit/Router.h"
 #include "server/kit/Text.h"
 
@@ -18,7 +20,12 @@ QStringList LearningPathArea::schema() const
              " enrolled_as TEXT NOT NULL DEFAULT '', refusal TEXT NOT NULL DEFAULT '', body TEXT NOT NULL)"),
         // A learner's own enrolment: "self", or empty once they left.
         text("CREATE TABLE learning_path_enrolments (path_id INTEGER NOT NULL, user_id INTEGER NOT NULL,"
-             " enrolled_as TEXT NOT NULL, PRIMARY KEY (path_id, user_id))")};
+             " enrolled_as TEXT NOT NULL, PRIMARY KEY (path_id, user_id))"),
+        // The Browse list: its rows in order, with what it searches and filters on beside the body.
+        text("CREATE TABLE learning_path_browse (position INTEGER PRIMARY KEY, id INTEGER NOT NULL,"
+             " name TEXT NOT NULL, category_id INTEGER NOT NULL, level_id INTEGER NOT NULL, body TEXT NOT "
+             "NULL)"),
+        text("CREATE TABLE learning_path_browse_topics (id INTEGER NOT NULL, topic TEXT NOT NULL)")};
 }
 
 bool LearningPathArea::seed(Database &database, const QJsonObject &seed, QString *error)
@@ -38,6 +45,28 @@ bool LearningPathArea::seed(Database &database, const QJsonObject &seed, QString
                 error))
             return false;
     }
+    qint64 position = 0;
+    for (const QJsonValue &value : seed.value(QLatin1String("browse")).toArray()) {
+        QJsonObject row = value.toObject();
+        const qint64 id = row.value(QLatin1String("id")).toInteger();
+        const QJsonArray topics = row.take(QStringLiteral("topics")).toArray();
+        if (!database.run(
+                text("INSERT INTO learning_path_browse (position, id, name, category_id, level_id, body)"
+                     " VALUES (?, ?, ?, ?, ?, ?)"),
+                {++position, id, row.value(QLatin1String("name")).toString(),
+                 row.value(QLatin1String("category_id")).toInteger(),
+                 row.value(QLatin1String("learning_path_level"))
+                     .toObject()
+                     .value(QLatin1String("id"))
+                     .toInteger(),
+                 QJsonDocument(row).toJson(QJsonDocument::Compact)},
+                error))
+            return false;
+        for (const QJsonValue &topic : topics)
+            if (!database.run(text("INSERT INTO learning_path_browse_topics (id, topic) VALUES (?, ?)"),
+                              {id, topic.toString()}, error))
+                return false;
+    }
     return true;
 }
 
@@ -46,6 +75,9 @@ void LearningPathArea::addRoutes(Router &router)
     router.add({QStringLiteral("learningPathPreview"), "GET",
                 Router::mobile(QStringLiteral("/learning-path/{id}/preview")), Router::Access::signedIn,
                 [this](const ServerRequest &request) { return preview(request); }, true});
+    router.add({QStringLiteral("browseLearningPath"), "GET",
+                Router::mobile(QStringLiteral("/browse-learning-path")), Router::Access::signedIn,
+                [this](const ServerRequest &request) { return browse(request); }, true});
     router.add({QStringLiteral("learningPathSelfEnroll"), "GET",
                 Router::mobile(QStringLiteral("/mentee-self-enrollment/learning-path/{id}")),
                 Router::Access::signedIn,
@@ -144,4 +176,59 @@ ServerReply LearningPathArea::unEnroll(const ServerRequest &request)
     // An acknowledgement: the envelope carries no payload.
     return ServerReply::json(
         200, QJsonObject{{"success", true}, {"message", QStringLiteral("You have left the learning path.")}});
+}
+
+ServerReply LearningPathArea::browse(const ServerRequest &request) const
+{
+    using namespace ListRows;
+    QString error;
+    const std::optional<Paging> paging = readPaging(request, 10, 100, &error);
+    if (!paging)
+        return Envelope::validation(error);
+    const std::optional<ListFilters> filters = ListFilters::read(
+        request, {}, {QStringLiteral("category"), QStringLiteral("level"), QStringLiteral("topic")}, &error);
+    if (!filters)
+        return Envelope::validation(error);
+    QList<qint64> categories;
+    QList<qint64> levels;
+    if (!filters->ids(QStringLiteral("category"), &categories, &error) ||
+        !filters->ids(QStringLiteral("level"), &levels, &error))
+        return Envelope::validation(error);
+    const QStringList topics = filters->values(QStringLiteral("topic"));
+    const QString search =
+        request.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded).trimmed();
+
+    QString where = text("1 = 1");
+    QVariantList values;
+    if (!search.isEmpty()) {
+        where += text(" AND b.name LIKE ? ESCAPE '\\'");
+        values.append(likePattern(search));
+    }
+    if (!categories.isEmpty()) {
+        where += QStringLiteral(" AND b.category_id IN (%1)").arg(placeholders(categories.size()));
+        for (qint64 id : categories)
+            values.append(id);
+    }
+    if (!levels.isEmpty()) {
+        where += QStringLiteral(" AND b.level_id IN (%1)").arg(placeholders(levels.size()));
+        for (qint64 id : levels)
+            values.append(id);
+    }
+    if (!topics.isEmpty()) {
+        where += QStringLiteral(" AND EXISTS (SELECT 1 FROM learning_path_browse_topics t WHERE t.id = b.id"
+                                " AND t.topic IN (%1))")
+                     .arg(placeholders(topics.size()));
+        for (const QString &topic : topics)
+            values.append(topic);
+    }
+    const QString from = text(" FROM learning_path_browse b WHERE ") + where;
+    const qint64 total = m_database.scalar(text("SELECT COUNT(*)") + from, values).toLongLong();
+    const QList<QByteArray> bodies =
+        pageRows<QByteArray>(m_database, m_repeat, request.routeName,
+                             text("SELECT b.body") + from + text(" ORDER BY b.position LIMIT ? OFFSET ?"),
+                             values, *paging, [](Database::Rows &row) { return row.value(0).toByteArray(); });
+    QJsonArray data;
+    for (const QByteArray &body : bodies)
+        data.append(CourseRows::withOrigin(QJsonDocument::fromJson(body).object(), request.origin()));
+    return Envelope::ok(pageObject(data, total, *paging, request.origin() + request.path()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/app/Area.h"
+#include "server/app/PageRepeat.h"
 #include "server/kit/Exchange.h"
 
 #include <QJsonObject>
@@ -12,10 +13,11 @@ class Database;
 // leave is kept per learner. The preview answers a path as that learner sees it (enrolled, kind of
 // enrolment, the verdicts on joining and leaving); a path may be archived (400), restricted (422) or
 // deleted (absent, 404). A self-enrolment into a path the seed refuses answers `success` false with
-// the reason.
+// the reason. The Browse list pages through the seed's browse rows in their order, searched by name and
+// filtered by category, level and topic ("filters[category|level|topic][i]"), ten a page by default.
 class LearningPathArea : public Area {
 public:
-    explicit LearningPathArea(Database &database) : m_database(database) {}
+    LearningPathArea(Database &database, const PageRepeat &repeat) : m_database(database), m_repeat(repeat) {}
 
     QString name() const override { return QStringLiteral("learningpath"); }
     QStringList schema() const override;
@@ -35,6 +37,8 @@ private:
     ServerReply preview(const ServerRequest &request) const;
     ServerReply selfEnroll(const ServerRequest &request);
     ServerReply unEnroll(const ServerRequest &request);
+    ServerReply browse(const ServerRequest &request) const;
 
     Database &m_database;
+    const PageRepeat &m_repeat;
 };

@@ -5,6 +5,7 @@
 #include "course/AllCoursesDetailViewModel.h"
 #include "course/CoursesViewRules.h"
 #include "course/MyCourseDetailViewModel.h"
+#include "learningpath/LearningPathBrowseRules.h"
 #include "profile/ProfileKinds.h"
 #include "search/GlobalSearchSelector.h"
 
@@ -18,6 +19,7 @@ QStringList ComputedTextKeys::all()
     keys += MyCourseDetailViewModel::textKeys();
     keys += CoursesViewRules::textKeys();
     keys += GlobalSearchSelector::textKeys();
+    keys += LearningPathCardRules::textKeys();
     keys.removeDuplicates();
     return keys;
 }

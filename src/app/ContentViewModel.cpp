@@ -99,6 +99,10 @@ const ContentViewModel::SignedInSide &ContentViewModel::signedInSide() const
     side.events = new EventViewmodel(self);
     side.events->joinBrowseList();
     side.globalSearch = new GlobalSearchViewModel(self);
+    // The Browse tab's catalogue joins the Browse lists; the second one stands alone.
+    side.learningPaths = new BrowseLearningPathViewModel(self);
+    side.learningPaths->joinBrowseList();
+    side.otherLearningPaths = new BrowseLearningPathViewModel(self);
     side.snippets = new SnippetViewModel(self);
     side.snippets->joinBrowseList();
     side.instructorLed = new InstructorLedCourseViewModel(self);
@@ -177,6 +181,7 @@ void ContentViewModel::updateContent()
         const SignedInSide &side = signedInSide();
         m_signedInHost->setEventList(side.events);
         m_signedInHost->setGlobalSearch(side.globalSearch);
+        m_signedInHost->setLearningPathList(side.learningPaths);
         m_signedInHost->setHostChecks(side.appUpdate, side.lastCourse);
         m_signedInHost->setTodoForms(side.todoAddActivity, side.todoAddCourse, side.todoTags);
         m_signedInHost->setBrowseLists(side.courses, side.instructorLed);

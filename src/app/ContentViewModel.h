@@ -19,6 +19,7 @@
 #include "event/EventViewmodel.h"
 #include "home/HomeFeedViewModal.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 #include "localisation/LocalizationViewModel.h"
 #include "search/GlobalSearchViewModel.h"
@@ -52,6 +53,11 @@ class ContentViewModel : public QObject {
     // The events list of the Browse tab, one for the life of the root.
     Q_PROPERTY(EventViewmodel *eventViewmodel READ eventViewmodel CONSTANT)
     Q_PROPERTY(GlobalSearchViewModel *globalSearchViewModel READ globalSearchViewModel CONSTANT)
+    // The learning-path catalogue of the Browse tab, and a second, independent one; both for the life
+    // of the root.
+    Q_PROPERTY(
+        BrowseLearningPathViewModel *browseLearningPathViewModel READ browseLearningPathViewModel CONSTANT)
+    Q_PROPERTY(BrowseLearningPathViewModel *learningPathVm READ learningPathVm CONSTANT)
     // The snippets list of the Browse tab, one for the life of the root.
     Q_PROPERTY(SnippetViewModel *snippetViewModel READ snippetViewModel CONSTANT)
     // The root's instructor-led course list, the Browse tab's instructor-led courses.
@@ -114,6 +120,8 @@ public:
     EventViewmodel *eventViewmodel() const { return signedInSide().events; }
     // The root's global search (the course search screen makes its own).
     GlobalSearchViewModel *globalSearchViewModel() const { return signedInSide().globalSearch; }
+    BrowseLearningPathViewModel *browseLearningPathViewModel() const { return signedInSide().learningPaths; }
+    BrowseLearningPathViewModel *learningPathVm() const { return signedInSide().otherLearningPaths; }
     InstructorLedCourseViewModel *instructorLedCourseViewModel() const
     {
         return signedInSide().instructorLed;
@@ -186,6 +194,8 @@ private:
         HomeFeedViewModal *home = nullptr;
         EventViewmodel *events = nullptr;
         GlobalSearchViewModel *globalSearch = nullptr;
+        BrowseLearningPathViewModel *learningPaths = nullptr;
+        BrowseLearningPathViewModel *otherLearningPaths = nullptr;
         SnippetViewModel *snippets = nullptr;
         InstructorLedCourseViewModel *instructorLed = nullptr;
         DeleteTodoViewModel *deleteTodo = nullptr;

@@ -11,6 +11,7 @@
 #include "base/ZvUserDefault.h"
 #include "event/EventViewmodel.h"
 #include "feedback/FeedBackViewModel.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
 #include "search/GlobalSearchViewModel.h"
 #include "shell/FirebaseService.h"
 #include "shell/HostChecks.h"
@@ -114,6 +115,12 @@ void SignedInHost::setGlobalSearch(GlobalSearchViewModel *search)
     emit environmentChanged();
 }
 
+void SignedInHost::setLearningPathList(BrowseLearningPathViewModel *learningPaths)
+{
+    m_learningPathList = learningPaths;
+    emit environmentChanged();
+}
+
 void SignedInHost::setLocalizationViewModel(LocalizationViewModel *localizationViewModel)
 {
     m_localizationViewModel = localizationViewModel;
@@ -169,6 +176,9 @@ QVariantMap SignedInHost::environment() const
     if (m_globalSearch)
         environment.insert(QStringLiteral("globalSearchViewModel"),
                            QVariant::fromValue(m_globalSearch.data()));
+    if (m_learningPathList)
+        environment.insert(QStringLiteral("browseLearningPathVm"),
+                           QVariant::fromValue(m_learningPathList.data()));
     if (m_localizationViewModel)
         environment.insert(QStringLiteral("localizationVm"),
                            QVariant::fromValue(m_localizationViewModel.data()));

@@ -29,6 +29,7 @@
 
 class EventViewmodel;
 class GlobalSearchViewModel;
+class BrowseLearningPathViewModel;
 class LastActiveSessionViewModel;
 class PermissionsViewModel;
 class PushTargets;
@@ -99,6 +100,9 @@ public:
     void setEventList(EventViewmodel *events);
     // The root's global search, which the search bar and screens read ("globalSearchViewModel").
     void setGlobalSearch(GlobalSearchViewModel *search);
+    // The root's learning-path catalogue, which the Browse tab's learning-path category shows
+    // ("browseLearningPathVm").
+    void setLearningPathList(BrowseLearningPathViewModel *learningPaths);
     // The root's language model, handed to the screens as "localizationVm".
     void setLocalizationViewModel(LocalizationViewModel *localizationViewModel);
     QVariantMap environment() const;
@@ -175,6 +179,7 @@ private:
     QPointer<LocalizationViewModel> m_localizationViewModel;
     QPointer<EventViewmodel> m_eventList;
     QPointer<GlobalSearchViewModel> m_globalSearch;
+    QPointer<BrowseLearningPathViewModel> m_learningPathList;
     QPointer<AppUpdateViewModel> m_appUpdateViewModel;
     QPointer<LastCourseViewModel> m_lastCourseVM;
     QPointer<QObject> m_learningPathViewModel;

@@ -18,6 +18,8 @@ namespace {
     QT_TRID_NOOP("instructorLedCourses"),
     //% "Events"
     QT_TRID_NOOP("events"),
+    //% "Learning paths"
+    QT_TRID_NOOP("learningPath"),
 };
 
 QString permissionOf(BrowseCourseCategory category)
@@ -58,7 +60,7 @@ BrowseCourseCategorySelecterModel::BrowseCourseCategorySelecterModel(QObject *pa
 QList<BrowseCourseCategory> BrowseCourseCategorySelecterModel::listed()
 {
     return {BrowseCourseCategory::courses, BrowseCourseCategory::instructorLedCourses,
-            BrowseCourseCategory::events};
+            BrowseCourseCategory::events, BrowseCourseCategory::learningPath};
 }
 
 bool BrowseCourseCategorySelecterModel::shouldShow(BrowseCourseCategory category,

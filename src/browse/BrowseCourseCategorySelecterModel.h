@@ -28,6 +28,7 @@ class BrowseCourseCategorySelecterModel : public QObject {
     Q_PROPERTY(int courses READ courses CONSTANT)
     Q_PROPERTY(int instructorLedCourses READ instructorLedCourses CONSTANT)
     Q_PROPERTY(int events READ events CONSTANT)
+    Q_PROPERTY(int learningPath READ learningPath CONSTANT)
 
 public:
     explicit BrowseCourseCategorySelecterModel(QObject *parent = nullptr);
@@ -45,6 +46,7 @@ public:
     static int courses() { return int(BrowseCourseCategory::courses); }
     static int instructorLedCourses() { return int(BrowseCourseCategory::instructorLedCourses); }
     static int events() { return int(BrowseCourseCategory::events); }
+    static int learningPath() { return int(BrowseCourseCategory::learningPath); }
 
     // Reads the stored permissions again.
     Q_INVOKABLE void reload();

@@ -43,6 +43,7 @@ ScreenArguments BrowsePages::browseTabArguments()
     return {ScreenArgument::of<QObject *>(Name::coursesViewModel),
             ScreenArgument::of<QObject *>(QStringLiteral("instructorLedCourseViewModel")),
             ScreenArgument::of<QObject *>(QStringLiteral("eventVM"), Need::optional),
+            ScreenArgument::of<QObject *>(QStringLiteral("browseLearningPathVm"), Need::optional),
             ScreenArgument::of<QObject *>(QStringLiteral("mainViewModel"), Need::optional),
             ScreenArgument::of<HostState *>(Name::hostState, Need::optional)};
 }

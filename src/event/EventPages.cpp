@@ -181,13 +181,7 @@ QString EventScreens::feedWhen(const QVariant &item)
 
 QUrl EventScreens::feedImage(const QVariant &item)
 {
-    const FeedData feed = feedFrom(item);
-    if (!feed.data || !feed.data->imageUrl)
-        return QUrl();
-    const QUrl url(*feed.data->imageUrl, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url
-                                                                                                  : QUrl();
+    return FeedTexts::picture(feedFrom(item));
 }
 
 bool EventScreens::feedImageEmpty(const QVariant &item)

@@ -78,3 +78,13 @@ QString FeedTexts::courseDueDate(const DataClass &data)
 {
     return calendarDay(data.dueDate);
 }
+
+QUrl FeedTexts::picture(const FeedData &item)
+{
+    if (!item.data || !item.data->imageUrl)
+        return QUrl();
+    const QUrl url(*item.data->imageUrl, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) ? url
+                                                                                                  : QUrl();
+}

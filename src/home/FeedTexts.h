@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QUrl>
 
 // The display texts the feed cards derive from an item, written in the learner's language. The item's time
 // (`updatedAt`) is a UTC timestamp shown in local time; due, start and end days are calendar days, the same
@@ -26,5 +27,7 @@ QString eventEndTimeUpdated(const DataClass &data);
 QString iltStartDate(const DataClass &data);
 QString iltEndDate(const DataClass &data);
 QString courseDueDate(const DataClass &data);
+// The payload's picture as a card loads it: an absolute http or https address, else the empty URL.
+QUrl picture(const FeedData &item);
 
 } // namespace FeedTexts

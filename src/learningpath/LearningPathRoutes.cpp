@@ -25,3 +25,17 @@ ScreenOpen LearningPathRoutes::openUnEnrolledMain(qint64 learningPathId, const Q
     return {ScreenKind::learningPathUnEnrolledMain,
             {{Name::learningPathId, learningPathId}, {Name::copyLinkHost, copyLinkHost}}};
 }
+
+ScreenOpen LearningPathRoutes::openMain(QObject *learningPaths, QObject *hostState, QObject *mainViewModel)
+{
+    return {ScreenKind::learningPathMain,
+            {{Name::browseLearningPathVm, QVariant::fromValue(learningPaths)},
+             {Name::hostState, QVariant::fromValue(hostState)},
+             {Name::mainViewModel, QVariant::fromValue(mainViewModel)}}};
+}
+
+ScreenOpen LearningPathRoutes::openFeedCard(const FeedData &item, bool showShimmer)
+{
+    return {ScreenKind::learningPathFeedCard,
+            {{Name::feedLearningPath, QVariant::fromValue(item)}, {Name::showShimmer, showShimmer}}};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/HomeFeedRecords.h"
 #include "shell/ScreenRegistry.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ inline constexpr QLatin1String isEnrolled("isEnrolled");
 inline constexpr QLatin1String backBool("backBool");
 inline constexpr QLatin1String initHasRun("initHasRun");
 inline constexpr QLatin1String viewModel("learningPathPreviewDetailVm");
+inline constexpr QLatin1String browseLearningPathVm("browseLearningPathVm");
+inline constexpr QLatin1String feedLearningPath("feedLearningPath");
+inline constexpr QLatin1String hostState("hostState");
+inline constexpr QLatin1String mainViewModel("mainViewModel");
+inline constexpr QLatin1String showShimmer("showShimmer");
 } // namespace Name
 
 // The path page by id as a push opens it: enrolled, with the app-wide view model.
@@ -29,5 +35,12 @@ ScreenOpen openData(qint64 learningPathId, const QString &copyLinkHost = QString
                     bool backBoolHome = false);
 // The path in its un-enrolled form only.
 ScreenOpen openUnEnrolledMain(qint64 learningPathId, const QString &copyLinkHost = QString());
+
+// The Browse tab's learning-path category over the root's list (a BrowseLearningPathViewModel); the
+// option state and main view model the cards write.
+ScreenOpen openMain(QObject *learningPaths, QObject *hostState = nullptr, QObject *mainViewModel = nullptr);
+// The feed's learning-path card, its picture shimmering until it loads; the option state and main view
+// model come lent from the host.
+ScreenOpen openFeedCard(const FeedData &item, bool showShimmer = true);
 
 } // namespace LearningPathRoutes

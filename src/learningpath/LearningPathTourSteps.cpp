@@ -1,5 +1,10 @@
 #include "app/StandardTour.h"
+#include "base/SettingsStore.h"
 #include "course/DocumentViewModel.h"
+#include "filter/FilterKeys.h"
+#include "home/HomeFeedRecords.h"
+#include "kit/JSONCoding.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
 #include "learningpath/LearningPathData.h"
 #include "learningpath/LearningPathPreviewDetailViewModel.h"
 
@@ -136,6 +141,128 @@ TourStep::Prepare with(QVariantMap properties)
     };
 }
 
+// ---- the Browse category and the feed card
+
+// The Browse list's paths, one of each status: yet to start, in progress, completed, overdue, new.
+QList<BrowseLearningData> browseRows()
+{
+    const char *const json = R"([
+      {"id": 61, "name": "Health + Safety basics", "progress": 0, "is_enrolled": true,
+       "learning_path_level": {"id": 1, "name": "Beginner"}, "items_count": {"course": 2, "activity": 1}},
+      {"id": 62, "name": "Sales & Service for new starters", "progress": 1, "is_enrolled": true,
+       "learning_path_level": {"id": 2, "name": "Intermediate"}, "items_count": {"course": 1, "activity": 0}},
+      {"id": 63, "name": "#release notes for team leads", "progress": 2, "is_enrolled": true,
+       "learning_path_level": {"id": 3, "name": "Advanced"}, "items_count": {"course": 0, "activity": 3}},
+      {"id": 64, "name": "Forklift refresher", "progress": 3, "is_enrolled": true,
+       "learning_path_level": {"id": 2, "name": "Intermediate"}, "items_count": {"course": 3, "activity": 2}},
+      {"id": 65, "name": "Complaint handling in depth", "new_status": true, "is_enrolled": false,
+       "learning_path_level": {"id": 2, "name": "Intermediate"}, "items_count": {"course": 1, "activity": 1}}])";
+    JSONDecoder decoder;
+    decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+    const Result<QList<BrowseLearningData>, AnyError> rows =
+        decoder.decode<QList<BrowseLearningData>>(QByteArray(json));
+    return rows.isSuccess() ? rows.value() : QList<BrowseLearningData>();
+}
+
+QStringList browseNames()
+{
+    QStringList names;
+    for (const BrowseLearningData &row : browseRows())
+        names.append(row.name.value_or(QString()));
+    // The level names, which the cards show as the server writes them.
+    names << QStringLiteral("Beginner") << QStringLiteral("Intermediate") << QStringLiteral("Advanced");
+    return names;
+}
+
+enum class BrowseState { loading, list, filtered, loadingMore, empty, error, deleted };
+
+TourStep::Prepare browsePage(BrowseState state)
+{
+    return [state](TourScene &scene, std::function<void(const QString &)> ready) {
+        using PageResult = Result<LearningResult, ServiceError>;
+        if (state == BrowseState::filtered) {
+            // The filter the sheet stored; the learner's own choice comes back with the scene's end.
+            const QString key = FilterKeys::isBrowseLearningPathFilterApplied();
+            const QVariant before = SettingsStore::standard().value(key);
+            SettingsStore::standard().setValue(key, true);
+            QObject::connect(scene.owner(), &QObject::destroyed, [key, before] {
+                if (before.isValid())
+                    SettingsStore::standard().setValue(key, before);
+                else
+                    SettingsStore::standard().remove(key);
+            });
+        }
+        auto *list = new BrowseLearningPathViewModel(scene.owner());
+        list->setNoOfLearningPathFilters(state == BrowseState::filtered ? 2 : 0);
+        list->setPageSource([state](bool filtered, int page, BrowseLearningPathViewModel::PageReply reply) {
+            LearningResult result;
+            result.data = browseRows();
+            switch (state) {
+            case BrowseState::loading:
+                return;
+            case BrowseState::filtered:
+                if (filtered)
+                    result.data = result.data.mid(3);
+                break;
+            case BrowseState::loadingMore:
+                // Five of ten, the next page on its way.
+                if (page > 1)
+                    return;
+                result.total = 10;
+                reply(PageResult::success(result), 200);
+                return;
+            case BrowseState::empty:
+                result.data.clear();
+                break;
+            case BrowseState::error:
+                reply(PageResult::failure(ServiceError::noInternetConnection(AnyError(), QString())),
+                      std::nullopt);
+                return;
+            case BrowseState::deleted:
+                reply(PageResult::failure(ServiceError::serverError(AnyError(), QStringLiteral("Not found"))),
+                      404);
+                return;
+            case BrowseState::list:
+                break;
+            }
+            result.total = result.data.size();
+            reply(PageResult::success(result), 200);
+        });
+        scene.properties = {{QStringLiteral("browseLearningPathVm"), QVariant::fromValue(list)}};
+        ready(QString());
+    };
+}
+
+TourStep::Prepare browseCard(qsizetype index, bool foreignLink = false)
+{
+    return [index, foreignLink](TourScene &scene, std::function<void(const QString &)> ready) {
+        const BrowseLearningData row = browseRows().value(index);
+        scene.properties = {{QStringLiteral("learningPath"), QVariant::fromValue(row)},
+                            {QStringLiteral("name"), row.name.value_or(QString())}};
+        if (foreignLink)
+            scene.properties.insert(QStringLiteral("copyLinkHost"),
+                                    QStringLiteral("https://learn.othercompany.example"));
+        ready(QString());
+    };
+}
+
+TourStep::Prepare feedCard(const char *json, bool showShimmer)
+{
+    const QByteArray text(json);
+    return [text, showShimmer](TourScene &scene, std::function<void(const QString &)> ready) {
+        JSONDecoder decoder;
+        decoder.keyDecodingStrategy = KeyDecodingStrategy::convertFromSnakeCase;
+        const Result<FeedData, AnyError> item = decoder.decode<FeedData>(text);
+        if (!item.isSuccess()) {
+            ready(QStringLiteral("the tour's feed item does not decode"));
+            return;
+        }
+        scene.properties = {{QStringLiteral("feedLearningPath"), QVariant::fromValue(item.value())},
+                            {QStringLiteral("showShimmer"), showShimmer}};
+        ready(QString());
+    };
+}
+
 } // namespace
 
 void addLearningPathTourSteps(TourRegistry &registry)
@@ -185,4 +312,62 @@ void addLearningPathTourSteps(TourRegistry &registry)
          with({})});
     add({QStringLiteral("lp-load-failure.png"), QStringLiteral("ErrorView"),
          QStringLiteral("A learning path that failed to load, with its retry"), screens, with({})});
+
+    // The Browse tab's learning-path category, its cards and the feed's learning-path card.
+    const QStringList rows = browseNames();
+    const auto addBrowse = [&](const char *file, const char *component, const char *title,
+                               TourStep::Prepare prepare, QStringList shown) {
+        registry.add({QString::fromLatin1(file), QString::fromLatin1(component), QString::fromLatin1(title),
+                      screens, std::move(prepare)},
+                     shown);
+    };
+    addBrowse("lp-browse-loading.png", "LearningPathMainView",
+              "The learning paths while their first page loads", browsePage(BrowseState::loading), {});
+    addBrowse("lp-browse-list.png", "LearningPathMainView", "The learning paths, one card of each status",
+              browsePage(BrowseState::list), rows);
+    addBrowse("lp-browse-filtered.png", "LearningPathMainView", "The learning paths under the stored filter",
+              browsePage(BrowseState::filtered), rows);
+    addBrowse("lp-browse-loading-more.png", "LearningPathMainView",
+              "The learning paths with the next page on its way", browsePage(BrowseState::loadingMore), rows);
+    addBrowse("lp-browse-empty.png", "LearningPathMainView", "No learning paths",
+              browsePage(BrowseState::empty), {});
+    addBrowse("lp-browse-error.png", "LearningPathMainView",
+              "The learning paths after a failed load, with retry", browsePage(BrowseState::error), {});
+    addBrowse("lp-browse-deleted.png", "LearningPathMainView", "The learning paths answered with 404",
+              browsePage(BrowseState::deleted), {});
+    const char *const statuses[] = {"yet-to-start", "in-progress", "completed", "overdue", "new"};
+    for (qsizetype i = 0; i < 5; ++i) {
+        const QByteArray file = QByteArray("lp-card-") + statuses[i] + ".png";
+        const QByteArray title = QByteArray("A learning-path card: ") + statuses[i];
+        addBrowse(file.constData(), "LearningPathCardView", title.constData(), browseCard(i), rows);
+    }
+    addBrowse("lp-card-foreign-link.png", "LearningPathCardView",
+              "A card reached through another platform's link: the deleted page", browseCard(0, true), {});
+
+    const char *const newPath =
+        R"j({"type": "new_learning_path_publish", "updated_at": "2026-03-05T09:30:00.000Z",
+        "data": {"learning_path_id": 51, "learning_path_name": "New starter path", "learning_path_level": "Beginner",
+        "course_count": 3, "learning_activity_count": 2}})j";
+    const char *const enrolment = R"j({"type": "learning_path_enrollment", "is_subscribed": true,
+        "updated_at": "2026-03-06T09:30:00.000Z", "data": {"learning_path_id": 53,
+        "learning_path_name": "Customer care essentials", "learning_path_level": "Intermediate", "course_count": 2}})j";
+    const char *const due =
+        R"j({"type": "learning_path_due_date_reminder", "updated_at": "2026-03-07T09:30:00.000Z",
+        "due_date": "2026-04-01", "data": {"learning_path_id": 54, "learning_path_name": "Warehouse safety path",
+        "course_count": 1, "learning_activity_count": 1}})j";
+    const QStringList feedNames{
+        QStringLiteral("New starter path"), QStringLiteral("Customer care essentials"),
+        QStringLiteral("Warehouse safety path"), QStringLiteral("Beginner"), QStringLiteral("Intermediate")};
+    addBrowse("lp-feed-new.png", "LearningPathFeedCardView", "A new learning path in the feed, shimmering",
+              feedCard(newPath, true), feedNames);
+    addBrowse("lp-feed-new-loaded.png", "LearningPathFeedCardView",
+              "A new learning path in the feed, no shimmer", feedCard(newPath, false), feedNames);
+    addBrowse("lp-feed-enrolment.png", "LearningPathFeedCardView", "An enrolment from a followed topic",
+              feedCard(enrolment, true), feedNames);
+    addBrowse("lp-feed-enrolment-loaded.png", "LearningPathFeedCardView", "An enrolment, no shimmer",
+              feedCard(enrolment, false), feedNames);
+    addBrowse("lp-feed-due.png", "LearningPathFeedCardView", "A learning path due soon", feedCard(due, true),
+              feedNames);
+    addBrowse("lp-feed-due-loaded.png", "LearningPathFeedCardView", "A learning path due soon, no shimmer",
+              feedCard(due, false), feedNames);
 }

@@ -4,6 +4,7 @@
 #include "app/ContentUnavailablePage.h"
 #include "app/MainViewModel.h"
 #include "app/UniversalLinkNavigation.h"
+#include "base/CopyLinkHost.h"
 #include "base/StoredKeys.h"
 #include "base/ZvUserDefault.h"
 #include "book/BookRoutes.h"
@@ -70,23 +71,6 @@ const QRegularExpression &linkFinder()
     static const QRegularExpression finder(
         QStringLiteral("\\b[A-Za-z][A-Za-z0-9+.-]*://[^\\s<>\"'`{}|\\\\^]+"));
     return finder;
-}
-
-std::optional<QUrl> webUrl(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    const QUrl url(trimmed.contains(QLatin1String("://")) ? trimmed : QStringLiteral("https://") + trimmed,
-                   QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    return url;
-}
-
-int defaultPort(const QUrl &url)
-{
-    return url.scheme() == QLatin1String("http") ? 80 : 443;
 }
 
 Course coursePlaceholder(qint64 id)
@@ -190,10 +174,7 @@ QString LinkLanding::copyLinkBaseUrl(qint64 id, const QString &type)
 
 bool LinkLanding::sameWebHost(const QString &a, const QString &b)
 {
-    const std::optional<QUrl> first = webUrl(a);
-    const std::optional<QUrl> second = webUrl(b);
-    return first && second && first->host() == second->host() &&
-           first->port(defaultPort(*first)) == second->port(defaultPort(*second));
+    return CopyLinkHost::sameWebHost(a, b);
 }
 
 bool LinkLanding::isOwnAttendanceLink(const QString &base)
@@ -218,10 +199,7 @@ qint64 LinkLanding::attendanceId(const QString &query)
 
 bool LinkLanding::isForeignCopyLinkHost(const QString &copyLinkHost)
 {
-    if (copyLinkHost.isEmpty())
-        return false;
-    return !sameWebHost(copyLinkHost,
-                        ZvUserDefault<QString>(QString(), StoredKeys::baseUrl()).wrappedValue());
+    return CopyLinkHost::isForeign(copyLinkHost);
 }
 
 std::optional<LinkLanding::Destination> LinkLanding::destination(const QString &path, const QString &query,

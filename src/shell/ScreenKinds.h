@@ -96,6 +96,10 @@ enum class ScreenKind {
     // The Browse tab's events category, and the home feed's event card (placed by the feed at run time).
     eventMain,
     event,
+    // The Browse tab's learning-path category, and the home feed's learning-path card (placed by the
+    // feed at run time).
+    learningPathMain,
+    learningPathFeedCard,
     // The completed to-dos of one kind, which a kind tab of the to-do screen shows while the status
     // filter is "completed".
     todoActivityFilter,

@@ -331,6 +331,18 @@ QHash<QString, Art> makeBook()
                                           {fill("M 2 12 L 5 12 L 5 15 L 2 15 Z M 6.5 8 L 9.5 8 L 9.5 15 L "
                                                 "6.5 15 Z M 11 3 L 14 3 L 14 15 L 11 15 Z",
                                                 "neutrals700")}});
+    // The learning-path cards: the path mark of the counts line and of the feed card's footer, and the
+    // feed card's level mark.
+    book.insert(QStringLiteral("browseConversionPath"),
+                {{16, 16},
+                 {stroke("M 3 13 L 3 9 A 3 3 0 0 1 6 6 L 10 6 A 3 3 0 0 0 13 3", "neutrals500", 1.6),
+                  fill("M 3 13 A 1.6 1.6 0 1 1 2.99 13 Z M 13 3 A 1.6 1.6 0 1 1 12.99 3 Z", "neutrals500")}});
+    book.insert(QStringLiteral("conversionPath"),
+                {{16, 16},
+                 {stroke("M 3 13 L 3 9 A 3 3 0 0 1 6 6 L 10 6 A 3 3 0 0 0 13 3", "neutrals700", 1.6),
+                  fill("M 3 13 A 1.6 1.6 0 1 1 2.99 13 Z M 13 3 A 1.6 1.6 0 1 1 12.99 3 Z", "neutrals700")}});
+    book.insert(QStringLiteral("commonFilter"),
+                {{16, 16}, {stroke("M 2 4 L 14 4 M 4.5 8 L 11.5 8 M 7 12 L 9 12", "neutrals700", 1.6)}});
     book.insert(
         QStringLiteral("morevert"),
         {{24, 24},

@@ -27,6 +27,8 @@
 #include "ilt/IltPages.h"
 #include "ilt/IltRoutes.h"
 #include "ilt/InstructorLedCourseViewModel.h"
+#include "learningpath/BrowseLearningPathViewModel.h"
+#include "learningpath/LearningPathPages.h"
 #include "learningpath/LearningPathRoutes.h"
 #include "learningpath/LearningPathRules.h"
 #include "player/ContainerViewModel.h"
@@ -83,6 +85,7 @@ class TestScreenRegistry : public QObject {
     std::unique_ptr<CourseDetailViewModel> m_courseViewModel;
     std::unique_ptr<MainViewModel> m_mainViewModel;
     std::unique_ptr<EventViewmodel> m_events;
+    std::unique_ptr<BrowseLearningPathViewModel> m_learningPaths;
 
     // What each registered kind's typed opener writes for sample records, what its owner lends beside
     // it, and, for a kind the screens open, what the screens' opener (offered to QML) hands for the same.
@@ -177,6 +180,11 @@ class TestScreenRegistry : public QObject {
             EventScreens::eventsPage(m_events.get(), m_hostState.get(), m_mainViewModel.get()));
         add(EventRoutes::openFeedCard(feedItem), optionState,
             EventScreens::feedCard(QVariant::fromValue(feedItem)));
+        add(LearningPathRoutes::openMain(m_learningPaths.get(), m_hostState.get(), m_mainViewModel.get()), {},
+            LearningPathScreens::browsePage(m_learningPaths.get(), m_hostState.get(), m_mainViewModel.get()));
+        add(LearningPathRoutes::openFeedCard(feedItem), optionState,
+            LearningPathScreens::feedCard(QVariant::fromValue(feedItem)));
+        add(LearningPathRoutes::openData(51), {}, LearningPathScreens::data(51));
 
         BrowseRoutes::SearchOptions options;
         options.snippetID = 5;
@@ -244,6 +252,7 @@ private slots:
         m_courseViewModel = std::make_unique<CourseDetailViewModel>();
         m_mainViewModel = std::make_unique<MainViewModel>();
         m_events = std::make_unique<EventViewmodel>();
+        m_learningPaths = std::make_unique<BrowseLearningPathViewModel>();
     }
 
     void kindNamesAreTheEnumeratorNames_data()
@@ -697,6 +706,14 @@ private slots:
                                      << EventRoutes::openMain(nullptr).arguments.keys();
         QTest::newRow("event feed card") << "EventScreens.feedCard(start)" << QVariant::fromValue(FeedData())
                                          << EventRoutes::openFeedCard(FeedData()).arguments.keys();
+        QTest::newRow("learning paths page")
+            << "LearningPathScreens.browsePage(null, null, null)" << QVariant()
+            << LearningPathRoutes::openMain(nullptr).arguments.keys();
+        QTest::newRow("learning-path feed card")
+            << "LearningPathScreens.feedCard(start, true)" << QVariant::fromValue(FeedData())
+            << LearningPathRoutes::openFeedCard(FeedData()).arguments.keys();
+        QTest::newRow("learning path by id") << "LearningPathScreens.data(51, '', false, false)" << QVariant()
+                                             << LearningPathRoutes::openData(51).arguments.keys();
         QTest::newRow("course search")
             << "BrowseScreens.courseSearch(null, lent, { snippetID: 4, isCourse: true })" << QVariant()
             << BrowseRoutes::openCourseSearch(nullptr, nullptr, {}).arguments.keys();
