@@ -36,6 +36,7 @@ const TourRegistry &standardTour()
         addTodoTourSteps(built);
         addIltTourSteps(built);
         addLearningPathTourSteps(built);
+        addAchievementsTourSteps(built);
         return built;
     }();
     return registry;

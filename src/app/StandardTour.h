@@ -81,3 +81,5 @@ void addIltTourSteps(TourRegistry &registry);
 // The learning path: the preview, the enrolled page tab by tab, the locks, the certificate, the
 // status pages and a failed load.
 void addLearningPathTourSteps(TourRegistry &registry);
+// The course completion page, the certificate download choice and LinkedIn's sign-in sheet.
+void addAchievementsTourSteps(TourRegistry &registry);

@@ -271,9 +271,10 @@ private slots:
         QTest::newRow("course completed, certificate without id")
             << graded << yes << yes << 1 << std::optional<qint64>() << false << true << true
             << std::optional<QString>(QStringLiteral("0"));
-        QTest::newRow("course completed without certificates keeps the record")
+        // The page shows the reply's record, never the screen's starting sample.
+        QTest::newRow("course completed without certificates: the reply's record")
             << graded << yes << yes << 0 << std::optional<qint64>() << false << true << true
-            << CourseCompletion::sample().certificateName;
+            << std::optional<QString>();
     }
 
     void theResultDecidesBetweenResultPageAndCompletion()
