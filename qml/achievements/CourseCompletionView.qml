@@ -58,9 +58,16 @@ Rectangle {
         onDismissRequested: root.dismissRequested()
     }
 
+    function focusFirst() {
+        if (model.offersCertificate)
+            viewCertificate.forceActiveFocus()
+        else
+            closeButton.forceActiveFocus()
+    }
+
     Component.onCompleted: {
         model.appeared()
-        (model.offersCertificate ? viewCertificate : closeButton).forceActiveFocus()
+        root.focusFirst()
     }
 
     Keys.onEscapePressed: model.close()
@@ -76,9 +83,8 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 60
             Layout.preferredHeight: 60
+            // The completed tick: a tick on a disc in the success colour.
             name: "successTick"
-            template: true
-            tint: Theme.success
         }
 
         ColumnLayout {
@@ -189,7 +195,7 @@ Rectangle {
         focus: active
         sourceComponent: model.sheetPreviews ? viewerSheet : handOffSheet
         onLoaded: item.forceActiveFocus()
-        onActiveChanged: if (!active) (model.offersCertificate ? viewCertificate : closeButton).forceActiveFocus()
+        onActiveChanged: if (!active) root.focusFirst()
     }
     Component {
         id: viewerSheet

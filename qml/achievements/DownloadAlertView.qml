@@ -87,9 +87,7 @@ Item {
                         anchors.centerIn: parent
                         width: 15
                         height: 15
-                        name: "close"
-                        template: true
-                        tint: Theme.neutralsBase1
+                        name: "Cross"
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -27,10 +27,12 @@
 #include "base/ZvUserDefault.h"
 #include "course/CourseDetailQuery.h"
 #include "course/DocumentViewModel.h"
+#include "course/DownloadService.h"
 #include "media/WebEngineStart.h"
 #include "player/ContainerViewModel.h"
 #include "viewers/DocumentViewerModel.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -143,6 +145,8 @@ private slots:
         AchievementsPages::registerAchievementScreens(m_screens.registry());
         m_analytics.clear();
         Analytics::setShared(&m_analytics);
+        // No certificate kept from an earlier test: each test downloads its own.
+        QVERIFY(QDir(DownloadService::folder(DownloadService::Target::documents)).removeRecursively());
     }
     void cleanup()
     {

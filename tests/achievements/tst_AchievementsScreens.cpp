@@ -83,6 +83,9 @@ private slots:
     void initTestCase()
     {
         Console::setSink([](const QString &) {});
+        // The app's catalogue is in place before any screen, as at start-up.
+        LocalizationManager::shared().setLanguage(SelectedLanguage::english);
+        QCOMPARE(LocalizationManager::installedCatalogue(), QStringLiteral("en"));
     }
     void init()
     {

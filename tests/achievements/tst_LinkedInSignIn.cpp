@@ -51,6 +51,23 @@ void linkedInCapture(QtMsgType type, const QMessageLogContext &context, const QS
         linkedInPreviousHandler(type, context, message);
 }
 
+// The capture and a manual clock for one test, undone however the test ends.
+struct LinkedInCaptureScope {
+    ManualClock clock;
+    LinkedInCaptureScope()
+    {
+        linkedInLogLines().clear();
+        linkedInPreviousHandler = qInstallMessageHandler(linkedInCapture);
+        Clock::setShared(&clock);
+    }
+    ~LinkedInCaptureScope()
+    {
+        qInstallMessageHandler(linkedInPreviousHandler);
+        linkedInPreviousHandler = nullptr;
+        Clock::setShared(nullptr);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(LinkedInSignIn::Redirect)
@@ -268,8 +285,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, outcome);
         QVERIFY(signedIn());
-        ManualClock clock;
-        Clock::setShared(&clock);
+        LinkedInCaptureScope scope;
         const QString route = QStringLiteral("linkedInToken");
         if (fault == QLatin1String("no token")) {
             DemoFault custom = DemoFault::brokenBody(route, QStringLiteral("custom"));
@@ -285,9 +301,6 @@ private slots:
         } else if (fault == QLatin1String("hold")) {
             QVERIFY(m_app.server.addFault(DemoFault::holdUntilCount(route, 99)));
         }
-        linkedInLogLines().clear();
-        linkedInPreviousHandler = qInstallMessageHandler(linkedInCapture);
-
         DocumentViewModel docVM;
         docVM.setLinkedInShareId(9121);
         docVM.setCertificateName(QStringLiteral("Customer care essentials"));
@@ -305,7 +318,7 @@ private slots:
         QVERIFY(signIn.isExchanging());
         if (fault == QLatin1String("hold")) {
             QTRY_COMPARE(m_app.server.heldReplies(), 1);
-            clock.advance(LinkedInSignIn::exchangeTimeoutMs);
+            scope.clock.advance(LinkedInSignIn::exchangeTimeoutMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!signIn.isExchanging(), 20000);
         const QString token = docVM.linkedInAccessToken();
@@ -332,12 +345,14 @@ private slots:
             signIn.acknowledgeFailure();
             QCOMPARE(dismissed.count(), 1);
         }
-        // The request carried the stored user's client and redirect and the secure store's secret.
+        // One request, without a bearer token. (Qt's HTTP layer sends a request again, once, on a
+        // connection the server closed before answering; the app itself never retries.)
         const QList<LoggedRequest> sent = m_app.server.requestsTo(route);
-        QCOMPARE(sent.size(), 1);
+        if (fault == QLatin1String("drop"))
+            QVERIFY(!sent.isEmpty() && sent.size() <= 2);
+        else
+            QCOMPARE(sent.size(), 1);
         QVERIFY(sent.at(0).header(QStringLiteral("Authorization")).isEmpty());
-        qInstallMessageHandler(linkedInPreviousHandler);
-        Clock::setShared(nullptr);
         const QStringList lines = linkedInLogLines() + m_console;
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(code), qPrintable(line));
