@@ -100,6 +100,21 @@ Rectangle {
             settings.localContentCanAccessFileUrls: false
             settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
+            // From the page's load until it has drawn a frame (the tour waits for it).
+            property bool measuring: signIn.authorizationUrl.toString() !== ""
+
+            onLoadingChanged: function(request) {
+                if (request.status === WebEngineView.LoadStartedStatus)
+                    return
+                if (request.status === WebEngineView.LoadFailedStatus)
+                    web.measuring = false
+                else if (web.measuring)
+                    DrawnPage.ask(web, WebEngineScript.ApplicationWorld)
+            }
+            onJavaScriptConsoleMessage: function(level, message) {
+                if (DrawnPage.isAnswer(message))
+                    web.measuring = false
+            }
             onNavigationRequested: function(request) {
                 if (signIn.navigationRequested(request.url))
                     request.accept()

@@ -175,14 +175,16 @@ private slots:
         model.setVm(vm.get());
         model.setShowOverlay(true);
         QStringList order;
-        connect(&model, &CourseCompletionModel::showOverlayWritten, this,
-                [&order](bool value) { order << (value ? QStringLiteral("overlay true") : QStringLiteral("overlay false")); });
+        connect(&model, &CourseCompletionModel::showOverlayWritten, this, [&order](bool value) {
+            order << (value ? QStringLiteral("overlay true") : QStringLiteral("overlay false"));
+        });
         connect(&model, &CourseCompletionModel::observeChangeRequested, this,
                 [&order] { order << QStringLiteral("observeChange"); });
         connect(&model, &CourseCompletionModel::dismissRequested, this,
                 [&order] { order << QStringLiteral("go"); });
-        connect(vm.get(), &ContainerViewModel::showFeedBackScreen, this,
-                [&order](bool value) { order << (value ? QStringLiteral("feedback true") : QStringLiteral("feedback false")); });
+        connect(vm.get(), &ContainerViewModel::showFeedBackScreen, this, [&order](bool value) {
+            order << (value ? QStringLiteral("feedback true") : QStringLiteral("feedback false"));
+        });
         model.close();
         model.close();
         const QStringList expected =
