@@ -52,8 +52,9 @@ Rectangle {
         onShowOverlayWritten: (value) => root.showOverlayWritten(value)
         onShowCompletionScreenWritten: (value) => root.showCompletionScreenWritten(value)
         onObserveChangeRequested: {
-            if (typeof root.observeChange === "function")
-                root.observeChange()
+            const change = root.observeChange
+            if (typeof change === "function")
+                change()
         }
         onDismissRequested: root.dismissRequested()
     }
@@ -186,41 +187,50 @@ Rectangle {
         onDismissed: model.dismissFailure()
     }
 
-    // The certificate sheet: the viewer in certificate mode, or the hand-off of the file.
+    // The certificate sheet: the viewer in certificate mode, or the hand-off of the file, built for
+    // each document the page receives.
+    function showSheet() {
+        if (!model.hasDocument) {
+            sheet.source = ""
+            root.focusFirst()
+            return
+        }
+        if (model.sheetPreviews) {
+            sheet.setSource("DocumentViewer.qml", {
+                objectName: "certificateViewer",
+                docVM: root.usedDocVM,
+                imageUrl: model.certificateImageUrl,
+                pdfUrl: model.certificatePdfUrl,
+                certificateName: model.certificateName,
+                isDownloadable: true,
+                isCertificate: true,
+                document: model.document,
+                vm: root.vm,
+                isFromTodoActivity: false
+            })
+        } else {
+            sheet.setSource("DocumentDownloader.qml", {
+                objectName: "certificateHandOff",
+                url: model.document.url
+            })
+        }
+    }
+    Connections {
+        target: model
+        function onDocumentChanged() { root.showSheet() }
+    }
     Loader {
         id: sheet
         objectName: "certificateSheet"
         anchors.fill: parent
-        active: model.hasDocument
-        focus: active
-        sourceComponent: model.sheetPreviews ? viewerSheet : handOffSheet
-        onLoaded: item.forceActiveFocus()
-        onActiveChanged: if (!active) root.focusFirst()
+        visible: status === Loader.Ready
+        focus: visible
+        onLoaded: (sheet.item as Item).forceActiveFocus()
+        Keys.onEscapePressed: model.sheetDismissed()
     }
-    Component {
-        id: viewerSheet
-        DocumentViewer {
-            objectName: "certificateViewer"
-            docVM: root.usedDocVM
-            imageUrl: model.certificateImageUrl
-            pdfUrl: model.certificatePdfUrl
-            certificateName: model.certificateName
-            isDownloadable: true
-            isCertificate: true
-            document: model.document
-            vm: root.vm
-            isFromTodoActivity: false
-            Keys.onEscapePressed: model.sheetDismissed()
-            onDismissRequested: model.sheetDismissed()
-        }
-    }
-    Component {
-        id: handOffSheet
-        DocumentDownloader {
-            objectName: "certificateHandOff"
-            url: model.document ? model.document.url : ""
-            Keys.onEscapePressed: model.sheetDismissed()
-            onDismissRequested: model.sheetDismissed()
-        }
+    Connections {
+        target: sheet.item
+        ignoreUnknownSignals: true
+        function onDismissRequested() { model.sheetDismissed() }
     }
 }

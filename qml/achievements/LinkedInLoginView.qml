@@ -101,7 +101,7 @@ Rectangle {
             settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
             // From the page's load until it has drawn a frame (the tour waits for it).
-            property bool measuring: signIn.authorizationUrl.toString() !== ""
+            property bool measuring: String(signIn.authorizationUrl) !== ""
 
             onLoadingChanged: function(request) {
                 if (request.status === WebEngineView.LoadStartedStatus)

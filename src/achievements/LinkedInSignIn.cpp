@@ -13,7 +13,7 @@
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
-Q_LOGGING_CATEGORY(lcLinkedInSignIn, "velmora.achievements.linkedin")
+Q_LOGGING_CATEGORY(lcLinkedInSignIn, "velmora.achievements.linkedin", QtWarningMsg)
 
 namespace {
 
