@@ -2460,5 +2460,29 @@ Content Hidden</translation>
         <source>Open the learning path</source>
         <translation>Open the learning path</translation>
     </message>
+    <message id="youSuccessfullyCompleted">
+        <source>You have successfully completed</source>
+        <translation>You have successfully completed</translation>
+    </message>
+    <message id="theCourse">
+        <source>the course.</source>
+        <translation>the course.</translation>
+    </message>
+    <message id="linkedInSignInTitle">
+        <source>Sign in to LinkedIn</source>
+        <translation>Sign in to LinkedIn</translation>
+    </message>
+    <message id="linkedInSignInRefused">
+        <source>LinkedIn's answer could not be verified, so nothing was shared. Please try again.</source>
+        <translation>LinkedIn's answer could not be verified, so nothing was shared. Please try again.</translation>
+    </message>
+    <message id="linkedInSignInFailed">
+        <source>The LinkedIn sign-in did not succeed, so nothing was shared. Please try again.</source>
+        <translation>The LinkedIn sign-in did not succeed, so nothing was shared. Please try again.</translation>
+    </message>
+    <message id="linkedInSignInNoConnection">
+        <source>LinkedIn could not be reached. Check your connection and try again.</source>
+        <translation>LinkedIn could not be reached. Check your connection and try again.</translation>
+    </message>
 </context>
 </TS>

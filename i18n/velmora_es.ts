@@ -2460,5 +2460,29 @@ Contenido oculto</translation>
         <source>Open the learning path</source>
         <translation>Abrir la ruta de aprendizaje</translation>
     </message>
+    <message id="youSuccessfullyCompleted">
+        <source>You have successfully completed</source>
+        <translation>Has completado con éxito</translation>
+    </message>
+    <message id="theCourse">
+        <source>the course.</source>
+        <translation>el curso.</translation>
+    </message>
+    <message id="linkedInSignInTitle">
+        <source>Sign in to LinkedIn</source>
+        <translation>Inicia sesión en LinkedIn</translation>
+    </message>
+    <message id="linkedInSignInRefused">
+        <source>LinkedIn's answer could not be verified, so nothing was shared. Please try again.</source>
+        <translation>No se ha podido verificar la respuesta de LinkedIn, así que no se ha compartido nada. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="linkedInSignInFailed">
+        <source>The LinkedIn sign-in did not succeed, so nothing was shared. Please try again.</source>
+        <translation>No se ha podido iniciar sesión en LinkedIn, así que no se ha compartido nada. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="linkedInSignInNoConnection">
+        <source>LinkedIn could not be reached. Check your connection and try again.</source>
+        <translation>No se ha podido conectar con LinkedIn. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

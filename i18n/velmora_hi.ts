@@ -2460,5 +2460,29 @@ Content Hidden</source>
         <source>Open the learning path</source>
         <translation>लर्निंग पाथ खोलें</translation>
     </message>
+    <message id="youSuccessfullyCompleted">
+        <source>You have successfully completed</source>
+        <translation>आपने सफलतापूर्वक पूरा कर लिया है</translation>
+    </message>
+    <message id="theCourse">
+        <source>the course.</source>
+        <translation>यह कोर्स।</translation>
+    </message>
+    <message id="linkedInSignInTitle">
+        <source>Sign in to LinkedIn</source>
+        <translation>LinkedIn में साइन इन करें</translation>
+    </message>
+    <message id="linkedInSignInRefused">
+        <source>LinkedIn's answer could not be verified, so nothing was shared. Please try again.</source>
+        <translation>LinkedIn के उत्तर की पुष्टि नहीं हो सकी, इसलिए कुछ भी साझा नहीं किया गया। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="linkedInSignInFailed">
+        <source>The LinkedIn sign-in did not succeed, so nothing was shared. Please try again.</source>
+        <translation>LinkedIn में साइन इन नहीं हो सका, इसलिए कुछ भी साझा नहीं किया गया। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="linkedInSignInNoConnection">
+        <source>LinkedIn could not be reached. Check your connection and try again.</source>
+        <translation>LinkedIn से संपर्क नहीं हो सका। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

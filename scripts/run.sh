@@ -72,7 +72,8 @@ in_profile() {
       gnome-keyring-daemon --unlock --components=secrets --control-directory="$VELMORA_KEYRING_CONTROL" >/dev/null
     exec "$@"' velmora-demo "$@"
 }
-app_options=(--host localhost --port "$port" --ca-file "$ca_file")
+# LinkedIn's sign-in (certificate sharing) goes to the demo identity provider of the same server.
+app_options=(--host localhost --port "$port" --ca-file "$ca_file" --linkedin-origin "https://localhost:$port")
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   shots=${VELMORA_SCREENSHOT_DIR:-$PWD/$build/screenshots}

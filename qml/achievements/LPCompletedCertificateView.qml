@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The message of a finished learning path: the completed tick and the caller's text.
+// The message of a finished learning path: the completed tick, the congratulation and the caller's
+// text.
 ColumnLayout {
     id: root
     objectName: "lpCompletedCertificate"
@@ -14,9 +15,20 @@ ColumnLayout {
     AssetImage {
         objectName: "completedTick"
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 64
-        Layout.preferredHeight: 64
+        Layout.preferredWidth: 80
+        Layout.preferredHeight: 80
         name: "successTick"
+    }
+    Text {
+        objectName: "congratulations"
+        Layout.fillWidth: true
+        //% "Congratulations!"
+        text: qsTrId("congratulations")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font: TextStyle.heading3
+        color: Theme.neutralsBase1
     }
     Text {
         objectName: "message"
@@ -25,7 +37,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
-        font: TextStyle.heading4
-        color: Theme.neutralsBase1
+        font: TextStyle.contentRegular16
+        color: Theme.neutrals700
     }
 }

@@ -272,18 +272,8 @@ Rectangle {
         contentItem: ScreenLoader {
             objectName: "completionScreen"
             kind: completionCover.visible ? ScreenKinds.ScreenKind.courseCompletion : -1
-            arguments: ({
-                vm: root.cvm,
-                containerViewModel: root.cvm,
-                docVM: root.docVM,
-                courseCompletion: screen.courseCompletionObject,
-                observeChange: root.observeChange,
-                showOverlay: false,
-                document: null,
-                returnToUnitListing: false,
-                isLearningPathCompleted: false,
-                showCompletionScreen: true
-            })
+            arguments: AchievementsScreens.courseCompletion(root.cvm, root.docVM, screen.courseCompletionObject,
+                                                             root.observeChange, false, true)
             onDismissRequested: screen.showCourseCompletion = false
         }
     }

@@ -195,7 +195,7 @@ FocusScope {
             anchors.fill: parent
             visible: sharing.showLinkedInLogin
             kind: sharing.showLinkedInLogin ? ScreenKinds.ScreenKind.linkedInLogin : -1
-            arguments: ({ docVM: root.docVM })
+            arguments: AchievementsScreens.linkedInLogin(root.docVM)
             onDismissRequested: sharing.linkedInLoginEnded(false)
 
             Connections {

@@ -310,20 +310,17 @@ HideWithScreenshot {
         objectName: "completionPage"
         anchors.fill: parent
         readonly property bool shown: root.showCompletionScreen && root.vm !== null && root.vm.hasCourseCompletion
-        visible: shown
+        // The feedback screen the page asked for shows over it.
+        visible: shown && !root.showFeedBackScreen
         kind: shown ? ScreenKinds.ScreenKind.courseCompletion : -1
-        arguments: ({
-            vm: root.vm,
-            containerViewModel: root.vm,
-            observeChange: root.observeChange,
-            showOverlay: root.showOverlay
-        })
-        onDismissRequested: {
-            root.showCompletionScreen = false
-            // Leaving the completion of a course with a form invites the learner to share feedback.
-            if (root.vm && root.vm.offersFeedback)
-                root.vm.requestFeedBackScreen(true)
-        }
+        arguments: AchievementsScreens.courseCompletion(root.vm, root.docVM, undefined, root.observeChange,
+                                                         root.showOverlay, root.showCompletionScreen)
+        onDismissRequested: root.showCompletionScreen = false
+    }
+    Connections {
+        target: completionPage.screen
+        ignoreUnknownSignals: true
+        function onShowOverlayWritten(value) { root.showOverlay = value }
     }
 
     // Whether the learner has finished the item, before it is marked completed: Escape or "Cancel"

@@ -126,6 +126,7 @@ Rectangle {
         anchors.fill: parent
         visible: model.showCertDownloadAlert
         kind: model.showCertDownloadAlert ? ScreenKinds.ScreenKind.downloadAlert : -1
+        arguments: AchievementsScreens.downloadAlert()
         onDismissRequested: model.showCertDownloadAlert = false
 
         Connections {
@@ -157,7 +158,7 @@ Rectangle {
         anchors.fill: parent
         visible: model.showLinkedInLogin
         kind: model.showLinkedInLogin ? ScreenKinds.ScreenKind.linkedInLogin : -1
-        arguments: ({ docVM: root.docVM })
+        arguments: AchievementsScreens.linkedInLogin(root.docVM)
         onDismissRequested: model.linkedInLoginEnded(false)
 
         Connections {

@@ -80,7 +80,9 @@ QStringList AuthArea::schema() const
                        " language TEXT NOT NULL DEFAULT 'en',"
                        " avatar_colour TEXT NOT NULL DEFAULT '#1d3b8b',"
                        " is_active INTEGER NOT NULL DEFAULT 1,"
-                       " last_active_at INTEGER)")};
+                       " last_active_at INTEGER,"
+                       // The learner's own LinkedIn switch; absent: the organisation's.
+                       " linkedin_enabled INTEGER)")};
     statements += QStringLiteral("CREATE TABLE login_codes ("
                                  " email TEXT PRIMARY KEY COLLATE NOCASE,"
                                  " code TEXT NOT NULL,"
@@ -149,8 +151,8 @@ bool AuthArea::seed(Database &database, const QJsonObject &seed, QString *error)
         const QJsonValue department = user.value(QLatin1String("department_id"));
         if (!database.run(
                 QStringLiteral("INSERT INTO users (id, first_name, last_name, email, password_hash, "
-                               "department_id, role, job_title, language, avatar_colour, is_active) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               "department_id, role, job_title, language, avatar_colour, is_active, "
+                               "linkedin_enabled) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {user.value(QLatin1String("id")).toInteger(),
                  user.value(QLatin1String("first_name")).toString(),
                  user.value(QLatin1String("last_name")).toString(),
@@ -161,7 +163,10 @@ bool AuthArea::seed(Database &database, const QJsonObject &seed, QString *error)
                  user.value(QLatin1String("job_title")).toString(),
                  user.value(QLatin1String("language")).toString(QStringLiteral("en")),
                  user.value(QLatin1String("avatar_colour")).toString(QStringLiteral("#1d3b8b")),
-                 user.value(QLatin1String("active")).toBool(true)},
+                 user.value(QLatin1String("active")).toBool(true),
+                 user.value(QLatin1String("linkedin_enabled")).isBool()
+                     ? QVariant(user.value(QLatin1String("linkedin_enabled")).toBool())
+                     : QVariant()},
                 error))
             return false;
     }
@@ -209,7 +214,8 @@ QJsonObject AuthArea::userRecord(qint64 userId, const QString &origin) const
         QStringLiteral("SELECT users.id, first_name, last_name, email, job_title, language, "
                        "departments.id, departments.name, roles.permissions, organisation.web_url, "
                        "organisation.learning_home, organisation.course_time_tracking_enabled, "
-                       "linkedin_redirect_uri, linkedin_client_id, linkedin_client_secret, linkedin_enabled, "
+                       "linkedin_redirect_uri, linkedin_client_id, linkedin_client_secret, "
+                       "COALESCE(users.linkedin_enabled, organisation.linkedin_enabled), "
                        "shell_learners.user_id, shell_learners.learning_home, shell_learners.permissions, "
                        "shell_learners.own_web_url, shell_learners.web_url "
                        "FROM users JOIN roles ON roles.name = users.role "

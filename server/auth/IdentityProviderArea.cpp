@@ -192,6 +192,135 @@ void IdentityProviderArea::addRoutes(Router &router)
     router.add({QStringLiteral("googleToken"), "POST", QStringLiteral("/oauth/google/token"),
                 Router::Access::open,
                 [this](const ServerRequest &request) { return token(Provider::google, request); }});
+    router.add({QStringLiteral("linkedInAuthorize"), "GET", QStringLiteral("/oauth/v2/authorization"),
+                Router::Access::open,
+                [this](const ServerRequest &request) { return linkedInAuthorize(request); }});
+    router.add({QStringLiteral("linkedInToken"), "POST", QStringLiteral("/uas/oauth2/accessToken"),
+                Router::Access::open,
+                [this](const ServerRequest &request) { return linkedInToken(request); }});
+}
+
+namespace {
+
+struct LinkedInRegistration {
+    QString clientId;
+    QString clientSecret;
+    QString redirectUri;
+};
+
+std::optional<LinkedInRegistration> linkedInRegistration(Database &database)
+{
+    auto query = database.run(QStringLiteral("SELECT linkedin_client_id, linkedin_client_secret, "
+                                             "linkedin_redirect_uri FROM organisation WHERE id = 1"));
+    if (!query || !query->next())
+        return std::nullopt;
+    return LinkedInRegistration{query->value(0).toString(), query->value(1).toString(),
+                                query->value(2).toString()};
+}
+
+const QByteArray linkedInCookie = "velmora_demo_linkedin";
+
+} // namespace
+
+ServerReply IdentityProviderArea::linkedInAuthorize(const ServerRequest &request)
+{
+    const std::optional<LinkedInRegistration> registered = linkedInRegistration(m_database);
+    if (!registered)
+        return errorPage(500, QStringLiteral("Server error."));
+    const auto item = [&request](const char *name) {
+        return request.query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
+    };
+    if (item("client_id") != registered->clientId)
+        return errorPage(400, QStringLiteral("Unknown client."));
+    // The answer goes only to the address the organisation registered.
+    if (item("redirect_uri") != registered->redirectUri)
+        return errorPage(400, QStringLiteral("The redirect address is not the registered one."));
+    const QUrl redirectUri(registered->redirectUri, QUrl::StrictMode);
+    const QString state = item("state");
+    auto withState = [&state](QList<QPair<QString, QString>> items) {
+        if (!state.isEmpty())
+            items.append({QStringLiteral("state"), state});
+        return items;
+    };
+    if (item("response_type") != QLatin1String("code"))
+        return redirect(redirectUri,
+                        withState({{QStringLiteral("error"), QStringLiteral("unsupported_response_type")}}));
+    const QString decision = item("decision");
+    const bool signedIn = request.header("Cookie").contains(linkedInCookie + "=1");
+    if (decision == QLatin1String("cancel"))
+        return redirect(redirectUri,
+                        withState({{QStringLiteral("error"), QStringLiteral("user_cancelled_login")}}));
+    if (decision != QLatin1String("allow") && !signedIn) {
+        QUrlQuery allow(request.query);
+        allow.addQueryItem(QStringLiteral("decision"), QStringLiteral("allow"));
+        QUrlQuery cancel(request.query);
+        cancel.addQueryItem(QStringLiteral("decision"), QStringLiteral("cancel"));
+        const auto link = [](const QUrlQuery &query) {
+            return (QStringLiteral("/oauth/v2/authorization?") + query.toString(QUrl::FullyEncoded))
+                .toHtmlEscaped()
+                .toUtf8();
+        };
+        return ServerReply::bytes(
+            200,
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>LinkedIn (demo)</title></head>"
+            "<body style=\"font-family: sans-serif; padding: 24px\"><h2>LinkedIn (demo)</h2>"
+            "<p>Velmora would like to share a post on your behalf.</p>"
+            "<p><a id=\"allow\" href=\"" +
+                link(allow) +
+                "\">Allow</a></p>"
+                "<p><a id=\"cancel\" href=\"" +
+                link(cancel) + "\">Cancel</a></p></body></html>",
+            "text/html; charset=utf-8");
+    }
+    const QString code = newCode();
+    if (!m_database.run(
+            QStringLiteral(
+                "INSERT INTO oauth_codes (code_digest, provider, client_id, redirect_uri, "
+                "code_challenge, subject, scope, expires_at) VALUES (?, 'linkedin', ?, ?, '', '', ?, ?)"),
+            {digest(code), registered->clientId, registered->redirectUri, item("scope"),
+             QDateTime::currentSecsSinceEpoch() + codeLifetimeSeconds}))
+        return errorPage(500, QStringLiteral("Server error."));
+    ServerReply reply = redirect(redirectUri, withState({{QStringLiteral("code"), code}}));
+    reply.headers.emplaceBack("Set-Cookie", linkedInCookie + "=1; Path=/; Secure; HttpOnly");
+    return reply;
+}
+
+ServerReply IdentityProviderArea::linkedInToken(const ServerRequest &request)
+{
+    const FormOutcome fields = FormData::parse(request);
+    if (!fields.isValid())
+        return tokenError(400, QStringLiteral("invalid_request"), fields.error);
+    const auto field = [&fields](const char *name) { return fields.form.value(QLatin1String(name)); };
+    if (field("grant_type") != QLatin1String("authorization_code"))
+        return tokenError(400, QStringLiteral("unsupported_grant_type"),
+                          QStringLiteral("Only authorization_code."));
+    const std::optional<LinkedInRegistration> registered = linkedInRegistration(m_database);
+    if (!registered)
+        return tokenError(500, QStringLiteral("server_error"), QStringLiteral("Server error."));
+    const QString codeDigest = digest(field("code"));
+    auto stored = m_database.run(QStringLiteral("SELECT client_id, redirect_uri, expires_at FROM oauth_codes "
+                                                "WHERE code_digest = ? AND provider = 'linkedin'"),
+                                 {codeDigest});
+    if (!stored)
+        return tokenError(500, QStringLiteral("server_error"), QStringLiteral("Server error."));
+    const bool found = stored->next();
+    m_database.run(QStringLiteral("DELETE FROM oauth_codes WHERE code_digest = ?"), {codeDigest});
+    if (field("code").isEmpty() || !found ||
+        stored->value(2).toLongLong() <= QDateTime::currentSecsSinceEpoch())
+        return tokenError(400, QStringLiteral("invalid_grant"),
+                          QStringLiteral("The code is unknown, spent or expired."));
+    if (field("client_id") != registered->clientId || field("client_secret") != registered->clientSecret)
+        return tokenError(401, QStringLiteral("invalid_client"),
+                          QStringLiteral("Client authentication failed."));
+    if (field("redirect_uri") != stored->value(1).toString())
+        return tokenError(400, QStringLiteral("invalid_grant"),
+                          QStringLiteral("The redirect address differs from the authorisation request."));
+    // The demo share route takes tokens of this form.
+    ServerReply reply = ServerReply::json(
+        200, QJsonObject{{QStringLiteral("access_token"), QStringLiteral("demo-linkedin-") + newCode()},
+                         {QStringLiteral("expires_in"), 5184000}});
+    reply.headers.emplaceBack("Cache-Control", "no-store");
+    return reply;
 }
 
 IdentityProviderArea::Client IdentityProviderArea::client(Provider provider) const

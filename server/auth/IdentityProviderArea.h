@@ -19,6 +19,13 @@ class Database;
 // for one exchange within codeLifetimeSeconds, by the same client with the same redirect address
 // and the verifier of its challenge. Tokens are HS256 JSON Web Tokens signed with the server's
 // identity secret (--idp-secret).
+//
+// It also stands in for LinkedIn's sign-in, which the app uses to share a certificate: the consent page
+// "/oauth/v2/authorization" (Allow and Cancel links, the answer sent to the organisation's registered
+// redirect address with the code and the state it got, or "error=user_cancelled_login"; a cookie
+// skips the page on a second visit in one browser profile) and "/uas/oauth2/accessToken", which
+// checks the code, client id, secret and redirect address and answers a token the demo share route
+// takes. Its replies can be made not JSON, refused or without a token by the route faults.
 class IdentityProviderArea : public Area {
 public:
     enum class Provider { microsoft, google };
@@ -64,6 +71,9 @@ private:
     Client client(Provider provider) const;
     ServerReply authorize(Provider provider, const ServerRequest &request);
     ServerReply token(Provider provider, const ServerRequest &request);
+    // LinkedIn's sign-in for certificate sharing, against the organisation's LinkedIn registration.
+    ServerReply linkedInAuthorize(const ServerRequest &request);
+    ServerReply linkedInToken(const ServerRequest &request);
     QJsonObject verifiedClaims(Provider provider, const QByteArray &token, const QString &audience,
                                QString *problem) const;
 

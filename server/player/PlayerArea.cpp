@@ -1,6 +1,7 @@
 #include "server/player/PlayerArea.h"
 
 #include "server/app/Database.h"
+#include "server/course/CourseRows.h"
 #include "server/kit/Router.h"
 #include "server/kit/Text.h"
 
@@ -106,7 +107,8 @@ bool PlayerArea::recordCompletion(qint64 userId, const Report &report)
         .has_value();
 }
 
-QJsonObject PlayerArea::completion(qint64 userId, const Report &report, bool confirmationRequired) const
+QJsonObject PlayerArea::completion(qint64 userId, const Report &report, bool confirmationRequired,
+                                   const QString &origin) const
 {
     const auto count = [&](const char *sql, qint64 id) {
         return m_database.scalar(text(sql), {userId, id}).toLongLong();
@@ -138,7 +140,8 @@ QJsonObject PlayerArea::completion(qint64 userId, const Report &report, bool con
         if (rows && rows->next()) {
             record.insert(QStringLiteral("certificate_name"), rows->value(0).toString());
             record.insert(QStringLiteral("certificates"),
-                          QJsonDocument::fromJson(rows->value(1).toByteArray()).array());
+                          CourseRows::withOrigin(
+                              QJsonDocument::fromJson(rows->value(1).toByteArray()).array(), origin));
         }
     }
     return record;
@@ -158,7 +161,7 @@ ServerReply PlayerArea::visit(const ServerRequest &request)
         return Envelope::failed(500, QStringLiteral("The visit could not be recorded"));
     if (report->isCompleted && !recordCompletion(*request.userId, *report))
         return Envelope::failed(500, QStringLiteral("The visit could not be recorded"));
-    return Envelope::ok(completion(*request.userId, *report, false));
+    return Envelope::ok(completion(*request.userId, *report, false, request.origin()));
 }
 
 ServerReply PlayerArea::progress(const ServerRequest &request)
@@ -173,10 +176,10 @@ ServerReply PlayerArea::progress(const ServerRequest &request)
         m_database.scalar(text("SELECT 1 FROM player_confirmations WHERE item_id = ?"), {report->itemId})
             .isValid();
     if (needsConfirmation && !report->isCompletionConfirmed)
-        return Envelope::ok(completion(*request.userId, *report, true));
+        return Envelope::ok(completion(*request.userId, *report, true, request.origin()));
     if (report->isCompleted && !recordCompletion(*request.userId, *report))
         return Envelope::failed(500, QStringLiteral("The completion could not be recorded"));
-    return Envelope::ok(completion(*request.userId, *report, false));
+    return Envelope::ok(completion(*request.userId, *report, false, request.origin()));
 }
 
 ServerReply PlayerArea::attempts(const ServerRequest &request) const

@@ -42,7 +42,9 @@ private:
 
     std::optional<Report> readReport(const ServerRequest &request, QString *error) const;
     bool recordCompletion(qint64 userId, const Report &report);
-    QJsonObject completion(qint64 userId, const Report &report, bool confirmationRequired) const;
+    // The certificates' addresses are whole, on `origin`.
+    QJsonObject completion(qint64 userId, const Report &report, bool confirmationRequired,
+                           const QString &origin) const;
 
     Database &m_database;
 };

@@ -3,6 +3,7 @@
 #include "api/ApiEndpoint.h"
 #include "api/AppSettings.h"
 #include "api/HostAndPort.h"
+#include "auth/IdentityClientSettings.h"
 #include "base/AppType.h"
 #include "base/Auth.h"
 #include "base/SettingsStore.h"
@@ -37,6 +38,10 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
     const QCommandLineOption caOption(QStringLiteral("ca-file"),
                                       QStringLiteral("Extra CA certificate (PEM) to trust for this run."),
                                       QStringLiteral("file"));
+    const QCommandLineOption linkedInOption(
+        QStringLiteral("linkedin-origin"),
+        QStringLiteral("Where LinkedIn's sign-in is served for this run (https://host:port)."),
+        QStringLiteral("origin"));
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"), QStringLiteral("Save the first screen to this PNG file and quit."),
         QStringLiteral("file"));
@@ -62,8 +67,8 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
         QStringLiteral("push"),
         QStringLiteral("Open this push payload (a JSON object), in the running app if there is one."),
         QStringLiteral("json"));
-    parser.addOptions({hostOption, portOption, caOption, screenshotOption, tourOption, tourLanguageOption,
-                       tourAreaOption, galleryOption, pushOption});
+    parser.addOptions({hostOption, portOption, caOption, linkedInOption, screenshotOption, tourOption,
+                       tourLanguageOption, tourAreaOption, galleryOption, pushOption});
     parser.addPositionalArgument(QStringLiteral("url"),
                                  QStringLiteral("Link to open, in the running app if there is one."),
                                  QStringLiteral("[url]"));
@@ -85,6 +90,16 @@ std::optional<ProcessOptions> ProcessOptions::parse(const QStringList &arguments
     };
     options.host = pick(hostOption, "VELMORA_HOST");
     options.caFile = pick(caOption, "VELMORA_CA_FILE");
+    options.linkedInOrigin = pick(linkedInOption, "VELMORA_LINKEDIN_ORIGIN");
+    if (options.linkedInOrigin) {
+        const QUrl origin(*options.linkedInOrigin, QUrl::StrictMode);
+        if (!origin.isValid() || origin.scheme() != QLatin1String("https") || origin.host().isEmpty()) {
+            if (errorMessage)
+                *errorMessage = QStringLiteral("--linkedin-origin needs an https address: %1")
+                                    .arg(*options.linkedInOrigin);
+            return std::nullopt;
+        }
+    }
     if (parser.isSet(screenshotOption))
         options.screenshot = parser.value(screenshotOption);
     if (parser.isSet(tourOption))
@@ -176,6 +191,8 @@ bool ProcessOptions::apply(QString *errorMessage) const
 {
     if (caFile && !TlsTrust::addCaCertificatesFromFile(*caFile, errorMessage))
         return false;
+    if (linkedInOrigin)
+        IdentityClientSettings::setLinkedInOriginForProcess(QUrl(*linkedInOrigin));
     // A deployment names its own API server in the settings; the build's host is only the default.
     if (!host && !port) {
         const SettingsStore &settings = SettingsStore::standard();

@@ -15,6 +15,9 @@ struct ProcessOptions {
     std::optional<QString> host;
     std::optional<int> port;
     std::optional<QString> caFile;
+    // Where LinkedIn's sign-in is served for this run (the demo identity provider of the run command);
+    // VELMORA_LINKEDIN_ORIGIN. Left out, the setting (LinkedIn's own host by default) holds.
+    std::optional<QString> linkedInOrigin;
     // Render the first screen, save it to this file and quit.
     std::optional<QString> screenshot;
     // Take the tour offscreen: a PNG per registered screen in this folder, then quit.

@@ -1,5 +1,6 @@
 #include "app/ProgramScreens.h"
 
+#include "achievements/AchievementsPages.h"
 #include "assessment/TestPages.h"
 #include "assignment/AssignmentPages.h"
 #include "book/BookPages.h"
@@ -37,5 +38,6 @@ void registerProgramScreens(ScreenRegistry &screens)
     BookPages::registerBookScreen(screens);
     LearningPathPages::registerPathScreens(screens);
     EventPages::registerEventScreens(screens);
+    AchievementsPages::registerAchievementScreens(screens);
     LinkLanding::registerScreen(screens);
 }

@@ -38,6 +38,7 @@ const TourRegistry &standardTour()
         addLearningPathTourSteps(built);
         addSnippetTourSteps(built);
         addComposerTourSteps(built);
+        addAchievementsTourSteps(built);
         return built;
     }();
     return registry;

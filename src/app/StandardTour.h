@@ -87,3 +87,5 @@ void addSnippetTourSteps(TourRegistry &registry);
 // The post composer's pieces: the text input in both modes, the picture preview and the video-link
 // panel.
 void addComposerTourSteps(TourRegistry &registry);
+// The course completion page, the certificate download choice and LinkedIn's sign-in sheet.
+void addAchievementsTourSteps(TourRegistry &registry);

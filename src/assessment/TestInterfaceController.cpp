@@ -341,13 +341,6 @@ void TestInterfaceController::completionPresentationEnded()
 {
     setShowCourseCompletion(false);
     dismiss();
-    // Leaving the completion of a course with a form invites the learner to share feedback, as the
-    // player does: the player's invitation, over the player this screen returns to. This screen is
-    // on its way out and shows none of its own (it would take the keyboard from the player's).
-    if (m_cvm && m_cvm->offersFeedback()) {
-        m_leaving = true;
-        m_cvm->requestFeedBackScreen(true);
-    }
 }
 
 // The outcomes.
@@ -380,6 +373,13 @@ void TestInterfaceController::onTestResultPage(bool value)
             completion.certificates = QList<CertificateData>{CertificateData{
                 first.certificateId, first.certificateType, first.certificateUrl,
                 first.certificateDownloadUrl, first.certificateImageUrl, first.certificateImageDownloadUrl}};
+            setCourseCompletionObject(completion);
+        } else {
+            // The screen's starting record is a sample: the page shows what the reply says.
+            CourseCompletion completion;
+            completion.courseId = result.course->id;
+            completion.isCompleted = true;
+            completion.isCompletionConfirmationRequired = false;
             setCourseCompletionObject(completion);
         }
         setShowCourseCompletion(true);
@@ -428,6 +428,15 @@ void TestInterfaceController::onShowFeedBackScreen(bool value)
 {
     if (m_leaving || (m_feedback && m_feedback->showSuccessToast()))
         return;
+    // The completion page of a course with a form asked the player for its feedback screen: this
+    // screen goes, and the player's invitation shows over the player it returns to (this screen,
+    // on its way out, shows none of its own: it would take the keyboard from the player's).
+    if (value && m_showCourseCompletion) {
+        m_leaving = true;
+        setShowCourseCompletion(false);
+        dismiss();
+        return;
+    }
     setShowFeedback(value);
 }
 

@@ -107,4 +107,30 @@ IdentityClientConfiguration google()
     return configuration;
 }
 
+QString linkedInOriginKey()
+{
+    return QStringLiteral("linkedInOAuthOrigin");
+}
+
+namespace {
+QUrl &processLinkedInOrigin()
+{
+    static QUrl origin;
+    return origin;
+}
+} // namespace
+
+void setLinkedInOriginForProcess(const QUrl &origin)
+{
+    processLinkedInOrigin() = origin;
+}
+
+QUrl linkedInOrigin()
+{
+    if (!processLinkedInOrigin().isEmpty())
+        return processLinkedInOrigin();
+    return QUrl(ZvUserDefault<QString>(QString::fromLatin1(linkedInDefaultOrigin), linkedInOriginKey())
+                    .wrappedValue());
+}
+
 } // namespace IdentityClientSettings

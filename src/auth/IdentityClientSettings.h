@@ -39,6 +39,15 @@ QUrl microsoftTokenUrl(const QUrl &authority);
 
 IdentityClientConfiguration google();
 
+// Where LinkedIn's sign-in and token endpoints are served: LinkedIn's own host unless a deployment,
+// the run command or a test points the setting at another (the demo identity provider).
+QString linkedInOriginKey();
+QUrl linkedInOrigin();
+// A run's own LinkedIn host (--linkedin-origin), over the setting, never written to it; an empty
+// address puts the setting back.
+void setLinkedInOriginForProcess(const QUrl &origin);
+inline constexpr auto linkedInDefaultOrigin = "https://www.linkedin.com";
+
 // The demo registrations, also seeded into the demo server.
 inline constexpr auto demoMicrosoftClientId = "5d2c8f3a-7b41-4e96-a0d8-3c9e1f6b2a74";
 inline constexpr auto demoMicrosoftTenant = "b8e1f0c2-4d7a-4f3b-9c6e-2a5d8e7f1b30";

@@ -97,6 +97,7 @@ void DocumentViewModel::displayFileFromUrl(const QString &downloadUrlString, con
         self->endLoading();
         if (!success) {
             Console::print(lcCourse, QStringLiteral("File can't be downloaded"));
+            emit self->downloadFailed();
             return;
         }
         Document document;

@@ -120,8 +120,8 @@ public:
     // reports (true, local file) or (false, nothing). A file already downloaded from the same address
     // is reused. Does not touch isLoading.
     void downloadfile(const QUrl &url, const QString &fileName, std::function<void(bool, QUrl)> completion);
-    // Downloads the file and announces it for preview through document(). An absent or malformed
-    // address changes nothing and announces nothing.
+    // Downloads the file and announces it for preview through document(), or its failure through
+    // downloadFailed(). An absent or malformed address changes nothing and announces nothing.
     Q_INVOKABLE void displayFileFromUrl(const QString &downloadUrlString, const QString &fileName);
     // Posts the certificate to the learner's LinkedIn feed through the platform.
     Q_INVOKABLE void shareToLinkedIn(const QString &accessToken, qint64 certificateId);
@@ -144,6 +144,8 @@ signals:
     void shareTargetChanged();
     // A downloaded file for a screen to preview.
     void document(const Document &document);
+    // A download of displayFileFromUrl failed (after the loading state ended); nothing is announced.
+    void downloadFailed();
     // False when a LinkedIn share starts and when it fails, true when it is accepted.
     void isShareSuccess(bool success);
     // The outcome of a LinkedIn share, once per reply (after isShareSuccess), so that a screen can

@@ -110,7 +110,8 @@ private slots:
                 marked.append(step.fileName);
         }
         marked.sort();
-        const QStringList expected{QStringLiteral("landscape-web-page.png"),
+        const QStringList expected{QStringLiteral("achievements-linkedin-sign-in.png"),
+                                   QStringLiteral("landscape-web-page.png"),
                                    QStringLiteral("scorm-package.png"),
                                    QStringLiteral("snippet-video-media-server.png"),
                                    QStringLiteral("snippet-video-vimeo-page.png"),

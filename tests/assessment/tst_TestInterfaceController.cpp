@@ -271,9 +271,10 @@ private slots:
         QTest::newRow("course completed, certificate without id")
             << graded << yes << yes << 1 << std::optional<qint64>() << false << true << true
             << std::optional<QString>(QStringLiteral("0"));
-        QTest::newRow("course completed without certificates keeps the record")
+        // The page shows the reply's record, never the screen's starting sample.
+        QTest::newRow("course completed without certificates: the reply's record")
             << graded << yes << yes << 0 << std::optional<qint64>() << false << true << true
-            << CourseCompletion::sample().certificateName;
+            << std::optional<QString>();
     }
 
     void theResultDecidesBetweenResultPageAndCompletion()
@@ -512,22 +513,20 @@ private slots:
         QCOMPARE(screen->navigate(), !clearsNavigate);
     }
 
-    // The end of the completion presentation closes the screen; for a course with a form still to
-    // give it first asks the player for the feedback invitation, which stays when the screen is gone.
+    // The end of the completion presentation closes the screen and asks the player for nothing: the
+    // completion page asks for the feedback invitation itself, once.
     void theEndOfTheCompletionPresentationClosesTheScreen_data()
     {
         QTest::addColumn<bool>("hasFeedback");
         QTest::addColumn<bool>("submitted");
-        QTest::addColumn<bool>("invites");
-        QTest::newRow("no form") << false << false << false;
-        QTest::newRow("form to give") << true << false << true;
-        QTest::newRow("form given") << true << true << false;
+        QTest::newRow("no form") << false << false;
+        QTest::newRow("form to give") << true << false;
+        QTest::newRow("form given") << true << true;
     }
     void theEndOfTheCompletionPresentationClosesTheScreen()
     {
         QFETCH(bool, hasFeedback);
         QFETCH(bool, submitted);
-        QFETCH(bool, invites);
         const auto screen = open(controllerItem(TestType::graded));
         m_player->courseDetail.hasFeedback = hasFeedback;
         m_player->courseDetail.feedbackId = hasFeedback ? std::optional<qint64>(31) : std::nullopt;
@@ -538,8 +537,27 @@ private slots:
         screen->completionPresentationEnded();
         QCOMPARE(dismissed.count(), 1);
         QVERIFY(!screen->showCourseCompletion());
-        QCOMPARE(asked.count(), invites ? 1 : 0);
-        QCOMPARE(m_player->isFeedBackScreenShown(), invites);
+        QCOMPARE(asked.count(), 0);
+        QVERIFY(!m_player->isFeedBackScreenShown());
+        QVERIFY(!screen->showFeedback());
+    }
+
+    // The completion page of a course with a form asks the player for its feedback screen: the
+    // question screen goes and shows no invitation of its own; the player's stays.
+    void theCompletionPagesFeedbackRequestClosesTheScreen()
+    {
+        const auto screen = open(controllerItem(TestType::graded));
+        m_player->courseDetail.hasFeedback = true;
+        m_player->courseDetail.feedbackId = 31;
+        screen->setShowCourseCompletion(true);
+        QSignalSpy dismissed(screen.get(), &TestInterfaceController::dismissRequested);
+        m_player->requestFeedBackScreen(true);
+        QCOMPARE(dismissed.count(), 1);
+        QVERIFY(!screen->showCourseCompletion());
+        QVERIFY(!screen->showFeedback());
+        QVERIFY(m_player->isFeedBackScreenShown());
+        // Its end closes the screen no second time.
+        screen->completionPresentationEnded();
         QVERIFY(!screen->showFeedback());
     }
 

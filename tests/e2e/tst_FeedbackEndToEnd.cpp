@@ -17,6 +17,7 @@
 #include "TestMain.h"
 
 #include "FetchRecord.h"
+#include "achievements/AchievementsPages.h"
 #include "api/API.h"
 #include "auth/KeychainViewModel.h"
 #include "base/Auth.h"
@@ -266,7 +267,8 @@ private slots:
         Clock::setShared(m_clock.get());
         m_screens.setUp();
         m_screens.registerItemPageDoubles();
-        m_screens.registerCompletionDouble();
+        // The real completion page: it asks for the invitation itself.
+        AchievementsPages::registerAchievementScreens(m_screens.registry());
         FeedbackPages::registerFeedback(m_screens.registry());
         CoursePages::registerEntry(m_screens.registry());
         PlayerPages::registerPlayer(m_screens.registry());
@@ -549,11 +551,16 @@ private slots:
         QCOMPARE(vm->secondaryId(), qint64(7046));
         QVERIFY(vm->offersFeedback());
         QVERIFY(qobject_cast<FeedBackViewModel *>(player->property("feedBackViewModel").value<QObject *>()));
-        // Next on the last item completes the course: the completion page, then the invitation.
+        // Next on the last item completes the course: the completion page, then, once it is closed,
+        // the invitation, once.
+        QSignalSpy invitations(vm, &ContainerViewModel::showFeedBackScreen);
         QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("nextButton")), "action"));
-        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("completionDouble")), replyTimeoutMs);
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("completionDouble")), "dismissRequested"));
+        QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("courseCompletionView")), replyTimeoutMs);
+        QVERIFY(!visible(QStringLiteral("feedBackShare")));
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("closeButton")), "action"));
         QTRY_VERIFY_WITH_TIMEOUT(visible(QStringLiteral("feedBackShare")), replyTimeoutMs);
+        QCOMPARE(invitations.count(), 1);
+        QVERIFY(!visible(QStringLiteral("courseCompletionView")));
         QVERIFY(openForm());
         QCOMPARE(find(QStringLiteral("questionCount"))->property("text").toString(), QStringLiteral("/3"));
         tap(QStringLiteral("option2"));

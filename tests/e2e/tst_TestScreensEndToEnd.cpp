@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "FetchRecord.h"
+#include "achievements/AchievementsPages.h"
 #include "api/API.h"
 #include "api/ServiceCalls.h"
 #include "assessment/DatabaseHandler.h"
@@ -434,14 +435,18 @@ private slots:
             detail.hasFeedback = true;
             detail.feedbackId = 32;
         }));
+        // The real completion page: its close asks for the invitation.
+        AchievementsPages::registerAchievementScreens(m_screens.registry());
         TestInterfaceController *screen = takeTest();
         QVERIFY(screen);
         QVERIFY(answerAllCorrectly());
         QVERIFY(screen->submitAttempt(true));
-        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("completionDouble")) != nullptr,
+        QTRY_VERIFY_WITH_TIMEOUT(m_scene->find(QStringLiteral("courseCompletionView")) != nullptr,
                                  replyTimeoutMs);
         QVERIFY(!m_scene->shown(QStringLiteral("feedBackShare")));
-        QMetaObject::invokeMethod(m_scene->find(QStringLiteral("completionDouble")), "dismissRequested");
+        QSignalSpy invitations(m_vm.get(), &ContainerViewModel::showFeedBackScreen);
+        QVERIFY(QMetaObject::invokeMethod(m_scene->find(QStringLiteral("closeButton")), "action"));
+        QCOMPARE(invitations.count(), 1);
         QTRY_COMPARE(depth(), 1);
         QTRY_VERIFY(!m_scene->find(QStringLiteral("testInterfaceView")));
         QTRY_VERIFY(m_scene->shown(QStringLiteral("feedBackShare")));

@@ -3,6 +3,7 @@
 #include "ShellMetaTypes.h"
 #include "ShellScene.h"
 #include "TestMain.h"
+#include "achievements/AchievementsPages.h"
 #include "app/ProgramScreens.h"
 #include "assessment/AssessmentRoutes.h"
 #include "assessment/TestPages.h"
@@ -174,6 +175,15 @@ class TestScreenRegistry : public QObject {
                                       {QStringLiteral("mainViewModel"), object(m_mainViewModel.get())}};
         add(IltRoutes::openFeedCard(feedItem, false), optionState,
             IltScreens::feedCard(QVariant::fromValue(feedItem), false));
+
+        CourseCompletion finished;
+        finished.courseId = 7;
+        finished.isCompleted = true;
+        add(AchievementsRoutes::openCourseCompletion(player, nullptr, finished, QVariant(), true, true), {},
+            AchievementsScreens::courseCompletion(player, nullptr, QVariant::fromValue(finished), QVariant(),
+                                                  true, true));
+        add(AchievementsRoutes::openDownloadAlert(), {}, AchievementsScreens::downloadAlert());
+        add(AchievementsRoutes::openLinkedInLogin(nullptr), {}, AchievementsScreens::linkedInLogin(nullptr));
 
         add(EventRoutes::openPreview(21), {}, EventScreens::previewArguments(21));
         add(EventRoutes::openMain(m_events.get(), m_hostState.get(), m_mainViewModel.get()), {},

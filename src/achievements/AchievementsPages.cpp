@@ -1,0 +1,63 @@
+#include "achievements/AchievementsPages.h"
+
+#include "course/DocumentViewModel.h"
+#include "player/ContainerViewModel.h"
+
+#include <QUrl>
+
+using namespace AchievementsRoutes;
+
+ScreenArguments AchievementsPages::courseCompletionArguments()
+{
+    using Need = ScreenArgument::Need;
+    using namespace CompletionName;
+    return {ScreenArgument::of<ContainerViewModel *>(vm),
+            ScreenArgument::of<ContainerViewModel *>(containerViewModel, Need::optional),
+            ScreenArgument::of<DocumentViewModel *>(docVM, Need::optional),
+            ScreenArgument::of<CourseCompletion>(courseCompletion, Need::optional),
+            // A QML function.
+            ScreenArgument::anyValue(observeChange), ScreenArgument::of<bool>(showOverlay, Need::optional),
+            ScreenArgument::anyValue(document), ScreenArgument::of<bool>(returnToUnitListing, Need::optional),
+            ScreenArgument::of<bool>(isLearningPathCompleted, Need::optional),
+            ScreenArgument::of<bool>(showCompletionScreen, Need::optional)};
+}
+
+ScreenArguments AchievementsPages::linkedInLoginArguments()
+{
+    return {ScreenArgument::of<DocumentViewModel *>(LinkedInName::docVM)};
+}
+
+void AchievementsPages::registerAchievementScreens(ScreenRegistry &registry)
+{
+    registry.registerKind(ScreenKind::courseCompletion,
+                          QUrl(QStringLiteral("qrc:/Velmora/CourseCompletionView.qml")),
+                          courseCompletionArguments());
+    registry.registerKind(ScreenKind::downloadAlert,
+                          QUrl(QStringLiteral("qrc:/Velmora/DownloadAlertView.qml")), ScreenArguments());
+    registry.registerKind(ScreenKind::linkedInLogin,
+                          QUrl(QStringLiteral("qrc:/Velmora/LinkedInLoginView.qml")),
+                          linkedInLoginArguments());
+}
+
+QVariantMap AchievementsScreens::courseCompletion(QObject *vm, QObject *docVM,
+                                                  const QVariant &courseCompletion,
+                                                  const QVariant &observeChange, bool showOverlay,
+                                                  bool showCompletionScreen)
+{
+    ScreenOpen open = AchievementsRoutes::openCourseCompletion(vm, docVM, std::nullopt, observeChange,
+                                                               showOverlay, showCompletionScreen);
+    // Anything but a completion record is handed as it is, and the registry refuses the open.
+    if (courseCompletion.isValid() && !courseCompletion.isNull())
+        open.arguments.insert(CompletionName::courseCompletion, courseCompletion);
+    return open.arguments;
+}
+
+QVariantMap AchievementsScreens::downloadAlert()
+{
+    return AchievementsRoutes::openDownloadAlert().arguments;
+}
+
+QVariantMap AchievementsScreens::linkedInLogin(QObject *docVM)
+{
+    return AchievementsRoutes::openLinkedInLogin(docVM).arguments;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "achievements/AchievementsRoutes.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QVariantMap>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+// The achievement screens this area builds for the screen registry (their openers are
+// AchievementsRoutes, with the same argument names).
+namespace AchievementsPages {
+
+// The arguments of the `courseCompletion` kind: the player's "vm" (with "containerViewModel") and the
+// "docVM", the optional record and the opener's flags and closure.
+ScreenArguments courseCompletionArguments();
+// The arguments of the `linkedInLogin` kind: the "docVM".
+ScreenArguments linkedInLoginArguments();
+// Registers the completion page (`courseCompletion`), the download choice (`downloadAlert`) and
+// LinkedIn's sign-in sheet (`linkedInLogin`).
+void registerAchievementScreens(ScreenRegistry &registry);
+
+} // namespace AchievementsPages
+
+// The achievement screens' openers as QML calls them.
+class AchievementsScreens : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit AchievementsScreens(QObject *parent = nullptr) : QObject(parent) {}
+
+    // AchievementsRoutes::openCourseCompletion's arguments: the player opens it without a record
+    // (`courseCompletion` undefined), the test screen with its own.
+    Q_INVOKABLE static QVariantMap courseCompletion(QObject *vm, QObject *docVM,
+                                                    const QVariant &courseCompletion,
+                                                    const QVariant &observeChange, bool showOverlay,
+                                                    bool showCompletionScreen);
+    Q_INVOKABLE static QVariantMap downloadAlert();
+    Q_INVOKABLE static QVariantMap linkedInLogin(QObject *docVM);
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "course/CourseCompletion.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QObject>
+
+#include <optional>
+
+// The achievement screens' openers: records and objects in, an open of the registry out. They sit
+// below every area, so the player, the test screen and the viewers open these screens through them;
+// AchievementsPages registers the kinds with the same argument names.
+namespace AchievementsRoutes {
+
+// The names of the `courseCompletion` kind's arguments.
+namespace CompletionName {
+inline constexpr QLatin1String vm("vm");
+inline constexpr QLatin1String containerViewModel("containerViewModel");
+inline constexpr QLatin1String docVM("docVM");
+inline constexpr QLatin1String courseCompletion("courseCompletion");
+inline constexpr QLatin1String observeChange("observeChange");
+inline constexpr QLatin1String showOverlay("showOverlay");
+inline constexpr QLatin1String document("document");
+inline constexpr QLatin1String returnToUnitListing("returnToUnitListing");
+inline constexpr QLatin1String isLearningPathCompleted("isLearningPathCompleted");
+inline constexpr QLatin1String showCompletionScreen("showCompletionScreen");
+} // namespace CompletionName
+
+// The name of the `linkedInLogin` kind's argument.
+namespace LinkedInName {
+inline constexpr QLatin1String docVM("docVM");
+} // namespace LinkedInName
+
+// The completion page over the player's view model `vm` (a ContainerViewModel) and the document view
+// model `docVM`. `completion` is the record the page offers; absent, the page reads the player's
+// record (the player itself opens it so). `observeChange` (a QML function, handed on as it is) runs when the
+// page closes without a feedback form; `showOverlay` and `showCompletionScreen` are the opener's flags as
+// they are now.
+ScreenOpen openCourseCompletion(QObject *vm, QObject *docVM,
+                                const std::optional<CourseCompletion> &completion = std::nullopt,
+                                const QVariant &observeChange = QVariant(), bool showOverlay = false,
+                                bool showCompletionScreen = true);
+// The choice between a certificate's picture and its PDF; it takes no arguments.
+ScreenOpen openDownloadAlert();
+// LinkedIn's sign-in sheet over the document view model that keeps the token and shares.
+ScreenOpen openLinkedInLogin(QObject *docVM);
+
+} // namespace AchievementsRoutes
