@@ -2348,5 +2348,17 @@ Content Hidden</translation>
         <source>Hide the video controls</source>
         <translation>Hide the video controls</translation>
     </message>
+    <message id="iltLockedToast">
+        <source>This unit is locked for now.</source>
+        <translation>This unit is locked for now.</translation>
+    </message>
+    <message id="iltEnrolled">
+        <source>You are enrolled in this course.</source>
+        <translation>You are enrolled in this course.</translation>
+    </message>
+    <message id="%lld %@">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -2348,5 +2348,17 @@ Contenido oculto</translation>
         <source>Hide the video controls</source>
         <translation>Ocultar los controles del video</translation>
     </message>
+    <message id="iltLockedToast">
+        <source>This unit is locked for now.</source>
+        <translation>Esta unidad está bloqueada por ahora.</translation>
+    </message>
+    <message id="iltEnrolled">
+        <source>You are enrolled in this course.</source>
+        <translation>Te has inscrito en este curso.</translation>
+    </message>
+    <message id="%lld %@">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -2348,5 +2348,17 @@ Content Hidden</source>
         <source>Hide the video controls</source>
         <translation>वीडियो के नियंत्रण छिपाएँ</translation>
     </message>
+    <message id="iltLockedToast">
+        <source>This unit is locked for now.</source>
+        <translation>यह इकाई अभी लॉक है।</translation>
+    </message>
+    <message id="iltEnrolled">
+        <source>You are enrolled in this course.</source>
+        <translation>आप इस कोर्स में नामांकित हैं।</translation>
+    </message>
+    <message id="%lld %@">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -104,12 +104,12 @@ public:
     bool unitShown() const;
 
     // A single tap on the row of unit `index`: opens it, or closes it when it is the open one.
-    Q_INVOKABLE void unitTapped(int index);
+    Q_INVOKABLE virtual void unitTapped(int index);
     // The row of unit `index` came into view: the first time, the last visited unit opens.
-    Q_INVOKABLE void unitAppeared(int index);
+    Q_INVOKABLE virtual void unitAppeared(int index);
     // An item row of the open unit was chosen: an open item opens the player on it; a locked one
     // raises the view model's content-lock toast instead. Answers whether the player opens.
-    Q_INVOKABLE bool chooseItem(int secondaryIndex);
+    Q_INVOKABLE virtual bool chooseItem(int secondaryIndex);
     // Asks the view model for the open unit's items again (after a failure).
     Q_INVOKABLE void retryUnit();
     // A section row was chosen: its learning path's id (undefined for none) and then the link.
@@ -118,7 +118,7 @@ public:
     // Where the course player (the registry's `container` kind) starts for the chosen item; the
     // screens open it through PlayerScreens.container. The course detail is left out while the view
     // model has none: the player closes again rather than play a stand-in course.
-    Q_INVOKABLE PlayerRoutes::PlayerStart playerStart() const;
+    Q_INVOKABLE virtual PlayerRoutes::PlayerStart playerStart() const;
     // PlayerRoutes::openContainer's arguments at playerStart().
     QVariantMap playerArguments() const;
     // The arguments of the learning-path screen (the registry's `learningPathData` kind).
@@ -137,10 +137,14 @@ signals:
     void noticesChanged();
     void unitStateChanged();
 
-private:
-    void detailChanged();
+protected:
+    // The units listed, in the course's order.
+    const QList<Primary> &units() const { return m_units; }
     void setPrimaryDetail(std::optional<PrimaryDetail> detail);
     void setHasAppeared(bool value);
+
+private:
+    void detailChanged();
     void setItemId(std::optional<qint64> value);
 
     QPointer<CourseDetailViewModel> m_courseDetailVM;
